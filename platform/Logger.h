@@ -1,0 +1,105 @@
+#pragma once
+// Named loggers over spdlog, shaped like the editor's logging conventions: one logger per
+// class under a dotted name, levels DEBUG/INFO/WARN/ERROR, a root that owns the appenders,
+// and appenders that can be added and removed while the program runs.
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <memory>
+#include <mutex>
+
+namespace spdlog {
+class logger;
+namespace sinks { class sink; }
+}
+
+namespace Vellor {
+namespace Log {
+
+enum class Level { Debug = 0, Info = 1, Warn = 2, Error = 3 };
+
+QString levelName(Level level);
+
+// An output of the root logger. Wraps one spdlog sink with the TTCC layout.
+class Appender
+{
+public:
+    virtual ~Appender();
+    std::shared_ptr<spdlog::sinks::sink> sink() const { return m_sink; }
+
+protected:
+    explicit Appender(std::shared_ptr<spdlog::sinks::sink> sink);
+
+private:
+    std::shared_ptr<spdlog::sinks::sink> m_sink;
+};
+
+// Rolls "name" over to "name.1" .. "name.N" when it would grow past maxFileSize;
+// creates a missing folder and appends to an existing file.
+class RollingFileAppender : public Appender
+{
+public:
+    RollingFileAppender(const QString &filePath, qint64 maxFileSize, int maxBackupIndex);
+    QString filePath() const { return m_path; }
+
+private:
+    QString m_path;
+};
+
+// Keeps every record in memory so that tests can assert log lines.
+class CaptureAppender : public Appender
+{
+public:
+    struct Record
+    {
+        Level level;
+        QString logger;
+        QString message;
+        QString line; // as laid out by the TTCC layout, without the line break
+    };
+
+    CaptureAppender();
+    QVector<Record> records() const;
+    bool contains(const QString &loggerName, Level level, const QString &message) const;
+    bool containsText(const QString &fragment) const;
+    void clear();
+
+    struct State;
+
+private:
+    explicit CaptureAppender(std::shared_ptr<State> state);
+    std::shared_ptr<State> m_state;
+};
+
+class Logger
+{
+public:
+    // The logger of that name, created on first use; lives until the process ends.
+    static Logger *logger(const QString &name);
+    static Logger *rootLogger();
+
+    // Attaches or detaches an appender on the root, so every logger writes to it.
+    static void addAppender(const std::shared_ptr<Appender> &appender);
+    static void removeAppender(const std::shared_ptr<Appender> &appender);
+    static void setRootLevel(Level level);
+    static Level rootLevel();
+
+    QString name() const { return m_name; }
+    bool isDebugEnabled() const;
+
+    void debug(const QString &message) const;
+    void info(const QString &message) const;
+    void warn(const QString &message) const;
+    void error(const QString &message) const;
+    void log(Level level, const QString &message) const;
+
+private:
+    explicit Logger(const QString &name);
+    QString m_name;
+    std::shared_ptr<spdlog::logger> m_logger;
+};
+
+} // namespace Log
+} // namespace Vellor
