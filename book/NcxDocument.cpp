@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QTextStream>
 
 namespace {
 
@@ -126,16 +125,10 @@ bool NcxDocument::save()
     logger()->info(QStringLiteral("Saving NCX"));
     logger()->debug(m_path);
 
+    // Attributes in a fixed order, so that two saves of one tree give the same bytes.
+    const QByteArray bytes = QDomUtils::toByteArray(*this, 4);
     QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        logger()->warn(QStringLiteral("Can not write NCX file"));
-        return false;
-    }
-    QTextStream stream(&file);
-    stream.setCodec("UTF-8");
-    QDomDocument::save(stream, 4, QDomNode::EncodingFromDocument);
-    stream.flush();
-    if (stream.status() != QTextStream::Ok || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
         logger()->warn(QStringLiteral("Can not write NCX file"));
         return false;
     }
