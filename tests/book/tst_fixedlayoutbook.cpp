@@ -155,16 +155,18 @@ private slots:
         TestBook book(writePackage(dir2.path(), QString(),
                                    {{QStringLiteral("p1"), QStringLiteral("html/Page-1.html"), QString()}}));
         QVERIFY(book.isBuildEnabled());
-        QSignalSpy changed(&book, &Vellor::FixedLayoutBook::valuesChanged);
-        book.setSaveEnabled(false);
-        book.setBuildEnabled(false);
-        QVERIFY(!book.isSaveEnabled());
-        QVERIFY(!book.isBuildEnabled());
-        QCOMPARE(changed.count(), 2);
-        book.setSaveEnabled(true);
-        book.setBuildEnabled(true);
-        QVERIFY(book.isSaveEnabled());
-        QVERIFY(book.isBuildEnabled());
+        {
+            QSignalSpy changed(&book, &Vellor::FixedLayoutBook::valuesChanged);
+            book.setSaveEnabled(false);
+            book.setBuildEnabled(false);
+            QVERIFY(!book.isSaveEnabled());
+            QVERIFY(!book.isBuildEnabled());
+            QCOMPARE(changed.count(), 2);
+            book.setSaveEnabled(true);
+            book.setBuildEnabled(true);
+            QVERIFY(book.isSaveEnabled());
+            QVERIFY(book.isBuildEnabled());
+        }
 
         // Jobs on the pool change the counters at the same time.
         QList<QFuture<void>> jobs;

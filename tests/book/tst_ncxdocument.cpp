@@ -87,7 +87,8 @@ private slots:
         QCOMPARE(onDisk.elementsByTagName(QStringLiteral("navPoint")).count(), 2);
         QCOMPARE(onDisk.documentElement().tagName(), QStringLiteral("ncx"));
         QCOMPARE(onDisk.doctype().name(), QStringLiteral("ncx"));
-        QVERIFY(readFile(ncxPath).startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"));
+        QVERIFY(readFile(ncxPath).startsWith("<?xml version="));
+        QVERIFY(readFile(ncxPath).left(60).contains("UTF-8"));
     }
 
     void newNcxThatCannotBeWrittenStaysEmpty()

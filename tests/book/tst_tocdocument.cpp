@@ -53,6 +53,7 @@ private slots:
     void generatesNestedListFromNcx()
     {
         QTemporaryDir dir;
+        QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("html"))));
         const QString ncxPath = dir.filePath(QStringLiteral("toc.ncx"));
         writeFile(ncxPath, ncxText({}).toUtf8());
         NcxDocument ncx(ncxPath, nullptr);
@@ -101,6 +102,7 @@ private slots:
         QFETCH(QString, label);
         QFETCH(QString, file);
         QTemporaryDir dir;
+        QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("html"))));
         const QString ncxPath = dir.filePath(QStringLiteral("toc.ncx"));
         writeFile(ncxPath, ncxText({}).toUtf8());
         NcxDocument ncx(ncxPath, nullptr);
@@ -122,6 +124,7 @@ private slots:
     void emptyNavMapGivesNoList()
     {
         QTemporaryDir dir;
+        QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("html"))));
         const QString ncxPath = dir.filePath(QStringLiteral("toc.ncx"));
         writeFile(ncxPath, ncxText({}).toUtf8());
         NcxDocument ncx(ncxPath, nullptr);
