@@ -5,7 +5,7 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 packages=(
   build-essential cmake pkg-config git ca-certificates
-  qtbase5-dev libqt5webkit5-dev libqt5xmlpatterns5-dev qttools5-dev-tools libqt5svg5-dev
+  qtbase5-dev libqt5webkit5-dev libqt5xmlpatterns5-dev qttools5-dev-tools libqt5svg5-dev qt5-image-formats-plugins
   libopencv-core-dev libopencv-imgproc-dev libopencv-imgcodecs-dev
   libspdlog-dev libminizip-dev zlib1g-dev libbackward-cpp-dev libdw-dev
   poppler-utils libtiff-tools

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+extern const QString kGifSuffix;
+extern const QString kJpgSuffix;
+extern const QString kJpegSuffix;
+extern const QString kPngSuffix;
+extern const QString kTifSuffix;
+extern const QString kTiffSuffix;
+extern const QString kBmpSuffix;
+extern const QString kPpmSuffix;
+extern const QString kSvgSuffix;
+
+class ImageUtils
+{
+public:
+    static QString importImageFilter();
+    static QString coverImageFilter();
+    // Case-sensitive test of the path's ending.
+    static bool isImageFile(const QString &path);
+    // "gif", "jpg" or "png": the format a scaled copy of the file is written in.
+    static QString saveFormatForFile(const QString &pathOrSuffix);
+    // The editor's one image loader: the format comes from the content, not the name.
+    static QImage loadImage(const QString &path);
+
+private:
+    ImageUtils() = delete;
+};

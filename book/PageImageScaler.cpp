@@ -1,0 +1,78 @@
+#include "PageImageScaler.h"
+
+#include "platform/Logger.h"
+
+#include <QFileInfo>
+
+#include <cmath>
+
+namespace Vellor {
+
+qint64 PageImageScaler::sizeLimit(int bookType)
+{
+    return bookType == 1 ? kChildrensBookSizeLimit : kSizeLimit;
+}
+
+QSize PageImageScaler::fitSize(const QSize &image, const QSize &box)
+{
+    const double rImage = double(image.width()) / double(image.height());
+    const double rBox = double(box.width()) / double(box.height());
+    if (rBox < rImage)
+        return QSize(box.width(), static_cast<int>(box.width() / rImage));
+    return QSize(static_cast<int>(box.height() * rImage), box.height());
+}
+
+QSize PageImageScaler::reducedBox(qint64 bytes, qint64 limit, const QSize &image)
+{
+    const double factor = double(bytes) / (double(limit) * kReductionDivisor);
+    QSize box(qRound(image.width() / factor), qRound(image.height() / factor));
+    if (box.width() < kFallbackBoxWidth)
+        box = QSize(kFallbackBoxWidth, kFallbackBoxHeight);
+    return box;
+}
+
+PageImageScaler::Outcome PageImageScaler::writeWithinLimits(const QImage &image,
+                                                            const QString &path, qint64 limit,
+                                                            QImage *result, Log::Logger *log)
+{
+    if (image.isNull()) {
+        log->error(QStringLiteral("Image is corrupted"));
+        return Outcome::NullImage;
+    }
+    if (!image.save(path)) {
+        log->error(QStringLiteral("Failed to save scaled image"));
+        return Outcome::FirstSaveFailed;
+    }
+    const qint64 bytes = QFileInfo(path).size();
+
+    QImage scaled;
+    if (bytes < limit) {
+        if (image.width() > kMinimumWidth) {
+            log->info(QStringLiteral("Scaling not done for %1, since the image meets the guidelines.")
+                          .arg(path));
+            *result = image;
+            return Outcome::WithinLimit;
+        }
+        log->info(QStringLiteral("Minimum width not satisfied. Scaling the image %1").arg(path));
+        scaled = image.scaled(kMinimumWidth, kMinimumWidth, Qt::KeepAspectRatio,
+                              Qt::SmoothTransformation);
+    } else {
+        scaled = image.scaled(reducedBox(bytes, limit, image.size()), Qt::KeepAspectRatio,
+                              Qt::SmoothTransformation);
+    }
+    *result = scaled;
+    if (!scaled.save(path)) {
+        log->error(QStringLiteral("Failed to save scaled image"));
+        return Outcome::SecondSaveFailed;
+    }
+    return QFileInfo(path).size() <= limit ? Outcome::WithinLimit : Outcome::OverLimit;
+}
+
+QImage PageImageScaler::thumbnail(const QImage &image, const QRect &rect)
+{
+    const QImage part = rect.isNull() ? image : image.copy(rect);
+    return part.scaled(kThumbnailBound, kThumbnailBound, Qt::KeepAspectRatio,
+                       Qt::SmoothTransformation);
+}
+
+} // namespace Vellor

@@ -1,0 +1,229 @@
+#include "QFileUtils.h"
+
+#include "LocalizationUtils.h"
+#include "StringUtils.h"
+
+#include "platform/Logger.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QTextCodec>
+#include <QTextStream>
+#include <QUrl>
+#include <QUuid>
+
+#include <cerrno>
+#include <sys/stat.h>
+#include <sys/types.h>
+
+namespace {
+
+Vellor::Log::Logger *log()
+{
+    return Vellor::Log::Logger::logger(QStringLiteral("QFileUtils"));
+}
+
+const int kMaxCreateAttempts = 1000;
+
+bool writeWithCodec(const QString &path, const QString &text, const char *codecName, bool bom)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        log()->warn(QStringLiteral("Could not open %1 for writing: %2").arg(path, file.errorString()));
+        return false;
+    }
+    QTextStream stream(&file);
+    stream.setCodec(codecName);
+    stream.setGenerateByteOrderMark(bom);
+    stream << text;
+    stream.flush();
+    if (stream.status() != QTextStream::Ok || !file.commit()) {
+        log()->warn(QStringLiteral("Could not write %1: %2").arg(path, file.errorString()));
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QDir QFileUtils::createTempDirectory(const QString &prefix)
+{
+    // The number comes from the system's random source and the folder is made with mkdir,
+    // which fails on an existing name: another user's folder is never taken over.
+    const QString tempRoot = QDir::tempPath();
+    QString candidate;
+    for (int attempt = 0; attempt < kMaxCreateAttempts; ++attempt) {
+        const int number = static_cast<int>(QRandomGenerator::system()->bounded(10000));
+        candidate = QDir(tempRoot).filePath(QStringLiteral("%1-%2").arg(prefix).arg(number));
+        if (::mkdir(QFile::encodeName(candidate).constData(), 0700) == 0)
+            return QDir(candidate);
+        if (errno != EEXIST)
+            break;
+    }
+    log()->error(QStringLiteral("Could not create a temporary folder %1").arg(candidate));
+    return QDir(candidate);
+}
+
+QString QFileUtils::createUniqueDirectory(const QDir &parent, const QString &name)
+{
+    QString created = name;
+    bool ok = parent.mkdir(created);
+    for (int attempt = 0; !ok && attempt < kMaxCreateAttempts; ++attempt) {
+        created = QStringLiteral("%1-%2").arg(name).arg(QDateTime::currentMSecsSinceEpoch());
+        ok = parent.mkdir(created);
+    }
+    if (!ok)
+        log()->error(QStringLiteral("Could not create a folder %1 in %2").arg(name, parent.absolutePath()));
+    return parent.absoluteFilePath(created);
+}
+
+QString QFileUtils::uniqueFilePath(const QString &dir, const QString &baseName, const QString &suffix)
+{
+    QString candidate = QStringLiteral("%1/%2.%3").arg(dir, baseName, suffix);
+    for (int counter = 1; QFileInfo::exists(candidate); ++counter)
+        candidate = QStringLiteral("%1/%2-%3.%4").arg(dir, baseName).arg(counter).arg(suffix);
+    return candidate;
+}
+
+QString QFileUtils::generateUniqueName()
+{
+    QString hex = QUuid::createUuid().toString();
+    hex.remove(QRegularExpression(QStringLiteral("[{}-]")));
+    QString name = QString::fromLatin1(QByteArray::fromHex(hex.toLatin1()).toBase64());
+    name.replace(QLatin1Char('/'), QLatin1Char('1'));
+    name.replace(QLatin1Char('+'), QLatin1Char('2'));
+    name.replace(QLatin1Char('='), QLatin1Char('3'));
+    return name;
+}
+
+QString QFileUtils::relativePath(const QString &fromFile, const QString &toFile)
+{
+    return QFileInfo(fromFile).absoluteDir().relativeFilePath(QFileInfo(toFile).absoluteFilePath());
+}
+
+QString QFileUtils::percentEncode(const QString &text)
+{
+    return QString::fromLatin1(QUrl::toPercentEncoding(text, QByteArrayLiteral(":/\\")));
+}
+
+bool QFileUtils::fileExists(const QString &path)
+{
+    return QFileInfo::exists(path);
+}
+
+bool QFileUtils::isHtmlSuffix(const QString &suffix)
+{
+    static const QStringList html = {"html", "htm", "xhtml", "xhtm", "xml"};
+    return html.contains(suffix.toLower());
+}
+
+bool QFileUtils::isCssSuffix(const QString &suffix)
+{
+    return suffix.toLower() == QLatin1String("css");
+}
+
+bool QFileUtils::isFontSuffix(const QString &suffix)
+{
+    const QString lower = suffix.toLower();
+    return lower == QLatin1String("ttf") || lower == QLatin1String("otf");
+}
+
+bool QFileUtils::isDirectoryWritable(const QString &dir)
+{
+    const QFileInfo info(dir);
+    if (!info.exists())
+        return true;
+    if (!info.isWritable())
+        return false;
+    QDir folder(dir);
+    const QString probe = QStringLiteral("temp_px3_dir_check");
+    const bool created = folder.mkdir(probe);
+    folder.rmdir(probe);
+    return created;
+}
+
+QString QFileUtils::helpPath()
+{
+    return QStringLiteral(":/help/help/") + LocalizationUtils::locale() + QLatin1Char('/');
+}
+
+QByteArray QFileUtils::readFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    const QByteArray data = file.readAll();
+    file.close();
+    return data;
+}
+
+QString QFileUtils::readTextFile(const QString &path)
+{
+    const QByteArray data = readFile(path);
+    QTextCodec *latin1 = QTextCodec::codecForName("ISO-8859-1");
+    QTextCodec *codec = QTextCodec::codecForHtml(data, nullptr);
+    if (codec)
+        return codec->toUnicode(data);
+    // Files without a byte-order mark or charset are written in UTF-8 here; only bytes that
+    // are not valid UTF-8 are taken as Latin-1.
+    QTextCodec *utf8 = QTextCodec::codecForName("UTF-8");
+    QTextCodec::ConverterState state;
+    const QString text = utf8->toUnicode(data.constData(), data.size(), &state);
+    if (state.invalidChars == 0 && state.remainingChars == 0)
+        return text;
+    return latin1->toUnicode(data);
+}
+
+QStringList QFileUtils::readLines(const QString &path)
+{
+    QStringList lines;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return lines;
+    QTextStream stream(&file);
+    stream.setCodec("UTF-8");
+    while (!stream.atEnd())
+        lines << stream.readLine();
+    return lines;
+}
+
+bool QFileUtils::writeTextFile(const QString &path, const QString &text,
+                               const QMap<QString, QString> &replacements)
+{
+    return writeWithCodec(path, StringUtils::replacePlaceholders(text, replacements), "UTF-8", true);
+}
+
+bool QFileUtils::writePlainTextFile(const QString &path, const QString &text,
+                                    const QMap<QString, QString> &replacements)
+{
+    return writeWithCodec(path, StringUtils::replacePlaceholders(text, replacements), "UTF-8", false);
+}
+
+bool QFileUtils::removeDirectory(const QString &dir)
+{
+    const QFileInfo top(dir);
+    // A link is removed as a link: what it points to lies outside the tree.
+    if (top.isSymLink())
+        return QFile::remove(dir);
+    if (!top.exists())
+        return true;
+
+    QDir folder(dir);
+    const QFileInfoList entries = folder.entryInfoList(
+        QDir::NoDotAndDotDot | QDir::Files | QDir::AllDirs | QDir::Hidden | QDir::System,
+        QDir::DirsFirst);
+    for (const QFileInfo &entry : entries) {
+        bool removed;
+        if (entry.isDir() && !entry.isSymLink())
+            removed = removeDirectory(entry.absoluteFilePath());
+        else
+            removed = QFile::remove(entry.absoluteFilePath());
+        if (!removed)
+            return false;
+    }
+    return folder.rmdir(folder.absolutePath());
+}

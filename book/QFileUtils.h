@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDir>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+class QFileUtils
+{
+public:
+    // A new folder "<prefix>-<number>" in the system temporary folder, created exclusively.
+    static QDir createTempDirectory(const QString &prefix);
+    // Creates name under parent, or "name-<msecs>" when taken; returns its absolute path.
+    static QString createUniqueDirectory(const QDir &parent, const QString &name);
+    // "dir/baseName.suffix", or "dir/baseName-N.suffix" with the first free N. Not created.
+    static QString uniqueFilePath(const QString &dir, const QString &baseName, const QString &suffix);
+    // 24 letters and digits, ending in "33".
+    static QString generateUniqueName();
+
+    static QString relativePath(const QString &fromFile, const QString &toFile);
+    static QString percentEncode(const QString &text);
+    static bool fileExists(const QString &path);
+
+    static bool isHtmlSuffix(const QString &suffix);
+    static bool isCssSuffix(const QString &suffix);
+    static bool isFontSuffix(const QString &suffix);
+
+    static bool isDirectoryWritable(const QString &dir);
+    // Resource folder of the help pages in the current user-interface language.
+    static QString helpPath();
+
+    static QByteArray readFile(const QString &path);
+    static QString readTextFile(const QString &path);
+    static QStringList readLines(const QString &path);
+
+    // UTF-8 with a byte-order mark. Returns false (and logs) when the file cannot be written.
+    static bool writeTextFile(const QString &path, const QString &text,
+                              const QMap<QString, QString> &replacements = QMap<QString, QString>());
+    // The locale's encoding (UTF-8 here), no byte-order mark.
+    static bool writePlainTextFile(const QString &path, const QString &text,
+                                   const QMap<QString, QString> &replacements = QMap<QString, QString>());
+
+    // Removes the folder tree; symbolic links are removed, never followed.
+    static bool removeDirectory(const QString &dir);
+
+    // Copies the page as fileName into targetDir, then lets a hidden web view load the copy's
+    // source so that every local file it loads is copied beside it.
+    static bool copyPageWithDependencies(const QString &pagePath, const QDir &targetDir,
+                                         const QString &fileName);
+
+private:
+    QFileUtils() = delete;
+};
