@@ -1,8 +1,8 @@
 #include "BookFileScanner.h"
 
+#include "DirectorySearch.h"
+#include "PathUtils.h"
 #include "Storage.h"
-
-#include <sys/stat.h>
 
 BookFileScanner::BookFileScanner(const String &root)
     : m_root(root)
@@ -29,69 +29,65 @@ bool BookFileScanner::isBookName(const String &name) const
     return false;
 }
 
-bool BookFileScanner::enter(size_t parentLength)
+bool BookFileScanner::enter(int parentLength)
 {
-    DIR *dir = ::opendir(m_path.empty() ? "." : m_path.c_str());
-    if (!dir)
+    auto search = std::make_unique<DirectorySearch>();
+    if (!search->open(m_path))
         return false;
-    m_handles.push_back(dir);
+    m_handles.push_back(std::move(search));
     m_pathLengths.push_back(parentLength);
     return true;
 }
 
 void BookFileScanner::leave()
 {
-    ::closedir(m_handles.back());
+    m_handles.back()->close();
     m_handles.pop_back();
-    m_path.resize(m_pathLengths.back());
+    // Cut the path back to the parent folder.
+    const int length = m_pathLengths.back();
     m_pathLengths.pop_back();
+    String parent(m_path);
+    parent.selectChars(0, length);
+    m_path = parent;
 }
 
 void BookFileScanner::scan(Storage &books)
 {
-    m_path = m_root.toSystem();
-    while (m_path.size() > 1 && m_path.back() == '/')
-        m_path.pop_back();
-    if (!enter(m_path.size()))
+    m_path = m_root;
+    while (m_path.dropTrailingSeparator())
+        m_path.crop();
+    if (!enter(m_path.charCount()))
         return;
+    DirectorySearch::Entry entry;
     while (!m_handles.empty()) {
-        const struct dirent *entry = ::readdir(m_handles.back());
-        if (!entry) {
+        if (!m_handles.back()->next(entry)) {
             leave();
             continue;
         }
-        const String name = String::fromSystem(entry->d_name);
-        std::string full = m_path;
-        if (full.empty() || full.back() != '/')
-            full += '/';
-        full += entry->d_name;
+        String full(m_path);
+        if (full.isEmpty() || full.charAt(full.charCount() - 1) != u'/')
+            full.append(u"/");
+        full.append(entry.name);
 
-        bool isFolder = entry->d_type == DT_DIR;
-        bool isFile = entry->d_type == DT_REG;
-        if (entry->d_type == DT_UNKNOWN || entry->d_type == DT_LNK) {
-            struct stat st;
-            // Linked folders are not followed: a link back up the tree would never end.
-            if (entry->d_type == DT_LNK ? ::stat(full.c_str(), &st) == 0 : ::lstat(full.c_str(), &st) == 0) {
-                isFolder = entry->d_type != DT_LNK && S_ISDIR(st.st_mode);
-                isFile = S_ISREG(st.st_mode);
-            }
-        }
-        if (isFolder) {
-            bool skip = entry->d_name[0] == '.';
+        if (entry.isDirectory) {
+            bool skip = entry.isHidden;
             for (const String &s : m_skipped)
-                skip = skip || name.compare(s, true) == 0;
+                skip = skip || entry.name.compare(s, true) == 0;
             if (skip)
                 continue;
-            const size_t previous = m_path.size();
+            const int parentLength = m_path.charCount();
+            const String parent(m_path);
             m_path = full;
-            if (!enter(previous))
-                m_path.resize(previous);
+            if (!enter(parentLength))
+                m_path = parent;
             continue;
         }
-        if (isFile && isBookName(name)) {
+        if (entry.isSymlink && isDirectory(full))
+            continue;
+        if (isBookName(entry.name)) {
             String *slot = books.append();
             if (slot)
-                *slot = String::fromSystem(full.c_str());
+                *slot = full;
         }
     }
 }

@@ -2,14 +2,14 @@
 
 #include "String.h"
 
-#include <dirent.h>
-
+#include <memory>
 #include <vector>
 
+class DirectorySearch;
 class Storage;
 
-// Depth-first walk of a folder tree that collects the book files in it. Hidden folders (a
-// name that begins with ".") are not entered; hidden files are kept.
+// Depth-first walk of a folder tree that collects the book files in it. Hidden folders are
+// not entered; hidden files are kept; linked folders are not followed.
 class BookFileScanner
 {
 public:
@@ -25,13 +25,13 @@ public:
     bool isBookName(const String &name) const;
 
 private:
-    bool enter(size_t parentLength);
+    bool enter(int parentLength);
     void leave();
 
     String m_root;
     std::vector<String> m_extensions;
     std::vector<String> m_skipped;
-    std::vector<DIR *> m_handles;
-    std::vector<size_t> m_pathLengths;
-    std::string m_path; // the current folder, as system bytes
+    std::vector<std::unique_ptr<DirectorySearch>> m_handles;
+    std::vector<int> m_pathLengths;
+    String m_path; // the current folder
 };

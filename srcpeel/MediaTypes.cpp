@@ -1,5 +1,7 @@
 #include "MediaTypes.h"
 
+#include <cstddef>
+
 namespace {
 
 const MediaType kVideoTypes[] = {
@@ -12,7 +14,7 @@ const MediaType kAudioTypes[] = {
     {"m4b", 103, "audio/m4b"}, {"m4p", 104, "audio/m4p"}, {"m4r", 105, "audio/m4r"},
 };
 
-template <size_t N>
+template <std::size_t N>
 const char *lookup(const MediaType (&table)[N], uint32_t id)
 {
     for (const MediaType &t : table)

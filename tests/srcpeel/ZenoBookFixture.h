@@ -348,3 +348,44 @@ inline QStringList filesIn(const QString &dir)
 }
 
 } // namespace ZenoFixture
+
+namespace ZenoFixture {
+
+// The book most tests start from: record 0, two text records, an image (the first resource),
+// a video, an audio record, the source package, and two trailing records. The source is
+// record 6; the word at 256 names record 7; with a second part, EXTH 121 names record 7 too.
+struct StandardBook {
+    QByteArray package;
+    quint32 kind = 48;
+    bool media = true;
+    bool secondPart = false;
+    quint32 boundary = 7;
+    QByteArray video = QByteArray("video-frames-") + QByteArray(3000, 'v');
+    QByteArray audio = QByteArray("audio-samples-") + QByteArray(2000, 'a');
+    RecordZero zero = RecordZero::sourceBook();
+
+    QList<QByteArray> records() const
+    {
+        RecordZero r0 = zero;
+        r0.firstResource = 3;
+        r0.firstSource = 6;
+        r0.sourceCount = 1;
+        r0.word256 = 7;
+        if (secondPart) {
+            r0.flags |= 0x800;
+            r0.exth << ExthRecord{121, be32(boundary)};
+        }
+        return {r0.build(),
+                QByteArray("text record one ") + QByteArray(100, 't'),
+                QByteArray("text record two ") + QByteArray(50, 'u'),
+                QByteArray("\xFF\xD8\xFF\xE0 image") + QByteArray(500, 'i'),
+                media ? videoRecord(41, video) : QByteArray("\xFF\xD8 second image"),
+                media ? audioRecord(40, audio) : QByteArray("\xFF\xD8 third image"),
+                sourceRecord(kind, package),
+                QByteArray("FLIS\0\0\0\x08", 8) + QByteArray(28, '\0'),
+                QByteArray("\xE9\x8E\r\n", 4)};
+    }
+    QByteArray bytes() const { return buildDatabase(records()); }
+};
+
+} // namespace ZenoFixture

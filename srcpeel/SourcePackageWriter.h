@@ -1,0 +1,56 @@
+#pragma once
+
+#include "String.h"
+
+#include <cstdint>
+#include "Storage.h"
+
+class PdbReader;
+struct StripContext;
+
+// Saves the book's source package into the output folder, with the book's media files added
+// under "media/" when there are any.
+class SourcePackageWriter
+{
+public:
+    virtual ~SourcePackageWriter() = default;
+    virtual int start() = 0;
+    virtual int addMediaFile(const String &path, const unsigned char *data, uint32_t length) = 0;
+    virtual int finish() = 0;
+};
+
+class ZipSourcePackageWriter : public SourcePackageWriter
+{
+public:
+    ZipSourcePackageWriter(const String &bookPath, const String &outFolder, PdbReader *reader,
+                           StripContext *context, unsigned sourceIndex, bool deleteMediaFiles);
+    // Deletes the temporary folder with everything in it.
+    ~ZipSourcePackageWriter() override;
+
+    int start() override;
+    int addMediaFile(const String &path, const unsigned char *data, uint32_t length) override;
+    int finish() override;
+
+    // The private folder media files are staged in; empty until start made it.
+    const String &tempFolder() const { return m_tempFolder; }
+    // The package's file name: the book's base name with ".epub" or ".zip".
+    static String packageFileName(const String &bookPath, uint32_t kind);
+
+    // Writes the source package as it is into folder; returns its path (empty on failure,
+    // with the status in the context).
+    String writeSourcePackage(const String &folder);
+
+private:
+    // Reads the source record; the package bytes and its kind, false with the status set.
+    bool sourcePackage(const unsigned char *&bytes, uint32_t &length, uint32_t &kind, int failure);
+
+    String m_bookPath;
+    String m_outFolder;
+    PdbReader *m_reader;
+    StripContext *m_context;
+    unsigned m_sourceIndex;
+    bool m_active = false;
+    bool m_deleteMediaFiles;
+    String m_tempFolder;
+    ChunkedStorage m_mediaFiles;
+};
