@@ -3,6 +3,7 @@
 // a ratio to the file size. Goals: time ratio 2.0 or less, memory ratio 2.5 or less.
 //
 // Usage: srcpeel_bench [work folder] [srcpeel path]
+// With SRCPEEL_BENCH_KEEP set in the environment the work folder is kept for a closer look.
 
 #include <minizip/zip.h>
 
@@ -310,6 +311,7 @@ int main(int argc, char **argv)
                 timeRatio <= 2.0 ? "met" : "NOT met");
     std::printf("memory ratio (peak resident / book size): %.2f (goal <= 2.5) %s\n", memoryRatio,
                 memoryRatio <= 2.5 ? "met" : "NOT met");
-    std::system(("rm -rf '" + work + "'").c_str());
+    if (!std::getenv("SRCPEEL_BENCH_KEEP") && std::system(("rm -rf '" + work + "'").c_str()) != 0)
+        return 2;
     return 0;
 }

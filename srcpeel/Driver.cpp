@@ -146,8 +146,8 @@ void deleteStrippedCopy(const String *outFolder, const String &bookPath, const S
     path.append(fileName);
     // Only the copy this run wrote is removed, and only when an output folder was named;
     // whatever else the computed path names (the book itself, a file of the user's) stays.
-    const String &copy = context.strippedCopy.isEmpty() ? path : context.strippedCopy;
-    std::printf("PATH : %s\n", text(copy).c_str());
-    if (outFolder && !context.strippedCopy.isEmpty())
+    const bool ownCopy = outFolder && !context.strippedCopy.isEmpty();
+    std::printf("PATH : %s\n", text(ownCopy ? context.strippedCopy : path).c_str());
+    if (ownCopy)
         deleteSilently(context.strippedCopy);
 }

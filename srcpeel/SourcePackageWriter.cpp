@@ -10,6 +10,8 @@
 #include "StripStatus.h"
 #include "ZipPackage.h"
 
+#include <algorithm>
+
 ZipSourcePackageWriter::ZipSourcePackageWriter(const String &bookPath, const String &outFolder, PdbReader *reader,
                                                StripContext *context, unsigned sourceIndex, bool deleteMediaFiles)
     : m_bookPath(bookPath)
@@ -55,22 +57,24 @@ String ZipSourcePackageWriter::packageFileName(const String &bookPath, uint32_t 
     return result;
 }
 
-bool ZipSourcePackageWriter::sourcePackage(const unsigned char *&bytes, uint32_t &length, uint32_t &kind, int failure)
+bool ZipSourcePackageWriter::sourcePackage(uint64_t &offset, uint32_t &length, uint32_t &kind, int failure)
 {
+    uint64_t start = 0;
     uint32_t size = 0;
-    const unsigned char *record = m_reader->record(m_sourceIndex, &size);
-    if (!record) {
+    unsigned char head[12] = {};
+    if (!RecordStream::span(*m_reader, m_sourceIndex, start, size) || (!m_book.isOpen() && !m_book.open(m_bookPath))
+        || !m_book.readAt(start, head, size < 12 ? size : 12)) {
         m_context->status = failure == 0 ? StripStatus::RecordFailed : failure;
         return false;
     }
     // A header length past the record's end would make us read outside it.
-    const uint32_t headerLength = size >= 8 ? RecordWords::read32(record + 4) : 0xFFFFFFFFu;
+    const uint32_t headerLength = size >= 8 ? RecordWords::read32(head + 4) : 0xFFFFFFFFu;
     if (headerLength > size) {
         m_context->status = failure == 0 ? StripStatus::WriteFailed : failure;
         return false;
     }
-    kind = size >= 12 ? RecordWords::read32(record + 8) : 0;
-    bytes = record + headerLength;
+    kind = size >= 12 ? RecordWords::read32(head + 8) : 0;
+    offset = start + headerLength;
     length = size - headerLength;
     return true;
 }
@@ -81,9 +85,9 @@ String ZipSourcePackageWriter::writeSourcePackage(const String &folder)
         m_context->status = StripStatus::NoOutputFolder;
         return String();
     }
-    const unsigned char *bytes = nullptr;
+    uint64_t offset = 0;
     uint32_t length = 0, kind = 0;
-    if (!sourcePackage(bytes, length, kind, 0))
+    if (!sourcePackage(offset, length, kind, 0))
         return String();
     String path(folder);
     path.append(u"/");
@@ -97,10 +101,15 @@ String ZipSourcePackageWriter::writeSourcePackage(const String &folder)
         m_context->status = StripStatus::CreateFailed;
         return String();
     }
-    const size_t written = length ? file.write(bytes, length) : 0;
-    const bool flushed = file.flush();
+    unsigned char *buffer = m_book.buffer();
+    bool ok = true;
+    for (uint32_t done = 0; ok && done < length;) {
+        const size_t n = std::min<size_t>(RecordStream::kChunk, length - done);
+        ok = m_book.readAt(offset + done, buffer, n) && file.write(buffer, n) == n;
+        done += uint32_t(n);
+    }
     file.close();
-    if (written != length || !flushed) {
+    if (!ok) {
         m_context->status = StripStatus::WriteFailed;
         return String();
     }
@@ -115,11 +124,11 @@ int ZipSourcePackageWriter::finish()
         writeSourcePackage(m_outFolder);
         return m_context->status;
     }
-    // The package goes straight from the source record into the new zip: its entries are
-    // copied as stored, then the staged media files follow.
-    const unsigned char *bytes = nullptr;
+    // The package's entries go from the book into the new zip as they are stored, then the
+    // staged media files follow.
+    uint64_t offset = 0;
     uint32_t length = 0, kind = 0;
-    if (!sourcePackage(bytes, length, kind, StripStatus::ZipFailed))
+    if (!sourcePackage(offset, length, kind, StripStatus::ZipFailed))
         return m_context->status = StripStatus::ZipFailed;
     String path(m_outFolder);
     path.append(u"/");
@@ -128,7 +137,7 @@ int ZipSourcePackageWriter::finish()
         return m_context->status = StripStatus::ZipFailed;
 
     ZipPackage zip;
-    if (!zip.create(path.toSystem()) || !zip.copyEntriesFrom(bytes, length))
+    if (!zip.createFrom(path.toSystem(), m_book, offset, length))
         return m_context->status = StripStatus::ZipFailed;
     for (int i = 0; i < m_mediaFiles.size(); ++i) {
         String name(*m_mediaFiles.at(i));

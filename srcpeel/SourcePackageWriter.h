@@ -3,6 +3,7 @@
 #include "String.h"
 
 #include <cstdint>
+#include "RecordStream.h"
 #include "Storage.h"
 
 class PdbReader;
@@ -41,8 +42,9 @@ public:
     String writeSourcePackage(const String &folder);
 
 private:
-    // Reads the source record; the package bytes and its kind, false with the status set.
-    bool sourcePackage(const unsigned char *&bytes, uint32_t &length, uint32_t &kind, int failure);
+    // Finds the package inside the source record: where it starts in the book file, its
+    // length and kind. False with the status set (failure, or the step's own code when 0).
+    bool sourcePackage(uint64_t &offset, uint32_t &length, uint32_t &kind, int failure);
 
     String m_bookPath;
     String m_outFolder;
@@ -53,4 +55,5 @@ private:
     bool m_deleteMediaFiles;
     String m_tempFolder;
     ChunkedStorage m_mediaFiles;
+    RecordStream m_book;
 };

@@ -1,18 +1,17 @@
 #include "SourceStripper.h"
 
+#include "BookHeader.h"
 #include "ExthBlock.h"
 #include "FileHandle.h"
 #include "FolderUtils.h"
 #include "InputGuard.h"
 #include "MediaTypes.h"
 #include "PathUtils.h"
-#include "PdbDatabase.h"
 #include "PdbReader.h"
 #include "RecordWords.h"
 #include "SourcePackageWriter.h"
 #include "StripContext.h"
 #include "StripStatus.h"
-#include "ZenoHeader.h"
 
 #include <algorithm>
 #include <cstring>
@@ -44,10 +43,7 @@ SourceStripper::~SourceStripper()
     // The writer goes first: it deletes its temporary folder.
     m_context.writer = nullptr;
     m_writer.reset();
-    if (m_output) {
-        m_output->discard();
-        delete m_output;
-    }
+    dropOutput();
     if (m_reader)
         m_reader->close();
 }
@@ -60,10 +56,10 @@ int SourceStripper::fail(int status)
 
 void SourceStripper::dropOutput()
 {
+    // The copy holds what a database that was never saved holds: nothing.
     if (m_output) {
         m_output->discard();
-        delete m_output;
-        m_output = nullptr;
+        m_output.reset();
     }
 }
 
@@ -76,7 +72,7 @@ int SourceStripper::run()
 
     // 2-3. The record database and its creator and type.
     m_reader = std::make_unique<PdbReader>();
-    char creator[4] = {}, type[4] = {};
+    unsigned char creator[4] = {}, type[4] = {};
     if (m_reader->open(m_bookPath, true, creator, type))
         return fail(StripStatus::OpenFailed);
     const bool zenoBook = std::memcmp(creator, "ZENO", 4) == 0 && std::memcmp(type, "BOOK", 4) == 0;
@@ -97,7 +93,7 @@ int SourceStripper::run()
     if (m_flags & 0x800) {
         const unsigned char *data = nullptr;
         uint32_t length = 0;
-        if (!findExthRecord(r0, size0, 121, data, length) || length != 4)
+        if (!findExthRecord(r0, size0, 121, &data, &length) || length != 4)
             return fail(StripStatus::NoMemory);
         m_boundary = RecordWords::read32(data);
     }
@@ -158,11 +154,16 @@ int SourceStripper::run()
     if (self.protects(strippedPath) || self.protects(packagePath)
         || (m_context.inputs && (m_context.inputs->protects(strippedPath) || m_context.inputs->protects(packagePath))))
         return fail(StripStatus::WriteFailed);
-    int result = 0;
-    m_output = PdbDatabase::openOrCreate(strippedPath, "ZENO", "BOOK", &result, 0x17);
-    if (!m_output)
-        return fail(result == 14 ? StripStatus::OpenFailed : StripStatus::NoMemory);
+    m_output = std::make_unique<StrippedCopyWriter>();
+    if (!m_output->create(strippedPath)) {
+        m_output.reset();
+        return fail(StripStatus::OpenFailed);
+    }
     m_context.strippedCopy = strippedPath;
+    if (!m_book.open(m_bookPath)) {
+        dropOutput();
+        return fail(StripStatus::OpenFailed);
+    }
 
     // 12. The package writer and its private temporary folder.
     m_writer = std::make_unique<ZipSourcePackageWriter>(m_bookPath, m_outFolder, m_reader.get(), &m_context,
@@ -170,21 +171,48 @@ int SourceStripper::run()
     m_context.writer = m_writer.get();
     m_writer->start();
 
-    // 13. Copy every record but the source; media records are also saved as files. Record
-    // indexes shift down only when they lie after the removed record.
-    uint32_t outBoundary = m_boundary;
-    if (outBoundary != kNone && outBoundary > m_sourceIndex)
-        --outBoundary;
+    // 13. Copy every record but the source, straight from the book into the copy; media
+    // records are also saved as files. Record 0 is adjusted on the way (what the database
+    // would patch before saving). A record that cannot be read ends the copy when it is
+    // reached, as reading it would.
     const uint32_t records = m_reader->recordCount();
+    std::vector<uint32_t> sizes;
+    sizes.reserve(records);
     for (uint32_t i = 0; i < records; ++i) {
         if (i == m_sourceIndex && i != 0)
             continue;
-        if (i >= m_firstResource && (m_boundary == kNone || i < m_boundary)) {
+        uint64_t offset = 0;
+        uint32_t size = 0;
+        sizes.push_back(RecordStream::span(*m_reader, i, offset, size) ? size : 0);
+    }
+    if (!patchRecordZero()) {
+        dropOutput();
+        return fail(StripStatus::RecordFailed);
+    }
+    sizes[0] = uint32_t(m_recordZero.size());
+    if (!m_output->begin(sizes)) {
+        dropOutput();
+        return fail(StripStatus::WriteFailed);
+    }
+    // Record indexes shift down only when they lie after the removed record.
+    uint32_t outBoundary = m_boundary;
+    if (outBoundary != kNone && outBoundary > m_sourceIndex)
+        --outBoundary;
+    for (uint32_t i = 0; i < records; ++i) {
+        if (i == m_sourceIndex && i != 0)
+            continue;
+        if (i == 0) {
+            if (!m_output->write(m_recordZero.data(), m_recordZero.size())) {
+                dropOutput();
+                return fail(StripStatus::WriteFailed);
+            }
+        } else if (i >= m_firstResource && (m_boundary == kNone || i < m_boundary)) {
             if (!exportMediaRecord(i)) {
                 dropOutput();
                 return m_context.status;
             }
-        } else if (!copyRecord(i, true)) {
+        } else if (!copyRecord(i)) {
+            dropOutput();
             return m_context.status;
         }
     }
@@ -195,13 +223,15 @@ int SourceStripper::run()
         return fail(status);
     }
 
-    // 15. Record 0 of the copy.
-    if (const int status = patchRecordZero())
+    // 15. The record that starts the second part must still be there.
+    if (const int status = checkSecondPart()) {
+        dropOutput();
         return fail(status);
+    }
 
-    // 16. Write the copy; a failed save is a failure, not a half-written success.
-    const bool saved = m_output->save();
-    dropOutput();
+    // 16. Close the copy; one that was not written whole is a failure.
+    const bool saved = m_output->finish();
+    m_output.reset();
     if (!saved)
         return fail(StripStatus::WriteFailed);
 
@@ -218,17 +248,24 @@ bool SourceStripper::findSourceRecord(uint32_t first, uint32_t count)
         m_context.status = StripStatus::NoSource;
         return false;
     }
-    for (uint32_t i = first; i < end; ++i) {
+    RecordStream book;
+    if (!book.open(m_bookPath)) {
+        m_context.status = StripStatus::RecordFailed;
+        return false;
+    }
+    // Only the head of each record is read: the package itself can be most of the book.
+    for (uint32_t i = uint32_t(first); i < end; ++i) {
+        uint64_t offset = 0;
         uint32_t size = 0;
-        const unsigned char *record = m_reader->record(i, &size);
-        if (!record) {
+        unsigned char head[12] = {};
+        if (!RecordStream::span(*m_reader, i, offset, size) || !book.readAt(offset, head, size < 12 ? size : 12)) {
             m_context.status = StripStatus::RecordFailed;
             return false;
         }
         // Record 0 is the book header, never the source.
-        if (i != 0 && isTag(record, size, "SRCS")) {
+        if (i != 0 && isTag(head, size, "SRCS")) {
             m_sourceIndex = i;
-            m_sourceKind = RecordWords::read32At(record, size, 8, 0);
+            m_sourceKind = RecordWords::read32At(head, size < 12 ? size : 12, 8, 0);
             return true;
         }
     }
@@ -236,115 +273,124 @@ bool SourceStripper::findSourceRecord(uint32_t first, uint32_t count)
     return false;
 }
 
-bool SourceStripper::appendRecord(const unsigned char *bytes, uint32_t size)
+bool SourceStripper::streamRecord(uint32_t index, FileHandle *mediaFile, uint32_t skip, bool &mediaWritten)
 {
-    RecordHandle *handle = m_output->newRecord(0xFFFF, size);
-    if (!handle)
+    uint64_t offset = 0;
+    uint32_t size = 0;
+    if (!RecordStream::span(*m_reader, index, offset, size)) {
+        m_context.status = StripStatus::RecordFailed;
         return false;
-    const bool ok = size == 0 || handle->write(0, bytes, size);
-    m_output->releaseRecord(handle, true);
-    return ok;
+    }
+    unsigned char *buffer = m_book.buffer();
+    mediaWritten = true;
+    for (uint32_t done = 0; done < size;) {
+        const uint32_t n = uint32_t(std::min<uint64_t>(RecordStream::kChunk, size - done));
+        if (!m_book.readAt(offset + done, buffer, n)) {
+            m_context.status = StripStatus::RecordFailed;
+            return false;
+        }
+        if (!m_output->write(buffer, n)) {
+            m_context.status = StripStatus::WriteFailed;
+            return false;
+        }
+        if (mediaFile && mediaWritten && done + n > skip) {
+            const uint32_t from = done >= skip ? 0 : skip - done;
+            if (mediaFile->write(buffer + from, n - from) != n - from)
+                mediaWritten = false;
+        }
+        done += n;
+    }
+    return true;
 }
 
-bool SourceStripper::copyRecord(uint32_t index, bool closeOnFailure)
+bool SourceStripper::copyRecord(uint32_t index)
 {
-    uint32_t size = 0;
-    const unsigned char *record = m_reader->record(index, &size);
-    if (record && appendRecord(record, size))
-        return true;
-    m_context.status = StripStatus::RecordFailed;
-    if (closeOnFailure)
-        dropOutput();
-    return false;
+    bool unused = false;
+    return streamRecord(index, nullptr, 0, unused);
 }
 
 bool SourceStripper::exportMediaRecord(uint32_t index)
 {
+    uint64_t offset = 0;
     uint32_t size = 0;
-    const unsigned char *record = m_reader->record(index, &size);
-    if (!record) {
+    unsigned char head[12] = {};
+    if (!RecordStream::span(*m_reader, index, offset, size) || !m_book.readAt(offset, head, size < 12 ? size : 12)) {
         m_context.status = StripStatus::RecordFailed;
         return false;
     }
-    const bool video = isTag(record, size, "VIDE");
-    if (size <= 12 || (!video && !isTag(record, size, "AUDI"))) {
-        if (appendRecord(record, size))
-            return true;
-        m_context.status = StripStatus::RecordFailed;
-        return false;
-    }
+    const bool video = isTag(head, size, "VIDE");
+    if (size <= 12 || (!video && !isTag(head, size, "AUDI")))
+        return copyRecord(index);
 
     int status = 0;
-    const uint32_t headerLength = RecordWords::read32(record + 4);
-    const char *extension = MediaTypes::extensionFor(video, RecordWords::read32(record + 8));
+    const uint32_t headerLength = RecordWords::read32(head + 4);
+    const char *extension = MediaTypes::extensionFor(video, RecordWords::read32(head + 8));
     // Media files are staged in the private temporary folder: files of the user's in the
     // output folder are never written over.
     const String &folder = m_writer->tempFolder();
+    FileHandle file;
+    String path;
     if (headerLength > size) {
         status = StripStatus::WriteFailed;
     } else if (folder.isEmpty()) {
         status = StripStatus::ZipFailed;
     } else {
-        String path(folder);
+        path = folder;
         path.append(u"/");
         path.appendNumber(uint64_t(index) - m_firstResource + 1, 10);
         path.append(u".");
         path.append(String::fromUtf8(extension));
-        FileHandle file;
-        if (!openFile(AttributeNormal, OpenWrite | OpenCreateAlways, file, path)) {
+        if (!openFile(AttributeNormal, OpenWrite | OpenCreateAlways, file, path))
             status = StripStatus::CreateFailed;
-        } else {
-            const uint32_t length = size - headerLength;
-            const size_t written = length ? file.write(record + headerLength, length) : 0;
-            if (written != length || !file.flush())
-                status = StripStatus::WriteFailed;
-            else
-                m_writer->addMediaFile(path, record + headerLength, length);
-            file.close();
-        }
     }
     ++m_context.mediaCount;
-    // The stripped copy keeps its video and audio.
-    if (!appendRecord(record, size) && status == 0)
-        status = StripStatus::RecordFailed;
+    // The stripped copy keeps its video and audio; the file gets the bytes after the header.
+    bool mediaWritten = false;
+    if (!streamRecord(index, file.isOpen() ? &file : nullptr, headerLength, mediaWritten))
+        return false;
+    if (file.isOpen()) {
+        file.close();
+        if (!mediaWritten)
+            status = StripStatus::WriteFailed;
+        else
+            m_writer->addMediaFile(path, nullptr, size - headerLength);
+    }
     if (status)
         m_context.status = status;
     return status == 0;
 }
 
-int SourceStripper::patchRecordZero()
+bool SourceStripper::patchRecordZero()
 {
-    RecordHandle *handle = m_output->recordForWrite(0, true);
-    if (!handle) {
-        dropOutput();
-        return StripStatus::RecordFailed;
-    }
-    unsigned char *r0 = handle->data();
-    const uint32_t size = handle->size();
+    uint32_t size = 0;
+    const unsigned char *r0 = m_reader->record(0, &size);
+    if (!r0)
+        return false;
+    m_recordZero.assign(r0, r0 + size);
+    unsigned char *p = m_recordZero.data();
     if (size >= 232) {
-        const uint32_t count = RecordWords::read32(r0 + 228);
+        const uint32_t count = RecordWords::read32(p + 228);
         if (count > 0) {
-            RecordWords::write32(r0 + 228, count - 1);
+            RecordWords::write32(p + 228, count - 1);
             if (count == 1)
-                RecordWords::write32(r0 + 224, kNone);
+                RecordWords::write32(p + 224, kNone);
         }
     }
     if (size >= 260) {
-        const uint32_t index = RecordWords::read32(r0 + 256);
+        const uint32_t index = RecordWords::read32(p + 256);
         if (index != kNone && index > m_sourceIndex)
-            RecordWords::write32(r0 + 256, index - 1);
+            RecordWords::write32(p + 256, index - 1);
     }
-    m_output->releaseRecord(handle, true);
-    if (m_flags & 0x800) {
-        uint32_t outBoundary = m_boundary > m_sourceIndex ? m_boundary - 1 : m_boundary;
-        RecordHandle *second = m_output->recordForWrite(outBoundary, false);
-        if (!second) {
-            dropOutput();
-            return StripStatus::RecordFailed;
-        }
-        m_output->releaseRecord(second, false);
-    }
-    return 0;
+    return true;
+}
+
+int SourceStripper::checkSecondPart()
+{
+    if (!(m_flags & 0x800))
+        return 0;
+    const uint32_t outBoundary = m_boundary > m_sourceIndex ? m_boundary - 1 : m_boundary;
+    const uint32_t outCount = m_reader->recordCount() - 1;
+    return outBoundary < outCount ? 0 : StripStatus::RecordFailed;
 }
 
 int SourceStripper::rewriteExthBoundary(uint32_t boundary, const String &strippedPath)

@@ -5,7 +5,12 @@
 #include <cstdint>
 #include <memory>
 
-class PdbDatabase;
+#include "RecordStream.h"
+#include "StrippedCopyWriter.h"
+
+#include <vector>
+
+class FileHandle;
 class PdbReader;
 class ZipSourcePackageWriter;
 struct StripContext;
@@ -31,9 +36,11 @@ public:
 private:
     bool findSourceRecord(uint32_t first, uint32_t count);
     bool exportMediaRecord(uint32_t index);
-    bool copyRecord(uint32_t index, bool closeOnFailure);
-    bool appendRecord(const unsigned char *bytes, uint32_t size);
-    int patchRecordZero();
+    bool copyRecord(uint32_t index);
+    // Streams the bytes of record index to the copy and, from skip on, to the media file.
+    bool streamRecord(uint32_t index, FileHandle *mediaFile, uint32_t skip, bool &mediaWritten);
+    bool patchRecordZero();
+    int checkSecondPart();
     int rewriteExthBoundary(uint32_t boundary, const String &strippedPath);
     void dropOutput();
     int fail(int status);
@@ -42,7 +49,9 @@ private:
     String m_bookPath;
     const String *m_outFolderArg;
     std::unique_ptr<PdbReader> m_reader;
-    PdbDatabase *m_output = nullptr;
+    std::unique_ptr<StrippedCopyWriter> m_output;
+    RecordStream m_book;
+    std::vector<unsigned char> m_recordZero;
     std::unique_ptr<ZipSourcePackageWriter> m_writer;
 
     String m_outFolder;

@@ -1,5 +1,7 @@
 #include "ZipPackage.h"
 
+#include "RecordStream.h"
+
 #include <minizip/unzip.h>
 #include <minizip/zip.h>
 
@@ -11,64 +13,65 @@
 
 namespace {
 
-// Read-only zip stream over bytes in memory, so the package need not go through a file.
-struct MemoryStream {
-    const unsigned char *data;
+// Read-only zip stream over a window of the book file, so the package need not be copied out.
+struct WindowSource {
+    RecordStream *stream;
+    uint64_t offset;
     ZPOS64_T length;
+};
+
+struct WindowStream {
+    WindowSource *source;
     ZPOS64_T position;
 };
 
-struct MemorySource {
-    const unsigned char *data;
-    ZPOS64_T length;
-};
-
-voidpf ZCALLBACK memOpen(voidpf opaque, const void *, int mode)
+voidpf ZCALLBACK windowOpen(voidpf opaque, const void *, int mode)
 {
     if ((mode & ZLIB_FILEFUNC_MODE_READWRITEFILTER) != ZLIB_FILEFUNC_MODE_READ)
         return nullptr;
-    auto *source = static_cast<MemorySource *>(opaque);
-    return new (std::nothrow) MemoryStream{source->data, source->length, 0};
+    return new (std::nothrow) WindowStream{static_cast<WindowSource *>(opaque), 0};
 }
 
-uLong ZCALLBACK memRead(voidpf, voidpf stream, void *buf, uLong size)
+uLong ZCALLBACK windowRead(voidpf, voidpf stream, void *buf, uLong size)
 {
-    auto *s = static_cast<MemoryStream *>(stream);
-    const ZPOS64_T left = s->position < s->length ? s->length - s->position : 0;
+    auto *s = static_cast<WindowStream *>(stream);
+    const ZPOS64_T length = s->source->length;
+    const ZPOS64_T left = s->position < length ? length - s->position : 0;
     const uLong n = size < left ? size : uLong(left);
-    if (n)
-        std::memcpy(buf, s->data + s->position, n);
+    if (n && !s->source->stream->readAt(s->source->offset + s->position, buf, n))
+        return 0;
     s->position += n;
     return n;
 }
 
-uLong ZCALLBACK memWrite(voidpf, voidpf, const void *, uLong) { return 0; }
+uLong ZCALLBACK windowWrite(voidpf, voidpf, const void *, uLong) { return 0; }
 
-ZPOS64_T ZCALLBACK memTell(voidpf, voidpf stream) { return static_cast<MemoryStream *>(stream)->position; }
+ZPOS64_T ZCALLBACK windowTell(voidpf, voidpf stream) { return static_cast<WindowStream *>(stream)->position; }
 
-long ZCALLBACK memSeek(voidpf, voidpf stream, ZPOS64_T offset, int origin)
+long ZCALLBACK windowSeek(voidpf, voidpf stream, ZPOS64_T offset, int origin)
 {
-    auto *s = static_cast<MemoryStream *>(stream);
+    auto *s = static_cast<WindowStream *>(stream);
+    const ZPOS64_T length = s->source->length;
     ZPOS64_T base = 0;
     switch (origin) {
     case ZLIB_FILEFUNC_SEEK_SET: base = 0; break;
     case ZLIB_FILEFUNC_SEEK_CUR: base = s->position; break;
-    case ZLIB_FILEFUNC_SEEK_END: base = s->length; break;
+    case ZLIB_FILEFUNC_SEEK_END: base = length; break;
     default: return -1;
     }
-    if (offset > s->length || base > s->length - offset)
+    if (offset > length || base > length - offset)
         return -1;
     s->position = base + offset;
     return 0;
 }
 
-int ZCALLBACK memClose(voidpf, voidpf stream)
+int ZCALLBACK windowClose(voidpf, voidpf stream)
 {
-    delete static_cast<MemoryStream *>(stream);
+    delete static_cast<WindowStream *>(stream);
     return 0;
 }
 
-int ZCALLBACK memError(voidpf, voidpf) { return 0; }
+int ZCALLBACK windowError(voidpf, voidpf) { return 0; }
 
 // Zip64 extra blocks describe the old archive's sizes and offsets; minizip writes its own.
 std::vector<char> withoutZip64(const std::vector<char> &extra)
@@ -97,25 +100,26 @@ ZipPackage::~ZipPackage()
         zipClose(static_cast<zipFile>(m_zip), nullptr);
 }
 
-bool ZipPackage::create(const std::string &path)
+bool ZipPackage::createFrom(const std::string &path, RecordStream &stream, uint64_t offset, uint64_t length)
 {
     if (m_zip)
         return false;
-    m_zip = zipOpen64(path.c_str(), APPEND_STATUS_CREATE);
-    return m_zip != nullptr;
-}
-
-bool ZipPackage::copyEntriesFrom(const void *zipBytes, size_t length)
-{
-    if (!m_zip || !zipBytes)
-        return false;
-    zipFile out = static_cast<zipFile>(m_zip);
-    MemorySource source{static_cast<const unsigned char *>(zipBytes), length};
-    zlib_filefunc64_def io{memOpen, memRead, memWrite, memTell, memSeek, memClose, memError, &source};
+    WindowSource source{&stream, offset, length};
+    zlib_filefunc64_def io{windowOpen, windowRead, windowWrite, windowTell, windowSeek, windowClose, windowError, &source};
+    // The package is opened first: one that is no zip leaves no file behind.
     unzFile in = unzOpen2_64("package", &io);
     if (!in)
         return false;
+    m_zip = zipOpen64(path.c_str(), APPEND_STATUS_CREATE);
+    const bool ok = m_zip && copyEntries(in);
+    unzClose(in);
+    return ok;
+}
 
+bool ZipPackage::copyEntries(void *source)
+{
+    unzFile in = static_cast<unzFile>(source);
+    zipFile out = static_cast<zipFile>(m_zip);
     bool ok = true;
     std::unique_ptr<char[]> buffer(new (std::nothrow) char[kCopyChunk]);
     if (!buffer)
@@ -202,7 +206,6 @@ bool ZipPackage::copyEntriesFrom(const void *zipBytes, size_t length)
         if (!ok)
             break;
     }
-    unzClose(in);
     return ok;
 }
 

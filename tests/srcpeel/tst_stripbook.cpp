@@ -117,8 +117,8 @@ private slots:
             names << e.name;
             QVERIFY2(e.crcOk, qPrintable(e.name));
         }
-        QCOMPARE(names, QStringList({"mimetype", "META-INF/container.xml", "OEBPS/content.opf", "media/4.mp4",
-                                     "media/5.mp3"}));
+        QCOMPARE(names, QStringList({"mimetype", "META-INF/container.xml", "OEBPS/content.opf", "media/2.mp4",
+                                     "media/3.mp3"}));
         QCOMPARE(entries[0].method, 0);
         QCOMPARE(entries[0].data, QByteArray("application/epub+zip"));
         QCOMPARE(entries[1].method, 8); // copied as stored, still deflated
@@ -140,6 +140,8 @@ private slots:
         for (int i = 1; i < copy.records.size(); ++i)
             QCOMPARE(copy.records[i], original[i < 6 ? i : i + 1]);
         QCOMPARE(copy.uniqueIds, QList<quint32>({0, 2, 4, 6, 8, 10, 12, 14}));
+        QCOMPARE(copy.seed, 15u);
+        QCOMPARE(copy.nextList, 0u);
         QCOMPARE(copy.offsets.first(), quint32(80 + 8 * 8));
         const QByteArray r0 = copy.records[0];
         QCOMPARE(u32(r0, 224), 0xFFFFFFFFu);
@@ -279,19 +281,23 @@ private slots:
         QTest::newRow("no SRCS in range") << buildDatabase({noSrcs.build(), "SRC", "abcd"}) << 36 << false;
 
         // Header lengths larger than their record are refused, never read past.
-        QByteArray badSource = sourceRecord(48, "pkg");
-        putU32(badSource, 4, 5000);
-        QTest::newRow("source header too long")
-            << book([&](StandardBook &s) { s.media = false; }).replace(sourceRecord(48, "not read"), badSource)
-            << 34 << true;
-        QTest::newRow("source header too long, with media")
-            << book([](StandardBook &) {}).replace(sourceRecord(48, "not read"), badSource) << 35 << true;
-        StandardBook badVideo;
-        badVideo.package = "not read";
-        QByteArray video = videoRecord(41, badVideo.video);
-        QByteArray longVideo = video;
-        putU32(longVideo, 4, 0x7FFFFFFF);
-        QTest::newRow("media header too long") << badVideo.bytes().replace(video, longVideo) << 34 << true;
+        auto withRecord = [](bool media, int index, auto change) {
+            StandardBook spec;
+            spec.package = "pkg";
+            spec.media = media;
+            QList<QByteArray> records = spec.records();
+            change(records[index]);
+            return buildDatabase(records);
+        };
+        auto longHeader = [](QByteArray &r) { putU32(r, 4, quint32(r.size() + 1)); };
+        QTest::newRow("source header too long") << withRecord(false, 6, longHeader) << 34 << true;
+        QTest::newRow("source header too long, with media") << withRecord(true, 6, longHeader) << 35 << true;
+        QTest::newRow("source header at the end") << withRecord(false, 6, [](QByteArray &r) {
+            putU32(r, 4, quint32(r.size()));
+        }) << 0 << true;
+        QTest::newRow("media header too long") << withRecord(true, 4, [](QByteArray &r) {
+            putU32(r, 4, 0x7FFFFFFF);
+        }) << 34 << true;
         // A package that is not a zip cannot take the media.
         QTest::newRow("package not a zip") << book([](StandardBook &) {}) << 35 << true;
     }
@@ -340,8 +346,8 @@ private slots:
         QTest::newRow("empty") << "";
         QTest::newRow("dot") << ".";
         QTest::newRow("dot slash") << "./";
-        QTest::newRow("same by another path") << "../%1/";
-        QTest::newRow("absolute") << "%2";
+        QTest::newRow("same by another path") << "../<name>/";
+        QTest::newRow("absolute") << "<folder>";
         QTest::newRow("through a link") << "link";
     }
 
@@ -355,7 +361,8 @@ private slots:
         const QString book = folder + "/x.zeno";
         QVERIFY(writeFile(book, spec.bytes()));
         const QByteArray before = digest(book);
-        const QString out = outFolder.arg(QFileInfo(folder).fileName(), folder);
+        const QString out =
+            QString(outFolder).replace("<name>", QFileInfo(folder).fileName()).replace("<folder>", folder);
         const Run run = strip(book, &out);
         QCOMPARE(run.status, 34);
         QCOMPARE(digest(book), before);
@@ -406,11 +413,11 @@ private slots:
         QVERIFY(writeFile(book, spec.bytes()));
         const QString out = folder + "/out";
         QDir().mkpath(out);
-        QVERIFY(writeFile(out + "/4.mp4", "my own video"));
-        QVERIFY(writeFile(out + "/5.mp3", "my own song"));
+        QVERIFY(writeFile(out + "/2.mp4", "my own video"));
+        QVERIFY(writeFile(out + "/3.mp3", "my own song"));
         QCOMPARE(strip(book, &out).status, 0);
-        QCOMPARE(readFile(out + "/4.mp4"), QByteArray("my own video"));
-        QCOMPARE(readFile(out + "/5.mp3"), QByteArray("my own song"));
+        QCOMPARE(readFile(out + "/2.mp4"), QByteArray("my own video"));
+        QCOMPARE(readFile(out + "/3.mp3"), QByteArray("my own song"));
     }
 
     // Unknown media type ids take the table's first extension.
