@@ -2,7 +2,7 @@
 // source) and prints its run time as a ratio to copying the same file, and its peak memory as
 // a ratio to the file size. Goals: time ratio 2.0 or less, memory ratio 2.5 or less.
 //
-// Usage: srcpeel_bench [work folder] [srcpeel path]
+// Usage: bench_srcpeel [work folder] [srcpeel path]
 // With SRCPEEL_BENCH_KEEP set in the environment the work folder is kept for a closer look.
 
 #include <minizip/zip.h>
