@@ -13,7 +13,7 @@ class PdbReader;
 class RecordStream
 {
 public:
-    static const size_t kChunk = 1u << 20;
+    static constexpr size_t kChunk = 1u << 20;
 
     bool open(const String &bookPath);
     bool isOpen() const { return m_file.isOpen(); }

@@ -23,8 +23,8 @@ int stripBook(StripContext &context, const String &bookPath, const String *outFo
 class SourceStripper
 {
 public:
-    static const uint32_t kMaxBookSize = 681574400; // 650 MiB
-    static const uint32_t kNone = 0xFFFFFFFF;
+    static constexpr uint32_t kMaxBookSize = 681574400; // 650 MiB
+    static constexpr uint32_t kNone = 0xFFFFFFFF;
 
     SourceStripper(StripContext &context, const String &bookPath, const String *outFolder);
     ~SourceStripper();
