@@ -24,6 +24,8 @@ public:
     bool recordSize(unsigned index, uint32_t &size) const override;
     bool recordInfo(unsigned index, uint8_t *attributes, uint32_t *uniqueId) const override;
     bool setRecordInfo(unsigned, uint8_t, uint32_t) override { return false; }
+    bool insertionSort(PdbRecordCompare, void *) override { return false; }
+    bool quickSort(PdbRecordCompare, void *) override { return false; }
     int findUniqueId(uint32_t uniqueId) const override;
     bool setName(const char *) override { return false; }
     bool setHeaderFields(uint16_t, uint16_t, uint32_t, const char *, const char *) override { return false; }

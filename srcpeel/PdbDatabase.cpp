@@ -385,6 +385,56 @@ bool PdbDatabase::setRecordInfo(unsigned index, uint8_t attributes, uint32_t uni
     return true;
 }
 
+bool PdbDatabase::insertionSort(PdbRecordCompare compare, void *context)
+{
+    if (!modifiable() || !compare)
+        return false;
+    for (size_t i = 1; i < m_records.size(); ++i) {
+        Record moving = std::move(m_records[i]);
+        size_t j = i;
+        while (j > 0 && compare(m_records[j - 1].bytes.data(), uint32_t(m_records[j - 1].bytes.size()),
+                                moving.bytes.data(), uint32_t(moving.bytes.size()), context) > 0) {
+            m_records[j] = std::move(m_records[j - 1]);
+            --j;
+        }
+        m_records[j] = std::move(moving);
+    }
+    return true;
+}
+
+bool PdbDatabase::quickSort(PdbRecordCompare compare, void *context)
+{
+    if (!modifiable() || !compare)
+        return false;
+    std::sort(m_records.begin(), m_records.end(), [&](const Record &a, const Record &b) {
+        return compare(a.bytes.data(), uint32_t(a.bytes.size()), b.bytes.data(), uint32_t(b.bytes.size()), context) < 0;
+    });
+    return true;
+}
+
+int PdbDatabase::binarySearch(const void *key, PdbKeyCompare compare, void *context, unsigned *position) const
+{
+    unsigned low = 0, high = recordCount();
+    while (low < high) {
+        const unsigned mid = low + (high - low) / 2;
+        uint32_t size = 0;
+        recordSize(mid, size);
+        const int c = compare(key, recordBytes(mid), size, context);
+        if (c == 0) {
+            if (position)
+                *position = mid;
+            return int(mid);
+        }
+        if (c < 0)
+            high = mid;
+        else
+            low = mid + 1;
+    }
+    if (position)
+        *position = low;
+    return -1;
+}
+
 int PdbDatabase::findUniqueId(uint32_t uniqueId) const
 {
     for (size_t i = 0; i < m_records.size(); ++i) {

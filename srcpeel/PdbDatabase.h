@@ -26,6 +26,12 @@ struct PdbHeader {
     uint16_t recordCount = 0;
 };
 
+// Orders two records (negative, 0, positive); context is the caller's.
+using PdbRecordCompare = int (*)(const unsigned char *a, uint32_t sizeA, const unsigned char *b, uint32_t sizeB,
+                                 void *context);
+// Orders a key against a record.
+using PdbKeyCompare = int (*)(const void *key, const unsigned char *record, uint32_t size, void *context);
+
 // A record database held whole in memory; nothing reaches the file until it is saved.
 // Destroying a writable database that was not discarded saves it.
 class PdbDatabase
@@ -62,6 +68,11 @@ public:
     virtual uint64_t totalSize(unsigned first, unsigned count) const;
     virtual bool recordInfo(unsigned index, uint8_t *attributes, uint32_t *uniqueId) const;
     virtual bool setRecordInfo(unsigned index, uint8_t attributes, uint32_t uniqueId);
+    virtual bool insertionSort(PdbRecordCompare compare, void *context);
+    virtual bool quickSort(PdbRecordCompare compare, void *context);
+    // Index of a record that equals the key in records sorted by compare, else -1; position
+    // (may be null) receives where the key would be inserted.
+    virtual int binarySearch(const void *key, PdbKeyCompare compare, void *context, unsigned *position) const;
     virtual int findUniqueId(uint32_t uniqueId) const;
     virtual bool setName(const char *name);
     virtual const PdbHeader &header() const { return m_header; }

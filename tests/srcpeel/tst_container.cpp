@@ -345,6 +345,67 @@ private slots:
         }
     }
 
+    void sortAndSearch()
+    {
+        const QString p = path("sort.zeno");
+        auto db = PdbDatabase::openOrCreate(text(p), "ZENO", "BOOK", nullptr, 0x17);
+        QVERIFY(db);
+        const char *words[] = {"pear", "apple", "fig", "apple", "kiwi"};
+        for (const char *w : words) {
+            auto h = db->newRecord(0xFFFF, uint32_t(std::strlen(w)));
+            QVERIFY(h && h->write(0, w, uint32_t(std::strlen(w))));
+        }
+        const auto byText = [](const unsigned char *a, uint32_t sa, const unsigned char *b, uint32_t sb, void *) {
+            const int c = std::memcmp(a, b, std::min(sa, sb));
+            return c != 0 ? c : int(sa) - int(sb);
+        };
+        const auto names = [&db]() {
+            QStringList out;
+            for (unsigned i = 0; i < db->recordCount(); ++i) {
+                uint32_t size = 0;
+                db->recordSize(i, size);
+                out << QString::fromLatin1(reinterpret_cast<const char *>(db->recordBytes(i)), int(size));
+            }
+            return out;
+        };
+        QVERIFY(db->insertionSort(byText, nullptr));
+        QCOMPARE(names(), QStringList({"apple", "apple", "fig", "kiwi", "pear"}));
+        uint8_t attr = 0;
+        uint32_t id = 99;
+        QVERIFY(db->recordInfo(0, &attr, &id));
+        QCOMPARE(id, 2u); // stable: the first "apple" keeps coming first, with its unique id
+        QVERIFY(db->quickSort([](const unsigned char *, uint32_t sa, const unsigned char *, uint32_t sb, void *) {
+            return int(sa) - int(sb);
+        }, nullptr));
+        QCOMPARE(names().first().size(), 3);
+        QVERIFY(db->insertionSort(byText, nullptr));
+        const auto keyCompare = [](const void *key, const unsigned char *r, uint32_t size, void *) {
+            const QByteArray k(static_cast<const char *>(key));
+            const QByteArray v(reinterpret_cast<const char *>(r), int(size));
+            return k < v ? -1 : (k == v ? 0 : 1);
+        };
+        unsigned position = 0;
+        QCOMPARE(db->binarySearch("kiwi", keyCompare, nullptr, &position), 3);
+        QCOMPARE(db->binarySearch("grape", keyCompare, nullptr, &position), -1);
+        QCOMPARE(position, 3u);
+        QCOMPARE(db->findUniqueId(8), 3);
+        db->discard();
+    }
+
+    void closeAfterSave()
+    {
+        const QString p = path("reopen.zeno");
+        auto db = PdbDatabase::openOrCreate(text(p), "ZENO", "BOOK", nullptr, 0x17 | 0x400);
+        QVERIFY(db);
+        QVERIFY(db->newRecord(0xFFFF, 3));
+        QVERIFY(db->save());
+        QCOMPARE(readBytes(p).size(), size_t(80 + 8 + 3));
+        QVERIFY(db->newRecord(0xFFFF, 2));
+        QVERIFY(db->save()); // the file was closed after the first save and is opened again
+        QCOMPARE(readBytes(p).size(), size_t(80 + 16 + 5));
+        db->discard();
+    }
+
     void findsExth()
     {
         const Bytes r0 = sampleBook().records[0].data;

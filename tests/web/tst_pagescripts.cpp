@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QWebFrame>
 #include <QtTest>
 
@@ -81,6 +82,16 @@ private slots:
         QCOMPARE(js("typeof $.fn.lxdraggable + typeof $.fn.lxtoolbar").toString(), QString("functionfunction"));
         QCOMPARE(js("pageLoaded").toBool(), false);
         QCOMPARE(js("$('script.data-app-orvn-lx-injected-script').length").toInt(), 7);
+        QCOMPARE(page->consoleMessages(), QStringList());
+    }
+
+    void scriptsLoadIntoPagesOfLocalFolders()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        page.reset(new ScriptPage);
+        QVERIFY(page->load(kPage, {kCommon}, QUrl::fromLocalFile(dir.filePath("page.xhtml"))));
+        QVERIFY(page->waitFor("typeof Messages === 'object' && typeof $.fn.lxdraggable === 'function'"));
         QCOMPARE(page->consoleMessages(), QStringList());
     }
 

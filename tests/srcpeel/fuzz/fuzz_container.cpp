@@ -108,5 +108,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (block.writeBack(path) != 0)
             std::abort(); // after growing, the block must fit
     }
+
+    // The same bytes as text in the code pages whose characters the tool walks itself.
+    if (size > 1 && size < 1024) {
+        static const int pages[] = {932, 936, 949, 950, 51932, 65001, 20105, 1252, 65002};
+        const int page = pages[data[0] % (sizeof(pages) / sizeof(pages[0]))];
+        String text;
+        text.setBytes(data + 1, int(size - 1), String::typeOfCodePage(page), page);
+        g_sink = g_sink + unsigned(text.charCount());
+        while (text.nextChar() != 0 || text.state() != String::StatePastEnd) {
+        }
+        text.selectAll();
+        text.selectFileName();
+        text.convert(String::TypeUtf16, String::CodePageUtf16);
+        text.convert(String::TypeMultiByte, String::CodePageUtf8);
+        g_sink = g_sink + unsigned(text.length());
+    }
     return 0;
 }
