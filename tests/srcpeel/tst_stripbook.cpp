@@ -117,13 +117,25 @@ private slots:
             names << e.name;
             QVERIFY2(e.crcOk, qPrintable(e.name));
         }
-        QCOMPARE(names, QStringList({"mimetype", "META-INF/container.xml", "OEBPS/content.opf", "media/2.mp4",
-                                     "media/3.mp3"}));
+        QCOMPARE(names, QStringList({"mimetype", "META-INF/container.xml", "OEBPS/content.opf", "OEBPS/page1.xhtml",
+                                     "media/2.mp4", "media/3.mp3"}));
         QCOMPARE(entries[0].method, 0);
         QCOMPARE(entries[0].data, QByteArray("application/epub+zip"));
-        QCOMPARE(entries[1].method, 8); // copied as stored, still deflated
-        QCOMPARE(entries[3].data, spec.video);
-        QCOMPARE(entries[4].data, spec.audio);
+        // The package's entries are copied as they were stored, not compressed again.
+        QList<ZipEntry> stored;
+        const QString packageCopy = path("package-copy.zip");
+        QVERIFY(writeFile(packageCopy, spec.package));
+        QVERIFY(readZip(packageCopy, stored));
+        QCOMPARE(stored.size(), 4);
+        for (int i = 0; i < stored.size(); ++i) {
+            QCOMPARE(entries[i].method, stored[i].method);
+            QCOMPARE(entries[i].compressedSize, stored[i].compressedSize);
+            QCOMPARE(entries[i].crc, stored[i].crc);
+            QCOMPARE(entries[i].data, stored[i].data);
+        }
+        QCOMPARE(entries[3].method, 8);
+        QCOMPARE(entries[4].data, spec.video);
+        QCOMPARE(entries[5].data, spec.audio);
         const QByteArray zip = readFile(out + "/comic.epub");
         QCOMPARE(zip.left(4), QByteArray("PK\x03\x04"));
         QCOMPARE(zip.mid(8, 2), QByteArray(2, '\0'));   // stored
@@ -370,6 +382,20 @@ private slots:
         QCOMPARE(filesIn(folder), QStringList({"link", "x.zeno"}));
     }
 
+    // An output folder that names the book file: nothing can be made there, the book stays.
+    void outputFolderIsTheBook()
+    {
+        const QString folder = caseFolder();
+        StandardBook spec;
+        spec.package = epub();
+        const QString book = folder + "/x.zeno";
+        QVERIFY(writeFile(book, spec.bytes()));
+        const QString out = "x.zeno";
+        QCOMPARE(strip(book, &out).status, 1);
+        QCOMPARE(readFile(book), spec.bytes());
+        QCOMPARE(filesIn(folder), QStringList({"x.zeno"}));
+    }
+
     // A file of the output folder that is one of the run's books, reached through a link.
     void stripCopyNeverWritesOverTheBook()
     {
@@ -399,7 +425,7 @@ private slots:
         QCOMPARE(run.strippedCopy, out + "/story.epub.zeno");
         QList<ZipEntry> entries;
         QVERIFY(readZip(out + "/story.epub", entries));
-        QCOMPARE(entries.size(), 5);
+        QCOMPARE(entries.size(), 6);
         QCOMPARE(readFile(book), spec.bytes());
     }
 
@@ -445,8 +471,8 @@ private slots:
         QStringList names;
         for (const ZipEntry &e : entries)
             names << e.name;
-        QCOMPARE(names.mid(3), QStringList({"media/1.ts", "media/2.mp4", "media/3.m4r", "media/4.mp3"}));
-        QCOMPARE(entries[4].data, QByteArray("unknown video"));
+        QCOMPARE(names.mid(4), QStringList({"media/1.ts", "media/2.mp4", "media/3.m4r", "media/4.mp3"}));
+        QCOMPARE(entries[5].data, QByteArray("unknown video"));
         const Database copy = parseDatabase(readFile(out + "/m.zeno"));
         QCOMPARE(copy.records.mid(1), records.mid(1, 6));
     }
