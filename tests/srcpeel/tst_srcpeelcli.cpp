@@ -60,9 +60,9 @@ private:
 
     QByteArray sourceBook()
     {
-        StandardBook spec;
-        spec.package = epubPackage(path("scratch.zip"));
-        return spec.bytes();
+        StandardBook model;
+        model.package = epubPackage(path("scratch.zip"));
+        return model.bytes();
     }
 
     // The banner, then the given lines.
