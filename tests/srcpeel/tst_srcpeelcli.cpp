@@ -60,9 +60,9 @@ private:
 
     QByteArray sourceBook()
     {
-        StandardBook spec;
-        spec.package = epubPackage(path("scratch.zip"));
-        return spec.bytes();
+        StandardBook model;
+        model.package = epubPackage(path("scratch.zip"));
+        return model.bytes();
     }
 
     // The banner, then the given lines.
@@ -102,11 +102,11 @@ private slots:
         QCOMPARE(filesIn(out), QStringList({"Comic Book.epub"}));
         QList<ZipEntry> entries;
         QVERIFY(readZip(out + "/Comic Book.epub", entries));
-        QCOMPARE(entries.size(), 5);
+        QCOMPARE(entries.size(), 6);
         QCOMPARE(entries[0].name, QString("mimetype"));
         QCOMPARE(entries[0].method, 0);
-        QCOMPARE(entries[3].name, QString("media/2.mp4"));
-        QCOMPARE(entries[4].name, QString("media/3.mp3"));
+        QCOMPARE(entries[4].name, QString("media/2.mp4"));
+        QCOMPARE(entries[5].name, QString("media/3.mp3"));
         for (const ZipEntry &e : entries)
             QVERIFY(e.crcOk);
         QCOMPARE(readFile(book), bytes);
@@ -241,6 +241,18 @@ private slots:
                                      "Warning(" + tree + "/sub/b.ZENO): No source found in this book."}));
         QCOMPARE(filesIn(out), QStringList({"a.epub", "d.epub"}));
         QCOMPARE(readFile(tree + "/a.zeno"), good);
+    }
+
+    // A book of another kind than a Zeno "BOOK" ends with 0 but leaves no package.
+    void bookOfAnotherKind()
+    {
+        const QString folder = caseFolder();
+        const QString book = folder + "/old.prc";
+        QVERIFY(writeFile(book, buildDatabase({RecordZero::sourceBook().build()}, "TEXt", "REAd")));
+        const Result r = run({book, "-outdir=out"});
+        QCOMPARE(r.exitCode, 0);
+        checkOutput(r, {"OK: Source stripped. " + book, "PATH : " + folder + "/out/old.prc"});
+        QCOMPARE(filesIn(folder), QStringList({"old.prc"}));
     }
 
     void folderWithoutBooks()
