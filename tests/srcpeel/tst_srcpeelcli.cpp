@@ -217,6 +217,8 @@ private slots:
         QVERIFY(writeFile(tree + "/sub/b.ZENO", noSourceBytes));
         QVERIFY(writeFile(tree + "/sub/deeper/.c.Vbk3", broken.bytes()));
         QVERIFY(writeFile(tree + "/sub/d.prc", good));
+        QVERIFY(writeFile(tree + "/sub/big.zeno", good));
+        QVERIFY(::truncate(QFile::encodeName(tree + "/sub/big.zeno").constData(), 681574401) == 0);
         // Not books: a hidden folder's book, a further extension, a name without extension.
         const QByteArray huge = buildDatabase({RecordZero::sourceBook().build()});
         QVERIFY(writeFile(tree + "/.hidden/e.zeno", huge));
@@ -227,16 +229,18 @@ private slots:
 
         const QString out = folder + "/out";
         const Result r = run({tree, "-recurse", "-outdir=" + out});
-        QCOMPARE(r.exitCode, 36 | 35);
+        QCOMPARE(r.exitCode, 36 | 35 | 37);
         QStringList lines = r.lines.mid(3);
         lines.sort();
-        QCOMPARE(lines, QStringList({"Error(" + tree + "/sub/deeper/.c.Vbk3): Error in zip handling while writing "
+        QCOMPARE(lines, QStringList({"Error(" + tree + "/sub/big.zeno): Maximum file size limit of 650 MB exceeded. ",
+                                     "Error(" + tree + "/sub/deeper/.c.Vbk3): Error in zip handling while writing "
                                      "source file.",
                                      "OK: Source stripped. " + tree + "/a.zeno",
                                      "OK: Source stripped. " + tree + "/sub/d.prc",
                                      "PATH : " + out + "/.c.Vbk3",
                                      "PATH : " + out + "/a.zeno",
                                      "PATH : " + out + "/b.ZENO",
+                                     "PATH : " + out + "/big.zeno",
                                      "PATH : " + out + "/d.prc",
                                      "Warning(" + tree + "/sub/b.ZENO): No source found in this book."}));
         QCOMPARE(filesIn(out), QStringList({"a.epub", "d.epub"}));
