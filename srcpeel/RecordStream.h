@@ -24,6 +24,12 @@ public:
     unsigned char *buffer();
 
 private:
+    bool readDirect(uint64_t offset, void *bytes, size_t count);
+
     FileHandle m_file;
     std::vector<unsigned char> m_buffer;
+    // Small reads (the zip reader asks for a few KiB at a time) are served from a window.
+    std::vector<unsigned char> m_window;
+    uint64_t m_windowStart = 0;
+    size_t m_windowLength = 0;
 };

@@ -65,12 +65,12 @@ void SourceStripper::dropOutput()
 
 int SourceStripper::run()
 {
-    // 1. Size limit, before anything is opened.
+    // Size limit, before anything is opened.
     uint64_t bookSize = 0;
     if (fileSizeOf(m_bookPath, bookSize) && bookSize > kMaxBookSize)
         return fail(StripStatus::TooLarge);
 
-    // 2-3. The record database and its creator and type.
+    // The record database and its creator and type.
     m_reader = std::make_unique<PdbReader>();
     unsigned char creator[4] = {}, type[4] = {};
     if (m_reader->open(m_bookPath, true, creator, type))
@@ -80,7 +80,7 @@ int SourceStripper::run()
     if (!zenoBook && !textBook)
         return fail(StripStatus::NotABook);
 
-    // 4-5. Record 0; words the record does not hold are never read from outside it.
+    // Record 0; words the record does not hold are never read from outside it.
     uint32_t size0 = 0;
     const unsigned char *r0 = m_reader->record(0, &size0);
     if (!r0)
@@ -98,18 +98,18 @@ int SourceStripper::run()
         m_boundary = RecordWords::read32(data);
     }
 
-    // 6. Only Zeno books of type "BOOK" carry a source.
+    // Only Zeno books of type "BOOK" carry a source.
     if (!zenoBook || size0 < 40)
         return 0;
 
-    // 7. The book folder, with its trailing separator.
+    // The book folder, with its trailing separator.
     String bookFolder(m_bookPath);
     if (bookFolder.selectToLast(u'/', u'/', true))
         bookFolder.crop();
     else
         bookFolder = String(u"");
 
-    // 8. Made by a tool that embeds sources.
+    // Made by a tool that embeds sources.
     uint32_t tool[4] = {};
     if (!checkBookHeader(r0, size0, tool))
         return fail(StripStatus::NoSource);
@@ -117,13 +117,13 @@ int SourceStripper::run()
     if ((toolId != 3 && toolId != 200 && toolId != 201 && toolId != 202) || !(major > 1 || minor != 0))
         return fail(StripStatus::NoSource);
 
-    // 9. The source record.
+    // The source record.
     const uint32_t first = RecordWords::read32At(r0, size0, 224, kNone);
     const uint32_t count = RecordWords::read32At(r0, size0, 228, 0);
     if (!findSourceRecord(first, count))
         return m_context.status;
 
-    // 10. The output folder. One that is the book's own folder would put the stripped copy
+    // The output folder. One that is the book's own folder would put the stripped copy
     // over the book: refuse it.
     if (!m_outFolderArg) {
         m_outFolder = bookFolder;
@@ -136,7 +136,7 @@ int SourceStripper::run()
         return fail(StripStatus::WriteFailed);
     makePath(m_outFolder);
 
-    // 11. The stripped copy. A book named like its package (x.epub with an EPUB source) gets
+    // The stripped copy. A book named like its package (x.epub with an EPUB source) gets
     // its copy under another name, so the package is not written over or removed with it.
     String fileName(m_bookPath);
     fileName.selectFileName();
@@ -165,13 +165,13 @@ int SourceStripper::run()
         return fail(StripStatus::OpenFailed);
     }
 
-    // 12. The package writer and its private temporary folder.
+    // The package writer and its private temporary folder.
     m_writer = std::make_unique<ZipSourcePackageWriter>(m_bookPath, m_outFolder, m_reader.get(), &m_context,
                                                        m_sourceIndex, true);
     m_context.writer = m_writer.get();
     m_writer->start();
 
-    // 13. Copy every record but the source, straight from the book into the copy; media
+    // Copy every record but the source, straight from the book into the copy; media
     // records are also saved as files. Record 0 is adjusted on the way (what the database
     // would patch before saving). A record that cannot be read ends the copy when it is
     // reached, as reading it would.
@@ -217,25 +217,25 @@ int SourceStripper::run()
         }
     }
 
-    // 14. The source package.
+    // The source package.
     if (const int status = m_writer->finish()) {
         dropOutput();
         return fail(status);
     }
 
-    // 15. The record that starts the second part must still be there.
+    // The record that starts the second part must still be there.
     if (const int status = checkSecondPart()) {
         dropOutput();
         return fail(status);
     }
 
-    // 16. Close the copy; one that was not written whole is a failure.
+    // Close the copy; one that was not written whole is a failure.
     const bool saved = m_output->finish();
     m_output.reset();
     if (!saved)
         return fail(StripStatus::WriteFailed);
 
-    // 17. The second-part boundary in the copy's EXTH block.
+    // The second-part boundary in the copy's EXTH block.
     if (const int status = rewriteExthBoundary(outBoundary, strippedPath))
         return fail(status);
     return m_context.status;

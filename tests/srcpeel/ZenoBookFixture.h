@@ -268,11 +268,14 @@ inline QByteArray readFile(const QString &path)
 struct ZipEntry {
     QString name;
     int method = -1;
+    quint64 compressedSize = 0;
+    quint32 crc = 0;
     QByteArray data;
     bool crcOk = false;
 };
 
-// Writes a zip at path; entries named "mimetype" are stored, the others deflated.
+// Writes a zip at path; entries named "mimetype" are stored, pages (".xhtml") deflated at
+// level 1, the others at the default level.
 inline bool writeZip(const QString &path, const QList<QPair<QString, QByteArray>> &entries)
 {
     zipFile z = zipOpen64(QFile::encodeName(path).constData(), APPEND_STATUS_CREATE);
@@ -283,7 +286,9 @@ inline bool writeZip(const QString &path, const QList<QPair<QString, QByteArray>
         zip_fileinfo info{};
         const bool stored = e.first == "mimetype";
         ok = ok && zipOpenNewFileInZip(z, e.first.toUtf8().constData(), &info, nullptr, 0, nullptr, 0, nullptr,
-                                       stored ? 0 : Z_DEFLATED, stored ? 0 : Z_DEFAULT_COMPRESSION) == ZIP_OK;
+                                       stored ? 0 : Z_DEFLATED,
+                                       stored ? 0 : e.first.endsWith(".xhtml") ? 1 : Z_DEFAULT_COMPRESSION)
+            == ZIP_OK;
         ok = ok && zipWriteInFileInZip(z, e.second.constData(), unsigned(e.second.size())) == ZIP_OK;
         ok = ok && zipCloseFileInZip(z) == ZIP_OK;
     }
@@ -299,6 +304,14 @@ inline QByteArray makeZip(const QString &scratchPath, const QList<QPair<QString,
     return bytes;
 }
 
+inline QByteArray numberedLines(int count)
+{
+    QByteArray text;
+    for (int i = 0; i < count; ++i)
+        text += "line " + QByteArray::number(i * 7919 % 10007) + " of the page text, number " + QByteArray::number(i) + "\n";
+    return text;
+}
+
 inline QByteArray epubPackage(const QString &scratchPath)
 {
     return makeZip(scratchPath,
@@ -308,7 +321,8 @@ inline QByteArray epubPackage(const QString &scratchPath)
                      "xmlns=\"urn:oasis:names:tc:opendocument:xmlns:container\"><rootfiles><rootfile "
                      "full-path=\"OEBPS/content.opf\" media-type=\"application/oebps-package+xml\"/>"
                      "</rootfiles></container>"},
-                    {"OEBPS/content.opf", QByteArray("<package version=\"2.0\">") + QByteArray(400, 'x') + "</package>"}});
+                    {"OEBPS/content.opf", QByteArray("<package version=\"2.0\">") + QByteArray(400, 'x') + "</package>"},
+                    {"OEBPS/page1.xhtml", numberedLines(2000)}});
 }
 
 // Every entry of a zip, read through its central directory, with the CRC checked; false when
@@ -331,6 +345,8 @@ inline bool readZip(const QString &path, QList<ZipEntry> &entries)
         ZipEntry e;
         e.name = QString::fromUtf8(name);
         e.method = int(info.compression_method);
+        e.compressedSize = info.compressed_size;
+        e.crc = quint32(info.crc);
         e.data.resize(int(info.uncompressed_size));
         const int got = e.data.isEmpty() ? 0 : unzReadCurrentFile(u, e.data.data(), unsigned(e.data.size()));
         char extra;

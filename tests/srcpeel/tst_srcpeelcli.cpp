@@ -60,9 +60,9 @@ private:
 
     QByteArray sourceBook()
     {
-        StandardBook spec;
-        spec.package = epubPackage(path("scratch.zip"));
-        return spec.bytes();
+        StandardBook model;
+        model.package = epubPackage(path("scratch.zip"));
+        return model.bytes();
     }
 
     // The banner, then the given lines.
@@ -102,11 +102,11 @@ private slots:
         QCOMPARE(filesIn(out), QStringList({"Comic Book.epub"}));
         QList<ZipEntry> entries;
         QVERIFY(readZip(out + "/Comic Book.epub", entries));
-        QCOMPARE(entries.size(), 5);
+        QCOMPARE(entries.size(), 6);
         QCOMPARE(entries[0].name, QString("mimetype"));
         QCOMPARE(entries[0].method, 0);
-        QCOMPARE(entries[3].name, QString("media/2.mp4"));
-        QCOMPARE(entries[4].name, QString("media/3.mp3"));
+        QCOMPARE(entries[4].name, QString("media/2.mp4"));
+        QCOMPARE(entries[5].name, QString("media/3.mp3"));
         for (const ZipEntry &e : entries)
             QVERIFY(e.crcOk);
         QCOMPARE(readFile(book), bytes);
@@ -217,6 +217,8 @@ private slots:
         QVERIFY(writeFile(tree + "/sub/b.ZENO", noSourceBytes));
         QVERIFY(writeFile(tree + "/sub/deeper/.c.Vbk3", broken.bytes()));
         QVERIFY(writeFile(tree + "/sub/d.prc", good));
+        QVERIFY(writeFile(tree + "/sub/big.zeno", good));
+        QVERIFY(::truncate(QFile::encodeName(tree + "/sub/big.zeno").constData(), 681574401) == 0);
         // Not books: a hidden folder's book, a further extension, a name without extension.
         const QByteArray huge = buildDatabase({RecordZero::sourceBook().build()});
         QVERIFY(writeFile(tree + "/.hidden/e.zeno", huge));
@@ -227,20 +229,34 @@ private slots:
 
         const QString out = folder + "/out";
         const Result r = run({tree, "-recurse", "-outdir=" + out});
-        QCOMPARE(r.exitCode, 36 | 35);
+        QCOMPARE(r.exitCode, 36 | 35 | 37);
         QStringList lines = r.lines.mid(3);
         lines.sort();
-        QCOMPARE(lines, QStringList({"Error(" + tree + "/sub/deeper/.c.Vbk3): Error in zip handling while writing "
+        QCOMPARE(lines, QStringList({"Error(" + tree + "/sub/big.zeno): Maximum file size limit of 650 MB exceeded. ",
+                                     "Error(" + tree + "/sub/deeper/.c.Vbk3): Error in zip handling while writing "
                                      "source file.",
                                      "OK: Source stripped. " + tree + "/a.zeno",
                                      "OK: Source stripped. " + tree + "/sub/d.prc",
                                      "PATH : " + out + "/.c.Vbk3",
                                      "PATH : " + out + "/a.zeno",
                                      "PATH : " + out + "/b.ZENO",
+                                     "PATH : " + out + "/big.zeno",
                                      "PATH : " + out + "/d.prc",
                                      "Warning(" + tree + "/sub/b.ZENO): No source found in this book."}));
         QCOMPARE(filesIn(out), QStringList({"a.epub", "d.epub"}));
         QCOMPARE(readFile(tree + "/a.zeno"), good);
+    }
+
+    // A book of another kind than a Zeno "BOOK" ends with 0 but leaves no package.
+    void bookOfAnotherKind()
+    {
+        const QString folder = caseFolder();
+        const QString book = folder + "/old.prc";
+        QVERIFY(writeFile(book, buildDatabase({RecordZero::sourceBook().build()}, "TEXt", "REAd")));
+        const Result r = run({book, "-outdir=out"});
+        QCOMPARE(r.exitCode, 0);
+        checkOutput(r, {"OK: Source stripped. " + book, "PATH : " + folder + "/out/old.prc"});
+        QCOMPARE(filesIn(folder), QStringList({"old.prc"}));
     }
 
     void folderWithoutBooks()

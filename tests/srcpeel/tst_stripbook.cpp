@@ -94,11 +94,11 @@ private slots:
         QFETCH(bool, secondPart);
         QFETCH(quint32, expected121);
         const QString folder = caseFolder();
-        StandardBook spec;
-        spec.package = epub();
-        spec.secondPart = secondPart;
+        StandardBook model;
+        model.package = epub();
+        model.secondPart = secondPart;
         const QString book = folder + "/comic.zeno";
-        QVERIFY(writeFile(book, spec.bytes()));
+        QVERIFY(writeFile(book, model.bytes()));
         const QByteArray before = digest(book);
 
         const QString out = folder + "/out";
@@ -117,13 +117,25 @@ private slots:
             names << e.name;
             QVERIFY2(e.crcOk, qPrintable(e.name));
         }
-        QCOMPARE(names, QStringList({"mimetype", "META-INF/container.xml", "OEBPS/content.opf", "media/2.mp4",
-                                     "media/3.mp3"}));
+        QCOMPARE(names, QStringList({"mimetype", "META-INF/container.xml", "OEBPS/content.opf", "OEBPS/page1.xhtml",
+                                     "media/2.mp4", "media/3.mp3"}));
         QCOMPARE(entries[0].method, 0);
         QCOMPARE(entries[0].data, QByteArray("application/epub+zip"));
-        QCOMPARE(entries[1].method, 8); // copied as stored, still deflated
-        QCOMPARE(entries[3].data, spec.video);
-        QCOMPARE(entries[4].data, spec.audio);
+        // The package's entries are copied as they were stored, not compressed again.
+        QList<ZipEntry> stored;
+        const QString packageCopy = path("package-copy.zip");
+        QVERIFY(writeFile(packageCopy, model.package));
+        QVERIFY(readZip(packageCopy, stored));
+        QCOMPARE(stored.size(), 4);
+        for (int i = 0; i < stored.size(); ++i) {
+            QCOMPARE(entries[i].method, stored[i].method);
+            QCOMPARE(entries[i].compressedSize, stored[i].compressedSize);
+            QCOMPARE(entries[i].crc, stored[i].crc);
+            QCOMPARE(entries[i].data, stored[i].data);
+        }
+        QCOMPARE(entries[3].method, 8);
+        QCOMPARE(entries[4].data, model.video);
+        QCOMPARE(entries[5].data, model.audio);
         const QByteArray zip = readFile(out + "/comic.epub");
         QCOMPARE(zip.left(4), QByteArray("PK\x03\x04"));
         QCOMPARE(zip.mid(8, 2), QByteArray(2, '\0'));   // stored
@@ -131,7 +143,7 @@ private slots:
         QCOMPARE(zip.mid(30, 28), QByteArray("mimetypeapplication/epub+zip"));
 
         // The stripped copy: every record but the source, record 0 adjusted.
-        const QList<QByteArray> original = spec.records();
+        const QList<QByteArray> original = model.records();
         const Database copy = parseDatabase(readFile(run.strippedCopy));
         QVERIFY(copy.ok);
         QCOMPARE(copy.type, QByteArray("BOOK"));
@@ -194,17 +206,17 @@ private slots:
     void zipSourceWithoutMedia()
     {
         const QString folder = caseFolder();
-        StandardBook spec;
-        spec.kind = 0;
-        spec.media = false;
-        spec.package = makeZip(path("scratch.zip"), {{"a.txt", "hello"}, {"b/c.txt", "world"}});
+        StandardBook model;
+        model.kind = 0;
+        model.media = false;
+        model.package = makeZip(path("scratch.zip"), {{"a.txt", "hello"}, {"b/c.txt", "world"}});
         const QString book = folder + "/my.book.zeno";
-        QVERIFY(writeFile(book, spec.bytes()));
+        QVERIFY(writeFile(book, model.bytes()));
         const Run run = strip(book, nullptr);
         QCOMPARE(run.status, 0);
         // Without an output folder: the book folder and the unique id.
         QCOMPARE(run.strippedCopy, folder + "/12345/my.book.zeno");
-        QCOMPARE(readFile(folder + "/12345/my.book.zip"), spec.package);
+        QCOMPARE(readFile(folder + "/12345/my.book.zip"), model.package);
         QCOMPARE(filesIn(folder + "/12345"), QStringList({"my.book.zeno", "my.book.zip"}));
     }
 
@@ -212,12 +224,12 @@ private slots:
     void recordZeroGrows()
     {
         const QString folder = caseFolder();
-        StandardBook spec;
-        spec.package = epub();
-        spec.media = false;
-        spec.zero.tailPadding = 0;
+        StandardBook model;
+        model.package = epub();
+        model.media = false;
+        model.zero.tailPadding = 0;
         const QString book = folder + "/tight.zeno";
-        QVERIFY(writeFile(book, spec.bytes()));
+        QVERIFY(writeFile(book, model.bytes()));
         const QString out = folder + "/out";
         const Run run = strip(book, &out);
         QCOMPARE(run.status, 0);
@@ -225,11 +237,11 @@ private slots:
         QVERIFY(copy.ok);
         QCOMPARE(copy.records.size(), 8);
         const QByteArray r0 = copy.records[0];
-        QVERIFY(r0.size() > spec.records()[0].size());
+        QVERIFY(r0.size() > model.records()[0].size());
         QCOMPARE(exthValues(r0, 121), QList<QByteArray>({be32(0xFFFFFFFF)}));
         QCOMPARE(exthValues(r0, 204), QList<QByteArray>({be32(201)}));
         QCOMPARE(r0.mid(int(u32(r0, 84)), int(u32(r0, 88))), QByteArray("Test Book"));
-        QCOMPARE(copy.records[1], spec.records()[1]);
+        QCOMPARE(copy.records[1], model.records()[1]);
     }
 
     void statusCodes_data()
@@ -239,10 +251,10 @@ private slots:
         QTest::addColumn<bool>("writes");
 
         auto book = [](auto change) {
-            StandardBook spec;
-            spec.package = "not read";
-            change(spec);
-            return spec.bytes();
+            StandardBook model;
+            model.package = "not read";
+            change(model);
+            return model.bytes();
         };
         QTest::newRow("77 bytes") << QByteArray(77, 'x') << 1 << false;
         QTest::newRow("other creator") << buildDatabase({"r0"}, "BOOK", "ABCD") << 2 << false;
@@ -282,10 +294,10 @@ private slots:
 
         // Header lengths larger than their record are refused, never read past.
         auto withRecord = [](bool media, int index, auto change) {
-            StandardBook spec;
-            spec.package = "pkg";
-            spec.media = media;
-            QList<QByteArray> records = spec.records();
+            StandardBook model;
+            model.package = "pkg";
+            model.media = media;
+            QList<QByteArray> records = model.records();
             change(records[index]);
             return buildDatabase(records);
         };
@@ -356,10 +368,10 @@ private slots:
         QFETCH(QString, outFolder);
         const QString folder = caseFolder();
         QVERIFY(QFile::link(folder, folder + "/link"));
-        StandardBook spec;
-        spec.package = epub();
+        StandardBook model;
+        model.package = epub();
         const QString book = folder + "/x.zeno";
-        QVERIFY(writeFile(book, spec.bytes()));
+        QVERIFY(writeFile(book, model.bytes()));
         const QByteArray before = digest(book);
         const QString out =
             QString(outFolder).replace("<name>", QFileInfo(folder).fileName()).replace("<folder>", folder);
@@ -370,47 +382,61 @@ private slots:
         QCOMPARE(filesIn(folder), QStringList({"link", "x.zeno"}));
     }
 
+    // An output folder that names the book file: nothing can be made there, the book stays.
+    void outputFolderIsTheBook()
+    {
+        const QString folder = caseFolder();
+        StandardBook model;
+        model.package = epub();
+        const QString book = folder + "/x.zeno";
+        QVERIFY(writeFile(book, model.bytes()));
+        const QString out = "x.zeno";
+        QCOMPARE(strip(book, &out).status, 1);
+        QCOMPARE(readFile(book), model.bytes());
+        QCOMPARE(filesIn(folder), QStringList({"x.zeno"}));
+    }
+
     // A file of the output folder that is one of the run's books, reached through a link.
     void stripCopyNeverWritesOverTheBook()
     {
         const QString folder = caseFolder();
-        StandardBook spec;
-        spec.package = epub();
+        StandardBook model;
+        model.package = epub();
         const QString book = folder + "/x.zeno";
-        QVERIFY(writeFile(book, spec.bytes()));
+        QVERIFY(writeFile(book, model.bytes()));
         QDir().mkpath(folder + "/out");
         QVERIFY(QFile::link(book, folder + "/out/x.zeno"));
         const QString out = folder + "/out";
         QCOMPARE(strip(book, &out).status, 34);
-        QCOMPARE(readFile(book), spec.bytes());
+        QCOMPARE(readFile(book), model.bytes());
     }
 
     // A book named like its package: the copy takes another name and the package stays.
     void bookNamedLikeItsPackage()
     {
         const QString folder = caseFolder();
-        StandardBook spec;
-        spec.package = epub();
+        StandardBook model;
+        model.package = epub();
         const QString book = folder + "/story.epub";
-        QVERIFY(writeFile(book, spec.bytes()));
+        QVERIFY(writeFile(book, model.bytes()));
         const QString out = folder + "/out";
         const Run run = strip(book, &out);
         QCOMPARE(run.status, 0);
         QCOMPARE(run.strippedCopy, out + "/story.epub.zeno");
         QList<ZipEntry> entries;
         QVERIFY(readZip(out + "/story.epub", entries));
-        QCOMPARE(entries.size(), 5);
-        QCOMPARE(readFile(book), spec.bytes());
+        QCOMPARE(entries.size(), 6);
+        QCOMPARE(readFile(book), model.bytes());
     }
 
     // Files of the user's in the output folder named like the media files stay as they are.
     void userFilesInTheOutputFolderStay()
     {
         const QString folder = caseFolder();
-        StandardBook spec;
-        spec.package = epub();
+        StandardBook model;
+        model.package = epub();
         const QString book = folder + "/x.zeno";
-        QVERIFY(writeFile(book, spec.bytes()));
+        QVERIFY(writeFile(book, model.bytes()));
         const QString out = folder + "/out";
         QDir().mkpath(out);
         QVERIFY(writeFile(out + "/2.mp4", "my own video"));
@@ -445,8 +471,8 @@ private slots:
         QStringList names;
         for (const ZipEntry &e : entries)
             names << e.name;
-        QCOMPARE(names.mid(3), QStringList({"media/1.ts", "media/2.mp4", "media/3.m4r", "media/4.mp3"}));
-        QCOMPARE(entries[4].data, QByteArray("unknown video"));
+        QCOMPARE(names.mid(4), QStringList({"media/1.ts", "media/2.mp4", "media/3.m4r", "media/4.mp3"}));
+        QCOMPARE(entries[5].data, QByteArray("unknown video"));
         const Database copy = parseDatabase(readFile(out + "/m.zeno"));
         QCOMPARE(copy.records.mid(1), records.mid(1, 6));
     }
