@@ -181,6 +181,8 @@ bool FixedLayoutBook::addFont(QString fontFile)
 {
     logger()->info(QStringLiteral("Copying font"));
     logger()->debug(m_fontsDirectory);
+    if (!m_opfDocument || m_fontsDirectory.isEmpty())
+        return false;
 
     const QFileInfo source(fontFile);
     const QString target = m_fontsDirectory + QLatin1Char('/') + source.fileName();
