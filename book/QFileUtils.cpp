@@ -1,5 +1,6 @@
 #include "QFileUtils.h"
 
+#include "HtmlDependenciesTracker.h"
 #include "LocalizationUtils.h"
 #include "StringUtils.h"
 
@@ -15,6 +16,10 @@
 #include <QTextStream>
 #include <QUrl>
 #include <QUuid>
+#include <QWebFrame>
+#include <QWebPage>
+#include <QWebSettings>
+#include <QWebView>
 
 #include <cerrno>
 #include <sys/stat.h>
@@ -226,4 +231,35 @@ bool QFileUtils::removeDirectory(const QString &dir)
             return false;
     }
     return folder.rmdir(folder.absolutePath());
+}
+
+bool QFileUtils::copyPageWithDependencies(const QString &pagePath, const QDir &targetDir, const QString &fileName)
+{
+    const QString target = targetDir.absoluteFilePath(fileName);
+    if (!QFile::copy(pagePath, target)) {
+        log()->warn(QStringLiteral("File %1 could not be copied!").arg(pagePath));
+        log()->debug(target);
+        return false;
+    }
+
+    auto *view = new QWebView;
+    auto *tracker = new HtmlDependenciesTracker(pagePath, targetDir);
+    tracker->setParent(view);
+    view->page()->setNetworkAccessManager(tracker);
+
+    // The view goes once the page has loaded and none of its requests is still running.
+    auto loaded = QSharedPointer<bool>::create(false);
+    auto disposeWhenIdle = [view, tracker, loaded] {
+        if (*loaded && tracker->pendingRequests() == 0)
+            view->deleteLater();
+    };
+    tracker->setIdleHandler(disposeWhenIdle);
+    QObject::connect(view, &QWebView::loadFinished, view, [loaded, disposeWhenIdle] {
+        *loaded = true;
+        disposeWhenIdle();
+    });
+    // A resource in the engine's memory cache would never reach the tracker.
+    QWebSettings::clearMemoryCaches();
+    view->load(QUrl::fromLocalFile(QFileInfo(pagePath).absoluteFilePath()));
+    return true;
 }

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QDir>
+#include <QNetworkAccessManager>
+#include <QString>
+
+#include <functional>
+
+// Network access manager of a hidden view that loads a page: every local file the page
+// loads from inside its own folder tree is copied to the same relative place under the
+// target folder. Anything else (files outside that tree, remote addresses) is refused.
+class HtmlDependenciesTracker : public QNetworkAccessManager
+{
+public:
+    HtmlDependenciesTracker(const QString &pagePath, const QDir &targetDir);
+    ~HtmlDependenciesTracker() override;
+
+    // Requests made and not yet finished.
+    int pendingRequests() const { return m_pending; }
+    // Called whenever a request finishes and none is left running.
+    void setIdleHandler(std::function<void()> handler) { m_idleHandler = std::move(handler); }
+
+protected:
+    QNetworkReply *createRequest(Operation op, const QNetworkRequest &request,
+                                 QIODevice *outgoingData = nullptr) override;
+
+private:
+    QString m_pagePath;
+    QDir m_targetDir;
+    int m_pending = 0;
+    std::function<void()> m_idleHandler;
+
+    QNetworkReply *track(QNetworkReply *reply);
+};

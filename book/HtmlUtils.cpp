@@ -1,0 +1,121 @@
+#include "HtmlUtils.h"
+
+#include <QRegularExpression>
+#include <QWebElementCollection>
+
+namespace {
+const QString kResourceScheme = QStringLiteral("qrc");
+
+QString linkSelector(const QString &attribute, const QString &value)
+{
+    return QStringLiteral("link[%1=%2]").arg(attribute, value);
+}
+
+bool isNewElement(const QWebElement &candidate, const QWebElement &previous, const QString &tag)
+{
+    return !candidate.isNull() && candidate != previous
+        && candidate.tagName().compare(tag, Qt::CaseInsensitive) == 0;
+}
+
+// Appends the element written by one of the markups as the head's last child and returns it.
+// QtWebKit parses no fragment in the context of a head element, so the element is parsed at
+// the document element and moved; XHTML documents need the self-closed form.
+QWebElement appendToHead(QWebElement head, const QStringList &markups, const QString &tag)
+{
+    for (const QString &markup : markups) {
+        const QWebElement previous = head.lastChild();
+        head.appendInside(markup);
+        if (isNewElement(head.lastChild(), previous, tag))
+            return head.lastChild();
+
+        QWebElement document = head.document();
+        const QWebElement documentLast = document.lastChild();
+        document.appendInside(markup);
+        QWebElement created = document.lastChild();
+        if (isNewElement(created, documentLast, tag)) {
+            head.appendInside(created);
+            return created;
+        }
+    }
+    return QWebElement();
+}
+} // namespace
+
+QString HtmlUtils::normalizeMagnifyAttributes(const QString &html)
+{
+    static const QRegularExpression attribute(QStringLiteral("(data-app-orvn-magnify=\"[^\"]*\")"));
+    QString result = html;
+    int position = 0;
+    QRegularExpressionMatch match = attribute.match(result, position);
+    while (match.hasMatch()) {
+        const QString captured = match.captured(1);
+        QString rewritten = captured;
+        rewritten.replace(QLatin1Char('\''), QStringLiteral("&apos;"));
+        rewritten.replace(QLatin1Char('"'), QLatin1Char('\''));
+        rewritten.replace(QStringLiteral("&quot;"), QStringLiteral("\""));
+        result.replace(captured, rewritten);
+        // Go on after the rewritten text: the rewrite changes the length, and continuing at the
+        // old end could skip the next attribute.
+        position = match.capturedStart(0) + rewritten.length();
+        match = attribute.match(result, position);
+    }
+    return result;
+}
+
+void HtmlUtils::addStyleSheetLink(QWebElement root, const QString &resourcePath)
+{
+    const QWebElementCollection heads = root.findAll(QStringLiteral("head"));
+    if (heads.count() == 0)
+        return;
+    QWebElement link = appendToHead(heads.first(), {QStringLiteral("<link>"), QStringLiteral("<link/>")},
+                                    QStringLiteral("link"));
+    if (link.isNull())
+        return;
+    link.setAttribute(QStringLiteral("rel"), QStringLiteral("stylesheet"));
+    link.setAttribute(QStringLiteral("href"), kResourceScheme + resourcePath);
+    link.setAttribute(QStringLiteral("type"), QStringLiteral("text/css"));
+}
+
+void HtmlUtils::setCreatedStyleSheetLink(QWebElement root, const QString &attribute, const QString &value,
+                                         const QString &href)
+{
+    const QWebElementCollection old = root.findAll(linkSelector(attribute, value));
+    for (QWebElement element : old)
+        element.removeFromDocument();
+
+    QWebElement head = root.findFirst(QStringLiteral("head"));
+    if (head.isNull())
+        return;
+    QWebElement link = appendToHead(head, {QStringLiteral("<link>"), QStringLiteral("<link/>")},
+                                    QStringLiteral("link"));
+    if (link.isNull())
+        return;
+    link.setAttribute(attribute, value);
+    link.setAttribute(QStringLiteral("href"), href);
+    link.setAttribute(QStringLiteral("rel"), QStringLiteral("stylesheet"));
+    link.setAttribute(QStringLiteral("type"), QStringLiteral("text/css"));
+}
+
+QString HtmlUtils::findCreatedStyleSheetHref(QWebElement root, const QString &attribute, const QString &value)
+{
+    const QWebElementCollection links = root.findAll(linkSelector(attribute, value));
+    if (links.count() == 0)
+        return QString();
+    return links.last().attribute(QStringLiteral("href"));
+}
+
+void HtmlUtils::injectScripts(QWebElement root, const QStringList &scriptPaths, const QString &markerClass)
+{
+    QWebElement head = root.findFirst(QStringLiteral("head"));
+    if (head.isNull())
+        return;
+    for (const QString &path : scriptPaths) {
+        // The blank keeps the element from being written as an empty element.
+        QWebElement script = appendToHead(head, {QStringLiteral("<script> </script>")}, QStringLiteral("script"));
+        if (script.isNull())
+            return;
+        script.setAttribute(QStringLiteral("type"), QStringLiteral("text/javascript"));
+        script.setAttribute(QStringLiteral("src"), kResourceScheme + path);
+        script.addClass(markerClass);
+    }
+}

@@ -1,0 +1,172 @@
+#include "book/HtmlDependenciesTracker.h"
+#include "book/QFileUtils.h"
+#include "platform/Logger.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QWebFrame>
+#include <QWebPage>
+#include <QWebSettings>
+#include <QWebView>
+#include <QtTest>
+
+using namespace Vellor::Log;
+
+namespace {
+
+void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QByteArray bytesOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writePng(const QString &path, Qt::GlobalColor color)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(color);
+    QVERIFY(image.save(path, "PNG"));
+}
+
+int liveWebViews()
+{
+    int count = 0;
+    for (QWidget *widget : QApplication::allWidgets())
+        count += qobject_cast<QWebView *>(widget) ? 1 : 0;
+    return count;
+}
+
+} // namespace
+
+class TestPageCopy : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QTcpServer m_server;
+    int m_remoteHits = 0;
+    std::shared_ptr<CaptureAppender> m_capture;
+    QString m_source; // folder of the chosen page
+    QString m_page;
+
+    // A page with dependencies inside its folder tree, and references that leave it.
+    void makeSource()
+    {
+        m_source = m_dir.filePath("chosen/toc-src");
+        m_page = m_source + "/contents.html";
+        writePng(m_source + "/images/a.png", Qt::red);
+        writePng(m_source + "/frames/b.png", Qt::green);
+        writePng(m_dir.filePath("chosen/outside.png"), Qt::blue);
+        writePng(m_dir.filePath("secret.png"), Qt::black);
+        QVERIFY(QFile::link(m_dir.filePath("secret.png"), m_source + "/images/linked.png"));
+        writeBytes(m_source + "/css/toc.css", "body { color: #123456; }\n");
+        writeBytes(m_source + "/js/toc.js", "var tocLoaded = true;\n");
+        writeBytes(m_source + "/frames/inner.html",
+                   "<html><body><img src=\"b.png\"/><img src=\"../../outside.png\"/></body></html>");
+        const QString remote = QStringLiteral("http://127.0.0.1:%1/remote.png").arg(m_server.serverPort());
+        writeBytes(m_page, QStringLiteral(
+            "<html><head><link rel=\"stylesheet\" type=\"text/css\" href=\"css/toc.css\"/>"
+            "<script type=\"text/javascript\" src=\"js/toc.js\"></script></head><body>"
+            "<img src=\"images/a.png\"/><img src=\"../outside.png\"/><img src=\"images/linked.png\"/>"
+            "<img src=\"%1\"/><img src=\"images/missing.png\"/>"
+            "<iframe src=\"frames/inner.html\"></iframe></body></html>").arg(remote).toUtf8());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_server.listen(QHostAddress::LocalHost));
+        connect(&m_server, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket *socket = m_server.nextPendingConnection()) {
+                ++m_remoteHits;
+                socket->close();
+                socket->deleteLater();
+            }
+        });
+        m_capture = std::make_shared<CaptureAppender>();
+        Logger::addAppender(m_capture);
+        makeSource();
+    }
+    void cleanupTestCase() { Logger::removeAppender(m_capture); }
+    void init() { m_capture->clear(); }
+
+    void copiesPageAndLocalDependencies()
+    {
+        const QString book = m_dir.filePath("book");
+        QVERIFY(QDir().mkpath(book));
+        QVERIFY(QFileUtils::copyPageWithDependencies(m_page, QDir(book), "contents.html"));
+        QCOMPARE(bytesOf(book + "/contents.html"), bytesOf(m_page));
+        QTRY_COMPARE_WITH_TIMEOUT(liveWebViews(), 0, 20000); // disposed once everything loaded
+
+        for (const char *relative : {"images/a.png", "css/toc.css", "js/toc.js", "frames/inner.html", "frames/b.png"})
+            QVERIFY2(bytesOf(book + "/" + relative) == bytesOf(m_source + "/" + relative), relative);
+        QVERIFY(m_capture->contains("HtmlDependenciesTracker", Level::Debug, "Ignored file " + m_page));
+
+        // Nothing from outside the page's folder tree, through ".." or a link, nor from the network.
+        QVERIFY(!QFileInfo::exists(m_dir.filePath("outside.png")));
+        QVERIFY(!QFileInfo::exists(book + "/images/linked.png"));
+        QVERIFY(!QFileInfo::exists(book + "/images/missing.png"));
+        QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files), QStringList({"secret.png"}));
+        QCOMPARE(m_remoteHits, 0);
+        QVERIFY(m_capture->containsText("Refused http://127.0.0.1"));
+    }
+
+    void secondImportCopiesEverythingAgain()
+    {
+        // The engine's memory cache holds the first import's files; they are copied all the same.
+        const QString book = m_dir.filePath("book4");
+        QVERIFY(QDir().mkpath(book));
+        QVERIFY(QFileUtils::copyPageWithDependencies(m_page, QDir(book), "toc.html"));
+        QTRY_COMPARE_WITH_TIMEOUT(liveWebViews(), 0, 20000);
+        QCOMPARE(bytesOf(book + "/toc.html"), bytesOf(m_page));
+        for (const char *relative : {"images/a.png", "css/toc.css", "js/toc.js", "frames/b.png"})
+            QVERIFY2(QFileInfo::exists(book + "/" + relative), relative);
+    }
+
+    void existingPageTargetLoadsNothing()
+    {
+        const QString book = m_dir.filePath("book2");
+        writeBytes(book + "/contents.html", "mine");
+        QVERIFY(!QFileUtils::copyPageWithDependencies(m_page, QDir(book), "contents.html"));
+        QCOMPARE(liveWebViews(), 0);
+        QCOMPARE(bytesOf(book + "/contents.html"), QByteArray("mine"));
+        QVERIFY(m_capture->contains("QFileUtils", Level::Warn, "File " + m_page + " could not be copied!"));
+        QVERIFY(!QFileInfo::exists(book + "/images"));
+    }
+
+    void trackerKeepsExistingDependencies()
+    {
+        // Driven directly, so the load's end is known.
+        const QString book = m_dir.filePath("book3");
+        writeBytes(book + "/css/toc.css", "kept");
+        QWebView view;
+        auto *tracker = new HtmlDependenciesTracker(m_page, QDir(book));
+        tracker->setParent(&view);
+        view.page()->setNetworkAccessManager(tracker);
+        QSignalSpy finished(&view, &QWebView::loadFinished);
+        QWebSettings::clearMemoryCaches();
+        view.load(QUrl::fromLocalFile(m_page));
+        QVERIFY(finished.wait(20000));
+        QTRY_COMPARE(tracker->pendingRequests(), 0);
+        QCOMPARE(bytesOf(book + "/css/toc.css"), QByteArray("kept"));
+        QVERIFY(m_capture->contains("HtmlDependenciesTracker", Level::Warn,
+                                    "Failed copying " + m_source + "/css/toc.css to " + book + "/css/toc.css"));
+        QVERIFY(QFileInfo::exists(book + "/images/a.png"));
+        QVERIFY(!QFileInfo::exists(book + "/contents.html")); // the page itself is never the tracker's
+        QCOMPARE(view.page()->mainFrame()->evaluateJavaScript("tocLoaded").toBool(), true);
+    }
+};
+
+QTEST_MAIN(TestPageCopy)
+#include "tst_pagecopy.moc"
