@@ -10,6 +10,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QImageWriter>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrent>
 
@@ -56,7 +57,10 @@ void Page::scaleImage(const QString &sourcePath, const QString &nameSuffix, cons
     earlier.waitForFinished();
 
     const QFileInfo source(sourcePath);
-    const QString format = ImageUtils::saveFormatForFile(source.suffix());
+    QString format = ImageUtils::saveFormatForFile(source.suffix());
+    // Qt cannot write GIF: such a copy would always fail, and the detector cannot read it.
+    if (!QImageWriter::supportedImageFormats().contains(format.toLatin1()))
+        format = QStringLiteral("png");
     const QString baseName = source.completeBaseName() + nameSuffix;
     imagePath = QFileInfo(QFileUtils::uniqueFilePath(imageFolder, baseName, format)).absoluteFilePath();
 

@@ -82,6 +82,16 @@ QString editedFormPage(const QString &imageSrc)
         .arg(imageSrc);
 }
 
+// Stands in for the design view's page bridge: the scripts report when they are ready.
+class LoadingBridge : public QObject
+{
+    Q_OBJECT
+public:
+    int done = 0;
+public slots:
+    void emitLoadingDone() { ++done; }
+};
+
 } // namespace
 
 class TestComicPage : public QObject
@@ -293,14 +303,16 @@ private slots:
         page->setRegions({PanelRegion(10, 20, 30, 40)});
         std::unique_ptr<QString> html(page->getDesignViewHTML());
 
-        // The design view loads it with scripts on; they must load without errors.
+        // Loaded the way the design view loads it, the injected scripts run and report ready.
         Vellor::Utils::LXQWebView view(nullptr, Vellor::Utils::LXNetworkAccessManager::AnyLocalResource);
-        QSignalSpy loaded(view.page(), &QWebPage::loadFinished);
-        view.page()->mainFrame()->setHtml(*html, QUrl::fromLocalFile(page->getFilePath()));
-        if (loaded.isEmpty())
-            QVERIFY(loaded.wait(10000));
-        QVERIFY(loaded.first().first().toBool());
-        QCOMPARE(view.page()->mainFrame()->evaluateJavaScript("document.querySelectorAll('a.app-orvn-magnify').length").toInt(), 1);
+        LoadingBridge bridge;
+        QWebFrame *frame = view.page()->mainFrame();
+        connect(frame, &QWebFrame::javaScriptWindowObjectCleared, &bridge,
+                [frame, &bridge] { frame->addToJavaScriptWindowObject("bridge", &bridge); });
+        frame->setHtml(*html, QUrl::fromLocalFile(page->getFilePath()));
+        QTRY_VERIFY_WITH_TIMEOUT(bridge.done > 0, 10000);
+        QCOMPARE(frame->evaluateJavaScript("document.querySelectorAll('a.app-orvn-magnify').length").toInt(), 1);
+        QCOMPARE(frame->evaluateJavaScript("typeof jQuery").toString(), QStringLiteral("function"));
     }
 
     void editedHtmlTakenBack()

@@ -107,6 +107,26 @@ private slots:
         QCOMPARE(QImageReader(b->getImagePath()).format(), QByteArray("jpeg"));
     }
 
+    void gifSourceGetsACopyThatCanBeWritten()
+    {
+        // Qt reads GIF but cannot write it; build a GIF file by hand (a 2 x 1 image).
+        const QByteArray gif = QByteArray::fromHex(
+            "4749463839610200010080000000000000ffffff21f90400000000002c00000000020001000002024c01003b");
+        QDir().mkpath(dir->filePath("src"));
+        QFile f(dir->filePath("src/tiny.gif"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(gif);
+        f.close();
+        QVERIFY(!QImage(f.fileName()).isNull());
+        ComicPage *page = book->insertComicPage("Page-1");
+        page->scaleImage(f.fileName(), QString(), QRect());
+        QCOMPARE(QFileInfo(page->getImagePath()).fileName(), QStringLiteral("tiny.png"));
+        waitForJob(page);
+        // Narrower than 400: fitted into the 400 x 400 box.
+        QCOMPARE(QImageReader(page->getImagePath()).size(), QSize(400, 200));
+        QCOMPARE(page->getImageSize(), QSize(400, 200));
+    }
+
     void newPageImageCopiedWithinLimits()
     {
         ComicPage *page = book->insertComicPage("Page-1");
