@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QDir>
+#include <QObject>
+#include <QString>
+
+class UnzipWrapper;
+
+// One EPUB file, the folder it is unpacked into and the package document inside it.
+class EPub : public QObject
+{
+    Q_OBJECT
+
+public:
+    EPub(const QString &epubPath, const QString &extractDir);
+    ~EPub() override;
+
+    // True when the archive could NOT be opened.
+    bool open();
+    QDir extractAll();
+    // The package document's entry name, relative to the extraction folder; empty when none.
+    QString opfPath();
+
+signals:
+    void emitConsoleMessage(QString message);
+    void emitConsoleDebugMessage(QString message);
+
+private:
+    QString containerRootFile(const QString &containerEntry);
+
+    QString epubPath;
+    QString extractDir;
+    QString opfPath_;
+    UnzipWrapper *zip;
+};

@@ -1,0 +1,200 @@
+#include "UnzipWrapper.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QTextCodec>
+
+#include <minizip/unzip.h>
+
+namespace {
+
+constexpr int kReadChunk = 16384;
+constexpr unsigned long kUtf8NameFlag = 0x800;
+
+QString decodeEntryName(const QByteArray &raw, unsigned long flags)
+{
+    if (flags & kUtf8NameFlag)
+        return QString::fromUtf8(raw);
+    // Many packagers write UTF-8 without setting the flag; anything else is taken byte for byte.
+    QTextCodec::ConverterState state;
+    const QString utf8 = QTextCodec::codecForName("UTF-8")->toUnicode(raw.constData(), raw.size(), &state);
+    if (state.invalidChars == 0)
+        return utf8;
+    return QString::fromLatin1(raw);
+}
+
+} // namespace
+
+UnzipWrapper::UnzipWrapper(const QString &zipPath)
+    : zipPath(zipPath)
+    , handle(nullptr)
+{
+}
+
+UnzipWrapper::~UnzipWrapper()
+{
+    if (handle)
+        close();
+}
+
+bool UnzipWrapper::open()
+{
+    if (handle)
+        return false;
+    const QByteArray path = QFile::encodeName(zipPath);
+    handle = unzOpen64(path.constData());
+    return handle == nullptr;
+}
+
+int UnzipWrapper::close()
+{
+    const int status = unzClose(handle);
+    handle = nullptr;
+    return status;
+}
+
+QStringList UnzipWrapper::fileList()
+{
+    if (!entries.isEmpty())
+        return entries;
+    unz_global_info64 global;
+    if (!handle || unzGetGlobalInfo64(handle, &global) != UNZ_OK)
+        return entries;
+
+    QStringList directories;
+    QStringList files;
+    int status = unzGoToFirstFile(handle);
+    while (status == UNZ_OK) {
+        unz_file_info64 info;
+        if (unzGetCurrentFileInfo64(handle, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK)
+            break;
+        // Sized from the entry itself, so that long names are read whole.
+        QByteArray raw(int(info.size_filename), '\0');
+        if (unzGetCurrentFileInfo64(handle, &info, raw.data(), uLong(raw.size()), nullptr, 0, nullptr, 0) != UNZ_OK)
+            break;
+        const QString name = decodeEntryName(raw, info.flag);
+        unz64_file_pos position;
+        if (!name.isEmpty() && unzGetFilePos64(handle, &position) == UNZ_OK) {
+            if (!positions.contains(name))
+                positions.insert(name, {position.pos_in_zip_directory, position.num_of_file});
+            (name.endsWith('/') ? directories : files) << name;
+        }
+        status = unzGoToNextFile(handle);
+    }
+    entries = directories + files;
+    return entries;
+}
+
+bool UnzipWrapper::goToEntry(const QString &entryName)
+{
+    if (!handle)
+        return false;
+    if (positions.isEmpty())
+        fileList();
+    const auto it = positions.constFind(entryName);
+    if (it != positions.constEnd()) {
+        unz64_file_pos position;
+        position.pos_in_zip_directory = it->directoryOffset;
+        position.num_of_file = it->fileNumber;
+        return unzGoToFilePos64(handle, &position) == UNZ_OK;
+    }
+    const QByteArray name = QFile::encodeName(entryName);
+    return unzLocateFile(handle, name.constData(), 0) == UNZ_OK;
+}
+
+QString UnzipWrapper::safeTargetPath(const QString &entryName, const QString &destinationDir)
+{
+    if (entryName.isEmpty() || entryName.startsWith('/') || QDir::isAbsolutePath(entryName))
+        return QString();
+    const QString cleaned = QDir::cleanPath(entryName);
+    if (cleaned == ".." || cleaned.startsWith("../"))
+        return QString();
+    const QString root = QDir::cleanPath(QDir(destinationDir).absolutePath());
+    const QString target = QDir::cleanPath(root + '/' + cleaned);
+    if (target != root && !target.startsWith(root.endsWith('/') ? root : root + '/'))
+        return QString();
+    return target;
+}
+
+int UnzipWrapper::extractFile(const QString &entryName, const QString &destinationDir)
+{
+    if (!goToEntry(entryName)) {
+        emit emitConsoleMessage(tr("Unable to locate File: ") + entryName);
+        return 1;
+    }
+    const QString target = safeTargetPath(entryName, destinationDir);
+    if (target.isEmpty()) {
+        emit emitConsoleMessage(tr("Refusing to extract %1 outside of %2").arg(entryName, destinationDir));
+        return 1;
+    }
+    unz_file_info64 info;
+    if (unzGetCurrentFileInfo64(handle, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK) {
+        emit emitConsoleMessage(tr("Unable to retrieve File Information: ") + entryName);
+        return 1;
+    }
+    if (unzOpenCurrentFile(handle) != UNZ_OK) {
+        emit emitConsoleMessage(tr("Unable to retrieve Open File: ") + entryName);
+        return 1;
+    }
+
+    // Written aside and renamed over any existing file once complete, so that a failed or
+    // damaged entry never leaves a partly written file behind.
+    QDir().mkpath(QFileInfo(target).absolutePath());
+    QSaveFile file(target);
+    if (!file.open(QIODevice::WriteOnly)) {
+        unzCloseCurrentFile(handle);
+        emit emitConsoleMessage(tr("Unable to write File: ") + entryName);
+        return 1;
+    }
+    QByteArray buffer(kReadChunk, '\0');
+    for (;;) {
+        const int read = unzReadCurrentFile(handle, buffer.data(), unsigned(buffer.size()));
+        if (read < 0) {
+            unzCloseCurrentFile(handle);
+            file.cancelWriting();
+            return 1;
+        }
+        if (read == 0)
+            break;
+        if (file.write(buffer.constData(), read) != read) {
+            unzCloseCurrentFile(handle);
+            file.cancelWriting();
+            emit emitConsoleMessage(tr("Unable to write File: ") + entryName);
+            return 1;
+        }
+    }
+    if (unzCloseCurrentFile(handle) != UNZ_OK) {
+        file.cancelWriting();
+        emit emitConsoleMessage(tr("Error closing file: ") + entryName);
+        return 1;
+    }
+    if (!file.commit()) {
+        emit emitConsoleMessage(tr("Unable to write File: ") + entryName);
+        return 1;
+    }
+    return 0;
+}
+
+QDir UnzipWrapper::extractAll(const QString &destinationDir)
+{
+    const QStringList names = fileList();
+    QDir destination(destinationDir);
+    destination.mkpath(".");
+    for (const QString &name : names) {
+        const QString target = safeTargetPath(name, destinationDir);
+        if (name.endsWith('/')) {
+            if (target.isEmpty() || !QDir().mkpath(target))
+                emit emitConsoleMessage(tr("Unable to create directory %1 under %2").arg(name, destinationDir));
+            continue;
+        }
+        if (!target.isEmpty()) {
+            const QString folder = QFileInfo(target).absolutePath();
+            if (!QFileInfo(folder).isDir() && !QDir().mkpath(folder))
+                emit emitConsoleMessage(tr("Unable to create directory: ") + folder);
+        }
+        if (extractFile(name, destinationDir) == 1)
+            emit emitConsoleMessage(tr("Extracting File %1 failed!").arg(name));
+    }
+    return destination;
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QDir>
+#include <QHash>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+// One zip archive on disk: lists its entries and extracts them.
+class UnzipWrapper : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit UnzipWrapper(const QString &zipPath);
+    ~UnzipWrapper() override;
+
+    // True when the archive could NOT be opened.
+    bool open();
+    // minizip status of closing the archive, 0 on success.
+    int close();
+
+    // Directory entries first, then the other entries, each in archive order.
+    // Read once; later calls return the same list.
+    QStringList fileList();
+
+    // 0 on success, 1 on any failure. The entry is written inside destinationDir only.
+    int extractFile(const QString &entryName, const QString &destinationDir);
+
+    QDir extractAll(const QString &destinationDir);
+
+signals:
+    void emitConsoleMessage(QString message);
+    void emitConsoleDebugMessage(QString message);
+
+private:
+    struct EntryPosition
+    {
+        unsigned long long directoryOffset;
+        unsigned long long fileNumber;
+    };
+
+    bool goToEntry(const QString &entryName);
+    // The path of the entry inside destinationDir, or an empty text when the name is
+    // absolute or climbs out of it.
+    static QString safeTargetPath(const QString &entryName, const QString &destinationDir);
+
+    QString zipPath;
+    void *handle;
+    QStringList entries;
+    // Listed names lead back to their entries whatever encoding the names were stored in.
+    QHash<QString, EntryPosition> positions;
+};

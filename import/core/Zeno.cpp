@@ -1,0 +1,61 @@
+#include "Zeno.h"
+
+#include "EPub.h"
+#include "EPubImporter.h"
+#include "ExternalTool.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+
+Zeno::Zeno(const QString &zenoPath, const QString &outDir)
+    : epub(nullptr)
+    , zenoPath(zenoPath)
+    , outDir(outDir)
+{
+}
+
+Zeno::~Zeno()
+{
+    delete epub;
+}
+
+int Zeno::extractSource()
+{
+    QProcess process;
+    // The tool's console output is never read; discarding it keeps it from piling up.
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice());
+    process.start(ExternalTool::path("srcpeel"), {zenoPath, "-outdir=" + outDir}, QIODevice::ReadWrite);
+    if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit) {
+        emit emitConsoleMessage(tr("Internal Error: %1").arg(zenoPath));
+        return 2;
+    }
+    if (process.exitCode() != 0) {
+        emit emitConsoleMessage(tr("Error: Source Not Found in %1").arg(zenoPath));
+        return 1;
+    }
+    return 0;
+}
+
+void Zeno::importSource()
+{
+    const QDir folder(QFileInfo(zenoPath).absoluteDir().absoluteFilePath(outDir));
+    const QStringList packages =
+        folder.entryList({"*.zip", "*.epub"}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+    if (packages.isEmpty()) {
+        emit emitConsoleMessage(tr("Error: Source not found!"));
+        return;
+    }
+    const QString package = folder.absoluteFilePath(packages.first());
+    EPubImporter importer;
+    delete epub;
+    epub = importer.import(package, folder.absolutePath() + "/");
+    QFile::remove(package);
+}
+
+QString Zeno::opfPath()
+{
+    return epub ? epub->opfPath() : QString();
+}

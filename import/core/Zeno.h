@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class EPub;
+
+// One Zeno book being opened for editing: srcpeel takes out its source package,
+// which is then unpacked like an EPUB.
+class Zeno : public QObject
+{
+    Q_OBJECT
+
+public:
+    Zeno(const QString &zenoPath, const QString &outDir);
+    ~Zeno() override;
+
+    // 0 source extracted, 1 the tool reported failure, 2 the tool could not be run.
+    int extractSource();
+    void importSource();
+    // The package document relative to the output folder; empty without a package.
+    QString opfPath();
+
+signals:
+    void emitConsoleMessage(QString message);
+    void emitConsoleDebugMessage(QString message);
+
+private:
+    EPub *epub;
+    QString zenoPath;
+    QString outDir;
+};

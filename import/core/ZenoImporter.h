@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class Zeno;
+
+// Opens a Zeno book that carries its source package for editing.
+class ZenoImporter : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit ZenoImporter(QObject *parent = nullptr);
+
+    // A new Zeno owned by the caller, or null when srcpeel found no source. A Zeno is
+    // returned even when its package could not be unpacked; its OPF path is then empty.
+    Zeno *import(const QString &zenoPath, const QString &outDir);
+
+signals:
+    void emitConsoleMessage(QString message);
+    void emitConsoleDebugMessage(QString message);
+};

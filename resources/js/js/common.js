@@ -1,0 +1,335 @@
+// Shared layer of every editing page: DOM helpers, the magnify markup reader, and the
+// locale's message tables.
+
+var pageLoaded = false;
+
+// Ids handed out in this page, so that two calls within one millisecond never collide even
+// before the first id is put into the document.
+var lxIssuedIds = {};
+
+function lxElement(element) {
+    if (isUndefined(element))
+        return null;
+    if (element.jquery)
+        return element.length > 0 ? element[0] : null;
+    return element;
+}
+
+function isUndefined(value) {
+    return value === undefined || value === null;
+}
+
+function isEmpty(text) {
+    return text === undefined || text === null || text.length === 0;
+}
+
+function injectAttribute(element, name, value) {
+    var attributes = {};
+    attributes[name] = value;
+    injectAttributes(element, attributes);
+}
+
+function injectAttributes(element, attributes) {
+    var el = lxElement(element);
+    if (!el)
+        return;
+    var record = getInjectedAttributesList(el);
+    for (var name in attributes) {
+        if (!attributes.hasOwnProperty(name))
+            continue;
+        el.setAttribute(name, attributes[name]);
+        record[name] = true;
+    }
+    record[CustomAttributes.addedAttributesJson] = true;
+    el.setAttribute(CustomAttributes.addedAttributesJson, JSON.stringify(record));
+}
+
+function getInjectedAttributesList(element) {
+    var el = lxElement(element);
+    if (!el)
+        return {};
+    var text = el.getAttribute(CustomAttributes.addedAttributesJson);
+    if (isEmpty(text))
+        return {};
+    try {
+        var parsed = JSON.parse(text);
+        return (parsed && typeof parsed === "object") ? parsed : {};
+    } catch (e) {
+        return {};
+    }
+}
+
+function lxIdTaken(id) {
+    return lxIssuedIds.hasOwnProperty(id) || document.getElementById(id) !== null;
+}
+
+function getNonExistingId(prefix) {
+    var candidate = isUndefined(prefix) ? "" : String(prefix);
+    if (candidate !== "" && lxIdTaken(candidate)) {
+        var timed = candidate + "-" + new Date().getTime();
+        candidate = timed;
+        for (var n = 1; lxIdTaken(candidate); ++n)
+            candidate = timed + "-" + n;
+    }
+    if (candidate !== "")
+        lxIssuedIds[candidate] = true;
+    return candidate;
+}
+
+function getNewAnchorId(ordinal) {
+    return getNonExistingId(orvnIdPrefix + "anchor-" + ordinal);
+}
+
+function getParsedMagnificationJson(element) {
+    var el = lxElement(element);
+    if (!el || !el.getAttribute)
+        return undefined;
+    var text = el.getAttribute("data-app-orvn-magnify");
+    if (isEmpty(text))
+        return undefined;
+    var json;
+    try {
+        json = JSON.parse(text);
+    } catch (e) {
+        return undefined;
+    }
+    if (!json || typeof json !== "object" || isUndefined(json.ordinal) || isUndefined(json.targetId))
+        return undefined;
+    return json;
+}
+
+function getSourceElementfromAnchor(anchor) {
+    var json = getParsedMagnificationJson(anchor);
+    if (!json || isEmpty(json.sourceId))
+        return undefined;
+    var source = document.getElementById(json.sourceId);
+    return source ? source : undefined;
+}
+
+function injectRegionMagnifier(anchor, magnifyFunction, shrinkFunction) {
+    var el = lxElement(anchor);
+    var json = getParsedMagnificationJson(el);
+    if (!json)
+        return;
+    if (isEmpty(el.id))
+        el.id = getNewAnchorId(json.ordinal);
+    injectMagnificationFunctions(el.id, json.targetId, magnifyFunction, shrinkFunction);
+}
+
+function injectMagnificationFunctions(anchorId, targetId, magnifyFunction, shrinkFunction) {
+    var anchor = document.getElementById(anchorId);
+    var target = document.getElementById(targetId);
+    if (!anchor || !target || isEmpty(magnifyFunction) || isEmpty(shrinkFunction))
+        return;
+    var args = "('" + anchorId + "','" + targetId + "');";
+    injectAttribute(anchor, "ondblclick", magnifyFunction + args);
+    injectAttribute(target, "ondblclick", shrinkFunction + args);
+}
+
+function getFullSpreadDiv() {
+    var fs = $(".fs").first();
+    if (fs.length > 0 && fs.css("position") !== "static") {
+        console.log("getFullSpreadDiv: Found non statically positioned .fs div");
+        return fs[0];
+    }
+    var added = $("." + LXAddedFullSpreadDivClass).first();
+    if (added.length > 0 && added.css("position") === "relative") {
+        console.log("getFullSpreadDiv: Found a .lx-orvn-fs div");
+        return added[0];
+    }
+    var relative = $("body div").filter(function () {
+        return $(this).css("position") === "relative";
+    }).first();
+    if (relative.length > 0) {
+        console.log("getFullSpreadDiv: Found a relatively positioned div in body");
+        return relative[0];
+    }
+    console.log("getFullSpreadDiv: Couldn't find any .fs or .lx-orvn-fs div");
+    return null;
+}
+
+function setDisplayBlock(element) {
+    var el = lxElement(element);
+    if (el)
+        $(el).removeClass(CustomClasses.displayNone).addClass(CustomClasses.displayBlock);
+}
+
+function setDisplayNone(element) {
+    var el = lxElement(element);
+    if (el)
+        $(el).removeClass(CustomClasses.displayBlock).addClass(CustomClasses.displayNone);
+}
+
+function shrinkRegion(anchorId, targetId) {
+    setDisplayBlock(document.getElementById(anchorId));
+    setDisplayNone(document.getElementById(targetId));
+}
+
+function magnifyRegion(anchorId, targetId, showBoth) {
+    var anchor = document.getElementById(anchorId);
+    var target = document.getElementById(targetId);
+    if (showBoth !== true)
+        setDisplayNone(anchor);
+    setDisplayBlock(target);
+    var source = getSourceElementfromAnchor(anchor);
+    if (!source || !target)
+        return;
+    var $target = $(target);
+    if ($.trim($target.html()) === "" || $target.hasClass(CustomTagContentAppended)) {
+        $target.html($(source).html());
+        $target.addClass(CustomTagContentAppended);
+    }
+}
+
+function createLinkTag(href) {
+    var link = document.createElement("link");
+    link.setAttribute("rel", "stylesheet");
+    link.setAttribute("type", "text/css");
+    link.setAttribute("href", href);
+    document.getElementsByTagName("head")[0].appendChild(link);
+    return link;
+}
+
+function injectCSS(href) {
+    return createLinkTag(href);
+}
+
+function getPropertyStyle(element, property) {
+    var el = lxElement(element);
+    if (!el)
+        return undefined;
+    var computed = window.getComputedStyle(el, null);
+    var value = computed.getPropertyValue(property);
+    return isEmpty(value) ? computed[property] : value;
+}
+
+function keypressEditHelper(event) {
+    var key = event.keyCode || event.which;
+    if (key === 13) {
+        document.execCommand("InsertLineBreak");
+        return false;
+    }
+    return true;
+}
+
+function convertToEm(value, base) {
+    if (isUndefined(value) || isUndefined(base)) {
+        console.log("richtext: convertToEm is taking null arguments");
+        return 0;
+    }
+    return parseInt(value, 10) / parseInt(base, 10);
+}
+
+function convertRgbToHex(colour) {
+    if (isUndefined(colour)) {
+        console.log("convertrgbtohex is taking null argument");
+        return colour;
+    }
+    var match = /^\s*rgb\(\s*(\d{1,3})\s*,\s*(\d{1,3})\s*,\s*(\d{1,3})\s*\)\s*$/.exec(String(colour));
+    if (!match)
+        return colour;
+    var hex = "#";
+    for (var i = 1; i <= 3; ++i) {
+        var digits = Math.min(255, parseInt(match[i], 10)).toString(16).toUpperCase();
+        hex += digits.length < 2 ? "0" + digits : digits;
+    }
+    return hex;
+}
+
+function getSelected() {
+    var selection = window.getSelection();
+    if (!selection || selection.anchorOffset === selection.focusOffset)
+        return undefined;
+    return selection;
+}
+
+function extractSelectedDocumentFragment() {
+    var selection = window.getSelection();
+    if (!selection || selection.rangeCount === 0)
+        return undefined;
+    return selection.getRangeAt(0).extractContents();
+}
+
+function geParentAnchorNode(node) {
+    for (var n = node; n; n = n.parentNode) {
+        if (n.nodeName === "A" && typeof n.className === "string"
+            && n.className.indexOf("app-orvn-magnify") !== -1)
+            return n;
+    }
+    return null;
+}
+
+function isChildOfAnchorNode(node) {
+    return geParentAnchorNode(node) !== null;
+}
+
+function getCSSPath(styleSheet) {
+    if (!styleSheet || !styleSheet.ownerNode || !styleSheet.ownerNode.getAttribute)
+        return "";
+    var href = styleSheet.ownerNode.getAttribute("href");
+    return href ? href : "";
+}
+
+function sprintf(text) {
+    var result = String(text);
+    for (var i = 1; i < arguments.length; ++i)
+        result = result.replace("#" + i + "#", String(arguments[i]));
+    return result;
+}
+
+function getStyleSheetPaths() {
+    var paths = [];
+    $("link").each(function () {
+        var rel = this.getAttribute("rel");
+        var href = this.getAttribute("href");
+        if (rel && rel.toLowerCase() === "stylesheet" && href
+            && !$(this).hasClass(CustomTagClasses.injectedStyle))
+            paths.push(href);
+    });
+    return paths;
+}
+
+function getStyleValue(element, property) {
+    var el = lxElement(element);
+    if (el && el.currentStyle)
+        return el.currentStyle[property];
+    if (el && window.getComputedStyle)
+        return window.getComputedStyle(el, null).getPropertyValue(property);
+    return "unknown";
+}
+
+function getValuesInPixels(element, property, xAxis) {
+    var el = lxElement(element);
+    if (!el || isEmpty(property)) {
+        console.log("getValuesInPixels: invalid arguments");
+        return 0;
+    }
+    // Percentages count against the page spread, whatever the engine resolves them to.
+    var value = el.style.getPropertyValue(property) || el.style[property];
+    if (isEmpty(value))
+        value = getPropertyStyle(el, property);
+    value = String(value);
+    if (/px\s*$/.test(value))
+        return parseFloat(value);
+    var fs = $(paneParentElement).first();
+    var extent = xAxis ? fs.width() : fs.height();
+    if (!extent)
+        return 0;
+    var pixels = (parseFloat(value) || 0) * extent / 100;
+    return Math.min(pixels, extent);
+}
+
+function restoreMenuZoom(zoom) {
+}
+
+function disableImageDragging() {
+    $("img").each(function () {
+        this.draggable = false;
+    });
+}
+
+// The native side may have chosen the language before the scripts ran.
+if (typeof locale === "undefined" || locale === null)
+    var locale = "en";
+var Messages = Messages_L[locale] || Messages_L["en"];
+var MenuLabels = MenuLabels_L[locale] || MenuLabels_L["en"];

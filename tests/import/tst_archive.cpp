@@ -1,0 +1,358 @@
+#include "EPub.h"
+#include "EPubImporter.h"
+#include "UnzipWrapper.h"
+#include "helpers/ZipFixture.h"
+
+#include "platform/Logger.h"
+
+#include <QDirIterator>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace Vellor::Log;
+
+Q_DECLARE_METATYPE(QList<ZipFixtureEntry>)
+
+namespace {
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+QStringList messages(const QSignalSpy &spy)
+{
+    QStringList out;
+    for (const auto &args : spy)
+        out << args.at(0).toString();
+    return out;
+}
+
+QStringList filesUnder(const QString &dir)
+{
+    QStringList out;
+    QDirIterator it(dir, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        out << QDir(dir).relativeFilePath(it.next());
+    out.sort();
+    return out;
+}
+
+} // namespace
+
+class TestArchive : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_tmp;
+
+    QString zipPath(const QString &name) { return m_tmp.filePath(name); }
+
+private slots:
+    void listingPutsDirectoriesFirstAndIsKept()
+    {
+        const QString path = zipPath("order.zip");
+        QVERIFY(writeZipFixture(path, {{"b.txt", "b"}, {"sub/c.txt", "c"}, {"sub/", ""}, {"a/", ""}, {"z", "z"}}));
+        UnzipWrapper zip(path);
+        QVERIFY(zip.fileList().isEmpty()); // not open yet
+        QCOMPARE(zip.open(), false);
+        const QStringList expected{"sub/", "a/", "b.txt", "sub/c.txt", "z"};
+        QCOMPARE(zip.fileList(), expected);
+        QCOMPARE(zip.close(), 0);
+        QCOMPARE(zip.fileList(), expected);
+    }
+
+    void openFailsOnNonArchives()
+    {
+        QFile f(zipPath("not.zip"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("plain text, no zip here");
+        f.close();
+        QCOMPARE(UnzipWrapper(f.fileName()).open(), true);
+        QCOMPARE(UnzipWrapper(zipPath("missing.zip")).open(), true);
+    }
+
+    void extractAllCreatesFoldersAndFiles()
+    {
+        const QString path = zipPath("all.zip");
+        QByteArray big(100000, '\0');
+        for (int i = 0; i < big.size(); ++i)
+            big[i] = char((i * 7919) % 251);
+        QVERIFY(writeZipFixture(path, {{"deep/er/file.bin", big},
+                                       {"top.txt", "top", false, false},
+                                       {"empty/dir/", ""},
+                                       {"deep/", ""}}));
+        UnzipWrapper zip(path);
+        QVERIFY(!zip.open());
+        QSignalSpy spy(&zip, &UnzipWrapper::emitConsoleMessage);
+        const QString dest = m_tmp.filePath("all/out");
+        QCOMPARE(zip.extractAll(dest).absolutePath(), QDir(dest).absolutePath());
+        QVERIFY2(spy.isEmpty(), qPrintable(messages(spy).join('\n')));
+        QCOMPARE(readAll(dest + "/deep/er/file.bin"), big);
+        QCOMPARE(readAll(dest + "/top.txt"), QByteArray("top"));
+        QVERIFY(QFileInfo(dest + "/empty/dir").isDir());
+        zip.close();
+    }
+
+    void namesThatClimbOutAreNotWritten_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::newRow("parent") << QByteArray("../evil.txt");
+        QTest::newRow("nested parent") << QByteArray("ok/../../evil.txt");
+        QTest::newRow("deep parent") << QByteArray("a/b/../../../../evil.txt");
+        QTest::newRow("absolute") << QByteArray("@ABS@/evil.txt");
+        QTest::newRow("directory entry") << QByteArray("../evildir/");
+    }
+
+    void namesThatClimbOutAreNotWritten()
+    {
+        QFETCH(QByteArray, name);
+        QTemporaryDir root;
+        const QString outside = root.filePath("outside");
+        QDir().mkpath(outside);
+        name.replace("@ABS@", QFile::encodeName(outside));
+        const QString dest = root.filePath("outside/x/dest");
+        const QString path = root.filePath("evil.zip");
+        QVERIFY(writeZipFixture(path, {{"good.txt", "good"}, {name, name.endsWith('/') ? "" : "evil"}}));
+
+        UnzipWrapper zip(path);
+        QVERIFY(!zip.open());
+        QSignalSpy spy(&zip, &UnzipWrapper::emitConsoleMessage);
+        zip.extractAll(dest);
+        QCOMPARE(readAll(dest + "/good.txt"), QByteArray("good"));
+        // Nothing but the good entry anywhere under the shared root.
+        QCOMPARE(filesUnder(root.path()), QStringList({"evil.zip", "outside/x/dest/good.txt"}));
+        QVERIFY(!QFileInfo::exists(outside + "/evildir"));
+        QVERIFY2(!spy.isEmpty(), "the refused entry is reported");
+        if (!name.endsWith('/'))
+            QCOMPARE(zip.extractFile(QString::fromUtf8(name), dest), 1);
+        zip.close();
+    }
+
+    void longNamesAreReadWhole()
+    {
+        QByteArray name;
+        for (int i = 0; i < 6; ++i)
+            name += QByteArray(60, char('a' + i)) + '/';
+        name += "page.xhtml"; // 376 bytes
+        const QString path = zipPath("long.zip");
+        QVERIFY(writeZipFixture(path, {{name, "deep"}}));
+        UnzipWrapper zip(path);
+        QVERIFY(!zip.open());
+        QCOMPARE(zip.fileList(), QStringList{QString::fromLatin1(name)});
+        const QString dest = m_tmp.filePath("long");
+        zip.extractAll(dest);
+        QCOMPARE(readAll(dest + '/' + QString::fromLatin1(name)), QByteArray("deep"));
+        zip.close();
+    }
+
+    void nonAsciiNamesAreFoundAgain_data()
+    {
+        QTest::addColumn<QByteArray>("raw");
+        QTest::addColumn<bool>("utf8Flag");
+        QTest::addColumn<QString>("listed");
+        const QString name = QString::fromUtf8("Bände/Über – 漫画.xhtml");
+        QTest::newRow("utf-8 with flag") << name.toUtf8() << true << name;
+        QTest::newRow("utf-8 without flag") << name.toUtf8() << false << name;
+        QTest::newRow("latin-1 bytes") << QByteArray("caf\xe9.txt") << false << QString::fromUtf8("café.txt");
+    }
+
+    void nonAsciiNamesAreFoundAgain()
+    {
+        QFETCH(QByteArray, raw);
+        QFETCH(bool, utf8Flag);
+        QFETCH(QString, listed);
+        const QString path = zipPath(QString("names-%1.zip").arg(QTest::currentDataTag()));
+        QVERIFY(writeZipFixture(path, {{raw, "content", utf8Flag}}));
+        UnzipWrapper zip(path);
+        QVERIFY(!zip.open());
+        QCOMPARE(zip.fileList(), QStringList{listed});
+        QSignalSpy spy(&zip, &UnzipWrapper::emitConsoleMessage);
+        const QString dest = m_tmp.filePath(QString("names-%1").arg(QTest::currentDataTag()));
+        zip.extractAll(dest);
+        QVERIFY2(spy.isEmpty(), qPrintable(messages(spy).join('\n')));
+        QCOMPARE(readAll(dest + '/' + listed), QByteArray("content"));
+        zip.close();
+    }
+
+    void existingFileIsReplaced()
+    {
+        const QString path = zipPath("short.zip");
+        QVERIFY(writeZipFixture(path, {{"page.txt", "short"}}));
+        const QString dest = m_tmp.filePath("replace");
+        QDir().mkpath(dest);
+        QFile old(dest + "/page.txt");
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write(QByteArray(5000, 'x'));
+        old.close();
+        UnzipWrapper zip(path);
+        QVERIFY(!zip.open());
+        QCOMPARE(zip.extractFile("page.txt", dest), 0);
+        QCOMPARE(readAll(dest + "/page.txt"), QByteArray("short"));
+        zip.close();
+    }
+
+    void unwritableTargetsFail()
+    {
+        const QString path = zipPath("blocked.zip");
+        QVERIFY(writeZipFixture(path, {{"folder/inside.txt", "a"}, {"taken.txt", "b"}, {"fine.txt", "c"}}));
+        const QString dest = m_tmp.filePath("blocked");
+        QDir().mkpath(dest + "/taken.txt"); // a folder where a file must go
+        QFile blocker(dest + "/folder");    // a file where a folder must go
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+
+        UnzipWrapper zip(path);
+        QVERIFY(!zip.open());
+        QSignalSpy spy(&zip, &UnzipWrapper::emitConsoleMessage);
+        QCOMPARE(zip.extractFile("taken.txt", dest), 1);
+        QCOMPARE(zip.extractFile("folder/inside.txt", dest), 1);
+        spy.clear();
+        zip.extractAll(dest);
+        const QStringList texts = messages(spy);
+        QVERIFY(texts.contains("Extracting File taken.txt failed!"));
+        QVERIFY(texts.contains("Extracting File folder/inside.txt failed!"));
+        QVERIFY(texts.contains("Unable to create directory: " + QDir(dest).absoluteFilePath("folder")));
+        QCOMPARE(readAll(dest + "/fine.txt"), QByteArray("c"));
+        zip.close();
+    }
+
+    void damagedEntryFailsAlone()
+    {
+        const QString path = zipPath("crc.zip");
+        const QByteArray payload("DAMAGED-PAYLOAD-0123456789");
+        QVERIFY(writeZipFixture(path, {{"bad.txt", payload, false, false}, {"good.txt", "fine"}}));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QByteArray bytes = f.readAll();
+        const int at = bytes.indexOf(payload);
+        QVERIFY(at > 0);
+        bytes[at + 3] = 'X';
+        f.seek(0);
+        f.write(bytes);
+        f.close();
+
+        UnzipWrapper zip(path);
+        QVERIFY(!zip.open());
+        QSignalSpy spy(&zip, &UnzipWrapper::emitConsoleMessage);
+        const QString dest = m_tmp.filePath("crc");
+        zip.extractAll(dest);
+        QVERIFY(messages(spy).contains("Error closing file: bad.txt"));
+        QVERIFY(messages(spy).contains("Extracting File bad.txt failed!"));
+        QVERIFY(!QFileInfo::exists(dest + "/bad.txt"));
+        QCOMPARE(readAll(dest + "/good.txt"), QByteArray("fine"));
+        zip.close();
+    }
+
+    void missingEntry()
+    {
+        const QString path = zipPath("one.zip");
+        QVERIFY(writeZipFixture(path, {{"one.txt", "1"}}));
+        UnzipWrapper zip(path);
+        QVERIFY(!zip.open());
+        QSignalSpy spy(&zip, &UnzipWrapper::emitConsoleMessage);
+        QCOMPARE(zip.extractFile("two.txt", m_tmp.filePath("one")), 1);
+        QCOMPARE(messages(spy), QStringList{"Unable to locate File: two.txt"});
+        zip.close();
+    }
+
+    void packageDocument_data()
+    {
+        QTest::addColumn<QByteArray>("container");
+        QTest::addColumn<QList<ZipFixtureEntry>>("files");
+        QTest::addColumn<QString>("expected");
+        const QByteArray opf = minimalOpf("t");
+        QTest::newRow("container wins over an earlier opf")
+            << QByteArray("OEBPS/content.opf")
+            << QList<ZipFixtureEntry>{{"aaa/other.opf", opf}, {"OEBPS/content.opf", opf}} << "OEBPS/content.opf";
+        QTest::newRow("container names a missing entry")
+            << QByteArray("OEBPS/nothere.opf")
+            << QList<ZipFixtureEntry>{{"x/first.opf", opf}, {"OEBPS/second.opf", opf}} << "x/first.opf";
+        QTest::newRow("no container, upper-case suffix only")
+            << QByteArray() << QList<ZipFixtureEntry>{{"BOOK.OPF", opf}} << "";
+        QTest::newRow("no container, first opf")
+            << QByteArray() << QList<ZipFixtureEntry>{{"a.txt", "t"}, {"in/book.opf", opf}} << "in/book.opf";
+    }
+
+    void packageDocument()
+    {
+        QFETCH(QByteArray, container);
+        QFETCH(QList<ZipFixtureEntry>, files);
+        QFETCH(QString, expected);
+        const QString path = zipPath(QString("pkg-%1.epub").arg(QTest::currentDataTag()));
+        QVERIFY(writeEpubFixture(path, container, files));
+        const QString dest = m_tmp.filePath(QString("pkg-%1").arg(QTest::currentDataTag()));
+        EPub epub(path, dest);
+        QVERIFY(!epub.open());
+        QSignalSpy spy(&epub, &EPub::emitConsoleMessage);
+        epub.extractAll();
+        QCOMPARE(epub.opfPath(), expected);
+        if (expected.isEmpty())
+            QCOMPARE(messages(spy), QStringList{"OPF file NOT found in " + path});
+        else
+            QVERIFY(spy.isEmpty());
+    }
+
+    void packageDocumentIsFoundOnce()
+    {
+        const QString path = zipPath("twice.epub");
+        QVERIFY(writeEpubFixture(path, "OEBPS/content.opf",
+                                 {{"OEBPS/content.opf", minimalOpf("a")}, {"OEBPS/other.opf", minimalOpf("b")}}));
+        const QString dest = m_tmp.filePath("twice");
+        EPub epub(path, dest);
+        QVERIFY(!epub.open());
+        QCOMPARE(epub.opfPath(), QString("OEBPS/content.opf"));
+        // A changed container on disk is not read again.
+        QFile container(dest + "/META-INF/container.xml");
+        QVERIFY(container.open(QIODevice::WriteOnly));
+        container.write("<container><rootfiles><rootfile full-path=\"OEBPS/other.opf\"/></rootfiles></container>");
+        container.close();
+        QCOMPARE(epub.opfPath(), QString("OEBPS/content.opf"));
+    }
+
+    void importerUnpacksAndReports()
+    {
+        auto capture = std::make_shared<CaptureAppender>();
+        Logger::addAppender(capture);
+        const QString path = zipPath("Comic.epub");
+        QVERIFY(writeEpubFixture(path, "OEBPS/content.opf",
+                                 {{"OEBPS/content.opf", minimalOpf("Comic")}, {"OEBPS/images/p1.png", "png"}}));
+        const QString dest = m_tmp.filePath("px2-Comic");
+        EPubImporter importer;
+        QSignalSpy spy(&importer, &EPubImporter::emitConsoleMessage);
+        EPub *epub = importer.import(path, dest);
+        QVERIFY(epub);
+        QCOMPARE(epub->opfPath(), QString("OEBPS/content.opf"));
+        QCOMPARE(readAll(dest + "/OEBPS/content.opf"), minimalOpf("Comic"));
+        QCOMPARE(readAll(dest + "/mimetype"), QByteArray("application/epub+zip"));
+        QCOMPARE(messages(spy), QStringList{"Files successfuly extracted to " + dest});
+        QVERIFY(capture->contains("EPubImporter", Level::Info, "Files extracted"));
+        QVERIFY(capture->contains("EPubImporter", Level::Debug, dest));
+        delete epub;
+
+        // The package's own texts are passed on.
+        const QString noOpf = zipPath("NoOpf.epub");
+        QVERIFY(writeEpubFixture(noOpf, QByteArray(), {{"a.txt", "a"}}));
+        spy.clear();
+        epub = importer.import(noOpf, m_tmp.filePath("px2-NoOpf"));
+        QVERIFY(epub);
+        QCOMPARE(epub->opfPath(), QString());
+        QVERIFY(messages(spy).contains("OPF file NOT found in " + noOpf));
+        delete epub;
+
+        spy.clear();
+        QFile bad(zipPath("Broken.epub"));
+        QVERIFY(bad.open(QIODevice::WriteOnly));
+        bad.write("not a zip");
+        bad.close();
+        QCOMPARE(importer.import(bad.fileName(), m_tmp.filePath("px2-Broken")), nullptr);
+        QCOMPARE(messages(spy), QStringList{"Unable to open epub file." + bad.fileName()});
+        QVERIFY(capture->contains("EPubImporter", Level::Error, "Unable to open ePub file."));
+        Logger::removeAppender(capture);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestArchive)
+#include "tst_archive.moc"

@@ -1,0 +1,117 @@
+#include "support/ModalAnswerer.h"
+
+#include <QAbstractButton>
+#include <QPushButton>
+#include <QApplication>
+#include <QDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+
+namespace PxTest {
+
+ModalAnswerer::ModalAnswerer(QObject *parent)
+    : QObject(parent)
+{
+    m_timer.setInterval(10);
+    connect(&m_timer, &QTimer::timeout, this, &ModalAnswerer::poll);
+    m_timer.start();
+}
+
+bool ModalAnswerer::accept(QWidget *dialog)
+{
+    if (auto *box = qobject_cast<QMessageBox *>(dialog)) {
+        QAbstractButton *button = box->defaultButton();
+        if (!button)
+            button = box->button(QMessageBox::Ok);
+        if (!button)
+            button = box->button(QMessageBox::Yes);
+        if (!button && !box->buttons().isEmpty())
+            button = box->buttons().first();
+        if (button) {
+            button->click();
+            return true;
+        }
+    }
+    if (auto *d = qobject_cast<QDialog *>(dialog)) {
+        d->accept();
+        return true;
+    }
+    dialog->close();
+    return true;
+}
+
+bool ModalAnswerer::reject(QWidget *dialog)
+{
+    if (auto *box = qobject_cast<QMessageBox *>(dialog)) {
+        if (QAbstractButton *escape = box->escapeButton()) {
+            escape->click();
+            return true;
+        }
+    }
+    if (auto *d = qobject_cast<QDialog *>(dialog)) {
+        d->reject();
+        return true;
+    }
+    dialog->close();
+    return true;
+}
+
+void ModalAnswerer::queueAccept()
+{
+    queue(&ModalAnswerer::accept);
+}
+
+void ModalAnswerer::queueReject()
+{
+    queue(&ModalAnswerer::reject);
+}
+
+void ModalAnswerer::queueButton(const QString &text)
+{
+    queue([text](QWidget *dialog) {
+        for (QAbstractButton *button : dialog->findChildren<QAbstractButton *>()) {
+            if (button->text().remove(QLatin1Char('&')) == text) {
+                button->click();
+                return true;
+            }
+        }
+        return false;
+    });
+}
+
+void ModalAnswerer::queueText(const QString &text)
+{
+    queue([text](QWidget *dialog) {
+        if (auto *input = qobject_cast<QInputDialog *>(dialog)) {
+            input->setTextValue(text);
+            input->accept();
+            return true;
+        }
+        return false;
+    });
+}
+
+void ModalAnswerer::poll()
+{
+    QWidget *dialog = QApplication::activeModalWidget();
+    if (!dialog || !dialog->isVisible())
+        return;
+    if (dialog != m_current) {
+        m_current = dialog;
+        m_titles << dialog->windowTitle();
+        if (auto *box = qobject_cast<QMessageBox *>(dialog))
+            m_texts << box->text();
+        else if (auto *input = qobject_cast<QInputDialog *>(dialog))
+            m_texts << input->labelText();
+        else
+            m_texts << QString();
+    }
+    const Answer answer = m_answers.isEmpty() ? Answer(&ModalAnswerer::accept) : m_answers.first();
+    if (answer(dialog)) {
+        if (!m_answers.isEmpty())
+            m_answers.removeFirst();
+        m_current = nullptr;
+    }
+}
+
+} // namespace PxTest

@@ -1,0 +1,269 @@
+#include "platform/Logger.h"
+#include "support/LoopbackHttpServer.h"
+#include "web/LXNetworkAccessManager.h"
+#include "web/LXQByteArrayNetworkReply.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFontDatabase>
+#include <QImage>
+#include <QNetworkReply>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+using namespace Vellor::Utils;
+using Vellor::Log::CaptureAppender;
+using Vellor::Log::Level;
+using Vellor::Log::Logger;
+
+namespace {
+
+const char *const kDejaVu = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool waitFinished(QNetworkReply *reply)
+{
+    if (reply->isFinished())
+        return true;
+    QSignalSpy finished(reply, &QNetworkReply::finished);
+    return finished.wait(5000) || reply->isFinished();
+}
+
+// The family that Qt reads from font bytes, or an empty string.
+QString familyOf(const QByteArray &font)
+{
+    const int id = QFontDatabase::addApplicationFontFromData(font);
+    if (id < 0)
+        return QString();
+    const QStringList families = QFontDatabase::applicationFontFamilies(id);
+    QFontDatabase::removeApplicationFont(id);
+    return families.value(0);
+}
+
+} // namespace
+
+class TestNetworkAccess : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    std::shared_ptr<CaptureAppender> capture;
+    PxTest::LoopbackHttpServer server;
+
+    QString path(const QString &name) const { return dir.filePath(name); }
+    QUrl fileUrl(const QString &name) const { return QUrl::fromLocalFile(path(name)); }
+
+    void write(const QString &name, const QByteArray &bytes)
+    {
+        QFile f(path(name));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(dir.isValid());
+        QVERIFY(server.start());
+        QImage image(8, 8, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        QVERIFY(image.save(path("pic.png")));
+        QVERIFY(image.save(path("shot.JPG"), "JPG"));
+        write("page.xhtml", "<html xmlns=\"http://www.w3.org/1999/xhtml\"><body>x</body></html>");
+        write("upper.HTML", "<html><body>upper</body></html>");
+        write("style.css", "body { color: red; }");
+        write("script.js", "var x = 1;");
+        write("broken.ttf", "this is no font at all");
+        QVERIFY(QFile::copy(kDejaVu, path("face.ttf")));
+        QVERIFY(QFile::copy(kDejaVu, path("FACE.TTF")));
+        QVERIFY(QDir(dir.path()).mkdir("folder.css"));
+        capture = std::make_shared<CaptureAppender>();
+        Logger::addAppender(capture);
+        Logger::setRootLevel(Level::Debug);
+    }
+    void cleanupTestCase() { Logger::removeAppender(capture); }
+    void init() { capture->clear(); }
+
+    void policy_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("url"); // "@name" is a file in the fixture folder, "http:" the loopback server
+        QTest::addColumn<bool>("passes");
+        QTest::addColumn<bool>("reportsImage");
+
+        QTest::newRow("0 qrc script") << 0 << "qrc:/js/js/common.js" << true << false;
+        QTest::newRow("0 qrc missing resource") << 0 << "qrc:/js/js/no-such.js" << true << false;
+        QTest::newRow("0 png") << 0 << "@pic.png" << true << true;
+        QTest::newRow("0 JPG not reported") << 0 << "@shot.JPG" << true << false;
+        QTest::newRow("0 style sheet") << 0 << "@style.css" << true << false;
+        QTest::newRow("0 script") << 0 << "@script.js" << true << false;
+        QTest::newRow("0 missing file") << 0 << "@missing.png" << false << false;
+        QTest::newRow("0 folder") << 0 << "@folder.css" << false << false;
+        QTest::newRow("0 web") << 0 << "http:" << false << false;
+        QTest::newRow("0 data") << 0 << "data:text/plain,hello" << false << false;
+
+        QTest::newRow("1 style sheet") << 1 << "@style.css" << true << false;
+        QTest::newRow("1 xhtml") << 1 << "@page.xhtml" << true << false;
+        QTest::newRow("1 png refused but reported") << 1 << "@pic.png" << false << true;
+        QTest::newRow("1 qrc style sheet") << 1 << "qrc:/css/css/lx.css" << false << false;
+        QTest::newRow("1 script") << 1 << "@script.js" << false << false;
+        QTest::newRow("1 font") << 1 << "@face.ttf" << false << false;
+        QTest::newRow("1 web") << 1 << "http:" << false << false;
+
+        QTest::newRow("2 xhtml") << 2 << "@page.xhtml" << true << false;
+        QTest::newRow("2 upper-case HTML") << 2 << "@upper.HTML" << true << false;
+        QTest::newRow("2 style sheet") << 2 << "@style.css" << false << false;
+        QTest::newRow("2 font") << 2 << "@face.ttf" << false << false;
+        QTest::newRow("2 qrc script") << 2 << "qrc:/js/js/common.js" << false << false;
+        QTest::newRow("2 png") << 2 << "@pic.png" << false << true;
+
+        QTest::newRow("5 xhtml") << 5 << "@page.xhtml" << false << false;
+        QTest::newRow("5 qrc") << 5 << "qrc:/js/js/common.js" << false << false;
+        QTest::newRow("5 png") << 5 << "@pic.png" << false << true;
+        QTest::newRow("-1 style sheet") << -1 << "@style.css" << false << false;
+    }
+    void policy()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, url);
+        QFETCH(bool, passes);
+        QFETCH(bool, reportsImage);
+
+        QUrl target = url == "http:" ? server.url("x.png")
+                      : url.startsWith('@') ? fileUrl(url.mid(1)) : QUrl(url);
+        const int connectionsBefore = server.connections();
+        LXNetworkAccessManager manager(mode);
+        QCOMPARE(manager.parent(), nullptr);
+        QCOMPARE(manager.mode(), mode);
+        QSignalSpy rejected(&manager, &LXNetworkAccessManager::requestRejected);
+        QSignalSpy images(&manager, &LXNetworkAccessManager::addImage);
+
+        std::unique_ptr<QNetworkReply> reply(manager.get(QNetworkRequest(target)));
+        QVERIFY(waitFinished(reply.get()));
+        QTest::qWait(20);
+        QVERIFY(capture->contains("LXNetworkAccessManager", Level::Debug, "Requesting " + target.toString()));
+
+        QCOMPARE(images.count(), reportsImage ? 1 : 0);
+        if (reportsImage) {
+            QCOMPARE(images.first().first().toString(), target.toLocalFile());
+            QVERIFY(capture->contains("LXNetworkAccessManager", Level::Debug,
+                                      "Loading image " + target.toLocalFile()));
+        }
+        if (passes) {
+            QCOMPARE(rejected.count(), 0);
+            if (target.isLocalFile())
+                QCOMPARE(reply->readAll(), readAll(target.toLocalFile()));
+        } else {
+            QCOMPARE(rejected.count(), 1);
+            QCOMPARE(rejected.first().first().toUrl(), target);
+            QVERIFY(capture->contains("LXNetworkAccessManager", Level::Debug, "Rejecting" + target.toString()));
+            QVERIFY(reply->error() != QNetworkReply::NoError);
+            QCOMPARE(reply->readAll(), QByteArray());
+        }
+        QCOMPARE(server.connections(), connectionsBefore);
+    }
+
+    void fontsAreServedUnderFreshNames()
+    {
+        LXNetworkAccessManager manager(0);
+        const QByteArray onDisk = readAll(path("FACE.TTF"));
+        QStringList names;
+        for (int i = 0; i < 2; ++i) {
+            std::unique_ptr<QNetworkReply> reply(manager.get(QNetworkRequest(fileUrl("FACE.TTF"))));
+            QVERIFY(qobject_cast<LXQByteArrayNetworkReply *>(reply.get()));
+            QCOMPARE(reply->parent(), &manager);
+            QVERIFY(waitFinished(reply.get()));
+            QCOMPARE(reply->error(), QNetworkReply::NoError);
+            const QByteArray served = reply->readAll();
+            QVERIFY(served.size() > onDisk.size());
+            QCOMPARE(reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(), qint64(served.size()));
+            const QString family = familyOf(served);
+            QVERIFY2(QRegularExpression("^[A-Za-z0-9]{22}33$").match(family).hasMatch(), qPrintable(family));
+            QVERIFY(capture->contains("LXNetworkAccessManager", Level::Debug,
+                                      "Requested url is a font file. So renaming the font"));
+            QVERIFY(capture->contains("LXNetworkAccessManager", Level::Debug, "Changing the font name in the font data"));
+            QVERIFY(capture->contains("LXNetworkAccessManager", Level::Debug, "Successfully renamed font to " + family));
+            names << family;
+        }
+        QVERIFY(names[0] != names[1]);
+        QCOMPARE(readAll(path("FACE.TTF")), onDisk);
+
+        // A HEAD goes to the base manager, which describes the file as it lies on disk.
+        std::unique_ptr<QNetworkReply> head(manager.head(QNetworkRequest(fileUrl("face.ttf"))));
+        QVERIFY(!qobject_cast<LXQByteArrayNetworkReply *>(head.get()));
+        QVERIFY(waitFinished(head.get()));
+        QCOMPARE(head->header(QNetworkRequest::ContentLengthHeader).toLongLong(), qint64(onDisk.size()));
+    }
+
+    void fontsThatCannotBeRenamedAreRefused()
+    {
+        LXNetworkAccessManager manager(0);
+        QSignalSpy rejected(&manager, &LXNetworkAccessManager::requestRejected);
+        std::unique_ptr<QNetworkReply> reply(manager.get(QNetworkRequest(fileUrl("broken.ttf"))));
+        QVERIFY(waitFinished(reply.get()));
+        QVERIFY(reply->error() != QNetworkReply::NoError);
+        QCOMPARE(reply->readAll(), QByteArray());
+        QVERIFY(capture->containsText("Unable to rename the font to "));
+        QCOMPARE(rejected.count(), 0);
+
+        capture->clear();
+        std::unique_ptr<QNetworkReply> missing(
+            manager.fontReply(QNetworkAccessManager::GetOperation, QNetworkRequest(fileUrl("gone.ttf")), nullptr));
+        QVERIFY(waitFinished(missing.get()));
+        QVERIFY(missing->error() != QNetworkReply::NoError);
+        QVERIFY(capture->contains("LXNetworkAccessManager", Level::Error, "Opening the font file for renaming failed"));
+    }
+
+    void byteArrayReply()
+    {
+        QObject owner;
+        const QUrl url("qrc:/served/bytes");
+        auto *reply = new LXQByteArrayNetworkReply(QNetworkAccessManager::GetOperation, QNetworkRequest(url),
+                                                   QByteArray("0123456789"), &owner);
+        QSignalSpy ready(reply, &QNetworkReply::readyRead);
+        QSignalSpy finished(reply, &QNetworkReply::finished);
+        QStringList order;
+        connect(reply, &QNetworkReply::readyRead, [&order]() { order << "readyRead"; });
+        connect(reply, &QNetworkReply::finished, [&order]() { order << "finished"; });
+        QCOMPARE(ready.count(), 0);
+        QCOMPARE(finished.count(), 0);
+        QVERIFY(finished.wait(1000));
+        QCOMPARE(order, (QStringList{"readyRead", "finished"}));
+        QVERIFY(reply->isFinished());
+
+        QCOMPARE(reply->parent(), &owner);
+        QCOMPARE(reply->url(), url);
+        QCOMPARE(reply->operation(), QNetworkAccessManager::GetOperation);
+        QCOMPARE(reply->header(QNetworkRequest::ContentLengthHeader).toInt(), 10);
+        QVERIFY(!reply->header(QNetworkRequest::ContentTypeHeader).isValid());
+        QVERIFY(reply->isSequential());
+        QCOMPARE(reply->openMode(), QIODevice::ReadOnly | QIODevice::Unbuffered);
+
+        char buffer[4];
+        QList<qint64> reads;
+        QByteArray got;
+        for (int i = 0; i < 4; ++i) {
+            const qint64 n = reply->read(buffer, 4);
+            reads << n;
+            if (n > 0)
+                got.append(buffer, int(n));
+        }
+        QCOMPARE(reads, (QList<qint64>{4, 4, 2, -1}));
+        QCOMPARE(got, QByteArray("0123456789"));
+        QCOMPARE(reply->bytesAvailable(), 0);
+        reply->abort();
+        QVERIFY(reply->isOpen());
+    }
+};
+
+QTEST_MAIN(TestNetworkAccess)
+#include "tst_networkaccess.moc"

@@ -1,0 +1,43 @@
+#include "JSUtils.h"
+
+#include "WebFileUtils.h"
+#include "WebResources.h"
+#include "platform/Logger.h"
+
+using Vellor::Utils::WebFileUtils;
+
+QStringList JSUtils::readRequires(const QString &script)
+{
+    Vellor::Utils::WebResources::ensureRegistered();
+    QStringList lines = WebFileUtils::readLines(script + QStringLiteral(".requires"));
+    for (QString &line : lines)
+        line = line.trimmed();
+    return lines;
+}
+
+QStringList JSUtils::resolveRequires(const QString &script, QStringList loaded)
+{
+    Vellor::Utils::WebResources::ensureRegistered();
+    QStringList inProgress;
+    return resolve(script, loaded, inProgress);
+}
+
+QStringList JSUtils::resolve(const QString &script, QStringList loaded, QStringList &inProgress)
+{
+    if (!WebFileUtils::fileExists(script))
+        return loaded;
+    inProgress << script;
+    for (const QString &dependency : readRequires(script)) {
+        if (loaded.contains(dependency))
+            continue;
+        if (inProgress.contains(dependency)) {
+            Vellor::Log::Logger::logger(QStringLiteral("JSUtils"))
+                ->warn(QStringLiteral("Dependency cycle: %1 requires %2").arg(script, dependency));
+            continue;
+        }
+        loaded = resolve(dependency, loaded, inProgress);
+    }
+    inProgress.removeLast();
+    loaded << script;
+    return loaded;
+}

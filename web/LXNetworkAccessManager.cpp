@@ -1,0 +1,102 @@
+#include "LXNetworkAccessManager.h"
+
+#include "LXQByteArrayNetworkReply.h"
+#include "WebFileUtils.h"
+#include "platform/Logger.h"
+#include "typeretag/TypeRetag.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace Vellor {
+namespace Utils {
+
+namespace {
+Log::Logger *log()
+{
+    return Log::Logger::logger(QStringLiteral("LXNetworkAccessManager"));
+}
+} // namespace
+
+LXNetworkAccessManager::LXNetworkAccessManager(int mode)
+    : QNetworkAccessManager(nullptr), accessMode(mode)
+{
+}
+
+QNetworkReply *LXNetworkAccessManager::createRequest(Operation op, const QNetworkRequest &request,
+                                                     QIODevice *outgoingData)
+{
+    const QUrl url = request.url();
+    log()->debug(QStringLiteral("Requesting ") + url.toString());
+
+    const QString scheme = url.scheme();
+    const QFileInfo localFile(url.toLocalFile());
+    const bool isLocalRegularFile = !localFile.filePath().isEmpty() && localFile.exists() && localFile.isFile();
+    const bool allowed = scheme == QLatin1String("qrc") || (scheme == QLatin1String("file") && isLocalRegularFile);
+    const QString suffix = localFile.filePath().isEmpty() ? QString() : localFile.suffix();
+
+    if (isLocalRegularFile && WebFileUtils::isImageFile(localFile.filePath())) {
+        log()->debug(QStringLiteral("Loading image %1").arg(localFile.filePath()));
+        emit addImage(localFile.filePath());
+    }
+
+    bool refuse = !allowed;
+    switch (accessMode) {
+    case AnyLocalResource:
+        break;
+    case HtmlAndCssOnly:
+        refuse = refuse || !(WebFileUtils::isHtmlSuffix(suffix) || WebFileUtils::isCssSuffix(suffix));
+        break;
+    case HtmlOnly:
+        refuse = refuse || !WebFileUtils::isHtmlSuffix(suffix);
+        break;
+    default:
+        refuse = true;
+        break;
+    }
+    return answerRequest(refuse, suffix, op, request, outgoingData);
+}
+
+QNetworkReply *LXNetworkAccessManager::answerRequest(bool refuse, const QString &suffix, Operation op,
+                                                     const QNetworkRequest &request, QIODevice *outgoingData)
+{
+    if (refuse) {
+        log()->debug(QStringLiteral("Rejecting") + request.url().toString());
+        emit requestRejected(request.url());
+        return emptyReply();
+    }
+    if (WebFileUtils::isFontSuffix(suffix) && op == GetOperation) {
+        log()->debug(QStringLiteral("Requested url is a font file. So renaming the font"));
+        return fontReply(GetOperation, request, nullptr);
+    }
+    return QNetworkAccessManager::createRequest(op, request, outgoingData);
+}
+
+QNetworkReply *LXNetworkAccessManager::fontReply(Operation op, const QNetworkRequest &request, QIODevice *)
+{
+    QFile file(request.url().toLocalFile());
+    if (!file.open(QIODevice::ReadOnly)) {
+        log()->error(QStringLiteral("Opening the font file for renaming failed"));
+        return emptyReply();
+    }
+    const QByteArray fontData = file.readAll();
+    file.close();
+    log()->debug(QStringLiteral("Changing the font name in the font data"));
+
+    const QString name = WebFileUtils::generateUniqueName();
+    QByteArray renamed;
+    if (renameFontData(fontData, name, &renamed) > 0) {
+        log()->debug(QStringLiteral("Successfully renamed font to ") + name);
+        return new LXQByteArrayNetworkReply(op, request, renamed, this);
+    }
+    log()->error(QStringLiteral("Unable to rename the font to ") + name);
+    return emptyReply();
+}
+
+QNetworkReply *LXNetworkAccessManager::emptyReply()
+{
+    return QNetworkAccessManager::createRequest(GetOperation, QNetworkRequest(QUrl()), nullptr);
+}
+
+} // namespace Utils
+} // namespace Vellor

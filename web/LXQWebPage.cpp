@@ -1,0 +1,27 @@
+#include "LXQWebPage.h"
+
+#include "platform/Logger.h"
+
+#include <QMessageBox>
+
+namespace {
+// The product name that titles the editor's own message boxes.
+const char *const kAlertTitle = "Panelora";
+} // namespace
+
+LXQWebPage::LXQWebPage(QObject *parent)
+    : QWebPage(parent)
+{
+}
+
+void LXQWebPage::javaScriptAlert(QWebFrame *, const QString &msg)
+{
+    QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(kAlertTitle), msg);
+    box.exec();
+}
+
+void LXQWebPage::javaScriptConsoleMessage(const QString &message, int lineNumber, const QString &sourceID)
+{
+    Vellor::Log::Logger::logger(QStringLiteral("LXQWebPage"))
+        ->info(QStringLiteral("JS Console:%1: line:%2 srcId:%3").arg(message).arg(lineNumber).arg(sourceID));
+}
