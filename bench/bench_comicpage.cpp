@@ -55,7 +55,7 @@ int main(int argc, char **argv)
     QElapsedTimer timer;
     timer.start();
     for (int i = 0; i < rounds; ++i) {
-        const QImage image = Vellor::ImageUtils::loadImage(source);
+        const QImage image = ImageUtils::loadImage(source);
         image.save(dir.filePath(QString("plain-%1.png").arg(i)));
     }
     const double baselineScale = timer.nsecsElapsed() / 1e6 / rounds;
@@ -93,7 +93,7 @@ int main(int argc, char **argv)
 
     timer.restart();
     for (Vellor::ComicPage *page : list)
-        Vellor::ImageUtils::loadImage(page->getImagePath());
+        ImageUtils::loadImage(page->getImagePath());
     const double baselineLoad = timer.nsecsElapsed() / 1e6;
 
     timer.restart();

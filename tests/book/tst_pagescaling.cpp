@@ -14,6 +14,7 @@
 #include <memory>
 
 using Vellor::ComicPage;
+using Vellor::PageImageScaler;
 using namespace Vellor::Log;
 
 namespace {
