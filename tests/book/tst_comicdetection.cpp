@@ -3,6 +3,7 @@
 #include "book/ComicPage.h"
 #include "book/RegionDetectionThread.h"
 #include "platform/Logger.h"
+#include "web/WebResources.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -54,6 +55,8 @@ class TestComicDetection : public QObject
     }
 
 private slots:
+    void initTestCase() { Vellor::Utils::WebResources::ensureRegistered(); }
+
     void init()
     {
         dir = std::make_unique<QTemporaryDir>();
@@ -120,6 +123,12 @@ private slots:
         QCOMPARE(html->count("class=\"app-orvn-magnify\""), 4);
         // The private copy is gone and no fixed-name file was used.
         QCOMPARE(tempEntries(), QStringList());
+
+        // The order is set once per run: a list changed afterwards is not sorted again.
+        std::vector<PanelRegion> reversed(regions.rbegin(), regions.rend());
+        page->setRegions(reversed);
+        page->sortRegions();
+        QVERIFY(page->getRegions() == reversed);
     }
 
     void plantedLinkIsNotFollowed()
