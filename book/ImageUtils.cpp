@@ -1,5 +1,7 @@
 #include "ImageUtils.h"
 
+#include "web/WebFileUtils.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QImageReader>
@@ -26,11 +28,7 @@ QString ImageUtils::coverImageFilter()
 
 bool ImageUtils::isImageFile(const QString &path)
 {
-    for (const QString &suffix : {kGifSuffix, kJpgSuffix, kJpegSuffix, kPngSuffix, kBmpSuffix, kSvgSuffix}) {
-        if (path.endsWith(suffix))
-            return true;
-    }
-    return false;
+    return Vellor::Utils::WebFileUtils::isImageFile(path);
 }
 
 QString ImageUtils::saveFormatForFile(const QString &pathOrSuffix)

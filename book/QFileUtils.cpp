@@ -5,17 +5,16 @@
 #include "StringUtils.h"
 
 #include "platform/Logger.h"
+#include "web/WebFileUtils.h"
 
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <QRegularExpression>
 #include <QSaveFile>
 #include <QTextCodec>
 #include <QTextStream>
 #include <QUrl>
-#include <QUuid>
 #include <QWebFrame>
 #include <QWebPage>
 #include <QWebSettings>
@@ -96,13 +95,7 @@ QString QFileUtils::uniqueFilePath(const QString &dir, const QString &baseName, 
 
 QString QFileUtils::generateUniqueName()
 {
-    QString hex = QUuid::createUuid().toString();
-    hex.remove(QRegularExpression(QStringLiteral("[{}-]")));
-    QString name = QString::fromLatin1(QByteArray::fromHex(hex.toLatin1()).toBase64());
-    name.replace(QLatin1Char('/'), QLatin1Char('1'));
-    name.replace(QLatin1Char('+'), QLatin1Char('2'));
-    name.replace(QLatin1Char('='), QLatin1Char('3'));
-    return name;
+    return Vellor::Utils::WebFileUtils::generateUniqueName();
 }
 
 QString QFileUtils::relativePath(const QString &fromFile, const QString &toFile)
@@ -117,24 +110,22 @@ QString QFileUtils::percentEncode(const QString &text)
 
 bool QFileUtils::fileExists(const QString &path)
 {
-    return QFileInfo::exists(path);
+    return Vellor::Utils::WebFileUtils::fileExists(path);
 }
 
 bool QFileUtils::isHtmlSuffix(const QString &suffix)
 {
-    static const QStringList html = {"html", "htm", "xhtml", "xhtm", "xml"};
-    return html.contains(suffix.toLower());
+    return Vellor::Utils::WebFileUtils::isHtmlSuffix(suffix);
 }
 
 bool QFileUtils::isCssSuffix(const QString &suffix)
 {
-    return suffix.toLower() == QLatin1String("css");
+    return Vellor::Utils::WebFileUtils::isCssSuffix(suffix);
 }
 
 bool QFileUtils::isFontSuffix(const QString &suffix)
 {
-    const QString lower = suffix.toLower();
-    return lower == QLatin1String("ttf") || lower == QLatin1String("otf");
+    return Vellor::Utils::WebFileUtils::isFontSuffix(suffix);
 }
 
 bool QFileUtils::isDirectoryWritable(const QString &dir)
@@ -185,15 +176,7 @@ QString QFileUtils::readTextFile(const QString &path)
 
 QStringList QFileUtils::readLines(const QString &path)
 {
-    QStringList lines;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return lines;
-    QTextStream stream(&file);
-    stream.setCodec("UTF-8");
-    while (!stream.atEnd())
-        lines << stream.readLine();
-    return lines;
+    return Vellor::Utils::WebFileUtils::readLines(path);
 }
 
 bool QFileUtils::writeTextFile(const QString &path, const QString &text,

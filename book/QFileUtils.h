@@ -49,6 +49,12 @@ public:
     static bool copyPageWithDependencies(const QString &pagePath, const QDir &targetDir,
                                          const QString &fileName);
 
+    // The package document to open for a book file chosen by the user: an OPF as it is, an
+    // EPUB or Zeno book unpacked into a new "px2-" folder beside it; empty on failure.
+    static QString opfPathFor(const QString &bookFile);
+    static QString importEpub(const QString &epubFile);
+    static QString importZeno(const QString &zenoFile);
+
 private:
     QFileUtils() = delete;
 };

@@ -63,9 +63,11 @@ extern "C" unsigned int renameFontData(QByteArray fontData, QString newName, QBy
     if (tableStart + tableSize > qint64(std::numeric_limits<int>::max()))
         return 0;
 
-    QByteArray result(int(tableStart + tableSize), '\0');
+    // One pass over the font: only the padding and the new table are cleared.
+    QByteArray result(int(tableStart + tableSize), Qt::Uninitialized);
     auto *dst = reinterpret_cast<uchar *>(result.data());
     std::memcpy(dst, font, size_t(size));
+    std::memset(dst + size, 0, size_t(tableStart + tableSize - size));
 
     uchar *table = dst + tableStart;
     writeU16(table + 0, 0);

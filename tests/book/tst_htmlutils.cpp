@@ -1,4 +1,6 @@
 #include "book/HtmlUtils.h"
+#include "web/LXQWebView.h"
+#include "web/WebResources.h"
 
 #include <QWebElement>
 #include <QWebFrame>
@@ -144,6 +146,25 @@ private slots:
         QCOMPARE(HtmlUtils::findCreatedStyleSheetHref(doc, "data-m", "x"), QStringLiteral("b.css"));
         QCOMPARE(doc.findFirst("body").toPlainText(), QStringLiteral("x"));
         QCOMPARE(doc.findAll("body").count(), 1);
+    }
+
+    void injectedResourcesLoad()
+    {
+        // What the helpers write loads the embedded files in the editor's own web view.
+        Vellor::Utils::WebResources::ensureRegistered();
+        QWebElement doc = root("<html><head><title>t</title></head><body><div id=\"d\" class=\"ui-helper-hidden\">x</div></body></html>");
+        HtmlUtils::addStyleSheetLink(doc, ":/css/css/jquery-ui.css");
+        HtmlUtils::injectScripts(doc, {":/js/js/jquery.min.js", ":/js/js/jquery.json-2.3.js"}, "data-app-orvn-lx-injected-script");
+
+        Vellor::Utils::LXQWebView view(nullptr, 0);
+        QSignalSpy loaded(&view, &QWebView::loadFinished);
+        view.setHtml(doc.toOuterXml(), QUrl("qrc:/html/html/"));
+        if (loaded.isEmpty())
+            QVERIFY(loaded.wait(10000));
+        QWebFrame *frame = view.page()->mainFrame();
+        QCOMPARE(frame->evaluateJavaScript("typeof jQuery").toString(), QStringLiteral("function"));
+        QCOMPARE(frame->evaluateJavaScript("$.toJSON({a: 1})").toString(), QStringLiteral("{\"a\":1}"));
+        QCOMPARE(frame->evaluateJavaScript("$('#d').css('display')").toString(), QStringLiteral("none"));
     }
 
     void documentWithoutHead()

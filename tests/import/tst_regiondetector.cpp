@@ -365,6 +365,25 @@ private slots:
         QVERIFY(detect(notImage.fileName()).empty());
     }
 
+    void tinyImages_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("1 x 1") << QSize(1, 1);
+        QTest::newRow("one row") << QSize(80, 1);
+        QTest::newRow("one column") << QSize(1, 80);
+        QTest::newRow("two rows") << QSize(80, 2);
+    }
+
+    void tinyImages()
+    {
+        QFETCH(QSize, size);
+        QImage img(size, QImage::Format_RGB32);
+        img.fill(Qt::black);
+        const QString path = save(img);
+        const auto regions = detect(path);
+        QVERIFY2(sameRegions(regions, literalDetect(path, 0, 0, 0, 0, Qt::white)), qPrintable(str(regions)));
+    }
+
     void otherFormatsAndGreyImages()
     {
         QImage img = page(QSize(300, 400), Qt::white, {{QRect(20, 20, 260, 170), Qt::black, false},

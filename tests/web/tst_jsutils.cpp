@@ -41,6 +41,13 @@ class TestJSUtils : public QObject
     }
 
 private slots:
+    void resourcesAreThereWithoutAnyCall()
+    {
+        QFile style(QStringLiteral(":/css/css/template-style.css"));
+        QVERIFY(style.open(QIODevice::ReadOnly));
+        QVERIFY(style.readAll().contains("%%lx-border-width%%px solid  %%lx-border-color%%"));
+    }
+
     void resolvesShippedEntryScripts_data()
     {
         QTest::addColumn<QString>("entry");

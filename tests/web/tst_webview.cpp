@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QWebElement>
 #include <QWebFrame>
 #include <QtTest>
 
@@ -115,6 +116,28 @@ private slots:
         }
         // The creator's manager outlives the view and still works.
         QCOMPARE(given.mode(), 0);
+    }
+
+    void hiddenHtmlOnlyViewParsesAtOnce()
+    {
+        QPointer<LXNetworkAccessManager> manager;
+        {
+            LXQWebView view(nullptr, LXNetworkAccessManager::HtmlOnly);
+            manager = view.networkManager();
+            QSignalSpy rejected(manager.data(), &LXNetworkAccessManager::requestRejected);
+            view.page()->mainFrame()->setHtml("<html><head><link rel='stylesheet' href='style.css'/></head>"
+                                              "<body><p id='p'>first</p><img src='pic.png'/>"
+                                              "<script src='script.js'></script></body></html>",
+                                              fileUrl("page.html"));
+            QCOMPARE(view.page()->mainFrame()->documentElement().findFirst("p#p").toPlainText(), QString("first"));
+            view.page()->mainFrame()->setContent("<html><body><div id='d'>second</div></body></html>");
+            QCOMPARE(view.page()->mainFrame()->documentElement().findFirst("div#d").toPlainText(), QString("second"));
+            QVERIFY(view.page()->mainFrame()->toHtml().contains("second"));
+            QTRY_COMPARE(rejected.count(), 3);
+            QVERIFY(!view.isVisible());
+        }
+        // The view releases the manager it made for itself.
+        QVERIFY(manager.isNull());
     }
 
     void pageLoadsWhatTheModeAllows_data()

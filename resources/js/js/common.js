@@ -304,11 +304,7 @@ function getValuesInPixels(element, property, xAxis) {
         console.log("getValuesInPixels: invalid arguments");
         return 0;
     }
-    // Percentages count against the page spread, whatever the engine resolves them to.
-    var value = el.style.getPropertyValue(property) || el.style[property];
-    if (isEmpty(value))
-        value = getPropertyStyle(el, property);
-    value = String(value);
+    var value = String(getPropertyStyle(el, property));
     if (/px\s*$/.test(value))
         return parseFloat(value);
     var fs = $(paneParentElement).first();

@@ -1,0 +1,283 @@
+#include "BookMetadata.h"
+
+#include "Constants.h"
+#include "ImageUtils.h"
+#include "QFileUtils.h"
+
+#include "platform/Logger.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageWriter>
+#include <QtMath>
+
+namespace {
+
+const QString kProductCode = QStringLiteral("PX2");
+const QString kVersion = QStringLiteral("1.160");
+const QString kRevision = QStringLiteral("cf63ffb");
+const QString kPlatform = QStringLiteral("win");
+
+const qint64 kChildrensBookMaxFileSize = 262144;
+const qint64 kMaxFileSize = 819200;
+const int kMinimumWidth = 400;
+
+Vellor::Log::Logger *log()
+{
+    return Vellor::Log::Logger::logger(QStringLiteral("FixedLayoutBook.BookMetadata"));
+}
+
+bool canWrite(const QString &path)
+{
+    return QImageWriter::supportedImageFormats().contains(QFileInfo(path).suffix().toLower().toLatin1());
+}
+
+} // namespace
+
+BookMetadata::BookMetadata()
+    : borderColor(Qt::black)
+    , borderWidth(kDefaultBorderWidth.toInt())
+    , bookType(3)
+{
+}
+
+void BookMetadata::setCoverImage(CoverImage cover)
+{
+    m_coverImage = std::move(cover);
+    m_coverImported = false;
+}
+
+void BookMetadata::setTocPage(QString path)
+{
+    m_tocPage = std::move(path);
+    m_tocImported = false;
+}
+
+int BookMetadata::isRightToLeft() const
+{
+    return m_writingMode % 2;
+}
+
+int BookMetadata::isVertical() const
+{
+    return m_writingMode / 2;
+}
+
+void BookMetadata::setRightToLeft(int rtl)
+{
+    m_writingMode = rtl + (m_writingMode / 2) * 2;
+}
+
+void BookMetadata::setVertical(int vertical)
+{
+    m_writingMode = (m_writingMode % 2) + vertical * 2;
+}
+
+QString BookMetadata::orientationName(int orientation)
+{
+    switch (orientation) {
+    case Portrait: return QStringLiteral("portrait");
+    case Landscape: return QStringLiteral("landscape");
+    default: return QStringLiteral("none");
+    }
+}
+
+int BookMetadata::orientationFromName(const QString &name)
+{
+    if (name.compare(QLatin1String("portrait"), Qt::CaseInsensitive) == 0)
+        return Portrait;
+    if (name.compare(QLatin1String("landscape"), Qt::CaseInsensitive) == 0)
+        return Landscape;
+    return None;
+}
+
+QString BookMetadata::writingModeName(int mode)
+{
+    switch (mode) {
+    case HorizontalRl: return QStringLiteral("horizontal-rl");
+    case VerticalLr: return QStringLiteral("vertical-lr");
+    case VerticalRl: return QStringLiteral("vertical-rl");
+    default: return QStringLiteral("horizontal-lr");
+    }
+}
+
+int BookMetadata::writingModeFromName(const QString &name)
+{
+    if (name.compare(QLatin1String("horizontal-rl"), Qt::CaseInsensitive) == 0)
+        return HorizontalRl;
+    if (name.compare(QLatin1String("vertical-lr"), Qt::CaseInsensitive) == 0)
+        return VerticalLr;
+    if (name.compare(QLatin1String("vertical-rl"), Qt::CaseInsensitive) == 0)
+        return VerticalRl;
+    return HorizontalLr;
+}
+
+QString BookMetadata::bookTypeName(int bookType)
+{
+    switch (bookType) {
+    case 0:
+    case 2: return QCoreApplication::translate("BookMetadata", "Comic Book");
+    case 1: return QCoreApplication::translate("BookMetadata", "Childrens Book");
+    default: return QCoreApplication::translate("BookMetadata", "Book");
+    }
+}
+
+QString BookMetadata::productCode()
+{
+    return kProductCode;
+}
+
+QString BookMetadata::buildId()
+{
+    return kProductCode + QLatin1Char('/') + kVersion + QLatin1Char('/') + kRevision + QLatin1Char('/') + kPlatform;
+}
+
+qint64 BookMetadata::maxFileSize() const
+{
+    return bookType == 1 ? kChildrensBookMaxFileSize : kMaxFileSize;
+}
+
+void BookMetadata::importCoverImage(const QString &opfPath)
+{
+    if (m_coverImported || m_coverImage.path().isEmpty())
+        return;
+
+    const QString folder = QFileInfo(opfPath).absoluteDir().absolutePath();
+    const QString suffix = ImageUtils::saveFormatForFile(QFileInfo(m_coverImage.path()).suffix());
+    const QString target = QFileUtils::uniqueFilePath(folder, kCoverImageId, suffix);
+
+    if (!QFileInfo(m_coverImage.path()).isFile()) {
+        log()->error(QStringLiteral("Image file given for scaling does not exist"));
+        return;
+    }
+
+    QString written;
+    if (scaleImageFile(m_coverImage.path(), target, &written)) {
+        m_coverImported = true;
+        m_coverImage.setPath(QFileInfo(written).absoluteFilePath());
+    } else {
+        m_coverImported = false;
+    }
+}
+
+bool BookMetadata::scaleImageFile(const QString &sourcePath, const QString &targetPath, QString *writtenPath)
+{
+    log()->info(QStringLiteral("Scaling the image"));
+    const QImage image = ImageUtils::loadImage(sourcePath);
+    if (image.isNull()) {
+        log()->error(QStringLiteral("Image failed to load for pane detection"));
+        return false;
+    }
+    const qint64 limit = maxFileSize();
+
+    QString target = targetPath;
+    if (!canWrite(target)) {
+        // Qt writes no GIF: a file that meets the guidelines is copied as it is; one that
+        // must be scaled is written as PNG under a name that says so.
+        const qint64 size = QFileInfo(sourcePath).size();
+        if (size < limit && image.width() > kMinimumWidth) {
+            if (!QFile::copy(sourcePath, target)) {
+                log()->error(QStringLiteral("Failed to save scaled image"));
+                return false;
+            }
+            log()->info(QStringLiteral("Scaling not done for %1, since the image meets the guidelines.").arg(target));
+            if (writtenPath)
+                *writtenPath = target;
+            return true;
+        }
+        const QFileInfo info(target);
+        target = QFileUtils::uniqueFilePath(info.absolutePath(), info.completeBaseName(), kPngSuffix);
+    }
+
+    QImage result;
+    scaleImageForGuidelines(image, limit, &result, target);
+    if (result.isNull()) {
+        log()->error(QStringLiteral("Image scaling failed!"));
+        return false;
+    }
+    if (writtenPath)
+        *writtenPath = target;
+    return true;
+}
+
+bool BookMetadata::scaleImageForGuidelines(const QImage &image, qint64 maxFileSize, QImage *result,
+                                           const QString &path)
+{
+    if (image.isNull()) {
+        log()->error(QStringLiteral("Image is corrupted"));
+        return false;
+    }
+    if (!image.save(path)) {
+        log()->error(QStringLiteral("Failed to save scaled image"));
+        return false;
+    }
+
+    const qint64 fileSize = QFileInfo(path).size();
+    QImage scaled;
+    if (fileSize < maxFileSize) {
+        if (image.width() > kMinimumWidth) {
+            log()->info(QStringLiteral("Scaling not done for %1, since the image meets the guidelines.").arg(path));
+            if (result)
+                *result = image;
+            return true;
+        }
+        log()->info(QStringLiteral("Minimum width not satisfied. Scaling the image %1").arg(path));
+        scaled = image.scaled(kMinimumWidth, kMinimumWidth, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    } else {
+        const double factor = double(fileSize) / (double(maxFileSize) * 1.3);
+        QSize size(qRound(image.width() / factor), qRound(image.height() / factor));
+        if (size.width() < 800)
+            size = QSize(800, 1280);
+        scaled = image.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    }
+    if (result)
+        *result = scaled;
+
+    if (!scaled.save(path)) {
+        log()->error(QStringLiteral("Failed to save scaled image"));
+        return false;
+    }
+    return QFileInfo(path).size() <= maxFileSize;
+}
+
+bool BookMetadata::importTocPage(const QString &opfPath)
+{
+    if (m_tocImported || m_tocPage.isEmpty())
+        return m_tocImported;
+
+    const QDir folder = QFileInfo(opfPath).absoluteDir();
+    const QFileInfo page(m_tocPage);
+    const QString fileName = page.fileName();
+
+    // A page that already lies in the package's folder needs no copy.
+    const bool alreadyThere = page.exists() && page.canonicalFilePath() == QFileInfo(folder.absoluteFilePath(fileName)).canonicalFilePath();
+    if (!alreadyThere && !QFileUtils::copyPageWithDependencies(m_tocPage, folder, fileName)) {
+        log()->warn(QStringLiteral("Table of contents page %1 could not be imported").arg(m_tocPage));
+        return false;
+    }
+    m_tocPage = fileName;
+    m_tocImported = true;
+    return true;
+}
+
+QString BookMetadata::updateSourceStamp()
+{
+    log()->info(QStringLiteral("Previous source was ") + m_source);
+    QString stamp = buildId();
+    log()->info(QStringLiteral("Current stamp is ") + stamp);
+
+    if (!m_source.isEmpty()) {
+        if (!m_source.contains(kProductCode)) {
+            stamp = m_source + QLatin1Char('#') + stamp;
+        } else {
+            const QStringList parts = m_source.split(QLatin1Char('#'), Qt::SkipEmptyParts);
+            for (int i = parts.size() - 1; i >= 0; --i) {
+                if (!parts.at(i).contains(kProductCode))
+                    stamp = parts.at(i) + QLatin1Char('#') + stamp;
+            }
+        }
+    }
+    m_source = stamp;
+    return stamp;
+}

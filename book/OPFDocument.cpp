@@ -1,0 +1,601 @@
+#include "OPFDocument.h"
+
+#include "QDomUtils.h"
+#include "platform/Logger.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QUuid>
+
+using Vellor::Log::Logger;
+
+namespace {
+
+const QString kOpfNamespace = QStringLiteral("http://www.idpf.org/2007/opf");
+const QString kDcNamespace = QStringLiteral("http://purl.org/dc/elements/1.1/");
+const QString kXhtmlMediaType = QStringLiteral("application/xhtml+xml");
+const QString kNcxMediaType = QStringLiteral("application/x-dtbncx+xml");
+
+// Page pairing bits and their spine words.
+enum Flag { FacingPageLeft = 1, FacingPageRight = 2, PageSpreadLeft = 4, PageSpreadRight = 8, LayoutBlank = 16 };
+
+// Book type values.
+enum { BookTypeComic = 0, BookTypeChildren = 1, BookTypeUnknown = 3 };
+
+Logger *logger()
+{
+    return Logger::logger(QStringLiteral("FixedLayoutBook.OPFDocument"));
+}
+
+QDomElement firstElement(const QDomNode &root, const QString &tag)
+{
+    if (root.isDocument())
+        return root.toDocument().elementsByTagName(tag).item(0).toElement();
+    return root.toElement().elementsByTagName(tag).item(0).toElement();
+}
+
+} // namespace
+
+OPFDocument::OPFDocument(const QString &opfPath)
+    : QObject(nullptr)
+    , QDomDocument()
+{
+    logger()->info(QStringLiteral("Creating OPF document"));
+    logger()->debug(opfPath);
+    m_opfPath = opfPath;
+}
+
+OPFDocument::~OPFDocument() = default;
+
+bool OPFDocument::initOrLoad()
+{
+    if (m_initialized) {
+        logger()->warn(QStringLiteral("Already Initialized OPF file."));
+        return m_loadResult;
+    }
+    logger()->info(QStringLiteral("Initializing OPF file"));
+    if (QFileInfo::exists(m_opfPath)) {
+        QFile file(m_opfPath);
+        m_loadResult = load(&file);
+    } else {
+        create();
+    }
+    m_initialized = true;
+    return m_loadResult;
+}
+
+void OPFDocument::create()
+{
+    QDomElement package = createElement(QStringLiteral("package"));
+    package.setAttribute(QStringLiteral("version"), QStringLiteral("2.0"));
+    package.setAttribute(QStringLiteral("unique-identifier"), QUuid::createUuid().toString());
+    package.setAttribute(QStringLiteral("xmlns"), kOpfNamespace);
+
+    m_metadata = createElement(QStringLiteral("metadata"));
+    m_metadata.setAttribute(QStringLiteral("xmlns:dc"), kDcNamespace);
+    m_metadata.setAttribute(QStringLiteral("xmlns:opf"), kOpfNamespace);
+    m_manifest = createElement(QStringLiteral("manifest"));
+    m_spine = createElement(QStringLiteral("spine"));
+
+    package.appendChild(m_metadata);
+    package.appendChild(m_manifest);
+    package.appendChild(m_spine);
+    appendChild(package);
+}
+
+bool OPFDocument::load(QIODevice *device)
+{
+    QByteArray bytes;
+    if (device->isOpen() || device->open(QIODevice::ReadOnly))
+        bytes = device->readAll();
+
+    QString message;
+    int line = 0;
+    int column = 0;
+    const bool ok = setContent(bytes, false, &message, &line, &column);
+    if (ok) {
+        m_metadata = firstElement(*this, QStringLiteral("metadata"));
+        m_manifest = firstElement(*this, QStringLiteral("manifest"));
+        m_spine = firstElement(*this, QStringLiteral("spine"));
+    } else {
+        m_errorString = tr("OPF parse error: %1 on line %2 at column %3").arg(message).arg(line).arg(column);
+        logger()->error(m_errorString);
+    }
+
+    // In memory the spine lists the pages only; the save puts the contents page back first.
+    const QString href = tocHref();
+    if (!href.isEmpty()) {
+        const QDomElement item = QDomUtils::getChildElementByAttribute(m_manifest, QStringLiteral("href"), href);
+        if (!item.isNull()) {
+            QDomElement ref = QDomUtils::getChildElementByAttribute(m_spine, QStringLiteral("idref"),
+                                                                    item.attribute(QStringLiteral("id")));
+            if (!ref.isNull())
+                m_spine.removeChild(ref);
+        }
+    }
+
+    device->close();
+    return ok;
+}
+
+bool OPFDocument::save()
+{
+    logger()->info(QStringLiteral("Saving OPF"));
+    logger()->debug(m_opfPath);
+
+    QSaveFile file(m_opfPath);
+    if (!file.open(QIODevice::WriteOnly)) {
+        logger()->error(QStringLiteral("Failed to open OPF for saving"));
+        logger()->debug(m_opfPath);
+        return false;
+    }
+    const QByteArray bytes = QDomUtils::toByteArray(*this, 4);
+    if (file.write(bytes) != bytes.size() || !file.commit()) {
+        logger()->error(QStringLiteral("Failed to write OPF: %1").arg(file.errorString()));
+        logger()->debug(m_opfPath);
+        file.cancelWriting();
+        return false;
+    }
+    return true;
+}
+
+// ---- Metadata
+
+QString OPFDocument::metaValue(const QString &name, bool isMeta) const
+{
+    if (isMeta) {
+        return QDomUtils::getChildElementByAttribute(m_metadata, QStringLiteral("name"), name)
+            .attribute(QStringLiteral("content"), QStringLiteral(""));
+    }
+    const QDomElement e = firstElement(m_metadata, name);
+    const QDomNode first = e.firstChild();
+    return first.isText() ? first.nodeValue() : QString(QStringLiteral(""));
+}
+
+bool OPFDocument::hasMeta(const QString &name, bool isMeta) const
+{
+    if (isMeta)
+        return !QDomUtils::getChildElementByAttribute(m_metadata, QStringLiteral("name"), name).isNull();
+    return !firstElement(m_metadata, name).isNull();
+}
+
+void OPFDocument::setMetaValue(const QString &tag, const QString &text, QMap<QString, QString> attributes)
+{
+    if (m_metadata.isNull())
+        return;
+    QDomElement element;
+    if (firstElement(m_metadata, tag).isNull()) {
+        element = createElement(tag);
+        m_metadata.appendChild(element);
+    } else if (tag == QLatin1String("meta")) {
+        element = QDomUtils::getChildElementByAttribute(m_metadata, QStringLiteral("name"),
+                                                        attributes[QStringLiteral("name")]);
+        if (element.isNull()) {
+            element = createElement(tag);
+            m_metadata.appendChild(element);
+        }
+    } else {
+        element = firstElement(m_metadata, tag);
+        QDomNode first = element.firstChild();
+        if (first.isText())
+            element.removeChild(first);
+    }
+    if (!text.isEmpty())
+        element.appendChild(createTextNode(text));
+    for (auto it = attributes.cbegin(); it != attributes.cend(); ++it)
+        element.setAttribute(it.key(), it.value());
+}
+
+int OPFDocument::bookType() const
+{
+    const QString type = metaValue(QStringLiteral("book-type"), true);
+    if (type == QLatin1String("comic"))
+        return BookTypeComic;
+    if (type == QLatin1String("children"))
+        return BookTypeChildren;
+    return BookTypeUnknown;
+}
+
+void OPFDocument::setBookType(const QString &type)
+{
+    const QString name = QStringLiteral("name");
+    const QString content = QStringLiteral("content");
+    setMetaValue(QStringLiteral("meta"), QString(), {{name, QStringLiteral("fixed-layout")}, {content, QStringLiteral("true")}});
+    setMetaValue(QStringLiteral("meta"), QString(), {{name, QStringLiteral("region-mag")}, {content, QStringLiteral("true")}});
+    setMetaValue(QStringLiteral("meta"), QString(), {{name, QStringLiteral("book-type")}, {content, type}});
+}
+
+void OPFDocument::stampSource(const QString &stamp)
+{
+    const QDomNodeList sources = m_metadata.elementsByTagName(QStringLiteral("dc:source"));
+    QList<QDomNode> old;
+    for (int i = 0; i < sources.count(); ++i)
+        old.append(sources.item(i));
+    for (QDomNode &n : old)
+        n.parentNode().removeChild(n);
+
+    const QDomElement title = firstElement(m_metadata, QStringLiteral("dc:title"));
+    if (title.isNull()) {
+        logger()->warn(QStringLiteral("Cannot stamp source! dc:title not found!"));
+        return;
+    }
+    QDomElement source = createElement(QStringLiteral("dc:source"));
+    source.appendChild(createTextNode(stamp));
+    title.parentNode().appendChild(source);
+}
+
+CoverImage OPFDocument::coverImage() const
+{
+    const QString id = metaValue(QStringLiteral("cover"), true);
+    if (id.isEmpty())
+        return CoverImage();
+    const QDomElement item = manifestItem(id);
+    if (item.isNull())
+        return CoverImage();
+    return CoverImage(id, item.attribute(QStringLiteral("href")));
+}
+
+void OPFDocument::setCoverImage(const CoverImage &cover)
+{
+    if (cover.path().isEmpty())
+        return;
+    setMetaValue(QStringLiteral("meta"), QString(),
+                 {{QStringLiteral("name"), QStringLiteral("cover")}, {QStringLiteral("content"), cover.id()}});
+    QString href = cover.path();
+    if (QFileInfo(href).isAbsolute())
+        href = QFileInfo(m_opfPath).absoluteDir().relativeFilePath(href);
+    const int dot = href.lastIndexOf(QLatin1Char('.'));
+    const QString suffix = dot < 0 ? QString() : href.mid(dot + 1).toLower();
+    addManifestItem(href, cover.id(), QStringLiteral("image/") + suffix, true);
+}
+
+// ---- Manifest
+
+QString OPFDocument::freeItemId() const
+{
+    // Counting the manifest's children can land on an id still in use (items removed, or ids
+    // of another producer formed the same way): move on to the next free number.
+    int n = m_manifest.childNodes().count();
+    QString id;
+    do {
+        id = QStringLiteral("item-%1").arg(n++);
+    } while (!manifestItem(id).isNull());
+    return id;
+}
+
+QString OPFDocument::addManifestItem(const QString &href, const QString &id, const QString &mediaType, bool replace)
+{
+    if (href.isEmpty() || m_manifest.isNull())
+        return QString();
+
+    const QDomElement byHref = QDomUtils::getChildElementByAttribute(m_manifest, QStringLiteral("href"), href);
+    if (!byHref.isNull())
+        return byHref.attribute(QStringLiteral("id"));
+
+    // No id asked for: a generated one is always free, so an item without an id is no clash.
+    QString itemId = id;
+    if (itemId.isEmpty()) {
+        itemId = freeItemId();
+    } else {
+        QDomElement byId = manifestItem(itemId);
+        if (!byId.isNull()) {
+            if (!replace) {
+                logger()->error(QStringLiteral("ID clash while adding manifest item: ") + itemId);
+                return QString();
+            }
+            byId.setAttribute(QStringLiteral("href"), href);
+            byId.setAttribute(QStringLiteral("media-type"), mediaType);
+            return itemId;
+        }
+    }
+
+    QDomElement item = createElement(QStringLiteral("item"));
+    item.setAttribute(QStringLiteral("id"), itemId);
+    item.setAttribute(QStringLiteral("href"), href);
+    item.setAttribute(QStringLiteral("media-type"), mediaType);
+    m_manifest.appendChild(item);
+    return itemId;
+}
+
+void OPFDocument::removeManifestItem(const QString &id)
+{
+    const QDomElement item = manifestItem(id);
+    if (item.isNull()) {
+        logger()->warn(QStringLiteral("No manifest item found with id %1").arg(id));
+        return;
+    }
+    if (m_manifest.removeChild(item).isNull())
+        logger()->warn(QStringLiteral("Failed to remvoe manifest item with id %1").arg(id));
+}
+
+QString OPFDocument::relativeToPackage(const QString &path) const
+{
+    QString rel = path;
+    if (QFileInfo(path).isAbsolute())
+        rel = QFileInfo(m_opfPath).absoluteDir().relativeFilePath(path);
+    return QDir::cleanPath(rel);
+}
+
+QString OPFDocument::removeManifestItemByHref(const QString &path)
+{
+    const QDomElement item = QDomUtils::getChildElementByAttribute(m_manifest, QStringLiteral("href"),
+                                                                   relativeToPackage(path));
+    if (item.isNull())
+        return QString();
+    m_manifest.removeChild(item);
+    return item.attribute(QStringLiteral("id"));
+}
+
+QDomElement OPFDocument::manifestItem(const QString &id) const
+{
+    return QDomUtils::getChildElementByAttribute(m_manifest, QStringLiteral("id"), id);
+}
+
+QString OPFDocument::ncxHref() const
+{
+    const QString toc = m_spine.attribute(QStringLiteral("toc"));
+    if (toc.isEmpty())
+        return QString();
+    return manifestItem(toc).attribute(QStringLiteral("href"));
+}
+
+void OPFDocument::addNcxItem(const QString &href)
+{
+    if (m_spine.isNull() || m_manifest.isNull())
+        return;
+    if (m_spine.hasAttribute(QStringLiteral("toc"))) {
+        logger()->debug(QStringLiteral("NCX already present."));
+        return;
+    }
+    if (!manifestItem(QStringLiteral("ncx")).isNull()) {
+        logger()->debug(QStringLiteral("Other element with ncx id present in manifest"));
+        return;
+    }
+    m_spine.setAttribute(QStringLiteral("toc"), QStringLiteral("ncx"));
+    QDomElement item = createElement(QStringLiteral("item"));
+    item.setAttribute(QStringLiteral("id"), QStringLiteral("ncx"));
+    item.setAttribute(QStringLiteral("href"), href);
+    item.setAttribute(QStringLiteral("media-type"), kNcxMediaType);
+    firstElement(*this, QStringLiteral("manifest")).appendChild(item);
+    save();
+}
+
+// ---- Spine
+
+QDomElement OPFDocument::itemref(int index) const
+{
+    if (index < 0)
+        return QDomElement();
+    return m_spine.elementsByTagName(QStringLiteral("itemref")).item(index).toElement();
+}
+
+int OPFDocument::spineItemCount() const
+{
+    return m_spine.elementsByTagName(QStringLiteral("itemref")).count();
+}
+
+QString OPFDocument::spineItemHref(int index) const
+{
+    const QDomElement ref = itemref(index);
+    if (ref.isNull())
+        return QString();
+    return manifestItem(ref.attribute(QStringLiteral("idref"))).attribute(QStringLiteral("href"));
+}
+
+QString OPFDocument::spineItemProperties(int index) const
+{
+    return itemref(index).attribute(QStringLiteral("properties"));
+}
+
+void OPFDocument::addSpineItem(const QString &idref, int pageFlags)
+{
+    if (idref.isEmpty())
+        return;
+    QDomElement ref = createElement(QStringLiteral("itemref"));
+    ref.setAttribute(QStringLiteral("idref"), idref);
+    ref.setAttribute(QStringLiteral("linear"), QStringLiteral("yes"));
+    const QString properties = flagsToProperties(pageFlags);
+    if (pageFlags != 0 && !properties.isEmpty())
+        ref.setAttribute(QStringLiteral("properties"), properties);
+    m_spine.appendChild(ref);
+}
+
+void OPFDocument::addPage(const QString &href, int pageFlags)
+{
+    addSpineItem(addManifestItem(href, QString(), kXhtmlMediaType, false), pageFlags);
+}
+
+void OPFDocument::removeSpineItem(const QString &idref)
+{
+    const QDomElement ref = QDomUtils::getChildElementByAttribute(m_spine, QStringLiteral("idref"), idref);
+    if (!ref.isNull())
+        m_spine.removeChild(ref);
+}
+
+void OPFDocument::removeFromSpine(const QString &href)
+{
+    const QString id = removeManifestItemByHref(href);
+    if (!id.isNull())
+        removeSpineItem(id);
+}
+
+void OPFDocument::clearSpine()
+{
+    if (!m_spine.hasChildNodes())
+        return;
+    const QDomNodeList refs = m_spine.elementsByTagName(QStringLiteral("itemref"));
+    QList<QDomElement> all;
+    for (int i = 0; i < refs.count(); ++i)
+        all.append(refs.item(i).toElement());
+    for (int i = all.size() - 1; i >= 0; --i) {
+        const QDomElement ref = all.at(i);
+        const QString idref = ref.attribute(QStringLiteral("idref"));
+        if (!idref.isEmpty() && !isTocItem(i))
+            removeManifestItem(idref);
+        if (m_spine.removeChild(ref).isNull())
+            logger()->info(QStringLiteral("Node not delete from spine(id:%1)").arg(idref));
+    }
+}
+
+QString OPFDocument::flagsToProperties(int pageFlags)
+{
+    QString properties;
+    if (pageFlags & PageSpreadLeft)
+        properties = QStringLiteral("page-spread-left");
+    else if (pageFlags & PageSpreadRight)
+        properties = QStringLiteral("page-spread-right");
+    else if (pageFlags & FacingPageLeft)
+        properties = QStringLiteral("facing-page-left");
+    else if (pageFlags & FacingPageRight)
+        properties = QStringLiteral("facing-page-right");
+    if (pageFlags & LayoutBlank)
+        properties += QStringLiteral(" layout-blank");
+    return properties;
+}
+
+int OPFDocument::propertiesToFlags(const QString &properties)
+{
+    int flags = 0;
+    const QStringList words = properties.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (const QString &word : words) {
+        if (word == QLatin1String("page-spread-left"))
+            flags |= PageSpreadLeft;
+        else if (word == QLatin1String("page-spread-right"))
+            flags |= PageSpreadRight;
+        else if (word == QLatin1String("facing-page-left"))
+            flags |= FacingPageLeft;
+        else if (word == QLatin1String("facing-page-right"))
+            flags |= FacingPageRight;
+        else if (word == QLatin1String("layout-blank"))
+            flags |= LayoutBlank;
+    }
+    return flags;
+}
+
+// ---- Guide
+
+QDomElement OPFDocument::guide() const
+{
+    return firstElement(*this, QStringLiteral("guide"));
+}
+
+QString OPFDocument::tocHref() const
+{
+    return QDomUtils::getChildElementByAttribute(guide(), QStringLiteral("type"), QStringLiteral("toc"))
+        .attribute(QStringLiteral("href"));
+}
+
+void OPFDocument::setTocReference(const QString &tocPage)
+{
+    logger()->debug(QStringLiteral("Toc %1").arg(tocPage));
+    if (tocPage.trimmed().isEmpty()) {
+        logger()->debug(QStringLiteral("Deleting HTML TOC from book"));
+        removeTocReference();
+        return;
+    }
+
+    QDomElement guideElement = guide();
+    if (guideElement.isNull()) {
+        QDomElement package = firstElement(*this, QStringLiteral("package"));
+        if (package.isNull())
+            return;
+        logger()->debug(QStringLiteral("No guide node in opf, creating one"));
+        guideElement = createElement(QStringLiteral("guide"));
+        package.appendChild(guideElement);
+    } else {
+        logger()->debug(QStringLiteral("guide node found"));
+    }
+
+    bool exists = false;
+    const QDomElement old = QDomUtils::getChildElementByAttribute(guideElement, QStringLiteral("type"), QStringLiteral("toc"));
+    if (!old.isNull()) {
+        logger()->debug(QStringLiteral("removing old toc reference node"));
+        const QString oldHref = old.attribute(QStringLiteral("href"));
+        QDomElement item = QDomUtils::getChildElementByAttribute(m_manifest, QStringLiteral("href"), oldHref);
+        if (!item.isNull()) {
+            exists = true;
+            if (oldHref == tocPage)
+                return;
+            guideElement.removeChild(old);
+            item.setAttribute(QStringLiteral("href"), tocPage);
+            const QString oldFile = QFileInfo(m_opfPath).absoluteDir().filePath(oldHref);
+            if (!QFile::remove(oldFile))
+                logger()->warn(QStringLiteral("File %1 could not be deleted").arg(oldHref));
+        } else {
+            guideElement.removeChild(old);
+        }
+    }
+
+    QDomElement reference = createElement(QStringLiteral("reference"));
+    reference.setAttribute(QStringLiteral("type"), QStringLiteral("toc"));
+    reference.setAttribute(QStringLiteral("title"), QStringLiteral("Contents"));
+    reference.setAttribute(QStringLiteral("href"), tocPage);
+    guideElement.appendChild(reference);
+
+    if (!exists)
+        addManifestItem(tocPage, QStringLiteral("toc"), kXhtmlMediaType, true);
+}
+
+void OPFDocument::removeTocReference()
+{
+    QDomElement guideElement = guide();
+    if (guideElement.isNull())
+        return;
+    const QDomElement reference = QDomUtils::getChildElementByAttribute(guideElement, QStringLiteral("type"), QStringLiteral("toc"));
+    if (reference.isNull())
+        return;
+    const QDomElement item = QDomUtils::getChildElementByAttribute(m_manifest, QStringLiteral("href"),
+                                                                   reference.attribute(QStringLiteral("href")));
+    if (!item.isNull()) {
+        const QDomElement ref = QDomUtils::getChildElementByAttribute(m_spine, QStringLiteral("idref"),
+                                                                      item.attribute(QStringLiteral("id")));
+        if (!ref.isNull())
+            m_spine.removeChild(ref);
+        m_manifest.removeChild(item);
+    }
+    guideElement.removeChild(reference);
+}
+
+void OPFDocument::addTocToSpine()
+{
+    const QString href = tocHref();
+    if (href.isEmpty() || m_spine.isNull())
+        return;
+    const QDomElement item = QDomUtils::getChildElementByAttribute(m_manifest, QStringLiteral("href"), href);
+    const QString id = item.attribute(QStringLiteral("id"));
+    if (item.isNull() || id.isEmpty()) {
+        logger()->debug(QStringLiteral("toc: manifest item empty"));
+        return;
+    }
+    if (QDomUtils::getChildElementByAttribute(m_spine, QStringLiteral("idref"), id).isNull()) {
+        logger()->debug(QStringLiteral("toc not found in spine"));
+        // Name the item actually found: a package from elsewhere may give the page another id.
+        QDomElement ref = createElement(QStringLiteral("itemref"));
+        ref.setAttribute(QStringLiteral("idref"), id);
+        ref.setAttribute(QStringLiteral("linear"), QStringLiteral("yes"));
+        m_spine.insertBefore(ref, QDomNode());
+    }
+}
+
+bool OPFDocument::isTocItem(int spineIndex) const
+{
+    const QDomNodeList guides = elementsByTagName(QStringLiteral("guide"));
+    if (guides.count() != 1) {
+        logger()->debug(QStringLiteral("OPF has %1 guide items").arg(guides.count()));
+        return false;
+    }
+    if (spineIndex < 0 || spineIndex >= spineItemCount())
+        return false;
+    const QString href = QDomUtils::getChildElementByAttribute(guides.item(0), QStringLiteral("type"), QStringLiteral("toc"))
+                             .attribute(QStringLiteral("href"));
+    if (href.isEmpty())
+        return false;
+    const QDomElement item = QDomUtils::getChildElementByAttribute(firstElement(*this, QStringLiteral("manifest")),
+                                                                   QStringLiteral("href"), href);
+    const QString id = item.attribute(QStringLiteral("id"));
+    if (id.isEmpty())
+        return false;
+    return elementsByTagName(QStringLiteral("itemref")).item(spineIndex).toElement().attribute(QStringLiteral("idref")) == id;
+}

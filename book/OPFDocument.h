@@ -1,0 +1,87 @@
+#pragma once
+
+#include "CoverImage.h"
+
+#include <QDomDocument>
+#include <QDomElement>
+#include <QMap>
+#include <QObject>
+#include <QString>
+
+class QIODevice;
+
+// The OPF 2.0 package document of one book, held as a DOM tree. Holders may edit the tree
+// with plain DOM calls and then save it.
+class OPFDocument : public QObject, public QDomDocument
+{
+    Q_OBJECT
+
+public:
+    explicit OPFDocument(const QString &opfPath);
+    ~OPFDocument() override;
+
+    // Loads the file at the path, or creates an empty package in memory when there is none.
+    // Runs once; later calls report the first result.
+    bool initOrLoad();
+    QString errorString() const { return m_errorString; }
+    QString opfPath() const { return m_opfPath; }
+
+    // Writes the whole tree to the path. The file is written beside and then put in place, so
+    // a failed save leaves the previous file whole. Returns false when it could not be written.
+    bool save();
+    using QDomDocument::save;
+
+    void create();
+    bool load(QIODevice *device);
+
+    // Metadata
+    QString metaValue(const QString &name, bool isMeta) const;
+    bool hasMeta(const QString &name, bool isMeta) const;
+    void setMetaValue(const QString &tag, const QString &text, QMap<QString, QString> attributes);
+    int bookType() const;
+    void setBookType(const QString &type);
+    void stampSource(const QString &stamp);
+    CoverImage coverImage() const;
+    void setCoverImage(const CoverImage &cover);
+
+    // Manifest
+    QString addManifestItem(const QString &href, const QString &id, const QString &mediaType, bool replace);
+    void removeManifestItem(const QString &id);
+    QString removeManifestItemByHref(const QString &path);
+    QDomElement manifestItem(const QString &id) const;
+    QString ncxHref() const;
+    void addNcxItem(const QString &href);
+
+    // Spine and page pairing
+    int spineItemCount() const;
+    QString spineItemHref(int index) const;
+    QString spineItemProperties(int index) const;
+    void addSpineItem(const QString &idref, int pageFlags);
+    void addPage(const QString &href, int pageFlags);
+    void removeSpineItem(const QString &idref);
+    void removeFromSpine(const QString &href);
+    void clearSpine();
+    static QString flagsToProperties(int pageFlags);
+    static int propertiesToFlags(const QString &properties);
+
+    // Guide and the table-of-contents page
+    QString tocHref() const;
+    void setTocReference(const QString &tocPage);
+    void removeTocReference();
+    void addTocToSpine();
+    bool isTocItem(int spineIndex) const;
+
+private:
+    QDomElement guide() const;
+    QDomElement itemref(int index) const;
+    QString relativeToPackage(const QString &path) const;
+    QString freeItemId() const;
+
+    QString m_opfPath;
+    QDomElement m_metadata;
+    QDomElement m_manifest;
+    QDomElement m_spine;
+    QString m_errorString;
+    bool m_initialized = false;
+    bool m_loadResult = true;
+};

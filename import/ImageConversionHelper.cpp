@@ -1,0 +1,87 @@
+#include "ImageConversionHelper.h"
+
+#include <QProcess>
+
+namespace Vellor {
+
+namespace {
+constexpr int kPollMs = 50;
+}
+
+ImageConversionHelper::ImageConversionHelper()
+    : toolRunning(false)
+    , cancelled(false)
+{
+}
+
+ImageConversionHelper::~ImageConversionHelper() = default;
+
+QString ImageConversionHelper::prepareInputFile(QString inputFile, QString)
+{
+    return inputFile;
+}
+
+QString ImageConversionHelper::formatOutput(const QByteArray &chunk)
+{
+    QString text = QString::fromLatin1(chunk);
+    text.remove('\r');
+    if (text.endsWith('\n')) {
+        text.chop(1);
+        text = "<pre>" + text + "</pre>";
+    }
+    return text;
+}
+
+void ImageConversionHelper::cancelConversion()
+{
+    if (toolRunning.load())
+        cancelled.store(true);
+}
+
+int ImageConversionHelper::run(const QString &inputFile, const QString &workingDir)
+{
+    QProcess process;
+    process.setWorkingDirectory(workingDir);
+    process.setProcessChannelMode(QProcess::SeparateChannels);
+    // Only standard output is relayed; error output must not pile up unread.
+    process.setStandardErrorFile(QProcess::nullDevice());
+
+    const QString tool = program();
+    const QString file = prepareInputFile(inputFile, workingDir);
+    if (file.isEmpty())
+        return kNoInput;
+
+    process.start(tool, arguments(file), QIODevice::ReadWrite);
+    if (!process.waitForStarted(-1)) {
+        // The launcher's text alone does not say which program is missing.
+        emit conversionMessageReady(tool + ": " + process.errorString());
+        return kNotStarted;
+    }
+    process.closeWriteChannel();
+    toolRunning.store(true);
+
+    auto relay = [&] {
+        const QByteArray chunk = process.readAllStandardOutput();
+        if (!chunk.isEmpty() && !cancelled.load())
+            emit conversionMessageReady(formatOutput(chunk));
+    };
+    while (process.state() != QProcess::NotRunning) {
+        if (cancelled.load()) {
+            process.kill();
+            process.waitForFinished(-1);
+            break;
+        }
+        process.waitForFinished(kPollMs);
+        relay();
+    }
+    relay();
+    toolRunning.store(false);
+
+    if (cancelled.load())
+        return kCancelled;
+    if (process.exitStatus() != QProcess::NormalExit)
+        return kCrashed;
+    return process.exitCode();
+}
+
+} // namespace Vellor

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <atomic>
+
+namespace Vellor {
+
+// Runs one image tool that writes page images into a working folder, relays its standard
+// output and can be cancelled. One helper serves one run.
+//
+// run() is called in a worker thread and owns the process there; cancelConversion() may
+// come from any thread and only raises a flag that the worker acts on, so the process is
+// never touched from two threads.
+class ImageConversionHelper : public QObject
+{
+    Q_OBJECT
+
+public:
+    // run() results besides the tool's own exit code.
+    static constexpr int kCancelled = -1;
+    static constexpr int kNotStarted = -2;
+    static constexpr int kCrashed = -3;
+    static constexpr int kNoInput = -4;
+
+    ~ImageConversionHelper() override;
+
+    virtual QString program() = 0;
+    virtual QStringList arguments(const QString &inputFile) = 0;
+
+    // The tool's exit code, or one of the codes above.
+    int run(const QString &inputFile, const QString &workingDir);
+
+    // A chunk of tool output as the console shows it: carriage returns removed, and a chunk
+    // that ends a line is wrapped in <pre> without that last line feed.
+    static QString formatOutput(const QByteArray &chunk);
+
+signals:
+    void conversionMessageReady(QString output);
+
+public slots:
+    // Kills the tool while it runs; before it starts or after it ended it does nothing.
+    void cancelConversion();
+
+protected:
+    ImageConversionHelper();
+    // The file the tool is run on; empty when it cannot be prepared.
+    virtual QString prepareInputFile(QString inputFile, QString workingDir);
+
+private:
+    std::atomic<bool> toolRunning;
+    std::atomic<bool> cancelled;
+};
+
+} // namespace Vellor

@@ -1,0 +1,42 @@
+#include "ImageConversionThread.h"
+
+#include "ImageFileImporter.h"
+
+namespace Vellor {
+
+ImageConversionThread::ImageConversionThread(const QString &path, ImageFileImporter *importer)
+    : path(path)
+    , importer(importer)
+{
+    connect(importer, &ImageFileImporter::emitImportMessage, this,
+            &ImageConversionThread::emitImageConversionMessage);
+}
+
+ImageConversionThread::~ImageConversionThread()
+{
+    // A thread object destroyed while running would abort the program.
+    if (isRunning()) {
+        stopConversion();
+        wait();
+    }
+    delete importer;
+}
+
+QStringList ImageConversionThread::images() const
+{
+    return pageImages;
+}
+
+void ImageConversionThread::stopConversion()
+{
+    importer->cancelImport();
+}
+
+void ImageConversionThread::run()
+{
+    QStringList result;
+    importer->import(path, result);
+    pageImages = result;
+}
+
+} // namespace Vellor

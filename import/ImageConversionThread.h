@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QThread>
+
+namespace Vellor {
+
+class ImageFileImporter;
+
+// Runs one PDF or TIFF import in a worker thread. Destroying the object removes the
+// temporary folder with the page images, so the images must be used before that.
+class ImageConversionThread : public QThread
+{
+    Q_OBJECT
+
+public:
+    ~ImageConversionThread() override;
+
+    // The page images in page order; empty until a run has succeeded. Read once finished.
+    QStringList images() const;
+
+signals:
+    void emitImageConversionMessage(QString msg);
+
+public slots:
+    void stopConversion();
+
+protected:
+    // Takes ownership of importer.
+    ImageConversionThread(const QString &path, ImageFileImporter *importer);
+    void run() override;
+
+private:
+    QString path;
+    QStringList pageImages;
+    ImageFileImporter *importer;
+};
+
+} // namespace Vellor

@@ -1,0 +1,10 @@
+#pragma once
+// Writes small EPUB files for tests.
+
+#include <QByteArray>
+#include <QList>
+#include <QPair>
+#include <QString>
+
+// files: entry name and content; the container names opfEntry unless it is empty.
+bool writeEpub(const QString &path, const QByteArray &opfEntry, const QList<QPair<QByteArray, QByteArray>> &files);

@@ -1,0 +1,144 @@
+#include "QFileUtils.h"
+#include "helpers/EpubFixture.h"
+
+#include "platform/Logger.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace Vellor::Log;
+
+namespace {
+
+const QByteArray kOpf = "<?xml version=\"1.0\"?><package version=\"2.0\"><metadata/><manifest/><spine/></package>";
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+} // namespace
+
+class TestBookFileDispatch : public QObject
+{
+    Q_OBJECT
+
+    std::shared_ptr<CaptureAppender> m_capture;
+    QByteArray m_path;
+
+private slots:
+    void initTestCase()
+    {
+        m_path = qgetenv("PATH");
+        m_capture = std::make_shared<CaptureAppender>();
+        Logger::addAppender(m_capture);
+    }
+    void cleanupTestCase() { Logger::removeAppender(m_capture); }
+    void init() { m_capture->clear(); }
+    void cleanup() { qputenv("PATH", m_path); }
+
+    void bySuffix_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("unchanged");
+        QTest::newRow("opf") << "/books/a/content.opf" << true;
+        QTest::newRow("upper-case OPF") << "/books/a/CONTENT.OPF" << true;
+        QTest::newRow("pdf") << "/books/a/scan.pdf" << false;
+        QTest::newRow("no suffix") << "/books/a/opf" << false;
+    }
+
+    void bySuffix()
+    {
+        QFETCH(QString, file);
+        QFETCH(bool, unchanged);
+        QCOMPARE(QFileUtils::opfPathFor(file), unchanged ? file : QString());
+    }
+
+    void epubIsUnpackedBesideTheFile()
+    {
+        QTemporaryDir dir;
+        const QString epub = dir.filePath("Comic.EPUB");
+        QVERIFY(writeEpub(epub, "OEBPS/content.opf", {{"OEBPS/content.opf", kOpf}, {"OEBPS/html/p1.xhtml", "<p/>"}}));
+
+        const QString first = QFileUtils::opfPathFor(epub);
+        QCOMPARE(first, QDir(dir.path()).absoluteFilePath("px2-Comic/OEBPS/content.opf"));
+        QCOMPARE(readAll(first), kOpf);
+        QVERIFY(m_capture->contains("QFileUtils", Level::Info, "Extracting OPF"));
+        QVERIFY(m_capture->contains("QFileUtils", Level::Debug, epub));
+
+        // The first folder is taken now: the second import gets a time-stamped one.
+        const QString second = QFileUtils::importEpub(epub);
+        QVERIFY(!second.isEmpty());
+        const QString secondFolder = QFileInfo(second).absoluteDir().absolutePath();
+        QVERIFY2(QDir(dir.path()).relativeFilePath(second).contains(QRegularExpression("^px2-Comic-\\d+/OEBPS/content.opf$")),
+                 qPrintable(second));
+        QVERIFY(QFileInfo(secondFolder).isDir());
+        QCOMPARE(readAll(first), kOpf);
+    }
+
+    void epubWithoutPackageDocument()
+    {
+        QTemporaryDir dir;
+        const QString epub = dir.filePath("Empty.epub");
+        QVERIFY(writeEpub(epub, QByteArray(), {{"OEBPS/readme.txt", "no package here"}}));
+        QCOMPARE(QFileUtils::opfPathFor(epub), QString());
+        QVERIFY(!m_capture->containsText("Failed to import EPUB"));
+        QVERIFY(QFileInfo(dir.filePath("px2-Empty/OEBPS/readme.txt")).isFile());
+    }
+
+    void brokenEpub()
+    {
+        QTemporaryDir dir;
+        QFile f(dir.filePath("Broken.epub"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("not an archive");
+        f.close();
+        QCOMPARE(QFileUtils::opfPathFor(f.fileName()), QString());
+        QVERIFY(m_capture->contains("QFileUtils", Level::Error, "Failed to import EPUB"));
+        QVERIFY(QFileInfo(dir.filePath("px2-Broken")).isDir()); // left behind, as documented
+    }
+
+    void epubBesideAFolderThatCannotBeMade()
+    {
+        QTemporaryDir dir;
+        // The book "lies" under a regular file, so no folder can be made beside it.
+        QFile blocker(dir.filePath("file"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        QCOMPARE(QFileUtils::importEpub(dir.filePath("file/Book.epub")), QString());
+        QVERIFY(m_capture->contains("QFileUtils", Level::Error, "Failed to import EPUB"));
+    }
+
+    void zenoGoesThroughTheExtractionTool()
+    {
+        QTemporaryDir dir;
+        const QString source = dir.filePath("source.epub");
+        QVERIFY(writeEpub(source, "content.opf", {{"content.opf", kOpf}}));
+        // A stand-in for srcpeel that leaves the source package in the folder it is given.
+        QDir().mkpath(dir.filePath("bin"));
+        QFile tool(dir.filePath("bin/srcpeel"));
+        QVERIFY(tool.open(QIODevice::WriteOnly));
+        tool.write("#!/bin/sh\n[ \"$1\" = \"$BOOK\" ] || exit 5\ncp \"$SOURCE\" \"${2#-outdir=}/Book.epub\"\n");
+        tool.close();
+        tool.setPermissions(tool.permissions() | QFile::ExeOwner);
+        qputenv("PATH", QFile::encodeName(dir.filePath("bin")) + ":/usr/bin:/bin");
+        qputenv("SOURCE", QFile::encodeName(source));
+        const QString book = dir.filePath("Book.zeno");
+        qputenv("BOOK", QFile::encodeName(book));
+
+        const QString opf = QFileUtils::opfPathFor(book);
+        QCOMPARE(opf, QDir(dir.path()).absoluteFilePath("px2-Book/content.opf"));
+        QCOMPARE(readAll(opf), kOpf);
+        QVERIFY(!QFileInfo::exists(dir.filePath("px2-Book/Book.epub")));
+        QVERIFY(m_capture->contains("QFileUtils", Level::Info, "Extracting OPF"));
+
+        // A book the tool rejects.
+        m_capture->clear();
+        QCOMPARE(QFileUtils::opfPathFor(dir.filePath("Other.ZENO")), QString());
+        QVERIFY(m_capture->contains("QFileUtils", Level::Error, "Failed to import Zeno"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestBookFileDispatch)
+#include "tst_bookfiledispatch.moc"
