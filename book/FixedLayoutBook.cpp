@@ -1,0 +1,255 @@
+#include "FixedLayoutBook.h"
+
+#include "BookPath.h"
+#include "Constants.h"
+#include "NcxDocument.h"
+#include "OPFDocument.h"
+#include "Page.h"
+#include "QFileUtils.h"
+#include "TocDocument.h"
+#include "platform/Logger.h"
+
+#include <QDir>
+
+#include <algorithm>
+
+namespace Vellor {
+
+namespace {
+
+Log::Logger *logger()
+{
+    return Log::Logger::logger(QStringLiteral("FixedLayoutBook"));
+}
+
+} // namespace
+
+FixedLayoutBook::FixedLayoutBook()
+    : QObject(nullptr)
+{
+}
+
+FixedLayoutBook::FixedLayoutBook(const QString &opfPath)
+    : QObject(nullptr)
+    , m_opfPath(opfPath)
+{
+    m_bookDirectory = QDir(QFileInfo(opfPath).absoluteDir()).absolutePath();
+
+    m_opfDocument = new OPFDocument(m_opfPath);
+    m_opfDocument->initOrLoad();
+
+    loadNcx(QFileInfo(m_opfPath));
+    m_metadata.setTocPage(m_opfDocument->tocHref());
+}
+
+FixedLayoutBook::~FixedLayoutBook()
+{
+    for (Page *page : m_pages)
+        delete page;
+    m_pages.clear();
+    delete m_opfDocument;
+    delete m_ncxDocument;
+    delete m_tocDocument;
+    if (m_bookLogAppender) {
+        Log::Logger::removeAppender(m_bookLogAppender);
+        m_bookLogAppender.reset();
+    }
+}
+
+void FixedLayoutBook::createBookFolders()
+{
+    m_htmlDirectory = m_bookDirectory + QLatin1Char('/') + kHtmlFolder;
+    if (!QDir(m_htmlDirectory).exists())
+        QDir().mkdir(m_htmlDirectory);
+    m_fontsDirectory = m_bookDirectory + QLatin1Char('/') + kFontsFolder;
+    if (!QDir(m_fontsDirectory).exists())
+        QDir().mkdir(m_fontsDirectory);
+    m_templateCssPath = QDir(m_htmlDirectory).absoluteFilePath(kTemplateCssFileName);
+    m_fontsCssPath = QDir(m_htmlDirectory).absoluteFilePath(kFontsCssFileName);
+}
+
+void FixedLayoutBook::initBookFolders()
+{
+    if (!QDir(m_bookDirectory).exists())
+        QDir().mkpath(m_bookDirectory);
+    m_htmlDirectory = m_bookDirectory + QLatin1Char('/') + kHtmlFolder;
+    if (!QDir(m_htmlDirectory).exists())
+        QDir().mkdir(m_htmlDirectory);
+    m_scaledImagesDirectory = m_htmlDirectory + QLatin1Char('/') + kScaledImagesFolder;
+    if (!QDir(m_scaledImagesDirectory).exists())
+        QDir().mkdir(m_scaledImagesDirectory);
+    if (m_opfPath.isEmpty())
+        m_opfPath = m_bookDirectory + QLatin1Char('/') + kOpfFileName;
+    // The title names a file in the book folder; separators in it must not lead elsewhere.
+    QString fileTitle = m_metadata.title();
+    fileTitle.replace(QLatin1Char('/'), QLatin1Char('_'));
+    fileTitle.replace(QLatin1Char('\\'), QLatin1Char('_'));
+    m_outputPath = m_bookDirectory + QLatin1Char('/') + fileTitle + QStringLiteral(".zeno");
+}
+
+void FixedLayoutBook::loadNcx(const QFileInfo &opfFile)
+{
+    QString href = m_opfDocument ? m_opfDocument->ncxHref() : QString();
+    if (href.isEmpty())
+        href = kNcxFileName;
+    QString path = opfFile.absoluteDir().absoluteFilePath(href);
+    if (!isInsideBook(path)) {
+        logger()->warn(QStringLiteral("NCX %1 lies outside the book folder; using %2").arg(href, kNcxFileName));
+        emit emitConsoleMessage(tr("The table of contents %1 lies outside the book folder: %2 is used instead")
+                                    .arg(href, kNcxFileName));
+        path = opfFile.absoluteDir().absoluteFilePath(kNcxFileName);
+    }
+    delete m_ncxDocument;
+    m_ncxDocument = new NcxDocument(path, m_opfDocument);
+}
+
+void FixedLayoutBook::parseOPF()
+{
+    logger()->info(QStringLiteral("Parsing OPF..."));
+    OPFDocument *opf = m_opfDocument;
+
+    m_metadata.setTitle(opf->metaValue(QStringLiteral("dc:title"), false));
+    m_metadata.setAuthor(opf->metaValue(QStringLiteral("dc:creator"), false));
+    m_metadata.setPublisher(opf->metaValue(QStringLiteral("dc:publisher"), false));
+    m_metadata.setLanguage(opf->metaValue(QStringLiteral("dc:language"), false));
+    m_metadata.setSource(opf->metaValue(QStringLiteral("dc:source"), false));
+    m_metadata.setOrientation(BookMetadata::orientationFromName(opf->metaValue(QStringLiteral("orientation-lock"), true)));
+    m_metadata.setWritingMode(BookMetadata::writingModeFromName(opf->metaValue(QStringLiteral("primary-writing-mode"), true)));
+
+    const QString resolution = opf->metaValue(QStringLiteral("original-resolution"), true);
+    const int x = resolution.indexOf(QLatin1Char('x'));
+    const QString widthText = x < 0 ? resolution : resolution.left(x);
+    const QString heightText = x < 0 ? resolution : resolution.mid(x + 1);
+    bool widthOk = false;
+    bool heightOk = false;
+    int width = widthText.toInt(&widthOk, 10);
+    int height = heightText.toInt(&heightOk, 10);
+    if (!widthOk)
+        width = 800;
+    if (!heightOk)
+        height = 1280;
+    if (!widthOk || !heightOk)
+        emit emitConsoleMessage(tr("WARNING: Invalid Original Resolution"));
+    m_metadata.setOriginalWidth(width);
+    m_metadata.setOriginalHeight(height);
+
+    m_metadata.setCoverImage(opf->coverImage());
+    m_metadata.setBookDirectory(m_bookDirectory);
+
+    const int count = opf->spineItemCount();
+    logger()->debug(QStringLiteral("%1 pagess in OPF").arg(count));
+    for (int i = 0; i < count; ++i) {
+        logger()->debug(QStringLiteral("Parsing page %1").arg(i));
+        const QString pagePath = m_bookDirectory + QLatin1Char('/') + opf->spineItemHref(i);
+        logger()->debug(QStringLiteral("Opening page: ") + pagePath);
+
+        if (!QFileUtils::fileExists(pagePath) || !QFileInfo(pagePath).isFile()) {
+            emit emitConsoleMessage(tr("File Not Found : %1").arg(pagePath));
+            continue;
+        }
+        // Saving writes every page back: a page outside the book would be written there.
+        if (!isInsideBook(pagePath)) {
+            logger()->warn(QStringLiteral("Page %1 lies outside the book folder; left out").arg(pagePath));
+            emit emitConsoleMessage(tr("Page %1 lies outside the book folder and is left out").arg(pagePath));
+            continue;
+        }
+
+        QString title;
+        if (m_ncxDocument)
+            title = m_ncxDocument->getPageTitle(m_ncxDocument->getBookDir().relativeFilePath(pagePath));
+        if (title.isEmpty())
+            title = QStringLiteral("Page-%1").arg(i + 1);
+
+        Page *newPage = addPage(pagePath, title);
+        if (!newPage)
+            continue;
+        newPage->setPageFlags(OPFDocument::propertiesToFlags(opf->spineItemProperties(i)));
+        connect(newPage, SIGNAL(emitConsoleMessage(QString)), this, SIGNAL(emitConsoleMessage(QString)));
+        m_pages.push_back(newPage);
+    }
+    m_pageNumberCounter = count + 1;
+}
+
+int FixedLayoutBook::pageCount() const
+{
+    return static_cast<int>(m_pages.size());
+}
+
+Page *FixedLayoutBook::page(int index) const
+{
+    if (index < 0 || index >= pageCount())
+        return nullptr;
+    return m_pages[static_cast<size_t>(index)];
+}
+
+int FixedLayoutBook::indexOfPage(Page *page) const
+{
+    const auto it = std::find(m_pages.begin(), m_pages.end(), page);
+    return it == m_pages.end() ? -1 : static_cast<int>(it - m_pages.begin());
+}
+
+void FixedLayoutBook::setBookMetadata(const BookMetadata &metadata)
+{
+    m_metadata = metadata;
+    if (m_tocDocument)
+        m_tocDocument->load(m_metadata);
+    m_modified = true;
+}
+
+void FixedLayoutBook::setTemplateCssPath(QString path)
+{
+    if (path.isEmpty())
+        return;
+    if (!isInsideBook(path)) {
+        logger()->warn(QStringLiteral("Template style sheet %1 lies outside the book folder; refused").arg(path));
+        emit emitConsoleMessage(tr("Refused the style sheet %1: it lies outside the book folder").arg(path));
+        return;
+    }
+    m_templateCssPath = path;
+}
+
+void FixedLayoutBook::setFontsCssPath(QString path)
+{
+    if (path.isEmpty())
+        return;
+    if (!isInsideBook(path)) {
+        logger()->warn(QStringLiteral("Fonts style sheet %1 lies outside the book folder; refused").arg(path));
+        emit emitConsoleMessage(tr("Refused the style sheet %1: it lies outside the book folder").arg(path));
+        return;
+    }
+    m_fontsCssPath = path;
+}
+
+bool FixedLayoutBook::isInsideBook(const QString &path) const
+{
+    return BookPath::isInside(m_bookDirectory, path);
+}
+
+void FixedLayoutBook::setModified()
+{
+    m_modified = true;
+}
+
+bool FixedLayoutBook::isSaveEnabled() const
+{
+    return m_saveBlockCount.loadAcquire() == 0;
+}
+
+bool FixedLayoutBook::isBuildEnabled() const
+{
+    return pageCount() > 0 && m_buildBlockCount.loadAcquire() == 0;
+}
+
+void FixedLayoutBook::setSaveEnabled(bool enable)
+{
+    m_saveBlockCount.fetchAndAddOrdered(enable ? 1 : -1);
+    emit valuesChanged();
+}
+
+void FixedLayoutBook::setBuildEnabled(bool enable)
+{
+    m_buildBlockCount.fetchAndAddOrdered(enable ? 1 : -1);
+    emit valuesChanged();
+}
+
+} // namespace Vellor

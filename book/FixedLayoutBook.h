@@ -1,0 +1,111 @@
+#pragma once
+
+#include "BookMetadata.h"
+
+#include <QAtomicInt>
+#include <QFileInfo>
+#include <QObject>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+class NcxDocument;
+class OPFDocument;
+class TocDocument;
+
+namespace Vellor {
+
+namespace Log {
+class Appender;
+}
+
+class Page;
+
+// The open book: the in-memory model of one book package on disk. Abstract; its kinds
+// supply the page class, the book type and what is written into the package.
+class FixedLayoutBook : public QObject
+{
+    Q_OBJECT
+
+public:
+    ~FixedLayoutBook() override;
+
+    virtual void generateOPF() = 0;
+    virtual int bookType() const = 0;
+    // Creates the kind's page for an existing page file, with the book as parent.
+    virtual Page *addPage(QString pagePath, QString title) = 0;
+
+    int pageCount() const;
+    Page *page(int index) const;
+    int indexOfPage(Page *page) const;
+
+    OPFDocument *opfDocument() const { return m_opfDocument; }
+    NcxDocument *ncxDocument() const { return m_ncxDocument; }
+    TocDocument *tocDocument() const { return m_tocDocument; }
+
+    BookMetadata bookMetadata() const { return m_metadata; }
+    void setBookMetadata(const BookMetadata &metadata);
+
+    QString bookDirectory() const { return m_bookDirectory; }
+    QString opfPath() const { return m_opfPath; }
+    QString outputPath() const { return m_outputPath; }
+    QString htmlDirectory() const { return m_htmlDirectory; }
+    QString fontsDirectory() const { return m_fontsDirectory; }
+    QString scaledImagesDirectory() const { return m_scaledImagesDirectory; }
+    QString templateCssPath() const { return m_templateCssPath; }
+    QString fontsCssPath() const { return m_fontsCssPath; }
+    // Both refuse (and report) a path outside the book folder: the book writes these files.
+    void setTemplateCssPath(QString path);
+    void setFontsCssPath(QString path);
+
+    // Whether path lies inside the book folder, so that the book may write or remove it.
+    bool isInsideBook(const QString &path) const;
+
+    bool isModified() const { return m_modified; }
+    void setModified();
+
+    bool isSaveEnabled() const;
+    bool isBuildEnabled() const;
+    // Safe from any thread: each call is one atomic step of the counter.
+    void setSaveEnabled(bool enable);
+    void setBuildEnabled(bool enable);
+
+signals:
+    void emitConsoleMessage(QString message);
+    void valuesChanged();
+
+protected:
+    // For the kinds' create constructors: an empty book.
+    FixedLayoutBook();
+    // For the kinds' open constructors: reads the package document and the NCX.
+    explicit FixedLayoutBook(const QString &opfPath);
+
+    void createBookFolders();
+    void initBookFolders();
+    void loadNcx(const QFileInfo &opfFile);
+    // Fills the record from the package and creates one page per spine item.
+    void parseOPF();
+
+    BookMetadata m_metadata;
+    QString m_bookDirectory;
+    QString m_htmlDirectory;
+    QString m_fontsDirectory;
+    QString m_opfPath;
+    QString m_outputPath;
+    QString m_scaledImagesDirectory;
+    std::vector<Page *> m_pages;
+    QAtomicInt m_saveBlockCount{0};
+    QAtomicInt m_buildBlockCount{0};
+    int m_pageNumberCounter = 0;
+    bool m_modified = false;
+    OPFDocument *m_opfDocument = nullptr;
+    NcxDocument *m_ncxDocument = nullptr;
+    TocDocument *m_tocDocument = nullptr;
+    QString m_templateCssPath;
+    QString m_fontsCssPath;
+    QString m_bookLogPath;
+    std::shared_ptr<Log::Appender> m_bookLogAppender;
+};
+
+} // namespace Vellor

@@ -1,0 +1,325 @@
+#include "NcxDocument.h"
+
+#include "OPFDocument.h"
+#include "QDomUtils.h"
+#include "QFileUtils.h"
+#include "platform/Logger.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+
+const QString kTemplatePath = QStringLiteral(":/html/ncx/template.toc.ncx");
+const QString kNcxHref = QStringLiteral("toc.ncx");
+
+Vellor::Log::Logger *logger()
+{
+    return Vellor::Log::Logger::logger(QStringLiteral("FixedLayoutBook.NcxDocument"));
+}
+
+// Whether path ends with tail at a path boundary, so "a/Page-11.html" is not taken for
+// "1.html". An empty tail never matches.
+bool endsWithPath(const QString &path, const QString &tail, Qt::CaseSensitivity cs)
+{
+    if (tail.isEmpty() || !path.endsWith(tail, cs))
+        return false;
+    if (path.length() == tail.length())
+        return true;
+    const QChar before = path.at(path.length() - tail.length() - 1);
+    return before == QLatin1Char('/') || before == QLatin1Char('\\') || tail.startsWith(QLatin1Char('/'));
+}
+
+} // namespace
+
+static void initNcxResources()
+{
+    Q_INIT_RESOURCE(bookcore);
+}
+
+NcxDocument::NcxDocument(const QString &ncxPath, OPFDocument *opf)
+    : m_path(ncxPath)
+    , m_opf(opf)
+{
+    initNcxResources();
+    m_bookDir = QFileInfo(m_path).absoluteDir();
+
+    if (QFileInfo::exists(m_path)) {
+        logger()->info(QStringLiteral("NCX file exists %1").arg(m_path));
+        QFile file(m_path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            logger()->warn(QStringLiteral("NCX file %1 could not be opened").arg(m_path));
+            m_readFailed = true;
+            return;
+        }
+        QString error;
+        int line = 0;
+        int column = 0;
+        if (!setContent(&file, false, &error, &line, &column)) {
+            logger()->error(QStringLiteral("NCX parse error: %1 on line %2 at column %3")
+                                .arg(error).arg(line).arg(column));
+            m_readFailed = true;
+        } else {
+            m_loaded = true;
+        }
+        m_navMap = elementsByTagName(QStringLiteral("navMap")).item(0).toElement();
+        file.close();
+        return;
+    }
+
+    logger()->debug(QStringLiteral("No NCX found at %1").arg(m_path));
+    createFromSpine();
+}
+
+NcxDocument::~NcxDocument() = default;
+
+void NcxDocument::createFromSpine()
+{
+    const QByteArray templateBytes = QFileUtils::readFile(kTemplatePath);
+    QSaveFile out(m_path);
+    bool written = out.open(QIODevice::WriteOnly) && out.write(templateBytes) == templateBytes.size()
+                   && out.commit();
+    if (written) {
+        QFile file(m_path);
+        if (file.open(QIODevice::ReadOnly) && setContent(&file, false)) {
+            m_navMap = elementsByTagName(QStringLiteral("navMap")).item(0).toElement();
+            m_loaded = true;
+        }
+    }
+
+    if (m_opf) {
+        const QDomNodeList itemrefs = m_opf->elementsByTagName(QStringLiteral("itemref"));
+        const QDomNodeList items = m_opf->elementsByTagName(QStringLiteral("item"));
+        for (int i = 0; i < itemrefs.count(); ++i) {
+            const QString properties = m_opf->spineItemProperties(i);
+            if (properties.split(QLatin1Char(' '), Qt::SkipEmptyParts).contains(QStringLiteral("layout-blank")))
+                continue;
+            const QString idref = itemrefs.item(i).toElement().attribute(QStringLiteral("idref"));
+            for (int j = 0; j < items.count(); ++j) {
+                const QDomElement item = items.item(j).toElement();
+                if (item.attribute(QStringLiteral("id")) != idref)
+                    continue;
+                logger()->debug(QStringLiteral("Found %1 at %2 in spine and at %3 in menifest").arg(idref).arg(i).arg(j));
+                appendNavPoint(item.attribute(QStringLiteral("href")), idref);
+            }
+        }
+    }
+
+    setGenerated(true);
+    save();
+    if (m_opf)
+        m_opf->addNcxItem(kNcxHref);
+}
+
+bool NcxDocument::save()
+{
+    if (m_path.isEmpty()) {
+        logger()->info(QStringLiteral("No NCX file yet, cant save NCX"));
+        return false;
+    }
+    if (m_readFailed) {
+        logger()->error(QStringLiteral("NCX file %1 could not be read; it is left as it is").arg(m_path));
+        return false;
+    }
+    logger()->info(QStringLiteral("Saving NCX"));
+    logger()->debug(m_path);
+
+    // Attributes in a fixed order, so that two saves of one tree give the same bytes.
+    const QByteArray bytes = QDomUtils::toByteArray(*this, 4);
+    QSaveFile file(m_path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        logger()->warn(QStringLiteral("Can not write NCX file"));
+        return false;
+    }
+    return true;
+}
+
+int NcxDocument::navPointCount() const
+{
+    return elementsByTagName(QStringLiteral("navPoint")).count();
+}
+
+QDomElement NcxDocument::buildNavPoint(const QString &title, const QString &src)
+{
+    const int n = navPointCount() + 1;
+    QDomElement navPoint = createElement(QStringLiteral("navPoint"));
+    navPoint.setAttribute(QStringLiteral("id"), QStringLiteral("toc-%1").arg(n));
+    navPoint.setAttribute(QStringLiteral("playOrder"), QString::number(n));
+    QDomElement label = createElement(QStringLiteral("navLabel"));
+    QDomElement text = createElement(QStringLiteral("text"));
+    text.appendChild(createTextNode(title));
+    label.appendChild(text);
+    navPoint.appendChild(label);
+    QDomElement content = createElement(QStringLiteral("content"));
+    content.setAttribute(QStringLiteral("src"), src);
+    navPoint.appendChild(content);
+    return navPoint;
+}
+
+void NcxDocument::appendNavPoint(const QString &src, const QString &title)
+{
+    if (m_navMap.isNull())
+        return;
+    m_navMap.appendChild(buildNavPoint(title, src));
+}
+
+QDomNode NcxDocument::createNavPoint(const QString &title, const QString &pagePath, QDomNode parent)
+{
+    QDomElement navPoint = buildNavPoint(title, m_bookDir.relativeFilePath(pagePath));
+    if (parent.isNull())
+        return QDomNode();
+    return parent.appendChild(navPoint);
+}
+
+void NcxDocument::clearNavMap()
+{
+    while (!m_navMap.isNull() && m_navMap.hasChildNodes())
+        m_navMap.removeChild(m_navMap.lastChild());
+}
+
+QDomElement NcxDocument::generatedMeta() const
+{
+    const QDomElement head = elementsByTagName(QStringLiteral("head")).item(0).toElement();
+    if (head.isNull())
+        return QDomElement();
+    return QDomUtils::getChildElementByAttribute(head, QStringLiteral("name"), QStringLiteral("generated"));
+}
+
+void NcxDocument::setGenerated(bool generated)
+{
+    QDomElement head = elementsByTagName(QStringLiteral("head")).item(0).toElement();
+    if (head.isNull())
+        return;
+    const QString value = generated ? QStringLiteral("true") : QStringLiteral("false");
+    QDomElement meta = generatedMeta();
+    if (!meta.isNull()) {
+        meta.setAttribute(QStringLiteral("content"), value);
+        return;
+    }
+    meta = createElement(QStringLiteral("meta"));
+    meta.setAttribute(QStringLiteral("name"), QStringLiteral("generated"));
+    meta.setAttribute(QStringLiteral("content"), value);
+    head.appendChild(meta);
+}
+
+bool NcxDocument::isGenerated() const
+{
+    const QDomElement meta = generatedMeta();
+    return !meta.isNull() && meta.attribute(QStringLiteral("content")) == QLatin1String("true");
+}
+
+QDir NcxDocument::getBookDir() const
+{
+    return m_bookDir;
+}
+
+QDomNode NcxDocument::getNavMap() const
+{
+    return m_navMap;
+}
+
+QList<QDomNode> NcxDocument::getNavPoints() const
+{
+    const QDomNode navMap = elementsByTagName(QStringLiteral("navMap")).item(0);
+    if (navMap.isNull())
+        return QList<QDomNode>();
+    return getChildNavPoints(navMap);
+}
+
+QList<QDomNode> NcxDocument::getChildNavPoints(const QDomNode &parent)
+{
+    QList<QDomNode> result;
+    for (QDomNode child = parent.firstChild(); !child.isNull(); child = child.nextSibling()) {
+        if (child.isElement() && child.toElement().tagName() == QLatin1String("navPoint"))
+            result.append(child);
+    }
+    return result;
+}
+
+QString NcxDocument::getNavLabel(const QDomNode &navPoint)
+{
+    const QDomElement label = navPoint.toElement().elementsByTagName(QStringLiteral("navLabel")).item(0).toElement();
+    if (label.isNull())
+        return QString();
+    const QDomElement text = label.elementsByTagName(QStringLiteral("text")).item(0).toElement();
+    if (text.isNull() || text.firstChild().isNull())
+        return QString();
+    return text.firstChild().nodeValue();
+}
+
+QString NcxDocument::getContentPath(const QDomNode &navPoint) const
+{
+    const QDomElement content = navPoint.toElement().elementsByTagName(QStringLiteral("content")).item(0).toElement();
+    if (content.isNull()) {
+        logger()->warn(QStringLiteral("Empty Nav List"));
+        return QString();
+    }
+    if (!content.hasAttribute(QStringLiteral("src"))) {
+        logger()->warn(QStringLiteral("Attribute src is not found"));
+        return QString();
+    }
+    const QString src = content.attribute(QStringLiteral("src"));
+    if (src.isEmpty())
+        return QString();
+    return QDir::toNativeSeparators(QDir::cleanPath(m_bookDir.absoluteFilePath(src)));
+}
+
+QString NcxDocument::getPageTitle(const QString &pagePath) const
+{
+    const QDomNodeList navPoints = elementsByTagName(QStringLiteral("navPoint"));
+    logger()->debug(QStringLiteral("Searching for path %1 in ncx with nav points %2").arg(pagePath).arg(navPoints.count()));
+    for (int i = 0; i < navPoints.count(); ++i) {
+        const QDomElement content = navPoints.item(i).toElement().elementsByTagName(QStringLiteral("content")).item(0).toElement();
+        if (content.isNull()) {
+            logger()->warn(QStringLiteral("Content node not found for navPoint %1").arg(i));
+            continue;
+        }
+        if (!content.hasAttribute(QStringLiteral("src")))
+            continue;
+        if (!endsWithPath(pagePath, content.attribute(QStringLiteral("src")), Qt::CaseInsensitive))
+            continue;
+        const QDomElement text = navPoints.item(i).toElement().elementsByTagName(QStringLiteral("text")).item(0).toElement();
+        const QString title = text.firstChild().nodeValue();
+        logger()->info(QStringLiteral("Match found, returning %1 as page title").arg(title));
+        return title;
+    }
+    logger()->warn(QStringLiteral("returning null string"));
+    return QString();
+}
+
+void NcxDocument::setPageTitle(const QString &pagePath, const QString &title)
+{
+    const QString cleanPage = QDir::cleanPath(pagePath);
+    QDomNodeList navPoints = elementsByTagName(QStringLiteral("navPoint"));
+    logger()->debug(QStringLiteral("Searching for path %1 in ncx with nav points %2").arg(cleanPage).arg(navPoints.count()));
+    for (int i = 0; i < navPoints.count(); ++i) {
+        QDomElement navPoint = navPoints.item(i).toElement();
+        const QDomElement content = navPoint.elementsByTagName(QStringLiteral("content")).item(0).toElement();
+        if (content.isNull()) {
+            logger()->warn(QStringLiteral("Content node not found for navPoint %1").arg(i));
+            continue;
+        }
+        const QString resolved = QDir::cleanPath(m_bookDir.absoluteFilePath(content.attribute(QStringLiteral("src"))));
+        if (!endsWithPath(resolved, cleanPage, Qt::CaseSensitive))
+            continue;
+        QDomElement text = navPoint.elementsByTagName(QStringLiteral("text")).item(0).toElement();
+        if (text.isNull()) {
+            // A label without its text element is given one, so the title is not lost.
+            QDomElement label = navPoint.elementsByTagName(QStringLiteral("navLabel")).item(0).toElement();
+            if (label.isNull()) {
+                label = createElement(QStringLiteral("navLabel"));
+                navPoint.insertBefore(label, navPoint.firstChild());
+            }
+            text = createElement(QStringLiteral("text"));
+            label.appendChild(text);
+        }
+        if (text.firstChild().isNull())
+            text.appendChild(createTextNode(title));
+        else
+            text.firstChild().setNodeValue(title);
+        logger()->info(QStringLiteral("Match found, setting %1 as page title").arg(title));
+        return;
+    }
+    logger()->warn(QStringLiteral("%1 not set.").arg(title));
+}

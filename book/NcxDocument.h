@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QDir>
+#include <QDomDocument>
+#include <QDomElement>
+#include <QDomNode>
+#include <QList>
+#include <QString>
+
+class OPFDocument;
+
+// The book's NCX table of contents ("toc.ncx"), kept as a DOM document while the book is open.
+class NcxDocument : public QDomDocument
+{
+public:
+    // Loads the NCX at ncxPath, or creates it from the template and the package's spine.
+    NcxDocument(const QString &ncxPath, OPFDocument *opf);
+    ~NcxDocument();
+
+    // Writes the document to its file. False (and logged) when nothing was written: the file
+    // cannot be replaced, or it existed but could not be read, so writing would lose it.
+    bool save();
+
+    void appendNavPoint(const QString &src, const QString &title);
+    QDomNode createNavPoint(const QString &title, const QString &pagePath, QDomNode parent);
+    void clearNavMap();
+
+    void setGenerated(bool generated);
+    bool isGenerated() const;
+
+    // True when the file was read, or created, without error.
+    bool isLoaded() const { return m_loaded; }
+    QString path() const { return m_path; }
+
+    QDir getBookDir() const;
+    QDomNode getNavMap() const;
+    QList<QDomNode> getNavPoints() const;
+    static QList<QDomNode> getChildNavPoints(const QDomNode &parent);
+    static QString getNavLabel(const QDomNode &navPoint);
+    QString getContentPath(const QDomNode &navPoint) const;
+
+    QString getPageTitle(const QString &pagePath) const;
+    void setPageTitle(const QString &pagePath, const QString &title);
+
+private:
+    void createFromSpine();
+    QDomElement buildNavPoint(const QString &title, const QString &src);
+    QDomElement generatedMeta() const;
+    int navPointCount() const;
+
+    QString m_path;
+    QDir m_bookDir;
+    QDomElement m_navMap;
+    OPFDocument *m_opf = nullptr;
+    bool m_loaded = false;
+    // The file on disk could not be read: never overwrite it with what we hold.
+    bool m_readFailed = false;
+};

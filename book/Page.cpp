@@ -1,0 +1,222 @@
+#include "Page.h"
+
+#include "Constants.h"
+#include "FixedLayoutBook.h"
+#include "HtmlUtils.h"
+#include "QFileUtils.h"
+#include "platform/Logger.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QWebElementCollection>
+
+const QString kCreatedStyleAttribute = QStringLiteral("data-app-orvn-lx-created-style");
+const QString kFontStyleMarker = QStringLiteral("data-app-orvn-lx-font-style");
+const QString kTemplateStyleMarker = QStringLiteral("data-app-orvn-lx-template-style");
+
+namespace Vellor {
+
+namespace {
+
+Log::Logger *logger()
+{
+    return Log::Logger::logger(QStringLiteral("FixedLayoutBook.Page"));
+}
+
+QString createdLinkSelector(const QString &value)
+{
+    return QStringLiteral("link[%1=%2]").arg(kCreatedStyleAttribute, value);
+}
+
+} // namespace
+
+Page::Page(const QString &filePath, FixedLayoutBook *book)
+    : QObject(book)
+    , filePath(filePath)
+    , book(book)
+{
+}
+
+Page::~Page()
+{
+    // A running scaling job writes into this page; let it end first.
+    QFuture<void> future = scalingJob.future();
+    future.waitForFinished();
+    delete pageLevelCss;
+    delete thumbnail;
+}
+
+bool Page::save()
+{
+    if (!mayWrite(filePath))
+        return false;
+    QString *html = getEditedHTML();
+    const QString text = HtmlUtils::normalizeMagnifyAttributes(html ? *html : QString());
+    delete html;
+    if (!QFileUtils::writeTextFile(filePath, text)) {
+        logger()->error(QStringLiteral("Failed to save page %1").arg(filePath));
+        emit emitConsoleMessage(tr("Failed to save page %1").arg(filePath));
+        return false;
+    }
+    dirty = false;
+    return true;
+}
+
+void Page::setDirty()
+{
+    dirty = true;
+}
+
+bool Page::isDirty() const
+{
+    return dirty;
+}
+
+void Page::parsePage()
+{
+    parsed = true;
+}
+
+void Page::setPairingFlag(int flag)
+{
+    flags = (flags & LayoutBlank) | flag;
+}
+
+int Page::getPageIndex() const
+{
+    return book ? book->indexOfPage(const_cast<Page *>(this)) : -1;
+}
+
+bool Page::isBookModified() const
+{
+    return book && book->isModified();
+}
+
+void Page::setBookModified()
+{
+    if (book)
+        book->setModified();
+}
+
+QString Page::resolveInPageFolder(const QString &href) const
+{
+    return QDir::cleanPath(QFileInfo(filePath).absoluteDir().absoluteFilePath(href));
+}
+
+bool Page::mayWrite(const QString &absolutePath)
+{
+    if (!book || book->isInsideBook(absolutePath))
+        return true;
+    logger()->warn(QStringLiteral("Refused to write outside the book folder: %1").arg(absolutePath));
+    emit emitConsoleMessage(tr("Refused to write %1: it lies outside the book folder").arg(absolutePath));
+    return false;
+}
+
+QString Page::createdStyleSheetPath(const QString &siblingHref) const
+{
+    const QString pageFolder = QFileInfo(filePath).absolutePath();
+    const QString name = kStylePrefix + QFileInfo(filePath).baseName() + QStringLiteral(".css");
+    QString folder = pageFolder;
+    if (!siblingHref.trimmed().isEmpty()) {
+        const QString candidate = QFileInfo(QDir(pageFolder), siblingHref).absolutePath();
+        const QString candidateFile = QDir(candidate).absoluteFilePath(name);
+        // A sibling that leads out of the book does not take the page's sheet with it.
+        if (QFileInfo(candidate).isDir() && (!book || book->isInsideBook(candidateFile)))
+            folder = candidate;
+    }
+    return QDir(pageFolder).relativeFilePath(QDir(folder).absoluteFilePath(name));
+}
+
+void Page::addBookStyleSheetLinks(QWebElement root)
+{
+    if (!book)
+        return;
+    const QString fontsCss = book->fontsCssPath();
+    if (!fontsCss.isEmpty() && QFileInfo::exists(fontsCss)) {
+        logger()->info(QStringLiteral("Adding book level link tag for font css"));
+        HtmlUtils::setCreatedStyleSheetLink(root, kCreatedStyleAttribute, kFontStyleMarker,
+                                            QFileUtils::relativePath(filePath, fontsCss));
+    }
+    const QString templateCss = book->templateCssPath();
+    if (!templateCss.isEmpty() && QFileInfo::exists(templateCss)) {
+        logger()->info(QStringLiteral("Adding book level link tag for template css"));
+        HtmlUtils::setCreatedStyleSheetLink(root, kCreatedStyleAttribute, kTemplateStyleMarker,
+                                            QFileUtils::relativePath(filePath, templateCss));
+    }
+}
+
+void Page::extractCreatedStyleSheets(QWebElement root)
+{
+    QWebElementCollection links = root.findAll(createdLinkSelector(kCreatedStyleAttribute));
+    if (links.count() == 0) {
+        logger()->info(QStringLiteral("%1 created stylesheet not found").arg(kProductName));
+        return;
+    }
+    QString href = links.at(links.count() - 1).attribute(QStringLiteral("href"));
+    if (!href.isEmpty() && book && !book->isInsideBook(resolveInPageFolder(href))) {
+        logger()->warn(QStringLiteral("Refused page style sheet outside the book folder: %1").arg(href));
+        emit emitConsoleMessage(tr("Refused the page style sheet %1: it lies outside the book folder").arg(href));
+        href.clear();
+    } else {
+        pageCssPath = href;
+    }
+
+    const QString templateHref = HtmlUtils::findCreatedStyleSheetHref(root, kCreatedStyleAttribute, kTemplateStyleMarker);
+    if (!templateHref.isEmpty() && book) {
+        logger()->info(QStringLiteral("Obtained book level template CSS path from HTML"));
+        book->setTemplateCssPath(resolveInPageFolder(templateHref));
+    }
+    const QString fontHref = HtmlUtils::findCreatedStyleSheetHref(root, kCreatedStyleAttribute, kFontStyleMarker);
+    if (!fontHref.isEmpty() && book) {
+        logger()->info(QStringLiteral("Obtained book level font CSS path from HTML"));
+        book->setFontsCssPath(resolveInPageFolder(fontHref));
+    }
+
+    logger()->info(QStringLiteral("Removing the %1 created style sheet links from DOM").arg(kProductName));
+    for (int i = 0; i < links.count(); ++i)
+        links.at(i).removeFromDocument();
+
+    if (!href.isEmpty() && !pageLevelCss) {
+        logger()->info(QStringLiteral("Reading the content from %1 created style sheet").arg(kProductName));
+        pageLevelCss = new QString(QFileUtils::readTextFile(resolveInPageFolder(href)));
+    } else {
+        logger()->info(QStringLiteral("%1 created stylesheet not found and already stripped.").arg(kProductName));
+        logger()->debug(filePath);
+    }
+}
+
+bool Page::applyPageLevelCSS(QWebElement root, QString css)
+{
+    if (css.isEmpty()) {
+        logger()->warn(QStringLiteral("No %1 created styles available for this page").arg(kProductName));
+        if (pageCssPath.isEmpty())
+            return true;
+        const QString path = resolveInPageFolder(pageCssPath);
+        if (!mayWrite(path))
+            return false;
+        if (QFileInfo::exists(path) && !QFile::remove(path)) {
+            logger()->warn(QStringLiteral("Page style sheet %1 could not be removed").arg(path));
+            emit emitConsoleMessage(tr("The page style sheet %1 could not be removed").arg(path));
+            return false;
+        }
+        return true;
+    }
+
+    if (pageCssPath.isEmpty()) {
+        const QWebElement firstLink = root.findFirst(QStringLiteral("link"));
+        pageCssPath = createdStyleSheetPath(firstLink.isNull() ? QString() : firstLink.attribute(QStringLiteral("href")));
+    }
+    const QString path = resolveInPageFolder(pageCssPath);
+    if (!mayWrite(path))
+        return false;
+    HtmlUtils::setCreatedStyleSheetLink(root, kCreatedStyleAttribute, kCreatedStyleAttribute, pageCssPath);
+    if (!QFileUtils::writePlainTextFile(path, css)) {
+        logger()->error(QStringLiteral("Page style sheet %1 could not be written").arg(path));
+        emit emitConsoleMessage(tr("The page style sheet %1 could not be written").arg(path));
+        return false;
+    }
+    return true;
+}
+
+} // namespace Vellor

@@ -1,0 +1,132 @@
+#pragma once
+
+#include <QFuture>
+#include <QImage>
+#include <QObject>
+#include <QPixmap>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <QWebElement>
+
+// Markers of the style-sheet links that the editor generates in a page.
+extern const QString kCreatedStyleAttribute;
+extern const QString kFontStyleMarker;
+extern const QString kTemplateStyleMarker;
+
+namespace Vellor {
+
+class FixedLayoutBook;
+class Page;
+
+// Pairing flags of a page, as written into the spine.
+enum PageFlag {
+    FacingPageLeft = 1,
+    FacingPageRight = 2,
+    PageSpreadLeft = 4,
+    PageSpreadRight = 8,
+    LayoutBlank = 16
+};
+
+// The record of a page's last image-scaling job.
+class ScalingJob
+{
+public:
+    ScalingJob() = default;
+    // Starts page's scaling task on the global thread pool.
+    ScalingJob(const QString &imagePath, const QRect &rect, Page *page);
+
+    QString imagePath() const { return m_imagePath; }
+    QRect rect() const { return m_rect; }
+    QFuture<void> future() const { return m_future; }
+
+private:
+    QFuture<void> m_future;
+    QString m_imagePath;
+    QRect m_rect;
+};
+
+// One page of a fixed-layout book: an XHTML file that shows one page image.
+class Page : public QObject
+{
+    Q_OBJECT
+
+public:
+    Page(const QString &filePath, FixedLayoutBook *book);
+    ~Page() override;
+
+    // Each returns a new string that the caller deletes.
+    virtual QString *getHTML() = 0;
+    virtual QString *getDesignViewHTML() = 0;
+    virtual QString *getEditedHTML() = 0;
+    virtual void setEditedHTML(QString html) = 0;
+    // The page's own text (the caller must not delete it); null when the page keeps none.
+    virtual QString *getPageLevelCSS() const = 0;
+
+    // Writes the page file. On failure the page stays dirty, the failure is logged and
+    // announced on the console, and false is returned.
+    virtual bool save();
+    virtual void setDirty();
+    virtual bool isDirty() const;
+    virtual void parsePage();
+    virtual QString getPageName() const = 0;
+
+    QString getFilePath() const { return filePath; }
+    FixedLayoutBook *getBook() const { return book; }
+    QString getImagePath() const { return imagePath; }
+    QPixmap *getThumbnail() const { return thumbnail; }
+
+    int pageFlags() const { return flags; }
+    void setPageFlags(int pageFlags) { flags = pageFlags; }
+    // Replaces the pairing bits and keeps the blank-layout bit.
+    void setPairingFlag(int flag);
+    void setPageName(const QString &name) { pageName = name; }
+    int getPageIndex() const;
+    bool isBookModified() const;
+    void setBookModified();
+
+    QString pageCssHref() const { return pageCssPath; }
+
+    QString createdStyleSheetPath(const QString &siblingHref) const;
+    void addBookStyleSheetLinks(QWebElement root);
+    void extractCreatedStyleSheets(QWebElement root);
+    // Writes (and links) the page-level style sheet, or removes its file when css is empty.
+    // False when the file could not be written or removed, or lies outside the book folder.
+    bool applyPageLevelCSS(QWebElement root, QString css);
+
+    // Image scaling (built with the scaling job).
+    void scaleImage(const QString &imagePath, const QString &nameSuffix, const QRect &rect);
+    bool isScaling() const;
+    void scaleImageTask(const QString &imagePath, const QRect &rect);
+    bool saveScaledImage(const QImage &image, qint64 sizeLimit, QImage *result);
+    void updateThumbnail(const QString &imagePath, const QRect &rect);
+    static QSize fitSize(const QSize &image, const QSize &box);
+
+signals:
+    void emitConsoleMessage(QString message);
+    void emitConsoleDebugMessage(QString message);
+
+protected:
+    // The page's folder-relative href resolved to an absolute path.
+    QString resolveInPageFolder(const QString &href) const;
+    // Whether the book lets the page write or remove that file; reports a refusal.
+    bool mayWrite(const QString &absolutePath);
+
+    bool dirty = false;
+    QString filePath;
+    QString pageCssPath;
+    QString *pageLevelCss = nullptr;
+    QString pageName;
+    FixedLayoutBook *book = nullptr;
+    ScalingJob scalingJob;
+    QString imagePath;
+    QString imageFolder;
+    QSize imageSize{-1, -1};
+    QSize displaySize{-1, -1};
+    QSize pageSize{-1, -1};
+    int flags = 0;
+    QPixmap *thumbnail = nullptr;
+    bool parsed = false;
+};
+
+} // namespace Vellor

@@ -1,0 +1,273 @@
+#include "book/NcxDocument.h"
+#include "book/OPFDocument.h"
+#include "helpers/PackageFixture.h"
+#include "platform/Logger.h"
+
+#include <QDir>
+#include <QDomDocument>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace PackageFixture;
+using Vellor::Log::CaptureAppender;
+using Vellor::Log::Level;
+using Vellor::Log::Logger;
+
+namespace {
+
+const QString kNcxLogger = QStringLiteral("FixedLayoutBook.NcxDocument");
+
+QDomElement navPointAt(const NcxDocument &ncx, int index)
+{
+    return ncx.elementsByTagName(QStringLiteral("navPoint")).item(index).toElement();
+}
+
+QString srcOf(const QDomElement &navPoint)
+{
+    return navPoint.firstChildElement(QStringLiteral("content")).attribute(QStringLiteral("src"));
+}
+
+} // namespace
+
+class TestNcxDocument : public QObject
+{
+    Q_OBJECT
+
+    std::shared_ptr<CaptureAppender> m_log;
+
+private slots:
+    void init()
+    {
+        m_log = std::make_shared<CaptureAppender>();
+        Logger::addAppender(m_log);
+        Logger::setRootLevel(Level::Debug);
+    }
+
+    void cleanup()
+    {
+        Logger::removeAppender(m_log);
+        m_log.reset();
+    }
+
+    void createsFromSpineSkippingBlankPages()
+    {
+        QTemporaryDir dir;
+        const QString opfPath = writePackage(dir.path(), QStringLiteral("<dc:title>T</dc:title>"),
+            {{QStringLiteral("p1"), QStringLiteral("html/Page-1.html"), QString()},
+             {QStringLiteral("p2"), QStringLiteral("html/Page-2.html"), QStringLiteral("facing-page-left layout-blank")},
+             {QStringLiteral("p3"), QStringLiteral("html/Page-3.html"), QStringLiteral("page-spread-right")}});
+        OPFDocument opf(opfPath);
+        QVERIFY(opf.initOrLoad());
+
+        const QString ncxPath = dir.filePath(QStringLiteral("toc.ncx"));
+        NcxDocument ncx(ncxPath, &opf);
+        QVERIFY(ncx.isLoaded());
+        QVERIFY(QFile::exists(ncxPath));
+        QCOMPARE(ncx.getBookDir().absolutePath(), QDir(dir.path()).absolutePath());
+
+        QCOMPARE(ncx.elementsByTagName(QStringLiteral("navPoint")).count(), 2);
+        const QDomElement first = navPointAt(ncx, 0);
+        const QDomElement second = navPointAt(ncx, 1);
+        QCOMPARE(first.attribute(QStringLiteral("id")), QStringLiteral("toc-1"));
+        QCOMPARE(first.attribute(QStringLiteral("playOrder")), QStringLiteral("1"));
+        QCOMPARE(second.attribute(QStringLiteral("id")), QStringLiteral("toc-2"));
+        QCOMPARE(second.attribute(QStringLiteral("playOrder")), QStringLiteral("2"));
+        QCOMPARE(NcxDocument::getNavLabel(first), QStringLiteral("p1"));
+        QCOMPARE(NcxDocument::getNavLabel(second), QStringLiteral("p3"));
+        QCOMPARE(srcOf(first), QStringLiteral("html/Page-1.html"));
+        QCOMPARE(srcOf(second), QStringLiteral("html/Page-3.html"));
+        QVERIFY(ncx.isGenerated());
+        QVERIFY(m_log->contains(kNcxLogger, Level::Debug, QStringLiteral("Found p3 at 2 in spine and at 2 in menifest")));
+
+        // The package gains its NCX item; the file on disk holds what memory holds.
+        QCOMPARE(opf.ncxHref(), QStringLiteral("toc.ncx"));
+        QDomDocument onDisk;
+        QVERIFY(onDisk.setContent(readFile(ncxPath), false));
+        QCOMPARE(onDisk.elementsByTagName(QStringLiteral("navPoint")).count(), 2);
+        QCOMPARE(onDisk.documentElement().tagName(), QStringLiteral("ncx"));
+        QCOMPARE(onDisk.doctype().name(), QStringLiteral("ncx"));
+        QVERIFY(readFile(ncxPath).startsWith("<?xml version="));
+        QVERIFY(readFile(ncxPath).left(60).contains("UTF-8"));
+    }
+
+    void newNcxThatCannotBeWrittenStaysEmpty()
+    {
+        QTemporaryDir dir;
+        const QString opfPath = writePackage(dir.path(), QString(),
+            {{QStringLiteral("p1"), QStringLiteral("html/Page-1.html"), QString()}});
+        OPFDocument opf(opfPath);
+        QVERIFY(opf.initOrLoad());
+        writeFile(dir.filePath(QStringLiteral("blocker")), "a file, not a folder");
+
+        NcxDocument ncx(dir.filePath(QStringLiteral("blocker/toc.ncx")), &opf);
+        QVERIFY(!ncx.isLoaded());
+        QCOMPARE(ncx.elementsByTagName(QStringLiteral("navPoint")).count(), 0);
+        QVERIFY(ncx.getNavMap().isNull());
+        QVERIFY(m_log->contains(kNcxLogger, Level::Warn, QStringLiteral("Can not write NCX file")));
+        QCOMPARE(opf.ncxHref(), QStringLiteral("toc.ncx"));
+    }
+
+    void readsTitlesAndMatchesPathsAsEachOperationSays()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("toc.ncx"));
+        writeFile(path, ncxText({{QStringLiteral("html/PAGE-1.html"), QStringLiteral("Opening")},
+                                 {QStringLiteral("html/Page-2.html"), QString()}}).toUtf8());
+        NcxDocument ncx(path, nullptr);
+        QVERIFY(ncx.isLoaded());
+
+        // Relative lookup ignores letter case.
+        QCOMPARE(ncx.getPageTitle(QStringLiteral("html/Page-1.html")), QStringLiteral("Opening"));
+        QVERIFY(m_log->contains(kNcxLogger, Level::Info, QStringLiteral("Match found, returning Opening as page title")));
+        QCOMPARE(ncx.getPageTitle(QStringLiteral("html/Page-9.html")), QString());
+        QVERIFY(m_log->contains(kNcxLogger, Level::Warn, QStringLiteral("returning null string")));
+
+        // Renaming matches the resolved src with case, so the upper-case entry is not touched.
+        ncx.setPageTitle(dir.filePath(QStringLiteral("html/Page-1.html")), QStringLiteral("Renamed"));
+        QVERIFY(m_log->contains(kNcxLogger, Level::Warn, QStringLiteral("Renamed not set.")));
+        QCOMPARE(NcxDocument::getNavLabel(navPointAt(ncx, 0)), QStringLiteral("Opening"));
+
+        // An empty label reads as empty and gains a text node when renamed.
+        QCOMPARE(NcxDocument::getNavLabel(navPointAt(ncx, 1)), QString());
+        ncx.setPageTitle(dir.filePath(QStringLiteral("html/Page-2.html")), QStringLiteral("Second"));
+        QCOMPARE(NcxDocument::getNavLabel(navPointAt(ncx, 1)), QStringLiteral("Second"));
+        QCOMPARE(ncx.getPageTitle(QStringLiteral("html/Page-2.html")), QStringLiteral("Second"));
+    }
+
+    void emptyOrPartialSrcDoesNotMatchEveryPage()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("toc.ncx"));
+        writeFile(path, ncxText({{QString(), QStringLiteral("Empty src")},
+                                 {QStringLiteral("1.html"), QStringLiteral("Partial name")},
+                                 {QStringLiteral("html/Page-11.html"), QStringLiteral("Eleven")}}).toUtf8());
+        NcxDocument ncx(path, nullptr);
+        QCOMPARE(ncx.getPageTitle(QStringLiteral("html/Page-11.html")), QStringLiteral("Eleven"));
+        QCOMPARE(ncx.getPageTitle(QStringLiteral("html/Page-5.html")), QString());
+        QCOMPARE(ncx.getPageTitle(QStringLiteral("1.html")), QStringLiteral("Partial name"));
+    }
+
+    void navPointsWithoutContentAreSkipped()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("toc.ncx"));
+        writeFile(path, QByteArray("<ncx><head/><navMap>"
+                                   "<navPoint id=\"a\"><navLabel><text>No content</text></navLabel></navPoint>"
+                                   "<navPoint id=\"b\"><navLabel><text>No src</text></navLabel><content/></navPoint>"
+                                   "<navPoint id=\"c\"><navLabel><text>Empty src</text></navLabel><content src=\"\"/></navPoint>"
+                                   "<navPoint id=\"d\"><navLabel><text>Up</text></navLabel><content src=\"html/../html//x.html\"/></navPoint>"
+                                   "</navMap></ncx>"));
+        NcxDocument ncx(path, nullptr);
+        QCOMPARE(ncx.getPageTitle(QStringLiteral("html/x.html")), QString());
+        QVERIFY(m_log->contains(kNcxLogger, Level::Warn, QStringLiteral("Content node not found for navPoint 0")));
+
+        const QList<QDomNode> points = ncx.getNavPoints();
+        QCOMPARE(points.size(), 4);
+        QCOMPARE(ncx.getContentPath(points.at(0)), QString());
+        QVERIFY(m_log->contains(kNcxLogger, Level::Warn, QStringLiteral("Empty Nav List")));
+        QCOMPARE(ncx.getContentPath(points.at(1)), QString());
+        QVERIFY(m_log->contains(kNcxLogger, Level::Warn, QStringLiteral("Attribute src is not found")));
+        QCOMPARE(ncx.getContentPath(points.at(2)), QString());
+        QCOMPARE(ncx.getContentPath(points.at(3)), QDir::toNativeSeparators(dir.filePath(QStringLiteral("html/x.html"))));
+    }
+
+    void dialogEntriesNestAndNumberInDocumentOrder()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("toc.ncx"));
+        writeFile(path, ncxText({{QStringLiteral("html/old.html"), QStringLiteral("Old")}}, QStringLiteral("true")).toUtf8());
+        NcxDocument ncx(path, nullptr);
+        QVERIFY(ncx.isGenerated());
+
+        ncx.clearNavMap();
+        QCOMPARE(ncx.getNavPoints().size(), 0);
+        const QDomNode first = ncx.createNavPoint(QStringLiteral("One"), dir.filePath(QStringLiteral("html/Page-1.html")), ncx.getNavMap());
+        ncx.createNavPoint(QStringLiteral("One.1"), dir.filePath(QStringLiteral("html/Page-2.html")), first);
+        ncx.createNavPoint(QStringLiteral("Two"), dir.filePath(QStringLiteral("html/Page-3.html")), ncx.getNavMap());
+        ncx.setGenerated(false);
+        QVERIFY(ncx.save());
+
+        NcxDocument reread(path, nullptr);
+        QVERIFY(!reread.isGenerated());
+        const QList<QDomNode> top = reread.getNavPoints();
+        QCOMPARE(top.size(), 2);
+        QCOMPARE(top.at(0).toElement().attribute(QStringLiteral("id")), QStringLiteral("toc-1"));
+        QCOMPARE(top.at(1).toElement().attribute(QStringLiteral("id")), QStringLiteral("toc-3"));
+        QCOMPARE(top.at(1).toElement().attribute(QStringLiteral("playOrder")), QStringLiteral("3"));
+        const QList<QDomNode> children = NcxDocument::getChildNavPoints(top.at(0));
+        QCOMPARE(children.size(), 1);
+        QCOMPARE(children.at(0).toElement().attribute(QStringLiteral("id")), QStringLiteral("toc-2"));
+        QCOMPARE(NcxDocument::getNavLabel(children.at(0)), QStringLiteral("One.1"));
+        QCOMPARE(srcOf(children.at(0).toElement()), QStringLiteral("html/Page-2.html"));
+        QCOMPARE(reread.elementsByTagName(QStringLiteral("meta")).count(), 2);
+        // The saved file is indented by four spaces per level.
+        QVERIFY(readFile(path).contains("\n    <head>"));
+    }
+
+    void generatedMarkIsExact_data()
+    {
+        QTest::addColumn<QString>("meta");
+        QTest::addColumn<bool>("generated");
+        QTest::newRow("true") << QStringLiteral("true") << true;
+        QTest::newRow("false") << QStringLiteral("false") << false;
+        QTest::newRow("capitalised") << QStringLiteral("True") << false;
+        QTest::newRow("absent") << QString() << false;
+    }
+
+    void generatedMarkIsExact()
+    {
+        QFETCH(QString, meta);
+        QFETCH(bool, generated);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("toc.ncx"));
+        writeFile(path, ncxText({}, meta).toUtf8());
+        NcxDocument ncx(path, nullptr);
+        QCOMPARE(ncx.isGenerated(), generated);
+        ncx.setGenerated(true);
+        QVERIFY(ncx.isGenerated());
+        QCOMPARE(ncx.elementsByTagName(QStringLiteral("meta")).count(), 2);
+    }
+
+    void ncxThatFailsToParseIsNotSavedOverItsFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("toc.ncx"));
+        const QByteArray broken = ncxText({{QStringLiteral("html/a.html"), QStringLiteral("A")}}).toUtf8()
+                                      .replace("</navMap>", "<navPoint>");
+        writeFile(path, broken);
+        NcxDocument ncx(path, nullptr);
+        QVERIFY(!ncx.isLoaded());
+        ncx.appendNavPoint(QStringLiteral("html/b.html"), QStringLiteral("B"));
+        QVERIFY(!ncx.save());
+        QCOMPARE(readFile(path), broken);
+        QVERIFY(m_log->containsText(QStringLiteral("NCX parse error")));
+    }
+
+    void appendNavPointWithoutNavMapDoesNothing()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("toc.ncx"));
+        writeFile(path, "<ncx><head/></ncx>");
+        NcxDocument ncx(path, nullptr);
+        ncx.appendNavPoint(QStringLiteral("a.html"), QStringLiteral("A"));
+        ncx.clearNavMap();
+        QCOMPARE(ncx.elementsByTagName(QStringLiteral("navPoint")).count(), 0);
+        QVERIFY(ncx.getNavPoints().isEmpty());
+    }
+
+    void failedSaveIsReported()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("toc.ncx"));
+        writeFile(path, ncxText({}).toUtf8());
+        NcxDocument ncx(path, nullptr);
+        QVERIFY(QFile::remove(path));
+        QVERIFY(QDir().mkdir(path)); // a folder where the file should be
+        QVERIFY(!ncx.save());
+        QVERIFY(m_log->contains(kNcxLogger, Level::Warn, QStringLiteral("Can not write NCX file")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestNcxDocument)
+#include "tst_ncxdocument.moc"

@@ -1,0 +1,320 @@
+#include "book/Page.h"
+#include "helpers/PackageFixture.h"
+#include "helpers/TestBook.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QWebElement>
+#include <QWebFrame>
+#include <QWebPage>
+#include <QtTest>
+
+using namespace PackageFixture;
+
+namespace {
+
+// A book of one page (html/Page-3.html) in its own folder.
+struct OnePageBook
+{
+    OnePageBook()
+    {
+        root = QDir(dir.path()).absolutePath();
+        book.reset(new TestBook(writePackage(root, QStringLiteral("<dc:title>T</dc:title>"),
+                                             {{QStringLiteral("p3"), QStringLiteral("html/Page-3.html"), QString()}})));
+        page = static_cast<TestPage *>(book->page(0));
+    }
+    QString path(const QString &relative) const { return root + QLatin1Char('/') + relative; }
+
+    QTemporaryDir dir;
+    QString root;
+    QScopedPointer<TestBook> book;
+    TestPage *page = nullptr;
+};
+
+const QString kHead = QStringLiteral(
+    "<html><head><title>t</title>%1</head><body><div class=\"fs\">x</div></body></html>");
+
+QString pageLinkHtml(const QString &links)
+{
+    return kHead.arg(links);
+}
+
+QStringList linkHrefs(const QWebElement &root, const QString &selector)
+{
+    QStringList hrefs;
+    for (const QWebElement &link : root.findAll(selector))
+        hrefs << link.attribute(QStringLiteral("href"));
+    return hrefs;
+}
+
+} // namespace
+
+class TestPage_ : public QObject
+{
+    Q_OBJECT
+
+    QWebPage *m_web = nullptr;
+
+    QWebElement load(const QString &html)
+    {
+        delete m_web;
+        m_web = new QWebPage(this);
+        m_web->mainFrame()->setHtml(html);
+        return m_web->mainFrame()->documentElement();
+    }
+
+private slots:
+    void cleanup()
+    {
+        delete m_web;
+        m_web = nullptr;
+    }
+
+    void pairingKeepsTheBlankBit_data()
+    {
+        QTest::addColumn<int>("flags");
+        QTest::addColumn<int>("flag");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("replace with facing right") << 20 << 2 << 18;
+        QTest::newRow("remove pairing") << 20 << 0 << 16;
+        QTest::newRow("no blank bit") << 5 << 8 << 8;
+        QTest::newRow("blank and facing left") << 17 << 4 << 20;
+    }
+
+    void pairingKeepsTheBlankBit()
+    {
+        QFETCH(int, flags);
+        QFETCH(int, flag);
+        QFETCH(int, expected);
+        OnePageBook b;
+        b.page->setPageFlags(flags);
+        b.page->setPairingFlag(flag);
+        QCOMPARE(b.page->pageFlags(), expected);
+    }
+
+    void stateAndBook()
+    {
+        OnePageBook b;
+        QVERIFY(!b.page->isDirty());
+        b.page->setDirty();
+        QVERIFY(b.page->isDirty());
+        QCOMPARE(b.page->getBook(), b.book.data());
+        QCOMPARE(b.page->getPageIndex(), 0);
+        QVERIFY(!b.page->isBookModified());
+        b.page->setBookModified();
+        QVERIFY(b.book->isModified());
+        b.page->setPageName(QStringLiteral("Renamed"));
+        QCOMPARE(b.page->getPageName(), QStringLiteral("Renamed"));
+        QVERIFY(!b.page->getThumbnail());
+        QVERIFY(!b.page->getPageLevelCSS());
+
+        TestPage loose(b.path(QStringLiteral("html/loose.html")), QStringLiteral("loose"), b.book.data());
+        QCOMPARE(loose.getPageIndex(), -1);
+    }
+
+    void createdStyleSheetPath_data()
+    {
+        QTest::addColumn<QString>("pageFile");
+        QTest::addColumn<QString>("sibling");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("beside the page") << QStringLiteral("html/Page-3.html") << QString() << QStringLiteral("orvn-lx-style-Page-3.css");
+        QTest::newRow("base name to the first dot") << QStringLiteral("html/a.b.html") << QString() << QStringLiteral("orvn-lx-style-a.css");
+        QTest::newRow("blank sibling") << QStringLiteral("html/Page-3.html") << QStringLiteral("  ") << QStringLiteral("orvn-lx-style-Page-3.css");
+        QTest::newRow("sibling folder") << QStringLiteral("html/Page-3.html") << QStringLiteral("css/book.css") << QStringLiteral("css/orvn-lx-style-Page-3.css");
+        QTest::newRow("missing sibling folder") << QStringLiteral("html/Page-3.html") << QStringLiteral("nothere/book.css") << QStringLiteral("orvn-lx-style-Page-3.css");
+        QTest::newRow("book folder") << QStringLiteral("html/Page-3.html") << QStringLiteral("../book.css") << QStringLiteral("../orvn-lx-style-Page-3.css");
+        QTest::newRow("outside the book") << QStringLiteral("html/Page-3.html") << QStringLiteral("../../book.css") << QStringLiteral("orvn-lx-style-Page-3.css");
+    }
+
+    void createdStyleSheetPath()
+    {
+        QFETCH(QString, pageFile);
+        QFETCH(QString, sibling);
+        QFETCH(QString, expected);
+        OnePageBook b;
+        QVERIFY(QDir().mkpath(b.path(QStringLiteral("html/css"))));
+        TestPage page(b.path(pageFile), QStringLiteral("p"), b.book.data());
+        QCOMPARE(page.createdStyleSheetPath(sibling), expected);
+    }
+
+    void bookStyleSheetLinksFollowTheFiles()
+    {
+        OnePageBook b;
+        QWebElement root = load(pageLinkHtml(QStringLiteral(
+            "<link rel=\"stylesheet\" type=\"text/css\" data-app-orvn-lx-created-style=\"data-app-orvn-lx-font-style\" href=\"old-fonts.css\"/>")));
+        b.page->addBookStyleSheetLinks(root);
+        // No sheet on disk: nothing is added and the link already there stays.
+        QCOMPARE(linkHrefs(root, QStringLiteral("link")), QStringList{QStringLiteral("old-fonts.css")});
+
+        writeFile(b.book->fontsCssPath(), "@charset UTF-8;\n");
+        writeFile(b.book->templateCssPath(), "div.fs{}\n");
+        b.page->addBookStyleSheetLinks(root);
+        QCOMPARE(linkHrefs(root, QStringLiteral("link[data-app-orvn-lx-created-style=data-app-orvn-lx-font-style]")),
+                 QStringList{QStringLiteral("orvn-lx-style-fonts.css")});
+        QCOMPARE(linkHrefs(root, QStringLiteral("link[data-app-orvn-lx-created-style=data-app-orvn-lx-template-style]")),
+                 QStringList{QStringLiteral("orvn-lx-style-template.css")});
+        const QWebElement font = root.findFirst(QStringLiteral("link[data-app-orvn-lx-created-style=data-app-orvn-lx-font-style]"));
+        QCOMPARE(font.attribute(QStringLiteral("rel")), QStringLiteral("stylesheet"));
+        QCOMPARE(font.attribute(QStringLiteral("type")), QStringLiteral("text/css"));
+    }
+
+    void extractTakesTheLastPageLinkAndRemovesThemAll()
+    {
+        OnePageBook b;
+        writeFile(b.path(QStringLiteral("html/two.css")), ".a{color:red}");
+        writeFile(b.path(QStringLiteral("html/one.css")), ".b{}");
+        QWebElement root = load(pageLinkHtml(QStringLiteral(
+            "<link rel=\"stylesheet\" href=\"one.css\" data-app-orvn-lx-created-style=\"data-app-orvn-lx-created-style\"/>"
+            "<link rel=\"stylesheet\" href=\"css/t.css\" data-app-orvn-lx-created-style=\"data-app-orvn-lx-template-style\"/>"
+            "<link rel=\"stylesheet\" href=\"f/fonts.css\" data-app-orvn-lx-created-style=\"data-app-orvn-lx-font-style\"/>"
+            "<link rel=\"stylesheet\" href=\"two.css\" data-app-orvn-lx-created-style=\"data-app-orvn-lx-created-style\"/>")));
+        b.page->extractCreatedStyleSheets(root);
+        QCOMPARE(b.page->pageCssHref(), QStringLiteral("two.css"));
+        QVERIFY(root.findAll(QStringLiteral("link[data-app-orvn-lx-created-style=data-app-orvn-lx-created-style]")).count() == 0);
+        QCOMPARE(root.findAll(QStringLiteral("link")).count(), 2);
+        QVERIFY(b.page->getPageLevelCSS());
+        QCOMPARE(*b.page->getPageLevelCSS(), QStringLiteral(".a{color:red}"));
+        QCOMPARE(b.page->getPageLevelCSS(), b.page->getPageLevelCSS()); // the page's own text, not a copy
+        QCOMPARE(b.book->templateCssPath(), b.path(QStringLiteral("html/css/t.css")));
+        QCOMPARE(b.book->fontsCssPath(), b.path(QStringLiteral("html/f/fonts.css")));
+
+        // The model's text wins over the file's.
+        b.page->setPageLevelCss(QStringLiteral(".model{}"));
+        root = load(pageLinkHtml(QStringLiteral(
+            "<link rel=\"stylesheet\" href=\"one.css\" data-app-orvn-lx-created-style=\"data-app-orvn-lx-created-style\"/>")));
+        b.page->extractCreatedStyleSheets(root);
+        QCOMPARE(b.page->pageCssHref(), QStringLiteral("one.css"));
+        QCOMPARE(*b.page->getPageLevelCSS(), QStringLiteral(".model{}"));
+    }
+
+    void extractWithoutPageLinkChangesNothing()
+    {
+        OnePageBook b;
+        const QString templatePath = b.book->templateCssPath();
+        QWebElement root = load(pageLinkHtml(QStringLiteral(
+            "<link rel=\"stylesheet\" href=\"css/t.css\" data-app-orvn-lx-created-style=\"data-app-orvn-lx-template-style\"/>")));
+        const QString before = root.toOuterXml();
+        b.page->extractCreatedStyleSheets(root);
+        QCOMPARE(root.toOuterXml(), before);
+        QCOMPARE(b.book->templateCssPath(), templatePath);
+        QCOMPARE(b.page->pageCssHref(), QString());
+        QVERIFY(!b.page->getPageLevelCSS());
+    }
+
+    void pageLinkOutOfTheBookIsNotFollowed()
+    {
+        OnePageBook b;
+        QTemporaryDir elsewhere;
+        writeFile(elsewhere.filePath(QStringLiteral("secret.css")), "secret");
+        QSignalSpy console(b.page, &Vellor::Page::emitConsoleMessage);
+        QWebElement root = load(pageLinkHtml(QStringLiteral(
+            "<link rel=\"stylesheet\" href=\"%1\" data-app-orvn-lx-created-style=\"data-app-orvn-lx-created-style\"/>")
+            .arg(QDir(b.path(QStringLiteral("html"))).relativeFilePath(elsewhere.filePath(QStringLiteral("secret.css"))))));
+        b.page->extractCreatedStyleSheets(root);
+        QCOMPARE(b.page->pageCssHref(), QString());
+        QVERIFY(!b.page->getPageLevelCSS());
+        QCOMPARE(root.findAll(QStringLiteral("link")).count(), 0);
+        QCOMPARE(console.count(), 1);
+
+        // The next sheet is written inside the book, not over the file the link named.
+        QVERIFY(b.page->applyPageLevelCSS(root, QStringLiteral(".x{}")));
+        QCOMPARE(b.page->pageCssHref(), QStringLiteral("orvn-lx-style-Page-3.css"));
+        QCOMPARE(readFile(elsewhere.filePath(QStringLiteral("secret.css"))), QByteArray("secret"));
+    }
+
+    void pageLevelSheetIsWrittenRemovedAndWrittenAgain()
+    {
+        OnePageBook b;
+        QVERIFY(QDir().mkpath(b.path(QStringLiteral("html/css"))));
+        QWebElement root = load(pageLinkHtml(QStringLiteral("<link rel=\"stylesheet\" href=\"css/book.css\"/>")));
+        QVERIFY(b.page->applyPageLevelCSS(root, QStringLiteral(".p{top:0}")));
+        QCOMPARE(b.page->pageCssHref(), QStringLiteral("css/orvn-lx-style-Page-3.css"));
+        const QString sheet = b.path(QStringLiteral("html/css/orvn-lx-style-Page-3.css"));
+        QCOMPARE(readFile(sheet), QByteArray(".p{top:0}")); // no byte-order mark
+        QCOMPARE(linkHrefs(root, QStringLiteral("link[data-app-orvn-lx-created-style=data-app-orvn-lx-created-style]")),
+                 QStringList{QStringLiteral("css/orvn-lx-style-Page-3.css")});
+
+        QVERIFY(b.page->applyPageLevelCSS(root, QString()));
+        QVERIFY(!QFile::exists(sheet));
+        QCOMPARE(b.page->pageCssHref(), QStringLiteral("css/orvn-lx-style-Page-3.css"));
+        QCOMPARE(root.findAll(QStringLiteral("link[data-app-orvn-lx-created-style=data-app-orvn-lx-created-style]")).count(), 1);
+
+        QVERIFY(b.page->applyPageLevelCSS(root, QStringLiteral(".q{}")));
+        QCOMPARE(readFile(sheet), QByteArray(".q{}"));
+        QCOMPARE(root.findAll(QStringLiteral("link[data-app-orvn-lx-created-style=data-app-orvn-lx-created-style]")).count(), 1);
+    }
+
+    void pageLevelSheetOutsideTheBookIsRefused()
+    {
+        OnePageBook b;
+        QTemporaryDir elsewhere;
+        const QString victim = elsewhere.filePath(QStringLiteral("victim.css"));
+        writeFile(victim, "keep");
+        b.page->setPageCssHref(QDir(b.path(QStringLiteral("html"))).relativeFilePath(victim));
+        QSignalSpy console(b.page, &Vellor::Page::emitConsoleMessage);
+        QWebElement root = load(pageLinkHtml(QString()));
+        QVERIFY(!b.page->applyPageLevelCSS(root, QStringLiteral(".x{}")));
+        QCOMPARE(readFile(victim), QByteArray("keep"));
+        QVERIFY(!b.page->applyPageLevelCSS(root, QString()));
+        QVERIFY(QFile::exists(victim));
+        QCOMPARE(console.count(), 2);
+        QVERIFY(console.at(0).at(0).toString().contains(QStringLiteral("outside the book folder")));
+    }
+
+    void pageLevelSheetWriteFailureIsReported()
+    {
+        OnePageBook b;
+        writeFile(b.path(QStringLiteral("html/blocker")), "a file");
+        b.page->setPageCssHref(QStringLiteral("blocker/sheet.css"));
+        QSignalSpy console(b.page, &Vellor::Page::emitConsoleMessage);
+        QVERIFY(!b.page->applyPageLevelCSS(load(pageLinkHtml(QString())), QStringLiteral(".x{}")));
+        QCOMPARE(console.count(), 1);
+    }
+
+    void saveWritesTheEditedPage()
+    {
+        OnePageBook b;
+        b.page->setEditedHTML(QStringLiteral(
+            "<html><body><div data-app-orvn-magnify=\"{&quot;targetId&quot;:&quot;reg-1&quot;,&quot;ordinal&quot;:1}\">"
+            "</div></body></html>"));
+        b.page->setDirty();
+        QVERIFY(b.page->save());
+        QVERIFY(!b.page->isDirty());
+        const QByteArray bytes = readFile(b.page->getFilePath());
+        QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
+        QVERIFY(bytes.contains("data-app-orvn-magnify='{\"targetId\":\"reg-1\",\"ordinal\":1}'"));
+    }
+
+    void failedSaveLeavesThePageDirty()
+    {
+        OnePageBook b;
+        writeFile(b.path(QStringLiteral("html/blocker")), "a file");
+        TestPage page(b.path(QStringLiteral("html/blocker/Page-9.html")), QStringLiteral("p"), b.book.data());
+        page.setEditedHTML(QStringLiteral("<html><body/></html>"));
+        page.setDirty();
+        QSignalSpy console(&page, &Vellor::Page::emitConsoleMessage);
+        QVERIFY(!page.save());
+        QVERIFY(page.isDirty());
+        QCOMPARE(console.count(), 1);
+        QVERIFY(console.at(0).at(0).toString().contains(QStringLiteral("Page-9.html")));
+    }
+
+    void pageFileOutsideTheBookIsNotWritten()
+    {
+        OnePageBook b;
+        QTemporaryDir elsewhere;
+        const QString victim = elsewhere.filePath(QStringLiteral("victim.html"));
+        writeFile(victim, "keep");
+        TestPage page(victim, QStringLiteral("p"), b.book.data());
+        page.setEditedHTML(QStringLiteral("<html><body>overwritten</body></html>"));
+        page.setDirty();
+        QVERIFY(!page.save());
+        QVERIFY(page.isDirty());
+        QCOMPARE(readFile(victim), QByteArray("keep"));
+    }
+};
+
+QTEST_MAIN(TestPage_)
+#include "tst_page.moc"
