@@ -262,8 +262,12 @@ void ComicPage::prepareDesignView(QWebElement &root)
 
 void ComicPage::injectEditingStyle(QWebElement &head)
 {
-    head.appendInside(QStringLiteral("<style> </style>"));
-    QWebElement style = head.lastChild();
+    QWebElement style = HtmlUtils::appendElementToHead(head, {QStringLiteral("<style> </style>")},
+                                                       QStringLiteral("style"));
+    if (style.isNull()) {
+        log()->error(QStringLiteral("The editing style could not be added to the page"));
+        return;
+    }
     style.addClass(kEditingStyleClass);
     const QString folder = QFileInfo(filePath).absolutePath();
     const QString href = pageCssPath.isEmpty()
@@ -357,7 +361,7 @@ void ComicPage::parseContent(const QString &html)
             generatedByApp = false;
         }
     }
-    const QImage image = ImageUtils::loadImage(imagePath);
+    const QImage image = imagePath.isEmpty() ? QImage() : ImageUtils::loadImage(imagePath);
     if (image.isNull()) {
         log()->error(QStringLiteral("Error loading the image for size detection"));
         return;

@@ -50,7 +50,7 @@ QList<QDomElement> elements(const QDomDocument &doc, const QString &tag)
 
 QDomElement byId(const QDomDocument &doc, const QString &id)
 {
-    for (const QString &tag : {"div", "a", "img"})
+    for (const char *tag : {"div", "a", "img"})
         for (const QDomElement &e : elements(doc, tag))
             if (e.attribute("id") == id)
                 return e;
@@ -364,8 +364,11 @@ private slots:
         QCOMPARE(*page->getPageLevelCSS(), QStringLiteral("div.fs { }"));
         QVERIFY(capture->contains(kLogger, Level::Warn, "New page level CSS is empty !!!"));
 
-        // White space only: neither applied on saving nor put into the editing style.
+        // White space only: neither applied on saving nor put into the editing style. The first
+        // load generates the page, which brings the default sheet; the blank one comes after.
+        delete page->getEditedHTML();
         page->setPageLevelCSS("  \n ");
+        capture->clear();
         std::unique_ptr<QString> edited(page->getEditedHTML());
         QVERIFY(!edited->contains("data-app-orvn-lx-created-style=\"data-app-orvn-lx-created-style\""));
         QVERIFY(!capture->contains(kLogger, Level::Info, "Added the page level created stylesheet to the HTML"));

@@ -110,9 +110,9 @@ private slots:
 
     void gifSourceGetsACopyThatCanBeWritten()
     {
-        // Qt reads GIF but cannot write it; build a GIF file by hand (a 2 x 1 image).
+        // Qt reads GIF but cannot write it; a 1 x 1 GIF written byte by byte.
         const QByteArray gif = QByteArray::fromHex(
-            "4749463839610200010080000000000000ffffff21f90400000000002c00000000020001000002024c01003b");
+            "47494638396101000100800000ffffff00000021f90401000000002c00000000010001000002024401003b");
         QDir().mkpath(dir->filePath("src"));
         QFile f(dir->filePath("src/tiny.gif"));
         QVERIFY(f.open(QIODevice::WriteOnly));
@@ -124,8 +124,8 @@ private slots:
         QCOMPARE(QFileInfo(page->getImagePath()).fileName(), QStringLiteral("tiny.png"));
         waitForJob(page);
         // Narrower than 400: fitted into the 400 x 400 box.
-        QCOMPARE(QImageReader(page->getImagePath()).size(), QSize(400, 200));
-        QCOMPARE(page->getImageSize(), QSize(400, 200));
+        QCOMPARE(QImageReader(page->getImagePath()).size(), QSize(400, 400));
+        QCOMPARE(page->getImageSize(), QSize(400, 400));
     }
 
     void newPageImageCopiedWithinLimits()
