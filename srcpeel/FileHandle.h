@@ -58,7 +58,6 @@ public:
 private:
     friend bool openFile(uint32_t attributes, uint32_t flags, FileHandle &handle, const String &path);
 
-    void *m_transform = nullptr; // never used by this program
     int m_fd = -1;
     bool m_deleteOnClose = false;
     String m_path;

@@ -84,8 +84,8 @@ bool deleteSilently(const String &path)
     std::string p = path.toSystem();
     while (p.size() > 1 && p.back() == '/')
         p.pop_back();
-    if (p.empty())
-        return false;
+    if (p.empty() || p == "/")
+        return false; // never the whole file system
     struct stat st;
     if (lstat(p.c_str(), &st) != 0)
         return false;

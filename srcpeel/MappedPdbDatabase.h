@@ -31,6 +31,7 @@ public:
     bool setHeaderFields(uint16_t, uint16_t, uint32_t, const char *, const char *) override { return false; }
     bool setDates(uint32_t, uint32_t, uint32_t) override { return false; }
     bool isReadOnly() const override { return true; }
+    bool reloadIfChanged() override { return false; }
     const unsigned char *recordBytes(unsigned index) const override;
     unsigned char *writableRecordBytes(unsigned) override { return nullptr; }
 

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstring>
 #include <new>
+#include <sys/stat.h>
 
 namespace {
 
@@ -188,6 +189,7 @@ int PdbDatabase::loadFromFile()
         header.uniqueIdSeed = std::max(header.uniqueIdSeed, largestId);
     m_header = header;
     m_records = std::move(records);
+    rememberFileStamp();
     return ResultOk;
 }
 
@@ -248,7 +250,45 @@ bool PdbDatabase::save()
         offset += r.bytes.size();
     }
     const bool ok = m_file.seek(0) && m_file.write(b, out.size()) == out.size() && m_file.flush();
+    rememberFileStamp();
     if (m_flags & FlagCloseAfterSave)
+        m_file.close();
+    return ok;
+}
+
+void PdbDatabase::rememberFileStamp()
+{
+    struct stat st;
+    if (m_file.isOpen() && fstat(m_file.descriptor(), &st) == 0) {
+        m_stampSize = int64_t(st.st_size);
+        m_stampTime = int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    }
+}
+
+bool PdbDatabase::reloadIfChanged()
+{
+    if (!(m_flags & FlagCloseAfterSave) || m_memoryOnly)
+        return false;
+    struct stat st;
+    const std::string p = m_path.toSystem();
+    if (::stat(p.c_str(), &st) != 0)
+        return false;
+    const int64_t time = int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    if (int64_t(st.st_size) == m_stampSize && time == m_stampTime)
+        return true;
+    const bool wasOpen = m_file.isOpen();
+    if (!wasOpen) {
+        const uint32_t reopen = (m_flags & ~uint32_t(OpenDispositionMask | OpenDeleteOnClose)) | OpenExisting;
+        if (!openFile(AttributeNormal, reopen, m_file, m_path))
+            return false;
+    }
+    bool ok = false;
+    try {
+        ok = loadFromFile() == ResultOk;
+    } catch (const std::bad_alloc &) {
+        ok = false;
+    }
+    if (!wasOpen)
         m_file.close();
     return ok;
 }

@@ -81,6 +81,10 @@ public:
     virtual bool setDates(uint32_t creation, uint32_t modification, uint32_t backup);
     virtual unsigned recordCount() const { return m_header.recordCount; }
     virtual bool isReadOnly() const { return !m_writable; }
+    // Only for databases opened with FlagCloseAfterSave: when the file changed on disk since it
+    // was loaded or saved, load it again (unsaved changes are dropped). True when the database
+    // matches the file afterwards.
+    virtual bool reloadIfChanged();
 
     // Bytes of a record as they are now (null when the index is out of range).
     virtual const unsigned char *recordBytes(unsigned index) const;
@@ -101,6 +105,7 @@ protected:
     };
 
     void makeEmpty(const char *creator, const char *type);
+    void rememberFileStamp();
     int loadFromFile();
     static bool parseHeader(const unsigned char *bytes, uint64_t size, PdbHeader &header);
     bool modifiable() const { return m_writable; }
@@ -113,4 +118,6 @@ protected:
     bool m_memoryOnly = false;
     uint32_t m_flags = 0;
     String m_path;
+    int64_t m_stampSize = -1;
+    int64_t m_stampTime = 0;
 };

@@ -228,6 +228,12 @@ bool String::append(const void *bytes, int count, int type, int codePage)
         selectAll();
         return true;
     }
+    const unsigned char *src = static_cast<const unsigned char *>(bytes);
+    if (m_data && src >= m_data && src < m_data + m_capacity) {
+        // Bytes of this very text: growing the buffer would free them first.
+        std::string copy(reinterpret_cast<const char *>(src), size_t(count));
+        return append(copy.data(), count, type, codePage);
+    }
     if (count > INT_MAX - m_length - kSpare - kGrowSlack || !reserve(m_length + count)) {
         recordError(ErrorOutOfMemory);
         return false;

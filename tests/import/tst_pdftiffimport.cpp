@@ -142,7 +142,7 @@ private slots:
         const QString pdf = m_tmp.filePath(QString("book-%1.pdf").arg(colours.size()));
         QVERIFY(writePdf(pdf, colours, inches));
 
-        auto *thread = new PDF::PDFImageConversionThread(pdf);
+        std::unique_ptr<PDF::PDFImageConversionThread> thread(new PDF::PDFImageConversionThread(pdf));
         runToEnd(*thread);
         const QStringList images = thread->images();
         QCOMPARE(images.size(), colours.size());
@@ -160,7 +160,7 @@ private slots:
         // A cancel after the tool has ended changes nothing.
         thread->stopConversion();
         QCOMPARE(thread->images(), images);
-        delete thread;
+        thread.reset();
         QVERIFY(!QFileInfo::exists(folder));
     }
 

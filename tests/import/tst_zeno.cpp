@@ -1,3 +1,4 @@
+#include "QFileUtils.h"
 #include "Zeno.h"
 #include "ZenoImporter.h"
 #include "helpers/ZenoFixture.h"
@@ -36,7 +37,11 @@ QByteArray epubBytes(const QString &dir, const QString &title)
     return readAll(path);
 }
 
-const QString kSrcpeel = QStringLiteral(PX_BINARY_DIR "/srcpeel/srcpeel");
+#ifdef PX_SRCPEEL_PATH
+const QString kSrcpeel = QStringLiteral(PX_SRCPEEL_PATH);
+#else
+const QString kSrcpeel;
+#endif
 
 } // namespace
 
@@ -78,8 +83,9 @@ private slots:
 
     void realToolOpensTheSourcePackage()
     {
-        if (!QFileInfo(kSrcpeel).isExecutable())
-            QSKIP("srcpeel is not built in this tree");
+        if (kSrcpeel.isEmpty())
+            QSKIP("this tree has no srcpeel");
+        QVERIFY2(QFileInfo(kSrcpeel).isExecutable(), qPrintable(kSrcpeel));
         searchOnly(QFileInfo(kSrcpeel).absolutePath() + ":/usr/bin:/bin");
         auto capture = std::make_shared<CaptureAppender>();
         Logger::addAppender(capture);
@@ -114,6 +120,21 @@ private slots:
         QVERIFY(capture->contains("ZenoImporter", Level::Error, "Unable to open zeno file."));
         QVERIFY(QFileInfo::exists(bare));
         Logger::removeAppender(capture);
+    }
+
+    void dispatchOpensAZenoBook()
+    {
+        if (kSrcpeel.isEmpty())
+            QSKIP("this tree has no srcpeel");
+        searchOnly(QFileInfo(kSrcpeel).absolutePath() + ":/usr/bin:/bin");
+        const QString books = m_tmp.filePath("dispatch");
+        QDir().mkpath(books);
+        const QString zenoPath = books + "/Manga Vol 1.zeno";
+        QVERIFY(writeZenoFixture(zenoPath, {epubBytes(m_tmp.path(), "Manga")}));
+        const QString opf = QFileUtils::opfPathFor(zenoPath);
+        QCOMPARE(opf, QDir(books).absoluteFilePath("px2-Manga Vol 1/OEBPS/content.opf"));
+        QCOMPARE(readAll(opf), minimalOpf("Manga"));
+        QVERIFY(QFileInfo(zenoPath).isFile());
     }
 
     void toolArgumentsAndPackageChoice()

@@ -403,7 +403,24 @@ private slots:
         QVERIFY(db->newRecord(0xFFFF, 2));
         QVERIFY(db->save()); // the file was closed after the first save and is opened again
         QCOMPARE(readBytes(p).size(), size_t(80 + 16 + 5));
+        QVERIFY(db->reloadIfChanged()); // unchanged on disk: nothing to do
+        QCOMPARE(db->recordCount(), 2u);
+
+        // Another writer replaces the file: the database follows it.
+        writeBytes(p, fixture::build(sampleBook()));
+        QVERIFY(db->reloadIfChanged());
+        QCOMPARE(db->recordCount(), 4u);
+        uint32_t size = 0;
+        QVERIFY(db->recordSize(1, size));
+        QCOMPARE(size, 12u);
+        writeBytes(p, Bytes(10, 0)); // no database any more: the loaded one stays
+        QVERIFY(!db->reloadIfChanged());
+        QCOMPARE(db->recordCount(), 4u);
         db->discard();
+
+        auto plain = PdbDatabase::openOrCreate(text(path("plain.zeno")), "ZENO", "BOOK", nullptr, 0x17);
+        QVERIFY(!plain->reloadIfChanged());
+        plain->discard();
     }
 
     void findsExth()

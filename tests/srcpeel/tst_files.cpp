@@ -292,6 +292,8 @@ private slots:
         QVERIFY(deleteSilently(text(path("single.txt"))));
         QVERIFY(!QFile::exists(path("single.txt")));
         QVERIFY(!deleteSilently(text(path("single.txt"))));
+        QVERIFY(!deleteSilently(text("/")));
+        QVERIFY(!deleteSilently(text("//")));
     }
 
     void tempFolders()

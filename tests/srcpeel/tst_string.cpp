@@ -188,6 +188,12 @@ private slots:
         QCOMPARE(s.error(), int(String::ErrorMixedEncoding));
         QCOMPARE(s.length(), 2);
 
+        String self(u"abcdefghijklmnop");
+        QVERIFY(self.append(self.data(), self.length(), String::TypeUtf16, 65002)); // grows while reading itself
+        QCOMPARE(self.compare(u"abcdefghijklmnopabcdefghijklmnop"), 0);
+        QVERIFY(self.append(self));
+        QCOMPARE(self.charCount(), 64);
+
         String w(u"a");
         QVERIFY(w.append(u"b", 2, String::TypeUtf16, -1));
         QCOMPARE(w.compare(u"ab"), 0);

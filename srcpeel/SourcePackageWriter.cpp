@@ -1,0 +1,155 @@
+#include "SourcePackageWriter.h"
+
+#include "InputGuard.h"
+#include "RecordWords.h"
+#include "FileHandle.h"
+#include "FolderUtils.h"
+#include "PathUtils.h"
+#include "PdbReader.h"
+#include "StripContext.h"
+#include "StripStatus.h"
+#include "ZipPackage.h"
+
+#include <algorithm>
+
+ZipSourcePackageWriter::ZipSourcePackageWriter(const String &bookPath, const String &outFolder, PdbReader *reader,
+                                               StripContext *context, unsigned sourceIndex, bool deleteMediaFiles)
+    : m_bookPath(bookPath)
+    , m_outFolder(outFolder)
+    , m_reader(reader)
+    , m_context(context)
+    , m_sourceIndex(sourceIndex)
+    , m_deleteMediaFiles(deleteMediaFiles)
+{
+}
+
+ZipSourcePackageWriter::~ZipSourcePackageWriter()
+{
+    if (!m_tempFolder.isEmpty())
+        deleteSilently(m_tempFolder);
+}
+
+int ZipSourcePackageWriter::start()
+{
+    if (m_sourceIndex == 0)
+        return 0;
+    m_active = true;
+    return makeTempFolder(m_tempFolder) ? 0 : StripStatus::ZipFailed;
+}
+
+int ZipSourcePackageWriter::addMediaFile(const String &path, const unsigned char *, uint32_t)
+{
+    if (m_active) {
+        String *slot = m_mediaFiles.append();
+        if (slot)
+            *slot = path;
+    }
+    return 0;
+}
+
+String ZipSourcePackageWriter::packageFileName(const String &bookPath, uint32_t kind)
+{
+    String name(bookPath);
+    name.selectBaseName();
+    String result;
+    result = name;
+    result.append(kind == 48 ? u".epub" : u".zip");
+    return result;
+}
+
+bool ZipSourcePackageWriter::sourcePackage(uint64_t &offset, uint32_t &length, uint32_t &kind, int failure)
+{
+    uint64_t start = 0;
+    uint32_t size = 0;
+    unsigned char head[12] = {};
+    if (!RecordStream::span(*m_reader, m_sourceIndex, start, size) || (!m_book.isOpen() && !m_book.open(m_bookPath))
+        || !m_book.readAt(start, head, size < 12 ? size : 12)) {
+        m_context->status = failure == 0 ? StripStatus::RecordFailed : failure;
+        return false;
+    }
+    // A header length past the record's end would make us read outside it.
+    const uint32_t headerLength = size >= 8 ? RecordWords::read32(head + 4) : 0xFFFFFFFFu;
+    if (headerLength > size) {
+        m_context->status = failure == 0 ? StripStatus::WriteFailed : failure;
+        return false;
+    }
+    kind = size >= 12 ? RecordWords::read32(head + 8) : 0;
+    offset = start + headerLength;
+    length = size - headerLength;
+    return true;
+}
+
+String ZipSourcePackageWriter::writeSourcePackage(const String &folder)
+{
+    if (!folderExists(folder)) {
+        m_context->status = StripStatus::NoOutputFolder;
+        return String();
+    }
+    uint64_t offset = 0;
+    uint32_t length = 0, kind = 0;
+    if (!sourcePackage(offset, length, kind, 0))
+        return String();
+    String path(folder);
+    path.append(u"/");
+    path.append(packageFileName(m_bookPath, kind));
+    if (m_context->inputs && m_context->inputs->protects(path)) {
+        m_context->status = StripStatus::WriteFailed;
+        return String();
+    }
+    FileHandle file;
+    if (!openFile(AttributeNormal, OpenWrite | OpenCreateAlways, file, path)) {
+        m_context->status = StripStatus::CreateFailed;
+        return String();
+    }
+    unsigned char *buffer = m_book.buffer();
+    bool ok = true;
+    for (uint32_t done = 0; ok && done < length;) {
+        const size_t n = std::min<size_t>(RecordStream::kChunk, length - done);
+        ok = m_book.readAt(offset + done, buffer, n) && file.write(buffer, n) == n;
+        done += uint32_t(n);
+    }
+    file.close();
+    if (!ok) {
+        m_context->status = StripStatus::WriteFailed;
+        return String();
+    }
+    return path;
+}
+
+int ZipSourcePackageWriter::finish()
+{
+    if (!m_active)
+        return 0;
+    if (m_mediaFiles.size() == 0) {
+        writeSourcePackage(m_outFolder);
+        return m_context->status;
+    }
+    // The package's entries go from the book into the new zip as they are stored, then the
+    // staged media files follow.
+    uint64_t offset = 0;
+    uint32_t length = 0, kind = 0;
+    if (!sourcePackage(offset, length, kind, StripStatus::ZipFailed))
+        return m_context->status = StripStatus::ZipFailed;
+    String path(m_outFolder);
+    path.append(u"/");
+    path.append(packageFileName(m_bookPath, kind));
+    if (!folderExists(m_outFolder) || (m_context->inputs && m_context->inputs->protects(path)))
+        return m_context->status = StripStatus::ZipFailed;
+
+    ZipPackage zip;
+    if (!zip.createFrom(path.toSystem(), m_book, offset, length))
+        return m_context->status = StripStatus::ZipFailed;
+    for (int i = 0; i < m_mediaFiles.size(); ++i) {
+        String name(*m_mediaFiles.at(i));
+        name.selectFileName();
+        String entry(u"media/");
+        entry.append(name);
+        if (!zip.addFile(entry.toSystem(), m_mediaFiles.at(i)->toSystem()))
+            return m_context->status = StripStatus::ZipFailed;
+        if (m_deleteMediaFiles)
+            deleteSilently(*m_mediaFiles.at(i));
+    }
+    if (!zip.close())
+        return m_context->status = StripStatus::ZipFailed;
+    return 0;
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+class RecordStream;
+
+// The zip work of the source package: the package's entries are copied as they are stored
+// (no recompression, so a stored "mimetype" stays first and stored), and media files are
+// added after them.
+class ZipPackage
+{
+public:
+    ZipPackage() = default;
+    ~ZipPackage();
+    ZipPackage(const ZipPackage &) = delete;
+    ZipPackage &operator=(const ZipPackage &) = delete;
+
+    // Creates the zip file at path with every entry of the zip that lies at offset in the
+    // stream's file, in entry order. False when those bytes are not a readable zip (nothing is
+    // created then), when the file cannot be made, or when an entry cannot be copied.
+    bool createFrom(const std::string &path, RecordStream &stream, uint64_t offset, uint64_t length);
+    // Adds the file at path as the entry name, stored: media files are compressed already.
+    bool addFile(const std::string &entryName, const std::string &path);
+    // Writes the central directory; false when the zip could not be completed.
+    bool close();
+
+private:
+    bool copyEntries(void *source, const void *windowSource);
+
+    void *m_zip = nullptr;
+};

@@ -1,0 +1,302 @@
+// The srcpeel program as the editor and a user run it: arguments, console lines, exit codes,
+// the folder walk and what stays in the output folder.
+#include "ZenoBookFixture.h"
+
+#include <QCryptographicHash>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <unistd.h>
+
+using namespace ZenoFixture;
+
+namespace {
+
+struct Result {
+    int exitCode = -2;
+    QStringList lines;
+};
+
+const QString kStars(68, '*');
+
+} // namespace
+
+class TestSrcpeelCli : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    QString m_temp;
+    int m_case = 0;
+
+    QString path(const QString &name) const { return m_dir.path() + "/" + name; }
+    QString caseFolder()
+    {
+        const QString folder = path(QString("case%1").arg(++m_case));
+        QDir().mkpath(folder);
+        return folder;
+    }
+
+    Result run(const QStringList &args, const QString &workingFolder = QString())
+    {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("TMPDIR", m_temp);
+        p.setProcessEnvironment(env);
+        if (!workingFolder.isEmpty())
+            p.setWorkingDirectory(workingFolder);
+        p.start(QStringLiteral(PX_BINARY_DIR "/srcpeel/srcpeel"), args);
+        Result r;
+        if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit)
+            return r;
+        r.exitCode = p.exitCode();
+        r.lines = QString::fromUtf8(p.readAllStandardOutput()).split('\n');
+        if (r.lines.last().isEmpty())
+            r.lines.removeLast();
+        return r;
+    }
+
+    QByteArray sourceBook()
+    {
+        StandardBook model;
+        model.package = epubPackage(path("scratch.zip"));
+        return model.bytes();
+    }
+
+    // The banner, then the given lines.
+    static void checkOutput(const Result &r, const QStringList &lines)
+    {
+        QVERIFY(r.lines.size() >= 3);
+        QCOMPARE(r.lines[0], kStars);
+        QVERIFY(r.lines[1].startsWith("* ") && r.lines[1].endsWith(" *"));
+        QVERIFY(r.lines[1].contains("Orvane") && r.lines[1].contains("srcpeel"));
+        QVERIFY(r.lines[1].endsWith("Version: 1.0 Build: 101 *"));
+        QCOMPARE(r.lines[2], kStars);
+        QCOMPARE(r.lines.mid(3), lines);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        m_temp = path("tmp");
+        QVERIFY(QDir().mkpath(m_temp));
+        QVERIFY(QFileInfo::exists(QStringLiteral(PX_BINARY_DIR "/srcpeel/srcpeel")));
+    }
+
+    void cleanup() { QCOMPARE(filesIn(m_temp), QStringList()); }
+
+    // What the editor does: the book and an output folder; only the package stays there.
+    void editorRun()
+    {
+        const QString folder = caseFolder();
+        const QString book = folder + "/Comic Book.zeno";
+        const QByteArray bytes = sourceBook();
+        QVERIFY(writeFile(book, bytes));
+        const QString out = folder + "/px2-out";
+        const Result r = run({book, "-outdir=" + out});
+        QCOMPARE(r.exitCode, 0);
+        checkOutput(r, {"OK: Source stripped. " + book, "PATH : " + out + "/Comic Book.zeno"});
+        QCOMPARE(filesIn(out), QStringList({"Comic Book.epub"}));
+        QList<ZipEntry> entries;
+        QVERIFY(readZip(out + "/Comic Book.epub", entries));
+        QCOMPARE(entries.size(), 6);
+        QCOMPARE(entries[0].name, QString("mimetype"));
+        QCOMPARE(entries[0].method, 0);
+        QCOMPARE(entries[4].name, QString("media/2.mp4"));
+        QCOMPARE(entries[5].name, QString("media/3.mp3"));
+        for (const ZipEntry &e : entries)
+            QVERIFY(e.crcOk);
+        QCOMPARE(readFile(book), bytes);
+        QCOMPARE(filesIn(folder), QStringList({"Comic Book.zeno", "px2-out"}));
+    }
+
+    // Without an output folder the copy and the package stay in the book folder and the id.
+    void noOutputFolder()
+    {
+        const QString folder = caseFolder();
+        const QString book = folder + "/b.zeno";
+        QVERIFY(writeFile(book, sourceBook()));
+        const Result r = run({book});
+        QCOMPARE(r.exitCode, 0);
+        checkOutput(r, {"OK: Source stripped. " + book, "PATH : " + book + "/b.zeno"});
+        QCOMPARE(filesIn(folder + "/12345"), QStringList({"b.epub", "b.zeno"}));
+        const Database copy = parseDatabase(readFile(folder + "/12345/b.zeno"));
+        QCOMPARE(copy.records.size(), 8);
+        QCOMPARE(exthValues(copy.records[0], 121), QList<QByteArray>({be32(0xFFFFFFFF)}));
+    }
+
+    // A relative output folder is joined to the book's folder, not the working folder.
+    void relativeOutputFolder()
+    {
+        const QString folder = caseFolder();
+        QDir().mkpath(folder + "/books");
+        QVERIFY(writeFile(folder + "/books/x.zeno", sourceBook()));
+        const Result r = run({"books/x.zeno", "-OUTDIR=../out", "-Recurse"}, folder);
+        QCOMPARE(r.exitCode, 0);
+        checkOutput(r, {"OK: Source stripped. books/x.zeno", "PATH : out/x.zeno"});
+        QCOMPARE(filesIn(folder + "/out"), QStringList({"x.epub"}));
+    }
+
+    void arguments_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("none") << QStringList() << "Error: Insufficient Arguments";
+        QTest::newRow("only an option") << QStringList({"-recurse"}) << "Error: Invalid Arguments";
+        QTest::newRow("unknown option") << QStringList({"<book>", "-x"}) << "Error: Invalid Arguments";
+        QTest::newRow("longer option") << QStringList({"<book>", "-recursive"}) << "Error: Invalid Arguments";
+        QTest::newRow("two inputs") << QStringList({"<book>", "<book>"}) << "Error: Invalid Arguments";
+        QTest::newRow("missing file") << QStringList({"<folder>/none.zeno", "-x"})
+                                      << "Error: file not found: <folder>/none.zeno";
+        QTest::newRow("empty file") << QStringList({"<folder>/empty.zeno"})
+                                    << "Error: file not found: <folder>/empty.zeno";
+    }
+
+    void arguments()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, line);
+        const QString folder = caseFolder();
+        const QString book = folder + "/x.zeno";
+        const QByteArray bytes = sourceBook();
+        QVERIFY(writeFile(book, bytes));
+        QVERIFY(writeFile(folder + "/empty.zeno", QByteArray()));
+        auto fill = [&](QString s) { return s.replace("<book>", book).replace("<folder>", folder); };
+        for (QString &a : args)
+            a = fill(a);
+        const Result r = run(args);
+        QCOMPARE(r.exitCode, 255); // -1
+        checkOutput(r, {fill(line)});
+        QCOMPARE(filesIn(folder), QStringList({"empty.zeno", "x.zeno"}));
+        QCOMPARE(readFile(book), bytes);
+    }
+
+    // The output folder equal to the book's folder is refused; the book stays as it was.
+    void outputFolderIsTheBooksFolder_data()
+    {
+        QTest::addColumn<QString>("outFolder");
+        QTest::newRow("empty") << "";
+        QTest::newRow("dot") << ".";
+        QTest::newRow("absolute") << "<folder>";
+        QTest::newRow("through a link") << "link";
+    }
+
+    void outputFolderIsTheBooksFolder()
+    {
+        QFETCH(QString, outFolder);
+        const QString folder = caseFolder();
+        QVERIFY(QFile::link(folder, folder + "/link"));
+        const QString book = folder + "/x.zeno";
+        const QByteArray bytes = sourceBook();
+        QVERIFY(writeFile(book, bytes));
+        const Result r = run({book, "-outdir=" + QString(outFolder).replace("<folder>", folder)});
+        QCOMPARE(r.exitCode, 34);
+        QCOMPARE(r.lines.value(3), "Error(" + book + "): Error while writing source file.");
+        QCOMPARE(readFile(book), bytes);
+        QCOMPARE(filesIn(folder), QStringList({"link", "x.zeno"}));
+    }
+
+    // A folder tree: every book found is stripped, the codes are ORed.
+    void recurseOverAFolderTree()
+    {
+        const QString folder = caseFolder();
+        const QString tree = folder + "/tree";
+        QDir().mkpath(tree + "/sub/deeper");
+        QDir().mkpath(tree + "/.hidden");
+        const QByteArray good = sourceBook();
+        StandardBook noSource;
+        noSource.package = "x";
+        QByteArray noSourceBytes = noSource.bytes();
+        putU32(noSourceBytes, 78 + 8 * 9 + 2 + 228, 0); // source count 0 in record 0
+        StandardBook broken;
+        broken.package = "not a zip"; // with media: the zip cannot be built
+        QVERIFY(writeFile(tree + "/a.zeno", good));
+        QVERIFY(writeFile(tree + "/sub/b.ZENO", noSourceBytes));
+        QVERIFY(writeFile(tree + "/sub/deeper/.c.Vbk3", broken.bytes()));
+        QVERIFY(writeFile(tree + "/sub/d.prc", good));
+        QVERIFY(writeFile(tree + "/sub/big.zeno", good));
+        QVERIFY(::truncate(QFile::encodeName(tree + "/sub/big.zeno").constData(), 681574401) == 0);
+        // Not books: a hidden folder's book, a further extension, a name without extension.
+        const QByteArray huge = buildDatabase({RecordZero::sourceBook().build()});
+        QVERIFY(writeFile(tree + "/.hidden/e.zeno", huge));
+        QVERIFY(::truncate(QFile::encodeName(tree + "/.hidden/e.zeno").constData(), 700000000) == 0);
+        QVERIFY(writeFile(tree + "/f.zeno.bak", huge));
+        QVERIFY(::truncate(QFile::encodeName(tree + "/f.zeno.bak").constData(), 700000000) == 0);
+        QVERIFY(writeFile(tree + "/zeno", noSourceBytes));
+
+        const QString out = folder + "/out";
+        const Result r = run({tree, "-recurse", "-outdir=" + out});
+        QCOMPARE(r.exitCode, 36 | 35 | 37);
+        QStringList lines = r.lines.mid(3);
+        lines.sort();
+        QCOMPARE(lines, QStringList({"Error(" + tree + "/sub/big.zeno): Maximum file size limit of 650 MB exceeded. ",
+                                     "Error(" + tree + "/sub/deeper/.c.Vbk3): Error in zip handling while writing "
+                                     "source file.",
+                                     "OK: Source stripped. " + tree + "/a.zeno",
+                                     "OK: Source stripped. " + tree + "/sub/d.prc",
+                                     "PATH : " + out + "/.c.Vbk3",
+                                     "PATH : " + out + "/a.zeno",
+                                     "PATH : " + out + "/b.ZENO",
+                                     "PATH : " + out + "/big.zeno",
+                                     "PATH : " + out + "/d.prc",
+                                     "Warning(" + tree + "/sub/b.ZENO): No source found in this book."}));
+        QCOMPARE(filesIn(out), QStringList({"a.epub", "d.epub"}));
+        QCOMPARE(readFile(tree + "/a.zeno"), good);
+    }
+
+    // A book of another kind than a Zeno "BOOK" ends with 0 but leaves no package.
+    void bookOfAnotherKind()
+    {
+        const QString folder = caseFolder();
+        const QString book = folder + "/old.prc";
+        QVERIFY(writeFile(book, buildDatabase({RecordZero::sourceBook().build()}, "TEXt", "REAd")));
+        const Result r = run({book, "-outdir=out"});
+        QCOMPARE(r.exitCode, 0);
+        checkOutput(r, {"OK: Source stripped. " + book, "PATH : " + folder + "/out/old.prc"});
+        QCOMPARE(filesIn(folder), QStringList({"old.prc"}));
+    }
+
+    void folderWithoutBooks()
+    {
+        const QString folder = caseFolder();
+        QVERIFY(writeFile(folder + "/notes.txt", "nothing here"));
+        const Result r = run({folder, "-recurse"});
+        QCOMPARE(r.exitCode, 0);
+        checkOutput(r, {});
+    }
+
+    void bookOverTheSizeLimit()
+    {
+        const QString folder = caseFolder();
+        const QString book = folder + "/big.zeno";
+        QVERIFY(writeFile(book, sourceBook()));
+        QVERIFY(::truncate(QFile::encodeName(book).constData(), 681574401) == 0);
+        const Result r = run({book, "-outdir=out"});
+        QCOMPARE(r.exitCode, 37);
+        checkOutput(r, {"Error(" + book + "): Maximum file size limit of 650 MB exceeded. ",
+                        "PATH : " + folder + "/out/big.zeno"});
+        QCOMPARE(QFileInfo(book).size(), 681574401);
+    }
+
+    // Two books in one folder and an absolute output folder: a book with the name of the
+    // other's copy is never written over.
+    void outputFolderHoldingAnotherBook()
+    {
+        const QString folder = caseFolder();
+        QDir().mkpath(folder + "/a");
+        QDir().mkpath(folder + "/b");
+        const QByteArray bytes = sourceBook();
+        QVERIFY(writeFile(folder + "/a/x.zeno", bytes));
+        QVERIFY(writeFile(folder + "/b/x.zeno", bytes));
+        const Result r = run({folder, "-outdir=" + folder + "/b"});
+        QCOMPARE(r.exitCode, 34);
+        QCOMPARE(readFile(folder + "/a/x.zeno"), bytes);
+        QCOMPARE(readFile(folder + "/b/x.zeno"), bytes);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSrcpeelCli)
+#include "tst_srcpeelcli.moc"
