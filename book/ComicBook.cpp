@@ -55,6 +55,8 @@ ComicBook::ComicBook(const QString &title, const QString &bookDirectory)
     logger()->debug(title);
     logger()->debug(m_bookDirectory);
     m_metadata.setTitle(title);
+    // The contents page is written only inside the record's book folder.
+    m_metadata.setBookDirectory(m_bookDirectory);
     m_metadata.setOrientation(0);
     m_metadata.bookType = 0;
     m_pages.clear();

@@ -49,6 +49,8 @@ MangaBook::MangaBook(const QString &title, const QString &bookDirectory)
     logger()->debug(title);
     logger()->debug(m_bookDirectory);
     m_metadata.setTitle(title);
+    // The contents page is written only inside the record's book folder.
+    m_metadata.setBookDirectory(m_bookDirectory);
     m_metadata.setOrientation(2);
     m_metadata.bookType = 2;
     m_pages.clear();
