@@ -281,20 +281,28 @@ int main(int argc, char **argv)
     const double size = double(st.st_size);
     std::printf("Book: %s, %.1f MiB\n", book.c_str(), size / MiB);
 
+    // Each measured step follows an unmeasured run of the same step, so that both work on
+    // memory the system has just handed back rather than on pages it must fetch anew.
     std::vector<double> copies, runs;
     long peakKiB = 0;
     const int rounds = 5;
+    const std::string clearOut = "rm -rf '" + out + "'";
     for (int i = 0; i < rounds; ++i) {
-        // Each timed step starts with no dirty pages left over from the one before.
-        ::sync();
-        const double c = copyFile(book, copy);
-        std::remove(copy.c_str());
-        if (std::system(("rm -rf '" + out + "'").c_str()) != 0)
-            return 2;
-        ::sync();
+        double c = 0;
+        for (int pass = 0; pass < 2; ++pass) {
+            c = copyFile(book, copy);
+            std::remove(copy.c_str());
+        }
         long peak = 0;
         int code = -1;
-        const double s = runSrcpeel(exe, book, out, peak, code);
+        double s = 0;
+        for (int pass = 0; pass < 2; ++pass) {
+            if (std::system(clearOut.c_str()) != 0)
+                return 2;
+            s = runSrcpeel(exe, book, out, peak, code);
+            if (s < 0 || code != 0)
+                break;
+        }
         if (c < 0 || s < 0 || code != 0) {
             std::fprintf(stderr, "run failed (copy %.3f, srcpeel %.3f, exit code %d)\n", c, s, code);
             return 2;
@@ -309,14 +317,13 @@ int main(int argc, char **argv)
         peakKiB = std::max(peakKiB, peak);
         std::printf("run %d: copy %.3f s, srcpeel %.3f s, peak memory %.1f MiB\n", i + 1, c, s, peak / 1024.0);
     }
-    // The machine is shared: the fastest of several rounds is the least disturbed one.
     const double best = *std::min_element(runs.begin(), runs.end());
     const double bestCopy = *std::min_element(copies.begin(), copies.end());
-    const double timeRatio = best / bestCopy;
+    const double timeRatio = median(runs) / median(copies);
     const double memoryRatio = double(peakKiB) * 1024.0 / size;
     std::printf("copy: best %.3f s, median %.3f s; srcpeel: best %.3f s, median %.3f s\n", bestCopy,
                 median(copies), best, median(runs));
-    std::printf("time ratio (srcpeel / copy, best of %d): %.2f (goal <= 2.0) %s\n", rounds, timeRatio,
+    std::printf("time ratio (srcpeel / copy, medians of %d): %.2f (goal <= 2.0) %s\n", rounds, timeRatio,
                 timeRatio <= 2.0 ? "met" : "NOT met");
     std::printf("memory ratio (peak resident / book size): %.2f (goal <= 2.5) %s\n", memoryRatio,
                 memoryRatio <= 2.5 ? "met" : "NOT met");

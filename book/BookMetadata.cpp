@@ -2,6 +2,7 @@
 
 #include "Constants.h"
 #include "ImageUtils.h"
+#include "PageImageScaler.h"
 #include "QFileUtils.h"
 
 #include "platform/Logger.h"
@@ -204,41 +205,12 @@ bool BookMetadata::scaleImageFile(const QString &sourcePath, const QString &targ
 bool BookMetadata::scaleImageForGuidelines(const QImage &image, qint64 maxFileSize, QImage *result,
                                            const QString &path)
 {
-    if (image.isNull()) {
-        log()->error(QStringLiteral("Image is corrupted"));
-        return false;
-    }
-    if (!image.save(path)) {
-        log()->error(QStringLiteral("Failed to save scaled image"));
-        return false;
-    }
-
-    const qint64 fileSize = QFileInfo(path).size();
+    // The cover follows the same limits and steps as a page image.
     QImage scaled;
-    if (fileSize < maxFileSize) {
-        if (image.width() > kMinimumWidth) {
-            log()->info(QStringLiteral("Scaling not done for %1, since the image meets the guidelines.").arg(path));
-            if (result)
-                *result = image;
-            return true;
-        }
-        log()->info(QStringLiteral("Minimum width not satisfied. Scaling the image %1").arg(path));
-        scaled = image.scaled(kMinimumWidth, kMinimumWidth, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    } else {
-        const double factor = double(fileSize) / (double(maxFileSize) * 1.3);
-        QSize size(qRound(image.width() / factor), qRound(image.height() / factor));
-        if (size.width() < 800)
-            size = QSize(800, 1280);
-        scaled = image.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    }
-    if (result)
+    const auto outcome = Vellor::PageImageScaler::writeWithinLimits(image, path, maxFileSize, &scaled, log());
+    if (result && !scaled.isNull())
         *result = scaled;
-
-    if (!scaled.save(path)) {
-        log()->error(QStringLiteral("Failed to save scaled image"));
-        return false;
-    }
-    return QFileInfo(path).size() <= maxFileSize;
+    return outcome == Vellor::PageImageScaler::Outcome::WithinLimit;
 }
 
 bool BookMetadata::importTocPage(const QString &opfPath)

@@ -119,3 +119,8 @@ void HtmlUtils::injectScripts(QWebElement root, const QStringList &scriptPaths, 
         script.addClass(markerClass);
     }
 }
+
+QWebElement HtmlUtils::appendElementToHead(QWebElement head, const QStringList &markups, const QString &tag)
+{
+    return appendToHead(head, markups, tag);
+}

@@ -18,6 +18,9 @@ public:
     static QString findCreatedStyleSheetHref(QWebElement root, const QString &attribute, const QString &value);
     // Appends one script element per resource path, marked with markerClass.
     static void injectScripts(QWebElement root, const QStringList &scriptPaths, const QString &markerClass);
+    // Appends the element that one of the markups writes (tried in order) as the head's last
+    // child and returns it; a null element when none could be made.
+    static QWebElement appendElementToHead(QWebElement head, const QStringList &markups, const QString &tag);
 
 private:
     HtmlUtils() = delete;

@@ -121,8 +121,9 @@ void PanelMarkup::targetStyles(const PanelRegion &region, const Geometry &geomet
 
     const double lx = nearest(x * iw / 100);
     const double ly = nearest(y * ih / 100);
-    const int bw = static_cast<int>(dw * tw / 100);
-    const int bh = static_cast<int>(dh * th / 100);
+    // A panel thinner than a pixel would otherwise divide by zero and write "inf" into the page.
+    const int bw = std::max(1, static_cast<int>(dw * tw / 100));
+    const int bh = std::max(1, static_cast<int>(dh * th / 100));
     // The offsets are never positive; half a pixel keeps the panel edge off the border.
     auto offset = [](double m, int box) {
         return m < 0 ? (m - 0.5) * 100 / box : (m + 0.5) * 100 / box;

@@ -5,6 +5,7 @@
 #include <minizip/unzip.h>
 #include <minizip/zip.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -111,14 +112,15 @@ bool ZipPackage::createFrom(const std::string &path, RecordStream &stream, uint6
     if (!in)
         return false;
     m_zip = zipOpen64(path.c_str(), APPEND_STATUS_CREATE);
-    const bool ok = m_zip && copyEntries(in);
+    const bool ok = m_zip && copyEntries(in, &source);
     unzClose(in);
     return ok;
 }
 
-bool ZipPackage::copyEntries(void *source)
+bool ZipPackage::copyEntries(void *source, const void *windowSource)
 {
     unzFile in = static_cast<unzFile>(source);
+    const auto *window = static_cast<const WindowSource *>(windowSource);
     zipFile out = static_cast<zipFile>(m_zip);
     bool ok = true;
     std::unique_ptr<char[]> buffer(new (std::nothrow) char[kCopyChunk]);
@@ -185,21 +187,17 @@ bool ZipPackage::copyEntries(void *source)
                                        info.version, flagBase, zip64)
                    != ZIP_OK)
             ok = false;
-        ZPOS64_T copied = 0;
-        while (ok) {
-            const int n = unzReadCurrentFile(in, buffer.get(), kCopyChunk);
-            if (n < 0) {
-                ok = false;
-                break;
-            }
-            if (n == 0)
-                break;
-            if (zipWriteInFileInZip(out, buffer.get(), unsigned(n)) != ZIP_OK)
-                ok = false;
-            copied += ZPOS64_T(n);
-        }
-        if (ok && copied != info.compressed_size)
+        // The stored bytes are taken straight from the book where the entry keeps them.
+        const ZPOS64_T start = unzGetCurrentFileZStreamPos64(in);
+        if (start == 0 || start > window->length || info.compressed_size > window->length - start)
             ok = false;
+        for (ZPOS64_T copied = 0; ok && copied < info.compressed_size;) {
+            const unsigned n = unsigned(std::min<ZPOS64_T>(kCopyChunk, info.compressed_size - copied));
+            if (!window->stream->readAt(window->offset + start + copied, buffer.get(), n)
+                || zipWriteInFileInZip(out, buffer.get(), n) != ZIP_OK)
+                ok = false;
+            copied += n;
+        }
         unzCloseCurrentFile(in);
         if (ok && zipCloseFileInZipRaw64(out, info.uncompressed_size, info.crc) != ZIP_OK)
             ok = false;

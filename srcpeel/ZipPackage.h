@@ -27,7 +27,7 @@ public:
     bool close();
 
 private:
-    bool copyEntries(void *source);
+    bool copyEntries(void *source, const void *windowSource);
 
     void *m_zip = nullptr;
 };

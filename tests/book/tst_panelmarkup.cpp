@@ -85,6 +85,14 @@ private slots:
         QCOMPARE(image, "I:" + imageStyle);
     }
 
+    void sliverPanelStaysFinite()
+    {
+        QString target, image;
+        PanelMarkup::targetStyles(PanelRegion(10, 10, 0.05, 0.05), {QSize(600, 800), QSize(600, 800), 1.5},
+                                  &target, &image);
+        QVERIFY2(!image.contains("inf") && !image.contains("nan"), qPrintable(image));
+    }
+
     void magnifyData()
     {
         QCOMPARE(PanelMarkup::magnifyData(3),

@@ -1,0 +1,510 @@
+#include "ComicPage.h"
+
+#include "BookMetadata.h"
+#include "Constants.h"
+#include "FixedLayoutBook.h"
+#include "HtmlUtils.h"
+#include "ImageUtils.h"
+#include "PanelMarkup.h"
+#include "PanelOrder.h"
+#include "QDomUtils.h"
+#include "QFileUtils.h"
+#include "import/core/ImageProbe.h"
+#include "import/core/RegionDetector.h"
+#include "platform/Logger.h"
+#include "web/JSUtils.h"
+#include "web/LXNetworkAccessManager.h"
+#include "web/LXQWebView.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+#include <QTextStream>
+#include <QThread>
+#include <QUrl>
+#include <QWebFrame>
+#include <QWebPage>
+#include <QWebSettings>
+
+#include <memory>
+
+namespace Vellor {
+
+namespace {
+
+Log::Logger *log()
+{
+    return Log::Logger::logger(QStringLiteral("FixedLayoutBook.ComicBook.ComicPage"));
+}
+
+const QString kComicEditScript = QStringLiteral(":/js/js/comic-edit.js");
+const QString kEditingStyleClass = QStringLiteral("data-app-orvn-lx-editing-style");
+
+std::unique_ptr<Utils::LXQWebView> hiddenView()
+{
+    return std::make_unique<Utils::LXQWebView>(nullptr, Utils::LXNetworkAccessManager::HtmlOnly);
+}
+
+QDomElement styleSheetLink(QDomDocument &doc, const QString &href, const QString &marker)
+{
+    QDomElement link = doc.createElement(QStringLiteral("link"));
+    link.setAttribute(QStringLiteral("type"), QStringLiteral("text/css"));
+    link.setAttribute(QStringLiteral("rel"), QStringLiteral("stylesheet"));
+    link.setAttribute(QStringLiteral("href"), href);
+    link.setAttribute(kCreatedStyleAttribute, marker);
+    return link;
+}
+
+} // namespace
+
+ComicPage::ComicPage(const QString &filePath, const QString &pageName, FixedLayoutBook *book)
+    : Page(filePath, book)
+{
+    init(pageName);
+    parsePage();
+}
+
+ComicPage::ComicPage(const QString &imageFolder, const QString &filePath, const QString &pageName,
+                     FixedLayoutBook *book)
+    : Page(filePath, book)
+{
+    init(pageName);
+    this->imageFolder = imageFolder;
+    setDirty();
+    parsePage();
+}
+
+void ComicPage::init(const QString &name)
+{
+    pageName = name;
+    const BookMetadata metadata = book->bookMetadata();
+    pageSize = QSize(metadata.originalWidth(), metadata.originalHeight());
+    displaySize = pageSize;
+}
+
+ComicPage::~ComicPage()
+{
+    delete editedHtml;
+}
+
+bool ComicPage::onUserInterfaceThread() const
+{
+    const QCoreApplication *app = QCoreApplication::instance();
+    return app && thread() == app->thread();
+}
+
+// ---- Generated page document ----
+
+QString *ComicPage::getHTML()
+{
+    auto *result = new QString;
+    QTextStream stream(result);
+    QDomDocument doc(QStringLiteral("html"));
+    QDomElement html = doc.createElement(QStringLiteral("html"));
+    doc.appendChild(html);
+    html.appendChild(createHead(doc));
+    html.appendChild(createBody(doc));
+    doc.save(stream, 4);
+    stream.flush();
+    return result;
+}
+
+QDomElement ComicPage::createHead(QDomDocument &doc)
+{
+    log()->info(QStringLiteral("Creating head tag for comic page"));
+    QDomElement head = doc.createElement(QStringLiteral("head"));
+    head.appendChild(styleSheetLink(doc, QFileUtils::relativePath(filePath, book->templateCssPath()),
+                                    kTemplateStyleMarker));
+    head.appendChild(styleSheetLink(doc, QFileUtils::relativePath(filePath, book->fontsCssPath()),
+                                    kFontStyleMarker));
+    if (!pageCssPath.isEmpty()) {
+        log()->info(QStringLiteral("Creating page level CSS link"));
+        head.appendChild(styleSheetLink(doc, pageCssPath, kCreatedStyleAttribute));
+    }
+    QDomElement meta = doc.createElement(QStringLiteral("meta"));
+    meta.setAttribute(QStringLiteral("name"), QStringLiteral("generator"));
+    meta.setAttribute(QStringLiteral("content"), BookMetadata::buildId());
+    head.appendChild(meta);
+    QDomElement title = doc.createElement(QStringLiteral("title"));
+    // Always a text node: an empty-element title would swallow the page when read as HTML.
+    title.appendChild(doc.createTextNode(imagePath.isEmpty() ? QString() : QFileInfo(imagePath).baseName()));
+    head.appendChild(title);
+    return head;
+}
+
+QString ComicPage::relativeImageSrc() const
+{
+    return QFileUtils::percentEncode(QFileUtils::relativePath(filePath, imagePath));
+}
+
+QDomElement ComicPage::createBody(QDomDocument &doc)
+{
+    log()->info(QStringLiteral("Creating body tag for comic page"));
+    completeScaling();
+
+    QDomElement body = doc.createElement(QStringLiteral("body"));
+    QDomElement frame = doc.createElement(QStringLiteral("div"));
+    frame.setAttribute(QStringLiteral("class"), QStringLiteral("fs"));
+    body.appendChild(frame);
+    QDomElement imageDiv = doc.createElement(QStringLiteral("div"));
+    frame.appendChild(imageDiv);
+    QDomElement image = doc.createElement(QStringLiteral("img"));
+    image.setAttribute(QStringLiteral("src"), relativeImageSrc());
+    image.setAttribute(QStringLiteral("class"), QStringLiteral("singlePage"));
+    imageDiv.appendChild(image);
+
+    if (pageCssPath.isEmpty()) {
+        log()->info(QStringLiteral("Creating page level CSS as there is none"));
+        setPageLevelCSS(PanelMarkup::defaultPageLevelCss(displaySize, pageSize));
+    }
+
+    const int count = static_cast<int>(regions.size());
+    for (int i = 0; i < count; ++i)
+        frame.appendChild(appendRegionMarkup(doc, regions[i], i + 1));
+    for (int i = 0; i < count; ++i)
+        frame.appendChild(appendRegionTextHolder(doc, i + 1));
+    return body;
+}
+
+QDomElement ComicPage::appendRegionMarkup(QDomDocument &doc, const PanelRegion &region, int n)
+{
+    const PanelMarkup::Geometry geometry{pageSize, displaySize, magnificationFactor};
+    return PanelMarkup::regionContainer(doc, region, n, relativeImageSrc(), geometry);
+}
+
+QDomElement ComicPage::appendRegionTextHolder(QDomDocument &doc, int n)
+{
+    return PanelMarkup::regionTextHolder(doc, n);
+}
+
+QString *ComicPage::createRegionStyle(const PanelRegion &region)
+{
+    return new QString(PanelMarkup::regionStyle(region, pageSize));
+}
+
+void ComicPage::computeTargetStyles(const PanelRegion &region, QString *targetStyle, QString *imageStyle)
+{
+    const PanelMarkup::Geometry geometry{pageSize, displaySize, magnificationFactor};
+    PanelMarkup::targetStyles(region, geometry, targetStyle, imageStyle);
+}
+
+double ComicPage::snapToPixel(double percent, int pixels)
+{
+    return PanelMarkup::snapToPixel(percent, pixels);
+}
+
+bool ComicPage::regionLessThan(const PanelRegion &a, const PanelRegion &b)
+{
+    return panelLessThan(a.toRectF(), b.toRectF());
+}
+
+void ComicPage::sortRegions()
+{
+    if (regions.size() >= 2 && !regionsSorted)
+        readingOrderSort(regions, &ComicPage::regionLessThan);
+    regionsSorted = true;
+}
+
+// ---- Design view, edited HTML and parsing ----
+
+void ComicPage::loadIntoView(Utils::LXQWebView *view)
+{
+    QWebFrame *frame = view->page()->mainFrame();
+    if (!regenerateHtml && editedHtml && !editedHtml->isEmpty()) {
+        log()->info(QStringLiteral("Loading HTML already edited HTML"));
+        if (!QDomUtils::compareHTML(*editedHtml, frame->toPlainText())) {
+            log()->info(QStringLiteral("Book is dirty, file and model are different"));
+            setBookModified();
+            frame->setHtml(*editedHtml, QUrl());
+        } else {
+            log()->debug(QStringLiteral("Book not dirty"));
+        }
+        return;
+    }
+    if (QFileUtils::fileExists(filePath) && !regenerateHtml) {
+        log()->info(QStringLiteral("Reading HTML for comic page from file for loading HTML"));
+        frame->setContent(QFileUtils::readFile(filePath), QString(), QUrl());
+    } else {
+        log()->info(QStringLiteral("Generating HTML for comic page for loading HTML"));
+        QString *html = getHTML();
+        frame->setHtml(*html, QUrl());
+        delete html;
+        regenerateHtml = false;
+    }
+    setEditedHTML(frame->toHtml());
+}
+
+QString *ComicPage::getDesignViewHTML()
+{
+    parsePage();
+    log()->info(QStringLiteral("Get design view HTML for comic page"));
+    completeScaling();
+    auto view = hiddenView();
+    loadIntoView(view.get());
+    QWebFrame *frame = view->page()->mainFrame();
+    QWebElement root = frame->documentElement();
+    prepareDesignView(root);
+    return new QString(frame->toHtml());
+}
+
+void ComicPage::prepareDesignView(QWebElement &root)
+{
+    log()->info(QStringLiteral("Modifying HTML for design view"));
+    HtmlUtils::injectScripts(root, JSUtils::resolveRequires(kComicEditScript, QStringList()), QString());
+    addBookStyleSheetLinks(root);
+    extractCreatedStyleSheets(root);
+    QWebElement head = root.findFirst(QStringLiteral("head"));
+    injectEditingStyle(head);
+}
+
+void ComicPage::injectEditingStyle(QWebElement &head)
+{
+    QWebElement style = HtmlUtils::appendElementToHead(head, {QStringLiteral("<style> </style>")},
+                                                       QStringLiteral("style"));
+    if (style.isNull()) {
+        log()->error(QStringLiteral("The editing style could not be added to the page"));
+        return;
+    }
+    style.addClass(kEditingStyleClass);
+    const QString folder = QFileInfo(filePath).absolutePath();
+    const QString href = pageCssPath.isEmpty()
+        ? QUrl::fromLocalFile(folder).toString() + QLatin1Char('/')
+        : QUrl::fromLocalFile(QFileInfo(QDir(folder), pageCssPath).absoluteFilePath()).toString();
+    style.setAttribute(QStringLiteral("href"), href);
+    if (pageLevelCss && !pageLevelCss->trimmed().isEmpty())
+        style.setInnerXml(*pageLevelCss);
+}
+
+QString *ComicPage::getEditedHTML()
+{
+    log()->info(QStringLiteral("Get edited HTML for comic page"));
+    auto view = hiddenView();
+    loadIntoView(view.get());
+    QWebFrame *frame = view->page()->mainFrame();
+    QWebElement root = frame->documentElement();
+    if (pageLevelCss && !pageLevelCss->trimmed().isEmpty()) {
+        log()->info(QStringLiteral("Added the page level created stylesheet to the HTML"));
+        applyPageLevelCSS(root, *pageLevelCss);
+    }
+    addBookStyleSheetLinks(root);
+    return new QString(frame->toHtml());
+}
+
+void ComicPage::setEditedHTML(QString html)
+{
+    if (html.isEmpty()) {
+        log()->warn(QStringLiteral("New Edited HTML is empty!!!"));
+        return;
+    }
+    delete editedHtml;
+    editedHtml = new QString(html);
+    parseContent(*editedHtml);
+}
+
+QString *ComicPage::getPageLevelCSS() const
+{
+    return pageLevelCss;
+}
+
+void ComicPage::setPageLevelCSS(const QString &css)
+{
+    if (css.isEmpty()) {
+        log()->warn(QStringLiteral("New page level CSS is empty !!!"));
+        return;
+    }
+    if (pageLevelCss) {
+        log()->info(QStringLiteral("Discarding earlier page level CSS"));
+        delete pageLevelCss;
+        pageLevelCss = nullptr;
+    }
+    log()->info(QStringLiteral("Setting new page level CSS"));
+    pageLevelCss = new QString(css);
+}
+
+void ComicPage::parsePage()
+{
+    if (!onUserInterfaceThread()) {
+        log()->warn(QStringLiteral("Parsing page: Non UI Thread"));
+        return;
+    }
+    if (!parsed) {
+        parseContent(QFileUtils::readTextFile(filePath));
+        parsed = true;
+    }
+}
+
+void ComicPage::parseContent(const QString &html)
+{
+    if (!onUserInterfaceThread()) {
+        log()->warn(QStringLiteral("Comic Page Parsing: Non UI Thread"));
+        return;
+    }
+    log()->info(QStringLiteral("Parsing comic Page content to update the model"));
+    if (!html.isEmpty()) {
+        auto view = hiddenView();
+        view->settings()->setAttribute(QWebSettings::JavascriptEnabled, false);
+        QWebFrame *frame = view->page()->mainFrame();
+        frame->setHtml(html, QUrl());
+        QWebElement root = frame->documentElement();
+        extractCreatedStyleSheets(root);
+        imagePath = findImagePath(root);
+        imageFolder = QFileInfo(imagePath).absolutePath();
+        paneCount = countPanes(root);
+        if (findGenerator(root).startsWith(BookMetadata::productCode())) {
+            log()->info(QStringLiteral("Page generated by %1").arg(kProductName));
+            generatedByApp = true;
+        } else {
+            log()->info(QStringLiteral("Non %1 generated page").arg(kProductName));
+            generatedByApp = false;
+        }
+    }
+    const QImage image = imagePath.isEmpty() ? QImage() : ImageUtils::loadImage(imagePath);
+    if (image.isNull()) {
+        log()->error(QStringLiteral("Error loading the image for size detection"));
+        return;
+    }
+    imageSize = image.size();
+    parsed = true;
+    updateThumbnail(QString(), QRect());
+}
+
+QString ComicPage::findImagePath(QWebElement root) const
+{
+    log()->info(QStringLiteral("Parsing comic page for image path"));
+    const QString src = root.findFirst(QStringLiteral("div img")).attribute(QStringLiteral("src"));
+    const QString decoded = QUrl::fromPercentEncoding(src.toUtf8());
+    if (QDir::isAbsolutePath(decoded)) {
+        log()->info(QStringLiteral("Found absolute image path in comic page"));
+        return decoded;
+    }
+    log()->info(QStringLiteral("Found relative image path in comic page"));
+    return QFileInfo(filePath).absolutePath() + QLatin1Char('/') + decoded;
+}
+
+int ComicPage::countPanes(QWebElement root) const
+{
+    log()->info(QStringLiteral("Parsing comic page for counting number of panes"));
+    return root.findAll(QStringLiteral("a[class=%1]").arg(PanelMarkup::kMagnifyClass)).count();
+}
+
+QString ComicPage::findGenerator(QWebElement root) const
+{
+    return root.findFirst(QStringLiteral("meta[name=generator]")).attribute(QStringLiteral("content"));
+}
+
+QString ComicPage::getPageName() const
+{
+    const_cast<ComicPage *>(this)->parsePage();
+    if (!parsed)
+        return pageName;
+    if (!pageName.isEmpty())
+        return pageName;
+    if (!filePath.isEmpty())
+        return QFileInfo(filePath).fileName();
+    return QFileInfo(imagePath).fileName();
+}
+
+void ComicPage::completeScaling()
+{
+    if (!isScaling())
+        return;
+    log()->info(QStringLiteral("Finishing the background scaling of the page image on this thread"));
+    // Runs the job here when it is still queued, else waits for the pool thread.
+    scalingJob.future().waitForFinished();
+}
+
+// ---- Panel detection ----
+
+Comic::PaneDetectionParams ComicPage::getPaneDetectionParams() const
+{
+    return paneDetectionParams;
+}
+
+void ComicPage::setPaneDetectionParams(Comic::PaneDetectionParams params)
+{
+    paneDetectionParams = params;
+}
+
+std::vector<PanelRegion> ComicPage::toPercentRegions(std::vector<RegionDetection::DetectedRegion> detected,
+                                                     int imageWidth, int imageHeight)
+{
+    std::vector<PanelRegion> result;
+    result.reserve(detected.size());
+    const double w = imageWidth;
+    const double h = imageHeight;
+    for (const auto &r : detected)
+        result.emplace_back(r.x / w * 100, r.y / h * 100, r.width / w * 100, r.height / h * 100);
+    return result;
+}
+
+QString ComicPage::elapsedSeconds(qint64 milliseconds)
+{
+    return QString::number(milliseconds / 1000.0, 'g', 2);
+}
+
+bool ComicPage::detectRegions()
+{
+    completeScaling();
+    if (imageSize.width() < 1 || imageSize.height() < 1) {
+        log()->error(QStringLiteral("Scaling failed to return scaled size for pane detection"));
+        emit emitConsoleMessage(tr("Panel detection failed: the page image cannot be read %1").arg(imagePath));
+        return false;
+    }
+    log()->info(QStringLiteral("<font style=\"color:orange\">Beginning Region Detection %1 </font>").arg(imagePath));
+    const qint64 start = QDateTime::currentMSecsSinceEpoch();
+
+    RegionDetection::RegionDetector detector;
+    detector.setMargins(paneDetectionParams.rightMargin, paneDetectionParams.leftMargin,
+                        paneDetectionParams.topMargin, paneDetectionParams.bottomMargin);
+
+    // A private copy, created exclusively, so that runs and users cannot collide on it.
+    QTemporaryFile copy(QDir::temp().absoluteFilePath(QStringLiteral("px2-XXXXXX")));
+    QString path = imagePath;
+    bool copied = false;
+    {
+        QFile source(imagePath);
+        if (copy.open() && source.open(QIODevice::ReadOnly)) {
+            copied = true;
+            while (copied && !source.atEnd()) {
+                const QByteArray chunk = source.read(1 << 20);
+                copied = !chunk.isEmpty() && copy.write(chunk) == chunk.size();
+            }
+            copied = copied && copy.flush();
+        }
+        if (copied) {
+            path = copy.fileName();
+            log()->info(QStringLiteral("copied %1 to %2").arg(imagePath, path));
+        } else {
+            log()->warn(QStringLiteral("Failed to copy %1 to %2. Using original file name.")
+                            .arg(imagePath, copy.fileName()));
+        }
+    }
+
+    const QColor background = paneDetectionParams.backgroundColor;
+    std::vector<RegionDetection::DetectedRegion> detected =
+        detector.detect(path.toStdString(), background.red(), background.green(), background.blue());
+
+    // An empty result also comes from an image the detector cannot read; that is a failed
+    // run, not a page without panels.
+    if (detected.empty() && !RegionDetection::isReadableImage(path.toStdString())) {
+        log()->error(QStringLiteral("Panel detection could not read the image %1").arg(imagePath));
+        emit emitConsoleMessage(tr("Panel detection failed: the page image cannot be read %1").arg(imagePath));
+        return false;
+    }
+    copy.remove();
+
+    regions = toPercentRegions(detected, imageSize.width(), imageSize.height());
+    const qint64 elapsed = QDateTime::currentMSecsSinceEpoch() - start;
+    log()->info(QStringLiteral("%1 Found Regions in %2 %3 ( %4 sec) %5 %6")
+                    .arg(QStringLiteral("<font style=\"color:green\">"), imagePath, QStringLiteral("<b>"),
+                         elapsedSeconds(elapsed), QStringLiteral("</b>"), QStringLiteral("</font>")));
+    regionsSorted = false;
+    sortRegions();
+    regenerateHtml = true;
+    return true;
+}
+
+} // namespace Vellor

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "Page.h"
+#include "PaneDetectionParams.h"
+#include "PanelRegion.h"
+#include "import/core/DetectedRegion.h"
+
+#include <QDomDocument>
+#include <QDomElement>
+#include <QWebElement>
+
+#include <vector>
+
+namespace Vellor {
+
+namespace Utils { class LXQWebView; }
+
+class FixedLayoutBook;
+
+// A page of a comic book: one page image and the panels that panel view magnifies.
+class ComicPage : public Page
+{
+    Q_OBJECT
+
+public:
+    // A page read from the package.
+    ComicPage(const QString &filePath, const QString &pageName, FixedLayoutBook *book);
+    // A new page; its scaled images go to imageFolder.
+    ComicPage(const QString &imageFolder, const QString &filePath, const QString &pageName,
+              FixedLayoutBook *book);
+    ~ComicPage() override;
+
+    QString *getHTML() override;
+    QString *getDesignViewHTML() override;
+    QString *getEditedHTML() override;
+    void setEditedHTML(QString html) override;
+    QString *getPageLevelCSS() const override;
+    void parsePage() override;
+    QString getPageName() const override;
+
+    void setPageLevelCSS(const QString &css);
+    bool hasPanes() const { return paneCount > 0; }
+    bool isGeneratedByApp() const { return generatedByApp; }
+    int getPaneCount() const { return paneCount; }
+
+    const std::vector<PanelRegion> &getRegions() const { return regions; }
+    void setRegions(const std::vector<PanelRegion> &newRegions) { regions = newRegions; }
+    double getMagnificationFactor() const { return magnificationFactor; }
+    void setMagnificationFactor(double factor) { magnificationFactor = factor; }
+    QSize getImageSize() const { return imageSize; }
+    QSize getDisplaySize() const { return displaySize; }
+    QSize getPageSize() const { return pageSize; }
+
+    Comic::PaneDetectionParams getPaneDetectionParams() const;
+    void setPaneDetectionParams(Comic::PaneDetectionParams params);
+
+    // One detection run; called on a worker thread. False when the page image could not be
+    // read: the page then keeps its panels.
+    bool detectRegions();
+    static std::vector<PanelRegion> toPercentRegions(std::vector<RegionDetection::DetectedRegion> detected,
+                                                     int imageWidth, int imageHeight);
+    // Seconds with two significant digits, as the detection log writes them.
+    static QString elapsedSeconds(qint64 milliseconds);
+
+    static bool regionLessThan(const PanelRegion &a, const PanelRegion &b);
+    void sortRegions();
+
+    void loadIntoView(Utils::LXQWebView *view);
+    void prepareDesignView(QWebElement &root);
+    void injectEditingStyle(QWebElement &head);
+    void parseContent(const QString &html);
+    QString findImagePath(QWebElement root) const;
+    int countPanes(QWebElement root) const;
+    QString findGenerator(QWebElement root) const;
+    void completeScaling();
+
+    QDomElement createHead(QDomDocument &doc);
+    QDomElement createBody(QDomDocument &doc);
+    QDomElement appendRegionMarkup(QDomDocument &doc, const PanelRegion &region, int n);
+    QDomElement appendRegionTextHolder(QDomDocument &doc, int n);
+    QString *createRegionStyle(const PanelRegion &region);
+    void computeTargetStyles(const PanelRegion &region, QString *targetStyle, QString *imageStyle);
+    static double snapToPixel(double percent, int pixels);
+
+private:
+    void init(const QString &pageName);
+    bool onUserInterfaceThread() const;
+    QString relativeImageSrc() const;
+
+    std::vector<PanelRegion> regions;
+    QString *editedHtml = nullptr;
+    bool regenerateHtml = false;
+    double magnificationFactor = 1.5;
+    int paneCount = -1;
+    Comic::PaneDetectionParams paneDetectionParams;
+    bool regionsSorted = false;
+    bool generatedByApp = false;
+};
+
+} // namespace Vellor

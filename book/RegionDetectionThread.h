@@ -1,0 +1,30 @@
+#pragma once
+
+#include "ComicPage.h"
+
+#include <QThread>
+
+namespace Vellor {
+
+// Runs one panel detection of one page; the caller starts it, waits for it and deletes it.
+class RegionDetectionThread : public QThread
+{
+public:
+    explicit RegionDetectionThread(ComicPage *page) : page(page) {}
+
+    // False when the run could not read the page image (the page kept its panels).
+    bool succeeded() const { return ok; }
+
+protected:
+    void run() override
+    {
+        if (page)
+            ok = page->detectRegions();
+    }
+
+private:
+    ComicPage *page;
+    bool ok = false;
+};
+
+} // namespace Vellor

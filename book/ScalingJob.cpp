@@ -1,0 +1,155 @@
+// The page image scaling job and the Page operations that start, run and wait for it.
+
+#include "Page.h"
+
+#include "FixedLayoutBook.h"
+#include "ImageUtils.h"
+#include "PageImageScaler.h"
+#include "QFileUtils.h"
+#include "platform/Logger.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QImageWriter>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrent>
+
+namespace Vellor {
+
+namespace {
+
+Log::Logger *log()
+{
+    return Log::Logger::logger(QStringLiteral("FixedLayoutBook.Page"));
+}
+
+// Creates the copy's file at once so that a second page added before this job writes
+// cannot be given the same name. Returns the path taken.
+QString reserveCopyPath(const QString &folder, const QString &baseName, const QString &format)
+{
+    QString candidate = QFileUtils::uniqueFilePath(folder, baseName, format);
+    for (int attempt = 0; attempt < 1000; ++attempt) {
+        QFile file(candidate);
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            return candidate;
+        if (!QFileInfo::exists(candidate))
+            return candidate; // the folder cannot take it; the job reports the failed write
+        candidate = QFileUtils::uniqueFilePath(folder, baseName, format);
+    }
+    return candidate;
+}
+
+} // namespace
+
+ScalingJob::ScalingJob(const QString &imagePath, const QRect &rect, Page *page)
+    : m_imagePath(imagePath), m_rect(rect)
+{
+    m_future = QtConcurrent::run(QThreadPool::globalInstance(), page, &Page::scaleImageTask,
+                                 m_imagePath, m_rect);
+}
+
+void Page::scaleImage(const QString &sourcePath, const QString &nameSuffix, const QRect &rect)
+{
+    // Two runs on one page would write the same fields at once: drop a job still queued,
+    // wait for one already running.
+    QFuture<void> earlier = scalingJob.future();
+    earlier.cancel();
+    earlier.waitForFinished();
+
+    const QFileInfo source(sourcePath);
+    QString format = ImageUtils::saveFormatForFile(source.suffix());
+    // Qt cannot write GIF: such a copy would always fail, and the detector cannot read it.
+    if (!QImageWriter::supportedImageFormats().contains(format.toLatin1()))
+        format = QStringLiteral("png");
+    const QString baseName = source.completeBaseName() + nameSuffix;
+    imagePath = QFileInfo(QFileUtils::uniqueFilePath(imageFolder, baseName, format)).absoluteFilePath();
+
+    if (!source.exists()) {
+        log()->error(QStringLiteral("Image file given for scaling does not exist"));
+        emit emitConsoleMessage(tr("Image file does not exist %1").arg(sourcePath));
+        return;
+    }
+    imagePath = QFileInfo(reserveCopyPath(imageFolder, baseName, format)).absoluteFilePath();
+    scalingJob = ScalingJob(sourcePath, rect, this);
+}
+
+bool Page::isScaling() const
+{
+    const QFuture<void> future = scalingJob.future();
+    return !scalingJob.imagePath().isEmpty() && (!future.isStarted() || !future.isFinished());
+}
+
+void Page::scaleImageTask(const QString &sourcePath, const QRect &rect)
+{
+    log()->info(QStringLiteral("Scaling the image"));
+    QImage image = ImageUtils::loadImage(sourcePath);
+    if (image.isNull()) {
+        log()->error(QStringLiteral("Image failed to load for pane detection"));
+        emit emitConsoleMessage(tr("Failed loading %1").arg(sourcePath));
+        return;
+    }
+    book->setSaveEnabled(false);
+    book->setBuildEnabled(false);
+
+    if (!rect.isNull())
+        image = image.copy(rect);
+    const BookMetadata metadata = book->bookMetadata();
+    const qint64 limit = PageImageScaler::sizeLimit(metadata.bookType());
+
+    QImage result;
+    saveScaledImage(image, limit, &result);
+    if (result.isNull()) {
+        log()->error(QStringLiteral("Image scaling failed!"));
+        emit emitConsoleMessage(tr("Image scaling failed"));
+    } else {
+        imageSize = result.size();
+        displaySize = fitSize(imageSize, QSize(metadata.originalWidth(), metadata.originalHeight()));
+    }
+
+    book->setSaveEnabled(true);
+    book->setBuildEnabled(true);
+}
+
+bool Page::saveScaledImage(const QImage &image, qint64 sizeLimit, QImage *result)
+{
+    switch (PageImageScaler::writeWithinLimits(image, imagePath, sizeLimit, result, log())) {
+    case PageImageScaler::Outcome::WithinLimit:
+        return true;
+    case PageImageScaler::Outcome::OverLimit:
+        return false;
+    case PageImageScaler::Outcome::NullImage:
+        emit emitConsoleMessage(tr("Image cannot be read %1").arg(imagePath));
+        return false;
+    case PageImageScaler::Outcome::FirstSaveFailed:
+    case PageImageScaler::Outcome::SecondSaveFailed:
+        emit emitConsoleMessage(tr("Failed to save scaled image %1").arg(imagePath));
+        return false;
+    }
+    return false;
+}
+
+void Page::updateThumbnail(const QString &path, const QRect &rect)
+{
+    if (!parsed) {
+        parsePage();
+        return;
+    }
+    QString source = path;
+    if (source.isEmpty() && QFileInfo::exists(imagePath))
+        source = imagePath;
+    if (source.isEmpty() || !QFileInfo::exists(source))
+        return;
+    const QImage image = ImageUtils::loadImage(source);
+    if (image.isNull())
+        return;
+    auto *pixmap = new QPixmap(QPixmap::fromImage(PageImageScaler::thumbnail(image, rect)));
+    delete thumbnail;
+    thumbnail = pixmap;
+}
+
+QSize Page::fitSize(const QSize &image, const QSize &box)
+{
+    return PageImageScaler::fitSize(image, box);
+}
+
+} // namespace Vellor

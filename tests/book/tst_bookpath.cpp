@@ -1,0 +1,60 @@
+#include "book/BookPath.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestBookPath : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QString m_book;
+
+private slots:
+    void initTestCase()
+    {
+        m_book = m_dir.filePath(QStringLiteral("book"));
+        QVERIFY(QDir().mkpath(m_book + QStringLiteral("/html")));
+        QVERIFY(QDir().mkpath(m_dir.filePath(QStringLiteral("book2"))));
+        QVERIFY(QDir().mkpath(m_dir.filePath(QStringLiteral("other"))));
+        QVERIFY(QFile::link(m_dir.filePath(QStringLiteral("other")), m_book + QStringLiteral("/html/out")));
+        QVERIFY(QFile::link(m_dir.filePath(QStringLiteral("other/x.css")), m_book + QStringLiteral("/html/x.css")));
+    }
+
+    void isInside_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("inside");
+        QTest::newRow("relative file") << QStringLiteral("html/Page-1.html") << true;
+        QTest::newRow("new sub-folder") << QStringLiteral("html/css/new/a.css") << true;
+        QTest::newRow("absolute inside") << QStringLiteral("@/html/a.html") << true;
+        QTest::newRow("up and back in") << QStringLiteral("html/../toc.ncx") << true;
+        QTest::newRow("the folder itself") << QStringLiteral("@") << false;
+        QTest::newRow("dot") << QStringLiteral(".") << false;
+        QTest::newRow("parent") << QStringLiteral("../a.html") << false;
+        QTest::newRow("deep parent") << QStringLiteral("html/../../a.html") << false;
+        QTest::newRow("name-prefix sibling") << QStringLiteral("../book2/a.html") << false;
+        QTest::newRow("absolute elsewhere") << QStringLiteral("/etc/passwd") << false;
+        QTest::newRow("through a linked folder") << QStringLiteral("html/out/a.css") << false;
+        QTest::newRow("a linked file") << QStringLiteral("html/x.css") << false;
+        QTest::newRow("empty") << QString() << false;
+    }
+
+    void isInside()
+    {
+        QFETCH(QString, path);
+        QFETCH(bool, inside);
+        path.replace(QLatin1Char('@'), m_book);
+        QCOMPARE(BookPath::isInside(m_book, path), inside);
+    }
+
+    void noFolderMeansNothingIsInside()
+    {
+        QVERIFY(!BookPath::isInside(QString(), QStringLiteral("/tmp/a.html")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestBookPath)
+#include "tst_bookpath.moc"

@@ -1,0 +1,265 @@
+#include "helpers/ComicFixture.h"
+
+#include "book/ComicPage.h"
+#include "book/RegionDetectionThread.h"
+#include "platform/Logger.h"
+#include "web/WebResources.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+using Vellor::ComicPage;
+using Vellor::RegionDetectionThread;
+using namespace Vellor::Log;
+
+namespace {
+
+const QString kLogger = QStringLiteral("FixedLayoutBook.ComicBook.ComicPage");
+
+bool runDetection(ComicPage *page)
+{
+    RegionDetectionThread thread(page);
+    thread.start();
+    thread.wait();
+    return thread.succeeded();
+}
+
+} // namespace
+
+class TestComicDetection : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<QTemporaryDir> temp;
+    std::unique_ptr<ComicFixtureBook> book;
+    std::shared_ptr<CaptureAppender> capture;
+    QByteArray savedTmp;
+
+    // A new page whose scaled copy shows image; the job is left pending on purpose.
+    ComicPage *newPage(const QString &name, const QImage &image)
+    {
+        const QString source = QDir(dir->filePath("src")).absoluteFilePath(name + ".png");
+        QDir().mkpath(dir->filePath("src"));
+        image.save(source);
+        ComicPage *page = book->insertComicPage(name);
+        page->scaleImage(source, QString(), QRect());
+        return page;
+    }
+
+    QStringList tempEntries() const
+    {
+        return QDir(temp->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden);
+    }
+
+private slots:
+    void initTestCase() { Vellor::Utils::WebResources::ensureRegistered(); }
+
+    void init()
+    {
+        dir = std::make_unique<QTemporaryDir>();
+        // A temporary folder of the test's own, so that what a run leaves there is seen.
+        temp = std::make_unique<QTemporaryDir>();
+        savedTmp = qgetenv("TMPDIR");
+        qputenv("TMPDIR", temp->path().toLocal8Bit());
+        book = std::make_unique<ComicFixtureBook>(dir->filePath("book"), QSize(600, 900));
+        capture = std::make_shared<CaptureAppender>();
+        Logger::addAppender(capture);
+    }
+    void cleanup()
+    {
+        Logger::removeAppender(capture);
+        book.reset();
+        qputenv("TMPDIR", savedTmp);
+        temp.reset();
+        dir.reset();
+    }
+
+    void percentConversion()
+    {
+        RegionDetection::DetectedRegion r;
+        r.x = 60;
+        r.y = 90;
+        r.width = 300;
+        r.height = 400;
+        const auto regions = ComicPage::toPercentRegions({r}, 600, 900);
+        QCOMPARE(regions.size(), size_t(1));
+        QCOMPARE(regions[0].x(), 10.0);
+        QCOMPARE(regions[0].y(), 10.0);
+        QCOMPARE(regions[0].width(), 50.0);
+        QCOMPARE(QString::number(regions[0].height()), QStringLiteral("44.4444"));
+        QCOMPARE(ComicPage::elapsedSeconds(1234), QStringLiteral("1.2"));
+        QCOMPARE(ComicPage::elapsedSeconds(56), QStringLiteral("0.056"));
+    }
+
+    void detectsPanelsInReadingOrder()
+    {
+        const QSize size(600, 900);
+        const QList<QRect> panels = ComicImages::grid(size);
+        ComicPage *page = newPage("Page-1", ComicImages::page(size, panels));
+
+        QVERIFY(runDetection(page));
+        // Scaling was finished first: the run used the final image size.
+        QCOMPARE(page->getImageSize(), size);
+        const auto &regions = page->getRegions();
+        QCOMPARE(regions.size(), size_t(4));
+        for (int i = 0; i < 4; ++i) {
+            const QRectF expected(panels[i].x() * 100.0 / size.width(), panels[i].y() * 100.0 / size.height(),
+                                  panels[i].width() * 100.0 / size.width(), panels[i].height() * 100.0 / size.height());
+            const QRectF got = regions[i].toRectF();
+            // The detector trims a few pixels off the left and top edges.
+            QVERIFY2(qAbs(got.x() - expected.x()) < 2 && qAbs(got.y() - expected.y()) < 2
+                         && qAbs(got.right() - expected.right()) < 2 && qAbs(got.bottom() - expected.bottom()) < 2,
+                     qPrintable(QString("panel %1: %2,%3 %4x%5").arg(i).arg(got.x()).arg(got.y())
+                                    .arg(got.width()).arg(got.height())));
+        }
+        QVERIFY(capture->containsText("Beginning Region Detection " + page->getImagePath()));
+        QVERIFY(capture->containsText("<font style=\"color:green\"> Found Regions in " + page->getImagePath() + " <b> ("));
+
+        // The next load generates the page from the new panels.
+        std::unique_ptr<QString> html(page->getDesignViewHTML());
+        QCOMPARE(html->count("class=\"app-orvn-magnify\""), 4);
+        // The private copy is gone and no fixed-name file was used.
+        QCOMPARE(tempEntries(), QStringList());
+
+        // The order is set once per run: a list changed afterwards is not sorted again.
+        std::vector<PanelRegion> reversed(regions.rbegin(), regions.rend());
+        page->setRegions(reversed);
+        page->sortRegions();
+        QVERIFY(page->getRegions() == reversed);
+    }
+
+    void plantedLinkIsNotFollowed()
+    {
+        // The old fixed name, planted as a link to a file the user cares about.
+        const QString victim = dir->filePath("victim.txt");
+        QFile v(victim);
+        QVERIFY(v.open(QIODevice::WriteOnly));
+        v.write("keep me");
+        v.close();
+        QVERIFY(QFile::link(victim, QDir(temp->path()).filePath("px2-tempFile")));
+
+        ComicPage *page = newPage("Page-1", ComicImages::page(QSize(600, 900), ComicImages::grid(QSize(600, 900))));
+        QVERIFY(runDetection(page));
+        QCOMPARE(page->getRegions().size(), size_t(4));
+        QVERIFY(v.open(QIODevice::ReadOnly));
+        QCOMPARE(v.readAll(), QByteArray("keep me"));
+        QCOMPARE(tempEntries(), QStringList{"px2-tempFile"});
+    }
+
+    void copyFailureUsesThePageImage()
+    {
+        // A temporary folder that is a file: no copy can be made there.
+        const QString notAFolder = dir->filePath("tmpfile");
+        QFile f(notAFolder);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.close();
+        qputenv("TMPDIR", notAFolder.toLocal8Bit());
+
+        ComicPage *page = newPage("Page-1", ComicImages::page(QSize(600, 900), ComicImages::grid(QSize(600, 900))));
+        QVERIFY(runDetection(page));
+        QCOMPARE(page->getRegions().size(), size_t(4));
+        QVERIFY(QFile::exists(page->getImagePath()));
+        QVERIFY(capture->containsText("Failed to copy " + page->getImagePath()));
+        QVERIFY(capture->containsText("Using original file name."));
+    }
+
+    void noPanelsEmptiesTheList()
+    {
+        ComicPage *page = newPage("Page-1", ComicImages::page(QSize(600, 900), {}));
+        page->setRegions({PanelRegion(1, 2, 3, 4)});
+        QVERIFY(runDetection(page));
+        QVERIFY(page->getRegions().empty());
+        std::unique_ptr<QString> html(page->getDesignViewHTML());
+        QCOMPARE(html->count("app-orvn-magnify\""), 0);
+    }
+
+    void unreadableImageIsAFailedRun()
+    {
+        ComicPage *page = newPage("Page-1", ComicImages::page(QSize(600, 900), ComicImages::grid(QSize(600, 900))));
+        page->completeScaling();
+        QCOMPARE(page->getImageSize(), QSize(600, 900));
+        // The copy is damaged after the page learnt its size.
+        QFile image(page->getImagePath());
+        QVERIFY(image.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        image.write("damaged");
+        image.close();
+        const std::vector<PanelRegion> kept{PanelRegion(1, 2, 3, 4)};
+        page->setRegions(kept);
+
+        QVERIFY(!runDetection(page));
+        QVERIFY(page->getRegions() == kept);
+        QTRY_VERIFY(!book->consoleLines.isEmpty());
+        QVERIFY(book->consoleLines.last().contains(page->getImagePath()));
+        QVERIFY(capture->contains(kLogger, Level::Error, "Panel detection could not read the image " + page->getImagePath()));
+        QCOMPARE(tempEntries(), QStringList());
+    }
+
+    void missingImageSizeStopsEarly()
+    {
+        ComicPage *page = book->insertComicPage("Page-1");
+        page->setRegions({PanelRegion(1, 2, 3, 4)});
+        QVERIFY(!runDetection(page));
+        QCOMPARE(page->getRegions().size(), size_t(1));
+        QVERIFY(capture->contains(kLogger, Level::Error, "Scaling failed to return scaled size for pane detection"));
+    }
+
+    void runsOnDifferentPagesMayOverlap()
+    {
+        const QSize size(600, 900);
+        QList<ComicPage *> pages;
+        for (int i = 0; i < 4; ++i)
+            pages << newPage(QString("Page-%1").arg(i + 1), ComicImages::page(size, ComicImages::grid(size)));
+        for (ComicPage *page : pages)
+            page->completeScaling();
+        std::vector<std::unique_ptr<RegionDetectionThread>> threads;
+        for (ComicPage *page : pages) {
+            threads.push_back(std::make_unique<RegionDetectionThread>(page));
+            threads.back()->start();
+        }
+        for (auto &t : threads) {
+            t->wait();
+            QVERIFY(t->succeeded());
+        }
+        for (ComicPage *page : pages)
+            QCOMPARE(page->getRegions().size(), size_t(4));
+        QCOMPARE(tempEntries(), QStringList());
+    }
+
+    void parametersRoundTrip()
+    {
+        ComicPage *page = book->insertComicPage("Page-1");
+        Vellor::Comic::PaneDetectionParams params;
+        params.leftMargin = 3;
+        params.rightMargin = 4;
+        params.topMargin = 5;
+        params.bottomMargin = 6;
+        params.backgroundColor = QColor(10, 20, 30);
+        params.overrideBookSetting = true;
+        page->setPaneDetectionParams(params);
+        const auto got = page->getPaneDetectionParams();
+        QCOMPARE(got.leftMargin, 3);
+        QCOMPARE(got.rightMargin, 4);
+        QCOMPARE(got.topMargin, 5);
+        QCOMPARE(got.bottomMargin, 6);
+        QCOMPARE(got.backgroundColor, QColor(10, 20, 30));
+        QVERIFY(got.overrideBookSetting);
+    }
+
+    void marginsAndBackgroundReachTheDetector()
+    {
+        // Dark page background: with the default white nothing is found, with black it is.
+        const QSize size(600, 900);
+        ComicPage *page = newPage("Page-1", ComicImages::page(size, ComicImages::grid(size), Qt::black));
+        Vellor::Comic::PaneDetectionParams params;
+        params.backgroundColor = Qt::black;
+        page->setPaneDetectionParams(params);
+        QVERIFY(runDetection(page));
+        QCOMPARE(page->getRegions().size(), size_t(4));
+    }
+};
+
+QTEST_MAIN(TestComicDetection)
+#include "tst_comicdetection.moc"
