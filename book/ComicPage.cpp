@@ -361,6 +361,8 @@ void ComicPage::parseContent(const QString &html)
             generatedByApp = false;
         }
     }
+    // A job still writing the copy would race with the sizes read here.
+    completeScaling();
     const QImage image = imagePath.isEmpty() ? QImage() : ImageUtils::loadImage(imagePath);
     if (image.isNull()) {
         log()->error(QStringLiteral("Error loading the image for size detection"));

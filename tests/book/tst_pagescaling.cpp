@@ -134,9 +134,19 @@ private slots:
         QVERIFY(!page->isScaling());
         const QString source = src("photo.png", ComicImages::photographic(QSize(1600, 2400)));
         QVERIFY(QFileInfo(source).size() >= PageImageScaler::kSizeLimit);
+        // Seen from the job's own thread: saving and building are blocked while it writes.
+        QMutex mutex;
+        QList<bool> saveStates, buildStates;
+        connect(book.get(), &Vellor::FixedLayoutBook::valuesChanged, book.get(), [&] {
+            QMutexLocker lock(&mutex);
+            saveStates << book->isSaveEnabled();
+            buildStates << book->isBuildEnabled();
+        }, Qt::DirectConnection);
         page->scaleImage(source, QString(), QRect());
         waitForJob(page);
         QCoreApplication::processEvents();
+        QCOMPARE(saveStates, (QList<bool>{false, false, true, true}));
+        QCOMPARE(buildStates, (QList<bool>{true, false, false, true}));
 
         const QString copy = page->getImagePath();
         QVERIFY(QFileInfo(copy).size() > 0);

@@ -1,0 +1,247 @@
+#include "MangaPage.h"
+
+#include "BookMetadata.h"
+#include "Constants.h"
+#include "FixedLayoutBook.h"
+#include "ImageUtils.h"
+#include "QFileUtils.h"
+#include "platform/Logger.h"
+#include "web/LXNetworkAccessManager.h"
+#include "web/LXQWebView.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QTextStream>
+#include <QUrl>
+#include <QWebFrame>
+#include <QWebPage>
+#include <QWebSettings>
+
+#include <memory>
+
+namespace Vellor {
+
+namespace {
+
+Log::Logger *log()
+{
+    return Log::Logger::logger(QStringLiteral("FixedLayoutBook.ComicBook.MangaPage"));
+}
+
+} // namespace
+
+MangaPage::MangaPage(const QString &filePath, const QString &pageName, FixedLayoutBook *book)
+    : Page(filePath, book)
+{
+    init(pageName);
+    parsePage();
+}
+
+MangaPage::MangaPage(const QString &imageFolder, const QString &filePath, const QString &pageName,
+                     FixedLayoutBook *book)
+    : Page(filePath, book)
+{
+    init(pageName);
+    this->imageFolder = imageFolder;
+    dirty = true;
+    parsePage();
+}
+
+MangaPage::~MangaPage()
+{
+    delete editedHtml;
+}
+
+void MangaPage::init(const QString &name)
+{
+    pageName = name;
+    if (book) {
+        const BookMetadata metadata = book->bookMetadata();
+        pageSize = QSize(metadata.originalWidth(), metadata.originalHeight());
+    }
+    displaySize = pageSize;
+}
+
+bool MangaPage::onUserInterfaceThread() const
+{
+    const QCoreApplication *app = QCoreApplication::instance();
+    return app && thread() == app->thread();
+}
+
+QDomElement MangaPage::createHead(QDomDocument doc)
+{
+    log()->info(QStringLiteral("Creating head tag for comic page"));
+    QDomElement head = doc.createElement(QStringLiteral("head"));
+    QDomElement meta = doc.createElement(QStringLiteral("meta"));
+    meta.setAttribute(QStringLiteral("name"), QStringLiteral("generator"));
+    meta.setAttribute(QStringLiteral("content"), BookMetadata::buildId());
+    head.appendChild(meta);
+    QDomElement title = doc.createElement(QStringLiteral("title"));
+    title.appendChild(doc.createTextNode(QFileInfo(imagePath).baseName()));
+    head.appendChild(title);
+    return head;
+}
+
+QDomElement MangaPage::createBody(QDomDocument doc)
+{
+    log()->info(QStringLiteral("Creating body tag for comic page"));
+    QDomElement body = doc.createElement(QStringLiteral("body"));
+    QDomElement div = doc.createElement(QStringLiteral("div"));
+    body.appendChild(div);
+    QDomElement img = doc.createElement(QStringLiteral("img"));
+
+    const int width = displaySize.width();
+    const int height = displaySize.height();
+    // Integer division drops the odd pixel, as the devices centre the image.
+    const int left = (pageSize.width() - width) / 2;
+    const int top = (pageSize.height() - height) / 2;
+    img.setAttribute(QStringLiteral("src"), QFileUtils::percentEncode(QFileUtils::relativePath(filePath, imagePath)));
+    img.setAttribute(QStringLiteral("style"),
+                     QStringLiteral("width:%1px;height:%2px;margin-left:%3px;margin-top:%4px;"
+                                    "margin-right:%3px;margin-bottom:%4px;")
+                         .arg(width)
+                         .arg(height)
+                         .arg(left)
+                         .arg(top));
+    div.appendChild(img);
+    return body;
+}
+
+QString *MangaPage::getHTML()
+{
+    // The image sizes come from a scaling job that may still be running.
+    if (isScaling()) {
+        QFuture<void> job = scalingJob.future();
+        job.waitForFinished();
+    }
+    auto *result = new QString;
+    QTextStream stream(result, QIODevice::ReadWrite);
+    QDomDocument doc(QStringLiteral("html"));
+    QDomElement html = doc.createElement(QStringLiteral("html"));
+    doc.appendChild(html);
+    html.appendChild(createHead(doc));
+    html.appendChild(createBody(doc));
+    doc.save(stream, 4);
+    stream.flush();
+    return result;
+}
+
+QString *MangaPage::getDesignViewHTML()
+{
+    return new QString;
+}
+
+QString *MangaPage::getEditedHTML()
+{
+    log()->info(QStringLiteral("Get edited HTML for comic page"));
+    if (!editedHtml || editedHtml->isEmpty()) {
+        if (filePath.isEmpty()) {
+            QString *html = getHTML();
+            setEditedHTML(*html);
+            delete html;
+        } else if (QFileInfo::exists(filePath)) {
+            setEditedHTML(QFileUtils::readTextFile(filePath));
+        } else {
+            QString *html = getHTML();
+            if (mayWrite(filePath))
+                QFileUtils::writeTextFile(filePath, *html);
+            setEditedHTML(*html);
+            delete html;
+        }
+    }
+    return new QString(*editedHtml);
+}
+
+void MangaPage::setEditedHTML(QString html)
+{
+    delete editedHtml;
+    editedHtml = new QString(html);
+    parseContent(html);
+}
+
+QString *MangaPage::getPageLevelCSS() const
+{
+    return pageLevelCss;
+}
+
+void MangaPage::parsePage()
+{
+    if (!onUserInterfaceThread()) {
+        log()->warn(QStringLiteral("Parsing page: Non UI Thread"));
+        return;
+    }
+    if (!parsed) {
+        parseContent(filePath.isEmpty() ? QString() : QFileUtils::readTextFile(filePath));
+        parsed = true;
+    }
+}
+
+void MangaPage::parseContent(const QString &html)
+{
+    log()->info(QStringLiteral("Parsing Manga Page content to update the model"));
+    // A web view made off the user-interface thread takes the program down.
+    if (!onUserInterfaceThread()) {
+        log()->warn(QStringLiteral("Parsing page: Non UI Thread"));
+        return;
+    }
+    if (!html.isEmpty()) {
+        auto view = std::make_unique<Utils::LXQWebView>(nullptr, Utils::LXNetworkAccessManager::HtmlOnly);
+        view->page()->settings()->setAttribute(QWebSettings::JavascriptEnabled, false);
+        QWebFrame *frame = view->page()->mainFrame();
+        frame->setHtml(html, QUrl());
+        const QWebElement root = frame->documentElement();
+        imagePath = findImagePath(root);
+        imageFolder = QFileInfo(imagePath).absolutePath();
+        if (findGenerator(root).startsWith(BookMetadata::productCode()))
+            log()->info(QStringLiteral("Page generated by %1").arg(kProductName));
+        else
+            log()->info(QStringLiteral("Non %1 generated page").arg(kProductName));
+    }
+
+    const QImage image = imagePath.isEmpty() ? QImage() : ImageUtils::loadImage(imagePath);
+    if (image.isNull()) {
+        log()->error(QStringLiteral("Error loading the image for size detection"));
+        return;
+    }
+    imageSize = image.size();
+    BookMetadata metadata;
+    if (book)
+        metadata = book->bookMetadata();
+    displaySize = fitSize(imageSize, QSize(metadata.originalWidth(), metadata.originalHeight()));
+    parsed = true;
+    updateThumbnail(QString(), QRect());
+}
+
+QString MangaPage::findImagePath(QWebElement root) const
+{
+    log()->info(QStringLiteral("Parsing comic page for image path"));
+    const QString src = root.findFirst(QStringLiteral("img")).attribute(QStringLiteral("src"));
+    const QString decoded = QUrl::fromPercentEncoding(src.toUtf8());
+    if (QDir::isAbsolutePath(decoded)) {
+        log()->info(QStringLiteral("Found absolute image path in comic page"));
+        return decoded;
+    }
+    log()->info(QStringLiteral("Found relative image path in comic page"));
+    return QFileInfo(filePath).absolutePath() + QLatin1Char('/') + decoded;
+}
+
+QString MangaPage::findGenerator(QWebElement root)
+{
+    return root.findFirst(QStringLiteral("meta[name=generator]")).attribute(QStringLiteral("content"));
+}
+
+QString MangaPage::getPageName() const
+{
+    // Reading the page file fills the model the name falls back on.
+    const_cast<MangaPage *>(this)->parsePage();
+    if (!parsed)
+        return pageName;
+    if (!pageName.isEmpty())
+        return pageName;
+    if (!filePath.isEmpty())
+        return QFileInfo(filePath).fileName();
+    return QFileInfo(imagePath).fileName();
+}
+
+} // namespace Vellor
