@@ -15,6 +15,7 @@
 #include <QDomDocument>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QWebElement>
 #include <QWebFrame>
 #include <QWebPage>
@@ -386,6 +387,58 @@ private slots:
         QCOMPARE(page->getPageName(), QStringLiteral("Page-1"));
         page->setPageName(QString());
         QCOMPARE(page->getPageName(), QStringLiteral("Page-1.html"));
+
+        // No name and no file: the image's file name.
+        ComicPage nameless(QString(), QString(), book.get());
+        nameless.setEditedHTML(QStringLiteral("<html><body><div class=\"fs\"><div><img src=\"%1\"/></div></div></body></html>")
+                                   .arg(page->getImagePath()));
+        QCOMPARE(nameless.getPageName(), QStringLiteral("p7.jpg"));
+    }
+
+    // A book opened on a worker thread makes its pages there; they parse once the book has
+    // moved to the user-interface thread, and the first thumbnail request does it.
+    void pageMadeOnAWorkerThreadParsesLater()
+    {
+        const QString folder = dir->filePath("opened");
+        QDir().mkpath(folder + "/html/images");
+        writeImage(folder + "/html/images", "p.png", ComicImages::page(QSize(300, 400), {}));
+        const QString other = writeImage(dir->filePath("src"), "other.png", ComicImages::page(QSize(400, 100), {}));
+        const QString file = folder + "/html/Page-1.html";
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write("<html><head><meta name=\"generator\" content=\"PX2/1.0\"/></head><body><div class=\"fs\">"
+                  "<div><img src=\"images/p.png\" class=\"singlePage\"/></div>"
+                  "<div id=\"reg-1\"><a class=\"app-orvn-magnify\"></a></div></div></body></html>");
+        out.close();
+
+        std::unique_ptr<ComicFixtureBook> opened;
+        ComicPage *page = nullptr;
+        QSize sizeOnWorker;
+        int panesOnWorker = 0;
+        QThread *ui = QThread::currentThread();
+        std::unique_ptr<QThread> worker(QThread::create([&] {
+            opened = std::make_unique<ComicFixtureBook>(folder, QSize(600, 800));
+            page = static_cast<ComicPage *>(opened->addPage(file, QStringLiteral("Page-1")));
+            sizeOnWorker = page->getImageSize();
+            panesOnWorker = page->getPaneCount();
+            opened->moveToThread(ui);
+        }));
+        worker->start();
+        QVERIFY(worker->wait(30000));
+        QVERIFY(capture->contains(kLogger, Level::Warn, "Parsing page: Non UI Thread"));
+        QCOMPARE(sizeOnWorker, QSize(-1, -1));
+        QCOMPARE(panesOnWorker, -1);
+        QVERIFY(!page->getThumbnail());
+
+        // The arguments are ignored: the thumbnail shows the page's own image.
+        page->updateThumbnail(other, QRect(0, 0, 100, 100));
+        QCOMPARE(page->getImagePath(), folder + "/html/images/p.png");
+        QCOMPARE(page->getImageSize(), QSize(300, 400));
+        QCOMPARE(page->getPaneCount(), 1);
+        QVERIFY(page->isGeneratedByApp());
+        QVERIFY(page->getThumbnail());
+        QCOMPARE(page->getThumbnail()->size(), QSize(150, 200));
+        opened.reset();
     }
 };
 
