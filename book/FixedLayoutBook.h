@@ -4,6 +4,7 @@
 
 #include <QAtomicInt>
 #include <QFileInfo>
+#include <QList>
 #include <QObject>
 #include <QString>
 
@@ -35,6 +36,27 @@ public:
     virtual int bookType() const = 0;
     // Creates the kind's page for an existing page file, with the book as parent.
     virtual Page *addPage(QString pagePath, QString title) = 0;
+    // Rebuilds spine and manifest from the pages and writes pages, package and NCX. False when
+    // any of them could not be written; the book then stays modified.
+    virtual bool save();
+
+    // Saving (FixedLayoutBookSave.cpp)
+    void writeOPF();
+    void generateNCX(bool rebuild);
+    void generateTocPage();
+    // Copies the font into the fonts folder and adds its style-sheet rule and manifest item.
+    // False (nothing referenced) when the font could not be embedded.
+    bool addFont(QString fontFile);
+    void setUpBookLog();
+    void addBookLogToManifest();
+    QString bookLogPath() const { return m_bookLogPath; }
+
+    // Page list changes (FixedLayoutBookPages.cpp)
+    // Null for an unknown book type or an index outside 0 .. pageCount.
+    Page *insertPage(int bookType, int index);
+    void deletePage(Page *page, bool deleteFile);
+    // toIndex outside 0 .. pageCount - 1 is refused.
+    void movePages(const QList<Page *> &pages, int toIndex);
 
     int pageCount() const;
     Page *page(int index) const;

@@ -55,14 +55,16 @@ bool openFile(uint32_t attributes, uint32_t flags, FileHandle &handle, const Str
     return true;
 }
 
-size_t FileHandle::write(const void *bytes, size_t count)
+namespace {
+
+// Calls step(done) until count bytes have moved, the end is reached or an error other
+// than an interruption comes back; the kernel may move fewer bytes than asked.
+template <typename Step>
+size_t transferAll(size_t count, Step step)
 {
-    if (m_fd < 0)
-        return 0;
-    const char *p = static_cast<const char *>(bytes);
     size_t done = 0;
     while (done < count) {
-        const ssize_t n = ::write(m_fd, p + done, count - done);
+        const ssize_t n = step(done);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
@@ -72,21 +74,22 @@ size_t FileHandle::write(const void *bytes, size_t count)
     return done;
 }
 
+} // namespace
+
+size_t FileHandle::write(const void *bytes, size_t count)
+{
+    if (m_fd < 0)
+        return 0;
+    const char *p = static_cast<const char *>(bytes);
+    return transferAll(count, [&](size_t done) { return ::write(m_fd, p + done, count - done); });
+}
+
 size_t FileHandle::read(void *bytes, size_t count)
 {
     if (m_fd < 0)
         return 0;
     char *p = static_cast<char *>(bytes);
-    size_t done = 0;
-    while (done < count) {
-        const ssize_t n = ::read(m_fd, p + done, count - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        done += size_t(n);
-    }
-    return done;
+    return transferAll(count, [&](size_t done) { return ::read(m_fd, p + done, count - done); });
 }
 
 int64_t FileHandle::size() const

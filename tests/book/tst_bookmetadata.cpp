@@ -1,5 +1,6 @@
 #include "book/BookMetadata.h"
 #include "book/Constants.h"
+#include "helpers/TestFiles.h"
 #include "platform/Logger.h"
 
 #include <QApplication>
@@ -85,20 +86,6 @@ QByteArray makeGif(int width, int height)
     }
     gif.append(char(0)).append(char(0x3B));
     return gif;
-}
-
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-QByteArray bytesOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 QByteArray formatOf(const QString &path)

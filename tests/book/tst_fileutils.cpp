@@ -1,5 +1,6 @@
 #include "book/QFileUtils.h"
 #include "helpers/SettingsSandbox.h"
+#include "helpers/TestFiles.h"
 #include "platform/Logger.h"
 
 #include <QDateTime>
@@ -13,23 +14,6 @@
 #include <unistd.h>
 
 using namespace Vellor::Log;
-
-namespace {
-
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-QByteArray bytesOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-} // namespace
 
 class TestFileUtils : public QObject
 {

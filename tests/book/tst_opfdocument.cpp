@@ -1,5 +1,6 @@
 #include "OPFDocument.h"
 #include "QDomUtils.h"
+#include "helpers/TestFiles.h"
 #include "platform/Logger.h"
 
 #include <QDir>
@@ -17,12 +18,6 @@ namespace {
 const char *kLogger = "FixedLayoutBook.OPFDocument";
 
 using Attrs = QMap<QString, QString>;
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 bool writeFile(const QString &path, const QByteArray &bytes)
 {
@@ -218,7 +213,7 @@ void TestOPFDocument::savedLayout()
     doc->addPage("html/a.html", 0);
     QVERIFY(doc->save());
     QVERIFY(m_capture->contains(kLogger, Level::Info, "Saving OPF"));
-    const QByteArray bytes = readAll(doc->opfPath());
+    const QByteArray bytes = bytesOf(doc->opfPath());
     QVERIFY2(bytes.startsWith("<package "), bytes.constData());
     QVERIFY(!bytes.contains('\r'));
     QVERIFY(bytes.contains("\n    <metadata "));
@@ -284,16 +279,16 @@ void TestOPFDocument::saveIsDeterministic()
     doc->setMetaValue("meta", "", {{"name", "lx-border-color"}, {"content", "#ff0000"}});
     doc->addTocToSpine();
     QVERIFY(doc->save());
-    const QByteArray first = readAll(doc->opfPath());
+    const QByteArray first = bytesOf(doc->opfPath());
     QVERIFY(doc->save());
-    QCOMPARE(readAll(doc->opfPath()), first);
+    QCOMPARE(bytesOf(doc->opfPath()), first);
 
     // A fresh load and save of that file writes the same bytes again.
     OPFDocument again(doc->opfPath());
     QVERIFY(again.initOrLoad());
     again.addTocToSpine();
     QVERIFY(again.save());
-    QCOMPARE(readAll(doc->opfPath()), first);
+    QCOMPARE(bytesOf(doc->opfPath()), first);
     QVERIFY(first.contains("<meta name=\"lx-border-color\" content=\"#ff0000\"/>"));
     QVERIFY(first.contains("<reference type=\"toc\" title=\"Contents\" href=\"html/toc.html\"/>"));
 }
@@ -336,7 +331,7 @@ void TestOPFDocument::parseErrors()
     doc.setMetaValue("dc:title", "x", {});
     QCOMPARE(doc.spineItemCount(), 0);
     QVERIFY(doc.metaValue("dc:title", false).isEmpty());
-    QCOMPARE(readAll(path("broken.opf")), bytes);
+    QCOMPARE(bytesOf(path("broken.opf")), bytes);
 }
 
 void TestOPFDocument::initOrLoadRunsOnce()
@@ -365,10 +360,10 @@ void TestOPFDocument::loadRemovesTocFromSpine()
 
     QVERIFY(doc->save());
     QDomDocument written;
-    QVERIFY(written.setContent(readAll(path())));
+    QVERIFY(written.setContent(bytesOf(path())));
     QCOMPARE(childIds(section(written, "spine"), "idref"), QStringList({"p1", "p2", "p3"}));
     // The declaration of the loaded file is kept.
-    QVERIFY(readAll(path()).startsWith("<?xml version='1.0' encoding='UTF-8'?>\n<package "));
+    QVERIFY(bytesOf(path()).startsWith("<?xml version='1.0' encoding='UTF-8'?>\n<package "));
 }
 
 void TestOPFDocument::packageWithoutSpine()

@@ -1,5 +1,6 @@
 #include "book/HtmlDependenciesTracker.h"
 #include "book/QFileUtils.h"
+#include "helpers/TestFiles.h"
 #include "platform/Logger.h"
 
 #include <QApplication>
@@ -16,20 +17,6 @@
 using namespace Vellor::Log;
 
 namespace {
-
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-QByteArray bytesOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 void writePng(const QString &path, Qt::GlobalColor color)
 {

@@ -1,6 +1,7 @@
 #include "EPub.h"
 #include "EPubImporter.h"
 #include "UnzipWrapper.h"
+#include "helpers/TestProbes.h"
 #include "helpers/ZipFixture.h"
 
 #include "platform/Logger.h"
@@ -15,20 +16,6 @@ using namespace Vellor::Log;
 Q_DECLARE_METATYPE(QList<ZipFixtureEntry>)
 
 namespace {
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-QStringList messages(const QSignalSpy &spy)
-{
-    QStringList out;
-    for (const auto &args : spy)
-        out << args.at(0).toString();
-    return out;
-}
 
 QStringList filesUnder(const QString &dir)
 {

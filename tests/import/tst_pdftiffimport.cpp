@@ -3,6 +3,7 @@
 #include "PDFImporter.h"
 #include "TIFFImageConversionThread.h"
 #include "TIFFImporter.h"
+#include "helpers/TestProbes.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -58,14 +59,6 @@ bool runTool(const QString &program, const QStringList &args, QByteArray *output
     if (output)
         *output = p.readAll();
     return ok;
-}
-
-QStringList messagesOf(const QSignalSpy &spy)
-{
-    QStringList out;
-    for (const auto &args : spy)
-        out << args.at(0).toString();
-    return out;
 }
 
 // Runs a conversion thread to its end while the event loop turns, as the book manager does.
@@ -196,7 +189,7 @@ private slots:
         const QDir folder = QFileInfo(images.first()).absoluteDir();
         QVERIFY(folder.dirName().startsWith("tiffimport-"));
         QCOMPARE(folder.exists("out.tiff"), !options.isEmpty());
-        QVERIFY2(spy.isEmpty(), qPrintable(messagesOf(spy).join('\n')));
+        QVERIFY2(spy.isEmpty(), qPrintable(messages(spy).join('\n')));
     }
 
     void toolFailures_data()
@@ -240,7 +233,7 @@ private slots:
         QSignalSpy spy(thread.get(), &ImageConversionThread::emitImageConversionMessage);
         runToEnd(*thread);
         QVERIFY(thread->images().isEmpty());
-        const QStringList texts = messagesOf(spy);
+        const QStringList texts = messages(spy);
         QVERIFY2(!texts.isEmpty(), "a failure is reported");
         QCOMPARE(texts.last(), kind == "pdf" ? QString("PDF Image Extraction failed")
                                              : QString("TIFF Image Extraction failed"));
@@ -271,7 +264,7 @@ private slots:
         PDF::PDFImageConversionThread thread(m_tmp.filePath("any.pdf"));
         QSignalSpy spy(&thread, &ImageConversionThread::emitImageConversionMessage);
         runToEnd(thread);
-        QCOMPARE(messagesOf(spy), QStringList{"<pre>working</pre>"});
+        QCOMPARE(messages(spy), QStringList{"<pre>working</pre>"});
         QCOMPARE(thread.images().size(), 1);
         QVERIFY(thread.images().first().endsWith("/-1.ppm"));
     }
@@ -291,7 +284,7 @@ private slots:
         QVERIFY(timer.elapsed() < 30000);
         QCoreApplication::processEvents();
         QVERIFY(thread.images().isEmpty());
-        QCOMPARE(messagesOf(spy), QStringList({"<pre>started</pre>", "PDF Image Extraction failed"}));
+        QCOMPARE(messages(spy), QStringList({"<pre>started</pre>", "PDF Image Extraction failed"}));
     }
 
     void cancelStopsTheRealTool()
@@ -318,7 +311,7 @@ private slots:
         QVERIFY(!result);
         QVERIFY(images.isEmpty());
         QVERIFY(folder.entryList({"*.ppm"}, QDir::Files).size() < pages.size());
-        QCOMPARE(messagesOf(spy).last(), QString("PDF Image Extraction failed"));
+        QCOMPARE(messages(spy).last(), QString("PDF Image Extraction failed"));
     }
 
     void cancelDuringThePrePassChangesNothing()

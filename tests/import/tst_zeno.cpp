@@ -1,6 +1,7 @@
 #include "QFileUtils.h"
 #include "Zeno.h"
 #include "ZenoImporter.h"
+#include "helpers/TestProbes.h"
 #include "helpers/ZenoFixture.h"
 #include "helpers/ZipFixture.h"
 
@@ -13,20 +14,6 @@
 using namespace Vellor::Log;
 
 namespace {
-
-QStringList messages(const QSignalSpy &spy)
-{
-    QStringList out;
-    for (const auto &args : spy)
-        out << args.at(0).toString();
-    return out;
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
 
 QByteArray epubBytes(const QString &dir, const QString &title)
 {

@@ -1,5 +1,5 @@
 #include "platform/Logger.h"
-#include "support/LoopbackHttpServer.h"
+#include "support/WebFixture.h"
 #include "web/LXNetworkAccessManager.h"
 #include "web/LXQByteArrayNetworkReply.h"
 
@@ -10,7 +10,6 @@
 #include <QNetworkReply>
 #include <QRegularExpression>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -51,23 +50,9 @@ QString familyOf(const QByteArray &font)
 
 } // namespace
 
-class TestNetworkAccess : public QObject
+class TestNetworkAccess : public PxTest::WebFixture
 {
     Q_OBJECT
-
-    QTemporaryDir dir;
-    std::shared_ptr<CaptureAppender> capture;
-    PxTest::LoopbackHttpServer server;
-
-    QString path(const QString &name) const { return dir.filePath(name); }
-    QUrl fileUrl(const QString &name) const { return QUrl::fromLocalFile(path(name)); }
-
-    void write(const QString &name, const QByteArray &bytes)
-    {
-        QFile f(path(name));
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
 
 private slots:
     void initTestCase()

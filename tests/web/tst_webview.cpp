@@ -1,7 +1,7 @@
 #include "platform/Logger.h"
-#include "support/LoopbackHttpServer.h"
 #include "support/ModalAnswerer.h"
 #include "support/ScriptPage.h"
+#include "support/WebFixture.h"
 #include "web/LXNetworkAccessManager.h"
 #include "web/LXQWebPage.h"
 #include "web/LXQWebView.h"
@@ -10,7 +10,6 @@
 #include <QImage>
 #include <QPointer>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QWebElement>
 #include <QWebFrame>
 #include <QtTest>
@@ -32,23 +31,9 @@ public:
 
 } // namespace
 
-class TestWebView : public QObject
+class TestWebView : public PxTest::WebFixture
 {
     Q_OBJECT
-
-    QTemporaryDir dir;
-    std::shared_ptr<CaptureAppender> capture;
-    PxTest::LoopbackHttpServer server;
-
-    QString path(const QString &name) const { return dir.filePath(name); }
-    QUrl fileUrl(const QString &name) const { return QUrl::fromLocalFile(path(name)); }
-
-    void write(const QString &name, const QByteArray &bytes)
-    {
-        QFile f(path(name));
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
 
 private slots:
     void initTestCase()

@@ -1,0 +1,161 @@
+#include "ComicBook.h"
+
+#include "ComicPage.h"
+#include "Constants.h"
+#include "OPFDocument.h"
+#include "QFileUtils.h"
+#include "TocDocument.h"
+#include "platform/Logger.h"
+
+#include <QDir>
+#include <QMap>
+
+namespace Vellor {
+
+namespace {
+
+Log::Logger *logger()
+{
+    return Log::Logger::logger(QStringLiteral("FixedLayoutBook.ComicBook"));
+}
+
+QMap<QString, QString> metaAttributes(const QString &name, const QString &content)
+{
+    QMap<QString, QString> attributes;
+    attributes.insert(QStringLiteral("name"), name);
+    attributes.insert(QStringLiteral("content"), content);
+    return attributes;
+}
+
+} // namespace
+
+ComicBook::ComicBook(const QString &opfPath)
+    : FixedLayoutBook(opfPath)
+{
+    setUpBookLog();
+    logger()->info(QStringLiteral("Opening comic book"));
+    logger()->debug(opfPath);
+    m_bookDirectory = QFileInfo(opfPath).absoluteDir().absolutePath();
+    createBookFolders();
+    parseOPF();
+    if (m_metadata.orientation() == 2)
+        m_metadata.setOrientation(0);
+    m_metadata.bookType = 0;
+    initBookFolders();
+    loadBorderSettings();
+    updateStyleSheet();
+    m_tocDocument = new TocDocument(m_ncxDocument, m_metadata);
+}
+
+ComicBook::ComicBook(const QString &title, const QString &bookDirectory)
+    : FixedLayoutBook()
+{
+    m_bookDirectory = QDir(bookDirectory).absolutePath();
+    logger()->info(QStringLiteral("Creating comic book "));
+    logger()->debug(title);
+    logger()->debug(m_bookDirectory);
+    m_metadata.setTitle(title);
+    // The contents page is written only inside the record's book folder.
+    m_metadata.setBookDirectory(m_bookDirectory);
+    m_metadata.setOrientation(0);
+    m_metadata.bookType = 0;
+    m_pages.clear();
+    initBookFolders();
+    createBookFolders();
+    m_opfDocument = new OPFDocument(m_opfPath);
+    m_opfDocument->initOrLoad();
+
+    const QString meta = QStringLiteral("meta");
+    m_opfDocument->setMetaValue(meta, QString(), metaAttributes(QStringLiteral("book-type"), QStringLiteral("comic")));
+    m_opfDocument->setMetaValue(meta, QString(), metaAttributes(QStringLiteral("zero-gutter"), QStringLiteral("true")));
+    m_opfDocument->setMetaValue(meta, QString(), metaAttributes(QStringLiteral("zero-margin"), QStringLiteral("true")));
+    m_opfDocument->setMetaValue(meta, QString(), metaAttributes(QStringLiteral("region-mag"), QStringLiteral("true")));
+    m_opfDocument->setMetaValue(meta, QString(), metaAttributes(QStringLiteral("fixed-layout"), QStringLiteral("true")));
+    m_opfDocument->setMetaValue(meta, QString(), metaAttributes(QStringLiteral("generator"), QStringLiteral("Panelora-1.0")));
+
+    loadBorderSettings();
+    setUpBookLog();
+    updateStyleSheet();
+    loadNcx(QFileInfo(m_opfPath));
+    m_metadata.setTocPage(m_opfDocument->tocHref());
+    m_tocDocument = new TocDocument(m_ncxDocument, m_metadata);
+}
+
+ComicBook::~ComicBook() = default;
+
+int ComicBook::bookType() const
+{
+    return 0;
+}
+
+Page *ComicBook::addPage(QString filePath, QString title)
+{
+    logger()->info(QStringLiteral("Adding page"));
+    logger()->debug(filePath);
+    return new ComicPage(filePath, title, this);
+}
+
+void ComicBook::generateOPF()
+{
+    logger()->info(QStringLiteral("Generating comic book OPF..."));
+    writeOPF();
+    writeBorderMetas();
+    const bool saved = save();
+    const bool styled = updateStyleSheet();
+    // A failed write leaves the book modified, so that it is saved again.
+    m_modified = !(saved && styled);
+}
+
+Comic::PaneDetectionParams ComicBook::getPaneDetectionParams() const
+{
+    return paneDetectionParams;
+}
+
+void ComicBook::setPaneDetectionParams(Comic::PaneDetectionParams params)
+{
+    paneDetectionParams = params;
+    for (Page *page : m_pages) {
+        ComicPage *comicPage = qobject_cast<ComicPage *>(page);
+        if (comicPage && !comicPage->getPaneDetectionParams().overrideBookSetting)
+            comicPage->setPaneDetectionParams(paneDetectionParams);
+    }
+}
+
+void ComicBook::loadBorderSettings()
+{
+    QString color = m_opfDocument ? m_opfDocument->metaValue(kBorderColorMeta, true) : QString();
+    if (color.isEmpty())
+        color = kDefaultBorderColor;
+    QString width = m_opfDocument ? m_opfDocument->metaValue(kBorderWidthMeta, true) : QString();
+    if (width.isEmpty())
+        width = kDefaultBorderWidth;
+    m_metadata.borderColor = QColor(color);
+    m_metadata.borderWidth = width.toInt(nullptr, 10);
+}
+
+void ComicBook::writeBorderMetas()
+{
+    if (!m_opfDocument)
+        return;
+    const QString meta = QStringLiteral("meta");
+    m_opfDocument->setMetaValue(meta, QString(), metaAttributes(kBorderColorMeta, m_metadata.borderColor.name()));
+    m_opfDocument->setMetaValue(meta, QString(),
+                                metaAttributes(kBorderWidthMeta, QString::number(m_metadata.borderWidth)));
+}
+
+bool ComicBook::updateStyleSheet()
+{
+    logger()->info(QStringLiteral("Saving stylesheet"));
+    logger()->debug(m_templateCssPath);
+    QString css = QFileUtils::readTextFile(QStringLiteral(":/css/css/template-style.css"));
+    css.replace(kBorderColorPlaceholder, m_metadata.borderColor.name());
+    css.replace(kBorderWidthPlaceholder, QString::number(m_metadata.borderWidth));
+    if (!isInsideBook(m_templateCssPath) || !QFileUtils::writePlainTextFile(m_templateCssPath, css)) {
+        logger()->error(QStringLiteral("Failed to write the style sheet %1").arg(m_templateCssPath));
+        emit emitConsoleMessage(tr("ERROR: The style sheet %1 could not be written").arg(m_templateCssPath));
+        return false;
+    }
+    return true;
+}
+
+} // namespace Vellor

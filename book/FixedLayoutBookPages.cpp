@@ -1,0 +1,109 @@
+#include "FixedLayoutBook.h"
+
+#include "ComicPage.h"
+#include "MangaPage.h"
+#include "NcxDocument.h"
+#include "OPFDocument.h"
+#include "Page.h"
+#include "QFileUtils.h"
+#include "TocDocument.h"
+#include "platform/Logger.h"
+
+#include <QFile>
+
+#include <algorithm>
+
+namespace Vellor {
+
+namespace {
+
+Log::Logger *logger()
+{
+    return Log::Logger::logger(QStringLiteral("FixedLayoutBook"));
+}
+
+} // namespace
+
+Page *FixedLayoutBook::insertPage(int bookType, int index)
+{
+    if (bookType != 0 && bookType != 2)
+        return nullptr;
+    if (index < 0 || index > pageCount()) {
+        logger()->warn(QStringLiteral("Refused to insert a page at %1: the book has %2 pages").arg(index).arg(pageCount()));
+        return nullptr;
+    }
+
+    const QString title = QStringLiteral("Page-%1").arg(m_pageNumberCounter);
+    const QString path = QFileUtils::uniqueFilePath(m_htmlDirectory, QStringLiteral("Page-%1").arg(pageCount()),
+                                                    QStringLiteral("html"));
+    Page *page = nullptr;
+    if (bookType == 0)
+        page = new ComicPage(m_scaledImagesDirectory, path, title, this);
+    else
+        page = new MangaPage(m_scaledImagesDirectory, path, title, this);
+    ++m_pageNumberCounter;
+
+    connect(page, SIGNAL(emitConsoleMessage(QString)), this, SIGNAL(emitConsoleMessage(QString)));
+    m_pages.insert(m_pages.begin() + index, page);
+    m_modified = true;
+    return page;
+}
+
+void FixedLayoutBook::deletePage(Page *page, bool deleteFile)
+{
+    if (!page)
+        return;
+    const QString path = page->getFilePath();
+
+    const auto it = std::find(m_pages.begin(), m_pages.end(), page);
+    if (it != m_pages.end()) {
+        logger()->info(QString::asprintf("Deleting page from index %d", int(it - m_pages.begin())));
+        m_pages.erase(it);
+        delete page;
+    }
+
+    if (deleteFile) {
+        // The path came from the package: only files of this book are removed.
+        if (!isInsideBook(path)) {
+            logger()->warn(QStringLiteral("Refused to delete %1: it lies outside the book folder").arg(path));
+            emit emitConsoleMessage(tr("Refused to delete %1: it lies outside the book folder").arg(path));
+        } else if (!QFile::remove(path)) {
+            logger()->warn(QStringLiteral("File %1 could not be deleted").arg(path));
+        }
+    }
+
+    if (m_opfDocument)
+        m_opfDocument->removeFromSpine(path);
+    if (m_ncxDocument)
+        m_ncxDocument->clearNavMap();
+    if (m_tocDocument && m_tocDocument->isGeneratedByApp())
+        generateTocPage();
+
+    save();
+    m_modified = true;
+}
+
+void FixedLayoutBook::movePages(const QList<Page *> &pages, int toIndex)
+{
+    if (toIndex < 0 || toIndex >= pageCount()) {
+        logger()->warn(QStringLiteral("Refused to move pages to %1: the book has %2 pages").arg(toIndex).arg(pageCount()));
+        return;
+    }
+    for (Page *page : pages) {
+        const int from = indexOfPage(page);
+        if (from < 0)
+            continue;
+        logger()->info(QString::asprintf("Moving page from %d to %d", from, toIndex));
+        m_pages.erase(m_pages.begin() + from);
+        m_pages.insert(m_pages.begin() + toIndex, page);
+        if (toIndex < from)
+            ++toIndex;
+    }
+    if (m_ncxDocument)
+        m_ncxDocument->clearNavMap();
+    if (m_tocDocument && m_tocDocument->isGeneratedByApp())
+        generateTocPage();
+    m_modified = true;
+}
+
+} // namespace Vellor

@@ -1,0 +1,271 @@
+#include "FixedLayoutBook.h"
+
+#include "BookPath.h"
+#include "Constants.h"
+#include "NcxDocument.h"
+#include "OPFDocument.h"
+#include "Page.h"
+#include "QFileUtils.h"
+#include "TocDocument.h"
+#include "platform/Logger.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMap>
+
+#include <exception>
+
+namespace Vellor {
+
+namespace {
+
+const QString kBookLogId = QStringLiteral("lx-book-log");
+const QString kBookLogMediaType = QStringLiteral("orvane/data-log");
+const QString kDefaultBookLogPath = QStringLiteral("misc/lx_book.log");
+const qint64 kBookLogMaxSize = 524288;
+const int kBookLogBackups = 1;
+
+Log::Logger *logger()
+{
+    return Log::Logger::logger(QStringLiteral("FixedLayoutBook"));
+}
+
+QMap<QString, QString> metaAttributes(const QString &name, const QString &content)
+{
+    QMap<QString, QString> attributes;
+    attributes.insert(QStringLiteral("name"), name);
+    attributes.insert(QStringLiteral("content"), content);
+    return attributes;
+}
+
+bool sameFileContents(const QString &a, const QString &b)
+{
+    QFile fa(a);
+    QFile fb(b);
+    if (!fa.open(QIODevice::ReadOnly) || !fb.open(QIODevice::ReadOnly) || fa.size() != fb.size())
+        return false;
+    return fa.readAll() == fb.readAll();
+}
+
+} // namespace
+
+void FixedLayoutBook::writeOPF()
+{
+    OPFDocument *opf = m_opfDocument;
+    if (!opf)
+        return;
+    opf->setMetaValue(QStringLiteral("dc:title"), m_metadata.title(), {});
+    opf->setMetaValue(QStringLiteral("dc:language"), m_metadata.language(), {});
+    opf->setMetaValue(QStringLiteral("dc:creator"), m_metadata.author(), {});
+    opf->setMetaValue(QStringLiteral("dc:publisher"), m_metadata.publisher(), {});
+    opf->stampSource(m_metadata.updateSourceStamp());
+
+    const QString meta = QStringLiteral("meta");
+    opf->setMetaValue(meta, QString(), metaAttributes(QStringLiteral("orientation-lock"),
+                                                      BookMetadata::orientationName(m_metadata.orientation())));
+    opf->setMetaValue(meta, QString(), metaAttributes(QStringLiteral("primary-writing-mode"),
+                                                      BookMetadata::writingModeName(m_metadata.writingMode())));
+    opf->setMetaValue(meta, QString(), metaAttributes(QStringLiteral("original-resolution"),
+                                                      QStringLiteral("%1x%2").arg(m_metadata.originalWidth())
+                                                          .arg(m_metadata.originalHeight())));
+    opf->setMetaValue(meta, QString(), metaAttributes(QStringLiteral("fixed-layout"), QStringLiteral("true")));
+    opf->setMetaValue(meta, QString(), metaAttributes(QStringLiteral("region-mag"),
+                                                      int(m_metadata.bookType) == 2 ? QStringLiteral("false")
+                                                                                    : QStringLiteral("true")));
+    opf->setCoverImage(m_metadata.coverImage());
+    // Replacing the reference removes the old page's file: never one outside the book.
+    const QString oldToc = opf->tocHref();
+    if (!oldToc.isEmpty() && oldToc != m_metadata.tocPage()
+        && !isInsideBook(QFileInfo(m_opfPath).absoluteDir().absoluteFilePath(oldToc)))
+        opf->removeTocReference();
+    opf->setTocReference(m_metadata.tocPage());
+}
+
+bool FixedLayoutBook::save()
+{
+    OPFDocument *opf = m_opfDocument;
+    if (!opf) {
+        logger()->error(QStringLiteral("No package document to save"));
+        return false;
+    }
+    opf->clearSpine();
+    opf->addTocToSpine();
+
+    logger()->info(QStringLiteral("Saving pages..."));
+    const QDir opfDir = QFileInfo(m_opfPath).absoluteDir();
+    QStringList failed;
+    for (Page *page : m_pages) {
+        if (!page->save())
+            failed.append(page->getFilePath());
+        opf->addPage(opfDir.relativeFilePath(page->getFilePath()), page->pageFlags());
+    }
+
+    if (!m_ncxDocument) {
+        m_ncxDocument = new NcxDocument(opfDir.absoluteFilePath(kNcxFileName), opf);
+        if (!m_ncxDocument->isLoaded())
+            logger()->warn(QStringLiteral("Failed to create NCX File"));
+    }
+
+    addBookLogToManifest();
+
+    // Each document goes to a file beside its own and is then put in place, so a failure
+    // leaves the previous file whole.
+    if (!opf->save())
+        failed.append(m_opfPath);
+    if (!m_ncxDocument->save())
+        failed.append(m_ncxDocument->path());
+
+    if (!failed.isEmpty()) {
+        logger()->error(QStringLiteral("Saving the book failed: %1").arg(failed.join(QStringLiteral(", "))));
+        emit emitConsoleMessage(tr("ERROR: The book could not be saved completely; not written: %1")
+                                    .arg(failed.join(QStringLiteral(", "))));
+        m_modified = true;
+        return false;
+    }
+    m_modified = false;
+    return true;
+}
+
+void FixedLayoutBook::generateNCX(bool rebuild)
+{
+    if (!m_ncxDocument)
+        return;
+    m_ncxDocument->clearNavMap();
+    if (rebuild) {
+        const QDir bookDir = m_ncxDocument->getBookDir();
+        int number = 1;
+        for (Page *page : m_pages) {
+            QString label = page->getPageName();
+            if (label.isEmpty())
+                label = QStringLiteral("Page-%1").arg(number);
+            m_ncxDocument->appendNavPoint(bookDir.relativeFilePath(page->getFilePath()), label);
+            ++number;
+        }
+        m_ncxDocument->setGenerated(true);
+    }
+    if (m_tocDocument && m_tocDocument->isGeneratedByApp())
+        generateTocPage();
+}
+
+void FixedLayoutBook::generateTocPage()
+{
+    if (m_ncxDocument && m_ncxDocument->isGenerated()) {
+        logger()->debug(QStringLiteral("LX generated NCX"));
+        m_metadata.setTocPage(QString());
+        return;
+    }
+    if (m_metadata.tocPage().isEmpty())
+        m_metadata.setTocPage(QFileUtils::uniqueFilePath(m_htmlDirectory, kTocName, QStringLiteral("html")));
+
+    const QString tocPath =
+        QDir::cleanPath(QFileInfo(m_opfPath).absoluteDir().absoluteFilePath(m_metadata.tocPage()));
+    // The page is written here; a reference out of the book is not followed.
+    if (!isInsideBook(tocPath)) {
+        logger()->warn(QStringLiteral("Table of contents page %1 lies outside the book folder; not written")
+                           .arg(tocPath));
+        emit emitConsoleMessage(tr("The table of contents page %1 lies outside the book folder and is not written")
+                                    .arg(tocPath));
+        return;
+    }
+    m_metadata.setTocPage(tocPath);
+    if (!m_tocDocument)
+        return;
+    m_tocDocument->load(m_metadata);
+    m_tocDocument->generate();
+    // The page was written inside the book with links relative to its own folder; a copy
+    // beside the package would break them, so it stays where it is.
+    m_metadata.setTocPage(QFileInfo(m_opfPath).absoluteDir().relativeFilePath(tocPath));
+}
+
+bool FixedLayoutBook::addFont(QString fontFile)
+{
+    logger()->info(QStringLiteral("Copying font"));
+    logger()->debug(m_fontsDirectory);
+    if (!m_opfDocument || m_fontsDirectory.isEmpty())
+        return false;
+
+    const QFileInfo source(fontFile);
+    const QString target = m_fontsDirectory + QLatin1Char('/') + source.fileName();
+    const bool alreadyEmbedded = QFileInfo(target).isFile() && sameFileContents(fontFile, target);
+    bool copiedNow = false;
+    if (!alreadyEmbedded) {
+        if (!source.isFile() || !QFile::copy(fontFile, target)) {
+            // Another font of that name, or no font at all: the book must not point to it.
+            logger()->error(QStringLiteral("Failed to copy font."));
+            logger()->debug(fontFile);
+            emit emitConsoleMessage(tr("ERROR: The font %1 could not be embedded").arg(fontFile));
+            return false;
+        }
+        copiedNow = true;
+    }
+
+    const QFileInfo copied(target);
+    const QString sheetFolder = QFileInfo(m_fontsCssPath).absolutePath();
+    const QString rule = QStringLiteral("@font-face {\n")
+        + QStringLiteral("font-family: '") + copied.baseName() + QStringLiteral("';\n")
+        + QStringLiteral("font-style: normal;\n")
+        + QStringLiteral("font-weight: normal;\n")
+        + QStringLiteral("src: url(") + QDir(sheetFolder).relativeFilePath(target) + QStringLiteral(");\n")
+        + QStringLiteral("}\n");
+
+    QString sheet = QFileUtils::readTextFile(m_fontsCssPath);
+    if (!sheet.contains(QLatin1String("@charset"), Qt::CaseInsensitive))
+        sheet.prepend(QStringLiteral("@charset UTF-8;\n"));
+    if (!sheet.contains(rule))
+        sheet.append(rule);
+    if (!isInsideBook(m_fontsCssPath) || !QFileUtils::writeTextFile(m_fontsCssPath, sheet)) {
+        logger()->error(QStringLiteral("Failed to write the fonts style sheet %1").arg(m_fontsCssPath));
+        emit emitConsoleMessage(tr("ERROR: The font %1 could not be embedded").arg(fontFile));
+        if (copiedNow)
+            QFile::remove(target);
+        return false;
+    }
+
+    m_opfDocument->addManifestItem(QFileInfo(m_opfPath).absoluteDir().relativeFilePath(target), copied.baseName(),
+                                   QStringLiteral("application/x-font-") + copied.suffix(), false);
+    m_modified = true;
+    return true;
+}
+
+void FixedLayoutBook::setUpBookLog()
+{
+    if (m_bookDirectory.isEmpty())
+        return;
+
+    m_bookLogPath = kDefaultBookLogPath;
+    if (m_opfDocument) {
+        const QDomElement item = m_opfDocument->manifestItem(kBookLogId);
+        const QString href = item.isNull() ? QString() : item.attribute(QStringLiteral("href"));
+        if (!href.isEmpty()) {
+            if (BookPath::isInside(m_bookDirectory, m_bookDirectory + QLatin1Char('/') + href))
+                m_bookLogPath = href;
+            else
+                logger()->warn(QStringLiteral("Book log %1 lies outside the book folder; %2 is used")
+                                   .arg(href, kDefaultBookLogPath));
+        }
+    }
+
+    if (m_bookLogAppender) {
+        Log::Logger::removeAppender(m_bookLogAppender);
+        m_bookLogAppender.reset();
+    }
+    const QString path = QFileInfo(m_bookDirectory + QLatin1Char('/') + m_bookLogPath).absoluteFilePath();
+    try {
+        m_bookLogAppender = std::make_shared<Log::RollingFileAppender>(path, kBookLogMaxSize, kBookLogBackups);
+    } catch (const std::exception &e) {
+        logger()->warn(QStringLiteral("Book log %1 could not be opened: %2").arg(path, QString::fromLocal8Bit(e.what())));
+        return;
+    }
+    Log::Logger::addAppender(m_bookLogAppender);
+}
+
+void FixedLayoutBook::addBookLogToManifest()
+{
+    if (!m_opfDocument || m_bookLogPath.isEmpty())
+        return;
+    // Replacing matters only when the listed href was refused: the item then names the file
+    // the log really goes to.
+    m_opfDocument->addManifestItem(m_bookLogPath, kBookLogId, kBookLogMediaType, true);
+}
+
+} // namespace Vellor

@@ -1,0 +1,426 @@
+#include "book/ComicBook.h"
+#include "book/ComicPage.h"
+#include "book/NcxDocument.h"
+#include "book/OPFDocument.h"
+#include "book/TocDocument.h"
+#include "helpers/ComicFixture.h"
+#include "helpers/PackageFixture.h"
+#include "web/WebResources.h"
+
+#include <QDir>
+#include <QDomDocument>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace PackageFixture;
+using Vellor::ComicBook;
+using Vellor::ComicPage;
+using Vellor::Page;
+
+namespace {
+
+QDomDocument parse(const QString &path)
+{
+    QDomDocument doc;
+    doc.setContent(readFile(path), false);
+    return doc;
+}
+
+QString metaContent(const QString &opfPath, const QString &name)
+{
+    const QDomNodeList metas = parse(opfPath).elementsByTagName(QStringLiteral("meta"));
+    for (int i = 0; i < metas.count(); ++i)
+        if (metas.item(i).toElement().attribute(QStringLiteral("name")) == name)
+            return metas.item(i).toElement().attribute(QStringLiteral("content"));
+    return QStringLiteral("<absent>");
+}
+
+// The package's spine as (href, properties) pairs.
+QList<QPair<QString, QString>> spineOf(const QString &opfPath)
+{
+    const QDomDocument doc = parse(opfPath);
+    QMap<QString, QString> hrefs;
+    const QDomNodeList items = doc.elementsByTagName(QStringLiteral("item"));
+    for (int i = 0; i < items.count(); ++i)
+        hrefs.insert(items.item(i).toElement().attribute(QStringLiteral("id")),
+                     items.item(i).toElement().attribute(QStringLiteral("href")));
+    QList<QPair<QString, QString>> result;
+    const QDomNodeList refs = doc.elementsByTagName(QStringLiteral("itemref"));
+    for (int i = 0; i < refs.count(); ++i) {
+        const QDomElement ref = refs.item(i).toElement();
+        result.append({hrefs.value(ref.attribute(QStringLiteral("idref"))), ref.attribute(QStringLiteral("properties"))});
+    }
+    return result;
+}
+
+QStringList spineHrefs(const QString &opfPath)
+{
+    QStringList result;
+    for (const auto &entry : spineOf(opfPath))
+        result.append(entry.first);
+    return result;
+}
+
+int navPointCount(const QString &ncxPath)
+{
+    return parse(ncxPath).elementsByTagName(QStringLiteral("navPoint")).count();
+}
+
+QString writeImage(const QString &path, const QSize &size)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    ComicImages::page(size, ComicImages::grid(size)).save(path);
+    return path;
+}
+
+QList<Page *> pagesOf(const Vellor::FixedLayoutBook &book)
+{
+    QList<Page *> result;
+    for (int i = 0; i < book.pageCount(); ++i)
+        result.append(book.page(i));
+    return result;
+}
+
+// A comic package written by hand, as another tool might leave it.
+QString writeComicPackage(const QString &folder, const QString &extraMetadata, int pages)
+{
+    QList<SpineItem> spine;
+    for (int i = 1; i <= pages; ++i)
+        spine.append({QStringLiteral("p%1").arg(i), QStringLiteral("html/P%1.html").arg(i), QString()});
+    return writePackage(folder,
+                        QStringLiteral("<dc:title>Hand Made</dc:title><meta name=\"book-type\" content=\"comic\"/>"
+                                       "<meta name=\"original-resolution\" content=\"600x800\"/>")
+                            + extraMetadata,
+                        spine);
+}
+
+} // namespace
+
+class TestComicBook : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { Vellor::Utils::WebResources::ensureRegistered(); }
+
+    void createdBookIsSavedWithItsFiles()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("new/My Book"));
+        QString opfPath;
+        {
+            ComicBook book(QStringLiteral("My Comic"), folder);
+            QCOMPARE(book.bookType(), 0);
+            QCOMPARE(book.opfPath(), folder + QStringLiteral("/content.opf"));
+            QCOMPARE(book.outputPath(), folder + QStringLiteral("/My Comic.zeno"));
+            for (const QString &sub : {QStringLiteral("html"), QStringLiteral("fonts"), QStringLiteral("html/scaled-images")})
+                QVERIFY2(QFileInfo(folder + QLatin1Char('/') + sub).isDir(), qPrintable(sub));
+            QCOMPARE(book.bookMetadata().orientation(), 0);
+            QCOMPARE(int(book.bookMetadata().bookType), 0);
+            QCOMPARE(book.bookMetadata().borderColor, QColor(Qt::black));
+            QCOMPARE(book.bookMetadata().borderWidth, 3);
+            const QString css = QString::fromUtf8(readFile(book.templateCssPath()));
+            QCOMPARE(book.templateCssPath(), folder + QStringLiteral("/html/orvn-lx-style-template.css"));
+            QVERIFY(css.contains(QStringLiteral("3px solid  #000000")));
+            QVERIFY(!css.contains(QStringLiteral("%%")));
+            QVERIFY(!readFile(book.templateCssPath()).startsWith("\xEF\xBB\xBF"));
+            QVERIFY(QFileInfo::exists(folder + QStringLiteral("/misc/lx_book.log")));
+
+            BookMetadata metadata = book.bookMetadata();
+            metadata.setOriginalWidth(600);
+            metadata.setOriginalHeight(800);
+            metadata.borderColor = QColor(QStringLiteral("#FF8000"));
+            metadata.borderWidth = 5;
+            book.setBookMetadata(metadata);
+
+            QCOMPARE(book.pageCount(), 0);
+            ComicPage *first = qobject_cast<ComicPage *>(book.insertPage(0, 0));
+            ComicPage *second = qobject_cast<ComicPage *>(book.insertPage(0, 1));
+            QVERIFY(first && second);
+            QCOMPARE(first->getPageName(), QStringLiteral("Page-0"));
+            QCOMPARE(second->getPageName(), QStringLiteral("Page-1"));
+            QCOMPARE(first->getFilePath(), folder + QStringLiteral("/html/Page-0.html"));
+            QCOMPARE(second->getFilePath(), folder + QStringLiteral("/html/Page-1.html"));
+            QVERIFY(book.isModified());
+            first->scaleImage(writeImage(dir.filePath(QStringLiteral("src/one.png")), QSize(600, 800)), QString(), QRect());
+            second->scaleImage(writeImage(dir.filePath(QStringLiteral("src/two.png")), QSize(600, 800)), QString(), QRect());
+            first->completeScaling();
+            second->completeScaling();
+            first->setPairingFlag(Vellor::PageSpreadLeft);
+            second->setPairingFlag(Vellor::PageSpreadRight);
+
+            book.generateNCX(true);
+            book.generateOPF();
+            QVERIFY(!book.isModified());
+            opfPath = book.opfPath();
+
+            QCOMPARE(spineOf(opfPath), (QList<QPair<QString, QString>>{{QStringLiteral("html/Page-0.html"), QStringLiteral("page-spread-left")},
+                                                                      {QStringLiteral("html/Page-1.html"), QStringLiteral("page-spread-right")}}));
+            const QList<QPair<QString, QString>> metas = {
+                {"book-type", "comic"}, {"zero-gutter", "true"}, {"zero-margin", "true"}, {"region-mag", "true"},
+                {"fixed-layout", "true"}, {"generator", "Panelora-1.0"}, {"lx-border-color", "#ff8000"},
+                {"lx-border-width", "5"}, {"original-resolution", "600x800"}, {"orientation-lock", "portrait"}};
+            for (const auto &meta : metas)
+                QCOMPARE(metaContent(opfPath, meta.first), meta.second);
+            QVERIFY(QString::fromUtf8(readFile(book.templateCssPath())).contains(QStringLiteral("5px solid  #ff8000")));
+            QCOMPARE(navPointCount(folder + QStringLiteral("/toc.ncx")), 2);
+            for (const QString &page : {QStringLiteral("html/Page-0.html"), QStringLiteral("html/Page-1.html")}) {
+                const QString text = QString::fromUtf8(readFile(folder + QLatin1Char('/') + page));
+                QVERIFY2(text.contains(QStringLiteral("singlePage")), qPrintable(page));
+                QVERIFY(text.contains(QStringLiteral("orvn-lx-style-template.css")));
+            }
+            QVERIFY(QString::fromUtf8(readFile(opfPath)).contains(QStringLiteral("lx-book-log")));
+        }
+
+        ComicBook reopened(opfPath);
+        QCOMPARE(reopened.pageCount(), 2);
+        QCOMPARE(reopened.page(0)->getFilePath(), folder + QStringLiteral("/html/Page-0.html"));
+        QCOMPARE(reopened.page(0)->pageFlags(), int(Vellor::PageSpreadLeft));
+        QCOMPARE(reopened.page(1)->pageFlags(), int(Vellor::PageSpreadRight));
+        QCOMPARE(reopened.page(1)->getPageName(), QStringLiteral("Page-1"));
+        QCOMPARE(reopened.bookMetadata().title(), QStringLiteral("My Comic"));
+        QCOMPARE(reopened.bookMetadata().borderColor, QColor(QStringLiteral("#ff8000")));
+        QCOMPARE(reopened.bookMetadata().borderWidth, 5);
+    }
+
+    void openedPackage_data()
+    {
+        QTest::addColumn<QString>("metadata");
+        QTest::addColumn<int>("orientation");
+        QTest::addColumn<QString>("border");
+        QTest::addColumn<QString>("colorMeta");
+        QTest::addColumn<QString>("widthMeta");
+        QTest::newRow("no border metadata") << QString() << 0 << "3px solid  #000000" << "#000000" << "3";
+        QTest::newRow("orientation none") << "<meta name=\"orientation-lock\" content=\"none\"/>" << 0
+                                          << "3px solid  #000000" << "#000000" << "3";
+        QTest::newRow("landscape, named colour") << "<meta name=\"orientation-lock\" content=\"landscape\"/>"
+                                                    "<meta name=\"lx-border-color\" content=\"red\"/>"
+                                                 << 1 << "3px solid  #ff0000" << "#ff0000" << "3";
+        QTest::newRow("width not a number") << "<meta name=\"lx-border-width\" content=\"wide\"/>" << 0
+                                            << "0px solid  #000000" << "#000000" << "0";
+    }
+
+    void openedPackage()
+    {
+        QFETCH(QString, metadata);
+        QFETCH(int, orientation);
+        QFETCH(QString, border);
+        QFETCH(QString, colorMeta);
+        QFETCH(QString, widthMeta);
+        QTemporaryDir dir;
+        const QString opfPath = writeComicPackage(dir.path(), metadata, 1);
+        ComicBook book(opfPath);
+        QCOMPARE(book.pageCount(), 1);
+        QCOMPARE(book.bookMetadata().orientation(), orientation);
+        QCOMPARE(int(book.bookMetadata().bookType), 0);
+        QVERIFY(book.tocDocument());
+        // The style sheet is written at every opening.
+        QVERIFY(QString::fromUtf8(readFile(book.templateCssPath())).contains(border));
+        book.generateOPF();
+        QCOMPARE(metaContent(opfPath, QStringLiteral("lx-border-color")), colorMeta);
+        QCOMPARE(metaContent(opfPath, QStringLiteral("lx-border-width")), widthMeta);
+        QCOMPARE(metaContent(opfPath, QStringLiteral("region-mag")), QStringLiteral("true"));
+    }
+
+    void addPageDoesNotListThePage()
+    {
+        QTemporaryDir dir;
+        ComicBook book(writeComicPackage(dir.path(), QString(), 1));
+        Page *page = book.addPage(dir.filePath(QStringLiteral("html/P1.html")), QStringLiteral("Extra"));
+        QVERIFY(qobject_cast<ComicPage *>(page));
+        QCOMPARE(page->parent(), &book);
+        QCOMPARE(book.pageCount(), 1);
+        QCOMPARE(book.indexOfPage(page), -1);
+    }
+
+    void bookWideDetectionParameters()
+    {
+        QTemporaryDir dir;
+        ComicBook book(writeComicPackage(dir.path(), QString(), 3));
+        auto *own = qobject_cast<ComicPage *>(book.page(1));
+        Vellor::Comic::PaneDetectionParams ownParams = own->getPaneDetectionParams();
+        ownParams.overrideBookSetting = true;
+        ownParams.leftMargin = 9;
+        own->setPaneDetectionParams(ownParams);
+
+        Vellor::Comic::PaneDetectionParams params;
+        params.leftMargin = 4;
+        params.topMargin = 7;
+        params.backgroundColor = Qt::black;
+        params.overlappingRects = true;
+        book.setPaneDetectionParams(params);
+        QCOMPARE(book.getPaneDetectionParams().topMargin, 7);
+        for (int i : {0, 2}) {
+            const auto p = qobject_cast<ComicPage *>(book.page(i))->getPaneDetectionParams();
+            QCOMPARE(p.leftMargin, 4);
+            QCOMPARE(p.topMargin, 7);
+            QCOMPARE(p.backgroundColor, QColor(Qt::black));
+            QVERIFY(p.overlappingRects);
+            QVERIFY(!p.overrideBookSetting);
+        }
+        QCOMPARE(own->getPaneDetectionParams().leftMargin, 9);
+        QCOMPARE(own->getPaneDetectionParams().backgroundColor, QColor(Qt::white));
+    }
+
+    void failedStyleSheetKeepsTheBookModified()
+    {
+        QTemporaryDir dir;
+        ComicBook book(writeComicPackage(dir.path(), QString(), 1));
+        QFile::remove(book.templateCssPath());
+        QVERIFY(QDir().mkpath(book.templateCssPath()));
+        QSignalSpy console(&book, &Vellor::FixedLayoutBook::emitConsoleMessage);
+        book.setModified();
+        book.generateOPF();
+        QVERIFY(book.isModified());
+        QVERIFY(!console.isEmpty());
+    }
+
+    void insertPage()
+    {
+        QTemporaryDir dir;
+        ComicBook book(writeComicPackage(dir.path(), QString(), 10));
+        QCOMPARE(book.pageCount(), 10);
+        writeFile(dir.filePath(QStringLiteral("html/Page-10.html")), "taken");
+
+        QVERIFY(!book.insertPage(1, 0));
+        QVERIFY(!book.insertPage(0, -1));
+        QVERIFY(!book.insertPage(0, 11));
+        QCOMPARE(book.pageCount(), 10);
+        QVERIFY(!book.isModified());
+
+        Page *page = book.insertPage(0, 10);
+        QVERIFY(page);
+        // The counter went on from the spine, untouched by the refused calls.
+        QCOMPARE(page->getPageName(), QStringLiteral("Page-11"));
+        QCOMPARE(page->getFilePath(), dir.filePath(QStringLiteral("html/Page-10-1.html")));
+        QCOMPARE(book.page(10), page);
+        QVERIFY(page->isDirty());
+        QVERIFY(!QFileInfo::exists(page->getFilePath()));
+        QVERIFY(book.isModified());
+
+        Page *front = book.insertPage(0, 0);
+        QCOMPARE(book.indexOfPage(front), 0);
+        QCOMPARE(front->getPageName(), QStringLiteral("Page-12"));
+        QCOMPARE(book.indexOfPage(page), 11);
+        QSignalSpy console(&book, &Vellor::FixedLayoutBook::emitConsoleMessage);
+        emit front->emitConsoleMessage(QStringLiteral("hello"));
+        QCOMPARE(console.count(), 1);
+    }
+
+    void movePages_data()
+    {
+        QTest::addColumn<QList<int>>("moved");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<QList<int>>("order");
+        QTest::newRow("towards the front") << QList<int>{5, 6} << 1 << QList<int>{0, 5, 6, 1, 2, 3, 4, 7};
+        QTest::newRow("towards the back") << QList<int>{1, 2} << 5 << QList<int>{0, 3, 4, 5, 1, 2, 6, 7};
+        QTest::newRow("to the last place") << QList<int>{0} << 7 << QList<int>{1, 2, 3, 4, 5, 6, 7, 0};
+        QTest::newRow("out of range") << QList<int>{0} << 8 << QList<int>{0, 1, 2, 3, 4, 5, 6, 7};
+        QTest::newRow("negative") << QList<int>{3} << -1 << QList<int>{0, 1, 2, 3, 4, 5, 6, 7};
+    }
+
+    void movePages()
+    {
+        QFETCH(QList<int>, moved);
+        QFETCH(int, to);
+        QFETCH(QList<int>, order);
+        QTemporaryDir dir;
+        const QString opfPath = writeComicPackage(dir.path(), QString(), 8);
+        writeFile(dir.filePath(QStringLiteral("toc.ncx")),
+                  ncxText({{QStringLiteral("html/P1.html"), QStringLiteral("One")}}).toUtf8());
+        ComicBook book(opfPath);
+        const QList<Page *> before = pagesOf(book);
+        QList<Page *> list;
+        for (int i : moved)
+            list.append(before.at(i));
+        book.movePages(list, to);
+
+        QList<Page *> expected;
+        for (int i : order)
+            expected.append(before.at(i));
+        QCOMPARE(pagesOf(book), expected);
+        const bool refused = to < 0 || to >= 8;
+        QCOMPARE(book.isModified(), !refused);
+        if (refused)
+            return;
+        // Nothing is saved; the next save writes the new order.
+        QCOMPARE(spineHrefs(opfPath).first(), QStringLiteral("html/P1.html"));
+        QCOMPARE(book.ncxDocument()->getNavPoints().size(), 0);
+        QVERIFY(book.save());
+        QStringList hrefs;
+        for (Page *page : expected)
+            hrefs.append(QDir(dir.path()).relativeFilePath(page->getFilePath()));
+        QCOMPARE(spineHrefs(opfPath), hrefs);
+    }
+
+    void movingAPageOfAnotherBookIsSkipped()
+    {
+        QTemporaryDir dir;
+        QTemporaryDir otherDir;
+        ComicBook book(writeComicPackage(dir.path(), QString(), 3));
+        ComicBook other(writeComicPackage(otherDir.path(), QString(), 1));
+        const QList<Page *> before = pagesOf(book);
+        book.movePages({other.page(0), before.at(2)}, 0);
+        QCOMPARE(pagesOf(book), (QList<Page *>{before.at(2), before.at(0), before.at(1)}));
+        QCOMPARE(other.pageCount(), 1);
+    }
+
+    void deletePage_data()
+    {
+        QTest::addColumn<bool>("deleteFile");
+        QTest::newRow("keep the file") << false;
+        QTest::newRow("delete the file") << true;
+    }
+
+    void deletePage()
+    {
+        QFETCH(bool, deleteFile);
+        QTemporaryDir dir;
+        const QString opfPath = writeComicPackage(dir.path(), QString(), 3);
+        writeFile(dir.filePath(QStringLiteral("toc.ncx")),
+                  ncxText({{QStringLiteral("html/P1.html"), QStringLiteral("One")},
+                           {QStringLiteral("html/P2.html"), QStringLiteral("Two")}}).toUtf8());
+        ComicBook book(opfPath);
+        Page *doomed = book.page(1);
+        QPointer<Page> watch(doomed);
+        book.deletePage(doomed, deleteFile);
+        QVERIFY(watch.isNull());
+        QCOMPARE(book.pageCount(), 2);
+        QCOMPARE(QFileInfo::exists(dir.filePath(QStringLiteral("html/P2.html"))), !deleteFile);
+        QCOMPARE(spineHrefs(opfPath), (QStringList{QStringLiteral("html/P1.html"), QStringLiteral("html/P3.html")}));
+        QVERIFY(!QString::fromUtf8(readFile(opfPath)).contains(QStringLiteral("P2.html")));
+        // The NCX on disk is empty until the table of contents is rebuilt.
+        QCOMPARE(navPointCount(dir.filePath(QStringLiteral("toc.ncx"))), 0);
+        QVERIFY(book.isModified());
+    }
+
+    void deletingAPageNotInTheBook()
+    {
+        QTemporaryDir dir;
+        QTemporaryDir outside;
+        const QString opfPath = writeComicPackage(dir.path(), QString(), 2);
+        writeFile(dir.filePath(QStringLiteral("toc.ncx")),
+                  ncxText({{QStringLiteral("html/P1.html"), QStringLiteral("One")}}).toUtf8());
+        ComicBook book(opfPath);
+        writeFile(dir.filePath(QStringLiteral("html/Loose.html")), "<html/>");
+        auto *loose = new ComicPage(dir.filePath(QStringLiteral("html/Loose.html")), QStringLiteral("Loose"), &book);
+        book.deletePage(loose, true);
+        QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("html/Loose.html"))));
+        QCOMPARE(book.pageCount(), 2);
+        QCOMPARE(navPointCount(dir.filePath(QStringLiteral("toc.ncx"))), 0);
+        QVERIFY(book.isModified());
+
+        // A file outside the book is never removed.
+        writeFile(outside.filePath(QStringLiteral("Victim.html")), "<html/>");
+        auto *stray = new ComicPage(outside.filePath(QStringLiteral("Victim.html")), QStringLiteral("Stray"), &book);
+        QSignalSpy console(&book, &Vellor::FixedLayoutBook::emitConsoleMessage);
+        book.deletePage(stray, true);
+        QVERIFY(QFileInfo::exists(outside.filePath(QStringLiteral("Victim.html"))));
+        QVERIFY(!console.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestComicBook)
+#include "tst_comicbook.moc"
