@@ -1,5 +1,6 @@
 #include "OPFDocument.h"
 
+#include "BookPath.h"
 #include "QDomUtils.h"
 #include "platform/Logger.h"
 
@@ -520,8 +521,12 @@ void OPFDocument::setTocReference(const QString &tocPage)
                 return;
             guideElement.removeChild(old);
             item.setAttribute(QStringLiteral("href"), tocPage);
-            const QString oldFile = QFileInfo(m_opfPath).absoluteDir().filePath(oldHref);
-            if (!QFile::remove(oldFile))
+            const QString packageDir = QFileInfo(m_opfPath).absolutePath();
+            const QString oldFile = QDir(packageDir).filePath(oldHref);
+            // The href comes from the package: never delete what lies outside the book.
+            if (!BookPath::isInside(packageDir, oldFile))
+                logger()->warn(QStringLiteral("File %1 lies outside the book and is not deleted").arg(oldHref));
+            else if (!QFile::remove(oldFile))
                 logger()->warn(QStringLiteral("File %1 could not be deleted").arg(oldHref));
         } else {
             guideElement.removeChild(old);

@@ -144,6 +144,7 @@ private slots:
     void tocReference();
     void tocReferenceReplace();
     void tocReferenceRemove();
+    void tocReferenceKeepsFilesOutsideBook();
     void addTocToSpineUsesFoundId();
     void isTocItem();
 
@@ -756,6 +757,19 @@ void TestOPFDocument::tocReferenceReplace()
     doc->setTocReference("html/toc-2.html");
     QVERIFY(m_capture->contains(kLogger, Level::Warn, "File html/toc-1.html could not be deleted"));
     QCOMPARE(doc->tocHref(), QString("html/toc-2.html"));
+}
+
+void TestOPFDocument::tocReferenceKeepsFilesOutsideBook()
+{
+    QVERIFY(QDir(m_dir.path()).mkpath("book"));
+    writeFile(m_dir.filePath("outside.html"), "<html/>");
+    QByteArray bytes(kPackage);
+    bytes.replace("href=\"html/toc.html\"", "href=\"../outside.html\"");
+    auto doc = loaded(bytes, "book/content.opf");
+    doc->setTocReference("html/toc.html");
+    QCOMPARE(doc->tocHref(), QString("html/toc.html"));
+    QVERIFY(QFile::exists(m_dir.filePath("outside.html")));
+    QVERIFY(m_capture->contains(kLogger, Level::Warn, "File ../outside.html lies outside the book and is not deleted"));
 }
 
 void TestOPFDocument::tocReferenceRemove()
