@@ -1,5 +1,6 @@
 #include "BookMetadata.h"
 
+#include "BookType.h"
 #include "Constants.h"
 #include "ImageUtils.h"
 #include "PageImageScaler.h"
@@ -39,7 +40,7 @@ bool canWrite(const QString &path)
 BookMetadata::BookMetadata()
     : borderColor(Qt::black)
     , borderWidth(kDefaultBorderWidth.toInt())
-    , bookType(3)
+    , bookType(Vellor::UnknownBookType)
 {
 }
 
@@ -117,9 +118,9 @@ int BookMetadata::writingModeFromName(const QString &name)
 QString BookMetadata::bookTypeName(int bookType)
 {
     switch (bookType) {
-    case 0:
-    case 2: return QCoreApplication::translate("BookMetadata", "Comic Book");
-    case 1: return QCoreApplication::translate("BookMetadata", "Childrens Book");
+    case Vellor::ComicBookType:
+    case Vellor::MangaBookType: return QCoreApplication::translate("BookMetadata", "Comic Book");
+    case Vellor::ChildrensBookType: return QCoreApplication::translate("BookMetadata", "Childrens Book");
     default: return QCoreApplication::translate("BookMetadata", "Book");
     }
 }
@@ -136,7 +137,7 @@ QString BookMetadata::buildId()
 
 qint64 BookMetadata::maxFileSize() const
 {
-    return bookType == 1 ? kChildrensBookMaxFileSize : kMaxFileSize;
+    return bookType == Vellor::ChildrensBookType ? kChildrensBookMaxFileSize : kMaxFileSize;
 }
 
 void BookMetadata::importCoverImage(const QString &opfPath)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BookType.h"
 #include "CoverImage.h"
 
 #include <QColor>
@@ -18,7 +19,7 @@ public:
     class BookTypeField
     {
     public:
-        BookTypeField(int value = 3) : m_value(value) {}
+        BookTypeField(int value = Vellor::UnknownBookType) : m_value(value) {}
         BookTypeField &operator=(int value)
         {
             m_value = value;

@@ -24,7 +24,7 @@ bool BookUtils::isLeftToRight(int writingMode)
 
 bool BookUtils::isPaired(const Vellor::Page *page)
 {
-    return (page->pageFlags() & kPairingMask) != 0;
+    return page && (page->pageFlags() & kPairingMask) != 0;
 }
 
 void BookUtils::pairPages(Vellor::Page *first, Vellor::Page *second, int writingMode, bool spread)

@@ -14,7 +14,7 @@ public:
     static bool isComicOrMangaBook(const Vellor::FixedLayoutBook *book);
     static bool isLeftToRight(int writingMode);
 
-    // The page must exist.
+    // False for no page.
     static bool isPaired(const Vellor::Page *page);
 
     // first and second are neighbours in book order; in a right-to-left book the second one

@@ -1,5 +1,6 @@
 #include "LXSettings.h"
 
+#include "BookType.h"
 #include "Constants.h"
 
 #include "platform/Logger.h"
@@ -58,7 +59,7 @@ QString LXSettings::deviceMode()
 QString LXSettings::deviceModeFor(int bookType)
 {
     const QString mode = deviceMode();
-    const QStringList &allowed = bookType == 2 ? kMangaDeviceModes : kBookDeviceModes;
+    const QStringList &allowed = bookType == Vellor::MangaBookType ? kMangaDeviceModes : kBookDeviceModes;
     return allowed.contains(mode) ? mode : allowed.first();
 }
 

@@ -1,6 +1,7 @@
 #include "OPFDocument.h"
 
 #include "BookPath.h"
+#include "BookType.h"
 #include "QDomUtils.h"
 #include "platform/Logger.h"
 
@@ -21,9 +22,6 @@ const QString kNcxMediaType = QStringLiteral("application/x-dtbncx+xml");
 
 // Page pairing bits and their spine words.
 enum Flag { FacingPageLeft = 1, FacingPageRight = 2, PageSpreadLeft = 4, PageSpreadRight = 8, LayoutBlank = 16 };
-
-// Book type values.
-enum { BookTypeComic = 0, BookTypeChildren = 1, BookTypeUnknown = 3 };
 
 Logger *logger()
 {
@@ -193,10 +191,10 @@ int OPFDocument::bookType() const
 {
     const QString type = metaValue(QStringLiteral("book-type"), true);
     if (type == QLatin1String("comic"))
-        return BookTypeComic;
+        return Vellor::ComicBookType;
     if (type == QLatin1String("children"))
-        return BookTypeChildren;
-    return BookTypeUnknown;
+        return Vellor::ChildrensBookType;
+    return Vellor::UnknownBookType;
 }
 
 void OPFDocument::setBookType(const QString &type)

@@ -1,4 +1,5 @@
 #include "book/BookMetadata.h"
+#include "book/BookType.h"
 #include "book/Constants.h"
 #include "helpers/TestFiles.h"
 #include "platform/Logger.h"
@@ -206,6 +207,12 @@ private slots:
         QCOMPARE(BookMetadata::bookTypeName(2), QStringLiteral("Comic Book"));
         QCOMPARE(BookMetadata::bookTypeName(1), QStringLiteral("Childrens Book"));
         QCOMPARE(BookMetadata::bookTypeName(3), QStringLiteral("Book"));
+        // The kinds travel as plain ints (metadata, settings, design views): the numbers are fixed.
+        QCOMPARE(int(Vellor::ComicBookType), 0);
+        QCOMPARE(int(Vellor::ChildrensBookType), 1);
+        QCOMPARE(int(Vellor::MangaBookType), 2);
+        QCOMPARE(int(Vellor::UnknownBookType), 3);
+        QCOMPARE(int(BookMetadata().bookType), int(Vellor::UnknownBookType));
         QCOMPARE(BookMetadata::productCode(), QStringLiteral("PX2"));
         QCOMPARE(BookMetadata::buildId(), QStringLiteral("PX2/1.160/cf63ffb/win"));
     }

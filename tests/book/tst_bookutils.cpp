@@ -141,6 +141,7 @@ void TestBookUtils::missingPages()
     QVERIFY(!BookUtils::arePaired(nullptr, &a, 1, true));
     QVERIFY(!BookUtils::isSpreadPair(nullptr, nullptr, 0));
     QVERIFY(!BookUtils::isFacingPair(&a, nullptr, 0));
+    QVERIFY(!BookUtils::isPaired(nullptr));
 }
 
 void TestBookUtils::isPaired_data()

@@ -264,6 +264,8 @@ void TestMangaPage::foreignThreadRefusesToParse()
     std::unique_ptr<QThread> worker(QThread::create([&] {
         MangaPage page(file, QString(), nullptr);
         name = page.getPageName();
+        // Edited HTML is kept, but no web view is made off the user-interface thread.
+        page.setEditedHTML(pageWithImage("p.png"));
         parsed = page.isParsed();
         image = page.getImagePath();
     }));

@@ -757,6 +757,15 @@ void TestOPFDocument::tocReferenceReplace()
     doc->setTocReference("html/toc-2.html");
     QVERIFY(m_capture->contains(kLogger, Level::Warn, "File html/toc-1.html could not be deleted"));
     QCOMPARE(doc->tocHref(), QString("html/toc-2.html"));
+
+    // A guide naming a page the manifest lacks: the stale reference goes, the page gets an item.
+    auto orphan = loaded("<package><metadata/><manifest/><spine/><guide><reference type=\"toc\" href=\"old.html\"/></guide></package>",
+                         "orphan.opf");
+    orphan->setTocReference("html/toc.html");
+    QVERIFY(m_capture->contains(kLogger, Level::Debug, "guide node found"));
+    QCOMPARE(orphan->elementsByTagName("reference").count(), 1);
+    QCOMPARE(orphan->tocHref(), QString("html/toc.html"));
+    QCOMPARE(orphan->manifestItem("toc").attribute("href"), QString("html/toc.html"));
 }
 
 void TestOPFDocument::tocReferenceKeepsFilesOutsideBook()
