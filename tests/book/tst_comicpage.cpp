@@ -198,6 +198,32 @@ private slots:
                                 "width: 600px;height: 800px; }img.singlePage {width: 600px;height: 800px; }"));
     }
 
+    void pageWithItsOwnSheetKeepsIt()
+    {
+        ComicPage *page = pageWithImage("Page-1");
+        QFile sheet(QFileInfo(page->getFilePath()).absolutePath() + "/css/own.css");
+        QVERIFY(QDir().mkpath(QFileInfo(sheet).absolutePath()));
+        QVERIFY(sheet.open(QIODevice::WriteOnly));
+        sheet.write("div.fs { width: 10px; }");
+        sheet.close();
+        // The page learns its sheet from a link in its own HTML.
+        page->setEditedHTML(QStringLiteral(
+            "<html><head><link rel=\"stylesheet\" type=\"text/css\" href=\"css/own.css\" %1=\"%1\"/></head>"
+            "<body><div class=\"fs\"><div><img src=\"scaled-images/p%201.png\"/></div></div></body></html>")
+                                .arg(kCreatedStyleAttribute));
+        QCOMPARE(page->pageCssHref(), QStringLiteral("css/own.css"));
+
+        capture->clear();
+        std::unique_ptr<QString> html(page->getHTML());
+        const auto links = elements(parseXml(*html), "link");
+        QCOMPARE(links.size(), 3);
+        QCOMPARE(links[2].attribute("href"), QStringLiteral("css/own.css"));
+        QCOMPARE(links[2].attribute(kCreatedStyleAttribute), kCreatedStyleAttribute);
+        QCOMPARE(*page->getPageLevelCSS(), QStringLiteral("div.fs { width: 10px; }"));
+        QVERIFY(capture->contains(kLogger, Level::Info, "Creating page level CSS link"));
+        QVERIFY(!capture->contains(kLogger, Level::Info, "Creating page level CSS as there is none"));
+    }
+
     void pageWithoutRegionsHasOnlyTheImage()
     {
         ComicPage *page = pageWithImage("Page-1");
