@@ -176,6 +176,30 @@ private slots:
         QCOMPARE(html->count("app-orvn-magnify\""), 0);
     }
 
+    void runReplacesKeptHtmlAndPageFileOnce()
+    {
+        const QSize size(600, 900);
+        ComicPage *page = newPage("Page-1", ComicImages::page(size, ComicImages::grid(size)));
+        // A kept edited HTML and a page file, both without panels.
+        std::unique_ptr<QString> before(page->getDesignViewHTML());
+        QCOMPARE(before->count("class=\"app-orvn-magnify\""), 0);
+        QVERIFY(page->save());
+        QVERIFY(QFileInfo::exists(page->getFilePath()));
+
+        QVERIFY(runDetection(page));
+        capture->clear();
+        std::unique_ptr<QString> after(page->getDesignViewHTML());
+        QCOMPARE(after->count("class=\"app-orvn-magnify\""), 4);
+        QVERIFY(capture->contains(kLogger, Level::Info, "Generating HTML for comic page for loading HTML"));
+
+        // The flag is spent: the next load takes the kept HTML, which now holds the panels.
+        capture->clear();
+        std::unique_ptr<QString> again(page->getDesignViewHTML());
+        QVERIFY(capture->contains(kLogger, Level::Info, "Loading HTML already edited HTML"));
+        QVERIFY(!capture->contains(kLogger, Level::Info, "Generating HTML for comic page for loading HTML"));
+        QCOMPARE(again->count("class=\"app-orvn-magnify\""), 4);
+    }
+
     void unreadableImageIsAFailedRun()
     {
         ComicPage *page = newPage("Page-1", ComicImages::page(QSize(600, 900), ComicImages::grid(QSize(600, 900))));
