@@ -10,7 +10,6 @@
 #include <cstring>
 #include <ctime>
 #include <memory>
-#include <vector>
 
 namespace {
 
@@ -74,23 +73,6 @@ int ZCALLBACK windowClose(voidpf, voidpf stream)
 
 int ZCALLBACK windowError(voidpf, voidpf) { return 0; }
 
-// Zip64 extra blocks describe the old archive's sizes and offsets; minizip writes its own.
-std::vector<char> withoutZip64(const std::vector<char> &extra)
-{
-    std::vector<char> out;
-    size_t pos = 0;
-    while (pos + 4 <= extra.size()) {
-        const unsigned id = unsigned((unsigned char)extra[pos]) | (unsigned((unsigned char)extra[pos + 1]) << 8);
-        const size_t len = size_t((unsigned char)extra[pos + 2]) | (size_t((unsigned char)extra[pos + 3]) << 8);
-        if (pos + 4 + len > extra.size())
-            break;
-        if (id != 0x0001)
-            out.insert(out.end(), extra.begin() + long(pos), extra.begin() + long(pos + 4 + len));
-        pos += 4 + len;
-    }
-    return out;
-}
-
 const unsigned kCopyChunk = 1u << 20;
 
 } // namespace
@@ -107,104 +89,59 @@ bool ZipPackage::createFrom(const std::string &path, RecordStream &stream, uint6
         return false;
     WindowSource source{&stream, offset, length};
     zlib_filefunc64_def io{windowOpen, windowRead, windowWrite, windowTell, windowSeek, windowClose, windowError, &source};
-    // The package is opened first: one that is no zip leaves no file behind.
+    // The package is checked first: one that is no zip leaves no file behind.
     unzFile in = unzOpen2_64("package", &io);
     if (!in)
         return false;
-    m_zip = zipOpen64(path.c_str(), APPEND_STATUS_CREATE);
-    const bool ok = m_zip && copyEntries(in, &source);
+    const bool keepable = entriesCanBeKept(in);
     unzClose(in);
-    return ok;
+    if (!keepable)
+        return false;
+    // The package already is a zip with its entries as stored: its bytes are copied whole and
+    // the media go behind them, which keeps every entry byte for byte.
+    if (!copyBytes(path, stream, offset, length)) {
+        std::remove(path.c_str());
+        return false;
+    }
+    m_zip = zipOpen64(path.c_str(), APPEND_STATUS_ADDINZIP);
+    if (!m_zip) {
+        std::remove(path.c_str());
+        return false;
+    }
+    return true;
 }
 
-bool ZipPackage::copyEntries(void *source, const void *windowSource)
+bool ZipPackage::entriesCanBeKept(void *source)
 {
     unzFile in = static_cast<unzFile>(source);
-    const auto *window = static_cast<const WindowSource *>(windowSource);
-    zipFile out = static_cast<zipFile>(m_zip);
-    bool ok = true;
-    std::unique_ptr<char[]> buffer(new (std::nothrow) char[kCopyChunk]);
-    if (!buffer)
-        ok = false;
-    for (int r = ok ? unzGoToFirstFile(in) : UNZ_END_OF_LIST_OF_FILE; ok && r != UNZ_END_OF_LIST_OF_FILE;
-         r = unzGoToNextFile(in)) {
-        if (r != UNZ_OK) {
-            ok = false;
-            break;
-        }
+    int r = unzGoToFirstFile(in);
+    for (; r == UNZ_OK; r = unzGoToNextFile(in)) {
         unz_file_info64 info;
-        if (unzGetCurrentFileInfo64(in, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK) {
-            ok = false;
-            break;
-        }
-        // An encrypted entry cannot be re-added raw without its key: refuse it.
-        if (info.flag & 1) {
-            ok = false;
-            break;
-        }
-        std::vector<char> name(info.size_filename + 1, '\0');
-        std::vector<char> centralExtra(info.size_file_extra);
-        std::vector<char> comment(info.size_file_comment + 1, '\0');
-        if (unzGetCurrentFileInfo64(in, &info, name.data(), uLong(name.size()), centralExtra.data(),
-                                    uLong(centralExtra.size()), comment.data(), uLong(comment.size()))
-            != UNZ_OK) {
-            ok = false;
-            break;
-        }
-        int method = 0, level = 0;
-        if (unzOpenCurrentFile2(in, &method, &level, 1) != UNZ_OK) {
-            ok = false;
-            break;
-        }
-        std::vector<char> localExtra;
-        const int localSize = unzGetLocalExtrafield(in, nullptr, 0);
-        if (localSize > 0) {
-            localExtra.resize(size_t(localSize));
-            if (unzGetLocalExtrafield(in, localExtra.data(), unsigned(localSize)) != localSize)
-                ok = false;
-        }
-        localExtra = withoutZip64(localExtra);
-        centralExtra = withoutZip64(centralExtra);
-
-        zip_fileinfo zi{};
-        zi.tmz_date.tm_sec = info.tmu_date.tm_sec;
-        zi.tmz_date.tm_min = info.tmu_date.tm_min;
-        zi.tmz_date.tm_hour = info.tmu_date.tm_hour;
-        zi.tmz_date.tm_mday = info.tmu_date.tm_mday;
-        zi.tmz_date.tm_mon = info.tmu_date.tm_mon;
-        zi.tmz_date.tm_year = info.tmu_date.tm_year;
-        zi.dosDate = info.dosDate;
-        zi.internal_fa = info.internal_fa;
-        zi.external_fa = info.external_fa;
-        const int zip64 = info.uncompressed_size >= 0xFFFFFFFFu || info.compressed_size >= 0xFFFFFFFFu;
-        // Keep the UTF-8 name flag; minizip sets the level bits itself.
-        const uLong flagBase = info.flag & 0x800;
-        if (ok
-            && zipOpenNewFileInZip4_64(out, name.data(), &zi, localExtra.empty() ? nullptr : localExtra.data(),
-                                       uInt(localExtra.size()), centralExtra.empty() ? nullptr : centralExtra.data(),
-                                       uInt(centralExtra.size()), comment[0] ? comment.data() : nullptr, method,
-                                       level, 1, -MAX_WBITS, DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY, nullptr, 0,
-                                       info.version, flagBase, zip64)
-                   != ZIP_OK)
-            ok = false;
-        // The stored bytes are taken straight from the book where the entry keeps them.
-        const ZPOS64_T start = unzGetCurrentFileZStreamPos64(in);
-        if (start == 0 || start > window->length || info.compressed_size > window->length - start)
-            ok = false;
-        for (ZPOS64_T copied = 0; ok && copied < info.compressed_size;) {
-            const unsigned n = unsigned(std::min<ZPOS64_T>(kCopyChunk, info.compressed_size - copied));
-            if (!window->stream->readAt(window->offset + start + copied, buffer.get(), n)
-                || zipWriteInFileInZip(out, buffer.get(), n) != ZIP_OK)
-                ok = false;
-            copied += n;
-        }
-        unzCloseCurrentFile(in);
-        if (ok && zipCloseFileInZipRaw64(out, info.uncompressed_size, info.crc) != ZIP_OK)
-            ok = false;
-        if (!ok)
-            break;
+        if (unzGetCurrentFileInfo64(in, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK)
+            return false;
+        // An encrypted entry cannot be handed on without its key: refuse it.
+        if (info.flag & 1)
+            return false;
     }
-    return ok;
+    return r == UNZ_END_OF_LIST_OF_FILE;
+}
+
+bool ZipPackage::copyBytes(const std::string &path, RecordStream &stream, uint64_t offset, uint64_t length)
+{
+    std::unique_ptr<char[]> buffer(new (std::nothrow) char[kCopyChunk]);
+    FILE *out = std::fopen(path.c_str(), "wb");
+    if (!buffer || !out) {
+        if (out)
+            std::fclose(out);
+        return false;
+    }
+    bool ok = true;
+    for (uint64_t done = 0; ok && done < length;) {
+        const size_t n = size_t(std::min<uint64_t>(kCopyChunk, length - done));
+        ok = stream.readAt(offset + done, buffer.get(), n) && std::fwrite(buffer.get(), 1, n, out) == n;
+        done += n;
+    }
+    return std::fclose(out) == 0 && ok;
 }
 
 bool ZipPackage::addFile(const std::string &entryName, const std::string &path)

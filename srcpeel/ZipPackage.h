@@ -17,9 +17,9 @@ public:
     ZipPackage(const ZipPackage &) = delete;
     ZipPackage &operator=(const ZipPackage &) = delete;
 
-    // Creates the zip file at path with every entry of the zip that lies at offset in the
-    // stream's file, in entry order. False when those bytes are not a readable zip (nothing is
-    // created then), when the file cannot be made, or when an entry cannot be copied.
+    // Creates the zip file at path holding the zip that lies at offset in the stream's file,
+    // ready for more entries. False when those bytes are not a readable zip or hold an
+    // encrypted entry, or when the file cannot be written; nothing is left behind then.
     bool createFrom(const std::string &path, RecordStream &stream, uint64_t offset, uint64_t length);
     // Adds the file at path as the entry name, stored: media files are compressed already.
     bool addFile(const std::string &entryName, const std::string &path);
@@ -27,7 +27,8 @@ public:
     bool close();
 
 private:
-    bool copyEntries(void *source, const void *windowSource);
+    static bool entriesCanBeKept(void *source);
+    static bool copyBytes(const std::string &path, RecordStream &stream, uint64_t offset, uint64_t length);
 
     void *m_zip = nullptr;
 };
