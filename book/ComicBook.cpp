@@ -19,14 +19,6 @@ Log::Logger *logger()
     return Log::Logger::logger(QStringLiteral("FixedLayoutBook.ComicBook"));
 }
 
-QMap<QString, QString> metaAttributes(const QString &name, const QString &content)
-{
-    QMap<QString, QString> attributes;
-    attributes.insert(QStringLiteral("name"), name);
-    attributes.insert(QStringLiteral("content"), content);
-    return attributes;
-}
-
 } // namespace
 
 ComicBook::ComicBook(const QString &opfPath)
@@ -50,28 +42,10 @@ ComicBook::ComicBook(const QString &opfPath)
 ComicBook::ComicBook(const QString &title, const QString &bookDirectory)
     : FixedLayoutBook()
 {
-    m_bookDirectory = QDir(bookDirectory).absolutePath();
     logger()->info(QStringLiteral("Creating comic book "));
     logger()->debug(title);
-    logger()->debug(m_bookDirectory);
-    m_metadata.setTitle(title);
-    // The contents page is written only inside the record's book folder.
-    m_metadata.setBookDirectory(m_bookDirectory);
-    m_metadata.setOrientation(0);
-    m_metadata.bookType = 0;
-    m_pages.clear();
-    initBookFolders();
-    createBookFolders();
-    m_opfDocument = new OPFDocument(m_opfPath);
-    m_opfDocument->initOrLoad();
-
-    const QString meta = QStringLiteral("meta");
-    m_opfDocument->setMetaValue(meta, QString(), metaAttributes(QStringLiteral("book-type"), QStringLiteral("comic")));
-    m_opfDocument->setMetaValue(meta, QString(), metaAttributes(QStringLiteral("zero-gutter"), QStringLiteral("true")));
-    m_opfDocument->setMetaValue(meta, QString(), metaAttributes(QStringLiteral("zero-margin"), QStringLiteral("true")));
-    m_opfDocument->setMetaValue(meta, QString(), metaAttributes(QStringLiteral("region-mag"), QStringLiteral("true")));
-    m_opfDocument->setMetaValue(meta, QString(), metaAttributes(QStringLiteral("fixed-layout"), QStringLiteral("true")));
-    m_opfDocument->setMetaValue(meta, QString(), metaAttributes(QStringLiteral("generator"), QStringLiteral("Panelora-1.0")));
+    logger()->debug(QDir(bookDirectory).absolutePath());
+    createPackage(title, bookDirectory, 0, 0, true);
 
     loadBorderSettings();
     setUpBookLog();
@@ -138,9 +112,9 @@ void ComicBook::writeBorderMetas()
     if (!m_opfDocument)
         return;
     const QString meta = QStringLiteral("meta");
-    m_opfDocument->setMetaValue(meta, QString(), metaAttributes(kBorderColorMeta, m_metadata.borderColor.name()));
+    m_opfDocument->setMetaValue(meta, QString(), OPFDocument::metaAttributes(kBorderColorMeta, m_metadata.borderColor.name()));
     m_opfDocument->setMetaValue(meta, QString(),
-                                metaAttributes(kBorderWidthMeta, QString::number(m_metadata.borderWidth)));
+                                OPFDocument::metaAttributes(kBorderWidthMeta, QString::number(m_metadata.borderWidth)));
 }
 
 bool ComicBook::updateStyleSheet()

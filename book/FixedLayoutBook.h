@@ -103,6 +103,10 @@ protected:
     // For the kinds' open constructors: reads the package document and the NCX.
     explicit FixedLayoutBook(const QString &opfPath);
 
+    // For the kinds' create constructors: the record, the folders and a new package with the
+    // metadata both kinds write ("region-mag" only where panels are magnified).
+    void createPackage(const QString &title, const QString &bookDirectory, int orientation, int bookType,
+                       bool regionMagnification);
     void createBookFolders();
     void initBookFolders();
     void loadNcx(const QFileInfo &opfFile);

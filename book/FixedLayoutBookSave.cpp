@@ -30,14 +30,6 @@ Log::Logger *logger()
     return Log::Logger::logger(QStringLiteral("FixedLayoutBook"));
 }
 
-QMap<QString, QString> metaAttributes(const QString &name, const QString &content)
-{
-    QMap<QString, QString> attributes;
-    attributes.insert(QStringLiteral("name"), name);
-    attributes.insert(QStringLiteral("content"), content);
-    return attributes;
-}
-
 bool sameFileContents(const QString &a, const QString &b)
 {
     QFile fa(a);
@@ -61,15 +53,15 @@ void FixedLayoutBook::writeOPF()
     opf->stampSource(m_metadata.updateSourceStamp());
 
     const QString meta = QStringLiteral("meta");
-    opf->setMetaValue(meta, QString(), metaAttributes(QStringLiteral("orientation-lock"),
+    opf->setMetaValue(meta, QString(), OPFDocument::metaAttributes(QStringLiteral("orientation-lock"),
                                                       BookMetadata::orientationName(m_metadata.orientation())));
-    opf->setMetaValue(meta, QString(), metaAttributes(QStringLiteral("primary-writing-mode"),
+    opf->setMetaValue(meta, QString(), OPFDocument::metaAttributes(QStringLiteral("primary-writing-mode"),
                                                       BookMetadata::writingModeName(m_metadata.writingMode())));
-    opf->setMetaValue(meta, QString(), metaAttributes(QStringLiteral("original-resolution"),
+    opf->setMetaValue(meta, QString(), OPFDocument::metaAttributes(QStringLiteral("original-resolution"),
                                                       QStringLiteral("%1x%2").arg(m_metadata.originalWidth())
                                                           .arg(m_metadata.originalHeight())));
-    opf->setMetaValue(meta, QString(), metaAttributes(QStringLiteral("fixed-layout"), QStringLiteral("true")));
-    opf->setMetaValue(meta, QString(), metaAttributes(QStringLiteral("region-mag"),
+    opf->setMetaValue(meta, QString(), OPFDocument::metaAttributes(QStringLiteral("fixed-layout"), QStringLiteral("true")));
+    opf->setMetaValue(meta, QString(), OPFDocument::metaAttributes(QStringLiteral("region-mag"),
                                                       int(m_metadata.bookType) == 2 ? QStringLiteral("false")
                                                                                     : QStringLiteral("true")));
     opf->setCoverImage(m_metadata.coverImage());
@@ -266,6 +258,35 @@ void FixedLayoutBook::addBookLogToManifest()
     // Replacing matters only when the listed href was refused: the item then names the file
     // the log really goes to.
     m_opfDocument->addManifestItem(m_bookLogPath, kBookLogId, kBookLogMediaType, true);
+}
+
+
+void FixedLayoutBook::createPackage(const QString &title, const QString &bookDirectory, int orientation, int bookType,
+                                    bool regionMagnification)
+{
+    m_bookDirectory = QDir(bookDirectory).absolutePath();
+    m_metadata.setTitle(title);
+    // The contents page is written only inside the record's book folder.
+    m_metadata.setBookDirectory(m_bookDirectory);
+    m_metadata.setOrientation(orientation);
+    m_metadata.bookType = bookType;
+    m_pages.clear();
+    initBookFolders();
+    createBookFolders();
+    m_opfDocument = new OPFDocument(m_opfPath);
+    m_opfDocument->initOrLoad();
+
+    const QString meta = QStringLiteral("meta");
+    const auto set = [&](const QString &name, const QString &content) {
+        m_opfDocument->setMetaValue(meta, QString(), OPFDocument::metaAttributes(name, content));
+    };
+    set(QStringLiteral("book-type"), QStringLiteral("comic"));
+    set(QStringLiteral("zero-gutter"), QStringLiteral("true"));
+    set(QStringLiteral("zero-margin"), QStringLiteral("true"));
+    if (regionMagnification)
+        set(QStringLiteral("region-mag"), QStringLiteral("true"));
+    set(QStringLiteral("fixed-layout"), QStringLiteral("true"));
+    set(QStringLiteral("generator"), QStringLiteral("Panelora-1.0"));
 }
 
 } // namespace Vellor

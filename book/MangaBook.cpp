@@ -17,14 +17,6 @@ Log::Logger *logger()
     return Log::Logger::logger(QStringLiteral("FixedLayoutBook.ComicBook"));
 }
 
-QMap<QString, QString> metaAttributes(const QString &name, const QString &content)
-{
-    QMap<QString, QString> attributes;
-    attributes.insert(QStringLiteral("name"), name);
-    attributes.insert(QStringLiteral("content"), content);
-    return attributes;
-}
-
 } // namespace
 
 MangaBook::MangaBook(const QString &opfPath)
@@ -44,27 +36,10 @@ MangaBook::MangaBook(const QString &opfPath)
 MangaBook::MangaBook(const QString &title, const QString &bookDirectory)
     : FixedLayoutBook()
 {
-    m_bookDirectory = QDir(bookDirectory).absolutePath();
     logger()->info(QStringLiteral("Creating manga book "));
     logger()->debug(title);
-    logger()->debug(m_bookDirectory);
-    m_metadata.setTitle(title);
-    // The contents page is written only inside the record's book folder.
-    m_metadata.setBookDirectory(m_bookDirectory);
-    m_metadata.setOrientation(2);
-    m_metadata.bookType = 2;
-    m_pages.clear();
-    initBookFolders();
-    createBookFolders();
-    m_opfDocument = new OPFDocument(m_opfPath);
-    m_opfDocument->initOrLoad();
-
-    const QString meta = QStringLiteral("meta");
-    m_opfDocument->setMetaValue(meta, QString(), metaAttributes(QStringLiteral("book-type"), QStringLiteral("comic")));
-    m_opfDocument->setMetaValue(meta, QString(), metaAttributes(QStringLiteral("zero-gutter"), QStringLiteral("true")));
-    m_opfDocument->setMetaValue(meta, QString(), metaAttributes(QStringLiteral("zero-margin"), QStringLiteral("true")));
-    m_opfDocument->setMetaValue(meta, QString(), metaAttributes(QStringLiteral("fixed-layout"), QStringLiteral("true")));
-    m_opfDocument->setMetaValue(meta, QString(), metaAttributes(QStringLiteral("generator"), QStringLiteral("Panelora-1.0")));
+    logger()->debug(QDir(bookDirectory).absolutePath());
+    createPackage(title, bookDirectory, 2, 2, false);
 
     setUpBookLog();
     loadNcx(QFileInfo(m_opfPath));

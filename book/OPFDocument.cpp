@@ -602,3 +602,11 @@ bool OPFDocument::isTocItem(int spineIndex) const
         return false;
     return elementsByTagName(QStringLiteral("itemref")).item(spineIndex).toElement().attribute(QStringLiteral("idref")) == id;
 }
+
+QMap<QString, QString> OPFDocument::metaAttributes(const QString &name, const QString &content)
+{
+    QMap<QString, QString> attributes;
+    attributes.insert(QStringLiteral("name"), name);
+    attributes.insert(QStringLiteral("content"), content);
+    return attributes;
+}

@@ -17,6 +17,9 @@ class OPFDocument : public QObject, public QDomDocument
     Q_OBJECT
 
 public:
+    // The attributes of a meta element with that name and content.
+    static QMap<QString, QString> metaAttributes(const QString &name, const QString &content);
+
     explicit OPFDocument(const QString &opfPath);
     ~OPFDocument() override;
 
