@@ -90,12 +90,6 @@ ComicPage::~ComicPage()
     delete editedHtml;
 }
 
-bool ComicPage::onUserInterfaceThread() const
-{
-    const QCoreApplication *app = QCoreApplication::instance();
-    return app && thread() == app->thread();
-}
-
 // ---- Generated page document ----
 
 QString *ComicPage::getHTML()
@@ -399,14 +393,9 @@ QString ComicPage::findGenerator(QWebElement root) const
 
 QString ComicPage::getPageName() const
 {
+    // Reading the page file fills the model the name falls back on.
     const_cast<ComicPage *>(this)->parsePage();
-    if (!parsed)
-        return pageName;
-    if (!pageName.isEmpty())
-        return pageName;
-    if (!filePath.isEmpty())
-        return QFileInfo(filePath).fileName();
-    return QFileInfo(imagePath).fileName();
+    return nameOrFileName();
 }
 
 void ComicPage::completeScaling()

@@ -84,7 +84,6 @@ public:
 
 private:
     void init(const QString &pageName);
-    bool onUserInterfaceThread() const;
     QString relativeImageSrc() const;
 
     std::vector<PanelRegion> regions;

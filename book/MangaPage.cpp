@@ -63,12 +63,6 @@ void MangaPage::init(const QString &name)
     displaySize = pageSize;
 }
 
-bool MangaPage::onUserInterfaceThread() const
-{
-    const QCoreApplication *app = QCoreApplication::instance();
-    return app && thread() == app->thread();
-}
-
 QDomElement MangaPage::createHead(QDomDocument doc)
 {
     log()->info(QStringLiteral("Creating head tag for comic page"));
@@ -235,13 +229,7 @@ QString MangaPage::getPageName() const
 {
     // Reading the page file fills the model the name falls back on.
     const_cast<MangaPage *>(this)->parsePage();
-    if (!parsed)
-        return pageName;
-    if (!pageName.isEmpty())
-        return pageName;
-    if (!filePath.isEmpty())
-        return QFileInfo(filePath).fileName();
-    return QFileInfo(imagePath).fileName();
+    return nameOrFileName();
 }
 
 } // namespace Vellor

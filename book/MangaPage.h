@@ -40,7 +40,6 @@ public:
 
 private:
     void init(const QString &name);
-    bool onUserInterfaceThread() const;
     QDomElement createHead(QDomDocument doc);
     QDomElement createBody(QDomDocument doc);
     void parseContent(const QString &html);

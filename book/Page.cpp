@@ -6,6 +6,7 @@
 #include "QFileUtils.h"
 #include "platform/Logger.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -217,6 +218,21 @@ bool Page::applyPageLevelCSS(QWebElement root, QString css)
         return false;
     }
     return true;
+}
+
+bool Page::onUserInterfaceThread() const
+{
+    const QCoreApplication *app = QCoreApplication::instance();
+    return app && thread() == app->thread();
+}
+
+QString Page::nameOrFileName() const
+{
+    if (!parsed || !pageName.isEmpty())
+        return pageName;
+    if (!filePath.isEmpty())
+        return QFileInfo(filePath).fileName();
+    return QFileInfo(imagePath).fileName();
 }
 
 } // namespace Vellor

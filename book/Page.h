@@ -107,6 +107,10 @@ signals:
     void emitConsoleDebugMessage(QString message);
 
 protected:
+    // Page files are read only on the thread of the application object (web views live there).
+    bool onUserInterfaceThread() const;
+    // The name a parsed page goes by: its own, else its file's, else its image's.
+    QString nameOrFileName() const;
     // The page's folder-relative href resolved to an absolute path.
     QString resolveInPageFolder(const QString &href) const;
     // Whether the book lets the page write or remove that file; reports a refusal.
