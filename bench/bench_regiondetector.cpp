@@ -1,7 +1,7 @@
 // Times panel detection on a full A4 page at 300 dpi against decoding the same file alone.
 // Goal: ratio 2.0 or less. Usage: bench_regiondetector [repetitions]
 
-#include "RegionDetector.h"
+#include "import/core/RegionDetector.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -12,9 +12,9 @@
 #include "import/core/ImageProbe.h"
 #include "import/core/RegionDetector.h"
 #include "platform/Logger.h"
-#include "web/JSUtils.h"
-#include "web/LXNetworkAccessManager.h"
-#include "web/LXQWebView.h"
+#include "web/core/JSUtils.h"
+#include "web/core/LXNetworkAccessManager.h"
+#include "web/core/LXQWebView.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

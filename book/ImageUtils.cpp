@@ -1,6 +1,6 @@
 #include "ImageUtils.h"
 
-#include "web/WebFileUtils.h"
+#include "web/core/WebFileUtils.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

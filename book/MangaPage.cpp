@@ -6,8 +6,8 @@
 #include "ImageUtils.h"
 #include "QFileUtils.h"
 #include "platform/Logger.h"
-#include "web/LXNetworkAccessManager.h"
-#include "web/LXQWebView.h"
+#include "web/core/LXNetworkAccessManager.h"
+#include "web/core/LXQWebView.h"
 
 #include <QCoreApplication>
 #include <QDir>

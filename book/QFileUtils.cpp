@@ -5,7 +5,7 @@
 #include "StringUtils.h"
 
 #include "platform/Logger.h"
-#include "web/WebFileUtils.h"
+#include "web/core/WebFileUtils.h"
 
 #include <QDateTime>
 #include <QFile>

@@ -25,21 +25,33 @@ if(MINIZIP_INCLUDE_DIR AND MINIZIP_LIB)
   target_link_libraries(px_minizip INTERFACE ${MINIZIP_LIB} ZLIB::ZLIB)
 endif()
 
-# px_add_library(<target> [SOURCES_GLOB_DIR <dir>] LIBS <libs...>)
-# Every .cpp in the folder belongs to the library, so new classes need no edit here.
+# px_add_library(<target> [SHARED] LIBS <libs...> [EXCLUDE <names...>])
+# Every source in the folder tree belongs to the library, so new classes need no edit here; a
+# subfolder with a CMakeLists.txt of its own is another library and stays out. A form X.ui beside
+# X.h is found by AUTOUIC. The folder is a private include root: other folders' headers are named
+# with their folder ("book/Page.h").
 function(px_add_library target)
   cmake_parse_arguments(ARG "SHARED" "" "LIBS;EXCLUDE" ${ARGN})
-  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h
-                                   ${CMAKE_CURRENT_SOURCE_DIR}/*.ui ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
+  set(root ${CMAKE_CURRENT_SOURCE_DIR})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${root}/*.cpp ${root}/*.h ${root}/*.ui ${root}/*.qrc)
+  file(GLOB_RECURSE sublists ${root}/*/CMakeLists.txt)
+  foreach(sub IN LISTS sublists)
+    get_filename_component(subdir ${sub} DIRECTORY)
+    list(FILTER srcs EXCLUDE REGEX "^${subdir}/")
+  endforeach()
   foreach(ex IN LISTS ARG_EXCLUDE)
     list(FILTER srcs EXCLUDE REGEX "/${ex}$")
   endforeach()
+  list(FILTER srcs INCLUDE REGEX "\\.(cpp|h|ui|qrc)$")
+  if(NOT srcs)
+    return()
+  endif()
   if(ARG_SHARED)
     add_library(${target} SHARED ${srcs})
   else()
     add_library(${target} STATIC ${srcs})
   endif()
-  target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_SOURCE_DIR})
+  target_include_directories(${target} PRIVATE ${root} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${target} PUBLIC ${ARG_LIBS})
 endfunction()
 
@@ -54,8 +66,10 @@ function(px_add_tests)
   # Helpers are compiled once per folder, not once per test program.
   set(helper_lib "")
   if(helpers)
-    get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
-    set(helper_lib px_testhelpers_${folder})
+    # Named by the whole path, so tests/app/dialogs and tests/web/dialogs never collide.
+    file(RELATIVE_PATH folder ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+    string(REPLACE "/" "_" folder ${folder})
+    set(helper_lib px_helpers_${folder})
     add_library(${helper_lib} STATIC ${helpers})
     target_include_directories(${helper_lib} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
     target_link_libraries(${helper_lib} PUBLIC Qt5::Test ${ARG_LIBS})

@@ -1,7 +1,7 @@
 #include "ImageFileImporter.h"
 
 #include "ImageConversionHelper.h"
-#include "QFileUtils.h"
+#include "book/QFileUtils.h"
 
 #include <QDir>
 

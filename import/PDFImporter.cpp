@@ -1,6 +1,6 @@
 #include "PDFImporter.h"
 
-#include "ImageUtils.h"
+#include "book/ImageUtils.h"
 #include "PDFToPPMHelper.h"
 
 namespace Vellor {

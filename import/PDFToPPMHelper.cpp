@@ -1,7 +1,7 @@
 #include "PDFToPPMHelper.h"
 
-#include "Constants.h"
-#include "ExternalTool.h"
+#include "book/Constants.h"
+#include "import/core/ExternalTool.h"
 
 namespace Vellor {
 namespace PDF {

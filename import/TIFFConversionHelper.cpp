@@ -1,6 +1,6 @@
 #include "TIFFConversionHelper.h"
 
-#include "ExternalTool.h"
+#include "import/core/ExternalTool.h"
 
 #include <QDir>
 #include <QProcess>

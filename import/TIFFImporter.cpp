@@ -1,6 +1,6 @@
 #include "TIFFImporter.h"
 
-#include "ImageUtils.h"
+#include "book/ImageUtils.h"
 #include "TIFFSplitter.h"
 
 namespace Vellor {

@@ -1,6 +1,6 @@
 #include "TIFFSplitter.h"
 
-#include "ExternalTool.h"
+#include "import/core/ExternalTool.h"
 
 namespace Vellor {
 namespace TIFF {

@@ -1,4 +1,4 @@
-#include "QFileUtils.h"
+#include "book/QFileUtils.h"
 #include "helpers/EpubFixture.h"
 
 #include "platform/Logger.h"

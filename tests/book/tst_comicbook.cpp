@@ -5,7 +5,6 @@
 #include "book/TocDocument.h"
 #include "helpers/ComicFixture.h"
 #include "helpers/PackageFixture.h"
-#include "web/WebResources.h"
 
 #include <QDir>
 #include <QDomDocument>
@@ -103,7 +102,7 @@ class TestComicBook : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { Vellor::Utils::WebResources::ensureRegistered(); }
+    void initTestCase() {}
 
     void createdBookIsSavedWithItsFiles()
     {

@@ -3,7 +3,6 @@
 #include "book/ComicPage.h"
 #include "book/RegionDetectionThread.h"
 #include "platform/Logger.h"
-#include "web/WebResources.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -55,7 +54,6 @@ class TestComicDetection : public QObject
     }
 
 private slots:
-    void initTestCase() { Vellor::Utils::WebResources::ensureRegistered(); }
 
     void init()
     {

@@ -7,10 +7,9 @@
 #include "book/PanelMarkup.h"
 #include "book/QFileUtils.h"
 #include "platform/Logger.h"
-#include "web/JSUtils.h"
-#include "web/LXNetworkAccessManager.h"
-#include "web/LXQWebView.h"
-#include "web/WebResources.h"
+#include "web/core/JSUtils.h"
+#include "web/core/LXNetworkAccessManager.h"
+#include "web/core/LXQWebView.h"
 
 #include <QDomDocument>
 #include <QRegularExpression>
@@ -115,7 +114,7 @@ class TestComicPage : public QObject
     }
 
 private slots:
-    void initTestCase() { Vellor::Utils::WebResources::ensureRegistered(); }
+    void initTestCase() {}
 
     void init()
     {

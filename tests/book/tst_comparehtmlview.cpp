@@ -1,6 +1,6 @@
 // The page HTML comparison on what a web view really gives back for a page.
-#include "LXQWebView.h"
-#include "QDomUtils.h"
+#include "web/core/LXQWebView.h"
+#include "book/QDomUtils.h"
 
 #include <QDir>
 #include <QWebFrame>

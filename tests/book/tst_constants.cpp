@@ -1,4 +1,4 @@
-#include "Constants.h"
+#include "book/Constants.h"
 
 #include <QDockWidget>
 #include <QMainWindow>

@@ -1,4 +1,4 @@
-#include "QDomUtils.h"
+#include "book/QDomUtils.h"
 #include "platform/Logger.h"
 
 #include <QDomDocument>

@@ -1,6 +1,5 @@
 #include "book/HtmlUtils.h"
-#include "web/LXQWebView.h"
-#include "web/WebResources.h"
+#include "web/core/LXQWebView.h"
 
 #include <QWebElement>
 #include <QWebFrame>
@@ -151,7 +150,7 @@ private slots:
     void injectedResourcesLoad()
     {
         // What the helpers write loads the embedded files in the editor's own web view.
-        Vellor::Utils::WebResources::ensureRegistered();
+
         QWebElement doc = root("<html><head><title>t</title></head><body><div id=\"d\" class=\"ui-helper-hidden\">x</div></body></html>");
         HtmlUtils::addStyleSheetLink(doc, ":/css/css/jquery-ui.css");
         HtmlUtils::injectScripts(doc, {":/js/js/jquery.min.js", ":/js/js/jquery.json-2.3.js"}, "data-app-orvn-lx-injected-script");

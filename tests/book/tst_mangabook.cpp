@@ -3,7 +3,6 @@
 #include "book/OPFDocument.h"
 #include "book/TocDocument.h"
 #include "helpers/PackageFixture.h"
-#include "web/WebResources.h"
 
 #include <QDir>
 #include <QDomDocument>
@@ -46,7 +45,7 @@ class TestMangaBook : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { Vellor::Utils::WebResources::ensureRegistered(); }
+    void initTestCase() {}
 
     void createdBookIsMarkedByItsFirstSave()
     {

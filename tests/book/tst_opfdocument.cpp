@@ -1,5 +1,5 @@
-#include "OPFDocument.h"
-#include "QDomUtils.h"
+#include "book/OPFDocument.h"
+#include "book/QDomUtils.h"
 #include "helpers/TestFiles.h"
 #include "platform/Logger.h"
 

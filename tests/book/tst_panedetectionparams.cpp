@@ -1,4 +1,4 @@
-#include "PaneDetectionParams.h"
+#include "book/PaneDetectionParams.h"
 
 #include <QtTest>
 

@@ -1,6 +1,6 @@
-#include "EPub.h"
-#include "EPubImporter.h"
-#include "UnzipWrapper.h"
+#include "import/core/EPub.h"
+#include "import/core/EPubImporter.h"
+#include "import/core/UnzipWrapper.h"
 #include "helpers/TestProbes.h"
 #include "helpers/ZipFixture.h"
 

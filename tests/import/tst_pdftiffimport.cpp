@@ -1,8 +1,8 @@
-#include "ImageConversionHelper.h"
-#include "PDFImageConversionThread.h"
-#include "PDFImporter.h"
-#include "TIFFImageConversionThread.h"
-#include "TIFFImporter.h"
+#include "import/ImageConversionHelper.h"
+#include "import/PDFImageConversionThread.h"
+#include "import/PDFImporter.h"
+#include "import/TIFFImageConversionThread.h"
+#include "import/TIFFImporter.h"
 #include "helpers/TestProbes.h"
 
 #include <QGuiApplication>

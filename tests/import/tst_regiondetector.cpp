@@ -1,5 +1,5 @@
-#include "RegionDetector.h"
-#include "RegionDetectorSteps.h"
+#include "import/core/RegionDetector.h"
+#include "import/core/RegionDetectorSteps.h"
 
 #include <QColor>
 #include <QImage>

@@ -1,8 +1,8 @@
-#include "BookHeader.h"
-#include "ExthBlock.h"
-#include "MappedPdbDatabase.h"
-#include "PdbDatabase.h"
-#include "PdbReader.h"
+#include "srcpeel/BookHeader.h"
+#include "srcpeel/ExthBlock.h"
+#include "srcpeel/MappedPdbDatabase.h"
+#include "srcpeel/PdbDatabase.h"
+#include "srcpeel/PdbReader.h"
 #include "helpers/ZenoFixture.h"
 
 #include <QtTest>

@@ -1,8 +1,8 @@
-#include "DirectorySearch.h"
-#include "FileHandle.h"
-#include "FolderUtils.h"
-#include "MappedFile.h"
-#include "PathUtils.h"
+#include "srcpeel/DirectorySearch.h"
+#include "srcpeel/FileHandle.h"
+#include "srcpeel/FolderUtils.h"
+#include "srcpeel/MappedFile.h"
+#include "srcpeel/PathUtils.h"
 
 #include <QtTest>
 

@@ -1,5 +1,5 @@
-#include "Storage.h"
-#include "String.h"
+#include "srcpeel/Storage.h"
+#include "srcpeel/String.h"
 
 #include <QtTest>
 

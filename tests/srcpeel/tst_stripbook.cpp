@@ -1,6 +1,6 @@
 // Source stripping of one book: the package, the media, the stripped copy and the status codes.
-#include "SourceStripper.h"
-#include "StripContext.h"
+#include "srcpeel/SourceStripper.h"
+#include "srcpeel/StripContext.h"
 
 #include "ZenoBookFixture.h"
 

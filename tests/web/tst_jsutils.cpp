@@ -1,5 +1,5 @@
-#include "web/JSUtils.h"
-#include "web/WebFileUtils.h"
+#include "web/core/JSUtils.h"
+#include "web/core/WebFileUtils.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "platform/Logger.h"
 #include "support/WebFixture.h"
-#include "web/LXNetworkAccessManager.h"
-#include "web/LXQByteArrayNetworkReply.h"
+#include "web/core/LXNetworkAccessManager.h"
+#include "web/core/LXQByteArrayNetworkReply.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,9 +2,9 @@
 #include "support/ModalAnswerer.h"
 #include "support/ScriptPage.h"
 #include "support/WebFixture.h"
-#include "web/LXNetworkAccessManager.h"
-#include "web/LXQWebPage.h"
-#include "web/LXQWebView.h"
+#include "web/core/LXNetworkAccessManager.h"
+#include "web/core/LXQWebPage.h"
+#include "web/core/LXQWebView.h"
 
 #include <QFile>
 #include <QImage>

@@ -1,10 +1,10 @@
 // libFuzzer target: the bytes are a book file, read by every reader of the container and then
 // changed in place the way the tool changes its stripped copy.
 
-#include "BookHeader.h"
-#include "ExthBlock.h"
-#include "PdbDatabase.h"
-#include "PdbReader.h"
+#include "srcpeel/BookHeader.h"
+#include "srcpeel/ExthBlock.h"
+#include "srcpeel/PdbDatabase.h"
+#include "srcpeel/PdbReader.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -1,6 +1,6 @@
 #include "support/ScriptPage.h"
 
-#include "web/JSUtils.h"
+#include "web/core/JSUtils.h"
 
 #include <QDeadlineTimer>
 #include <QElapsedTimer>

@@ -3,8 +3,8 @@
 // resolved scripts of some entry scripts injected, expose bridge objects, wait for a script
 // condition and evaluate script with QVariant results.
 
-#include "web/LXQWebPage.h"
-#include "web/LXQWebView.h"
+#include "web/core/LXQWebPage.h"
+#include "web/core/LXQWebView.h"
 
 #include <QObject>
 #include <QPair>

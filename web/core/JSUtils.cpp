@@ -1,14 +1,12 @@
 #include "JSUtils.h"
 
 #include "WebFileUtils.h"
-#include "WebResources.h"
 #include "platform/Logger.h"
 
 using Vellor::Utils::WebFileUtils;
 
 QStringList JSUtils::readRequires(const QString &script)
 {
-    Vellor::Utils::WebResources::ensureRegistered();
     QStringList lines = WebFileUtils::readLines(script + QStringLiteral(".requires"));
     for (QString &line : lines)
         line = line.trimmed();
@@ -17,7 +15,6 @@ QStringList JSUtils::readRequires(const QString &script)
 
 QStringList JSUtils::resolveRequires(const QString &script, QStringList loaded)
 {
-    Vellor::Utils::WebResources::ensureRegistered();
     QStringList inProgress;
     return resolve(script, loaded, inProgress);
 }

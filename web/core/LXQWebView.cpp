@@ -2,7 +2,6 @@
 
 #include "LXNetworkAccessManager.h"
 #include "LXQWebPage.h"
-#include "WebResources.h"
 
 #include <QWebSettings>
 
@@ -12,7 +11,6 @@ namespace Utils {
 LXQWebView::LXQWebView(QWidget *parent, int mode, LXNetworkAccessManager *givenManager)
     : QWebView(parent)
 {
-    WebResources::ensureRegistered();
     auto *firstPage = new LXQWebPage(this);
     accessMode = mode;
     ownsManager = givenManager == nullptr;
