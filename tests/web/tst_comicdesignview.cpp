@@ -1,0 +1,501 @@
+#include "book/helpers/ComicFixture.h"
+#include "book/helpers/SettingsSandbox.h"
+#include "support/ModalAnswerer.h"
+
+#include "book/BookType.h"
+#include "book/ComicPage.h"
+#include "book/Constants.h"
+#include "book/LXSettings.h"
+#include "import/dialogs/PaneDetectionSettingsDialog.h"
+#include "platform/Logger.h"
+#include "web/PluginWidget.h"
+#include "web/bridges/ComicPageJSB.h"
+#include "web/bridges/PanelManagerBridge.h"
+#include "web/designviews/ComicDesignView.h"
+#include "web/dialogs/MagFactorDialog.h"
+#include "web/dialogs/ZoomLevelComboBox.h"
+#include "web/docks/PanelManagerDock.h"
+#include "web/toolbars/PanelToolBar.h"
+#include "web/toolbars/ToolBarPlugin.h"
+
+#include <QAction>
+#include <QDir>
+#include <QPointer>
+#include <QProgressDialog>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWebElement>
+#include <QWebFrame>
+#include <QWebView>
+
+#include <memory>
+
+using PxTest::ModalAnswerer;
+using Vellor::ComicPage;
+using Vellor::Log::CaptureAppender;
+using Vellor::Log::Level;
+using Vellor::Log::Logger;
+
+namespace {
+
+const int kReadyTimeoutMs = 15000;
+const QSize kPageSize(600, 800);
+
+// A test-only stand-in for the comic editor's view object: generates what the test sets.
+const QString kFakeGView = QStringLiteral(
+    "window.GView = { css: '', html: '',"
+    " generateCSS: function () { return this.css; },"
+    " generateHTML: function () { return this.html; } };");
+
+QString quoted(const QString &text)
+{
+    QString escaped = text;
+    escaped.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('\''), QStringLiteral("\\'"))
+        .replace(QLatin1Char('\n'), QStringLiteral("\\n"));
+    return QLatin1Char('\'') + escaped + QLatin1Char('\'');
+}
+
+} // namespace
+
+class TestComicDesignView : public QObject
+{
+    Q_OBJECT
+
+    SettingsSandbox sandbox;
+    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<ComicFixtureBook> book;
+    std::unique_ptr<ComicDesignView> view;
+    std::shared_ptr<CaptureAppender> capture;
+
+    // A page written to disk by the book model, with its image and the given panels.
+    ComicPage *savedPage(const QString &name, const std::vector<PanelRegion> &regions = {})
+    {
+        ComicPage *page = book->insertComicPage(name);
+        const QString image = dir->filePath(name + ".png");
+        ComicImages::page(kPageSize, ComicImages::grid(kPageSize)).save(image);
+        page->scaleImage(image, QString(), QRect());
+        page->completeScaling();
+        page->setRegions(regions);
+        if (!page->save())
+            return nullptr;
+        page->parsePage();
+        return page;
+    }
+
+    void makeBook(const QString &folder, const QSize &resolution, int orientation = BookMetadata::Portrait)
+    {
+        book = std::make_unique<ComicFixtureBook>(folder, resolution);
+        BookMetadata metadata = book->bookMetadata();
+        metadata.setOrientation(orientation);
+        book->setBookMetadata(metadata);
+        book->writeBookStyleSheets();
+    }
+
+    bool showAndWait(ComicPage *page)
+    {
+        view->clearView();
+        view->showPage(page);
+        return QTest::qWaitFor([this] { return view->isReady(); }, kReadyTimeoutMs);
+    }
+
+    QVariant evalInPage(const QString &script) { return view->frame()->evaluateJavaScript(script); }
+
+    void deletePlugins()
+    {
+        if (!view)
+            return;
+        for (PluginWidget *plugin : view->plugins()) {
+            if (auto *toolBar = dynamic_cast<QWidget *>(plugin); toolBar && !toolBar->parent())
+                delete toolBar;
+        }
+    }
+
+private slots:
+    void initTestCase()
+    {
+        capture = std::make_shared<CaptureAppender>();
+        Logger::addAppender(capture);
+        Logger::setRootLevel(Level::Debug);
+    }
+    void cleanupTestCase() { Logger::removeAppender(capture); }
+
+    void init()
+    {
+        sandbox.clear();
+        LXSettings::instance()->setDeviceMode(kTabletDeviceName);
+        dir = std::make_unique<QTemporaryDir>();
+        makeBook(dir->filePath("book"), kPageSize);
+        view.reset(static_cast<ComicDesignView *>(DesignView::create(Vellor::ComicBookType)));
+        capture->clear();
+    }
+    void cleanup()
+    {
+        deletePlugins();
+        view.reset();
+        book.reset();
+        dir.reset();
+    }
+
+    void createMakesTheViewOfTheBookKind()
+    {
+        QVERIFY(qobject_cast<ComicDesignView *>(view.get()));
+        QVERIFY(!view->parent());
+        QCOMPARE(view->widget(), view.get());
+        std::unique_ptr<DesignView> unknown(DesignView::create(Vellor::UnknownBookType));
+        QVERIFY(!unknown);
+    }
+
+    void deviceFrameFitsThePageIntoTheDevice_data()
+    {
+        QTest::addColumn<QSize>("resolution");
+        QTest::addColumn<int>("orientation");
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("width");
+        QTest::addColumn<QString>("height");
+        QTest::addColumn<int>("top");
+        QTest::addColumn<int>("left");
+        QTest::addColumn<QString>("skin");
+        const QString emberPortrait = "url('qrc:/html/html/ember_skin_portrait.png') 57 55 80 56";
+        QTest::newRow("larger page scales the frame up")
+            << QSize(1200, 1600) << 0 << kTabletDeviceName << "1200" << "2048" << 224 << 0 << emberPortrait;
+        QTest::newRow("smaller page keeps the device size")
+            << QSize(600, 800) << 0 << kTabletDeviceName << "600" << "1024" << 112 << 0 << emberPortrait;
+        QTest::newRow("orientation none is portrait")
+            << QSize(600, 800) << 2 << kTabletDeviceName << "600" << "1024" << 112 << 0 << emberPortrait;
+        QTest::newRow("e-ink landscape")
+            << QSize(1024, 758) << 1 << kEinkDeviceName << "1024" << "758" << 0 << 0
+            << "url('qrc:/html/html/moonslate-l.png') 51 95 51 95";
+        QTest::newRow("e-ink portrait, narrow page")
+            << QSize(500, 1024) << 0 << kEinkDeviceName << "758" << "1024" << 0 << 129
+            << "url('qrc:/html/html/moonslate-p.png') 95 48 97 49";
+        QTest::newRow("tablet landscape")
+            << QSize(1024, 600) << 1 << kTabletDeviceName << "1024" << "600" << 0 << 0
+            << "url('qrc:/html/html/ember_skin_landscape.png') 56 57 55 80";
+    }
+    void deviceFrameFitsThePageIntoTheDevice()
+    {
+        QFETCH(QSize, resolution);
+        QFETCH(int, orientation);
+        QFETCH(QString, mode);
+        QFETCH(QString, width);
+        QFETCH(QString, height);
+        QFETCH(int, top);
+        QFETCH(int, left);
+        QFETCH(QString, skin);
+        LXSettings::instance()->setDeviceMode(mode);
+        makeBook(dir->filePath("sized"), resolution, orientation);
+        ComicPage *page = book->insertComicPage("Page-1");
+        view->setPage(page);
+        const QString html = view->deviceFrameHtml(QUrl::fromLocalFile(page->getFilePath()));
+        QVERIFY2(html.contains(QStringLiteral("width: %1px;").arg(width)), qPrintable(html));
+        QVERIFY(html.contains(QStringLiteral("height: %1px;").arg(height)));
+        QVERIFY(html.contains(QStringLiteral("-webkit-border-image: %1;").arg(skin)));
+        QVERIFY(html.contains(QStringLiteral("margin-top:%1; margin-left:%2\"").arg(top).arg(left)));
+        QVERIFY(html.contains(QStringLiteral("width=\"%1\" height=\"%2\"").arg(resolution.width()).arg(resolution.height())));
+        QVERIFY(!html.contains("%%px3-"));
+    }
+
+    void deviceFrameWithoutAPageIsNull()
+    {
+        QCOMPARE(view->deviceFrameHtml(QUrl::fromLocalFile("/x.html")), QStringLiteral("NULL"));
+    }
+
+    void aShownPageSitsInTheDeviceFrameWithFourBridgesAndBecomesReady()
+    {
+        ComicPage *page = savedPage("Page-1");
+        QVERIFY(page);
+        QVERIFY(!view->isReady());
+        QVERIFY(showAndWait(page));
+        QWebFrame *main = view->webView()->page()->mainFrame();
+        QCOMPARE(main->childFrames().size(), 1);
+        QCOMPARE(view->frame(), main->childFrames().first());
+        QCOMPARE(main->findFirstElement("body").styleProperty("width", QWebElement::ComputedStyle),
+                 QStringLiteral("600px"));
+        QCOMPARE(main->findFirstElement("iframe").attribute("style"),
+                 QStringLiteral("overflow:hidden; margin-top:112; margin-left:0"));
+        QCOMPARE(evalInPage("[typeof bridge, typeof richtextBridge, typeof propertyBridge, "
+                            "typeof panelManagerBridge].join(',')").toString(),
+                 QStringLiteral("object,object,object,object"));
+        QVERIFY(!view->frame()->findFirstElement("div.fs").isNull());
+        QCOMPARE(evalInPage("locale").toString(), QStringLiteral("en"));
+    }
+
+    void loadingTheSamePageTwiceGivesFreshBridges()
+    {
+        ComicPage *page = savedPage("Page-1");
+        QVERIFY(showAndWait(page));
+        QPointer<ComicPageJSB> first = view->pageBridge();
+        QPointer<PanelManagerBridge> firstPanels = view->panelManagerBridge();
+        QVERIFY(showAndWait(page));
+        QVERIFY(view->pageBridge() != first.data());
+        QVERIFY(view->panelManagerBridge() != firstPanels.data());
+        QTRY_VERIFY(!first);
+        QVERIFY(!firstPanels);
+        QCOMPARE(evalInPage("typeof bridge.emitLoadingDone").toString(), QStringLiteral("function"));
+        QCOMPARE(evalInPage("typeof panelManagerBridge.addPanel").toString(), QStringLiteral("function"));
+    }
+
+    void aBookFolderWithBlanksAndHashStillLoads()
+    {
+        makeBook(dir->filePath("my book #2"), kPageSize);
+        ComicPage *page = savedPage("Page 1");
+        QVERIFY(page);
+        QVERIFY(showAndWait(page));
+        QCOMPARE(evalInPage("typeof bridge").toString(), QStringLiteral("object"));
+        const QString src = view->webView()->page()->mainFrame()->findFirstElement("iframe").attribute("src");
+        QVERIFY2(src.contains("my%20book%20%232"), qPrintable(src));
+    }
+
+    void saveBeforeTheScriptReportedReadyChangesNothing()
+    {
+        ComicPage *page = savedPage("Page-1");
+        const QString before = *page->getPageLevelCSS();
+        view->showPage(page);
+        // Not ready yet unless the scripts already ran inside the load: force the state.
+        if (view->isReady())
+            view->refresh();
+        capture->clear();
+        view->save();
+        QCOMPARE(*page->getPageLevelCSS(), before);
+        QVERIFY(capture->contains("DesignView", Level::Debug, "Not saving as view is still not ready for use"));
+    }
+
+    void saveStoresTheGeneratedCssAndHtml()
+    {
+        ComicPage *page = savedPage("Page-1", {PanelRegion(10, 10, 40, 40)});
+        QVERIFY(showAndWait(page));
+        evalInPage(kFakeGView);
+        const QString css = ".fs { background: #eee; }";
+        std::unique_ptr<QString> edited(page->getEditedHTML());
+        QString html = *edited;
+        html.replace("</body>", "<p class=\"note\">saved</p></body>");
+        evalInPage(QStringLiteral("GView.css = %1; GView.html = %2;").arg(quoted(css), quoted(html)));
+        view->save();
+        QCOMPARE(*page->getPageLevelCSS(), css);
+        std::unique_ptr<QString> after(page->getEditedHTML());
+        QVERIFY(after->contains("saved"));
+    }
+
+    void saveWithEmptyResultsKeepsThePage()
+    {
+        ComicPage *page = savedPage("Page-1");
+        QVERIFY(showAndWait(page));
+        const QString css = *page->getPageLevelCSS();
+        std::unique_ptr<QString> html(page->getEditedHTML());
+        // GView missing: the script call throws and yields nothing.
+        view->save();
+        QCOMPARE(*page->getPageLevelCSS(), css);
+        std::unique_ptr<QString> after(page->getEditedHTML());
+        QCOMPARE(*after, *html);
+    }
+
+    void isModifiedComparesTheGeneratedPageWithTheModel()
+    {
+        ComicPage *page = savedPage("Page-1", {PanelRegion(10, 10, 40, 40)});
+        QVERIFY(showAndWait(page));
+        evalInPage(kFakeGView);
+        const QString css = *page->getPageLevelCSS();
+        std::unique_ptr<QString> edited(page->getEditedHTML());
+        QString spaced = *edited;
+        spaced.replace("><", ">\n   <");
+        evalInPage(QStringLiteral("GView.css = %1; GView.html = %2;").arg(quoted(css + "\n  "), quoted(spaced)));
+        QVERIFY(!view->isModified());
+
+        QString changed = *edited;
+        changed.replace("</body>", "<p>new</p></body>");
+        evalInPage(QStringLiteral("GView.html = %1;").arg(quoted(changed)));
+        QVERIFY(view->isModified());
+        QVERIFY(capture->contains("FixedLayoutBook.ComicBook.ComicDesignView", Level::Info, "Page is dirty"));
+
+        evalInPage(QStringLiteral("GView.css = %1; GView.html = %2;").arg(quoted(".other {}"), quoted(*edited)));
+        QVERIFY(view->isModified());
+    }
+
+    void zoomScalesTheViewAndTellsThePage()
+    {
+        ComicPage *page = savedPage("Page-1");
+        QVERIFY(showAndWait(page));
+        evalInPage("window.zooms = []; window.restoreMenuZoom = function (z) { zooms.push(z); };");
+        view->zoomBox()->setCurrentIndex(5);
+        QCOMPARE(view->webView()->zoomFactor(), 1.5);
+        QCOMPARE(evalInPage("zooms.join(',')").toString(), QStringLiteral("0.666667"));
+        view->zoomPage(0);
+        view->zoomPage(-5);
+        QCOMPARE(view->webView()->zoomFactor(), 1.5);
+        QCOMPARE(evalInPage("zooms.length").toInt(), 1);
+    }
+
+    void paneActionsFollowThePanels_data()
+    {
+        QTest::addColumn<bool>("panels");
+        QTest::newRow("without panels") << false;
+        QTest::newRow("with panels") << true;
+    }
+    void paneActionsFollowThePanels()
+    {
+        QFETCH(bool, panels);
+        std::vector<PanelRegion> regions;
+        if (panels)
+            regions.push_back(PanelRegion(5, 5, 40, 40));
+        ComicPage *page = savedPage("Page-1", regions);
+        QVERIFY(showAndWait(page));
+        for (const char *name : {"actionDragTapRegion", "actionNextPane", "actionPreviousPane", "actionSortPane",
+                                 "actionViewPaneAutoAdjust"})
+            QCOMPARE(view->action(name)->isEnabled(), panels);
+        QVERIFY(!view->action("actionUndo")->isEnabled());
+        evalInPage("bridge.setPaneActionsEnabled(true); bridge.disableEl(4, false);");
+        QVERIFY(view->action("actionSortPane")->isEnabled());
+        QVERIFY(view->action("actionUndo")->isEnabled());
+    }
+
+    void toolBarActionsReachThePageScriptAsEvents()
+    {
+        ComicPage *page = savedPage("Page-1", {PanelRegion(5, 5, 40, 40)});
+        QVERIFY(showAndWait(page));
+        evalInPage("window.events = []; bridge.JSHandler.connect(function (id, state) { events.push(id + ':' + state); });");
+        evalInPage("bridge.initJSStates();");
+        view->action("actionNextPane")->trigger();
+        view->action("actionPreviousPane")->trigger();
+        view->action("actionSortPane")->trigger();
+        view->action("actionDragTapRegion")->trigger();
+        view->action("actionViewPaneAutoAdjust")->trigger();
+        QCOMPARE(evalInPage("events.join(' ')").toString(), QStringLiteral("0:true 3:true 1:false 2:false 6:false 0:false 3:false"));
+    }
+
+    void consoleMessagesOfThePageReachThePage()
+    {
+        ComicPage *page = savedPage("Page-1");
+        QVERIFY(showAndWait(page));
+        QSignalSpy console(page, &Vellor::Page::emitConsoleMessage);
+        evalInPage("bridge.log('quiet', 'info'); bridge.log('Panel outside the page', 'warn');");
+        QCOMPARE(console.count(), 1);
+        QCOMPARE(console.first().first().toString(), QStringLiteral("Panel outside the page"));
+    }
+
+    void magnificationFactorIsAskedFromInsideThePageScript()
+    {
+        ComicPage *page = savedPage("Page-1");
+        QVERIFY(showAndWait(page));
+        ModalAnswerer answerer;
+        answerer.queue([](QWidget *dialog) {
+            auto *mag = qobject_cast<MagFactorDialog *>(dialog);
+            if (!mag)
+                return false;
+            mag->findChild<QSpinBox *>("spinBoxMagnificationLevel")->setValue(137);
+            return ModalAnswerer::accept(mag);
+        });
+        QCOMPARE(evalInPage("bridge.getMagnificationFactor(150);").toDouble(), 1.37);
+        answerer.queueReject();
+        QCOMPARE(evalInPage("bridge.getMagnificationFactor(150);").toDouble(), -1.0);
+    }
+
+    void detectionAskedByThePageRunsAfterTheScriptReturned()
+    {
+        ComicPage *page = savedPage("Page-1", {PanelRegion(5, 5, 40, 40)});
+        QVERIFY(page->isGeneratedByApp());
+        QVERIFY(showAndWait(page));
+        ModalAnswerer answerer;
+        answerer.queueAccept();
+        // The busy dialog closes itself when the detection ends.
+        bool busyShown = false;
+        answerer.queue([&busyShown](QWidget *dialog) {
+            busyShown = busyShown || qobject_cast<QProgressDialog *>(dialog);
+            return false;
+        });
+        QPointer<ComicPageJSB> asked = view->pageBridge();
+        evalInPage("bridge.detectPanesInThisPage();");
+        // Nothing has happened yet: the reload must not run while the page script is on the stack.
+        QCOMPARE(answerer.answered(), 0);
+        QVERIFY(view->isReady());
+        QTRY_VERIFY_WITH_TIMEOUT(!asked, kReadyTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(view->isReady(), kReadyTimeoutMs);
+        QVERIFY(answerer.texts().value(0).contains("Panel detection has already been done on this page."));
+        QCOMPARE(page->getRegions().size(), size_t(4));
+        QCOMPARE(evalInPage("typeof bridge").toString(), QStringLiteral("object"));
+        QVERIFY(busyShown);
+        QCOMPARE(evalInPage("typeof bridge").toString(), QStringLiteral("object"));
+    }
+
+    void detectionOfAllPagesIsPassedOnAfterTheScriptReturned()
+    {
+        ComicPage *page = savedPage("Page-1");
+        QVERIFY(showAndWait(page));
+        QSignalSpy all(view.get(), &DesignView::detectPanesInAllPagesRequested);
+        evalInPage("bridge.detectPanesInAllPages();");
+        QCOMPARE(all.count(), 0);
+        QTRY_COMPARE(all.count(), 1);
+    }
+
+    void refusingTheDetectionQuestionKeepsThePanels()
+    {
+        ComicPage *page = savedPage("Page-1", {PanelRegion(5, 5, 40, 40)});
+        QVERIFY(showAndWait(page));
+        ModalAnswerer answerer;
+        answerer.queueReject();
+        view->action("actionDetectPane")->trigger();
+        QCOMPARE(answerer.answered(), 1);
+        QCOMPARE(page->getRegions().size(), size_t(1));
+        QVERIFY(capture->containsText("User cancelled pane detection on LX Created Page"));
+    }
+
+    void detectionSettingsEditThePageParameters_data()
+    {
+        QTest::addColumn<bool>("accept");
+        QTest::newRow("accepted") << true;
+        QTest::newRow("cancelled") << false;
+    }
+    void detectionSettingsEditThePageParameters()
+    {
+        QFETCH(bool, accept);
+        ComicPage *page = savedPage("Page-1");
+        view->setPage(page);
+        ModalAnswerer answerer;
+        answerer.queue([accept](QWidget *dialog) {
+            auto *settings = qobject_cast<PaneDetectionSettingsDialog *>(dialog);
+            if (!settings)
+                return false;
+            settings->findChild<QSpinBox *>("spnLeftMargin")->setValue(100);
+            return accept ? ModalAnswerer::accept(settings) : ModalAnswerer::reject(settings);
+        });
+        view->action("actionPaneDetectionSettings")->trigger();
+        QCOMPARE(answerer.answered(), 1);
+        QCOMPARE(answerer.titles().value(0), kProductName);
+        QCOMPARE(page->getPaneDetectionParams().leftMargin, accept ? 100 : 0);
+    }
+
+    void pluginsInTheirOrderAndKinds()
+    {
+        const QList<PluginWidget *> plugins = view->plugins();
+        QList<int> types;
+        QList<int> kinds;
+        for (PluginWidget *plugin : plugins) {
+            types << plugin->pluginType();
+            kinds << plugin->kind;
+        }
+        QCOMPARE(types, QList<int>({16, 32, 2, 8, 1, 4}));
+        QCOMPARE(kinds, QList<int>({0, 0, 0, 1, 1, 1}));
+        QCOMPARE(view->comicToolBar()->objectName(), QStringLiteral("ComicToolBar"));
+        QCOMPARE(view->comicToolBar()->windowTitle(), QStringLiteral("Comic Toolbar"));
+        QVERIFY(!view->comicToolBar()->visible);
+        auto *asWidget = dynamic_cast<QObject *>(plugins.at(1));
+        QCOMPARE(static_cast<PluginWidget *>(asWidget->qt_metacast("PluginWidget")), plugins.at(1));
+        QCOMPARE(asWidget->qt_metacast("ToolBarPlugin"), static_cast<void *>(view->comicToolBar()));
+    }
+
+    void clearViewEmptiesTheViewAndResetsThePanelToolBar()
+    {
+        ComicPage *page = savedPage("Page-1", {PanelRegion(5, 5, 40, 40)});
+        QVERIFY(showAndWait(page));
+        auto *panelToolBar = static_cast<PanelToolBar *>(view->plugins().first());
+        panelToolBar->activateToolBar("p1", false, {{"left", 1}, {"top", 2}, {"width", 3}, {"height", 4}});
+        QVERIFY(panelToolBar->isEnabled());
+        view->clearView();
+        QVERIFY(!panelToolBar->isEnabled());
+        QVERIFY(view->webView()->page()->mainFrame()->childFrames().isEmpty());
+    }
+};
+
+QTEST_MAIN(TestComicDesignView)
+#include "tst_comicdesignview.moc"

@@ -1,0 +1,159 @@
+#include "web/dialogs/ZoomLevelComboBox.h"
+
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+QList<int> emitted(const QSignalSpy &spy)
+{
+    QList<int> values;
+    for (const QList<QVariant> &call : spy)
+        values << call.value(0).toInt();
+    return values;
+}
+
+} // namespace
+
+// The zoom box as the design views set it up: editable, no selection, nothing inserted.
+class TestZoomLevelComboBox : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<ZoomLevelComboBox> box;
+    std::unique_ptr<QLineEdit> elsewhere;
+    std::unique_ptr<QWidget> window;
+
+private slots:
+    void init()
+    {
+        window = std::make_unique<QWidget>();
+        box.reset(new ZoomLevelComboBox(window.get()));
+        elsewhere.reset(new QLineEdit(window.get()));
+        elsewhere->move(0, 60);
+        box->setEditable(true);
+        box->setCurrentIndex(-1);
+        box->setMinimumContentsLength(1);
+        box->setInsertPolicy(QComboBox::NoInsert);
+        box->setDefaultZoom();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    }
+    void cleanup()
+    {
+        box.reset();
+        elsewhere.reset();
+        window.reset();
+    }
+
+    void constructionEmitsTheFirstPresetAndListsTenPresets()
+    {
+        ZoomLevelComboBox fresh;
+        QSignalSpy spy(&fresh, &ZoomLevelComboBox::zoomLevelChanged);
+        fresh.validate(fresh.currentText());
+        QCOMPARE(emitted(spy), QList<int>{10});
+        QStringList items;
+        for (int i = 0; i < fresh.count(); ++i)
+            items << fresh.itemText(i);
+        QCOMPARE(items, QStringList({"10%", "25%", "50%", "75%", "100%", "150%", "200%", "300%", "400%", "500%"}));
+    }
+
+    void defaultZoomSelectsOneHundredAndEmitsIt()
+    {
+        ZoomLevelComboBox fresh;
+        fresh.setEditable(true);
+        fresh.setCurrentIndex(-1);
+        QSignalSpy spy(&fresh, &ZoomLevelComboBox::zoomLevelChanged);
+        fresh.setDefaultZoom();
+        QCOMPARE(fresh.currentText(), QStringLiteral("100%"));
+        QCOMPARE(emitted(spy), QList<int>{100});
+        QVERIFY(fresh.lineEdit()->validator());
+    }
+
+    void validateReadsTheText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("zoom");
+        QTest::newRow("percent") << "150%" << 150;
+        QTest::newRow("number") << "75" << 75;
+        QTest::newRow("three digits") << "999" << 999;
+        QTest::newRow("zero") << "0%" << 0;
+        QTest::newRow("empty") << "" << 100;
+        QTest::newRow("only a sign") << "%" << 100;
+        QTest::newRow("four digits") << "1000" << 100;
+        QTest::newRow("letters") << "abc" << 100;
+    }
+    void validateReadsTheText()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, zoom);
+        QSignalSpy spy(box.get(), &ZoomLevelComboBox::zoomLevelChanged);
+        box->validate(text);
+        QCOMPARE(emitted(spy), QList<int>{zoom});
+    }
+
+    void selectingAPresetEmitsIt()
+    {
+        QSignalSpy spy(box.get(), &ZoomLevelComboBox::zoomLevelChanged);
+        box->setCurrentIndex(5);
+        QCOMPARE(emitted(spy), QList<int>{150});
+    }
+
+    void typingEmitsEachPrefixAndLeavingAddsTheSign()
+    {
+        box->lineEdit()->clear();
+        box->setFocus();
+        QSignalSpy spy(box.get(), &ZoomLevelComboBox::zoomLevelChanged);
+        QTest::keyClicks(box->lineEdit(), "250");
+        // The box's inline completion may repeat a value ("25" completes to "25%"); the zooms
+        // follow the typed digits in turn.
+        QList<int> zooms = emitted(spy);
+        zooms.erase(std::unique(zooms.begin(), zooms.end()), zooms.end());
+        QCOMPARE(zooms, QList<int>({2, 25, 250}));
+        spy.clear();
+        elsewhere->setFocus();
+        QTRY_COMPARE(box->currentText(), QStringLiteral("250%"));
+        QCOMPARE(emitted(spy), QList<int>{250});
+        QCOMPARE(box->count(), 10);
+    }
+
+    void emptyTextEmitsOneHundredAndLeavingShowsIt()
+    {
+        box->setFocus();
+        QSignalSpy spy(box.get(), &ZoomLevelComboBox::zoomLevelChanged);
+        box->lineEdit()->selectAll();
+        QTest::keyClick(box->lineEdit(), Qt::Key_Delete);
+        QCOMPARE(box->currentText(), QString());
+        QCOMPARE(emitted(spy), QList<int>{100});
+        elsewhere->setFocus();
+        QTRY_COMPARE(box->currentText(), QStringLiteral("100%"));
+    }
+
+    void inputRefusesAFourthDigitAndOtherCharacters()
+    {
+        box->lineEdit()->clear();
+        box->setFocus();
+        QTest::keyClicks(box->lineEdit(), "12a3%4x%");
+        QCOMPARE(box->currentText(), QStringLiteral("123%"));
+        box->lineEdit()->clear();
+        QTest::keyClicks(box->lineEdit(), "1234");
+        QCOMPARE(box->currentText(), QStringLiteral("123"));
+    }
+
+    void aTypedValueIsNotAddedToThePresets()
+    {
+        box->lineEdit()->clear();
+        box->setFocus();
+        QTest::keyClicks(box->lineEdit(), "42");
+        QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+        QCOMPARE(box->count(), 10);
+        QCOMPARE(box->findText("42"), -1);
+    }
+};
+
+QTEST_MAIN(TestZoomLevelComboBox)
+#include "tst_zoomlevelcombobox.moc"

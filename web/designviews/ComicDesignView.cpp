@@ -1,0 +1,513 @@
+#include "ComicDesignView.h"
+#include "ui_ComicDesignView.h"
+
+#include "book/ComicPage.h"
+#include "book/Constants.h"
+#include "book/FixedLayoutBook.h"
+#include "book/ImageUtils.h"
+#include "book/LXSettings.h"
+#include "book/LocalizationUtils.h"
+#include "book/QDomUtils.h"
+#include "book/RegionDetectionThread.h"
+#include "import/dialogs/PaneDetectionSettingsDialog.h"
+#include "platform/Logger.h"
+#include "web/bridges/ComicPageJSB.h"
+#include "web/bridges/PanelManagerBridge.h"
+#include "web/bridges/PropertiesBridge.h"
+#include "web/bridges/RichtextBridge.h"
+#include "web/core/LXNetworkAccessManager.h"
+#include "web/dialogs/TargetDefinitionDialog.h"
+#include "web/dialogs/ZoomLevelComboBox.h"
+#include "web/docks/ImageManagerDock.h"
+#include "web/docks/PanelManagerDock.h"
+#include "web/docks/PropertiesDock.h"
+#include "web/toolbars/PanelToolBar.h"
+#include "web/toolbars/RichTextToolbar.h"
+#include "web/toolbars/ToolBarPlugin.h"
+
+#include <QMessageBox>
+#include <QProgressDialog>
+#include <QRegularExpression>
+#include <QSignalMapper>
+#include <QUrl>
+#include <QWebFrame>
+#include <QWebSettings>
+
+#include <memory>
+
+using Vellor::Log::Logger;
+
+namespace {
+
+Logger *log()
+{
+    return Logger::logger(QStringLiteral("FixedLayoutBook.ComicBook.ComicDesignView"));
+}
+
+const QUrl kEmptyEditingPage(QStringLiteral("qrc:/html/html/edit-page-template.html"));
+const QString kComicToolBarName = QStringLiteral("ComicToolBar");
+const double kPercent = 100.0;
+
+enum PanelActionPlacement { MenuAndControls = 3, Everywhere = 7 };
+
+// Replaces a bridge: cuts what the old one sends, takes it out of the object tree and lets the
+// event loop delete it, since the page script that called it may still be on the stack.
+template <typename Bridge>
+void retire(Bridge *&bridge)
+{
+    if (!bridge)
+        return;
+    QObject::disconnect(bridge, nullptr, nullptr, nullptr);
+    bridge->setParent(nullptr);
+    bridge->deleteLater();
+    bridge = nullptr;
+}
+
+} // namespace
+
+ComicDesignView::ComicDesignView(QWidget *parent)
+    : DesignView(parent)
+    , ui(new Ui::ComicDesignView)
+{
+    ui->setupUi(this);
+
+    m_richTextToolbar = new RichTextToolbar(this);
+    m_richTextBridge = new RichtextBridge(this);
+    m_richTextToolbar->setBridge(m_richTextBridge);
+    m_richTextToolbar->setEnabled(false);
+
+    buildComicToolBar();
+    initSignalMapper();
+    initWebView();
+
+    m_pageBridge = new ComicPageJSB(this);
+    m_propertiesBridge = new PropertiesBridge(this);
+    m_propertiesDock = new PropertiesDock();
+    m_imageManagerDock = new ImageManagerDock();
+    m_panelManagerBridge = new PanelManagerBridge(this);
+    m_panelManagerDock = new PanelManagerDock(nullptr, nullptr);
+    m_panelManagerDock->setView(ui->wvDesignView);
+    m_panelToolBar = new PanelToolBar();
+    m_panelManagerDock->setPanelToolBar(m_panelToolBar);
+    m_panelManagerDock->addPanelAction(QStringLiteral("setMagFactor"), ui->actionSetMagFactor, MenuAndControls);
+    m_panelManagerDock->addPanelAction(QStringLiteral("editPanelView"), ui->actionEditPanelView, Everywhere);
+    m_panelManagerDock->addPanelAction(QStringLiteral("showPanelView"), ui->actionShowPanelView, Everywhere);
+
+    m_targetDialog = new TargetDefinitionDialog();
+    m_targetDialog->setWindowTitle(kProductName);
+
+    connect(ui->actionProperties, &QAction::triggered, m_propertiesDock.data(), &PropertiesDock::setVisible);
+    connect(m_propertiesDock->toggleViewAction(), &QAction::toggled, ui->actionProperties, &QAction::setChecked);
+    connect(ui->wvDesignView->networkManager(), &Vellor::Utils::LXNetworkAccessManager::addImage,
+            m_imageManagerDock.data(), &ImageManagerDock::addImage);
+    connect(ui->wvDesignView, &QWebView::loadFinished, m_panelManagerDock.data(), &PanelManagerDock::initDock);
+    connect(m_imageManagerDock.data(), &ImageManagerDock::imageReplaced, this, &ComicDesignView::saveAndRefresh);
+    connect(this, &DesignView::pageSpecificCSSModified, m_pageBridge, &ComicPageJSB::stylesheetModified);
+}
+
+ComicDesignView::~ComicDesignView()
+{
+    delete m_targetDialog;
+    delete ui;
+}
+
+void ComicDesignView::buildComicToolBar()
+{
+    m_comicToolBar = new ToolBarPlugin(kComicToolBarName, tr("Comic Toolbar"), this);
+    m_zoomBox = new ZoomLevelComboBox();
+    m_zoomBox->setEditable(true);
+    m_zoomBox->setCurrentIndex(-1);
+    m_zoomBox->setMinimumContentsLength(1);
+    m_zoomBox->setInsertPolicy(QComboBox::NoInsert);
+
+    m_comicToolBar->addAction(ui->actionProperties);
+    m_comicToolBar->addSeparator();
+    m_comicToolBar->addAction(ui->actionSortPane);
+    m_comicToolBar->addSeparator();
+    m_comicToolBar->addAction(ui->actionDetectPane);
+    m_comicToolBar->addAction(ui->actionPaneDetectionSettings);
+    m_comicToolBar->addSeparator();
+    m_comicToolBar->addAction(ui->actionUndo);
+    m_comicToolBar->addSeparator();
+    m_comicToolBar->addAction(ui->actionPreviousPane);
+    m_comicToolBar->addAction(ui->actionNextPane);
+    m_comicToolBar->addSeparator();
+    m_comicToolBar->addAction(ui->actionEditCSS);
+    m_comicToolBar->addSeparator();
+    m_comicToolBar->addWidget(m_zoomBox);
+    m_comicToolBar->addSeparator();
+    m_comicToolBar->addAction(ui->actionViewPaneAutoAdjust);
+    m_comicToolBar->addAction(ui->actionDragTapRegion);
+    m_comicToolBar->visible = false;
+    m_comicToolBar->hide();
+}
+
+void ComicDesignView::initSignalMapper()
+{
+    m_eventMapper = new QSignalMapper(this);
+    m_eventMapper->setMapping(ui->actionDragTapRegion, ToggleParentDragging);
+    m_eventMapper->setMapping(ui->actionNextPane, NavigateNextTarget);
+    m_eventMapper->setMapping(ui->actionPreviousPane, NavigatePreviousTarget);
+    m_eventMapper->setMapping(ui->actionViewPaneAutoAdjust, ToggleAutoResize);
+    m_eventMapper->setMapping(ui->actionUndo, Undo);
+    m_eventMapper->setMapping(ui->actionSortPane, SortPanes);
+}
+
+void ComicDesignView::initWebView()
+{
+    m_pageBridge = nullptr;
+    m_page = nullptr;
+    if (LXSettings::instance()->isAttributeEnabled(LXSettings::WebInspector))
+        ui->wvDesignView->page()->settings()->setAttribute(QWebSettings::DeveloperExtrasEnabled, true);
+    else
+        ui->wvDesignView->setContextMenuPolicy(Qt::CustomContextMenu);
+    ui->wvDesignView->load(kEmptyEditingPage);
+
+    const auto map = static_cast<void (QSignalMapper::*)()>(&QSignalMapper::map);
+    connect(ui->actionDetectPane, &QAction::triggered, this, &ComicDesignView::detectCurrentPageRegion);
+    connect(ui->actionDragTapRegion, &QAction::toggled, m_eventMapper, map);
+    connect(ui->actionNextPane, &QAction::triggered, m_eventMapper, map);
+    connect(ui->actionPreviousPane, &QAction::triggered, m_eventMapper, map);
+    connect(ui->actionViewPaneAutoAdjust, &QAction::toggled, m_eventMapper, map);
+    connect(ui->actionUndo, &QAction::triggered, m_eventMapper, map);
+    connect(ui->actionSortPane, &QAction::triggered, m_eventMapper, map);
+    connect(ui->actionPaneDetectionSettings, &QAction::triggered, this, &ComicDesignView::showDetectPaneSettings);
+    // The CSS editor is not part of the editor yet: its action stays disabled until it is.
+    ui->actionEditCSS->setEnabled(false);
+
+    ui->actionViewPaneAutoAdjust->toggle();
+    ui->actionDragTapRegion->toggle();
+    ui->actionUndo->setEnabled(false);
+    m_zoomBox->setDefaultZoom();
+    connect(m_zoomBox, &ZoomLevelComboBox::zoomLevelChanged, this, &ComicDesignView::zoomPage);
+}
+
+QWebView *ComicDesignView::webView() const
+{
+    return ui->wvDesignView;
+}
+
+QWebFrame *ComicDesignView::frame() const
+{
+    return designFrame(ui->wvDesignView);
+}
+
+QAction *ComicDesignView::action(const QString &objectName) const
+{
+    return findChild<QAction *>(objectName);
+}
+
+QList<QAction *> ComicDesignView::paneActions() const
+{
+    return {ui->actionDragTapRegion, ui->actionNextPane, ui->actionPreviousPane, ui->actionSortPane,
+            ui->actionViewPaneAutoAdjust};
+}
+
+void ComicDesignView::clearView()
+{
+    if (m_boundFrame)
+        disconnect(m_boundFrame.data(), &QWebFrame::javaScriptWindowObjectCleared, this,
+                   &ComicDesignView::addBridgeObject);
+    m_boundFrame = nullptr;
+    ui->wvDesignView->setHtml(QString(), QUrl());
+    if (m_imageManagerDock)
+        m_imageManagerDock->clearImages();
+    if (m_panelManagerDock)
+        m_panelManagerDock->clear();
+    if (m_panelToolBar)
+        m_panelToolBar->reset();
+}
+
+QList<PluginWidget *> ComicDesignView::plugins() const
+{
+    QList<PluginWidget *> list;
+    const QList<PluginWidget *> all = {m_panelToolBar.data(), m_comicToolBar, m_richTextToolbar.data(),
+                                       m_panelManagerDock.data(), m_propertiesDock.data(),
+                                       m_imageManagerDock.data()};
+    for (PluginWidget *plugin : all) {
+        if (plugin)
+            list << plugin;
+    }
+    return list;
+}
+
+void ComicDesignView::setPage(Vellor::Page *page)
+{
+    if (m_page && m_imageManagerDock)
+        disconnect(m_imageManagerDock.data(), &ImageManagerDock::imageReplaceFailed, m_page, nullptr);
+    m_page = qobject_cast<Vellor::ComicPage *>(page);
+    setCurrentPage(m_page);
+    if (m_page && m_imageManagerDock)
+        connect(m_imageManagerDock.data(), &ImageManagerDock::imageReplaceFailed, m_page,
+                &Vellor::Page::emitConsoleMessage, Qt::UniqueConnection);
+}
+
+void ComicDesignView::reloadPage()
+{
+    if (!m_page)
+        return;
+    log()->info(QStringLiteral("Updating design webview with html content from current page"));
+    const QUrl pageUrl = QUrl::fromLocalFile(m_page->getFilePath());
+    std::unique_ptr<QString> html(m_page->getDesignViewHTML());
+    ui->wvDesignView->setHtml(deviceFrameHtml(pageUrl), pageUrl);
+
+    // Connected before the content is set: with cached scripts the page's scripts may run
+    // inside setContent, and they must find their bridges.
+    QWebFrame *design = frame();
+    if (m_boundFrame && m_boundFrame != design)
+        disconnect(m_boundFrame.data(), &QWebFrame::javaScriptWindowObjectCleared, this,
+                   &ComicDesignView::addBridgeObject);
+    m_boundFrame = design;
+    connect(design, &QWebFrame::javaScriptWindowObjectCleared, this, &ComicDesignView::addBridgeObject,
+            Qt::UniqueConnection);
+    design->setContent(html ? html->toUtf8() : QByteArray(), QString(), QUrl());
+
+    m_targetDialog->setPage(m_page);
+    const bool hasPanes = m_page->hasPanes();
+    for (QAction *action : paneActions())
+        action->setEnabled(hasPanes);
+}
+
+void ComicDesignView::addBridgeObject()
+{
+    if (m_pageBridge)
+        disconnect(this, &ComicDesignView::JSHandler, m_pageBridge, nullptr);
+    retire(m_pageBridge);
+    m_pageBridge = new ComicPageJSB(this);
+    connect(this, &DesignView::pageSpecificCSSModified, m_pageBridge, &ComicPageJSB::stylesheetModified);
+
+    disconnect(m_eventMapper, nullptr, nullptr, nullptr);
+
+    if (m_richTextToolbar)
+        m_richTextToolbar->setBridge(nullptr);
+    retire(m_richTextBridge);
+    m_richTextBridge = new RichtextBridge(this);
+    if (m_richTextToolbar)
+        m_richTextToolbar->setBridge(m_richTextBridge);
+
+    if (m_propertiesDock)
+        m_propertiesDock->setBridge(nullptr);
+    retire(m_propertiesBridge);
+    m_propertiesBridge = new PropertiesBridge(this);
+    if (m_propertiesDock)
+        m_propertiesDock->setBridge(m_propertiesBridge);
+
+    if (m_panelManagerDock)
+        m_panelManagerDock->setBridge(nullptr);
+    retire(m_panelManagerBridge);
+    m_panelManagerBridge = new PanelManagerBridge(this);
+    if (m_panelManagerDock)
+        m_panelManagerDock->setBridge(m_panelManagerBridge);
+
+    QWebFrame *design = frame();
+    design->addToJavaScriptWindowObject(QStringLiteral("bridge"), m_pageBridge);
+    design->addToJavaScriptWindowObject(QStringLiteral("richtextBridge"), m_richTextBridge);
+    design->addToJavaScriptWindowObject(QStringLiteral("propertyBridge"), m_propertiesBridge);
+    design->addToJavaScriptWindowObject(QStringLiteral("panelManagerBridge"), m_panelManagerBridge);
+
+    if (m_page)
+        connect(m_pageBridge, &ComicPageJSB::emitConsoleMessage, m_page, &Vellor::Page::emitConsoleMessage);
+    injectLocale();
+
+    connect(m_eventMapper, &QSignalMapper::mappedInt, this, &ComicDesignView::JSWrapper);
+    connect(this, &ComicDesignView::JSHandler, m_pageBridge, &ComicPageJSB::JSHandler);
+    connect(m_pageBridge, &ComicPageJSB::initJSStates, this, &ComicDesignView::initJSStates);
+    connect(m_pageBridge, &ComicPageJSB::setPaneActionsEnabled, this, &ComicDesignView::setPaneActionsEnabled);
+    connect(m_pageBridge, &ComicPageJSB::disableEl, this, &ComicDesignView::disableEl);
+    connect(m_pageBridge, &ComicPageJSB::loadingDone, this, &ComicDesignView::viewReadyWrapper);
+    // Detection reloads the view: never while the page script that asked is still running.
+    connect(m_pageBridge, &ComicPageJSB::detectPanesInThisPage, this, &ComicDesignView::detectCurrentPageRegion,
+            Qt::QueuedConnection);
+    connect(m_pageBridge, &ComicPageJSB::detectPanesInAllPages, this,
+            &DesignView::detectPanesInAllPagesRequested, Qt::QueuedConnection);
+    connect(m_pageBridge, &ComicPageJSB::defineZoom, m_targetDialog, &TargetDefinitionDialog::setRectAndExec);
+    if (m_panelToolBar)
+        connect(m_pageBridge, &ComicPageJSB::itemSelectionChanged, m_panelToolBar.data(),
+                &PanelToolBar::activateToolBar);
+    connect(m_targetDialog, &TargetDefinitionDialog::rectChanged, m_pageBridge, &ComicPageJSB::zoomRectChanged,
+            Qt::UniqueConnection);
+}
+
+void ComicDesignView::JSWrapper(int eventID)
+{
+    auto *action = qobject_cast<QAction *>(m_eventMapper->mapping(eventID));
+    const bool state = action && action->isCheckable() && action->isChecked();
+    emit JSHandler(eventID, state);
+}
+
+void ComicDesignView::initJSStates()
+{
+    JSWrapper(ToggleParentDragging);
+    JSWrapper(ToggleAutoResize);
+}
+
+void ComicDesignView::setPaneActionsEnabled(bool b)
+{
+    for (QAction *action : paneActions())
+        action->setEnabled(b);
+}
+
+void ComicDesignView::disableEl(int eventID, bool b)
+{
+    if (auto *action = qobject_cast<QAction *>(m_eventMapper->mapping(eventID)))
+        action->setEnabled(!b);
+}
+
+void ComicDesignView::injectLocale()
+{
+    frame()->evaluateJavaScript(QStringLiteral("var locale = '") + LocalizationUtils::locale()
+                                + QStringLiteral("';"));
+}
+
+QString ComicDesignView::generateCSS()
+{
+    return frame()->evaluateJavaScript(QStringLiteral("GView.generateCSS();")).toString();
+}
+
+QString ComicDesignView::generateHTML()
+{
+    return frame()->evaluateJavaScript(QStringLiteral("GView.generateHTML();")).toString();
+}
+
+QStringList ComicDesignView::getStyleSheetPaths()
+{
+    QStringList paths = frame()->evaluateJavaScript(QStringLiteral("getStyleSheetPaths();")).toStringList();
+    paths.removeDuplicates();
+    return paths;
+}
+
+void ComicDesignView::savePage()
+{
+    if (!m_page)
+        return;
+    log()->info(QStringLiteral("Saving page to file"));
+    log()->debug(m_page->getPageName());
+    const QString css = generateCSS();
+    log()->debug(css);
+    m_page->setPageLevelCSS(css);
+    const QString html = generateHTML();
+    log()->debug(html);
+    m_page->setEditedHTML(html);
+}
+
+bool ComicDesignView::isModified()
+{
+    if (!m_page)
+        return false;
+    QString *modelCss = m_page->getPageLevelCSS();
+    const QString viewCss = generateCSS();
+    if (!modelCss) {
+        log()->debug(QStringLiteral("Model css is null, will show save confirmation dialog"));
+        return true;
+    }
+    log()->debug(QStringLiteral("Model css: %1 View css: %2").arg(*modelCss, viewCss));
+    if (modelCss->simplified() != viewCss.simplified()) {
+        log()->info(QStringLiteral("CSS not same in view and model. Save confirmation dialog will be shown"));
+        return true;
+    }
+    log()->debug(QStringLiteral("CSS same in model and view"));
+
+    std::unique_ptr<QString> edited(m_page->getEditedHTML());
+    if (!edited) {
+        log()->debug(QStringLiteral("Edited Html NULL"));
+        return true;
+    }
+    static const QRegularExpression blanks(QStringLiteral("\\s"));
+    const QString model = edited->simplified().remove(blanks);
+    const QString view = generateHTML().simplified().remove(blanks);
+    log()->debug(QStringLiteral("Edited Html: %1 Current Html: %2").arg(model, view));
+    if (QDomUtils::compareHTML(view, model))
+        return false;
+    log()->info(QStringLiteral("Page is dirty"));
+    log()->debug(m_page->getFilePath());
+    return true;
+}
+
+void ComicDesignView::saveAndRefresh()
+{
+    DesignView::saveAndRefresh();
+    if (!m_page)
+        return;
+    m_page->updateThumbnail(QString(), QRect());
+    if (m_page->getBook())
+        emit viewModeRequested(m_page->getBook()->bookMetadata().orientation());
+}
+
+void ComicDesignView::zoomPage(int zoom)
+{
+    if (zoom <= 0)
+        return;
+    ui->wvDesignView->setZoomFactor(zoom / kPercent);
+    log()->info(QStringLiteral("Changed zoom to %1").arg(zoom));
+    frame()->evaluateJavaScript(QStringLiteral("restoreMenuZoom(%1);").arg(kPercent / zoom));
+}
+
+void ComicDesignView::detectCurrentPageRegion()
+{
+    if (!m_page)
+        return;
+    log()->info(QStringLiteral("Detecting panes in "));
+    log()->debug(m_page->getPageName());
+    auto ask = [](const QString &text, const QString &informativeText) {
+        QMessageBox box(QMessageBox::NoIcon, kProductName, text, QMessageBox::Ok | QMessageBox::Cancel);
+        box.setInformativeText(informativeText);
+        box.setDefaultButton(QMessageBox::Ok);
+        return box.exec() == QMessageBox::Ok;
+    };
+    if (!m_page->isGeneratedByApp()) {
+        log()->info(QStringLiteral("Pane detection on Non-LX Created Page"));
+        log()->warn(QStringLiteral("Non-LX page encountered"));
+        if (!ask(tr("This page was not created using %1, so doing Panel Detection will lose all information "
+                    "except the image.").arg(kProductName),
+                 tr("Do you want to continue?"))) {
+            log()->info(QStringLiteral("User cancelled pane detection on Non-LX Created Page"));
+            return;
+        }
+    } else if (m_page->hasPanes()) {
+        log()->info(QStringLiteral("Pane detection on LX created Page with panes"));
+        log()->warn(QStringLiteral("Repetitive pane detection encountered"));
+        if (!ask(tr("Panel detection has already been done on this page."), tr("Do you want discard all these?"))) {
+            log()->info(QStringLiteral("User cancelled pane detection on LX Created Page"));
+            return;
+        }
+    }
+
+    Vellor::RegionDetectionThread thread(m_page);
+    QProgressDialog progress(this, Qt::CustomizeWindowHint);
+    progress.setWindowTitle(kProductName);
+    progress.setCancelButton(nullptr);
+    progress.setModal(true);
+    progress.setLabelText(tr("Detecting Panels..."));
+    progress.setRange(0, 0);
+    progress.setWindowFlags(progress.windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    connect(&thread, &QThread::finished, &progress, &QProgressDialog::close, Qt::QueuedConnection);
+    thread.start(QThread::NormalPriority);
+    progress.exec();
+    thread.wait();
+    refresh();
+}
+
+void ComicDesignView::showDetectPaneSettings()
+{
+    if (!m_page)
+        return;
+    const QImage image = ImageUtils::loadImage(m_page->getImagePath());
+    log()->info(QStringLiteral("Pane detection settings launched"));
+    PaneDetectionSettingsDialog dialog(m_page->getPaneDetectionParams(), image, nullptr);
+    dialog.setWindowTitle(kProductName);
+    dialog.setWindowFlags(dialog.windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    if (dialog.exec() == QDialog::Accepted) {
+        m_page->setPaneDetectionParams(dialog.paneDetectionParams());
+        log()->info(QStringLiteral("Pane detection settings changed"));
+    }
+}
+
+void ComicDesignView::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        DesignView::saveAndRefresh();
+        ui->retranslateUi(this);
+        m_comicToolBar->setWindowTitle(tr("Comic Toolbar"));
+    }
+    DesignView::changeEvent(event);
+}

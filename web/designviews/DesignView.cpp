@@ -1,0 +1,176 @@
+#include "DesignView.h"
+
+#include "ComicDesignView.h"
+
+#include "book/BookType.h"
+#include "book/Constants.h"
+#include "book/FixedLayoutBook.h"
+#include "book/LXSettings.h"
+#include "book/Page.h"
+#include "book/QFileUtils.h"
+#include "book/StringUtils.h"
+#include "platform/Logger.h"
+
+#include <QDialog>
+#include <QMap>
+#include <QMutexLocker>
+#include <QRecursiveMutex>
+#include <QWebFrame>
+#include <QWebView>
+
+#include <algorithm>
+
+namespace {
+
+Vellor::Log::Logger *log()
+{
+    return Vellor::Log::Logger::logger(QStringLiteral("DesignView"));
+}
+
+const QString kDeviceFrameTemplate = QStringLiteral(":/html/html/embed-design-frame.html");
+const QString kEinkPortraitSkin = QStringLiteral("url('qrc:/html/html/moonslate-p.png') 95 48 97 49");
+const QString kEinkLandscapeSkin = QStringLiteral("url('qrc:/html/html/moonslate-l.png') 51 95 51 95");
+const QString kTabletPortraitSkin = QStringLiteral("url('qrc:/html/html/ember_skin_portrait.png') 57 55 80 56");
+const QString kTabletLandscapeSkin = QStringLiteral("url('qrc:/html/html/ember_skin_landscape.png') 56 57 55 80");
+
+// The page path goes into a quoted attribute: encoded, so that blanks, '#' and '?' in a book
+// folder stay part of the path, and escaped for the attribute.
+QString framePath(const QUrl &pageUrl)
+{
+    return pageUrl.path(QUrl::FullyEncoded).toHtmlEscaped();
+}
+
+} // namespace
+
+DesignView::DesignView(QWidget *parent)
+    : QFrame(parent)
+    , m_readyMutex(new QRecursiveMutex)
+{
+    setAcceptDrops(false);
+}
+
+DesignView::~DesignView()
+{
+    delete m_readyMutex;
+}
+
+QList<PluginWidget *> DesignView::plugins() const
+{
+    return {};
+}
+
+void DesignView::refresh()
+{
+    QMutexLocker locker(m_readyMutex);
+    m_ready = false;
+    reloadPage();
+}
+
+void DesignView::showPage(Vellor::Page *page)
+{
+    setPage(page);
+    refresh();
+}
+
+void DesignView::save()
+{
+    QMutexLocker locker(m_readyMutex);
+    if (m_ready)
+        savePage();
+    else
+        log()->debug(QStringLiteral("Not saving as view is still not ready for use"));
+}
+
+void DesignView::saveAndRefresh()
+{
+    save();
+    refresh();
+}
+
+void DesignView::viewReadyWrapper()
+{
+    QMutexLocker locker(m_readyMutex);
+    m_ready = true;
+}
+
+bool DesignView::isReady() const
+{
+    QMutexLocker locker(m_readyMutex);
+    return m_ready;
+}
+
+void DesignView::cssEditingDialogClosed(int result)
+{
+    if (result != QDialog::Accepted)
+        return;
+    save();
+    refresh();
+}
+
+DesignView *DesignView::create(int bookType)
+{
+    switch (bookType) {
+    case Vellor::ComicBookType:
+        return new ComicDesignView();
+    default:
+        // The children's-book and manga views are not part of the editor yet.
+        log()->warn(QStringLiteral("No design view for book type %1").arg(bookType));
+        return nullptr;
+    }
+}
+
+QWebFrame *DesignView::designFrame(QWebView *view)
+{
+    QWebFrame *main = view->page()->mainFrame();
+    const QList<QWebFrame *> children = main->childFrames();
+    return children.isEmpty() ? main : children.first();
+}
+
+QString DesignView::deviceFrameHtml(const QUrl &pageUrl) const
+{
+    if (!m_currentPage || !m_currentPage->getBook())
+        return QStringLiteral("NULL");
+    Vellor::FixedLayoutBook *book = m_currentPage->getBook();
+    const BookMetadata metadata = book->bookMetadata();
+    int pageWidth = metadata.originalWidth();
+    int pageHeight = metadata.originalHeight();
+    const bool landscape = metadata.orientation() == BookMetadata::Landscape;
+
+    int deviceWidth = 0;
+    int deviceHeight = 0;
+    LXSettings::instance()->deviceDimensions(book->bookType(), landscape, &deviceWidth, &deviceHeight);
+    if (pageWidth <= 0 || pageHeight <= 0) {
+        log()->warn(QStringLiteral("Book has no page resolution; the page is shown at the device size"));
+        pageWidth = deviceWidth;
+        pageHeight = deviceHeight;
+    }
+
+    float frameWidth;
+    float frameHeight;
+    if (pageWidth <= deviceWidth && pageHeight <= deviceHeight) {
+        const float scale = std::min(float(deviceWidth) / pageWidth, float(deviceHeight) / pageHeight);
+        frameWidth = deviceWidth / scale;
+        frameHeight = deviceHeight / scale;
+    } else {
+        const float factor = std::max(float(pageWidth) / deviceWidth, float(pageHeight) / deviceHeight);
+        frameWidth = deviceWidth * factor;
+        frameHeight = deviceHeight * factor;
+    }
+    const int leftMargin = int((frameWidth - pageWidth) * 0.5f);
+    const int topMargin = int((frameHeight - pageHeight) * 0.5f);
+
+    const bool eink = LXSettings::instance()->deviceMode() == kEinkDeviceName;
+    const QString skin = eink ? (landscape ? kEinkLandscapeSkin : kEinkPortraitSkin)
+                              : (landscape ? kTabletLandscapeSkin : kTabletPortraitSkin);
+
+    QMap<QString, QString> replacements;
+    replacements.insert(kDeviceWidthPlaceholder, QString::number(frameWidth, 'g', 6));
+    replacements.insert(kDeviceHeightPlaceholder, QString::number(frameHeight, 'g', 6));
+    replacements.insert(kBorderImagePlaceholder, skin);
+    replacements.insert(kFramePathPlaceholder, framePath(pageUrl));
+    replacements.insert(kFrameWidthPlaceholder, QString::number(pageWidth));
+    replacements.insert(kFrameHeightPlaceholder, QString::number(pageHeight));
+    replacements.insert(kTopMarginPlaceholder, QString::number(topMargin));
+    replacements.insert(kLeftMarginPlaceholder, QString::number(leftMargin));
+    return StringUtils::replacePlaceholders(QFileUtils::readTextFile(kDeviceFrameTemplate), replacements);
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QFrame>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+class PluginWidget;
+class QRecursiveMutex;
+class QWebFrame;
+class QWebView;
+
+namespace Vellor { class Page; }
+
+// Base of the page editors that the design tab shows. It keeps the current page, the ready
+// protocol (a view is ready only after its page script reported loading done, and saving is
+// refused until then), the device frame around the page, and the CSS editor hooks.
+class DesignView : public QFrame
+{
+    Q_OBJECT
+
+public:
+    explicit DesignView(QWidget *parent = nullptr);
+    ~DesignView() override;
+
+    virtual QWidget *widget() = 0;
+    // Empties the web view and resets the view's plug-ins; the tab calls it before showPage.
+    virtual void clearView() = 0;
+    virtual QList<PluginWidget *> plugins() const;
+    // Whether the page in the view differs from the page model.
+    virtual bool isModified() = 0;
+    // Only through save(): writes the view's HTML and CSS into the current page.
+    virtual void savePage() = 0;
+    // Only through refresh(): rebuilds the web view content from the current page.
+    virtual void reloadPage() = 0;
+    virtual void setPage(Vellor::Page *page) = 0;
+    virtual void injectLocale() = 0;
+    virtual QString generateCSS() = 0;
+    virtual QString generateHTML() = 0;
+    virtual QStringList getStyleSheetPaths() = 0;
+
+    void refresh();
+    void showPage(Vellor::Page *page);
+    void save();
+    void saveAndRefresh();
+    void viewReadyWrapper();
+    bool isReady() const;
+    Vellor::Page *currentPage() const { return m_currentPage; }
+
+    // The view for a book type (0 comic, 1 children's book, 2 manga); null for any other.
+    static DesignView *create(int bookType);
+    // The device frame's inline frame, which holds the page; the main frame when there is none.
+    static QWebFrame *designFrame(QWebView *view);
+    // The device frame document around the current page; "NULL" without a page.
+    QString deviceFrameHtml(const QUrl &pageUrl) const;
+
+signals:
+    // The page-level style sheet was changed outside the page scripts (by the CSS editor).
+    void pageSpecificCSSModified(QString css);
+    // Requests the main window answers; the design tab or the window connects them.
+    void detectPanesInAllPagesRequested();
+    void viewModeRequested(int viewMode);
+
+public slots:
+    void cssEditingDialogClosed(int result);
+
+protected:
+    void setCurrentPage(Vellor::Page *page) { m_currentPage = page; }
+
+private:
+    Vellor::Page *m_currentPage = nullptr;
+    QRecursiveMutex *m_readyMutex;
+    bool m_ready = false;
+};

@@ -1,0 +1,108 @@
+#include "TargetDefinitionDialog.h"
+
+#include "book/HtmlUtils.h"
+#include "book/LXSettings.h"
+#include "book/Page.h"
+#include "platform/Logger.h"
+#include "web/core/JSUtils.h"
+#include "web/core/LXNetworkAccessManager.h"
+#include "web/core/LXQWebView.h"
+
+#include <QDialogButtonBox>
+#include <QEvent>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <QWebFrame>
+#include <QWebSettings>
+
+#include <memory>
+
+namespace {
+
+Vellor::Log::Logger *log()
+{
+    return Vellor::Log::Logger::logger(QStringLiteral("DesignView.DefineTarget"));
+}
+
+const QString kTargetDefinitionScript = QStringLiteral(":/js/js/target-definition.js");
+const int kLayoutSpacing = 4;
+
+} // namespace
+
+TargetDefinitionDialog::TargetDefinitionDialog(QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("TargetDefinitionDialog"));
+    setWindowModality(Qt::ApplicationModal);
+    resize(600, 600);
+    auto *layout = new QVBoxLayout(this);
+    layout->setObjectName(QStringLiteral("verticalLayout"));
+    layout->setSpacing(kLayoutSpacing);
+    layout->setContentsMargins(kLayoutSpacing, kLayoutSpacing, kLayoutSpacing, kLayoutSpacing);
+    m_webView = new Vellor::Utils::LXQWebView(this, Vellor::Utils::LXNetworkAccessManager::AnyLocalResource);
+    m_webView->setObjectName(QStringLiteral("webView"));
+    m_webView->setUrl(QUrl(QStringLiteral("about:blank")));
+    layout->addWidget(m_webView);
+    m_buttonBox = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, Qt::Horizontal, this);
+    m_buttonBox->setObjectName(QStringLiteral("buttonBox"));
+    layout->addWidget(m_buttonBox);
+    connect(m_buttonBox, &QDialogButtonBox::accepted, this, &TargetDefinitionDialog::accept);
+    connect(m_buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    retranslate();
+
+    if (LXSettings::instance()->isAttributeEnabled(LXSettings::WebInspector))
+        m_webView->page()->settings()->setAttribute(QWebSettings::DeveloperExtrasEnabled, true);
+    else
+        m_webView->setContextMenuPolicy(Qt::CustomContextMenu);
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+}
+
+void TargetDefinitionDialog::setPage(Vellor::Page *page)
+{
+    if (!page)
+        return;
+    std::unique_ptr<QString> html(page->getEditedHTML());
+    if (!html || html->isEmpty()) {
+        log()->warn(QStringLiteral("Page is empty"));
+        return;
+    }
+    const QUrl baseUrl = QUrl::fromLocalFile(page->getFilePath());
+    auto *scratch = new Vellor::Utils::LXQWebView(this, Vellor::Utils::LXNetworkAccessManager::HtmlOnly);
+    scratch->setHtml(*html, baseUrl);
+    QWebElement root = scratch->page()->mainFrame()->documentElement();
+    HtmlUtils::injectScripts(root, JSUtils::resolveRequires(kTargetDefinitionScript, QStringList()), QString());
+    m_webView->setHtml(scratch->page()->mainFrame()->toHtml(), baseUrl);
+    delete scratch;
+}
+
+void TargetDefinitionDialog::setRectAndExec(QVariant x, QVariant y, QVariant w, QVariant h)
+{
+    const QString call = QStringLiteral("targetDefinition.setRect('%1', '%2', '%3', '%4');")
+                             .arg(x.toString(), y.toString(), w.toString(), h.toString());
+    if (!m_webView->page()->mainFrame()->evaluateJavaScript(call).toBool()) {
+        log()->error(QStringLiteral("Error in setting the coordinates for rectangle"));
+        return;
+    }
+    exec();
+}
+
+void TargetDefinitionDialog::accept()
+{
+    const QVariantMap rect =
+        m_webView->page()->mainFrame()->evaluateJavaScript(QStringLiteral("targetDefinition.getRect();")).toMap();
+    emit rectChanged(rect.value(QStringLiteral("x")), rect.value(QStringLiteral("y")),
+                     rect.value(QStringLiteral("width")), rect.value(QStringLiteral("height")));
+    QDialog::accept();
+}
+
+void TargetDefinitionDialog::retranslate()
+{
+    setWindowTitle(tr("Edit Panel View"));
+}
+
+void TargetDefinitionDialog::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QDialog::changeEvent(event);
+}

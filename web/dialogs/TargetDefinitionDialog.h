@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QDialog>
+#include <QVariant>
+
+namespace Vellor { class Page; }
+namespace Vellor { namespace Utils { class LXQWebView; } }
+class QDialogButtonBox;
+
+// "Edit Panel View": the page in a web view of its own with a framed rectangle
+// (target-definition.js) that the user drags and resizes; OK hands it back to the page script.
+class TargetDefinitionDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TargetDefinitionDialog(QWidget *parent = nullptr);
+
+    // Loads the page as it would be saved now; an empty page leaves the previous one.
+    void setPage(Vellor::Page *page);
+    Vellor::Utils::LXQWebView *webView() const { return m_webView; }
+
+signals:
+    void rectChanged(QVariant x, QVariant y, QVariant w, QVariant h);
+
+public slots:
+    void setRectAndExec(QVariant x, QVariant y, QVariant w, QVariant h);
+    void accept() override;
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    void retranslate();
+
+    Vellor::Utils::LXQWebView *m_webView;
+    QDialogButtonBox *m_buttonBox;
+};

@@ -1,0 +1,58 @@
+#include "ZoomLevelComboBox.h"
+
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
+
+namespace {
+const int kDefaultZoomIndex = 4;
+const int kDefaultZoom = 100;
+const QString kPercentSign = QStringLiteral("%");
+const QString kDefaultZoomText = QStringLiteral("100%");
+} // namespace
+
+ZoomLevelComboBox::ZoomLevelComboBox(QWidget *parent)
+    : QComboBox(parent)
+{
+    addItems({QStringLiteral("10%"), QStringLiteral("25%"), QStringLiteral("50%"), QStringLiteral("75%"),
+              QStringLiteral("100%"), QStringLiteral("150%"), QStringLiteral("200%"), QStringLiteral("300%"),
+              QStringLiteral("400%"), QStringLiteral("500%")});
+    m_inputValidator = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{1,3}%?")), this);
+    m_percentValidator = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{1,3}%")), this);
+    m_numberValidator = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{1,3}")), this);
+    connect(this, &QComboBox::editTextChanged, this, &ZoomLevelComboBox::validate);
+    validate(currentText());
+}
+
+void ZoomLevelComboBox::setDefaultZoom()
+{
+    setCurrentIndex(kDefaultZoomIndex);
+    if (lineEdit())
+        lineEdit()->setValidator(m_inputValidator);
+}
+
+bool ZoomLevelComboBox::accepts(QRegularExpressionValidator *validator, const QString &text) const
+{
+    QString copy = text;
+    int pos = 0;
+    return validator->validate(copy, pos) == QValidator::Acceptable;
+}
+
+void ZoomLevelComboBox::validate(const QString &text)
+{
+    if (accepts(m_percentValidator, text))
+        emit zoomLevelChanged(text.left(text.length() - 1).toInt());
+    else if (accepts(m_numberValidator, text))
+        emit zoomLevelChanged(text.toInt());
+    else
+        emit zoomLevelChanged(kDefaultZoom);
+}
+
+void ZoomLevelComboBox::focusOutEvent(QFocusEvent *)
+{
+    // Deliberately not passed on: the box only normalises its text when it loses the focus.
+    const QString text = currentText();
+    if (accepts(m_percentValidator, text))
+        return;
+    setEditText(accepts(m_numberValidator, text) ? text + kPercentSign : kDefaultZoomText);
+}
