@@ -110,7 +110,9 @@ void PaneDetectionSettingsDialog::updatePreview(int)
         loadPreviewImage();
     if (previewImage.isNull() || imageWidth <= 0 || imageHeight <= 0)
         return;
-    QPixmap pixmap = QPixmap::fromImage(previewImage);
+    // A fresh copy each time: a pixmap sharing the image's data keeps its cache key, and the
+    // label ignores a pixmap with the key it already shows.
+    QPixmap pixmap = QPixmap::fromImage(previewImage.copy());
     const int labelWidth = ui->lblComicImage->width();
     const int labelHeight = ui->lblComicImage->height();
     const int left = ui->spnLeftMargin->value() * labelWidth / imageWidth;
@@ -119,13 +121,12 @@ void PaneDetectionSettingsDialog::updatePreview(int)
     const int bottom = ui->spnBottomMargin->value() * labelHeight / imageHeight;
     const int w = pixmap.width();
     const int h = pixmap.height();
+    const QBrush shade(Qt::black, Qt::Dense4Pattern);
     QPainter painter(&pixmap);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QBrush(Qt::black, Qt::Dense4Pattern));
-    painter.drawRect(QRect(0, 0, left, h));
-    painter.drawRect(QRect(w - right, 0, right, h));
-    painter.drawRect(QRect(0, 0, w, top));
-    painter.drawRect(QRect(0, h - bottom, w, bottom));
+    painter.fillRect(QRect(0, 0, left, h), shade);
+    painter.fillRect(QRect(w - right, 0, right, h), shade);
+    painter.fillRect(QRect(0, 0, w, top), shade);
+    painter.fillRect(QRect(0, h - bottom, w, bottom), shade);
     painter.end();
     ui->lblComicImage->setPixmap(pixmap);
 }
