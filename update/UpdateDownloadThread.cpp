@@ -27,6 +27,7 @@ const QByteArray kRangeHeader = "Range";
 const QByteArray kFromStart = "bytes=0-";
 // Bytes asked again before the saved count to check that the server still has the same file.
 const qint64 kProbeBytes = 11;
+const int kChunkSize = 1024 * 1024;
 const int kHttpOk = 200;
 const int kHttpPartialContent = 206;
 const int kHttpFirstRedirect = 300;
@@ -255,20 +256,28 @@ void UpdateDownloadThread::savePartial()
         downloadFromStart();
         return;
     }
-    const QByteArray data = reply->readAll();
     // An error page is not part of the installer; finished() deals with the error.
     if (answer == Answer::Retry) {
+        reply->readAll();
         inactivityTimer->start(m_timings.inactivityTimeout);
         return;
     }
-    const qint64 written = file->write(data);
-    if (written > 0)
-        update->savedBytes += written;
-    if (written != data.size()) {
-        log()->error(QStringLiteral("Couldn't write downloaded bytes: ") + file->errorString());
-        dropReply();
-        endRun(false);
-        return;
+    // One buffer for the whole run: fresh memory per chunk costs more than the copy.
+    if (m_chunk.isEmpty())
+        m_chunk.resize(kChunkSize);
+    for (;;) {
+        const qint64 count = reply->read(m_chunk.data(), m_chunk.size());
+        if (count <= 0)
+            break;
+        const qint64 written = file->write(m_chunk.constData(), count);
+        if (written > 0)
+            update->savedBytes += written;
+        if (written != count) {
+            log()->error(QStringLiteral("Couldn't write downloaded bytes: ") + file->errorString());
+            dropReply();
+            endRun(false);
+            return;
+        }
     }
     inactivityTimer->start(m_timings.inactivityTimeout);
 }

@@ -2,6 +2,7 @@
 
 #include "UpdateConstants.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QThread>
 
@@ -93,6 +94,7 @@ private:
     // Where the body of the pending download request must start in the file.
     qint64 m_expectedStart = 0;
     int m_checksumFailures = 0;
+    QByteArray m_chunk;
 };
 
 } // namespace Update
