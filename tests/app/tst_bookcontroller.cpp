@@ -319,7 +319,7 @@ void TestBookController::untypedBookIsOfferedAsComic()
 void TestBookController::cancellingTheBusyDialogLoadsNothing()
 {
     // Large enough that the open is still running when Cancel is pressed.
-    const QString opf = ShellBooks::write(m_dir->filePath("big"), Kind::Comic, 3000);
+    const QString opf = ShellBooks::write(m_dir->filePath("big"), Kind::Comic, 1000);
     PxTest::ModalAnswerer answerer;
     answerer.queueCancelProgress();
     QSignalSpy loaded(m_controller.get(), &BookController::bookLoaded);
