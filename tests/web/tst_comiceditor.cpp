@@ -15,6 +15,7 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QWebFrame>
 #include <QWebPage>
@@ -819,6 +820,68 @@ private slots:
         QVERIFY(cleared.value(2).toMap().isEmpty());
         QCOMPARE(panels->lastArguments("itemSelectionChanged"), QVariantList{QString()});
         QCOMPARE(js("$('.data-app-orvn-lx-current-source').length").toInt(), 0);
+    }
+
+    void anAnchorWithoutTargetIsReportedAndThePageStillSaves()
+    {
+        makeBook(kPanels);
+        QString html = QFileUtils::readTextFile(comicPage->getFilePath());
+        const QRegularExpression holder(R"(<div[^>]*id="mag-reg-2-txt"[^>]*>\s*</div>)");
+        QVERIFY(html.contains(holder));
+        html.remove(holder);
+        comicPage->setEditedHTML(html);
+        openEditor();
+        QVERIFY(bridge->logged("error").contains("Element #reg-2  has no corresponding Target element"));
+        QCOMPARE(js("GView._model._arrayOfEls.length").toInt(), 2);
+        QCOMPARE(panels->panels.size(), 2);
+        // The two whole panels are saved; the broken one cannot be.
+        compareWithSaved(livePanels());
+    }
+
+    void idsFromThePageStayInertText()
+    {
+        makeBook(kPanels);
+        QString html = QFileUtils::readTextFile(comicPage->getFilePath());
+        html.replace("id=\"reg-1\"", "id=\"reg'x-1\"");
+        comicPage->setEditedHTML(html);
+        openEditor();
+        QCOMPARE(js("GView._model._targetNamePrefix").toString(), QString("reg'x"));
+        js("window.alerted = 0; window.alert = function(){ ++window.alerted; };");
+        doubleClick(westEdgeOf("reg\\'x-1"));
+        QVERIFY(js("$(document.getElementById('reg-1-magTarget')).parent().hasClass('displayblock')").toBool());
+        QCOMPARE(js("window.alerted").toInt(), 0);
+        QCOMPARE(js("$('[ondblclick], [onclick]').length").toInt(), 0);
+        js("GView.hidePanelView()");
+        // Saved under the page's own prefix, as a selector that matches it.
+        const QString css = js("GView.generateCSS()").toString();
+        QVERIFY2(css.contains("#reg\\'x-1 {"), qPrintable(css));
+        compareWithSaved(livePanels());
+    }
+
+    void panelManagerScriptKeepsTheListInStep()
+    {
+        openBookInEditor();
+        js("$('div.fs').append('<div id=\"probe\" style=\"position:absolute;left:10px;top:20px;width:100px;height:50px\"></div>')");
+        js("panelManager.addPanel('probe', false)");
+        const QVariantList added = panels->lastArguments("addPanel");
+        QCOMPARE(added.value(4).toInt(), 100);
+        QCOMPARE(added.value(5).toInt(), 50);
+        QCOMPARE(added.value(6).toInt(), -1);
+        QCOMPARE(js("$('#probe').width() + 'x' + $('#probe').height()").toString(), QString("96x46"));
+        js("panelManager.updatePanel('probe')");
+        QCOMPARE(panels->lastArguments("updatePanel").value(3).toInt(), 100);
+        QCOMPARE(panels->lastArguments("updatePanel").value(4).toInt(), 50);
+
+        emit panels->setCurrentItem("reg-2");
+        QVERIFY(js("$('#reg-2').hasClass('data-app-orvn-lx-current-source')").toBool());
+        emit panels->setCurrentItem("reg-2-magTarget");
+        QVERIFY(page->consoleMessages().contains("Panel Manager: Not a valid source"));
+        QVERIFY(js("$('#reg-2').hasClass('data-app-orvn-lx-current-source')").toBool());
+
+        js("panelManager.addActionHandler('editPanelView', function(){})");
+        QVERIFY(page->consoleMessages().contains("Adding Action Handler Failed! Action already exists!"));
+        emit panels->actionTriggered("noSuchAction");
+        QVERIFY(page->consoleMessages().contains("Panel Manager: Invalid handler for Operation : noSuchAction"));
     }
 
     void detectionIsAskedFromThePageMenu()

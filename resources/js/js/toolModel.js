@@ -8,6 +8,15 @@ function lxEscapeHtml(text) {
         .replace(/"/g, "&quot;").replace(/'/g, "&#39;");
 }
 
+// An id as a CSS selector; ids come from the page and may hold any character.
+function lxCssId(id) {
+    return "#" + String(id).replace(/[^A-Za-z0-9_\u00A0-\uFFFF-]/g, function (c) {
+        return "\\" + c;
+    }).replace(/^(-?)(\d)/, function (all, dash, digit) {
+        return dash + "\\3" + digit + " ";
+    });
+}
+
 function lxById(id) {
     return isEmpty(id) ? null : document.getElementById(id);
 }
@@ -246,7 +255,7 @@ toolModel.prototype.registerEvent = function (kind) {
         if (!source)
             continue;
         var s = self.boxState(source, fs, 0);
-        entry._cssState.push({ selector: "#" + record.sourceId, id: record.sourceId, sub: "",
+        entry._cssState.push({ selector: lxCssId(record.sourceId), id: record.sourceId, sub: "",
                                css: { top: s.top + "%", left: s.left + "%", height: s.height + "%", width: s.width + "%" } });
         lxWithTargetShown(self.targetOf(record), function () {
             var viewPanel = self.viewPanelOf(record);
@@ -254,12 +263,12 @@ toolModel.prototype.registerEvent = function (kind) {
                 return;
             var v = self.boxState(viewPanel, fs, 0);
             var vid = viewPanel.attr("id");
-            entry._cssState.push({ selector: "#" + vid, id: vid, sub: "",
+            entry._cssState.push({ selector: lxCssId(vid), id: vid, sub: "",
                                    css: { top: v.top + "%", left: v.left + "%", height: v.height + "%", width: v.width + "%" } });
             if (record.popupType === popupType.IMAGE_POPUP) {
                 var m = self.imageState(viewPanel);
                 if (m)
-                    entry._cssState.push({ selector: "#" + vid + " img", id: vid, sub: "img",
+                    entry._cssState.push({ selector: lxCssId(vid) + " img", id: vid, sub: "img",
                                            css: { top: m.top + "%", left: m.left + "%", width: m.width + "px", height: m.height + "px" } });
             }
         });
@@ -557,7 +566,7 @@ toolModel.prototype.generateCSS = function () {
         var viewId = prefix + "-" + n + "-magTarget";
         var s = self.boxState(source, fs, 2 * PANEL_BORDER_SIZE);
         var top = Math.max(0, s.top), left = Math.max(0, s.left);
-        css += rule("#" + sourceId, [
+        css += rule(lxCssId(sourceId), [
             ["top", top + "%"], ["left", left + "%"],
             ["height", Math.min(roundToDecimal(100 - top, 100, decimalCount), s.height) + "%"],
             ["width", Math.min(roundToDecimal(100 - left, 100, decimalCount), s.width) + "%"]]);
@@ -566,7 +575,7 @@ toolModel.prototype.generateCSS = function () {
             if (viewPanel.length === 0)
                 return "";
             var v = self.boxState(viewPanel, fs, 0);
-            var text = rule("#" + viewId, [["top", v.top + "%"], ["left", v.left + "%"],
+            var text = rule(lxCssId(viewId), [["top", v.top + "%"], ["left", v.left + "%"],
                                            ["height", v.height + "%"], ["width", v.width + "%"]]);
             if (record.popupType === popupType.TEXT_POPUP) {
                 var oldId = viewPanel.attr("id");
@@ -579,7 +588,7 @@ toolModel.prototype.generateCSS = function () {
             } else {
                 var m = self.imageState(viewPanel);
                 if (m)
-                    text += rule("#" + viewId + " img", [["top", m.top + "%"], ["left", m.left + "%"],
+                    text += rule(lxCssId(viewId) + " img", [["top", m.top + "%"], ["left", m.left + "%"],
                                                         ["width", m.width + "px"], ["height", m.height + "px"]]);
             }
             return text;
