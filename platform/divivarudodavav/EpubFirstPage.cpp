@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QHash>
+#include <QRegularExpression>
+#include <QTextDocumentFragment>
 #include <QTemporaryFile>
 #include <QUrl>
 #include <QXmlStreamReader>
@@ -97,16 +99,15 @@ bool EpubFirstPage::read(const QByteArray &epub)
         return false;
     }
 
+    // Pages are XHTML or, as the editor writes them, HTML: the first image element counts.
+    static const QRegularExpression image(
+        QStringLiteral("<(?:img\\b[^>]*?\\bsrc|image\\b[^>]*?\\b(?:xlink:)?href)\\s*=\\s*(?:\"([^\"]*)\"|'([^']*)'|([^\\s>]+))"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = image.match(QString::fromUtf8(zip.entry(m_pageEntry)));
     QString imageEntry;
-    QXmlStreamReader page(zip.entry(m_pageEntry));
-    while (imageEntry.isEmpty() && !page.atEnd()) {
-        if (page.readNext() != QXmlStreamReader::StartElement)
-            continue;
-        if (page.name() == QLatin1String("img"))
-            imageEntry = resolved(m_pageEntry, page.attributes().value(QStringLiteral("src")).toString());
-        else if (page.name() == QLatin1String("image"))
-            imageEntry = resolved(m_pageEntry, page.attributes().value(QStringLiteral("http://www.w3.org/1999/xlink"),
-                                                                       QStringLiteral("href")).toString());
+    if (match.hasMatch()) {
+        const QString href = match.captured(1) + match.captured(2) + match.captured(3);
+        imageEntry = resolved(m_pageEntry, QTextDocumentFragment::fromHtml(href).toPlainText());
     }
     if (!imageEntry.isEmpty())
         m_image = QImage::fromData(zip.entry(imageEntry));

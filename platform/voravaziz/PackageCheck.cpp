@@ -196,9 +196,11 @@ void PackageCheck::checkPage(const std::string &relative, size_t number, size_t 
     std::error_code ec;
     if (!fs::is_regular_file(m_folder / relative, ec))
         return; // reported with the manifest
+    const std::string path = (m_folder / relative).string();
+    const bool html = XmlDocument::looksLikeHtml(path);
     XmlDocument page;
-    if (!page.load((m_folder / relative).string())) {
-        m_console.error("page " + relative + " is not well-formed XHTML: " + page.error());
+    if (!page.load(path, html)) {
+        m_console.error("page " + relative + " is not well-formed " + (html ? "HTML: " : "XHTML: ") + page.error());
         return;
     }
     std::vector<const XmlElement *> images;
@@ -209,16 +211,10 @@ void PackageCheck::checkPage(const std::string &relative, size_t number, size_t 
         const std::string href = i < htmlImages ? images[i]->attribute("src") : images[i]->attribute("href");
         if (href.empty() || isExternal(href))
             continue;
-        const std::string path = resolve(relative, href);
-        if (path.empty()) {
+        const std::string image = resolve(relative, href);
+        if (image.empty())
             m_console.error("page " + relative + ": image " + href + " lies outside the book folder");
-            continue;
-        }
-        if (!fs::is_regular_file(m_folder / path, ec)) {
-            m_console.error("page " + relative + ": image not found: " + path);
-            continue;
-        }
-        if (!m_manifestPaths.count(path))
-            m_console.warning("page " + relative + ": image " + path + " is not in the manifest");
+        else if (!fs::is_regular_file(m_folder / image, ec))
+            m_console.error("page " + relative + ": image not found: " + image);
     }
 }

@@ -1,5 +1,6 @@
 #include "XmlDocument.h"
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -79,10 +80,26 @@ size_t invalidUtf8At(const std::string &s)
     return std::string::npos;
 }
 
+std::string lower(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    return text;
+}
+
+bool isVoidElement(const std::string &name)
+{
+    static const char *const names[] = {"area", "base", "br", "col", "embed", "hr", "img", "input",
+                                        "link", "meta", "param", "source", "track", "wbr"};
+    for (const char *n : names)
+        if (name == n)
+            return true;
+    return false;
+}
+
 class Parser
 {
 public:
-    explicit Parser(const std::string &text) : s(text) {}
+    Parser(const std::string &text, bool html) : s(text), html(html) {}
 
     std::unique_ptr<XmlElement> run(std::string &error)
     {
@@ -103,7 +120,7 @@ public:
             } else if (starts("<!--")) {
                 if (!skipComment())
                     return fail(error, "unterminated or malformed comment");
-            } else if (starts("<!DOCTYPE")) {
+            } else if (lower(s.substr(pos, 9)) == "<!doctype") {
                 if (root)
                     return fail(error, "document type after the root element");
                 if (!skipDoctype())
@@ -126,6 +143,7 @@ public:
 
 private:
     const std::string &s;
+    const bool html;
     size_t pos = 0;
     bool hasDoctype = false;
     std::string message;
@@ -204,6 +222,10 @@ private:
     bool reference(std::string &out)
     {
         const size_t end = s.find(';', pos);
+        if (html && (end == std::string::npos || end - pos > 32 || s.find_first_of(" \t\r\n<&", pos + 1) < end)) {
+            out += s[pos++];
+            return true;
+        }
         if (end == std::string::npos || end - pos > 12) {
             message = "'&' that starts no reference";
             return false;
@@ -233,7 +255,7 @@ private:
                 return true;
             }
         // Entities of a declared document type (such as XHTML's &nbsp;) are left to its reader.
-        if (hasDoctype && !ref.empty() && isNameStart(ref[0])) {
+        if ((html || hasDoctype) && !ref.empty() && isNameStart(ref[0])) {
             out += "&" + ref + ";";
             return true;
         }
@@ -249,6 +271,8 @@ private:
             message = "malformed start tag";
             return nullptr;
         }
+        if (html)
+            e->name = lower(e->name);
         for (;;) {
             const size_t before = pos;
             skipSpace();
@@ -262,6 +286,8 @@ private:
             }
             if (s[pos] == '>') {
                 ++pos;
+                if (html && isVoidElement(lower(e->name)))
+                    return e;
                 break;
             }
             std::string attrName;
@@ -269,20 +295,27 @@ private:
                 message = "malformed attribute in <" + e->name + ">";
                 return nullptr;
             }
+            if (html)
+                attrName = lower(attrName);
             skipSpace();
+            if (html && (pos >= s.size() || s[pos] != '=')) {
+                e->attributes.emplace_back(attrName, std::string());
+                continue;
+            }
             if (pos >= s.size() || s[pos] != '=') {
                 message = "attribute " + attrName + " without a value in <" + e->name + ">";
                 return nullptr;
             }
             ++pos;
             skipSpace();
-            if (pos >= s.size() || (s[pos] != '"' && s[pos] != '\'')) {
+            const bool quoted = pos < s.size() && (s[pos] == '"' || s[pos] == '\'');
+            if (!quoted && !html) {
                 message = "unquoted value of attribute " + attrName + " in <" + e->name + ">";
                 return nullptr;
             }
-            const char quote = s[pos++];
+            const char quote = quoted ? s[pos++] : '\0';
             std::string value;
-            while (pos < s.size() && s[pos] != quote) {
+            while (pos < s.size() && (quoted ? s[pos] != quote : !isSpace(s[pos]) && s[pos] != '>')) {
                 if (s[pos] == '<') {
                     message = "'<' in the value of attribute " + attrName;
                     return nullptr;
@@ -298,13 +331,26 @@ private:
                 message = "unterminated value of attribute " + attrName;
                 return nullptr;
             }
-            ++pos;
+            if (quoted)
+                ++pos;
             for (const auto &a : e->attributes)
                 if (a.first == attrName) {
                     message = "attribute " + attrName + " given twice in <" + e->name + ">";
                     return nullptr;
                 }
             e->attributes.emplace_back(attrName, value);
+        }
+        const std::string lowerName = lower(e->name);
+        if (html && (lowerName == "script" || lowerName == "style")) {
+            size_t end = pos;
+            while ((end = s.find("</", end)) != std::string::npos && lower(s.substr(end + 2, lowerName.size())) != lowerName)
+                end += 2;
+            if (end == std::string::npos) {
+                message = "element <" + e->name + "> is not closed";
+                return nullptr;
+            }
+            e->text += s.substr(pos, end - pos);
+            pos = end;
         }
         // Content up to the matching end tag.
         for (;;) {
@@ -315,7 +361,7 @@ private:
             if (starts("</")) {
                 pos += 2;
                 std::string endName;
-                if (!name(endName) || endName != e->name) {
+                if (!name(endName) || (html ? lower(endName) != lowerName : endName != e->name)) {
                     message = "end tag </" + endName + "> does not match <" + e->name + ">";
                     return nullptr;
                 }
@@ -414,15 +460,30 @@ void XmlElement::collect(const std::string &local, std::vector<const XmlElement 
     }
 }
 
-bool XmlDocument::parse(const std::string &text)
+bool XmlDocument::looksLikeHtml(const std::string &path)
+{
+    const std::string name = lower(path);
+    if (name.size() >= 6 && name.compare(name.size() - 6, 6, ".xhtml") == 0)
+        return false;
+    std::ifstream in(path, std::ios::binary);
+    std::string head(64, '\0');
+    in.read(&head[0], std::streamsize(head.size()));
+    head.resize(size_t(in.gcount()));
+    size_t at = head.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
+    while (at < head.size() && isSpace(head[at]))
+        ++at;
+    return head.compare(at, 5, "<?xml") != 0;
+}
+
+bool XmlDocument::parse(const std::string &text, bool html)
 {
     m_error.clear();
-    Parser parser(text);
+    Parser parser(text, html);
     m_root = parser.run(m_error);
     return m_root != nullptr;
 }
 
-bool XmlDocument::load(const std::string &path)
+bool XmlDocument::load(const std::string &path, bool html)
 {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
@@ -432,5 +493,5 @@ bool XmlDocument::load(const std::string &path)
     }
     std::ostringstream buffer;
     buffer << in.rdbuf();
-    return parse(buffer.str());
+    return parse(buffer.str(), html);
 }

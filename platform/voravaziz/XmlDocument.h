@@ -30,9 +30,13 @@ struct XmlElement
 class XmlDocument
 {
 public:
-    // False with a message ("line N: ...") when the text is not well-formed.
-    bool parse(const std::string &text);
-    bool load(const std::string &path);
+    // False with a message ("line N: ...") when the text is not well-formed. In HTML mode
+    // (pages the editor writes as HTML) names ignore case, void elements need no end tag,
+    // attributes may go unquoted or without value, and script and style hold raw text.
+    bool parse(const std::string &text, bool html = false);
+    bool load(const std::string &path, bool html = false);
+    // HTML unless the file declares itself XML or is named ".xhtml".
+    static bool looksLikeHtml(const std::string &path);
 
     const XmlElement *root() const { return m_root.get(); }
     const std::string &error() const { return m_error; }

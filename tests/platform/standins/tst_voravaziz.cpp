@@ -60,6 +60,8 @@ private slots:
     void brokenPackagesFailWithoutOutput_data();
     void brokenPackagesFailWithoutOutput();
     void aFailedBuildLeavesTheEarlierBookAlone();
+    void pagesTheEditorWritesAsHtmlAreChecked_data();
+    void pagesTheEditorWritesAsHtmlAreChecked();
 };
 
 void TestVoravaziz::initTestCase()
@@ -299,6 +301,40 @@ void TestVoravaziz::aFailedBuildLeavesTheEarlierBookAlone()
     QCOMPARE(convert(args).exitCode, 2);
     QCOMPARE(bytesOf(dir.filePath(QStringLiteral("B.zeno"))), built);
     QCOMPARE(builtBooks(dir.path()), QStringList{QStringLiteral("B.zeno")});
+}
+
+void TestVoravaziz::pagesTheEditorWritesAsHtmlAreChecked_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("as written") << QByteArray("<div class=fs><div><img src=\"../images/scan-1.png\" class=\"singlePage\"></div>"
+                                              "<p>A &amp; B &nbsp; &copy; R&D<br></p><script>if (1 < 2) {}</script></div>")
+                                << 0 << "";
+    QTest::newRow("image missing") << QByteArray("<div><IMG SRC=\"../images/none.png\"></div>") << 2
+                                   << "ERROR: page html/Page-0.html: image not found: images/none.png";
+    QTest::newRow("tags crossed") << QByteArray("<div><p>text</div></p>") << 2
+                                  << "ERROR: page html/Page-0.html is not well-formed HTML: line 3: end tag </div> does not match <p>";
+}
+
+void TestVoravaziz::pagesTheEditorWritesAsHtmlAreChecked()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(int, exitCode);
+    QFETCH(QString, error);
+    QTemporaryDir dir;
+    PackageSpec spec;
+    spec.pages = QStringList{QStringLiteral("html/Page-0.html")};
+    const QString opf = writePackage(dir.path(), spec);
+    // The shape of a page saved from the editor's web view: a byte-order mark, the HTML
+    // doctype, void elements without end tags.
+    writeBytes(dir.filePath(QStringLiteral("html/Page-0.html")),
+               "\xEF\xBB\xBF<!DOCTYPE html><html><head>\n<link type=\"text/css\" rel=\"stylesheet\" href=\"x.css\">"
+               "<meta name=\"generator\" content=\"PX2\">\n<title>scan-0</title></head><body>" + body + "</body></html>");
+    const Run r = convert({QStringLiteral("-locale"), kLocale, opf});
+    QVERIFY2(r.exitCode == exitCode, qPrintable(r.output));
+    if (!error.isEmpty())
+        QVERIFY2(r.output.contains(error), qPrintable(r.output));
 }
 
 QTEST_GUILESS_MAIN(TestVoravaziz)
