@@ -84,6 +84,10 @@ void FixedLayoutBook::initBookFolders()
     QString fileTitle = m_metadata.title();
     fileTitle.replace(QLatin1Char('/'), QLatin1Char('_'));
     fileTitle.replace(QLatin1Char('\\'), QLatin1Char('_'));
+    for (QChar &c : fileTitle) {
+        if (c.category() == QChar::Other_Control)
+            c = QLatin1Char('_');
+    }
     m_outputPath = m_bookDirectory + QLatin1Char('/') + fileTitle + QStringLiteral(".zeno");
 }
 

@@ -1,6 +1,6 @@
 # Shared helpers for the subsystem libraries and their tests.
 
-find_package(Qt5 5.15 REQUIRED COMPONENTS Core Gui Widgets Xml XmlPatterns Network Concurrent Test PrintSupport)
+find_package(Qt5 5.15 REQUIRED COMPONENTS Core Gui Widgets Xml XmlPatterns Network Concurrent Test PrintSupport Svg)
 find_package(Qt5WebKit QUIET)
 find_package(Qt5WebKitWidgets QUIET)
 find_package(spdlog REQUIRED)

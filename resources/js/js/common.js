@@ -116,12 +116,18 @@ function injectRegionMagnifier(anchor, magnifyFunction, shrinkFunction) {
     injectMagnificationFunctions(el.id, json.targetId, magnifyFunction, shrinkFunction);
 }
 
+// A text as a quoted script string: ids come from the page and may hold quotes.
+function lxScriptString(text) {
+    return "'" + String(text).replace(/\\/g, "\\\\").replace(/'/g, "\\'").replace(/\n/g, "\\n")
+        .replace(/\r/g, "\\r").replace(/\u2028/g, "\\u2028").replace(/\u2029/g, "\\u2029") + "'";
+}
+
 function injectMagnificationFunctions(anchorId, targetId, magnifyFunction, shrinkFunction) {
     var anchor = document.getElementById(anchorId);
     var target = document.getElementById(targetId);
     if (!anchor || !target || isEmpty(magnifyFunction) || isEmpty(shrinkFunction))
         return;
-    var args = "('" + anchorId + "','" + targetId + "');";
+    var args = "(" + lxScriptString(anchorId) + "," + lxScriptString(targetId) + ");";
     injectAttribute(anchor, "ondblclick", magnifyFunction + args);
     injectAttribute(target, "ondblclick", shrinkFunction + args);
 }

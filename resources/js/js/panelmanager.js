@@ -1,1 +1,222 @@
-// Stand-in: the editing script that builds on the shared page layer arrives with its editor.
+// Page side of the panel list: turns the editor's calls into calls of "panelManagerBridge" and
+// hands what the native list sends (order, deletion, typed box, actions, selection) to the
+// handlers the editor registers.
+
+function PanelManager() {
+    var m_bridge = null;
+    var m_modifyOrdinalHandler = null;
+    var m_removePanelHandler = null;
+    var m_modifyPanelHandler = null;
+    var m_actionHandlers = {};
+
+    function defaultHandler(operation) {
+        console.error("Panel Manager: Invalid handler for Operation : " + operation);
+    }
+
+    function measure(element) {
+        var el = $(element);
+        var offset = el.offset();
+        return { x: offset.left, y: offset.top, w: el.width(), h: el.height() };
+    }
+
+    function modifyOrdinals(ordinalMap) {
+        console.debug("Panel Manager: modify ordinals " + JSON.stringify(ordinalMap));
+        if (m_modifyOrdinalHandler)
+            m_modifyOrdinalHandler(ordinalMap);
+        else
+            defaultHandler("Modify Ordinals");
+    }
+
+    function setCurrentItem(sourceId) {
+        if (isUndefined(sourceId))
+            return;
+        var element = sourceId === "" ? null : document.getElementById(sourceId);
+        if (!element || !$(element).hasClass(CustomClasses.source)) {
+            console.warn("Panel Manager: Not a valid source");
+            return;
+        }
+        $("." + CustomClasses.currentPanel).removeClass(CustomClasses.currentPanel);
+        $(element).addClass(CustomClasses.currentPanel);
+        // Closes a context menu that is still open.
+        $("#context-menu-layer").trigger("mousedown");
+    }
+
+    function removePanel(sourceId, removeContent) {
+        if (m_removePanelHandler)
+            m_removePanelHandler(sourceId, removeContent);
+        else
+            defaultHandler("Remove Panel");
+    }
+
+    function modifyPanel(x, y, width, height) {
+        if (m_modifyPanelHandler)
+            m_modifyPanelHandler(x, y, width, height);
+        else
+            defaultHandler("Modify Panel");
+    }
+
+    function handleAction(actionName) {
+        console.debug("Panel Manager: action " + actionName);
+        if (m_actionHandlers.hasOwnProperty(actionName))
+            m_actionHandlers[actionName]();
+        else
+            defaultHandler(actionName);
+    }
+
+    function resetCurrentItem() {
+        $("." + CustomClasses.currentPanel).removeClass(CustomClasses.currentPanel);
+        if (m_bridge)
+            m_bridge.itemSelectionChanged("");
+    }
+
+    var self = {
+        init: function (bridge) {
+            console.debug("Initializing Panel Manager");
+            m_bridge = bridge;
+            self.reset();
+            m_modifyOrdinalHandler = defaultHandler;
+            m_removePanelHandler = defaultHandler;
+            m_modifyPanelHandler = defaultHandler;
+            if (m_bridge) {
+                m_bridge.ordinalModified.connect(modifyOrdinals);
+                m_bridge.setCurrentItem.connect(setCurrentItem);
+                m_bridge.removePanel.connect(removePanel);
+                m_bridge.panelRectChanged.connect(modifyPanel);
+                m_bridge.actionTriggered.connect(handleAction);
+            }
+            $("html").off("mousedown.panelmanager").on("mousedown.panelmanager", resetCurrentItem);
+            console.debug("Initialized Panel Manager");
+        },
+
+        reset: function () {
+            if (m_bridge)
+                m_bridge.clear();
+            $("." + CustomClasses.source).removeClass(CustomClasses.currentPanel).off("mousedown");
+        },
+
+        addPanel: function (sourceId, withContent, x, y, w, h, ordinalNum) {
+            if (isUndefined(sourceId)) {
+                console.warn("Adding Panel : Invalid Source Id");
+                return;
+            }
+            var element = $(document.getElementById(sourceId));
+            if (x === undefined) {
+                var box = measure(element);
+                x = box.x; y = box.y; w = box.w; h = box.h;
+            }
+            if (ordinalNum === undefined)
+                ordinalNum = -1;
+            element.addClass(CustomClasses.source).on("mousedown", function (event) {
+                event.stopPropagation();
+                if (m_bridge)
+                    m_bridge.itemSelectionChanged(this.id);
+            });
+            if (m_bridge)
+                m_bridge.addPanel(sourceId, !!withContent, Math.round(x), Math.round(y), Math.round(w),
+                                  Math.round(h), ordinalNum);
+            // The 2-pixel border is drawn inside the panel's box.
+            element.width(w - 2 * PANEL_BORDER_SIZE);
+            element.height(h - 2 * PANEL_BORDER_SIZE);
+        },
+
+        updatePanel: function (sourceId, x, y, w, h) {
+            if (isUndefined(sourceId)) {
+                console.warn("Updating Panel : Invalid Source Id");
+                return;
+            }
+            if (x === undefined) {
+                var box = measure(document.getElementById(sourceId));
+                x = box.x; y = box.y; w = box.w; h = box.h;
+            }
+            w += 2 * PANEL_BORDER_SIZE;
+            h += 2 * PANEL_BORDER_SIZE;
+            if (m_bridge)
+                m_bridge.updatePanel(sourceId, Math.round(x), Math.round(y), Math.round(w), Math.round(h));
+        },
+
+        updateAllPanels: function () {
+            $("." + CustomClasses.source).each(function () {
+                self.updatePanel(this.id);
+            });
+        },
+
+        setModifyPanelHandler: function (handler) {
+            if (isUndefined(handler)) {
+                console.warn("Panel Manager: Null Modify Panel handler!");
+                return;
+            }
+            m_modifyPanelHandler = handler;
+        },
+
+        removePanelRequest: function () {
+            if (m_bridge)
+                m_bridge.removePanelRequest("");
+        },
+
+        removeOnUndo: function (sourceId) {
+            if (m_bridge)
+                m_bridge.removeOnUndo(sourceId);
+        },
+
+        updateImage: function () {
+            if (m_bridge)
+                m_bridge.updateImage();
+        },
+
+        updateOrdinals: function (ordinalMap) {
+            if (m_bridge)
+                m_bridge.updateOrdinals(ordinalMap);
+        },
+
+        setModifyOrdinalsHandler: function (handler) {
+            if (isUndefined(handler)) {
+                console.warn("Panel Manager: Null Modify Ordinal handler!");
+                return;
+            }
+            m_modifyOrdinalHandler = handler;
+        },
+
+        setRemovePanelHandler: function (handler) {
+            if (isUndefined(handler)) {
+                console.warn("Panel Manager: Null remove panel handler!");
+                return;
+            }
+            m_removePanelHandler = handler;
+        },
+
+        currentItem: function () {
+            var current = $("." + CustomClasses.currentPanel).first();
+            if (current.length === 0) {
+                console.error("Panel Manager: Current item is null");
+                return undefined;
+            }
+            return current[0];
+        },
+
+        updateBoundaries: function () {
+            var fs = $("div.fs").first();
+            if (!m_bridge || fs.length === 0)
+                return;
+            var offset = fs.offset();
+            m_bridge.x = Math.round(offset.left);
+            m_bridge.y = Math.round(offset.top);
+            m_bridge.width = Math.round(fs.width());
+            m_bridge.height = Math.round(fs.height());
+        },
+
+        addActionHandler: function (actionName, actionHandler) {
+            if (isUndefined(actionName) || isUndefined(actionHandler)) {
+                console.warn("Adding Action Handler Failed! Null arguments");
+                return;
+            }
+            if (m_actionHandlers.hasOwnProperty(actionName)) {
+                console.warn("Adding Action Handler Failed! Action already exists!");
+                return;
+            }
+            m_actionHandlers[actionName] = actionHandler;
+        }
+    };
+    return self;
+}
+
+var panelManager = new PanelManager();

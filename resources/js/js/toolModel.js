@@ -1,1 +1,695 @@
-// Stand-in: the editing script that builds on the shared page layer arrives with its editor.
+// The comic editor's model: the page's panels in reading order, the undo stack, validation,
+// and the page HTML and CSS handed back to the book when the page is saved.
+// Reaches the native side only through the page bridge's log.
+
+// Text for an attribute value or element content built by hand.
+function lxEscapeHtml(text) {
+    return String(text).replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;")
+        .replace(/"/g, "&quot;").replace(/'/g, "&#39;");
+}
+
+// An id as a CSS selector; ids come from the page and may hold any character.
+function lxCssId(id) {
+    return "#" + String(id).replace(/[^A-Za-z0-9_\u00A0-\uFFFF-]/g, function (c) {
+        return "\\" + c;
+    }).replace(/^(-?)(\d)/, function (all, dash, digit) {
+        return dash + "\\3" + digit + " ";
+    });
+}
+
+function lxById(id) {
+    return isEmpty(id) ? null : document.getElementById(id);
+}
+
+// The target of a panel shown for a measurement, then put back as it was.
+function lxWithTargetShown(target, measure) {
+    var el = lxElement(target);
+    if (!el)
+        return measure();
+    var before = el.style.display;
+    el.style.display = "block";
+    try {
+        return measure();
+    } finally {
+        el.style.display = before;
+    }
+}
+
+function lxFs() {
+    return $(paneParentElement).first();
+}
+
+function eventStackEl(kind) {
+    this._event = kind;
+    this._cssState = [];
+    this._addId = null;
+    this._deleteInfo = null;
+    this._ordinalInfo = {};
+}
+
+function toolModel(loggerHandle) {
+    this._imgFileName = null;
+    this._cssFileName = [];
+    this._htmlFileName = null;
+    this._arrayOfEls = [];
+    this._numTargets = 0;
+    this._nextTargetOrdinal = 0;
+    this._targetNamePrefix = null;
+    this._loggerHandle = loggerHandle;
+    this._lastTargetPopped = 0;
+    this._isTargetPopped = false;
+    this._isParentDraggable = true;
+    this._isTargetResizable = true;
+    this._isDraggableTimerRunning = false;
+    this._errorStates = { OVERLAPPING_ELEMENTS: false };
+    this._overlappingElements = [];
+    this._eventStack = [];
+    this._eventStackSize = 0;
+}
+
+toolModel.prototype.initializeModel = function () {
+    try {
+        this.initializeState();
+        this.initializeFiles();
+        this.processDOM();
+    } catch (e) {
+        console.debug("toolModel: initialisation failed: " + e.message);
+    }
+};
+
+toolModel.prototype.initializeState = function () {
+    $("a.app-orvn-magnify").each(function () {
+        var json = getParsedMagnificationJson(this);
+        if (!json || isEmpty(json.sourceId))
+            return;
+        var source = lxById(json.sourceId);
+        var target = lxById(json.targetId);
+        if (source && target)
+            target.innerHTML = source.innerHTML;
+    });
+    var first = document.getElementsByTagName("a")[0];
+    var id = first && first.parentNode ? first.parentNode.id : "";
+    if (isEmpty(id))
+        this._targetNamePrefix = "reg";
+    else if (id.indexOf("-") >= 0)
+        this._targetNamePrefix = id.substring(0, id.lastIndexOf("-"));
+    else
+        this._targetNamePrefix = id.replace(/\d+$/, "");
+    if (isEmpty(this._targetNamePrefix))
+        this._targetNamePrefix = "reg";
+};
+
+toolModel.prototype.initializeFiles = function () {
+    var img = document.getElementsByTagName("img")[0];
+    if (!img || !img.complete) {
+        console.log("Image object is null");
+        return;
+    }
+    this._imgFileName = img.getAttribute("src");
+    var sheets = [];
+    $("link").each(function () {
+        var rel = this.getAttribute("rel");
+        if (rel && rel.toLowerCase() === "stylesheet" && this.getAttribute("href"))
+            sheets.push(this.getAttribute("href"));
+    });
+    this._cssFileName = sheets;
+    this._htmlFileName = window.location.pathname.replace(/^\//, "");
+};
+
+toolModel.prototype.targetHasText = function (target) {
+    var t = $(target);
+    if (t.find(".target-mag-text").length > 0)
+        return true;
+    return $.trim(t.find(".target-mag").first().text()) !== "";
+};
+
+toolModel.prototype.processDOM = function () {
+    var self = this;
+    var highest = 0;
+    self._arrayOfEls = [];
+    $(paneParentElement + " a").each(function () {
+        var json = getParsedMagnificationJson(this);
+        if (!json)
+            return;
+        if (typeof json.ordinal === "number" && json.ordinal > highest)
+            highest = json.ordinal;
+        var target = lxById(json.targetId);
+        // An anchor without target gets no record; validation reports it.
+        if (!target)
+            return;
+        self._arrayOfEls.push({
+            sourceId: this.parentNode.id,
+            targetId: json.targetId,
+            ordinal: isUndefined(json.ordinal) ? null : json.ordinal,
+            popupType: self.targetHasText(target) ? popupType.TEXT_POPUP : popupType.IMAGE_POPUP
+        });
+    });
+    self._numTargets = self._arrayOfEls.length;
+    self._nextTargetOrdinal = highest + 1;
+    self._arrayOfEls.sort(self.compareElements);
+};
+
+toolModel.prototype.compareElements = function (a, b) {
+    var an = isUndefined(a.ordinal), bn = isUndefined(b.ordinal);
+    if (an && bn)
+        return 0;
+    if (an)
+        return 1;
+    if (bn)
+        return -1;
+    return a.ordinal - b.ordinal;
+};
+
+toolModel.prototype.logEvent = function (message, level) {
+    if (this._loggerHandle && typeof this._loggerHandle.log === "function")
+        this._loggerHandle.log(message, isUndefined(level) ? "warn" : level);
+};
+
+toolModel.prototype.clearLogs = function () {
+};
+
+toolModel.prototype.getSelectedElementIndex = function (model, element) {
+    var el = lxElement(element);
+    if (!el)
+        return -1;
+    for (var i = 0; i < model._numTargets; ++i) {
+        if (model._arrayOfEls[i] && model._arrayOfEls[i].sourceId === el.id)
+            return i;
+    }
+    return -1;
+};
+
+toolModel.prototype.targetOf = function (record) {
+    return lxById(record.targetId);
+};
+
+toolModel.prototype.viewPanelOf = function (record) {
+    return $(this.targetOf(record)).children("div.target-mag").first();
+};
+
+toolModel.prototype.getZoomLevel = function (index) {
+    var record = this._arrayOfEls[index];
+    if (!record)
+        return 0;
+    var self = this;
+    return lxWithTargetShown(this.targetOf(record), function () {
+        return roundToDecimal(self.viewPanelOf(record).children("img").first().width(), lxFs().width(), decimalCount);
+    });
+};
+
+toolModel.prototype.findTapTargetIndex = function (targetId) {
+    var index = -1;
+    for (var i = 0; i < this._arrayOfEls.length; ++i) {
+        var record = this._arrayOfEls[i];
+        if (isUndefined(targetId)) {
+            if (this._isTargetPopped && $(this.targetOf(record)).hasClass("displayblock")) {
+                index = i;
+                break;
+            }
+        } else if (record.targetId === targetId) {
+            index = i;
+            break;
+        }
+    }
+    if (index < 0)
+        return this._lastTargetPopped;
+    this._lastTargetPopped = index;
+    return index;
+};
+
+// The geometry of one box in percent of its reference, as generateCSS and undo write it.
+toolModel.prototype.boxState = function (element, reference, extra) {
+    var el = $(element);
+    var p = el.position();
+    return {
+        top: pixelPercent(p.top, _aaTFF, reference.height()),
+        left: pixelPercent(p.left, _aaLFF, reference.width()),
+        height: pixelPercent(el.height() + extra, _aaTFF, reference.height()),
+        width: pixelPercent(el.width() + extra, _aaLFF, reference.width())
+    };
+};
+
+toolModel.prototype.imageState = function (viewPanel) {
+    var img = viewPanel.children("img").first();
+    if (img.length === 0)
+        return null;
+    var p = img.position();
+    return {
+        top: pixelPercent(p.top, _vpTFF, viewPanel.height()),
+        left: pixelPercent(p.left, _vpLFF, viewPanel.width()),
+        width: Math.round(img.width()),
+        height: Math.round(img.height())
+    };
+};
+
+toolModel.prototype.registerEvent = function (kind) {
+    var self = this;
+    var entry = new eventStackEl(kind);
+    self._arrayOfEls.sort(self.compareElements);
+    var popped = self._isTargetPopped ? $(paneParentElement + " div.displayblock") : $();
+    popped.removeClass("displayblock");
+    var fs = lxFs();
+    for (var i = 0; i < self._arrayOfEls.length; ++i) {
+        var record = self._arrayOfEls[i];
+        var source = lxById(record.sourceId);
+        if (!source)
+            continue;
+        var s = self.boxState(source, fs, 0);
+        entry._cssState.push({ selector: lxCssId(record.sourceId), id: record.sourceId, sub: "",
+                               css: { top: s.top + "%", left: s.left + "%", height: s.height + "%", width: s.width + "%" } });
+        lxWithTargetShown(self.targetOf(record), function () {
+            var viewPanel = self.viewPanelOf(record);
+            if (viewPanel.length === 0)
+                return;
+            var v = self.boxState(viewPanel, fs, 0);
+            var vid = viewPanel.attr("id");
+            entry._cssState.push({ selector: lxCssId(vid), id: vid, sub: "",
+                                   css: { top: v.top + "%", left: v.left + "%", height: v.height + "%", width: v.width + "%" } });
+            if (record.popupType === popupType.IMAGE_POPUP) {
+                var m = self.imageState(viewPanel);
+                if (m)
+                    entry._cssState.push({ selector: lxCssId(vid) + " img", id: vid, sub: "img",
+                                           css: { top: m.top + "%", left: m.left + "%", width: m.width + "px", height: m.height + "px" } });
+            }
+        });
+        entry._ordinalInfo[record.sourceId] = record.ordinal;
+    }
+    entry._ordinalInfo.length = self._arrayOfEls.length;
+    popped.addClass("displayblock");
+    self._eventStack[self._eventStackSize] = entry;
+    self._eventStack.length = self._eventStackSize + 1;
+    self._eventStackSize++;
+    return entry;
+};
+
+toolModel.prototype.hideShownPanel = function () {
+    $(paneParentElement + " .displayblock").removeClass("displayblock");
+    $(paneParentElement + " a.app-orvn-magnify, " + paneParentElement + " p.ordinalLabel").removeClass("hide");
+    this._isTargetPopped = false;
+};
+
+toolModel.prototype.create = function (position, type) {
+    var self = this;
+    if (self._isTargetPopped)
+        self.hideShownPanel();
+    var sourceId, targetId, viewId, ordinal, textHtml = "&nbsp;";
+    var prefix = self._targetNamePrefix || "reg";
+    if (isUndefined(position)) {
+        var info = self._eventStack[self._eventStackSize]._deleteInfo;
+        sourceId = info.sourceId;
+        targetId = info.targetId;
+        viewId = info.targetChildId;
+        ordinal = info.ordinal;
+        type = info.popupType;
+        if (!isEmpty(info.textHtml))
+            textHtml = info.textHtml;
+    } else {
+        var start = self._nextTargetOrdinal;
+        while (lxById(prefix + "-" + self._nextTargetOrdinal + "-magTargetParent")
+               || lxById(prefix + "-" + self._nextTargetOrdinal))
+            self._nextTargetOrdinal++;
+        if (self._nextTargetOrdinal !== start)
+            self.logEvent(sprintf(Messages.namingConflictMessage,
+                                  "<div id=" + prefix + "-" + self._nextTargetOrdinal + ">"), "warn");
+        ordinal = self._nextTargetOrdinal;
+        sourceId = prefix + "-" + ordinal;
+        targetId = sourceId + "-magTargetParent";
+        viewId = sourceId + "-magTarget";
+        self._nextTargetOrdinal++;
+    }
+    self._arrayOfEls.push({ sourceId: sourceId, targetId: targetId, ordinal: ordinal, popupType: type });
+    self._numTargets++;
+    self._arrayOfEls.sort(self.compareElements);
+
+    var data = "{\"targetId\": " + JSON.stringify(targetId) + ", \"ordinal\": " + ordinal + "}";
+    var content = type === popupType.TEXT_POPUP
+        ? "\t\t<div class=\"target-mag-text\">" + textHtml + "</div>\n"
+        : "\t\t<img src=\"" + lxEscapeHtml(self._imgFileName || "") + "\"/>\n";
+    var html = "<div id=\"" + lxEscapeHtml(sourceId) + "\">\n"
+        + "\t<a class=\"app-orvn-magnify\" data-app-orvn-magnify='" + lxEscapeHtml(data) + "'></a>\n"
+        + "</div>\n"
+        + "<div id=\"" + lxEscapeHtml(targetId) + "\" class=\"target-mag-parent\">\n"
+        + "\t<div class=\"target-mag-lb\"></div>\n"
+        + "\t<div id=\"" + lxEscapeHtml(viewId) + "\" class=\"target-mag\">\n"
+        + content
+        + "\t</div>\n"
+        + "</div>\n";
+    return { html: html, sourceId: sourceId, ordinal: ordinal, popupType: type };
+};
+
+toolModel.prototype.removeElement = function (index) {
+    var record = this._arrayOfEls[index];
+    if (!record)
+        return;
+    var entry = this.registerEvent("Delete");
+    var target = this.targetOf(record);
+    var viewPanel = this.viewPanelOf(record);
+    // A text panel keeps its text for the undo.
+    var text = $(target).find(".target-mag-text").first();
+    entry._deleteInfo = {
+        sourceId: record.sourceId,
+        targetId: record.targetId,
+        ordinal: record.ordinal,
+        popupType: record.popupType,
+        targetChildId: viewPanel.attr("id") || record.sourceId + "-magTarget",
+        textHtml: text.length > 0 ? text.html() : ""
+    };
+    $(lxById(record.sourceId)).remove();
+    $(target).remove();
+    this._arrayOfEls.splice(index, 1);
+    this._numTargets--;
+    this._lastTargetPopped = this._numTargets > 0 ? this._lastTargetPopped % this._numTargets : 0;
+};
+
+toolModel.prototype.removeOnUndo = function () {
+    var addId = this._eventStack[this._eventStackSize]._addId;
+    for (var i = 0; i < this._arrayOfEls.length; ++i) {
+        if (this._arrayOfEls[i].sourceId === addId) {
+            this._arrayOfEls.splice(i, 1);
+            this._numTargets--;
+            break;
+        }
+    }
+    if (this._numTargets > 0)
+        this._lastTargetPopped %= this._numTargets;
+    else
+        this._lastTargetPopped = 0;
+};
+
+toolModel.prototype.writeOrdinal = function (record) {
+    var source = lxById(record.sourceId);
+    var anchor = source ? $(source).children("a.app-orvn-magnify")[0] : null;
+    if (!anchor)
+        return;
+    var json;
+    try {
+        json = JSON.parse(anchor.getAttribute("data-app-orvn-magnify"));
+    } catch (e) {
+        return;
+    }
+    json.ordinal = record.ordinal;
+    anchor.setAttribute("data-app-orvn-magnify", JSON.stringify(json));
+};
+
+toolModel.prototype.sortPanes = function () {
+    var self = this;
+    self.registerEvent(eventList.SORT_PANES);
+    var boxes = {};
+    for (var i = 0; i < self._arrayOfEls.length; ++i) {
+        var source = $(lxById(self._arrayOfEls[i].sourceId));
+        var p = source.length ? source.position() : { top: 0, left: 0 };
+        boxes[self._arrayOfEls[i].sourceId] = { top: p.top, left: p.left, height: source.height() || 0 };
+    }
+    self._arrayOfEls.sort(function (ra, rb) {
+        var a = boxes[ra.sourceId], b = boxes[rb.sourceId];
+        var threshold = a.height / 4;
+        var dTop = a.top - b.top;
+        var dBottom = (a.top + a.height) - (b.top + b.height);
+        var sameRow = (dTop > -threshold && dTop < threshold) || (dBottom > -threshold && dBottom < threshold);
+        if (!sameRow)
+            return a.top < b.top ? -1 : 1;
+        return a.left > b.left ? 1 : -1;
+    });
+    for (var n = 0; n < self._arrayOfEls.length; ++n) {
+        self._arrayOfEls[n].ordinal = n + 1;
+        self.writeOrdinal(self._arrayOfEls[n]);
+    }
+};
+
+toolModel.prototype.updateOrdinalsFromData = function (ordinalMap) {
+    if (!ordinalMap || Number(ordinalMap.length) !== this._arrayOfEls.length) {
+        console.warn("Event Stack: Ordinal Info length mismatch");
+        return false;
+    }
+    for (var i = 0; i < this._arrayOfEls.length; ++i) {
+        var record = this._arrayOfEls[i];
+        if (ordinalMap.hasOwnProperty(record.sourceId))
+            record.ordinal = Number(ordinalMap[record.sourceId]);
+    }
+    this._arrayOfEls.sort(this.compareElements);
+    for (var n = 0; n < this._arrayOfEls.length; ++n)
+        this.writeOrdinal(this._arrayOfEls[n]);
+    return true;
+};
+
+function lxPanelBox(element) {
+    var el = $(element);
+    var p = el.position();
+    var left = p.left, top = p.top;
+    return { left: left, top: top, right: left + el.width() + PANEL_BORDER_SIZE,
+             bottom: top + el.height() + PANEL_BORDER_SIZE };
+}
+
+function lxSeparated(a, b) {
+    return a.left > b.right || b.left > a.right || a.top > b.bottom || b.top > a.bottom;
+}
+
+toolModel.prototype.validateContents = function (model) {
+    var errors = 0, warnings = 0, overlapping = false;
+    var fs = lxFs();
+    var fsWidth = fs.width(), fsHeight = fs.height();
+    var seenOrdinals = {};
+    var containers = [];
+    model._overlappingElements = [];
+    $(paneParentElement + " a").each(function (i) {
+        var container = this.parentNode;
+        var $container = $(container);
+        var json = getParsedMagnificationJson(this);
+        var raw = null;
+        try {
+            raw = JSON.parse(this.getAttribute("data-app-orvn-magnify"));
+        } catch (e) {
+            raw = null;
+        }
+        if (!raw || isEmpty(raw.targetId) || !lxById(raw.targetId)) {
+            model.logEvent(sprintf(Messages.missingTargetMessage, "#" + container.id), "error");
+            ++errors;
+        }
+        var ordinal = raw ? raw.ordinal : undefined;
+        if (isUndefined(ordinal) || !(ordinal > 0)) {
+            model.logEvent(sprintf(Messages.invalidOrdinalMessage, "#" + container.id), "error");
+            ++errors;
+        } else if (seenOrdinals.hasOwnProperty(ordinal)) {
+            model.logEvent(sprintf(Messages.overlappingOrdinalMessage, "#" + ordinal), "error");
+            ++errors;
+        } else {
+            seenOrdinals[ordinal] = true;
+        }
+        var box = lxPanelBox(container);
+        if (box.left < 0 || box.top < 0 || box.right > fsWidth || box.bottom > fsHeight)
+            overlapping = true;
+        container.style.border = "solid 2px lime";
+        $container.find(".warning-tool-button").hide();
+        model._overlappingElements[i] = "";
+        for (var j = 0; j < containers.length; ++j) {
+            if (lxSeparated(box, containers[j].box))
+                continue;
+            container.style.border = "solid 2px #FF0000";
+            containers[j].element.style.border = "solid 2px #FF0000";
+            $container.find(".warning-tool-button").show();
+            $(containers[j].element).find(".warning-tool-button").show();
+            model._overlappingElements[i] = model._overlappingElements[i]
+                ? model._overlappingElements[i] + "," + (j + 1) : String(j + 1);
+            model._overlappingElements[j] = model._overlappingElements[j]
+                ? model._overlappingElements[j] + "," + (i + 1) : String(i + 1);
+            overlapping = true;
+            ++warnings;
+        }
+        containers.push({ element: container, box: box });
+    });
+    for (var n = 1; n < model._nextTargetOrdinal; ++n) {
+        if (!seenOrdinals.hasOwnProperty(n))
+            ++errors;
+    }
+    var viewBoxes = [];
+    $(paneParentElement + " div.target-mag").each(function () {
+        var viewPanel = this;
+        if ($.trim($(viewPanel).text()) !== "" || $(viewPanel).find(".target-mag-text").length > 0)
+            return;
+        var box = lxWithTargetShown(viewPanel.parentNode, function () {
+            return {
+                left: getValuesInPixels(viewPanel, "left", true),
+                top: getValuesInPixels(viewPanel, "top", false),
+                width: getValuesInPixels(viewPanel, "width", true),
+                height: getValuesInPixels(viewPanel, "height", false)
+            };
+        });
+        viewPanel.style.outline = "";
+        if (box.left < 0 || box.top < 0 || box.width > 900 || box.height > 1536) {
+            viewPanel.style.outline = "solid 2px #FF0000";
+            overlapping = true;
+            ++warnings;
+        }
+        viewBoxes.push(box);
+    });
+    if (overlapping) {
+        if (!model._errorStates.OVERLAPPING_ELEMENTS) {
+            model.logEvent(Messages.targetOverlappingMessage, "error");
+            model._errorStates.OVERLAPPING_ELEMENTS = true;
+        }
+    } else {
+        model._errorStates.OVERLAPPING_ELEMENTS = false;
+    }
+    return errors === 0 && warnings === 0;
+};
+
+toolModel.prototype.generateCSS = function () {
+    var self = this;
+    self._arrayOfEls.sort(self.compareElements);
+    lxRichText("cleanRTStyles");
+    var fs = lxFs();
+    var fsWidth = fs.width(), fsHeight = fs.height();
+    var prefix = self._targetNamePrefix || "reg";
+    var rule = function (selector, declarations) {
+        var text = selector + " {\n";
+        for (var i = 0; i < declarations.length; ++i)
+            text += declarations[i][0] + ": " + declarations[i][1] + ";\n";
+        return text + "}\n";
+    };
+    var css = rule("div.fs", [
+        ["margin-top", fs.css("margin-top")], ["margin-bottom", fs.css("margin-bottom")],
+        ["margin-left", fs.css("margin-left")], ["margin-right", fs.css("margin-right")],
+        ["width", Math.round(fsWidth) + "px"], ["height", Math.round(fsHeight) + "px"]]);
+    var img = $("img.singlePage").first();
+    if (img.length === 0)
+        img = fs.find("img").first();
+    var size = self.singlePageSize(img);
+    css += rule("img.singlePage", [["width", size.width], ["height", size.height]]);
+
+    for (var i = 0; i < self._arrayOfEls.length; ++i) {
+        var record = self._arrayOfEls[i];
+        var source = lxById(record.sourceId);
+        if (!source)
+            continue;
+        var n = i + 1;
+        var sourceId = prefix + "-" + n;
+        var viewId = prefix + "-" + n + "-magTarget";
+        var s = self.boxState(source, fs, 2 * PANEL_BORDER_SIZE);
+        var top = Math.max(0, s.top), left = Math.max(0, s.left);
+        css += rule(lxCssId(sourceId), [
+            ["top", top + "%"], ["left", left + "%"],
+            ["height", Math.min(roundToDecimal(100 - top, 100, decimalCount), s.height) + "%"],
+            ["width", Math.min(roundToDecimal(100 - left, 100, decimalCount), s.width) + "%"]]);
+        css += lxWithTargetShown(self.targetOf(record), function () {
+            var viewPanel = self.viewPanelOf(record);
+            if (viewPanel.length === 0)
+                return "";
+            var v = self.boxState(viewPanel, fs, 0);
+            var text = rule(lxCssId(viewId), [["top", v.top + "%"], ["left", v.left + "%"],
+                                           ["height", v.height + "%"], ["width", v.width + "%"]]);
+            if (record.popupType === popupType.TEXT_POPUP) {
+                var oldId = viewPanel.attr("id");
+                if (lxHasRichText() && typeof rtbar.getStyleContent === "function" && !isEmpty(oldId)) {
+                    lxRichText("removeRule", "#" + oldId, ["top", "left", "height", "width"]);
+                    var content = rtbar.getStyleContent("#" + oldId);
+                    if (!isEmpty(content))
+                        text += String(content).split(oldId).join(viewId);
+                }
+            } else {
+                var m = self.imageState(viewPanel);
+                if (m)
+                    text += rule(lxCssId(viewId) + " img", [["top", m.top + "%"], ["left", m.left + "%"],
+                                                        ["width", m.width + "px"], ["height", m.height + "px"]]);
+            }
+            return text;
+        });
+    }
+    return css;
+};
+
+// The page image's size from the last style rules that set it, else its computed size.
+toolModel.prototype.singlePageSize = function (img) {
+    var width = null, height = null;
+    if (img.length > 0 && typeof window.getMatchedCSSRules === "function") {
+        var rules = window.getMatchedCSSRules(img[0], "") || [];
+        for (var i = 0; i < rules.length; ++i) {
+            if (rules[i].style.width)
+                width = rules[i].style.width;
+            if (rules[i].style.height)
+                height = rules[i].style.height;
+        }
+    }
+    return {
+        width: width || Math.round(img.width()) + "px",
+        height: height || Math.round(img.height()) + "px"
+    };
+};
+
+// The head as it is stored: a copy without what the editor added, so that taking the
+// snapshot never changes the live page.
+toolModel.prototype.strippedHead = function () {
+    var head = document.getElementsByTagName("head")[0];
+    var copy = head.cloneNode(true);
+    var ids = ["common-css", "cx-css", "jquery-css", "contextmenu-css", "lxdraggable-css"];
+    $(copy).find("link").filter(function () {
+        return ids.indexOf(this.id) >= 0 || $(this).hasClass(CustomTagClasses.injectedStyle);
+    }).remove();
+    $(copy).find("script, style").remove();
+    return copy;
+};
+
+toolModel.prototype.generateHTML = function () {
+    var self = this;
+    self._arrayOfEls.sort(self.compareElements);
+    if (typeof properties !== "undefined" && properties && typeof properties.reset === "function")
+        properties.reset();
+    var prefix = self._targetNamePrefix || "reg";
+    var head = self.strippedHead();
+    var out = "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Transitional//EN\" "
+        + "\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-transitional.dtd\">\n"
+        + "<html xmlns=\"http://www.w3.org/1999/xhtml\">\n<head>\n";
+    var hasCharset = $(head).find("meta").filter(function () {
+        return (this.getAttribute("content") || "").toLowerCase().indexOf("charset") >= 0;
+    }).length > 0;
+    if (!hasCharset)
+        out += "<meta http-equiv=\"content-type\" content=\"text/html; charset=utf-8\"/>\n";
+    out += $.trim(head.innerHTML) + "\n</head>\n<body>\n\t<div class=\"fs\">\n\t\t<div>\n";
+    if (isEmpty(self._imgFileName))
+        console.log("HTML File does not have reference to image file");
+    out += "\t\t\t<img src=\"" + lxEscapeHtml(self._imgFileName || "") + "\" class=\"singlePage\"/>\n\t\t</div>\n";
+
+    var i, n, record;
+    for (i = 0; i < self._arrayOfEls.length; ++i) {
+        n = i + 1;
+        var data = "{\"targetId\": " + JSON.stringify(prefix + "-" + n + "-magTargetParent") + ", \"ordinal\": " + n + "}";
+        out += "\t\t<div id=\"" + lxEscapeHtml(prefix + "-" + n) + "\">\n"
+            + "\t\t\t<a class=\"app-orvn-magnify\" data-app-orvn-magnify='" + lxEscapeHtml(data) + "'></a>\n"
+            + "\t\t</div>\n";
+    }
+    for (i = 0; i < self._arrayOfEls.length; ++i) {
+        record = self._arrayOfEls[i];
+        n = i + 1;
+        var viewId = prefix + "-" + n + "-magTarget";
+        var target = $(self.targetOf(record));
+        var oldViewPanel = target.children("div.target-mag").first();
+        var oldViewId = oldViewPanel.attr("id");
+        var rtAttribute = target.find("[" + RTBarAttribute + "]").length > 0
+            ? " " + RTBarAttribute + "=\"" + RTBarAttribute + "\"" : "";
+        out += "\t\t<div id=\"" + lxEscapeHtml(prefix + "-" + n + "-magTargetParent") + "\" class=\"target-mag-parent\">\n"
+            + "\t\t\t<div class=\"target-mag-lb\"></div>\n"
+            + "\t\t\t<div id=\"" + lxEscapeHtml(viewId) + "\" class=\"target-mag\"" + rtAttribute + ">\n";
+        if (record.popupType === popupType.TEXT_POPUP) {
+            var container = target.find(".target-mag-text").first();
+            if (container.length === 0)
+                container = oldViewPanel;
+            if (container.length === 0) {
+                console.log("generateHTML: Failed to find text container for " + record.targetId);
+                out += "\t\t\t\t<!--Failed to create the hybrid text due to absence of -->\n";
+            } else {
+                var containerId = container.attr("id");
+                var newId = isEmpty(oldViewId) || isEmpty(containerId)
+                    ? RTBarPrefix + viewId : containerId.split(oldViewId).join(viewId);
+                var inner = $.trim(container.html());
+                if (!isEmpty(oldViewId))
+                    inner = inner.split(oldViewId).join(viewId);
+                out += "\t\t\t\t<div class=\"target-mag-text\" id=\"" + lxEscapeHtml(newId) + "\">" + inner + "</div>\n";
+            }
+        } else {
+            out += "\t\t\t\t<img src=\"" + lxEscapeHtml(self._imgFileName || "") + "\" class=\"target-mag\"/>\n";
+        }
+        out += "\t\t\t</div>\n\t\t</div>\n";
+    }
+    out += "\t</div>\n</body>\n</html>\n";
+    lxRichText("addRTStyles");
+    return out;
+};

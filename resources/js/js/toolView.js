@@ -1,1 +1,692 @@
-// Stand-in: the editing script that builds on the shared page layer arrives with its editor.
+// The comic editor's view: makes the panels of the live page draggable and resizable, adds
+// ordinal labels, tool bars and context menus, shows panel views, places new panels,
+// reports the selection through "bridge", and hands the page HTML and CSS to the design
+// view (GView.generateHTML(), GView.generateCSS()).
+
+var lxInjectedSheets = [
+    ["common-css", "qrc:/css/css/common.css"],
+    ["cx-css", "qrc:/css/css/comic-edit.css"],
+    ["jquery-css", "qrc:/css/css/jquery-ui.css"],
+    ["contextmenu-css", "qrc:/contextmenu/contextmenu/jquery.contextMenu.css"],
+    ["lxdraggable-css", "qrc:/css/css/lxdraggable.css"]
+];
+
+// Menus open above the edge strips, the shown panel view and the warning buttons.
+var lxMenuZIndex = 20000;
+
+function toolView(controller, model) {
+    this._controller = controller;
+    this._model = model;
+    controller._view = this;
+}
+
+toolView.prototype.initializeView = function () {
+    this.initializeCSS();
+    this.renderDOM();
+};
+
+toolView.prototype.initializeCSS = function () {
+    for (var i = 0; i < lxInjectedSheets.length; ++i) {
+        if (document.getElementById(lxInjectedSheets[i][0]))
+            continue;
+        var link = createLinkTag(lxInjectedSheets[i][1]);
+        link.id = lxInjectedSheets[i][0];
+        $(link).addClass(CustomTagClasses.injectedStyle);
+    }
+};
+
+toolView.prototype.anchorOfSource = function (source) {
+    return $(source).children("a.app-orvn-magnify").first();
+};
+
+toolView.prototype.recordOfSource = function (source) {
+    var index = this._model.getSelectedElementIndex(this._model, source);
+    return index < 0 ? null : this._model._arrayOfEls[index];
+};
+
+toolView.prototype.isTextPanel = function (source) {
+    var record = this.recordOfSource(source);
+    return record !== null && record.popupType === popupType.TEXT_POPUP;
+};
+
+// Everything a panel needs to be edited: dragging, resizing, tool bars, handlers, label.
+toolView.prototype.wirePanel = function (source, target, viewPanel, isText) {
+    var self = this;
+    var controller = self._controller;
+    var $source = $(source), $target = $(target), $viewPanel = $(viewPanel);
+    var dragStop = partial(controller.onDragStop, controller);
+
+    if (!$source.resizable("instance")) {
+        $source.resizable({
+            handles: "ne, nw, se, sw",
+            containment: "parent",
+            stop: function () {
+                self.onResizeActiveArea(self, this);
+            }
+        });
+    }
+    if (self._model._isParentDraggable && !$source.draggable("instance"))
+        $source.lxdraggable({ containment: "div.fs", stop: dragStop });
+
+    self.addSourceToolbar(source);
+
+    if ($viewPanel.length > 0) {
+        if (isText)
+            $viewPanel.lxdraggable({ containment: "div.fs", stop: dragStop });
+        else
+            $viewPanel.draggable({ containment: "div.fs", stop: dragStop });
+        $viewPanel.resizable({
+            handles: "ne, nw, se, sw",
+            containment: "div.fs",
+            stop: function () {
+                self.notifyChanged(getActiveAreaFromPanel(this));
+            }
+        });
+        $viewPanel.children("img").each(function () {
+            $(this).draggable({ stop: dragStop });
+        });
+        self.addTargetToolbar(viewPanel);
+    }
+
+    var toggle = function (event) {
+        event.stopPropagation();
+        var anchor = self.anchorOfSource(source);
+        if ($target.hasClass("displayblock"))
+            self.hidePanelView();
+        else
+            self.showPanelView(anchor);
+    };
+    $source.off("dblclick.lxview").on("dblclick.lxview", toggle);
+    $viewPanel.off("dblclick.lxview").on("dblclick.lxview", toggle);
+    var select = function (event) {
+        event.stopPropagation();
+        self.notifyChanged(self.anchorOfSource(source));
+    };
+    $source.off("mousedown.lxview").on("mousedown.lxview", select);
+    $target.off("mousedown.lxview").on("mousedown.lxview", select);
+    $target.off("click.lxview").on("click.lxview", function () {
+        $target.find(".target-mag-text").first().focus();
+    });
+    $target.find(".target-mag-text").off("keypress.lxview").on("keypress.lxview", keypressEditHelper);
+
+    $source.children("p.ordinalLabel").remove();
+    var ordinal = getOrdinalNumber(source);
+    $("<p></p>").addClass("ordinalLabel").text("#" + (ordinal >= 0 ? ordinal : "")).prependTo($source);
+};
+
+toolView.prototype.renderDOM = function () {
+    var self = this;
+    $(paneParentElement + " a").each(function () {
+        var anchor = this;
+        var json = getParsedMagnificationJson(anchor);
+        if (!json)
+            return;
+        if (!isEmpty(json.sourceId)) {
+            var from = lxById(json.sourceId);
+            var to = lxById(json.targetId);
+            anchor.setAttribute("data-app-orvn-magnify",
+                                JSON.stringify({ targetId: json.targetId, ordinal: json.ordinal }));
+            if (from && to) {
+                to.innerHTML = from.innerHTML;
+                from.innerHTML = "";
+            }
+        }
+        var target = lxById(json.targetId);
+        if (!target)
+            return;
+        var viewPanel = $(target).children("div.target-mag").first();
+        var record = self.recordOfSource(anchor.parentNode);
+        var isText = record ? record.popupType === popupType.TEXT_POPUP
+                            : viewPanel.find(".target-mag-text").length > 0;
+        self.wirePanel(anchor.parentNode, target, viewPanel[0], isText);
+    });
+
+    $("div.fs").off("mousedown.lxview").on("mousedown.lxview", function () {
+        self.notifyChanged();
+    });
+    self.setUpContextMenus();
+    self.updateUIState(self);
+};
+
+toolView.prototype.setUpContextMenus = function () {
+    var self = this;
+    if (typeof $.contextMenu !== "function")
+        return;
+    $.contextMenu("destroy");
+    $.contextMenu({
+        selector: ".fs",
+        zIndex: lxMenuZIndex,
+        callback: function (key, options) {
+            if (key === "detectThisPage") {
+                if (lxHasBridge())
+                    bridge.detectPanesInThisPage();
+                return;
+            }
+            if (key === "detectAllPages") {
+                if (lxHasBridge())
+                    bridge.detectPanesInAllPages();
+                return;
+            }
+            var fsOffset = $("div.fs").offset();
+            var position = {
+                x: (parseFloat(options.$menu.css("left")) || 0) - fsOffset.left,
+                y: (parseFloat(options.$menu.css("top")) || 0) - fsOffset.top
+            };
+            self.handleAdd(self, key === "newTextPane" ? ops.ADD_TEXT_PANE : ops.ADD_ZOOM_PANE, position);
+        },
+        items: {
+            newZoomPane: { name: MenuLabels.newZoomPane },
+            newTextPane: { name: MenuLabels.newTextPane },
+            detectPanes: {
+                name: MenuLabels.detectPanes,
+                items: {
+                    detectThisPage: { name: MenuLabels.detectThisPage },
+                    detectAllPages: { name: MenuLabels.detectAllPages }
+                }
+            }
+        }
+    });
+    var anchorOf = function (trigger) {
+        return getActiveAreaElFromOrdinal(trigger[0]).first();
+    };
+    $.contextMenu({
+        selector: "a.app-orvn-magnify, p.ordinalLabel",
+        zIndex: lxMenuZIndex,
+        callback: function (key, options) {
+            var anchor = anchorOf(options.$trigger);
+            if (key === "setMagnificationLevel")
+                self.handleMagFactor(self, anchor);
+            else if (key === "deletePane")
+                panelManager.removePanelRequest();
+            else if (key === "editPanelView")
+                self.showDefineZoomDialog(self, anchor);
+            else if (key === "showPanelView")
+                self.showPanelView(anchor);
+        },
+        items: {
+            setMagnificationLevel: { name: MenuLabels.setMagnificationLevel },
+            deletePane: { name: MenuLabels.deletePane },
+            editPanelView: {
+                name: MenuLabels.editPanelView,
+                disabled: function () {
+                    var anchor = anchorOf(this);
+                    return anchor.length === 0 || self.isTextPanel(anchor[0].parentNode);
+                }
+            },
+            showPanelView: { name: MenuLabels.showPanelView }
+        }
+    });
+    $.contextMenu({
+        selector: ".target-mag",
+        zIndex: lxMenuZIndex,
+        callback: function () {
+            self.hidePanelView();
+        },
+        items: { hidePanelView: { name: MenuLabels.hidePanelView } }
+    });
+};
+
+toolView.prototype.setEditingEnabled = function (enabled, except) {
+    var keep = $(except);
+    var state = enabled ? "enable" : "disable";
+    $(paneParentElement + " .ui-draggable").each(function () {
+        if (!enabled && keep.find(this).length > 0)
+            return;
+        if ($(this).draggable("instance"))
+            $(this).draggable(state);
+    });
+    $(paneParentElement + " .ui-resizable").each(function () {
+        if (!enabled && keep.find(this).length > 0)
+            return;
+        if ($(this).resizable("instance"))
+            $(this).resizable(state);
+    });
+};
+
+toolView.prototype.showPanelView = function (anchor) {
+    var self = this;
+    var $anchor = $(lxElement(anchor));
+    if ($anchor.length === 0)
+        return;
+    var json = getParsedMagnificationJson($anchor[0]);
+    var target = json ? lxById(json.targetId) : null;
+    if (!target)
+        return;
+    self.hidePanelView();
+    $(target).addClass("displayblock");
+    var model = self._model;
+    model._isTargetPopped = true;
+    var index = model.getSelectedElementIndex(model, $anchor[0].parentNode);
+    if (index >= 0)
+        model._lastTargetPopped = index;
+    $(paneParentElement + " a.app-orvn-magnify").addClass("hide");
+    $(".fs").contextMenu(false);
+    var viewPanel = $(target).children("div.target-mag").first();
+    if (self.isTextPanel($anchor[0].parentNode))
+        lxRichText("setCurrentElement", viewPanel[0]);
+    self.setEditingEnabled(false, target);
+    var offset = viewPanel.offset();
+    if (offset)
+        window.scrollTo(offset.left, offset.top);
+    self.notifyChanged($anchor);
+    var text = viewPanel.find(".target-mag-text").first();
+    if (text.length > 0)
+        text.focus();
+};
+
+toolView.prototype.hidePanelView = function () {
+    var shown = $(paneParentElement + " .displayblock");
+    if (shown.length === 0)
+        return;
+    var anchor = getActiveAreaFromPanel(shown.children("div.target-mag").first());
+    shown.removeClass("displayblock");
+    this._model._isTargetPopped = false;
+    $(paneParentElement + " a.app-orvn-magnify").removeClass("hide");
+    lxRichText("resetCurrentElement");
+    $(".fs").contextMenu(true);
+    this.setEditingEnabled(true);
+    if (anchor.length > 0)
+        this.notifyChanged(anchor);
+};
+
+toolView.prototype.anchorAt = function (index) {
+    var record = this._model._arrayOfEls[index];
+    return record ? this.anchorOfSource(lxById(record.sourceId)) : $();
+};
+
+toolView.prototype.navigateTargets = function (step) {
+    var model = this._model;
+    var count = model._arrayOfEls.length;
+    if (count === 0)
+        return;
+    var index = model._isTargetPopped ? (model._lastTargetPopped + step + count) % count
+                                      : model._lastTargetPopped % count;
+    this.showPanelView(this.anchorAt(index));
+};
+
+toolView.prototype.handleAdd = function (self, operation, position) {
+    var type = operation === ops.ADD_TEXT_PANE ? popupType.TEXT_POPUP : popupType.IMAGE_POPUP;
+    self._controller.createTarget(position, type);
+    self.updateUIState(self);
+};
+
+toolView.prototype.clearSelection = function () {
+    $("." + CustomClasses.currentPanel).removeClass(CustomClasses.currentPanel);
+    if (lxHasBridge())
+        bridge.itemSelectionChanged("", "", {});
+};
+
+toolView.prototype.handleDelete = function (self, anchor) {
+    var el = lxElement(anchor);
+    var source = el ? el.parentNode : null;
+    if (!source)
+        return;
+    self.hidePanelView();
+    var index = self._model.getSelectedElementIndex(self._model, source);
+    if (index < 0) {
+        self.viewAlert(Messages.selectInsideParentMessage);
+        return;
+    }
+    self._controller.deleteElement(index);
+    self.clearSelection();
+    self.updateUIState(self);
+};
+
+toolView.prototype.handleMagFactor = function (self, anchor) {
+    var el = lxElement(anchor);
+    var source = el ? el.parentNode : null;
+    if (!source)
+        return;
+    var index = self._model.getSelectedElementIndex(self._model, source);
+    if (index < 0) {
+        self.viewAlert(Messages.selectInsideParentMessage);
+        return;
+    }
+    $(el).css("background-color", "blue");
+    self._controller.changeMagnificationFactor(self._controller, index);
+};
+
+toolView.prototype.restoreColor = function (element) {
+    $(lxElement(element)).css("background-color", "transparent");
+};
+
+toolView.prototype.changeMagnificationFactor = function (self, index, factor) {
+    var record = self._model._arrayOfEls[index];
+    if (!record)
+        return;
+    var area = self.getTargetPosition(self, self.anchorOfSource(lxById(record.sourceId)));
+    self.modifyTargetRegion(self, lxById(record.sourceId), factor, area.left, area.top, area.width, area.height);
+};
+
+toolView.prototype.getTargetPosition = function (self, anchor) {
+    var el = lxElement(anchor);
+    var model = self._model;
+    var index = el ? model.getSelectedElementIndex(model, el.parentNode) : -1;
+    if (index < 0)
+        return { left: 0, top: 0, width: 0, height: 0 };
+    var record = model._arrayOfEls[index];
+    var f = model.getZoomLevel(index) / 100 || 1;
+    return lxWithTargetShown(model.targetOf(record), function () {
+        var viewPanel = model.viewPanelOf(record);
+        var img = viewPanel.children("img").first();
+        var p = img.length ? img.position() : { left: 0, top: 0 };
+        return { left: -p.left / f, top: -p.top / f, width: viewPanel.width() / f, height: viewPanel.height() / f };
+    });
+};
+
+toolView.prototype.showDefineZoomDialog = function (self, anchor) {
+    var area = self.getTargetPosition(self, anchor);
+    if (lxHasBridge())
+        bridge.defineZoom(area.left + "px", area.top + "px", area.width + "px", area.height + "px");
+};
+
+toolView.prototype.defineZoomHandler = function (self, x, y, w, h) {
+    var current = lxCurrentPanel();
+    if (!current)
+        return;
+    var index = self._model.getSelectedElementIndex(self._model, current);
+    if (index < 0)
+        return;
+    var factor = self._model.getZoomLevel(index) / 100;
+    self.modifyTargetRegion(self, current, factor, parseFloat(x), parseFloat(y), parseFloat(w), parseFloat(h));
+    self._controller.validateContents(self._controller, false);
+};
+
+toolView.prototype.modifyTargetRegion = function (self, element, factor, x, y, w, h) {
+    var model = self._model;
+    var index = model.getSelectedElementIndex(model, element);
+    if (index < 0 || model._arrayOfEls[index].popupType === popupType.TEXT_POPUP || !(factor > 0))
+        return;
+    var record = model._arrayOfEls[index];
+    var fs = lxFs();
+    var fsWidth = fs.width(), fsHeight = fs.height();
+    if (isUndefined(x) || isNaN(x)) {
+        var source = $(element);
+        var p = source.position();
+        x = p.left;
+        y = p.top;
+        w = source.width() + 2 * PANEL_BORDER_SIZE;
+        h = source.height() + 2 * PANEL_BORDER_SIZE;
+    }
+    lxWithTargetShown(model.targetOf(record), function () {
+        var viewPanel = model.viewPanelOf(record);
+        var top = Math.min(Math.max(0, y - (factor - 1) / 2 * h), fsHeight - h * factor);
+        var left = Math.min(Math.max(0, x - (factor - 1) / 2 * w), fsWidth - w * factor);
+        viewPanel.css({ width: w * factor + "px", height: h * factor + "px", top: top + "px", left: left + "px" });
+        viewPanel.children("img").first().css({
+            position: "absolute",
+            top: -y * factor + "px",
+            left: -x * factor + "px",
+            width: Math.ceil(fsWidth * factor) + "px",
+            height: Math.ceil(fsHeight * factor) + "px"
+        });
+        self.setToolBarPositions(viewPanel);
+    });
+};
+
+toolView.prototype.onResizeActiveArea = function (self, element) {
+    var model = self._model;
+    var index = model.getSelectedElementIndex(model, element);
+    if (index >= 0 && model._isTargetResizable)
+        self.modifyTargetRegion(self, element, model.getZoomLevel(index) / 100);
+    self._controller.validateContents(self._controller, false);
+    var $el = $(element);
+    var offset = $el.offset();
+    panelManager.updatePanel(element.id, offset.left, offset.top, $el.width(), $el.height());
+    self.notifyChanged(self.anchorOfSource(element));
+};
+
+toolView.prototype.initNewTarget = function (html, sourceId, ordinal, position, type) {
+    var self = this;
+    var fs = $("div.fs").first();
+    var nodes = $($.parseHTML(html)).filter("div");
+    fs.append(nodes);
+    var recreated = isUndefined(sourceId);
+    if (recreated) {
+        var info = self._model._eventStack[self._model._eventStackSize]._deleteInfo;
+        sourceId = info.sourceId;
+        type = info.popupType;
+    }
+    var source = lxById(sourceId);
+    var anchor = self.anchorOfSource(source);
+    var json = getParsedMagnificationJson(anchor);
+    var target = json ? lxById(json.targetId) : null;
+    var viewPanel = $(target).children("div.target-mag").first();
+
+    if (!recreated) {
+        var width = fs.width(), height = fs.height();
+        var w = width / 4, h = height / 4;
+        var left = Math.max(Math.min(position.x - w / 2, width - w), 0);
+        var top = Math.max(Math.min(position.y - h / 2, height - h), 0);
+        $(source).css({ position: "absolute", left: left + "px", top: top + "px", width: w + "px", height: h + "px" });
+        if (type === popupType.TEXT_POPUP) {
+            viewPanel.css({ left: left + "px", top: top + "px", width: w + "px", height: h + "px" });
+        } else {
+            var factor = zoomCurrentValue;
+            viewPanel.css({
+                left: Math.min(Math.max(left - w / 4, 0), width - w * factor) + "px",
+                top: Math.min(Math.max(top - h / 4, 0), height - h * factor) + "px",
+                width: w * factor + "px",
+                height: h * factor + "px"
+            });
+            var page = $("img.singlePage").first();
+            viewPanel.children("img").css({
+                position: "absolute",
+                left: -left * factor + "px",
+                top: -top * factor + "px",
+                width: page.width() * factor + "px",
+                height: page.height() * factor + "px"
+            });
+        }
+    }
+    self.wirePanel(source, target, viewPanel[0], type === popupType.TEXT_POPUP);
+    disableImageDragging();
+    return source;
+};
+
+toolView.prototype.removeOnUndo = function () {
+    var addId = this._model._eventStack[this._model._eventStackSize]._addId;
+    $(lxById(addId)).remove();
+    $(lxById(addId + "-magTargetParent")).remove();
+    panelManager.removeOnUndo(addId);
+};
+
+toolView.prototype.renderCSSfromStack = function () {
+    var entry = this._model._eventStack[this._model._eventStackSize - 1];
+    if (!entry)
+        return;
+    for (var i = 0; i < entry._cssState.length; ++i) {
+        var state = entry._cssState[i];
+        var el = $(lxById(state.id));
+        if (state.sub)
+            el = el.children(state.sub);
+        el.css(state.css);
+    }
+};
+
+toolView.prototype.updateOrdinals = function () {
+    $(paneParentElement + " p.ordinalLabel").each(function () {
+        var ordinal = getOrdinalNumber(this.parentNode);
+        $(this).text("#" + (ordinal >= 0 ? ordinal : ""));
+    });
+};
+
+toolView.prototype.updateUIState = function (self) {
+    if (!self)
+        self = this;
+    self.updatePaneActionsState(self);
+    lxRichText("refresh");
+};
+
+toolView.prototype.updatePaneActionsState = function (self) {
+    if (lxHasBridge())
+        bridge.setPaneActionsEnabled(self._model._arrayOfEls.length > 0);
+};
+
+function lxBorder(element, side) {
+    return parseFloat($(element).css("border-" + side + "-width")) || 0;
+}
+
+toolView.prototype.detectAndFixOverflowingPanes = function (self) {
+    var model = self._model;
+    var fs = lxFs();
+    var fsWidth = fs.width(), fsHeight = fs.height();
+    for (var i = 0; i < model._arrayOfEls.length; ++i) {
+        var record = model._arrayOfEls[i];
+        if (record.popupType !== popupType.IMAGE_POPUP)
+            continue;
+        lxWithTargetShown(model.targetOf(record), function () {
+            var viewPanel = model.viewPanelOf(record);
+            if (viewPanel.length === 0)
+                return;
+            var img = viewPanel.children("img").first();
+            var p = viewPanel.position();
+            var sides = lxBorder(viewPanel, "left") + lxBorder(viewPanel, "right");
+            var excess = p.left + viewPanel.width() + sides - fsWidth;
+            if (p.left >= 0 && excess >= 1 && excess <= sides) {
+                if (p.left - excess > 0) {
+                    viewPanel.css("left", p.left - excess + "px");
+                } else {
+                    viewPanel.css("width", viewPanel.width() - excess + "px");
+                    img.css("left", img.position().left - excess / 2 + "px");
+                }
+            }
+            sides = lxBorder(viewPanel, "top") + lxBorder(viewPanel, "bottom");
+            excess = p.top + viewPanel.height() + sides - fsHeight;
+            if (p.top >= 0 && excess >= 1 && excess <= sides) {
+                if (p.top - excess > 0) {
+                    viewPanel.css("top", p.top - excess + "px");
+                } else {
+                    viewPanel.css("height", viewPanel.height() - excess + "px");
+                    img.css("top", img.position().top - excess / 2 + "px");
+                }
+            }
+        });
+    }
+};
+
+toolView.prototype.notifyChanged = function (element) {
+    var el = lxElement(element);
+    if (!el) {
+        if (lxHasBridge())
+            bridge.itemSelectionChanged("", "", {});
+        console.warn("Invalid Element");
+        return;
+    }
+    var source = lxIsAnchor(el) ? el.parentNode : el;
+    var model = this._model;
+    var index = model.getSelectedElementIndex(model, source);
+    if (index < 0) {
+        console.warn("Invalid Element");
+        return;
+    }
+    var box;
+    if (model._isTargetPopped) {
+        var viewPanel = model.viewPanelOf(model._arrayOfEls[index]);
+        var vo = viewPanel.offset();
+        box = { left: vo.left, top: vo.top, width: viewPanel.width(), height: viewPanel.height() };
+    } else {
+        var $source = $(source);
+        var so = $source.offset();
+        box = { left: so.left, top: so.top, width: $source.outerWidth(), height: $source.outerHeight() };
+    }
+    if (lxHasBridge())
+        bridge.itemSelectionChanged(source.id, model._isTargetPopped, box);
+};
+
+toolView.prototype.disableEl = function (eventId, disable) {
+    if (lxHasBridge())
+        bridge.disableEl(eventId, disable);
+};
+
+toolView.prototype.viewAlert = function (text) {
+    if (!isEmpty(text))
+        alert(text);
+};
+
+toolView.prototype.viewMagnificationDialog = function (percent) {
+    return lxHasBridge() ? bridge.getMagnificationFactor(percent) : -1;
+};
+
+toolView.prototype.getSelectedElementIndex = function (self, element) {
+    return self._model.getSelectedElementIndex(self._model, element);
+};
+
+toolView.prototype.addSourceToolbar = function (source) {
+    var self = this;
+    var $source = $(source);
+    $source.lxtoolbar("destroy");
+    $source.lxtoolbar({ type: "always", topPosition: 0, rightPosition: 0 });
+    var button = $("<span></span>").addClass("warning-tool-button").text(MenuLabels.warning).hide();
+    button.on("click", function (event) {
+        event.stopPropagation();
+        var index = $(paneParentElement + " a").parent().index(source);
+        self.viewAlert(sprintf(Messages.overlappingOrdinalMessage, self._model._overlappingElements[index] || ""));
+    });
+    $source.lxtoolbar("addItem", button);
+};
+
+toolView.prototype.addTargetToolbar = function (viewPanel) {
+    var self = this;
+    var holder = $(viewPanel).parent();
+    holder.lxtoolbar("destroy");
+    holder.lxtoolbar({ type: "hover", hoverElement: viewPanel });
+    var button = $("<span></span>").addClass("hide-pane-button");
+    button.on("click", function (event) {
+        event.stopPropagation();
+        self.hidePanelView();
+    });
+    holder.lxtoolbar("addItem", button);
+    self.linkToolBarPosition(viewPanel);
+};
+
+toolView.prototype.linkToolBarPosition = function (viewPanel) {
+    var self = this;
+    var $viewPanel = $(viewPanel);
+    var follow = function () {
+        self.setToolBarPositions($viewPanel);
+    };
+    self.setToolBarPositions($viewPanel);
+    $viewPanel.off("drag.lxbar resize.lxbar").on("drag.lxbar resize.lxbar", follow);
+};
+
+toolView.prototype.setToolBarPositions = function (viewPanel) {
+    var $viewPanel = $(lxElement(viewPanel));
+    if ($viewPanel.length === 0)
+        return;
+    var fs = lxFs();
+    var size = LxToolBarConstants.toolBarSize;
+    var left = getValuesInPixels($viewPanel[0], "left", true);
+    var top = getValuesInPixels($viewPanel[0], "top", false);
+    var width = getValuesInPixels($viewPanel[0], "width", true);
+    var height = getValuesInPixels($viewPanel[0], "height", false);
+    var border = lxBorder($viewPanel, "top");
+    var barTop = top - size;
+    if (barTop <= 0) {
+        barTop = top + height + 2 * border;
+        if (fs.height() - barTop < size)
+            barTop = 0;
+    }
+    var right = fs.width() - (left + width + 2 * lxBorder($viewPanel, "left"));
+    var holder = $viewPanel.parent();
+    holder.lxtoolbar("setTopPosition", barTop + "px");
+    holder.lxtoolbar("setRightPosition", right + "px");
+};
+
+toolView.prototype.generateHTML = function () {
+    if (!pageLoaded) {
+        console.log("Page not loaded");
+        return "";
+    }
+    var html = this._model.generateHTML();
+    return isUndefined(html) ? "" : html;
+};
+
+toolView.prototype.generateCSS = function () {
+    if (!pageLoaded) {
+        console.log("Page not loaded");
+        return "";
+    }
+    var css = this._model.generateCSS();
+    return isUndefined(css) ? "" : css;
+};

@@ -4,6 +4,8 @@
 #include <QPushButton>
 #include <QApplication>
 #include <QDialog>
+#include <QFileDialog>
+#include <QProgressDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 
@@ -19,6 +21,8 @@ ModalAnswerer::ModalAnswerer(QObject *parent)
 
 bool ModalAnswerer::accept(QWidget *dialog)
 {
+    if (qobject_cast<QProgressDialog *>(dialog))
+        return false;
     if (auto *box = qobject_cast<QMessageBox *>(dialog)) {
         QAbstractButton *button = box->defaultButton();
         if (!button)
@@ -42,6 +46,10 @@ bool ModalAnswerer::accept(QWidget *dialog)
 
 bool ModalAnswerer::reject(QWidget *dialog)
 {
+    if (auto *progress = qobject_cast<QProgressDialog *>(dialog)) {
+        progress->cancel();
+        return true;
+    }
     if (auto *box = qobject_cast<QMessageBox *>(dialog)) {
         if (QAbstractButton *escape = box->escapeButton()) {
             escape->click();
@@ -69,6 +77,9 @@ void ModalAnswerer::queueReject()
 void ModalAnswerer::queueButton(const QString &text)
 {
     queue([text](QWidget *dialog) {
+        // A busy dialog's Cancel is pressed only by queueCancelProgress.
+        if (qobject_cast<QProgressDialog *>(dialog))
+            return false;
         for (QAbstractButton *button : dialog->findChildren<QAbstractButton *>()) {
             if (button->text().remove(QLatin1Char('&')) == text) {
                 button->click();
@@ -91,6 +102,29 @@ void ModalAnswerer::queueText(const QString &text)
     });
 }
 
+void ModalAnswerer::queueFileName(const QString &path)
+{
+    queue([path](QWidget *dialog) {
+        auto *files = qobject_cast<QFileDialog *>(dialog);
+        if (!files)
+            return false;
+        files->selectFile(path);
+        QMetaObject::invokeMethod(files, "accept");
+        return true;
+    });
+}
+
+void ModalAnswerer::queueCancelProgress()
+{
+    queue([](QWidget *dialog) {
+        auto *progress = qobject_cast<QProgressDialog *>(dialog);
+        if (!progress)
+            return false;
+        progress->cancel();
+        return true;
+    });
+}
+
 void ModalAnswerer::poll()
 {
     QWidget *dialog = QApplication::activeModalWidget();
@@ -103,6 +137,8 @@ void ModalAnswerer::poll()
             m_texts << box->text();
         else if (auto *input = qobject_cast<QInputDialog *>(dialog))
             m_texts << input->labelText();
+        else if (auto *progress = qobject_cast<QProgressDialog *>(dialog))
+            m_texts << progress->labelText();
         else
             m_texts << QString();
     }

@@ -25,16 +25,21 @@ public:
     void queue(const Answer &answer) { m_answers << answer; }
     void queueAccept();
     void queueReject();
-    // Presses the button whose text, without mnemonics, equals text.
+    // Presses the button whose text, without mnemonics, equals text (never in a progress dialog).
     void queueButton(const QString &text);
     // Types text into an input dialog and accepts it.
     void queueText(const QString &text);
+    // Chooses path in a file dialog (open, save or folder) and accepts it.
+    void queueFileName(const QString &path);
+    // Presses Cancel in a progress dialog once it is shown.
+    void queueCancelProgress();
 
     int answered() const { return m_titles.size(); }
     QStringList titles() const { return m_titles; }
     // The text of message boxes and the label of input dialogs.
     QStringList texts() const { return m_texts; }
 
+    // A progress dialog is not a question: accept leaves it open for the next answer.
     static bool accept(QWidget *dialog);
     static bool reject(QWidget *dialog);
 

@@ -1,0 +1,34 @@
+// The editor program PX2.
+
+#include "shell/AppInfo.h"
+#include "shell/BookController.h"
+#include "shell/CrashHandler.h"
+#include "shell/LXApplication.h"
+#include "shell/MainWindow.h"
+#include "shell/QtMessageLog.h"
+
+#include "book/QFileUtils.h"
+
+#include <QSettings>
+
+int main(int argc, char **argv)
+{
+    QCoreApplication::setOrganizationName(AppInfo::kOrganizationName);
+    QCoreApplication::setApplicationName(AppInfo::kApplicationName);
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+
+    LXApplication app(argc, argv);
+    QtMessageLog::install();
+    app.setStyleSheet(QString::fromUtf8(QFileUtils::readFile(AppInfo::kStyleSheetResource)));
+
+    MainWindow *window = MainWindow::instance();
+    int result = 0;
+    {
+        CrashHandler crashHandler(window->logDirectory().absolutePath());
+        window->showMaximized();
+        if (argc == 2)
+            window->bookController()->openBookAction(QString::fromLocal8Bit(argv[1]));
+        result = app.exec();
+    }
+    return result;
+}

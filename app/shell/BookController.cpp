@@ -1,0 +1,115 @@
+#include "BookController.h"
+
+#include "book/BookFactory.h"
+#include "book/BookPath.h"
+#include "book/Constants.h"
+#include "book/FixedLayoutBook.h"
+#include "platform/Logger.h"
+
+#include <QMessageBox>
+
+namespace {
+
+Vellor::Log::Logger *logger()
+{
+    return Vellor::Log::Logger::logger(QStringLiteral("BookController"));
+}
+
+} // namespace
+
+BookController::BookController()
+    : QObject(nullptr)
+{
+    qRegisterMetaType<FixedLayoutBook *>("FixedLayoutBook*");
+    Vellor::BookFactory *factory = Vellor::BookFactory::instance();
+    connect(factory, &Vellor::BookFactory::emitConsoleMessage, this, &BookController::consoleMessage);
+    connect(factory, &Vellor::BookFactory::invalidBookType, this, &BookController::getBookTypeDialog);
+}
+
+BookController::~BookController()
+{
+    delete m_book;
+}
+
+QString BookController::builtBookPath() const
+{
+    if (!m_book)
+        return QString();
+    const QString path = m_book->outputPath();
+    if (!BookPath::isInside(m_book->bookDirectory(), path)) {
+        logger()->error(QStringLiteral("Built book %1 would lie outside the book folder").arg(path));
+        return QString();
+    }
+    return path;
+}
+
+void BookController::takeBook(FixedLayoutBook *book)
+{
+    m_book = book;
+    connect(book, &FixedLayoutBook::emitConsoleMessage, this, &BookController::consoleMessage);
+    connect(book, &FixedLayoutBook::valuesChanged, this, &BookController::valuesChanged);
+}
+
+int BookController::askSaveChanges()
+{
+    QMessageBox box;
+    box.setWindowTitle(kProductName);
+    box.setText(tr("The book has been modified."));
+    box.setInformativeText(tr("Do you want to save your changes?"));
+    box.setStandardButtons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+    box.setDefaultButton(QMessageBox::Save);
+    switch (box.exec()) {
+    case QMessageBox::Save:
+        return SaveChanges;
+    case QMessageBox::Discard:
+        return DiscardChanges;
+    default:
+        return CancelClose;
+    }
+}
+
+bool BookController::saveBook(bool generateNCX)
+{
+    if (!m_book)
+        return false;
+    logger()->info(QStringLiteral("Saving book..."));
+    if (generateNCX)
+        m_book->generateNCX(true);
+    m_book->generateOPF();
+    // The book stays modified when any of its files could not be written.
+    if (m_book->isModified()) {
+        logger()->error(QStringLiteral("Saving the book failed: %1").arg(m_book->opfPath()));
+        emit showErrorDialog(tr("The book could not be saved. Your changes are kept in the editor; "
+                                "check that the book folder %1 can be written and save again.")
+                                 .arg(m_book->bookDirectory()));
+        return false;
+    }
+    return true;
+}
+
+bool BookController::closeBook(UserSaveAction action, bool isCancelled)
+{
+    if (!m_book)
+        return true;
+    logger()->info(QStringLiteral("Closing book..."));
+    if (m_book->isModified()) {
+        if (action == AskUser)
+            action = UserSaveAction(askSaveChanges());
+        if (action == SaveChanges) {
+            logger()->info(QStringLiteral("Saving book..."));
+            // A failed save must not drop the edits: the book stays open.
+            if (!saveBook(false))
+                return false;
+            logger()->debug(QStringLiteral("Book saved"));
+        } else if (action == CancelClose) {
+            return false;
+        }
+    }
+    if (!isCancelled)
+        emit bookClosing();
+    FixedLayoutBook *book = m_book;
+    m_book = nullptr;
+    delete book;
+    emit bookClosed();
+    return true;
+}

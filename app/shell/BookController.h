@@ -1,0 +1,61 @@
+#pragma once
+// Owner of the one open book: open, save and close, with the save question, and the book's
+// life cycle announced through its signals, which the rest of the shell follows.
+
+#include <QObject>
+#include <QString>
+
+namespace Vellor {
+class FixedLayoutBook;
+}
+using Vellor::FixedLayoutBook;
+
+class BookController : public QObject
+{
+    Q_OBJECT
+
+public:
+    // What closeBook does with unsaved changes.
+    enum UserSaveAction { SaveChanges = 0, DiscardChanges = 1, CancelClose = 2, AskUser = 3 };
+    Q_ENUM(UserSaveAction)
+
+    BookController();
+    ~BookController() override;
+
+    FixedLayoutBook *book() const { return m_book; }
+
+    // The built book's file: the book's output path, or empty when it would lie outside the
+    // book folder (a title that names another place).
+    QString builtBookPath() const;
+
+signals:
+    void consoleMessage(QString message);
+    void bookClosing();
+    void bookClosed();
+    void showErrorDialog(QString message);
+    void bookLoaded(FixedLayoutBook *book);
+    void valuesChanged();
+    void forceShowConsole();
+
+public slots:
+    void openBookAction(QString openedFile);
+    void openBookAction() { openBookAction(QString()); }
+    // False when the book could not be written completely; the user has been told and the
+    // book stays modified.
+    bool saveBook(bool generateNCX);
+    bool saveBook() { return saveBook(false); }
+    // False when the book stays open: the user cancelled, or saving before the close failed.
+    bool closeBook(BookController::UserSaveAction action, bool isCancelled);
+    bool closeBook(BookController::UserSaveAction action) { return closeBook(action, false); }
+    bool closeBook() { return closeBook(AskUser, false); }
+    void getBookTypeDialog(QString filename);
+
+private:
+    void openBook(const QString &path);
+    void takeBook(FixedLayoutBook *book);
+    int askSaveChanges();
+
+    FixedLayoutBook *m_book = nullptr;
+    // Set while a cancelled open waits for its worker: what that worker asks is not asked.
+    bool m_discardingOpen = false;
+};

@@ -1,0 +1,153 @@
+// Opening a book: the file question, the background open and the offer to open a book of
+// unknown type as a comic.
+
+#include "BookController.h"
+
+#include "OpenBookThread.h"
+
+#include "book/Constants.h"
+#include "book/FixedLayoutBook.h"
+#include "book/LXSettings.h"
+#include "book/OPFDocument.h"
+#include "platform/Logger.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QProgressDialog>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QWebSettings>
+
+namespace {
+
+const QString kLastOpenedKey = QStringLiteral("comics.lastopencomics");
+const QString kOpenFilter = QStringLiteral("OPF Files (*.opf *.epub *.zeno)");
+// Characters the converter cannot take in a book's file name.
+const QRegularExpression kSupportedBaseName(QStringLiteral("^[^*\"/\\\\:<>?|#]*$"));
+
+Vellor::Log::Logger *logger()
+{
+    return Vellor::Log::Logger::logger(QStringLiteral("BookController"));
+}
+
+} // namespace
+
+void BookController::openBookAction(QString openedFile)
+{
+    QSettings settings;
+    if (!closeBook(AskUser, false))
+        return;
+    const QString lastOpened = settings.value(kLastOpenedKey).toString();
+    QString path = openedFile;
+    if (path.isEmpty()) {
+        path = QFileDialog::getOpenFileName(nullptr, tr("Open Book"), lastOpened, kOpenFilter);
+        if (path.isEmpty())
+            return;
+    }
+    // Remembered before the open is tried, so a file that fails to open is still offered.
+    settings.setValue(kLastOpenedKey, path);
+    settings.sync();
+    LXSettings::instance()->addRecentFile(path);
+    openBook(path);
+}
+
+void BookController::openBook(const QString &path)
+{
+    logger()->info(QStringLiteral("Attempting to open file"));
+    logger()->debug(path);
+
+    const QFileInfo info(path);
+    QProgressDialog dialog;
+    dialog.setWindowTitle(kProductName);
+    dialog.setWindowFlags(dialog.windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    dialog.setMinimumDuration(0);
+    dialog.setModal(true);
+    dialog.setLabelText(tr("Opening %1 ...").arg(info.fileName()));
+    dialog.setCancelButtonText(tr("Cancel"));
+    dialog.setRange(0, 0);
+    dialog.show();
+
+    const QString baseName = info.fileName().section(QLatin1Char('.'), 0, 0);
+
+    OpenBookThread worker(path, this);
+    connect(&worker, &OpenBookThread::emitConsoleMessage, this, &BookController::consoleMessage);
+    QEventLoop wait;
+    connect(&worker, &QThread::finished, &wait, &QEventLoop::quit);
+    connect(&dialog, &QProgressDialog::canceled, &wait, &QEventLoop::quit);
+    worker.start(QThread::InheritPriority);
+    if (!worker.isFinished())
+        wait.exec();
+
+    if (dialog.wasCanceled()) {
+        // The import steps have no cancellation points: stopping the thread by force could
+        // leave a lock held or a half-built book. Hide the dialog, let the worker end, drop
+        // what it made, and ask nothing that it asked for meanwhile.
+        dialog.hide();
+        m_discardingOpen = true;
+        if (!worker.isFinished()) {
+            QEventLoop finish;
+            connect(&worker, &QThread::finished, &finish, &QEventLoop::quit);
+            if (!worker.isFinished())
+                finish.exec(QEventLoop::ExcludeUserInputEvents);
+        }
+        worker.wait();
+        QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+        m_discardingOpen = false;
+        logger()->info(QStringLiteral("User cancelled opening the book"));
+        delete worker.book();
+        return;
+    }
+    worker.wait();
+
+    FixedLayoutBook *book = worker.book();
+    if (!book) {
+        emit forceShowConsole();
+        dialog.close();
+        return;
+    }
+    if (m_book) {
+        logger()->error(QStringLiteral("Book already open!"));
+        dialog.close();
+        delete book;
+        return;
+    }
+    takeBook(book);
+    logger()->info(QStringLiteral("BookFactory: Opened the book %1").arg(path));
+    QWebSettings::clearMemoryCaches();
+    dialog.close();
+    emit bookLoaded(book);
+    if (!kSupportedBaseName.match(baseName).hasMatch())
+        emit consoleMessage(tr("Unsupported characters in path. Book may not get generated"));
+    logger()->info(QStringLiteral("Opened the book %1").arg(path));
+}
+
+void BookController::getBookTypeDialog(QString filename)
+{
+    if (m_discardingOpen)
+        return;
+    QMessageBox box;
+    box.setWindowTitle(kProductName);
+    box.setText(tr("Unknown book type. Do you want to open this book as a COMIC?"));
+    box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+    box.setEscapeButton(QMessageBox::Cancel);
+    if (box.exec() != QMessageBox::Ok) {
+        logger()->warn(QStringLiteral("Book Type not specified %1").arg(filename));
+        emit consoleMessage(tr("Could not open Book %1.").arg(filename));
+        return;
+    }
+    box.close();
+    OPFDocument opf(filename);
+    if (!opf.initOrLoad())
+        return;
+    opf.setBookType(kBookTypeComic);
+    logger()->info(QStringLiteral("Setting %1 as book type to %2").arg(kBookTypeComic, filename));
+    if (!opf.save()) {
+        emit consoleMessage(tr("Could not open Book %1.").arg(filename));
+        return;
+    }
+    openBook(filename);
+}

@@ -1,0 +1,410 @@
+// The book controller on real packages: open in the background, the save question, saving
+// and closing, and the refusals of the open.
+
+#include "app/shell/BookController.h"
+
+#include "book/BookMetadata.h"
+#include "book/FixedLayoutBook.h"
+#include "book/LXSettings.h"
+#include "book/OPFDocument.h"
+#include "helpers/PackageFixture.h"
+#include "helpers/SettingsSandbox.h"
+#include "helpers/ShellBooks.h"
+#include "platform/Logger.h"
+#include "support/ModalAnswerer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using Vellor::FixedLayoutBook;
+using Vellor::Log::CaptureAppender;
+using Vellor::Log::Level;
+using Vellor::Log::Logger;
+using Kind = ShellBooks::Kind;
+
+Q_DECLARE_METATYPE(BookController::UserSaveAction)
+
+namespace {
+
+const QString kLogger = QStringLiteral("BookController");
+const QString kNewTitle = QStringLiteral("Harbour Revised");
+
+QStringList texts(const QSignalSpy &spy)
+{
+    QStringList result;
+    for (const QList<QVariant> &args : spy)
+        result << args.at(0).toString();
+    return result;
+}
+
+QString titleOnDisk(const QString &opfPath)
+{
+    OPFDocument opf(opfPath);
+    return opf.initOrLoad() ? opf.metaValue(QStringLiteral("dc:title"), false) : QString();
+}
+
+} // namespace
+
+class TestBookController : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void closingWithoutBookReturnsTrueAndSignalsNothing();
+    void closeActsOnTheAnswerOnlyForAModifiedBook_data();
+    void closeActsOnTheAnswerOnlyForAModifiedBook();
+    void closingOnProgramExitSendsBookClosedButNotBookClosing();
+    void failedSaveKeepsTheBookOpenAndModified();
+    void savingWithoutBookDoesNothing();
+
+    void openChecksTheFileNameAndSuffix_data();
+    void openChecksTheFileNameAndSuffix();
+    void openUnpacksAnEpubBesideIt();
+    void untypedBookIsOfferedAsComic_data();
+    void untypedBookIsOfferedAsComic();
+    void cancellingTheBusyDialogLoadsNothing();
+    void pathIsRememberedBeforeTheOpenIsTried();
+    void cancelledFileDialogLeavesNoBookOpen();
+    void cancelInTheSaveQuestionShowsNoFileDialog();
+    void builtBookStaysInsideTheBookFolder_data();
+    void builtBookStaysInsideTheBookFolder();
+
+private:
+    // Opens path through the controller and waits for the outcome.
+    void open(const QString &path);
+
+    SettingsSandbox m_sandbox;
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<BookController> m_controller;
+    std::shared_ptr<CaptureAppender> m_log;
+};
+
+void TestBookController::init()
+{
+    m_sandbox.clear();
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_controller = std::make_unique<BookController>();
+    m_log = std::make_shared<CaptureAppender>();
+    Logger::addAppender(m_log);
+}
+
+void TestBookController::cleanup()
+{
+    if (m_controller->book())
+        m_controller->closeBook(BookController::DiscardChanges);
+    m_controller.reset();
+    Logger::removeAppender(m_log);
+}
+
+void TestBookController::open(const QString &path)
+{
+    m_controller->openBookAction(path);
+}
+
+void TestBookController::closingWithoutBookReturnsTrueAndSignalsNothing()
+{
+    QSignalSpy closing(m_controller.get(), &BookController::bookClosing);
+    QSignalSpy closed(m_controller.get(), &BookController::bookClosed);
+    PxTest::ModalAnswerer answerer;
+    QVERIFY(m_controller->closeBook());
+    QCOMPARE(closing.count(), 0);
+    QCOMPARE(closed.count(), 0);
+    QCOMPARE(answerer.answered(), 0);
+}
+
+void TestBookController::closeActsOnTheAnswerOnlyForAModifiedBook_data()
+{
+    QTest::addColumn<bool>("modified");
+    QTest::addColumn<BookController::UserSaveAction>("action");
+    QTest::addColumn<QString>("answer"); // button of the save question, empty: no question
+    QTest::addColumn<bool>("closes");
+    QTest::addColumn<bool>("written");
+
+    QTest::newRow("clean book closes even on cancel") << false << BookController::CancelClose << "" << true << false;
+    QTest::newRow("clean book is not asked about") << false << BookController::AskUser << "" << true << false;
+    QTest::newRow("modified, cancel keeps it") << true << BookController::CancelClose << "" << false << false;
+    QTest::newRow("modified, save writes it") << true << BookController::SaveChanges << "" << true << true;
+    QTest::newRow("modified, discard drops it") << true << BookController::DiscardChanges << "" << true << false;
+    QTest::newRow("asked, Save") << true << BookController::AskUser << "Save" << true << true;
+    QTest::newRow("asked, Discard") << true << BookController::AskUser << "Discard" << true << false;
+    QTest::newRow("asked, Cancel") << true << BookController::AskUser << "Cancel" << false << false;
+}
+
+void TestBookController::closeActsOnTheAnswerOnlyForAModifiedBook()
+{
+    QFETCH(bool, modified);
+    QFETCH(BookController::UserSaveAction, action);
+    QFETCH(QString, answer);
+    QFETCH(bool, closes);
+    QFETCH(bool, written);
+
+    const QString opf = ShellBooks::write(m_dir->filePath("book"));
+    open(opf);
+    QVERIFY(m_controller->book());
+    if (modified) {
+        BookMetadata metadata = m_controller->book()->bookMetadata();
+        metadata.setTitle(kNewTitle);
+        m_controller->book()->setBookMetadata(metadata);
+        QVERIFY(m_controller->book()->isModified());
+    }
+
+    QSignalSpy closing(m_controller.get(), &BookController::bookClosing);
+    QSignalSpy closed(m_controller.get(), &BookController::bookClosed);
+    PxTest::ModalAnswerer answerer;
+    if (!answer.isEmpty())
+        answerer.queueButton(answer);
+    QCOMPARE(m_controller->closeBook(action), closes);
+
+    QCOMPARE(answerer.answered(), answer.isEmpty() ? 0 : 1);
+    if (!answer.isEmpty())
+        QCOMPARE(answerer.texts(), QStringList{"The book has been modified."});
+    QCOMPARE(closing.count(), closes ? 1 : 0);
+    QCOMPARE(closed.count(), closes ? 1 : 0);
+    QCOMPARE(m_controller->book() == nullptr, closes);
+    QCOMPARE(titleOnDisk(opf), written ? kNewTitle : QStringLiteral("Harbour"));
+}
+
+void TestBookController::closingOnProgramExitSendsBookClosedButNotBookClosing()
+{
+    open(ShellBooks::write(m_dir->filePath("book")));
+    QVERIFY(m_controller->book());
+    QSignalSpy closing(m_controller.get(), &BookController::bookClosing);
+    QSignalSpy closed(m_controller.get(), &BookController::bookClosed);
+    QVERIFY(m_controller->closeBook(BookController::AskUser, true));
+    QCOMPARE(closing.count(), 0);
+    QCOMPARE(closed.count(), 1);
+}
+
+void TestBookController::failedSaveKeepsTheBookOpenAndModified()
+{
+    const QString folder = m_dir->filePath("book");
+    const QString opf = ShellBooks::write(folder);
+    open(opf);
+    FixedLayoutBook *book = m_controller->book();
+    QVERIFY(book);
+    BookMetadata metadata = book->bookMetadata();
+    metadata.setTitle(kNewTitle);
+    book->setBookMetadata(metadata);
+    // A folder where a page file must be written: the page cannot be saved.
+    const QString page = QDir(folder).filePath("html/p1.html");
+    QVERIFY(QFile::remove(page));
+    QVERIFY(QDir().mkpath(page));
+
+    QSignalSpy errors(m_controller.get(), &BookController::showErrorDialog);
+    QSignalSpy closed(m_controller.get(), &BookController::bookClosed);
+    QVERIFY(!m_controller->saveBook());
+    QCOMPARE(errors.count(), 1);
+    QVERIFY(book->isModified());
+
+    QVERIFY(!m_controller->closeBook(BookController::SaveChanges));
+    QCOMPARE(errors.count(), 2);
+    QCOMPARE(closed.count(), 0);
+    QCOMPARE(m_controller->book(), book);
+    QVERIFY(book->isModified());
+    QVERIFY(!m_log->contains(kLogger, Level::Debug, "Book saved"));
+
+    // Once the folder can be written again, the same edits are saved.
+    QVERIFY(QDir(page).removeRecursively());
+    QVERIFY(m_controller->closeBook(BookController::SaveChanges));
+    QCOMPARE(titleOnDisk(opf), kNewTitle);
+}
+
+void TestBookController::savingWithoutBookDoesNothing()
+{
+    QSignalSpy errors(m_controller.get(), &BookController::showErrorDialog);
+    QVERIFY(!m_controller->saveBook());
+    QCOMPARE(errors.count(), 0);
+    QVERIFY(!m_log->containsText("Saving book..."));
+}
+
+void TestBookController::openChecksTheFileNameAndSuffix_data()
+{
+    QTest::addColumn<QString>("subfolder");
+    QTest::addColumn<QString>("opfName");
+    QTest::addColumn<bool>("loads");
+    QTest::addColumn<QString>("console"); // %1: the full path
+
+    const QString unsupported = QStringLiteral("Unsupported characters in path. Book may not get generated");
+    QTest::newRow("upper-case suffix") << "book" << "Book.OPF" << true << "";
+    QTest::newRow("other suffix") << "book" << "Book.txt" << false << "Could not open Book %1. Valid OPF not found.";
+    QTest::newRow("number sign in the name") << "book" << "a#b.opf" << true << unsupported;
+    QTest::newRow("colon in the name") << "book" << "a:b.opf" << true << unsupported;
+    QTest::newRow("number sign in a folder") << "x#y" << "book.opf" << true << "";
+    QTest::newRow("only the part before the first dot") << "book" << "my.bo#ok.opf" << true << "";
+}
+
+void TestBookController::openChecksTheFileNameAndSuffix()
+{
+    QFETCH(QString, subfolder);
+    QFETCH(QString, opfName);
+    QFETCH(bool, loads);
+    QFETCH(QString, console);
+
+    const QString path = ShellBooks::write(m_dir->filePath(subfolder), Kind::Comic, 2, opfName);
+    QSignalSpy loaded(m_controller.get(), &BookController::bookLoaded);
+    QSignalSpy messages(m_controller.get(), &BookController::consoleMessage);
+    QSignalSpy shown(m_controller.get(), &BookController::forceShowConsole);
+    open(path);
+
+    QCOMPARE(loaded.count(), loads ? 1 : 0);
+    QCOMPARE(m_controller->book() != nullptr, loads);
+    QCOMPARE(shown.count(), loads ? 0 : 1);
+    if (console.isEmpty())
+        QCOMPARE(texts(messages), QStringList());
+    else
+        QCOMPARE(texts(messages), QStringList{console.contains("%1") ? console.arg(path) : console});
+    if (loads) {
+        QCOMPARE(m_controller->book()->pageCount(), 2);
+        QVERIFY(m_log->contains(kLogger, Level::Info, QStringLiteral("Opened the book %1").arg(path)));
+    }
+}
+
+void TestBookController::openUnpacksAnEpubBesideIt()
+{
+    const QString folder = m_dir->filePath("source");
+    ShellBooks::write(folder, Kind::Comic, 3);
+    const QString epub = m_dir->filePath("Harbour.epub");
+    QVERIFY(ShellBooks::writeEpubOf(folder, epub));
+
+    QSignalSpy loaded(m_controller.get(), &BookController::bookLoaded);
+    open(epub);
+    QCOMPARE(loaded.count(), 1);
+    FixedLayoutBook *book = m_controller->book();
+    QVERIFY(book);
+    QCOMPARE(book->pageCount(), 3);
+    QCOMPARE(QFileInfo(book->opfPath()).absoluteDir().absolutePath(), QDir(m_dir->filePath("px2-Harbour")).absolutePath());
+}
+
+void TestBookController::untypedBookIsOfferedAsComic_data()
+{
+    QTest::addColumn<bool>("accept");
+    QTest::newRow("OK opens it as a comic") << true;
+    QTest::newRow("Cancel loads nothing") << false;
+}
+
+void TestBookController::untypedBookIsOfferedAsComic()
+{
+    QFETCH(bool, accept);
+    const QString opf = ShellBooks::write(m_dir->filePath("book"), Kind::Untyped);
+    const QByteArray before = PackageFixture::readFile(opf);
+
+    PxTest::ModalAnswerer answerer;
+    answerer.queueButton(accept ? "OK" : "Cancel");
+    QSignalSpy loaded(m_controller.get(), &BookController::bookLoaded);
+    QSignalSpy messages(m_controller.get(), &BookController::consoleMessage);
+    open(opf);
+
+    QVERIFY(answerer.texts().contains("Unknown book type. Do you want to open this book as a COMIC?"));
+    QCOMPARE(loaded.count(), accept ? 1 : 0);
+    QCOMPARE(m_controller->book() != nullptr, accept);
+    OPFDocument onDisk(opf);
+    QVERIFY(onDisk.initOrLoad());
+    if (accept) {
+        QCOMPARE(onDisk.metaValue("book-type", true), QStringLiteral("comic"));
+        QCOMPARE(m_controller->book()->bookType(), 0);
+    } else {
+        QCOMPARE(PackageFixture::readFile(opf), before);
+        QVERIFY(texts(messages).contains(QStringLiteral("Could not open Book %1.").arg(opf)));
+        QVERIFY(m_log->contains(kLogger, Level::Warn, QStringLiteral("Book Type not specified %1").arg(opf)));
+    }
+}
+
+void TestBookController::cancellingTheBusyDialogLoadsNothing()
+{
+    // Large enough that the open is still running when Cancel is pressed.
+    const QString opf = ShellBooks::write(m_dir->filePath("big"), Kind::Comic, 1000);
+    PxTest::ModalAnswerer answerer;
+    answerer.queueCancelProgress();
+    QSignalSpy loaded(m_controller.get(), &BookController::bookLoaded);
+    QSignalSpy shown(m_controller.get(), &BookController::forceShowConsole);
+    open(opf);
+
+    QCOMPARE(answerer.titles().value(0), QStringLiteral("Panelora"));
+    QCOMPARE(answerer.texts().value(0), QStringLiteral("Opening content.opf ..."));
+    QCOMPARE(loaded.count(), 0);
+    QCOMPARE(shown.count(), 0);
+    QVERIFY(!m_controller->book());
+    QVERIFY(m_log->contains(kLogger, Level::Info, "User cancelled opening the book"));
+
+    // The worker was let finish: the next open works as usual.
+    open(ShellBooks::write(m_dir->filePath("small"), Kind::Comic, 1));
+    QCOMPARE(loaded.count(), 1);
+}
+
+void TestBookController::pathIsRememberedBeforeTheOpenIsTried()
+{
+    const QString missing = m_dir->filePath("nowhere/Book.txt");
+    open(missing);
+    QVERIFY(!m_controller->book());
+    QCOMPARE(QSettings().value("comics.lastopencomics").toString(), missing);
+    QVERIFY(LXSettings::instance()->recentFiles().contains(missing));
+
+    const QString opf = ShellBooks::write(m_dir->filePath("book"));
+    open(opf);
+    QCOMPARE(QSettings().value("comics.lastopencomics").toString(), opf);
+    QCOMPARE(LXSettings::instance()->recentFiles().value(0), opf);
+}
+
+void TestBookController::cancelledFileDialogLeavesNoBookOpen()
+{
+    open(ShellBooks::write(m_dir->filePath("book")));
+    QVERIFY(m_controller->book());
+
+    PxTest::ModalAnswerer answerer;
+    answerer.queueReject();
+    QSignalSpy closed(m_controller.get(), &BookController::bookClosed);
+    m_controller->openBookAction();
+    QCOMPARE(answerer.titles(), QStringList{"Open Book"});
+    QCOMPARE(closed.count(), 1);
+    QVERIFY(!m_controller->book());
+}
+
+void TestBookController::cancelInTheSaveQuestionShowsNoFileDialog()
+{
+    open(ShellBooks::write(m_dir->filePath("book")));
+    FixedLayoutBook *book = m_controller->book();
+    QVERIFY(book);
+    book->setModified();
+
+    PxTest::ModalAnswerer answerer;
+    answerer.queueButton("Cancel");
+    m_controller->openBookAction();
+    QCOMPARE(answerer.answered(), 1);
+    QCOMPARE(m_controller->book(), book);
+}
+
+void TestBookController::builtBookStaysInsideTheBookFolder_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::newRow("plain") << "Harbour";
+    QTest::newRow("slashes and dots") << "../../elsewhere/x";
+    QTest::newRow("backslashes") << "..\\..\\x";
+    QTest::newRow("only dots") << "..";
+    QTest::newRow("control characters") << QStringLiteral("a\tb\nc");
+}
+
+void TestBookController::builtBookStaysInsideTheBookFolder()
+{
+    QFETCH(QString, title);
+    const QString folder = m_dir->filePath("book");
+    open(ShellBooks::write(folder, Kind::Comic, 1, "content.opf", title));
+    FixedLayoutBook *book = m_controller->book();
+    QVERIFY(book);
+
+    const QString built = m_controller->builtBookPath();
+    QCOMPARE(built, book->outputPath());
+    QCOMPARE(QFileInfo(built).absolutePath(), QDir(folder).absolutePath());
+    QVERIFY(built.endsWith(".zeno"));
+    for (const QChar c : QFileInfo(built).fileName())
+        QVERIFY2(c.category() != QChar::Other_Control, qPrintable(built));
+}
+
+QTEST_MAIN(TestBookController)
+#include "tst_bookcontroller.moc"

@@ -1,0 +1,166 @@
+// The real PX2 program as a child process, with its home and settings folders in a temporary
+// folder: start-up, the application log, the command-line open and the crash report.
+
+#include "helpers/ShellBooks.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+
+namespace {
+
+const QString kProgram = QStringLiteral(PX_BINARY_DIR "/bin/PX2");
+const QString kReady = QStringLiteral("Completed setting up UI");
+const QString kVersionLine = QStringLiteral("Version: 1.160 and Revision:cf63ffb");
+constexpr int kStartTimeoutMs = 30000;
+
+} // namespace
+
+class TestPx2Process : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void startsWithTheVersionLineInTheLogFolder();
+    void secondStartAppendsToTheSameLog();
+    void plainFileNamedLikeTheLogFolderPutsTheLogInHome();
+    void oneArgumentOpensThatBookAndRemembersIt();
+    void twoArgumentsOpenNothing();
+    void crashLeavesAReportInTheLogFolder();
+
+private:
+    QString home() const { return m_dir->filePath("home"); }
+    QString logPath() const { return QDir(home()).filePath(".vellor/PX2.log"); }
+    QString log(const QString &path = QString()) const;
+    // Starts PX2 and waits until its window is set up.
+    void start(const QStringList &arguments, const QString &logFile = QString());
+    void stop();
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<QProcess> m_process;
+};
+
+void TestPx2Process::init()
+{
+    QVERIFY2(QFileInfo::exists(kProgram), qPrintable(kProgram));
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(QDir().mkpath(home()));
+}
+
+void TestPx2Process::cleanup()
+{
+    stop();
+}
+
+QString TestPx2Process::log(const QString &path) const
+{
+    QFile file(path.isEmpty() ? logPath() : path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+void TestPx2Process::start(const QStringList &arguments, const QString &logFile)
+{
+    stop();
+    const int readyBefore = log(logFile).count(kReady);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", home());
+    env.insert("XDG_CONFIG_HOME", m_dir->filePath("config"));
+    env.insert("XDG_DATA_HOME", m_dir->filePath("data"));
+    env.insert("XDG_CACHE_HOME", m_dir->filePath("cache"));
+    env.insert("XDG_RUNTIME_DIR", m_dir->path());
+    env.insert("TMPDIR", m_dir->path());
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    m_process = std::make_unique<QProcess>();
+    m_process->setProcessEnvironment(env);
+    m_process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_process->start(kProgram, arguments);
+    QVERIFY(m_process->waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(log(logFile).count(kReady) > readyBefore || m_process->state() != QProcess::Running,
+                             kStartTimeoutMs);
+    QCOMPARE(m_process->state(), QProcess::Running);
+}
+
+void TestPx2Process::stop()
+{
+    if (m_process && m_process->state() != QProcess::NotRunning) {
+        m_process->kill();
+        m_process->waitForFinished();
+    }
+    m_process.reset();
+}
+
+void TestPx2Process::startsWithTheVersionLineInTheLogFolder()
+{
+    QVERIFY(!QFileInfo::exists(QDir(home()).filePath(".vellor")));
+    start({});
+    const QString text = log();
+    QVERIFY(text.contains(kVersionLine));
+    QVERIFY(text.contains(" INFO MainWindow - " + kVersionLine));
+    QVERIFY(text.indexOf(kVersionLine) < text.indexOf("Setting up UI"));
+    QVERIFY(!text.contains("Attempting to open file"));
+    // The default level leaves DEBUG records out.
+    QVERIFY(!text.contains(" DEBUG "));
+}
+
+void TestPx2Process::secondStartAppendsToTheSameLog()
+{
+    start({});
+    stop();
+    start({});
+    QCOMPARE(log().count(kVersionLine), 2);
+}
+
+void TestPx2Process::plainFileNamedLikeTheLogFolderPutsTheLogInHome()
+{
+    QFile blocker(QDir(home()).filePath(".vellor"));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QString inHome = QDir(home()).filePath("PX2.log");
+    start({}, inHome);
+    QVERIFY(log(inHome).contains(kVersionLine));
+}
+
+void TestPx2Process::oneArgumentOpensThatBookAndRemembersIt()
+{
+    const QString opf = ShellBooks::write(m_dir->filePath("books/Harbour"));
+    start({opf});
+    QTRY_VERIFY_WITH_TIMEOUT(log().contains("Opened the book " + opf), kStartTimeoutMs);
+    QSettings settings(QDir(m_dir->filePath("config")).filePath("Orvane/PX2.ini"), QSettings::IniFormat);
+    QCOMPARE(settings.value("comics.lastopencomics").toString(), opf);
+    QCOMPARE(settings.value("ui/recent").toStringList().value(0), opf);
+}
+
+void TestPx2Process::twoArgumentsOpenNothing()
+{
+    const QString opf = ShellBooks::write(m_dir->filePath("books/Harbour"));
+    start({opf, opf});
+    QTest::qWait(300);
+    QVERIFY(!log().contains("Attempting to open file"));
+}
+
+void TestPx2Process::crashLeavesAReportInTheLogFolder()
+{
+    start({});
+    ::kill(pid_t(m_process->processId()), SIGSEGV);
+    QVERIFY(m_process->waitForFinished(kStartTimeoutMs));
+    QCOMPARE(m_process->exitStatus(), QProcess::CrashExit);
+
+    const QDir folder(QDir(home()).filePath(".vellor"));
+    const QStringList reports = folder.entryList({"PX2-crash-*.txt"}, QDir::Files);
+    QCOMPARE(reports.size(), 1);
+    const QString report = log(folder.filePath(reports.first()));
+    QVERIFY2(report.contains("signal 11 (Segmentation fault)"), qPrintable(report.left(400)));
+    QVERIFY(report.contains(kVersionLine));
+    QVERIFY2(report.contains("main.cpp"), qPrintable(report));
+}
+
+QTEST_GUILESS_MAIN(TestPx2Process)
+#include "tst_px2process.moc"
