@@ -1,7 +1,9 @@
 // The real PX2 program as a child process, with its home and settings folders in a temporary
 // folder: start-up, the application log, the command-line open and the crash report.
 
+#include "helpers/PackageFixture.h"
 #include "helpers/ShellBooks.h"
+#include "helpers/ZenoFixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -33,6 +35,8 @@ private slots:
     void secondStartAppendsToTheSameLog();
     void plainFileNamedLikeTheLogFolderPutsTheLogInHome();
     void oneArgumentOpensThatBookAndRemembersIt();
+    void oneArgumentOpensAnEpubOrAZenoBook_data();
+    void oneArgumentOpensAnEpubOrAZenoBook();
     void twoArgumentsOpenNothing();
     void crashLeavesAReportInTheLogFolder();
 
@@ -136,6 +140,35 @@ void TestPx2Process::oneArgumentOpensThatBookAndRemembersIt()
     QSettings settings(QDir(m_dir->filePath("config")).filePath("Orvane/PX2.ini"), QSettings::IniFormat);
     QCOMPARE(settings.value("comics.lastopencomics").toString(), opf);
     QCOMPARE(settings.value("ui/recent").toStringList().value(0), opf);
+}
+
+void TestPx2Process::oneArgumentOpensAnEpubOrAZenoBook_data()
+{
+    QTest::addColumn<QString>("suffix");
+    QTest::newRow("EPUB") << "epub";
+    QTest::newRow("Zeno") << "zeno";
+}
+
+void TestPx2Process::oneArgumentOpensAnEpubOrAZenoBook()
+{
+    QFETCH(QString, suffix);
+    const QString source = m_dir->filePath("source");
+    ShellBooks::write(source, ShellBooks::Kind::Comic, 3);
+    const QString epub = m_dir->filePath("books/Harbour.epub");
+    QVERIFY(QDir().mkpath(m_dir->filePath("books")));
+    QVERIFY(ShellBooks::writeEpubOf(source, epub));
+    QString book = epub;
+    if (suffix == "zeno") {
+        // The editor hands a Zeno book to srcpeel, which takes the EPUB out of it.
+        book = m_dir->filePath("books/Harbour.zeno");
+        QVERIFY(writeZenoFixture(book, {PackageFixture::readFile(epub)}));
+        QVERIFY(QFile::remove(epub));
+    }
+    start({book});
+    QTRY_VERIFY_WITH_TIMEOUT(log().contains("Opened the book " + book) || log().contains(" ERROR "), kStartTimeoutMs);
+    QVERIFY2(log().contains("Opened the book " + book), qPrintable(log()));
+    // The package was unpacked into a new folder beside the book.
+    QVERIFY(!QDir(m_dir->filePath("books")).entryList({"px2-Harbour*"}, QDir::Dirs).isEmpty());
 }
 
 void TestPx2Process::twoArgumentsOpenNothing()

@@ -3,6 +3,7 @@
 // tests act with mouse events and the bridges' signals, then save the page into the book,
 // open the book again and read the panels back from the saved page.
 
+#include "support/ModalAnswerer.h"
 #include "support/ScriptPage.h"
 
 #include "book/BookFactory.h"
@@ -882,6 +883,46 @@ private slots:
         QVERIFY(page->consoleMessages().contains("Adding Action Handler Failed! Action already exists!"));
         emit panels->actionTriggered("noSuchAction");
         QVERIFY(page->consoleMessages().contains("Panel Manager: Invalid handler for Operation : noSuchAction"));
+    }
+
+    void aTextPanelRefusesAMagnification()
+    {
+        openBookInEditor();
+        contextMenu(pointOf("div.fs", 0, 0) + QPoint(300, 395), "New Text Panel");
+        click(westEdgeOf("reg-4"));
+        QCOMPARE(panels->current, QString("reg-4"));
+        const int entries = undoEntries();
+        PxTest::ModalAnswerer answerer;
+        emit panels->actionTriggered("setMagFactor");
+        QTRY_COMPARE(answerer.answered(), 1);
+        QCOMPARE(answerer.texts(), QStringList{"Magnification Level cannot be set to Text Source Element"});
+        QCOMPARE(bridge->count("getMagnificationFactor"), 0);
+        QCOMPARE(js("document.getElementById('reg-4').firstElementChild.nextElementSibling.style.backgroundColor").toString(),
+                 QString("transparent"));
+        QCOMPARE(undoEntries(), entries);
+        // Its edit entry is off in the page's menu.
+        send(QEvent::MouseMove, pointOf("#reg-4 a", 0.5, 0.7), Qt::NoButton, Qt::NoButton);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, pointOf("#reg-4 a", 0.5, 0.7),
+                                page->view()->mapToGlobal(pointOf("#reg-4 a", 0.5, 0.7)));
+        QApplication::sendEvent(page->view(), &event);
+        QVERIFY(js("$('ul.context-menu-list:visible li.disabled:contains(\"Edit Panel\")').length === 1").toBool());
+    }
+
+    void dragTapTargetTogglesEdgeDragging()
+    {
+        openBookInEditor();
+        QCOMPARE(js("$('#reg-1 > div.data-app-orvn-lx-drag-style').length").toInt(), 4);
+        emit bridge->JSHandler(0, false);
+        QCOMPARE(js("$('#reg-1 > div.data-app-orvn-lx-drag-style').length").toInt(), 0);
+        QVERIFY(!js("GView._model._isParentDraggable").toBool());
+        emit bridge->JSHandler(0, true);
+        QCOMPARE(js("$('#reg-1 > div.data-app-orvn-lx-drag-style').length").toInt(), 4);
+        // Auto adjust off: resizing leaves the view panel as it was.
+        emit bridge->JSHandler(3, false);
+        const QRectF view = livePanels()[0].viewPanel;
+        const QPoint corner = pointOf("#reg-1 > .ui-resizable-se");
+        drag(corner, corner - QPoint(60, 60));
+        QCOMPARE(livePanels()[0].viewPanel, view);
     }
 
     void detectionIsAskedFromThePageMenu()
