@@ -102,6 +102,8 @@ void BookController::openBook(const QString &path)
         return;
     }
     worker.wait();
+    // What the worker said reaches the console before the outcome is shown.
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
 
     FixedLayoutBook *book = worker.book();
     if (!book) {

@@ -21,6 +21,7 @@ namespace {
 const int kFatalSignals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGSYS};
 constexpr size_t kAltStackSize = 1024 * 1024;
 constexpr int kMaxFrames = 64;
+constexpr unsigned kReportSeconds = 60;
 
 // Fixed at installation: the handler must not touch Qt.
 std::string reportFolder;
@@ -53,6 +54,9 @@ void writeReport(FILE *out, int signo, siginfo_t *info, void *context)
 
 void onFatalSignal(int signo, siginfo_t *info, void *context)
 {
+    // Writing the report is not async-signal-safe; should it hang (a lock held by the crashed
+    // code), the alarm still ends the process.
+    alarm(kReportSeconds);
     char path[4096];
     std::snprintf(path, sizeof path, "%s/%s%ld-%d.txt", reportFolder.c_str(),
                   CrashHandler::reportPrefix().toLatin1().constData(), long(std::time(nullptr)), int(getpid()));

@@ -20,6 +20,7 @@ const QString kProgram = QStringLiteral(PX_BINARY_DIR "/bin/PX2");
 const QString kReady = QStringLiteral("Completed setting up UI");
 const QString kVersionLine = QStringLiteral("Version: 1.160 and Revision:cf63ffb");
 constexpr int kStartTimeoutMs = 30000;
+constexpr int kCrashTimeoutMs = 90000;
 
 } // namespace
 
@@ -182,8 +183,10 @@ void TestPx2Process::twoArgumentsOpenNothing()
 void TestPx2Process::crashLeavesAReportInTheLogFolder()
 {
     start({});
+    // Let start-up settle, so the signal finds the program waiting for events.
+    QTest::qWait(500);
     ::kill(pid_t(m_process->processId()), SIGSEGV);
-    QVERIFY(m_process->waitForFinished(kStartTimeoutMs));
+    QVERIFY(m_process->waitForFinished(kCrashTimeoutMs));
     QCOMPARE(m_process->exitStatus(), QProcess::CrashExit);
 
     const QDir folder(QDir(home()).filePath(".vellor"));
