@@ -1,0 +1,98 @@
+// The application log in a temporary home folder: folder, file, level and rolling.
+
+#include "app/shell/ApplicationLog.h"
+
+#include "helpers/SettingsSandbox.h"
+#include "platform/Logger.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using Vellor::Log::Level;
+using Vellor::Log::Logger;
+
+namespace {
+
+constexpr qint64 kMaxSize = 1048576;
+constexpr int kBackups = 5;
+constexpr int kRecordSize = 1000;
+
+} // namespace
+
+class TestApplicationLog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void logFolderIsCreatedInHome();
+    void plainFileInTheWayPutsTheLogInHome();
+    void infoLevelLeavesDebugRecordsOut();
+    void growingLogRollsOverKeepingFiveBackups();
+
+private:
+    SettingsSandbox m_sandbox;
+    std::unique_ptr<QTemporaryDir> m_home;
+};
+
+void TestApplicationLog::init()
+{
+    m_home = std::make_unique<QTemporaryDir>();
+    qputenv("HOME", QFile::encodeName(m_home->path()));
+}
+
+void TestApplicationLog::logFolderIsCreatedInHome()
+{
+    QVERIFY(!QFileInfo::exists(m_home->filePath(".vellor")));
+    QCOMPARE(ApplicationLog::logDirectory().absolutePath(), QDir(m_home->filePath(".vellor")).absolutePath());
+    QVERIFY(QFileInfo(m_home->filePath(".vellor")).isDir());
+    QCOMPARE(ApplicationLog::logFilePath(), QDir(m_home->filePath(".vellor")).absoluteFilePath("PX2.log"));
+}
+
+void TestApplicationLog::plainFileInTheWayPutsTheLogInHome()
+{
+    QFile blocker(m_home->filePath(".vellor"));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    QCOMPARE(ApplicationLog::logDirectory().absolutePath(), QDir(m_home->path()).absolutePath());
+}
+
+void TestApplicationLog::infoLevelLeavesDebugRecordsOut()
+{
+    auto appender = ApplicationLog::setUp();
+    QCOMPARE(Logger::rootLevel(), Level::Info);
+    Logger::logger("MainWindow")->debug("Setting up tab manager");
+    Logger::logger("MainWindow")->info(ApplicationLog::versionLine());
+    Logger::removeAppender(appender);
+
+    QFile file(ApplicationLog::logFilePath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    QVERIFY(text.contains("INFO MainWindow - Version: 1.160 and Revision:cf63ffb"));
+    QVERIFY(!text.contains("Setting up tab manager"));
+}
+
+void TestApplicationLog::growingLogRollsOverKeepingFiveBackups()
+{
+    auto appender = ApplicationLog::setUp();
+    const QString record(kRecordSize, QLatin1Char('x'));
+    const qint64 total = (kBackups + 2) * kMaxSize;
+    for (qint64 written = 0; written < total; written += kRecordSize)
+        Logger::logger("MainWindow")->info(record);
+    Logger::removeAppender(appender);
+    appender.reset();
+
+    const QString path = ApplicationLog::logFilePath();
+    QVERIFY(QFileInfo::exists(path));
+    for (int i = 1; i <= kBackups; ++i) {
+        const QFileInfo backup(path + "." + QString::number(i));
+        QVERIFY2(backup.exists(), qPrintable(backup.filePath()));
+        QVERIFY(backup.size() <= kMaxSize);
+    }
+    QVERIFY(!QFileInfo::exists(path + "." + QString::number(kBackups + 1)));
+}
+
+QTEST_GUILESS_MAIN(TestApplicationLog)
+#include "tst_applicationlog.moc"
