@@ -25,6 +25,8 @@ constexpr unsigned kReportSeconds = 60;
 
 // Fixed at installation: the handler must not touch Qt.
 std::string reportFolder;
+std::string crashFilePrefix;
+std::string productCode;
 std::string versionText;
 char *altStack = nullptr;
 
@@ -37,8 +39,8 @@ void writeReport(FILE *out, int signo, siginfo_t *info, void *context)
 #elif defined(__aarch64__)
     errorAddress = reinterpret_cast<void *>(uctx->uc_mcontext.pc);
 #endif
-    std::fprintf(out, "%s crashed: signal %d (%s), fault address %p\n%s\n\n", AppInfo::kProductCode.toLatin1().constData(),
-                 signo, strsignal(signo), info ? info->si_addr : nullptr, versionText.c_str());
+    std::fprintf(out, "%s crashed: signal %d (%s), fault address %p\n%s\n\n", productCode.c_str(), signo,
+                 strsignal(signo), info ? info->si_addr : nullptr, versionText.c_str());
     backward::StackTrace trace;
     if (errorAddress)
         trace.load_from(errorAddress, kMaxFrames, context, info ? info->si_addr : nullptr);
@@ -58,8 +60,8 @@ void onFatalSignal(int signo, siginfo_t *info, void *context)
     // code), the alarm still ends the process.
     alarm(kReportSeconds);
     char path[4096];
-    std::snprintf(path, sizeof path, "%s/%s%ld-%d.txt", reportFolder.c_str(),
-                  CrashHandler::reportPrefix().toLatin1().constData(), long(std::time(nullptr)), int(getpid()));
+    std::snprintf(path, sizeof path, "%s/%s%ld-%d.txt", reportFolder.c_str(), crashFilePrefix.c_str(),
+                  long(std::time(nullptr)), int(getpid()));
     if (FILE *file = std::fopen(path, "w")) {
         writeReport(file, signo, info, context);
         std::fclose(file);
@@ -82,6 +84,8 @@ QString CrashHandler::reportPrefix()
 CrashHandler::CrashHandler(const QString &folder)
 {
     reportFolder = QDir(folder).absolutePath().toStdString();
+    crashFilePrefix = reportPrefix().toStdString();
+    productCode = AppInfo::kProductCode.toStdString();
     versionText = QStringLiteral("Version: %1 and Revision:%2").arg(AppInfo::kVersion, AppInfo::kRevision).toStdString();
     if (!altStack)
         altStack = static_cast<char *>(std::malloc(kAltStackSize));

@@ -69,6 +69,8 @@ private slots:
     void instanceIsOneWindow();
     void welcomeOpenButtonOpensTheChosenBook();
     void tabShortcutsBeyondTheLastTabChangeNothing();
+    void menusFollowTheKindAndOrientationOfTheBook_data();
+    void menusFollowTheKindAndOrientationOfTheBook();
     void consoleShowsTheControllersMessages();
     void closingAModifiedBookAsks_data();
     void closingAModifiedBookAsks();
@@ -178,6 +180,36 @@ void TestMainWindow::tabShortcutsBeyondTheLastTabChangeNothing()
     QCOMPARE(tabs()->currentIndex(), 2);
     QTest::keyClick(MainWindow::instance(), Qt::Key_1, Qt::ControlModifier);
     QCOMPARE(tabs()->currentIndex(), 0);
+}
+
+void TestMainWindow::menusFollowTheKindAndOrientationOfTheBook_data()
+{
+    QTest::addColumn<bool>("manga");
+    QTest::addColumn<QString>("orientation");
+    QTest::addColumn<bool>("viewChoice");
+    QTest::addColumn<int>("viewMode");
+    QTest::newRow("comic, portrait") << false << "portrait" << false << 0;
+    QTest::newRow("comic, landscape") << false << "landscape" << false << 1;
+    QTest::newRow("comic, free") << false << "none" << false << 0;
+    QTest::newRow("manga, landscape") << true << "landscape" << false << 1;
+    QTest::newRow("manga, free, keeps the landscape of the book before") << true << "none" << true << 1;
+}
+
+void TestMainWindow::menusFollowTheKindAndOrientationOfTheBook()
+{
+    QFETCH(bool, manga);
+    QFETCH(QString, orientation);
+    QFETCH(bool, viewChoice);
+    QFETCH(int, viewMode);
+    using Kind = ShellBooks::Kind;
+    openBook(ShellBooks::write(m_dir->filePath("book"), manga ? Kind::Manga : Kind::Comic, 2, "content.opf", "Harbour",
+                               orientation));
+    QCOMPARE(action("actionVellor_Pebble")->isChecked(), manga);
+    if (manga)
+        QVERIFY(!action("actionVellor_Ember")->isChecked());
+    QCOMPARE(action("actionViewPortrait")->isVisible(), viewChoice);
+    QCOMPARE(action("actionViewLandscape")->isVisible(), viewChoice);
+    QCOMPARE(MainWindow::instance()->viewMode(), viewMode);
 }
 
 void TestMainWindow::consoleShowsTheControllersMessages()

@@ -18,10 +18,11 @@ QString meta(const QString &name, const QString &content)
 
 } // namespace
 
-QString write(const QString &folder, Kind kind, int pageCount, const QString &opfName, const QString &title)
+QString write(const QString &folder, Kind kind, int pageCount, const QString &opfName, const QString &title,
+              const QString &orientationLock)
 {
     QString metadata = QStringLiteral("<dc:title>%1</dc:title>").arg(title.toHtmlEscaped()) + meta("fixed-layout", "true")
-                       + meta("orientation-lock", "portrait") + meta("original-resolution", "758x1024");
+                       + meta("orientation-lock", orientationLock) + meta("original-resolution", "758x1024");
     if (kind != Kind::Untyped)
         metadata += meta("book-type", "comic");
     if (kind != Kind::Manga)

@@ -10,7 +10,8 @@ enum class Kind { Comic, Manga, Untyped };
 // Writes a book of that kind with pageCount pages into folder; the package document is named
 // opfName. Returns its path.
 QString write(const QString &folder, Kind kind = Kind::Comic, int pageCount = 2,
-              const QString &opfName = QStringLiteral("content.opf"), const QString &title = QStringLiteral("Harbour"));
+              const QString &opfName = QStringLiteral("content.opf"), const QString &title = QStringLiteral("Harbour"),
+              const QString &orientationLock = QStringLiteral("portrait"));
 
 // Zips the book package of folder (written by write) into an EPUB at epubPath.
 bool writeEpubOf(const QString &folder, const QString &epubPath);

@@ -1,0 +1,264 @@
+#include "VoravazizBuilder.h"
+
+#include "book/Constants.h"
+#include "book/LocalizationUtils.h"
+#include "platform/Logger.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QTextCodec>
+#include <QTextDecoder>
+#include <QTimer>
+
+namespace Vellor {
+namespace Voravaziz {
+
+namespace {
+
+const QString kConverterName = QStringLiteral("voravaziz");
+const QString kAsideSuffix = QStringLiteral(".previous");
+const int kKillWaitMs = 30000;
+const qint64 kCopyChunk = 1 << 20;
+
+Log::Logger *logger()
+{
+    return Log::Logger::logger(QStringLiteral("VoravazizBuilder"));
+}
+
+} // namespace
+
+VoravazizBuilder::VoravazizBuilder() = default;
+
+VoravazizBuilder::~VoravazizBuilder()
+{
+    releaseProcess();
+}
+
+void VoravazizBuilder::escapeBuildOutput(QString &text)
+{
+    text.replace(QLatin1Char('&'), QStringLiteral("&amp;"));
+    text.replace(QLatin1Char('<'), QStringLiteral("&lt;"));
+    text.replace(QLatin1Char('>'), QStringLiteral("&gt;"));
+}
+
+QString VoravazizBuilder::converterProgram()
+{
+    const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath(kConverterName);
+    if (QFileInfo(beside).isExecutable() && QFileInfo(beside).isFile())
+        return beside;
+    const QString onPath = QStandardPaths::findExecutable(kConverterName);
+    return onPath.isEmpty() ? kConverterName : onPath;
+}
+
+QStringList VoravazizBuilder::arguments(const QString &filePath, const QString &outputFileName,
+                                        const QString &compressionType, bool verbose)
+{
+    QStringList args;
+    if (verbose)
+        args << QStringLiteral("-verbose");
+    args << QStringLiteral("-locale") << LocalizationUtils::locale();
+    if (!compressionType.isEmpty())
+        args << QLatin1Char('-') + compressionType;
+    if (!outputFileName.isEmpty())
+        args << QStringLiteral("-o") << outputFileName;
+    args << QDir::toNativeSeparators(filePath);
+    return args;
+}
+
+void VoravazizBuilder::buildFile(QString filePath, QString outputFileName, QString tPath)
+{
+    buildFile(filePath, outputFileName, tPath, QStringLiteral("c1"), true);
+}
+
+void VoravazizBuilder::buildFile(QString filePath, QString outputFileName, QString tPath, QString compressionType)
+{
+    buildFile(filePath, outputFileName, tPath, compressionType, true);
+}
+
+void VoravazizBuilder::releaseProcess()
+{
+    if (!m_process)
+        return;
+    m_process->blockSignals(true);
+    if (m_process->state() != QProcess::NotRunning) {
+        m_process->kill();
+        m_process->waitForFinished(kKillWaitMs);
+    }
+    delete m_process;
+    m_process = nullptr;
+}
+
+void VoravazizBuilder::buildFile(QString filePath, QString outputFileName, QString tPath, QString compressionType,
+                                 bool verbose)
+{
+    releaseProcess();
+    m_process = new QProcess();
+    m_status = -1;
+    m_targetPath = tPath;
+    const QFileInfo opf(filePath);
+    m_outputPath = QDir::toNativeSeparators(opf.absoluteDir().absoluteFilePath(
+        outputFileName.isEmpty() ? opf.completeBaseName() + QStringLiteral(".zeno") : outputFileName));
+    m_decoder.reset(QTextCodec::codecForName("UTF-8")->makeDecoder());
+    m_asidePath.clear();
+
+    // Only a book this build writes may count as its result.
+    if (!moveOldOutputAside()) {
+        failBeforeStart(tr("The previous book %1 could not be moved aside; nothing was built.").arg(m_outputPath));
+        return;
+    }
+
+    const QString program = converterProgram();
+    const QStringList args = arguments(filePath, outputFileName, compressionType, verbose);
+    logger()->info(QStringLiteral("Starting %1 %2").arg(program, args.join(QLatin1Char(' '))));
+    // The converter's warnings may come on either channel; the console shows both.
+    m_process->setProcessChannelMode(QProcess::MergedChannels);
+    m_process->start(program, args, QIODevice::ReadWrite);
+    if (!m_process->waitForStarted(-1)) {
+        const QString error = m_process->errorString();
+        restoreOldOutput();
+        failBeforeStart(tr("The converter %1 could not be started (%2). Install it beside %3 or in a folder "
+                           "on the search path (PATH).")
+                            .arg(kConverterName, error, QCoreApplication::applicationFilePath()));
+        return;
+    }
+    connect(m_process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this,
+            &VoravazizBuilder::buildFinishedHandler);
+    connect(m_process, &QProcess::readyRead, this, &VoravazizBuilder::buildOutputHandler);
+}
+
+void VoravazizBuilder::buildOutputHandler()
+{
+    if (!m_process || !m_decoder)
+        return;
+    QString text = m_decoder->toUnicode(m_process->readAll());
+    if (text.isEmpty())
+        return;
+    text.remove(QLatin1Char('\r'));
+    escapeBuildOutput(text);
+    if (text.endsWith(QLatin1Char('\n')))
+        text.chop(1);
+    emit buildOutputReady(text);
+}
+
+void VoravazizBuilder::buildFinishedHandler()
+{
+    if (!m_process)
+        return;
+    // Output still buffered belongs before the outcome.
+    buildOutputHandler();
+    const bool crashed = m_process->exitStatus() != QProcess::NormalExit;
+    const int code = m_process->exitCode();
+    const bool wrote = QFileInfo(m_outputPath).isFile();
+    QString reason;
+    if (crashed)
+        reason = tr("The converter stopped abnormally (%1).").arg(m_process->errorString());
+    else if (code != 0 && code != 1)
+        reason = tr("The converter ended with exit code %1.").arg(code);
+    else if (!wrote)
+        reason = tr("The converter wrote no book at %1.").arg(m_outputPath);
+    m_status = reason.isEmpty() ? code : kFailedStatus;
+    endBuild(reason.isEmpty(), reason);
+}
+
+void VoravazizBuilder::endBuild(bool built, const QString &reason)
+{
+    if (built) {
+        if (!m_asidePath.isEmpty())
+            QFile::remove(m_asidePath);
+        m_asidePath.clear();
+        copyToTarget();
+        logger()->info(kBuildSucceededMessage);
+    } else {
+        restoreOldOutput();
+        if (!reason.isEmpty())
+            emit buildOutputReady(reason.toHtmlEscaped());
+        logger()->info(kBuildFailedMessage);
+    }
+    logger()->debug(m_outputPath);
+    emit buildOutputReady(QString());
+    emit buildOutputReady(built ? kBuildSucceededMessage : kBuildFailedMessage);
+    emit buildFinished();
+}
+
+void VoravazizBuilder::failBeforeStart(const QString &reason)
+{
+    m_status = kFailedStatus;
+    emit buildOutputReady(reason.toHtmlEscaped());
+    logger()->info(kBuildFailedMessage);
+    QTimer::singleShot(0, this, [this] {
+        emit buildOutputReady(QString());
+        emit buildOutputReady(kBuildFailedMessage);
+        emit buildFinished();
+    });
+}
+
+bool VoravazizBuilder::moveOldOutputAside()
+{
+    if (!QFileInfo::exists(m_outputPath))
+        return true;
+    const QString aside = m_outputPath + kAsideSuffix;
+    QFile::remove(aside);
+    if (!QFile::rename(m_outputPath, aside))
+        return false;
+    m_asidePath = aside;
+    return true;
+}
+
+void VoravazizBuilder::restoreOldOutput()
+{
+    if (m_asidePath.isEmpty())
+        return;
+    // A failed build leaves the book it had before, not a fragment of its own.
+    QFile::remove(m_outputPath);
+    QFile::rename(m_asidePath, m_outputPath);
+    m_asidePath.clear();
+}
+
+void VoravazizBuilder::copyToTarget()
+{
+    if (m_targetPath.isEmpty() || !QFileInfo(m_outputPath).isFile())
+        return;
+    if (QFileInfo(m_targetPath).absoluteFilePath() == QFileInfo(m_outputPath).absoluteFilePath())
+        return;
+    // Written beside the target and renamed over it: a failed copy keeps the old target.
+    QFile source(m_outputPath);
+    QSaveFile target(m_targetPath);
+    bool ok = source.open(QIODevice::ReadOnly) && target.open(QIODevice::WriteOnly);
+    while (ok && !source.atEnd()) {
+        const QByteArray chunk = source.read(kCopyChunk);
+        ok = !chunk.isEmpty() && target.write(chunk) == chunk.size();
+    }
+    ok = ok && target.commit();
+    if (!ok) {
+        target.cancelWriting();
+        logger()->info(QStringLiteral("Couldn't copy file to requested location"));
+        emit buildOutputReady(tr("Couldn't save file at the specified location. Saved to %1").arg(m_outputPath));
+    }
+}
+
+void VoravazizBuilder::cancelBuild()
+{
+    if (m_process && m_process->state() != QProcess::NotRunning) {
+        m_process->blockSignals(true);
+        m_process->kill();
+        if (!m_process->waitForFinished(kKillWaitMs))
+            return;
+        logger()->info(kBuildCancelledMessage);
+        logger()->debug(m_outputPath);
+        m_process->deleteLater();
+        m_process = nullptr;
+        // A killed converter may have left a fragment; the previous book, if any, comes back.
+        QFile::remove(m_outputPath);
+        restoreOldOutput();
+        return;
+    }
+    delete m_process;
+    m_process = nullptr;
+}
+
+} // namespace Voravaziz
+} // namespace Vellor

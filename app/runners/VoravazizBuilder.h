@@ -1,0 +1,73 @@
+#pragma once
+// Runs the converter on a book package: builds its command line, streams its output to the
+// console, decides the outcome and copies the built book to a chosen file.
+
+#include <QObject>
+#include <QProcess>
+#include <QString>
+
+#include <memory>
+
+class QTextDecoder;
+
+namespace Vellor {
+namespace Voravaziz {
+
+class VoravazizBuilder : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The status of a build that did not produce a book.
+    static const int kFailedStatus = 2;
+
+    VoravazizBuilder();
+    ~VoravazizBuilder() override;
+
+    // -1 while a build runs; afterwards the converter's exit code (0 or 1) when it built the
+    // book, else kFailedStatus.
+    int status() const { return m_status; }
+    bool succeeded() const { return m_status == 0 || m_status == 1; }
+    QString outputPath() const { return m_outputPath; }
+
+    // Escapes text for the rich-text console: "&", then "<", then ">".
+    static void escapeBuildOutput(QString &text);
+    // The converter program: beside this program, else on the search path; the bare name
+    // when neither has it.
+    static QString converterProgram();
+    // The arguments of a build, in the converter's order.
+    static QStringList arguments(const QString &filePath, const QString &outputFileName, const QString &compressionType,
+                                 bool verbose);
+
+signals:
+    void buildFinished();
+    void buildOutputReady(QString output);
+
+public slots:
+    void buildFile(QString filePath, QString outputFileName, QString tPath, QString compressionType, bool verbose);
+    void buildFile(QString filePath, QString outputFileName, QString tPath, QString compressionType);
+    void buildFile(QString filePath, QString outputFileName, QString tPath);
+    void cancelBuild();
+    void buildFinishedHandler();
+    void buildOutputHandler();
+
+private:
+    void copyToTarget();
+    // A build that could not run: its reason and outcome on the console, buildFinished() on
+    // the next turn of the event loop (the caller's progress dialog is not up yet).
+    void failBeforeStart(const QString &reason);
+    void endBuild(bool built, const QString &reason);
+    bool moveOldOutputAside();
+    void restoreOldOutput();
+    void releaseProcess();
+
+    QProcess *m_process = nullptr;
+    int m_status = -1;
+    QString m_outputPath;
+    QString m_targetPath;
+    QString m_asidePath;
+    std::unique_ptr<QTextDecoder> m_decoder;
+};
+
+} // namespace Voravaziz
+} // namespace Vellor

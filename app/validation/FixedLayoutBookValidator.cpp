@@ -1,0 +1,83 @@
+#include "FixedLayoutBookValidator.h"
+
+#include "app/validation/FixedLayoutPageValidator.h"
+
+#include "book/BookType.h"
+#include "book/BookUtils.h"
+#include "book/FixedLayoutBook.h"
+#include "book/OPFDocument.h"
+#include "book/Page.h"
+#include "platform/Logger.h"
+
+namespace Vellor {
+namespace Validator {
+
+namespace {
+
+Log::Logger *logger()
+{
+    return Log::Logger::logger(QStringLiteral("Validator.FixedLayoutBookValidator"));
+}
+
+const int kPairingFlags = FacingPageLeft | FacingPageRight | PageSpreadLeft | PageSpreadRight;
+
+} // namespace
+
+FixedLayoutBookValidator::FixedLayoutBookValidator(FixedLayoutBook *book)
+    : m_book(book)
+    , m_pageLoadTimeoutMs(FixedLayoutPageValidator::kDefaultLoadTimeoutMs)
+{
+}
+
+QList<ValidationMessage> FixedLayoutBookValidator::validate()
+{
+    m_messages.clear();
+    if (!m_book)
+        return m_messages;
+    if (m_book->bookType() == MangaBookType)
+        checkPairing();
+    if (m_book->bookType() == ComicBookType)
+        validatePages();
+    return m_messages;
+}
+
+void FixedLayoutBookValidator::checkPairing()
+{
+    const int writingMode = m_book->bookMetadata().writingMode();
+    const int count = m_book->pageCount();
+    bool reverted = false;
+    for (int i = 0; i < count;) {
+        Page *page = m_book->page(i);
+        if (!(page->pageFlags() & kPairingFlags)) {
+            ++i;
+            continue;
+        }
+        Page *next = i + 1 < count ? m_book->page(i + 1) : nullptr;
+        if (next && (BookUtils::isSpreadPair(page, next, writingMode) || BookUtils::isFacingPair(page, next, writingMode))) {
+            i += 2;
+            continue;
+        }
+        m_messages << ValidationMessage{
+            page->getPageName(),
+            tr("Corresponding Facing or Double Page not found. Reverting [ %1 ] to single page.")
+                .arg(OPFDocument::flagsToProperties(page->pageFlags()))};
+        page->setPairingFlag(0);
+        reverted = true;
+        ++i;
+    }
+    if (reverted)
+        m_book->generateOPF();
+}
+
+void FixedLayoutBookValidator::validatePages()
+{
+    FixedLayoutPageValidator pageValidator;
+    pageValidator.setLoadTimeout(m_pageLoadTimeoutMs);
+    for (int i = 0; i < m_book->pageCount(); ++i) {
+        logger()->info(QStringLiteral("Validating page %1").arg(i));
+        m_messages << pageValidator.validate(m_book->page(i));
+    }
+}
+
+} // namespace Validator
+} // namespace Vellor

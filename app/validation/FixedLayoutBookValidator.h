@@ -1,0 +1,40 @@
+#pragma once
+// Validates the open book before a build: checks (and repairs) the page pairing of a manga
+// book, and runs the page validator over every page of a comic book.
+
+#include "app/validation/ValidationMessage.h"
+
+#include <QList>
+#include <QObject>
+
+namespace Vellor {
+class FixedLayoutBook;
+
+namespace Validator {
+
+class FixedLayoutPageValidator;
+
+class FixedLayoutBookValidator : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit FixedLayoutBookValidator(FixedLayoutBook *book);
+
+    // May revert broken pairs to single pages and write the book.
+    QList<ValidationMessage> validate();
+
+    // The limit for loading one page in the page validator.
+    void setPageLoadTimeout(int milliseconds) { m_pageLoadTimeoutMs = milliseconds; }
+
+private:
+    void checkPairing();
+    void validatePages();
+
+    FixedLayoutBook *m_book;
+    QList<ValidationMessage> m_messages;
+    int m_pageLoadTimeoutMs;
+};
+
+} // namespace Validator
+} // namespace Vellor

@@ -1,0 +1,170 @@
+#include "FixedLayoutPageValidator.h"
+
+#include "book/LocalizationUtils.h"
+#include "book/Page.h"
+#include "platform/Logger.h"
+#include "web/core/LXNetworkAccessManager.h"
+#include "web/core/LXQWebPage.h"
+#include "web/core/LXQWebView.h"
+
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QTimer>
+#include <QWebFrame>
+
+namespace Vellor {
+namespace Validator {
+
+namespace {
+
+Log::Logger *logger()
+{
+    return Log::Logger::logger(QStringLiteral("Validator.FixedLayoutPageValidator"));
+}
+
+const QString kDefaultFontModule = QStringLiteral(":/js/js/defaultfontvalidator.js");
+const QString kDefaultFontCall = QStringLiteral("DefaultFontValidator.validate();");
+
+} // namespace
+
+FixedLayoutPageValidator::FixedLayoutPageValidator()
+    : m_view(new Utils::LXQWebView(nullptr, Utils::LXNetworkAccessManager::HtmlAndCssOnly))
+{
+    m_view->setPage(new LXQWebPage(m_view));
+    connect(m_view, &QWebView::loadFinished, this, &FixedLayoutPageValidator::loadJSDependancies);
+    m_modules << qMakePair(kDefaultFontModule, kDefaultFontCall);
+}
+
+FixedLayoutPageValidator::~FixedLayoutPageValidator()
+{
+    delete m_view;
+    m_modules.clear();
+}
+
+QStringList FixedLayoutPageValidator::dependencies()
+{
+    return {QStringLiteral(":/js/js/jquery.min.js"), QStringLiteral(":/js/js/jquery-ui.min.js"),
+            QStringLiteral(":/js/js/custom-values.js"), QStringLiteral(":/js/js/messages.js"),
+            QStringLiteral(":/js/js/common.js")};
+}
+
+QString FixedLayoutPageValidator::readScript(const QString &path)
+{
+    // The scripts are UTF-8: their message tables keep accented and CJK letters.
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromUtf8(file.readAll());
+}
+
+QList<ValidationMessage> FixedLayoutPageValidator::validate(Vellor::Page *page)
+{
+    QList<ValidationMessage> findings;
+    if (!page) {
+        logger()->error(QStringLiteral("can not validate null page"));
+        return findings;
+    }
+    const QString name = page->getPageName();
+    for (const auto &module : qAsConst(m_modules)) {
+        const LoadResult loaded = loadPage(page->getFilePath());
+        if (loaded == LoadResult::TimedOut) {
+            findings << ValidationMessage{name, tr("Validation timed out")};
+            return findings;
+        }
+        if (loaded == LoadResult::Failed) {
+            findings << ValidationMessage{name, tr("The page could not be loaded for validation")};
+            return findings;
+        }
+        if (!installModule(module.first))
+            continue;
+        findings << runModule(page, module.second);
+    }
+    return findings;
+}
+
+FixedLayoutPageValidator::LoadResult FixedLayoutPageValidator::loadPage(const QString &filePath)
+{
+    if (!QFileInfo(filePath).isFile()) {
+        logger()->error(QStringLiteral("The page file to validate does not exist"));
+        logger()->debug(filePath);
+        return LoadResult::Failed;
+    }
+    m_expectedUrl = QUrl::fromLocalFile(QFileInfo(filePath).absoluteFilePath());
+    m_loadEnded = false;
+    m_loadOk = false;
+
+    QEventLoop loop;
+    QTimer timer;
+    timer.setSingleShot(true);
+    connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+    connect(this, &FixedLayoutPageValidator::pageLoadEnded, &loop, &QEventLoop::quit);
+    timer.start(m_loadTimeoutMs);
+    m_view->page()->mainFrame()->setUrl(m_expectedUrl);
+    if (!m_loadEnded)
+        loop.exec();
+
+    if (!m_loadEnded) {
+        // A load that ends later must not count for the next page.
+        m_expectedUrl = QUrl();
+        m_view->stop();
+        logger()->error(QStringLiteral("Loading the HTML for validation timed out"));
+        logger()->debug(filePath);
+        return LoadResult::TimedOut;
+    }
+    m_expectedUrl = QUrl();
+    if (!m_loadOk) {
+        logger()->error(QStringLiteral("The HTML for validation could not be loaded"));
+        logger()->debug(filePath);
+        return LoadResult::Failed;
+    }
+    return LoadResult::Loaded;
+}
+
+void FixedLayoutPageValidator::loadJSDependancies(bool success)
+{
+    // Only the load that was asked for counts; a late end of an abandoned load does not.
+    if (m_expectedUrl.isEmpty() || m_loadEnded || m_view->page()->mainFrame()->url() != m_expectedUrl)
+        return;
+    m_loadEnded = true;
+    m_loadOk = success;
+    if (success) {
+        QWebFrame *frame = m_view->page()->mainFrame();
+        for (const QString &path : dependencies()) {
+            const QString script = readScript(path);
+            if (script.isEmpty())
+                logger()->error(QStringLiteral("failed to install the dependancy module:") + path);
+            frame->evaluateJavaScript(script);
+        }
+        frame->evaluateJavaScript(QStringLiteral("var locale = '") + LocalizationUtils::locale() + QStringLiteral("';"));
+        frame->evaluateJavaScript(
+            QStringLiteral("var Messages = Messages_L[locale];var MenuLabels = MenuLabels_L[locale];"));
+    }
+    emit pageLoadEnded();
+}
+
+bool FixedLayoutPageValidator::installModule(const QString &modulePath)
+{
+    const QString script = readScript(modulePath);
+    if (script.isEmpty()) {
+        logger()->error(QStringLiteral("failed to install the validation module:") + modulePath);
+        return false;
+    }
+    m_view->page()->mainFrame()->evaluateJavaScript(script);
+    return true;
+}
+
+QList<ValidationMessage> FixedLayoutPageValidator::runModule(Vellor::Page *page, const QString &callExpression)
+{
+    QList<ValidationMessage> findings;
+    const QStringList results = m_view->page()->mainFrame()->evaluateJavaScript(callExpression).toStringList();
+    const QString name = page->getPageName();
+    for (const QString &text : results) {
+        findings << ValidationMessage{name, text};
+        logger()->info(QStringLiteral("Page validation result message: %1").arg(text));
+    }
+    return findings;
+}
+
+} // namespace Validator
+} // namespace Vellor

@@ -1,0 +1,63 @@
+#pragma once
+// Checks one page by loading its XHTML file into an offscreen web view and running the
+// validation scripts inside it; each string a script returns is one finding.
+
+#include "app/validation/ValidationMessage.h"
+
+#include <QList>
+#include <QObject>
+#include <QPair>
+#include <QString>
+#include <QUrl>
+
+namespace Vellor {
+class Page;
+namespace Utils {
+class LXQWebView;
+}
+
+namespace Validator {
+
+class FixedLayoutPageValidator : public QObject
+{
+    Q_OBJECT
+
+public:
+    // A page normally loads in milliseconds; the limit is for a machine under load.
+    static const int kDefaultLoadTimeoutMs = 10000;
+
+    FixedLayoutPageValidator();
+    ~FixedLayoutPageValidator() override;
+
+    QList<ValidationMessage> validate(Vellor::Page *page);
+
+    int loadTimeout() const { return m_loadTimeoutMs; }
+    void setLoadTimeout(int milliseconds) { m_loadTimeoutMs = milliseconds; }
+
+    // The scripts put into every loaded page before any module runs, in order.
+    static QStringList dependencies();
+
+signals:
+    void pageLoadEnded();
+
+private slots:
+    void loadJSDependancies(bool success);
+
+private:
+    enum class LoadResult { Loaded, Failed, TimedOut };
+
+    LoadResult loadPage(const QString &filePath);
+    bool installModule(const QString &modulePath);
+    QList<ValidationMessage> runModule(Vellor::Page *page, const QString &callExpression);
+    static QString readScript(const QString &path);
+
+    Utils::LXQWebView *m_view;
+    QList<QPair<QString, QString>> m_modules;
+    int m_loadTimeoutMs = kDefaultLoadTimeoutMs;
+    QUrl m_expectedUrl;
+    bool m_loadEnded = false;
+    bool m_loadOk = false;
+};
+
+} // namespace Validator
+} // namespace Vellor

@@ -1,0 +1,170 @@
+#include "Converter.h"
+
+#include "Console.h"
+#include "EpubWriter.h"
+#include "PackageCheck.h"
+#include "ZenoWriter.h"
+
+#include <algorithm>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool endsWith(const std::string &s, const std::string &suffix)
+{
+    if (s.size() < suffix.size())
+        return false;
+    return std::equal(suffix.rbegin(), suffix.rend(), s.rbegin(),
+                      [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b)); });
+}
+
+// The log itself and the copies it rolls over into ("x.log.1", "x.log.2", ...).
+bool isBookLog(const std::string &relative, const std::set<std::string> &bookLogs)
+{
+    for (const std::string &log : bookLogs) {
+        if (relative == log)
+            return true;
+        if (relative.rfind(log + ".", 0) == 0) {
+            const std::string tail = relative.substr(log.size() + 1);
+            if (!tail.empty() && tail.find_first_not_of("0123456789") == std::string::npos)
+                return true;
+        }
+    }
+    return false;
+}
+
+std::string escaped(const std::string &text)
+{
+    std::string out;
+    for (char c : text) {
+        if (c == '&')
+            out += "&amp;";
+        else if (c == '<')
+            out += "&lt;";
+        else if (c == '>')
+            out += "&gt;";
+        else
+            out += c;
+    }
+    return out;
+}
+
+void removeQuietly(const fs::path &path)
+{
+    std::error_code ec;
+    fs::remove(path, ec);
+}
+
+} // namespace
+
+Converter::Converter(const CommandLine &options, Console &console)
+    : m_options(options)
+    , m_console(console)
+{
+}
+
+std::vector<std::string> Converter::bookFiles(const fs::path &folder, const std::set<std::string> &bookLogs,
+                                              std::vector<std::string> *leftOut)
+{
+    std::vector<std::string> files;
+    std::error_code ec;
+    for (fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, ec), end;
+         !ec && it != end; it.increment(ec)) {
+        const fs::file_status status = it->symlink_status(ec);
+        if (ec || !fs::is_regular_file(status)) {
+            if (fs::is_symlink(status) && leftOut)
+                leftOut->push_back(it->path().lexically_relative(folder).generic_string());
+            continue;
+        }
+        const std::string relative = it->path().lexically_relative(folder).generic_string();
+        if (endsWith(relative, ".zeno") || endsWith(relative, scratchSuffix()) || isBookLog(relative, bookLogs)
+            || relative == "mimetype" || relative == "META-INF/container.xml")
+            continue;
+        files.push_back(relative);
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+std::string Converter::bookText(const std::string &title, const std::vector<std::string> &pages)
+{
+    std::string text = "<html><head><title>" + escaped(title) + "</title></head><body><h1>" + escaped(title) + "</h1>";
+    for (const std::string &page : pages)
+        text += "<p>" + escaped(page) + "</p>";
+    return text + "</body></html>";
+}
+
+int Converter::finish(int code)
+{
+    if (code == Failed)
+        m_console.line("Build failed: " + std::to_string(m_console.errors()) + " error(s), "
+                       + std::to_string(m_console.warnings()) + " warning(s).");
+    else
+        m_console.line("Build succeeded: " + std::to_string(m_console.warnings()) + " warning(s).");
+    return code;
+}
+
+int Converter::run()
+{
+    std::error_code ec;
+    const fs::path opf = fs::absolute(m_options.opfPath).lexically_normal();
+    if (!fs::is_regular_file(opf, ec)) {
+        m_console.error("package file not found: " + opf.string());
+        return finish(Failed);
+    }
+    const fs::path folder = opf.parent_path();
+    const std::string outputName = m_options.outputName.empty() ? opf.stem().string() + ".zeno" : m_options.outputName;
+    const fs::path output = folder / outputName;
+    if (fs::is_directory(output, ec)) {
+        m_console.error("the output path is a folder: " + output.string());
+        return finish(Failed);
+    }
+
+    PackageCheck check(opf, m_options.verbose, m_console);
+    const PackageInfo info = check.run();
+    if (m_console.errors() > 0)
+        return finish(Failed);
+
+    std::vector<std::string> leftOut;
+    const std::vector<std::string> files = bookFiles(folder, info.bookLogs, &leftOut);
+    for (const std::string &link : leftOut)
+        m_console.warning("symbolic link left out of the book: " + link);
+    m_console.line("Packing " + std::to_string(files.size()) + " files of " + std::to_string(info.pages.size())
+                   + " pages");
+
+    const std::string scratch = "." + std::to_string(getpid()) + scratchSuffix();
+    const fs::path epubPath = folder / (outputName + ".epub" + scratch);
+    const fs::path partPath = folder / (outputName + scratch);
+    EpubWriter epub;
+    bool ok = epub.create(epubPath.string(), m_options.compression)
+        && epub.addBytes("mimetype", "application/epub+zip", true)
+        && epub.addBytes("META-INF/container.xml", EpubWriter::containerXml(opf.filename().generic_string()));
+    for (size_t i = 0; ok && i < files.size(); ++i)
+        ok = epub.addFile(files[i], (folder / files[i]).string());
+    ok = epub.close() && ok;
+    if (!ok) {
+        removeQuietly(epubPath);
+        m_console.error("the source package could not be written in " + folder.string());
+        return finish(Failed);
+    }
+
+    ZenoBook book{info.title, info.author, info.language, bookText(info.title, info.pages), epubPath.string()};
+    std::string error;
+    ok = ZenoWriter::write(partPath.string(), book, error);
+    removeQuietly(epubPath);
+    if (ok) {
+        fs::rename(partPath, output, ec);
+        if (ec)
+            error = "the book could not be moved to " + output.string() + ": " + ec.message();
+        ok = !ec;
+    }
+    if (!ok) {
+        removeQuietly(partPath);
+        m_console.error(error);
+        return finish(Failed);
+    }
+    m_console.line("Output: " + output.string());
+    return finish(m_console.warnings() > 0 ? BuiltWithWarnings : Built);
+}

@@ -1,0 +1,190 @@
+// The page validator on real page files in its offscreen view, with the real scripts: texts
+// without a font family, in several user-interface languages, and pages that do not load.
+
+#include "helpers/BuildFixture.h"
+#include "helpers/SettingsSandbox.h"
+
+#include "app/validation/FixedLayoutPageValidator.h"
+
+#include "book/ComicBook.h"
+#include "book/LocalizationUtils.h"
+#include "book/Page.h"
+#include "platform/Logger.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using Vellor::Validator::FixedLayoutPageValidator;
+using namespace BuildFixture;
+
+namespace {
+
+QByteArray pageFile(const QString &css, const QString &body)
+{
+    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                          "<html xmlns=\"http://www.w3.org/1999/xhtml\"><head><title>t</title>"
+                          "<style type=\"text/css\">%1</style></head><body>%2</body></html>\n")
+        .arg(css, body)
+        .toUtf8();
+}
+
+QStringList messagesOf(const QList<ValidationMessage> &findings)
+{
+    QStringList messages;
+    for (const ValidationMessage &m : findings)
+        messages << m.message;
+    return messages;
+}
+
+} // namespace
+
+class TestPageValidator : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+    void textsWithoutFontFamilyAreFound_data();
+    void textsWithoutFontFamilyAreFound();
+    void findingsAreInTheUserInterfaceLanguage_data();
+    void findingsAreInTheUserInterfaceLanguage();
+    void oneValidatorChecksPagesInTurn();
+    void aPageThatDoesNotLoadIsAFinding();
+    void aNullPageGivesNothing();
+
+private:
+    Vellor::Page *writePage(const QString &name, const QByteArray &bytes);
+
+    SettingsSandbox m_sandbox;
+    QTemporaryDir m_dir;
+    std::unique_ptr<Vellor::ComicBook> m_book;
+    std::shared_ptr<Vellor::Log::CaptureAppender> m_capture;
+    int m_pages = 0;
+};
+
+void TestPageValidator::initTestCase()
+{
+    m_book = std::make_unique<Vellor::ComicBook>(QStringLiteral("Pages"), m_dir.filePath(QStringLiteral("Pages")));
+    m_capture = std::make_shared<Vellor::Log::CaptureAppender>();
+    Vellor::Log::Logger::addAppender(m_capture);
+}
+
+void TestPageValidator::init()
+{
+    LocalizationUtils::setLocale(QStringLiteral("en"));
+    m_capture->clear();
+}
+
+void TestPageValidator::cleanupTestCase()
+{
+    Vellor::Log::Logger::removeAppender(m_capture);
+}
+
+Vellor::Page *TestPageValidator::writePage(const QString &name, const QByteArray &bytes)
+{
+    const QString path = QDir(m_book->htmlDirectory()).filePath(QStringLiteral("page-%1.xhtml").arg(++m_pages));
+    writeBytes(path, bytes);
+    return m_book->addPage(path, name);
+}
+
+void TestPageValidator::textsWithoutFontFamilyAreFound_data()
+{
+    QTest::addColumn<QString>("css");
+    QTest::addColumn<QString>("body");
+    QTest::addColumn<QStringList>("findings");
+    const QString prefix = QStringLiteral("No font family specified for text: ");
+    QTest::newRow("body rule sets the font") << "body { font-family: Georgia; }" << "<p>Hello world</p>"
+                                             << QStringList();
+    QTest::newRow("inherit does not count") << "p { font-family: inherit; }" << "<p>Hello world</p>"
+                                            << QStringList{prefix + "Hello worl"};
+    QTest::newRow("inherit under a font") << "div { font-family: Georgia; } p { font-family: inherit; }"
+                                          << "<div><p>Hello world</p></div>" << QStringList();
+    QTest::newRow("short text whole") << "" << "Hello" << QStringList{prefix + "Hello"};
+    QTest::newRow("long text cut to ten") << "" << "Hello world, this is a page"
+                                          << QStringList{prefix + "Hello worl"};
+    QTest::newRow("two texts under one element") << "" << "<p>first<br/>second</p>"
+                                                 << QStringList{prefix + "first", prefix + "second"};
+    QTest::newRow("style attribute does not count") << "" << "<p style=\"font-family: Georgia\">styled</p>"
+                                                    << QStringList{prefix + "styled"};
+    QTest::newRow("blank text passes") << "" << "<p>   </p>" << QStringList();
+    QTest::newRow("accented and CJK text kept") << "" << "<p>Ça déborde</p><p>日本語の長いテキストです</p>"
+                                                << QStringList{prefix + "Ça déborde", prefix + "日本語の長いテキスト"};
+}
+
+void TestPageValidator::textsWithoutFontFamilyAreFound()
+{
+    QFETCH(QString, css);
+    QFETCH(QString, body);
+    QFETCH(QStringList, findings);
+    Vellor::Page *page = writePage(QStringLiteral("Cover"), pageFile(css, body));
+    FixedLayoutPageValidator validator;
+    const QList<ValidationMessage> result = validator.validate(page);
+    QCOMPARE(messagesOf(result), findings);
+    for (const ValidationMessage &m : result)
+        QCOMPARE(m.file, QStringLiteral("Cover"));
+    for (const QString &f : findings)
+        QVERIFY(m_capture->contains(QStringLiteral("Validator.FixedLayoutPageValidator"), Vellor::Log::Level::Info,
+                                    QStringLiteral("Page validation result message: ") + f));
+}
+
+void TestPageValidator::findingsAreInTheUserInterfaceLanguage_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("finding");
+    // The first ten characters of the trimmed text, the blank after "aus" included.
+    QTest::newRow("de") << "de" << QStringLiteral("Keine Schriftfamilie angegeben für Text: Grüße aus ");
+    QTest::newRow("ja") << "ja" << QStringLiteral("テキストにフォントファミリーが指定されていません: Grüße aus ");
+    QTest::newRow("ru") << "ru" << QStringLiteral("Для текста не указано семейство шрифтов: Grüße aus ");
+}
+
+void TestPageValidator::findingsAreInTheUserInterfaceLanguage()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, finding);
+    LocalizationUtils::setLocale(locale);
+    QCOMPARE(LocalizationUtils::locale(), locale);
+    Vellor::Page *page = writePage(QStringLiteral("Seite"), pageFile(QString(), QStringLiteral("<p>Grüße aus Köln</p>")));
+    FixedLayoutPageValidator validator;
+    QCOMPARE(messagesOf(validator.validate(page)), QStringList{finding});
+}
+
+void TestPageValidator::oneValidatorChecksPagesInTurn()
+{
+    const QString prefix = QStringLiteral("No font family specified for text: ");
+    QList<Vellor::Page *> pages{writePage(QStringLiteral("A"), pageFile(QString(), QStringLiteral("alpha"))),
+                                writePage(QStringLiteral("B"), pageFile(QStringLiteral("body{font-family:serif}"),
+                                                                        QStringLiteral("beta"))),
+                                writePage(QStringLiteral("C"), pageFile(QString(), QStringLiteral("gamma")))};
+    FixedLayoutPageValidator validator;
+    QCOMPARE(validator.validate(pages[0]), QList<ValidationMessage>({{"A", prefix + "alpha"}}));
+    QCOMPARE(validator.validate(pages[1]), QList<ValidationMessage>{});
+    QCOMPARE(validator.validate(pages[2]), QList<ValidationMessage>({{"C", prefix + "gamma"}}));
+    // The same page again is loaded afresh.
+    QCOMPARE(validator.validate(pages[0]), QList<ValidationMessage>({{"A", prefix + "alpha"}}));
+    QVERIFY(!m_capture->containsText(QStringLiteral("failed to install")));
+}
+
+void TestPageValidator::aPageThatDoesNotLoadIsAFinding()
+{
+    Vellor::Page *page = writePage(QStringLiteral("Gone"), pageFile(QString(), QStringLiteral("text")));
+    QFile::remove(page->getFilePath());
+    FixedLayoutPageValidator validator;
+    const QList<ValidationMessage> findings = validator.validate(page);
+    QCOMPARE(findings.size(), 1);
+    QCOMPARE(findings.first().file, QStringLiteral("Gone"));
+    QCOMPARE(findings.first().message, QStringLiteral("The page could not be loaded for validation"));
+}
+
+void TestPageValidator::aNullPageGivesNothing()
+{
+    FixedLayoutPageValidator validator;
+    QCOMPARE(validator.validate(nullptr), QList<ValidationMessage>{});
+    QVERIFY(m_capture->contains(QStringLiteral("Validator.FixedLayoutPageValidator"), Vellor::Log::Level::Error,
+                                QStringLiteral("can not validate null page")));
+}
+
+QTEST_MAIN(TestPageValidator)
+#include "tst_pagevalidator.moc"

@@ -1,0 +1,283 @@
+// The converter runner with the real converter stand-in and with fake converters that fail
+// the ways a real one can: what reaches the console, the outcome, the output and the copy.
+
+#include "helpers/BuildFixture.h"
+#include "helpers/SettingsSandbox.h"
+
+#include "app/runners/VoravazizBuilder.h"
+
+#include "book/Constants.h"
+#include "book/FixedLayoutBook.h"
+#include "book/LocalizationUtils.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using Vellor::Voravaziz::VoravazizBuilder;
+using namespace BuildFixture;
+
+namespace {
+
+const int kBuildTimeoutMs = 60000;
+
+} // namespace
+
+class TestVoravazizBuilder : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void argumentsFollowTheConverterCommandLine_data();
+    void argumentsFollowTheConverterCommandLine();
+    void outputIsEscapedForTheConsole_data();
+    void outputIsEscapedForTheConsole();
+    void realConverterBuildsTheBookAndCopiesIt();
+    void fakeConverterOutcomes_data();
+    void fakeConverterOutcomes();
+    void utf8SplitAcrossReadsAndStandardErrorReachTheConsole();
+    void carriageReturnsAndTheLastLineFeedAreRemoved();
+    void aConverterThatCannotStartIsAFailedBuild();
+    void cancelKillsTheConverterWithoutFinishing();
+    void aFailedCopyKeepsTheOldTargetAndSaysWhere();
+
+private:
+    // Runs one build and waits for its end; false when buildFinished() never came.
+    bool build(VoravazizBuilder &builder, ConsoleRecorder &console, const QString &opf, const QString &name,
+               const QString &target);
+
+    SettingsSandbox m_sandbox;
+    QTemporaryDir m_dir;
+    QString m_opf;
+    QString m_fakeBin;
+};
+
+void TestVoravazizBuilder::initTestCase()
+{
+    QVERIFY(QFileInfo(standIn(QStringLiteral("voravaziz"))).isExecutable());
+    LocalizationUtils::setLocale(QStringLiteral("de"));
+    auto book = makeBook(0, m_dir.filePath(QStringLiteral("Harbour Lights")), QStringLiteral("Harbour Lights"),
+                         {QStringLiteral("Cover"), QStringLiteral("Départ"), QStringLiteral("海")});
+    QVERIFY(book);
+    m_opf = book->opfPath();
+    m_fakeBin = m_dir.filePath(QStringLiteral("fakebin"));
+    QDir().mkpath(m_fakeBin);
+}
+
+void TestVoravazizBuilder::init()
+{
+    useStandIns();
+    QFile::remove(QDir(m_fakeBin).filePath(QStringLiteral("voravaziz")));
+}
+
+bool TestVoravazizBuilder::build(VoravazizBuilder &builder, ConsoleRecorder &console, const QString &opf,
+                                 const QString &name, const QString &target)
+{
+    connect(&builder, &VoravazizBuilder::buildOutputReady, &console, &ConsoleRecorder::append);
+    QSignalSpy finished(&builder, &VoravazizBuilder::buildFinished);
+    builder.buildFile(opf, name, target, QStringLiteral("c1"), true);
+    return finished.count() == 1 || finished.wait(kBuildTimeoutMs);
+}
+
+void TestVoravazizBuilder::argumentsFollowTheConverterCommandLine_data()
+{
+    QTest::addColumn<bool>("verbose");
+    QTest::addColumn<QString>("compression");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("everything") << true << "c1" << "Book.zeno"
+                                << QStringList{"-verbose", "-locale", "de", "-c1", "-o", "Book.zeno", "/b/content.opf"};
+    QTest::newRow("no compression") << true << "" << "Book.zeno"
+                                    << QStringList{"-verbose", "-locale", "de", "-o", "Book.zeno", "/b/content.opf"};
+    QTest::newRow("no output name") << false << "c2" << ""
+                                    << QStringList{"-locale", "de", "-c2", "/b/content.opf"};
+}
+
+void TestVoravazizBuilder::argumentsFollowTheConverterCommandLine()
+{
+    QFETCH(bool, verbose);
+    QFETCH(QString, compression);
+    QFETCH(QString, name);
+    QFETCH(QStringList, expected);
+    QCOMPARE(VoravazizBuilder::arguments(QStringLiteral("/b/content.opf"), name, compression, verbose), expected);
+}
+
+void TestVoravazizBuilder::outputIsEscapedForTheConsole_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("escaped");
+    QTest::newRow("empty") << "" << "";
+    QTest::newRow("markup") << "a<b & c>d" << "a&lt;b &amp; c&gt;d";
+    QTest::newRow("entity escaped again") << "&lt;" << "&amp;lt;";
+    QTest::newRow("quotes untouched") << "say \"hi\" it's" << "say \"hi\" it's";
+}
+
+void TestVoravazizBuilder::outputIsEscapedForTheConsole()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, escaped);
+    VoravazizBuilder::escapeBuildOutput(text);
+    QCOMPARE(text, escaped);
+}
+
+void TestVoravazizBuilder::realConverterBuildsTheBookAndCopiesIt()
+{
+    const QString target = m_dir.filePath(QStringLiteral("export/Harbour Lights copy.zeno"));
+    QDir().mkpath(QFileInfo(target).absolutePath());
+    writeBytes(target, "an older export");
+    VoravazizBuilder builder;
+    ConsoleRecorder console;
+    QVERIFY(build(builder, console, m_opf, QStringLiteral("Harbour Lights.zeno"), target));
+    // A new book names no language: a warning, and still a built book.
+    QVERIFY2(builder.status() == 1, qPrintable(console.text()));
+    QVERIFY(builder.succeeded());
+    QVERIFY(console.text().contains(QStringLiteral("WARNING: the package names no language")));
+    const QString output = QDir(QFileInfo(m_opf).absolutePath()).filePath(QStringLiteral("Harbour Lights.zeno"));
+    QCOMPARE(builder.outputPath(), output);
+    QVERIFY(QFileInfo(output).size() > 1000);
+    QCOMPARE(bytesOf(target), bytesOf(output));
+
+    const QString text = console.text();
+    QVERIFY2(text.contains(QStringLiteral("Page 1 of 3: html/")), qPrintable(text));
+    QVERIFY(text.contains(QStringLiteral("Output: ") + output));
+    QVERIFY(console.lines.size() >= 3);
+    QCOMPARE(console.lines.mid(console.lines.size() - 2), QStringList({QString(), kBuildSucceededMessage}));
+}
+
+void TestVoravazizBuilder::fakeConverterOutcomes_data()
+{
+    QTest::addColumn<QByteArray>("script");
+    QTest::addColumn<bool>("built");
+    QTest::addColumn<QString>("reason");
+    // $6 is the output name, $7 the package: the runner passes -verbose -locale de -c1 -o name opf.
+    const QByteArray write = "printf 'new book' > \"$(dirname \"$7\")/$6\"\n";
+    QTest::newRow("exit 0 with a book") << (write + "exit 0\n") << true << "";
+    QTest::newRow("exit 1 with a book") << (write + "echo 'WARNING: w'\nexit 1\n") << true << "";
+    QTest::newRow("exit 2") << QByteArray("echo 'ERROR: e'\nexit 2\n") << false << "The converter ended with exit code 2.";
+    QTest::newRow("exit 3 with a book") << (write + "exit 3\n") << false << "The converter ended with exit code 3.";
+    QTest::newRow("crash after writing") << (write + "kill -SEGV $$\n") << false << "The converter stopped abnormally";
+    QTest::newRow("exit 0 without a book") << QByteArray("exit 0\n") << false << "The converter wrote no book at ";
+}
+
+void TestVoravazizBuilder::fakeConverterOutcomes()
+{
+    QFETCH(QByteArray, script);
+    QFETCH(bool, built);
+    QFETCH(QString, reason);
+    writeFakeConverter(m_fakeBin, script);
+    useStandIns(m_fakeBin);
+    const QString output = QDir(QFileInfo(m_opf).absolutePath()).filePath(QStringLiteral("Fake.zeno"));
+    writeBytes(output, "stale book");
+    const QString target = m_dir.filePath(QStringLiteral("fake-target.zeno"));
+    QFile::remove(target);
+
+    VoravazizBuilder builder;
+    ConsoleRecorder console;
+    QVERIFY(build(builder, console, m_opf, QStringLiteral("Fake.zeno"), target));
+    QCOMPARE(builder.succeeded(), built);
+    QCOMPARE(console.lines.last(), built ? kBuildSucceededMessage : kBuildFailedMessage);
+    if (built) {
+        QCOMPARE(bytesOf(output), QByteArray("new book"));
+        QCOMPARE(bytesOf(target), QByteArray("new book"));
+        QVERIFY(!QFileInfo::exists(output + QStringLiteral(".previous")));
+    } else {
+        QCOMPARE(builder.status(), VoravazizBuilder::kFailedStatus);
+        QVERIFY2(console.text().contains(reason), qPrintable(console.text()));
+        // Neither a stale book nor a fragment of this build is handed on.
+        QVERIFY(!QFileInfo::exists(target));
+        QCOMPARE(bytesOf(output), QByteArray("stale book"));
+    }
+    QFile::remove(output);
+}
+
+void TestVoravazizBuilder::utf8SplitAcrossReadsAndStandardErrorReachTheConsole()
+{
+    // "é" is C3 A9, "漫" E6 BC AB: each is cut between two writes.
+    writeFakeConverter(m_fakeBin, "printf 'caf\\303'\nsleep 0.3\nprintf '\\251 \\346\\274'\nsleep 0.3\n"
+                                  "printf '\\253\\n'\necho 'problem on stderr' >&2\nexit 2\n");
+    useStandIns(m_fakeBin);
+    VoravazizBuilder builder;
+    ConsoleRecorder console;
+    QVERIFY(build(builder, console, m_opf, QStringLiteral("Split.zeno"), QString()));
+    const QString text = console.lines.join(QString());
+    QVERIFY2(text.contains(QStringLiteral("café 漫")), qPrintable(text));
+    QVERIFY(!text.contains(QChar::ReplacementCharacter));
+    QVERIFY(text.contains(QStringLiteral("problem on stderr")));
+}
+
+void TestVoravazizBuilder::carriageReturnsAndTheLastLineFeedAreRemoved()
+{
+    writeFakeConverter(m_fakeBin, "printf 'first <line>\\r\\nsecond & last\\r\\n'\nexit 2\n");
+    useStandIns(m_fakeBin);
+    VoravazizBuilder builder;
+    ConsoleRecorder console;
+    QVERIFY(build(builder, console, m_opf, QStringLiteral("Crlf.zeno"), QString()));
+    QCOMPARE(console.lines.first(), QStringLiteral("first &lt;line&gt;\nsecond &amp; last"));
+}
+
+void TestVoravazizBuilder::aConverterThatCannotStartIsAFailedBuild()
+{
+    qputenv("PATH", QFile::encodeName(m_fakeBin)); // holds no converter
+    VoravazizBuilder builder;
+    ConsoleRecorder console;
+    connect(&builder, &VoravazizBuilder::buildOutputReady, &console, &ConsoleRecorder::append);
+    QSignalSpy finished(&builder, &VoravazizBuilder::buildFinished);
+    builder.buildFile(m_opf, QStringLiteral("None.zeno"), m_dir.filePath(QStringLiteral("none-target.zeno")));
+    // Not inside the call: the caller's progress dialog is not shown yet.
+    QCOMPARE(finished.count(), 0);
+    QVERIFY(finished.wait(5000));
+    QCOMPARE(builder.status(), VoravazizBuilder::kFailedStatus);
+    QVERIFY2(console.text().contains(QStringLiteral("The converter voravaziz could not be started")),
+             qPrintable(console.text()));
+    QVERIFY(console.text().contains(QStringLiteral("search path (PATH)")));
+    QCOMPARE(console.lines.last(), kBuildFailedMessage);
+    QVERIFY(!QFileInfo::exists(m_dir.filePath(QStringLiteral("none-target.zeno"))));
+}
+
+void TestVoravazizBuilder::cancelKillsTheConverterWithoutFinishing()
+{
+    const QString pidFile = m_dir.filePath(QStringLiteral("fake.pid"));
+    writeFakeConverter(m_fakeBin, "echo $$ > '" + QFile::encodeName(pidFile) + "'\necho started\nexec sleep 30\n");
+    useStandIns(m_fakeBin);
+    VoravazizBuilder builder;
+    ConsoleRecorder console;
+    connect(&builder, &VoravazizBuilder::buildOutputReady, &console, &ConsoleRecorder::append);
+    QSignalSpy finished(&builder, &VoravazizBuilder::buildFinished);
+    builder.buildFile(m_opf, QStringLiteral("Cancel.zeno"), QString());
+    QTRY_VERIFY(console.text().contains(QStringLiteral("started")));
+    const QByteArray pid = bytesOf(pidFile).trimmed();
+    QVERIFY(QFileInfo::exists(QStringLiteral("/proc/") + pid));
+    QElapsedTimer timer;
+    timer.start();
+    builder.cancelBuild();
+    QVERIFY(timer.elapsed() < 10000);
+    QTest::qWait(200);
+    QCOMPARE(finished.count(), 0);
+    QCOMPARE(builder.status(), -1);
+    QVERIFY(!QFileInfo::exists(QStringLiteral("/proc/") + pid + QStringLiteral("/cmdline"))
+            || bytesOf(QStringLiteral("/proc/") + pid + QStringLiteral("/stat")).contains(" Z "));
+}
+
+void TestVoravazizBuilder::aFailedCopyKeepsTheOldTargetAndSaysWhere()
+{
+    // A target below a regular file cannot be written, even by root.
+    const QString blocker = m_dir.filePath(QStringLiteral("blocker"));
+    writeBytes(blocker, "a file, not a folder");
+    const QString target = blocker + QStringLiteral("/Book.zeno");
+    VoravazizBuilder builder;
+    ConsoleRecorder console;
+    QVERIFY(build(builder, console, m_opf, QStringLiteral("Copy.zeno"), target));
+    QVERIFY2(builder.succeeded(), qPrintable(console.text()));
+    const QString output = builder.outputPath();
+    QVERIFY(console.lines.contains(QStringLiteral("Couldn't save file at the specified location. Saved to ") + output));
+    QVERIFY(QFileInfo(output).isFile());
+    QCOMPARE(bytesOf(blocker), QByteArray("a file, not a folder"));
+    QFile::remove(output);
+}
+
+QTEST_MAIN(TestVoravazizBuilder)
+#include "tst_voravazizbuilder.moc"
