@@ -6,7 +6,9 @@
 #include "BookController.h"
 #include "MenuRules.h"
 
+#include "docks/BookManagerDock.h"
 #include "docks/ConsoleDock.h"
+#include "docks/PageToolbar.h"
 
 #include "book/Constants.h"
 #include "book/FixedLayoutBook.h"
@@ -55,6 +57,7 @@ MainWindow::MainWindow(QWidget *parent)
     setCorner(Qt::BottomRightCorner, Qt::RightDockWidgetArea);
     setUpBookController();
     setUpConsole();
+    setUpBookManager();
     connectActions();
     setUpTabShortcuts();
     setWindowTitle(kProductName);
@@ -119,6 +122,24 @@ void MainWindow::setUpConsole()
     connect(m_bookController, &BookController::forceShowConsole, this, &MainWindow::showConsole);
 }
 
+void MainWindow::setUpBookManager()
+{
+    m_bookManager = new BookManagerDock(m_bookController, this);
+    addDockWidget(Qt::LeftDockWidgetArea, m_bookManager);
+    m_bookManager->setFeatures(QDockWidget::DockWidgetClosable);
+    m_bookManager->hide();
+    addToolBar(m_bookManager->pageToolbar());
+    m_bookManager->pageToolbar()->hide();
+    connect(m_bookController, &BookController::bookLoaded, m_bookManager, &BookManagerDock::loadBook);
+    connect(m_bookController, &BookController::bookClosed, m_bookManager, &BookManagerDock::closeBook);
+    connect(ui->actionBookManager, &QAction::triggered, m_bookManager, &QDockWidget::setVisible);
+    connect(m_bookManager->toggleViewAction(), &QAction::toggled, ui->actionBookManager, &QAction::setChecked);
+    connect(m_bookManager, &BookManagerDock::menuChanged, this, &MainWindow::updateMenus);
+    connect(m_bookManager, &BookManagerDock::pagesAdded, this, &MainWindow::updateMenus);
+    connect(m_bookManager, &BookManagerDock::consoleMessage, this, &MainWindow::appendConsoleMessage);
+    connect(m_bookManager, &BookManagerDock::forceShowConsole, this, &MainWindow::showConsole);
+}
+
 void MainWindow::connectActions()
 {
     connect(ui->actionOpen, &QAction::triggered, m_bookController, [this] { m_bookController->openBookAction(); });
@@ -144,7 +165,7 @@ void MainWindow::setUpTabShortcuts()
 QList<QAction *> MainWindow::pendingActions() const
 {
     return {ui->actionNewComic,          ui->actionAsTZ7,         ui->actionBuildAndPreviewTZ7,
-            ui->actionBookManager,       ui->actionHtml_View,     ui->actionPreview,
+            ui->actionHtml_View,     ui->actionPreview,
             ui->actionViewPortrait,      ui->actionViewLandscape, ui->actionPreviousPane,
             ui->actionNextPane,          ui->actionPaneDetectionSetting, ui->actionDetectAllPages,
             ui->actionAddEmbeddedFont,   ui->actionVellor_Ember,  ui->actionVellor_Pebble,

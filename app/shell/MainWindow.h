@@ -10,6 +10,7 @@
 #include <memory>
 
 class BookController;
+class BookManagerDock;
 class ConsoleDock;
 class QAction;
 
@@ -36,6 +37,7 @@ public:
     int viewMode() const { return m_viewMode; }
     QDir logDirectory();
     ConsoleDock *console() const { return m_console; }
+    BookManagerDock *bookManager() const { return m_bookManager; }
 
 signals:
     void bookClosed();
@@ -62,6 +64,7 @@ private:
     void logVersion();
     void setUpBookController();
     void setUpConsole();
+    void setUpBookManager();
     void connectActions();
     void setUpTabShortcuts();
     // Actions whose commands are not part of the editor yet: they stay disabled.
@@ -69,6 +72,7 @@ private:
 
     std::unique_ptr<Ui::MainWindow> ui;
     ConsoleDock *m_console = nullptr;
+    BookManagerDock *m_bookManager = nullptr;
     QList<QWidget *> m_docks;
     int m_viewMode = 0;
     std::shared_ptr<Vellor::Log::RollingFileAppender> m_logAppender;
