@@ -174,9 +174,11 @@ void FixedLayoutBook::parseOPF()
             m_imagePages.insert(newPage, image.absoluteFilePath());
             opf->replaceSpineItem(i, QDir(m_bookDirectory).relativeFilePath(newPage));
             logger()->info(QStringLiteral("Spine item %1 is an image; page %2 shows it").arg(pagePath, newPage));
-            emit emitConsoleMessage(tr("The spine lists the image %1: the new page %2 shows it and takes its place")
-                                        .arg(QDir(m_bookDirectory).relativeFilePath(pagePath),
-                                             QDir(m_bookDirectory).relativeFilePath(newPage)));
+            const QString change = tr("The spine lists the image %1: the new page %2 shows it and takes its place")
+                                       .arg(QDir(m_bookDirectory).relativeFilePath(pagePath),
+                                            QDir(m_bookDirectory).relativeFilePath(newPage));
+            m_openingChanges << change;
+            emit emitConsoleMessage(change);
             pagePath = newPage;
         }
         if (title.isEmpty())
@@ -250,6 +252,13 @@ bool FixedLayoutBook::isImageItem(const QString &mediaType, const QString &path)
         return false;
     static const QStringList suffixes = {"jpg", "jpeg", "png", "gif", "svg", "tif", "tiff", "bmp", "webp"};
     return suffixes.contains(QFileInfo(path).suffix().toLower());
+}
+
+QStringList FixedLayoutBook::takeOpeningChanges()
+{
+    QStringList changes;
+    changes.swap(m_openingChanges);
+    return changes;
 }
 
 QString FixedLayoutBook::imageShownBy(const QString &pagePath) const
