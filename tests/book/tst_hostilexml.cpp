@@ -3,7 +3,7 @@
 
 #include "book/NcxDocument.h"
 #include "book/OPFDocument.h"
-#include "helpers/TestFiles.h"
+#include "tests/support/TestFiles.h"
 
 #include <QDomDocument>
 #include <QTemporaryDir>

@@ -9,7 +9,7 @@
 #include "book/FixedLayoutBook.h"
 #include "book/OPFDocument.h"
 #include "book/Page.h"
-#include "helpers/TestFiles.h"
+#include "tests/support/TestFiles.h"
 
 #include <QDir>
 #include <QDirIterator>
