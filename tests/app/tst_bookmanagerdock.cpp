@@ -11,9 +11,9 @@
 #include "book/FixedLayoutBook.h"
 #include "book/Page.h"
 #include "helpers/PagedBooks.h"
-#include "helpers/SettingsSandbox.h"
+#include "tests/support/SettingsSandbox.h"
 #include "platform/Logger.h"
-#include "support/ModalAnswerer.h"
+#include "tests/support/ModalAnswerer.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -30,9 +30,6 @@
 #include <QtTest>
 
 using Vellor::Page;
-using Vellor::Log::CaptureAppender;
-using Vellor::Log::Level;
-using Vellor::Log::Logger;
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "book/FixedLayoutBook.h"
 #include "book/Page.h"
 #include "helpers/PagedBooks.h"
-#include "helpers/SettingsSandbox.h"
+#include "tests/support/SettingsSandbox.h"
 
 #include <QApplication>
 #include <QDrag>

@@ -5,8 +5,8 @@
 #include "app/dialogs/DontShowAgainDialog.h"
 #include "app/dialogs/FileSelectWidget.h"
 
-#include "helpers/SettingsSandbox.h"
-#include "support/ModalAnswerer.h"
+#include "tests/support/SettingsSandbox.h"
+#include "tests/support/ModalAnswerer.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

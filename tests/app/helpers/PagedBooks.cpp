@@ -1,6 +1,6 @@
 #include "PagedBooks.h"
 
-#include "helpers/PackageFixture.h"
+#include "tests/support/PackageFixture.h"
 
 #include <QDir>
 #include <QDomDocument>
