@@ -14,10 +14,10 @@
 #include "book/BookMetadata.h"
 #include "book/FixedLayoutBook.h"
 #include "book/Page.h"
-#include "helpers/PackageFixture.h"
-#include "helpers/SettingsSandbox.h"
+#include "tests/support/PackageFixture.h"
+#include "tests/support/SettingsSandbox.h"
 #include "helpers/ShellBooks.h"
-#include "support/ModalAnswerer.h"
+#include "tests/support/ModalAnswerer.h"
 #include "web/PluginWidget.h"
 
 #include <QAction>

@@ -8,13 +8,14 @@
 #include "app/tabs/HTMLViewTab.h"
 #include "app/tabs/TabManager.h"
 
-#include "book/helpers/ComicFixture.h"
-#include "book/helpers/SettingsSandbox.h"
+#include "tests/support/ComicFixture.h"
+#include "tests/support/SettingsSandbox.h"
 
 #include "book/BookType.h"
 #include "book/ComicPage.h"
 #include "book/QDomUtils.h"
 #include "platform/Logger.h"
+#include "tests/support/CaptureAppender.h"
 #include "web/PluginWidget.h"
 #include "web/designviews/DesignView.h"
 
