@@ -21,6 +21,9 @@ class FixedLayoutBook;
 namespace Log {
 class RollingFileAppender;
 }
+namespace Update {
+class UpdateManager;
+}
 }
 
 class MainWindow : public QMainWindow
@@ -64,6 +67,7 @@ private:
     void setUpConsole();
     void connectActions();
     void setUpTabShortcuts();
+    void setUpUpdateManager();
     // Actions whose commands are not part of the editor yet: they stay disabled.
     QList<QAction *> pendingActions() const;
 
@@ -73,4 +77,5 @@ private:
     int m_viewMode = 0;
     std::shared_ptr<Vellor::Log::RollingFileAppender> m_logAppender;
     BookController *m_bookController = nullptr;
+    std::unique_ptr<Vellor::Update::UpdateManager> m_updateManager;
 };
