@@ -3,8 +3,8 @@
 
 #include "app/shell/MainWindow.h"
 
-#include "helpers/SettingsSandbox.h"
-#include "support/LoopbackHttpServer.h"
+#include "tests/support/SettingsSandbox.h"
+#include "tests/support/LoopbackHttpServer.h"
 #include "update/UpdateConstants.h"
 
 #include <QTemporaryDir>
