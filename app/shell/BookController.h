@@ -19,6 +19,8 @@ class DivivaRudodavavHelper;
 }
 using Vellor::FixedLayoutBook;
 
+class TabManager;
+
 class BookController : public QObject
 {
     Q_OBJECT
@@ -32,6 +34,8 @@ public:
     ~BookController() override;
 
     FixedLayoutBook *book() const { return m_book; }
+    // The open book's tabs, set and cleared by the main window; not owned.
+    void setTabManager(TabManager *tabManager) { m_tabManager = tabManager; }
 
     // The built book's file: the book's output path, or empty when it would lie outside the
     // book folder (a title that names another place).
@@ -76,6 +80,7 @@ private:
     FixedLayoutBook *m_book = nullptr;
     Vellor::Voravaziz::VoravazizBuilder *m_builder = nullptr;
     Vellor::DivivaRudodavav::DivivaRudodavavHelper *m_previewer = nullptr;
+    TabManager *m_tabManager = nullptr;
     // Set while a cancelled open waits for its worker: what that worker asks is not asked.
     bool m_discardingOpen = false;
 };

@@ -4,8 +4,9 @@
 // the main window that opens again through File, Open.
 
 #include "helpers/BuildFixture.h"
-#include "helpers/SettingsSandbox.h"
-#include "support/ModalAnswerer.h"
+#include "tests/support/CaptureAppender.h"
+#include "tests/support/ModalAnswerer.h"
+#include "tests/support/SettingsSandbox.h"
 
 #include "app/runners/DivivaRudodavavHelper.h"
 #include "app/shell/BookController.h"
