@@ -212,13 +212,21 @@ void ComicPage::loadIntoView(Utils::LXQWebView *view)
     QWebFrame *frame = view->page()->mainFrame();
     if (!regenerateHtml && editedHtml && !editedHtml->isEmpty()) {
         log()->info(QStringLiteral("Loading HTML already edited HTML"));
-        if (!QDomUtils::compareHTML(*editedHtml, frame->toPlainText())) {
+        // Compared with the page file as this view serialises it: the fresh view holds
+        // nothing, and comparing with it would mark the book modified whenever the page is
+        // only looked at.
+        QString stored;
+        if (QFileUtils::fileExists(filePath)) {
+            frame->setContent(QFileUtils::readFile(filePath), QString(), QUrl());
+            stored = frame->toHtml();
+        }
+        if (!QDomUtils::compareHTML(*editedHtml, stored)) {
             log()->info(QStringLiteral("Book is dirty, file and model are different"));
             setBookModified();
-            frame->setHtml(*editedHtml, QUrl());
         } else {
             log()->debug(QStringLiteral("Book not dirty"));
         }
+        frame->setHtml(*editedHtml, QUrl());
         return;
     }
     if (QFileUtils::fileExists(filePath) && !regenerateHtml) {
