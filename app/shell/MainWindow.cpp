@@ -136,8 +136,10 @@ void MainWindow::connectActions()
 {
     connect(ui->actionOpen, &QAction::triggered, m_bookController, [this] { m_bookController->openBookAction(); });
     connect(ui->actionSave, &QAction::triggered, m_bookController, [this] { m_bookController->saveBook(); });
+    connect(ui->actionAsTZ7, &QAction::triggered, m_bookController, &BookController::exportAction);
     connect(ui->actionCloseBook, &QAction::triggered, m_bookController, [this] { m_bookController->closeBook(); });
     connect(ui->actionExit, &QAction::triggered, this, &QWidget::close);
+    connect(ui->actionBuildAndPreviewTZ7, &QAction::triggered, m_bookController, &BookController::previewAction);
     connect(ui->actionNewComic, &QAction::changed, this,
             [this] { ui->welcomeTab->setNewBookEnabled(ui->actionNewComic->isEnabled()); });
 }
@@ -156,7 +158,7 @@ void MainWindow::setUpTabShortcuts()
 
 QList<QAction *> MainWindow::pendingActions() const
 {
-    return {ui->actionNewComic,          ui->actionAsTZ7,         ui->actionBuildAndPreviewTZ7,
+    return {ui->actionNewComic,
             ui->actionBookManager,       ui->actionViewPortrait,  ui->actionViewLandscape,
             ui->actionPaneDetectionSetting, ui->actionDetectAllPages,
             ui->actionAddEmbeddedFont,   ui->actionVellor_Ember,  ui->actionVellor_Pebble,
