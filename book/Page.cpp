@@ -313,6 +313,9 @@ bool Page::applyPageLevelCSS(QWebElement root, QString css)
     if (!mayWrite(path))
         return false;
     HtmlUtils::setCreatedStyleSheetLink(root, kCreatedStyleAttribute, kCreatedStyleAttribute, pageCssPath);
+    // A sheet that already holds the text is left as it is.
+    if (QFileUtils::readFile(path) == css.toUtf8())
+        return true;
     if (!QFileUtils::writePlainTextFile(path, css)) {
         logger()->error(QStringLiteral("Page style sheet %1 could not be written").arg(path));
         emit emitConsoleMessage(tr("The page style sheet %1 could not be written").arg(path));

@@ -29,6 +29,9 @@ class Page;
 namespace Log {
 class RollingFileAppender;
 }
+namespace Update {
+class UpdateManager;
+}
 }
 
 class MainWindow : public QMainWindow
@@ -81,6 +84,7 @@ private:
     void setUpBookManager();
     void connectActions();
     void setUpTabShortcuts();
+    void setUpUpdateManager();
     void setUpTabManager();
     void placePlugins();
     // The page the book's page list has selected; null when none or several are.
@@ -101,4 +105,5 @@ private:
     int m_viewMode = 0;
     std::shared_ptr<Vellor::Log::RollingFileAppender> m_logAppender;
     BookController *m_bookController = nullptr;
+    std::unique_ptr<Vellor::Update::UpdateManager> m_updateManager;
 };
