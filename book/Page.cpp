@@ -151,9 +151,13 @@ QString Page::imagePathIn(const PageDocument &doc, bool anyImage)
     const QString src = doc.imageSrc();
     if (src.isEmpty()) {
         logger()->warn(QStringLiteral("No page image in %1").arg(filePath));
-        emit emitConsoleMessage(tr("WARNING: The page %1 shows no image").arg(filePath));
+        // Said once: the page is read again at every save.
+        if (!noImageSaid)
+            emit emitConsoleMessage(tr("WARNING: The page %1 shows no image").arg(filePath));
+        noImageSaid = true;
         return QString();
     }
+    noImageSaid = false;
     if (!anyImage && doc.imageOutsideDiv())
         logger()->info(QStringLiteral("The page image of %1 is not inside a div; the first image of the body is taken")
                            .arg(filePath));

@@ -157,6 +157,7 @@ protected:
     bool fileCurrent = false;
     bool fileLinksFonts = false;
     bool fileLinksTemplate = false;
+    bool noImageSaid = false;
 };
 
 } // namespace Vellor
