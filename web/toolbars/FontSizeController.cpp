@@ -123,8 +123,12 @@ void FontSizeController::fontTextChanged(const QString &text)
     case QValidator::Intermediate: {
         static const QRegularExpression digits(QStringLiteral("([1-9]\\d{0,2})"));
         const QRegularExpressionMatch match = digits.match(text);
-        if (match.hasMatch())
+        if (match.hasMatch()) {
             m_sizeBox->setEditText(match.captured(1) + QStringLiteral("px"));
+            // Typing goes on before the unit, so "1" then "6" gives 16px.
+            if (m_sizeBox->lineEdit())
+                m_sizeBox->lineEdit()->setCursorPosition(match.captured(1).size());
+        }
         break;
     }
     case QValidator::Invalid:
