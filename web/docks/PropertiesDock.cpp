@@ -63,16 +63,16 @@ QAction *PropertiesDock::deleteAction() const
 void PropertiesDock::setBridge(PropertiesBridge *bridge)
 {
     if (m_bridge) {
-        disconnect(m_bridge, nullptr, nullptr, nullptr);
-        disconnect(ui->twPropertiesTree, &PropertiesTree::valueChanged, m_bridge, nullptr);
+        disconnect(m_bridge.data(), nullptr, nullptr, nullptr);
+        disconnect(ui->twPropertiesTree, &PropertiesTree::valueChanged, m_bridge.data(), nullptr);
     }
     m_bridge = bridge;
     if (!m_bridge)
         return;
-    connect(m_bridge, &PropertiesBridge::elementChanged, ui->twPropertiesTree, &PropertiesTree::dataHandler);
-    connect(ui->twPropertiesTree, &PropertiesTree::valueChanged, m_bridge, &PropertiesBridge::valueChanged);
-    connect(m_bridge, &PropertiesBridge::clear, this, &PropertiesDock::clear);
-    connect(m_bridge, &PropertiesBridge::setEnabled, this, &PropertiesDock::setEnabled);
+    connect(m_bridge.data(), &PropertiesBridge::elementChanged, ui->twPropertiesTree, &PropertiesTree::dataHandler);
+    connect(ui->twPropertiesTree, &PropertiesTree::valueChanged, m_bridge.data(), &PropertiesBridge::valueChanged);
+    connect(m_bridge.data(), &PropertiesBridge::clear, this, &PropertiesDock::clear);
+    connect(m_bridge.data(), &PropertiesBridge::setEnabled, this, &PropertiesDock::setEnabled);
     ui->twPropertiesTree->setEnabled(true);
 }
 

@@ -3,6 +3,7 @@
 #include "web/PluginWidget.h"
 
 #include <QDockWidget>
+#include <QPointer>
 
 class PropertiesBridge;
 class PropertiesTree;
@@ -50,6 +51,7 @@ private:
     void retranslate();
 
     Ui::PropertiesDock *ui;
-    PropertiesBridge *m_bridge = nullptr;
+    // Guarded: a bridge deleted without being unbound must not be disconnected later.
+    QPointer<PropertiesBridge> m_bridge;
     QToolBar *m_toolBar;
 };

@@ -104,20 +104,20 @@ RichTextToolbar::RichTextToolbar(QWidget *parent)
 void RichTextToolbar::setBridge(RichtextBridge *bridge)
 {
     if (m_bridge) {
-        disconnect(m_bridge, nullptr, nullptr, nullptr);
-        disconnect(this, &RichTextToolbar::updateModel, m_bridge, nullptr);
+        disconnect(m_bridge.data(), nullptr, nullptr, nullptr);
+        disconnect(this, &RichTextToolbar::updateModel, m_bridge.data(), nullptr);
     }
     m_bridge = bridge;
     if (!m_bridge)
         return;
-    connect(m_bridge, &RichtextBridge::addFonts, this, &RichTextToolbar::addFonts);
-    connect(m_bridge, &RichtextBridge::emitConsoleLog, this, &RichTextToolbar::emitConsoleLog);
-    connect(m_bridge, QOverload<int, QVariant>::of(&RichtextBridge::updateView), this,
+    connect(m_bridge.data(), &RichtextBridge::addFonts, this, &RichTextToolbar::addFonts);
+    connect(m_bridge.data(), &RichtextBridge::emitConsoleLog, this, &RichTextToolbar::emitConsoleLog);
+    connect(m_bridge.data(), QOverload<int, QVariant>::of(&RichtextBridge::updateView), this,
             QOverload<int, QVariant>::of(&RichTextToolbar::updateView));
-    connect(m_bridge, QOverload<QVariantMap>::of(&RichtextBridge::updateView), this,
+    connect(m_bridge.data(), QOverload<QVariantMap>::of(&RichtextBridge::updateView), this,
             QOverload<QVariantMap>::of(&RichTextToolbar::updateView));
-    connect(m_bridge, &RichtextBridge::setEnabled, this, &QWidget::setEnabled);
-    connect(this, &RichTextToolbar::updateModel, m_bridge, &RichtextBridge::updateModel);
+    connect(m_bridge.data(), &RichtextBridge::setEnabled, this, &QWidget::setEnabled);
+    connect(this, &RichTextToolbar::updateModel, m_bridge.data(), &RichtextBridge::updateModel);
 }
 
 void RichTextToolbar::actionHandler(int action)

@@ -95,6 +95,6 @@ private:
     QDoubleSpinBox *m_lineHeight;
     QDoubleSpinBox *m_letterSpacing;
     QColor m_currentColor;
-    RichtextBridge *m_bridge = nullptr;
+    QPointer<RichtextBridge> m_bridge;
     QPointer<Vellor::FixedLayoutBook> m_book;
 };

@@ -380,7 +380,8 @@ function RichTextToolbar() {
             var containerId = this.id;
             $(this).find("span, div").each(function (i) {
                 var styleText = this.getAttribute("style");
-                if (styleText === null)
+                // jQuery UI's handles belong to the editor, not to the text.
+                if (styleText === null || /(^|\s)ui-/.test(this.className))
                     return;
                 this.removeAttribute("style");
                 if ($(this).hasClass(RTBarImage))
