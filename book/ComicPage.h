@@ -11,6 +11,8 @@
 
 #include <vector>
 
+class PageDocument;
+
 namespace Vellor {
 
 namespace Utils { class LXQWebView; }
@@ -44,7 +46,7 @@ public:
     int getPaneCount() const { return paneCount; }
 
     const std::vector<PanelRegion> &getRegions() const { return regions; }
-    void setRegions(const std::vector<PanelRegion> &newRegions) { regions = newRegions; }
+    void setRegions(const std::vector<PanelRegion> &newRegions) { regions = newRegions; markChanged(); }
     double getMagnificationFactor() const { return magnificationFactor; }
     void setMagnificationFactor(double factor) { magnificationFactor = factor; }
     QSize getImageSize() const { return imageSize; }
@@ -82,8 +84,13 @@ public:
     void computeTargetStyles(const PanelRegion &region, QString *targetStyle, QString *imageStyle);
     static double snapToPixel(double percent, int pixels);
 
+protected:
+    bool usesBookStyleSheets() const override { return true; }
+
 private:
     void init(const QString &pageName);
+    // parseContent on a page already read; empty: the text was empty.
+    void parseDocument(const PageDocument &doc, bool empty);
     QString relativeImageSrc() const;
 
     std::vector<PanelRegion> regions;

@@ -48,3 +48,42 @@ QImage ImageUtils::loadImage(const QString &path)
     reader.setDecideFormatFromContent(true);
     return reader.read();
 }
+
+QSize ImageUtils::imageSize(const QString &path)
+{
+    const QString file = QFileInfo(path).absoluteFilePath();
+    // The name's format is tried first: asking every plug-in to recognise the content costs
+    // more than reading the header.
+    const QByteArray named = QFileInfo(path).suffix().toLower().toLatin1();
+    static const QList<QByteArray> formats = QImageReader::supportedImageFormats();
+    if (!named.isEmpty() && formats.contains(named)) {
+        QImageReader reader(file, named);
+        const QSize size = reader.size();
+        if (!size.isEmpty())
+            return size;
+    }
+    QImageReader reader(file);
+    reader.setDecideFormatFromContent(true);
+    const QSize size = reader.size();
+    if (!size.isEmpty())
+        return size;
+    // Some formats say their size only once decoded.
+    const QImage image = loadImage(path);
+    return image.isNull() ? QSize() : image.size();
+}
+
+QImage ImageUtils::loadThumbnail(const QString &path, int bound)
+{
+    if (path.isEmpty())
+        return QImage();
+    QImageReader reader(QFileInfo(path).absoluteFilePath());
+    reader.setDecideFormatFromContent(true);
+    const QSize size = reader.size();
+    if (!size.isEmpty()) {
+        reader.setScaledSize(size.scaled(bound, bound, Qt::KeepAspectRatio));
+        reader.setQuality(100);
+        return reader.read();
+    }
+    const QImage image = loadImage(path);
+    return image.isNull() ? image : image.scaled(bound, bound, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}

@@ -1,10 +1,12 @@
 // Manga pages: the generated page document, parsing it back, names and edited HTML.
 
+#include "tests/support/CaptureAppender.h"
+
 #include "book/BookMetadata.h"
 #include "book/FixedLayoutBook.h"
 #include "book/MangaPage.h"
 #include "book/QFileUtils.h"
-#include "helpers/PackageFixture.h"
+#include "tests/support/PackageFixture.h"
 #include "platform/Logger.h"
 
 #include <QDir>
@@ -190,7 +192,8 @@ void TestMangaPage::pageWithoutImageCountsAsParsed()
     MangaPage page(file, QStringLiteral("One"), manga.get());
     Vellor::Log::Logger::removeAppender(capture);
 
-    QCOMPARE(page.getImagePath(), QFileInfo(file).absolutePath() + "/");
+    // A page that shows no image names none, and says so.
+    QCOMPARE(page.getImagePath(), QString());
     QVERIFY(page.isParsed());
     QCOMPARE(page.getImageSize(), QSize(-1, -1));
     QCOMPARE(page.getDisplaySize(), QSize(600, 800));

@@ -1,6 +1,8 @@
+#include "tests/support/CaptureAppender.h"
+
 #include "book/OPFDocument.h"
 #include "book/QDomUtils.h"
-#include "helpers/TestFiles.h"
+#include "tests/support/TestFiles.h"
 #include "platform/Logger.h"
 
 #include <QDir>
@@ -364,7 +366,7 @@ void TestOPFDocument::loadRemovesTocFromSpine()
     QVERIFY(written.setContent(bytesOf(path())));
     QCOMPARE(childIds(section(written, "spine"), "idref"), QStringList({"p1", "p2", "p3"}));
     // The declaration of the loaded file is kept.
-    QVERIFY(bytesOf(path()).startsWith("<?xml version='1.0' encoding='UTF-8'?>\n<package "));
+    QVERIFY(bytesOf(path()).startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<package "));
 }
 
 void TestOPFDocument::packageWithoutSpine()
