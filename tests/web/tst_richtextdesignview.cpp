@@ -2,8 +2,8 @@
 // is styled with the real tool bar and edited with the real properties dock, the page is
 // saved into the book and opened again.
 
-#include "book/helpers/ComicFixture.h"
-#include "book/helpers/SettingsSandbox.h"
+#include "tests/support/ComicFixture.h"
+#include "tests/support/SettingsSandbox.h"
 
 #include "book/BookType.h"
 #include "book/ComicPage.h"

@@ -2,7 +2,7 @@
 // bridges, the real rich-text tool bar and the real properties dock: the tests act with the
 // native controls and real WebKit selections, and read the page and its editing style sheet.
 
-#include "support/ScriptPage.h"
+#include "tests/support/ScriptPage.h"
 
 #include "web/bridges/PropertiesBridge.h"
 #include "web/bridges/RichtextBridge.h"

@@ -1,9 +1,9 @@
 // The rich-text tool bar with real controls, real colour and file dialogs answered by the
 // modal-dialog helper, and a real book whose scaled images folder receives inserted images.
 
-#include "book/helpers/ComicFixture.h"
-#include "book/helpers/SettingsSandbox.h"
-#include "support/ModalAnswerer.h"
+#include "tests/support/ComicFixture.h"
+#include "tests/support/SettingsSandbox.h"
+#include "tests/support/ModalAnswerer.h"
 
 #include "web/bridges/RichtextBridge.h"
 #include "web/toolbars/FontSizeController.h"
