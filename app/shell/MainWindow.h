@@ -62,6 +62,7 @@ public slots:
     void clearUI();
     void showErrorDialog(QString message);
     void setUpBookLoad();
+    void handleBookClose();
     void showWelcome();
     void showConsole();
 
@@ -80,6 +81,9 @@ private:
     void setUpTabShortcuts();
     void setUpTabManager();
     void placePlugins();
+    // The layout of the open book's kind; both show the window maximised after.
+    void saveLayout();
+    void restoreLayout();
     // The page the book's page list has selected; null when none or several are.
     Vellor::Page *selectedPage() const;
     // Actions whose commands are not part of the editor yet: they stay disabled.
