@@ -5,8 +5,10 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QProgressDialog>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 
 namespace PxTest {
@@ -108,9 +110,18 @@ void ModalAnswerer::queueFileName(const QString &path)
         auto *files = qobject_cast<QFileDialog *>(dialog);
         if (!files)
             return false;
-        files->selectFile(path);
+        // The folder first: a full path selects its file only once the dialog has listed the
+        // folder, and an accept before that complains that the file does not exist.
+        const QFileInfo file(path);
+        files->setDirectory(file.absolutePath());
+        files->selectFile(file.fileName());
+        // The name field is what accept reads; the folder listing arriving later can empty it.
+        if (auto *name = files->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+            name->setText(file.fileName());
         QMetaObject::invokeMethod(files, "accept");
-        return true;
+        // A dialog still listing its folder can drop the typed name and stay open: again on
+        // the next poll.
+        return !files->isVisible();
     });
 }
 
