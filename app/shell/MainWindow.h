@@ -28,6 +28,9 @@ class Page;
 namespace Log {
 class RollingFileAppender;
 }
+namespace Update {
+class UpdateManager;
+}
 }
 
 class MainWindow : public QMainWindow
@@ -79,6 +82,7 @@ private:
     void setUpConsole();
     void connectActions();
     void setUpTabShortcuts();
+    void setUpUpdateManager();
     void setUpTabManager();
     void placePlugins();
     // The layout of the open book's kind; both show the window maximised after.
@@ -101,4 +105,5 @@ private:
     int m_viewMode = 0;
     std::shared_ptr<Vellor::Log::RollingFileAppender> m_logAppender;
     BookController *m_bookController = nullptr;
+    std::unique_ptr<Vellor::Update::UpdateManager> m_updateManager;
 };

@@ -6,9 +6,9 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QProgressDialog>
 #include <QInputDialog>
-#include <QLineEdit>
 #include <QMessageBox>
 
 namespace PxTest {
@@ -110,17 +110,14 @@ void ModalAnswerer::queueFileName(const QString &path)
         auto *files = qobject_cast<QFileDialog *>(dialog);
         if (!files)
             return false;
-        // The folder first: a full path selects its file only once the dialog has listed the
-        // folder, and an accept before that complains that the file does not exist.
-        const QFileInfo file(path);
-        files->setDirectory(file.absolutePath());
-        files->selectFile(file.fileName());
-        // The name field is what accept reads; the folder listing arriving later can empty it.
-        if (auto *name = files->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
-            name->setText(file.fileName());
+        // selectFile() leaves the name field alone while it has the focus, and the folder
+        // model fills in a thread: type the path into the field, as a user would.
+        files->setDirectory(QFileInfo(path).absolutePath());
+        if (auto *edit = files->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+            edit->setText(path);
+        else
+            files->selectFile(path);
         QMetaObject::invokeMethod(files, "accept");
-        // A dialog still listing its folder can drop the typed name and stay open: again on
-        // the next poll.
         return !files->isVisible();
     });
 }
