@@ -7,12 +7,15 @@
 #include "MenuRules.h"
 #include "WindowLayout.h"
 
+#include "app/docks/BookManagerDock.h"
 #include "app/docks/ConsoleDock.h"
+#include "app/docks/PageToolbar.h"
 #include "app/tabs/GenericTab.h"
 #include "app/tabs/TabManager.h"
 
 #include "book/Constants.h"
 #include "book/FixedLayoutBook.h"
+#include "book/Page.h"
 #include "web/PluginWidget.h"
 #include "platform/Logger.h"
 #include "update/UpdateManager.h"
@@ -64,6 +67,7 @@ MainWindow::MainWindow(QWidget *parent)
     setCorner(Qt::BottomRightCorner, Qt::RightDockWidgetArea);
     setUpBookController();
     setUpConsole();
+    setUpBookManager();
     connectActions();
     setUpTabShortcuts();
     setWindowTitle(kProductName);
@@ -134,6 +138,25 @@ void MainWindow::setUpConsole()
     connect(m_bookController, &BookController::forceShowConsole, this, &MainWindow::showConsole);
 }
 
+void MainWindow::setUpBookManager()
+{
+    m_bookManager = new BookManagerDock(m_bookController, this);
+    addDockWidget(Qt::LeftDockWidgetArea, m_bookManager);
+    m_bookManager->setFeatures(QDockWidget::DockWidgetClosable);
+    m_bookManager->hide();
+    addToolBar(m_bookManager->pageToolbar());
+    m_bookManager->pageToolbar()->hide();
+    connect(m_bookController, &BookController::bookLoaded, m_bookManager, &BookManagerDock::loadBook);
+    connect(m_bookController, &BookController::bookClosed, m_bookManager, &BookManagerDock::closeBook);
+    connect(ui->actionBookManager, &QAction::triggered, m_bookManager, &QDockWidget::setVisible);
+    connect(m_bookManager->toggleViewAction(), &QAction::toggled, ui->actionBookManager, &QAction::setChecked);
+    connect(m_bookManager, &BookManagerDock::menuChanged, this, &MainWindow::updateMenus);
+    connect(m_bookManager, &BookManagerDock::pagesAdded, this, &MainWindow::updateMenus);
+    connect(m_bookManager, &BookManagerDock::consoleMessage, this, &MainWindow::appendConsoleMessage);
+    connect(m_bookManager, &BookManagerDock::forceShowConsole, this, &MainWindow::showConsole);
+    connect(m_bookManager, &BookManagerDock::itemSelectionChanged, this, &MainWindow::updateComicPageTabs);
+}
+
 void MainWindow::connectActions()
 {
     connect(ui->actionOpen, &QAction::triggered, m_bookController, [this] { m_bookController->openBookAction(); });
@@ -161,7 +184,7 @@ void MainWindow::setUpTabShortcuts()
 QList<QAction *> MainWindow::pendingActions() const
 {
     return {ui->actionNewComic,
-            ui->actionBookManager,       ui->actionViewPortrait,  ui->actionViewLandscape,
+            ui->actionViewPortrait,      ui->actionViewLandscape,
             ui->actionPaneDetectionSetting, ui->actionDetectAllPages,
             ui->actionAddEmbeddedFont,   ui->actionVellor_Ember,  ui->actionVellor_Pebble,
             ui->actionPreferences,       ui->actionPX3_Tutorial,  ui->actionAboutPanelora,
@@ -222,6 +245,8 @@ void MainWindow::setUpTabManager()
     m_bookController->setTabManager(m_tabManager);
     connect(m_tabManager, &TabManager::tabsChanged, this, &MainWindow::updatePlugInWidgets);
     connect(m_tabManager, &TabManager::tabsChanged, this, &MainWindow::updateMenus);
+    connect(m_bookManager, &BookManagerDock::pageChanged, m_tabManager,
+            [this](Vellor::Page *page) { m_tabManager->changePage(page); });
     connect(ui->actionNextPane, &QAction::triggered, m_tabManager, &TabManager::nextPaneRequested);
     connect(ui->actionPreviousPane, &QAction::triggered, m_tabManager, &TabManager::previousPaneRequested);
     connect(ui->actionHtml_View, &QAction::triggered, m_tabManager, &TabManager::toggleHtmlView);
@@ -275,8 +300,7 @@ void MainWindow::updatePlugInWidgets()
 
 Vellor::Page *MainWindow::selectedPage() const
 {
-    // Until the page list exists, the page the tabs show.
-    return m_tabManager ? m_tabManager->currentPage() : nullptr;
+    return m_bookManager ? m_bookManager->selectedPage() : nullptr;
 }
 
 void MainWindow::updateComicPageTabs()

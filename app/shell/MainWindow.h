@@ -13,6 +13,7 @@
 #include <memory>
 
 class BookController;
+class BookManagerDock;
 class ConsoleDock;
 class GenericTab;
 class QAction;
@@ -46,6 +47,7 @@ public:
     int viewMode() const { return m_viewMode; }
     QDir logDirectory();
     ConsoleDock *console() const { return m_console; }
+    BookManagerDock *bookManager() const { return m_bookManager; }
     // The open book's tabs; null while no book is set up.
     TabManager *tabManager() const { return m_tabManager; }
     QMenu *createPopupMenu() override;
@@ -80,6 +82,7 @@ private:
     void logVersion();
     void setUpBookController();
     void setUpConsole();
+    void setUpBookManager();
     void connectActions();
     void setUpTabShortcuts();
     void setUpUpdateManager();
@@ -95,6 +98,7 @@ private:
 
     std::unique_ptr<Ui::MainWindow> ui;
     ConsoleDock *m_console = nullptr;
+    BookManagerDock *m_bookManager = nullptr;
     TabManager *m_tabManager = nullptr;
     PluginPlacement m_plugins{this};
     QList<QWidget *> m_docks;
