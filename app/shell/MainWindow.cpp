@@ -8,15 +8,11 @@
 #include "WindowCommands.h"
 #include "WindowLayout.h"
 
-<<<<<<< HEAD
+#include "app/dialogs/AboutDialog.h"
 #include "app/docks/BookManagerDock.h"
 #include "app/docks/ConsoleDock.h"
 #include "app/docks/PageToolbar.h"
-=======
-#include "app/dialogs/AboutDialog.h"
-#include "app/docks/ConsoleDock.h"
 #include "app/tabs/DesignViewTab.h"
->>>>>>> main
 #include "app/tabs/GenericTab.h"
 #include "app/tabs/TabManager.h"
 
@@ -24,12 +20,9 @@
 #include "book/BookMetadata.h"
 #include "book/BookType.h"
 #include "book/FixedLayoutBook.h"
-<<<<<<< HEAD
-#include "book/Page.h"
-=======
 #include "book/LXSettings.h"
 #include "book/LocalizationUtils.h"
->>>>>>> main
+#include "book/Page.h"
 #include "web/PluginWidget.h"
 #include "web/designviews/DesignView.h"
 #include "platform/Logger.h"
@@ -209,16 +202,7 @@ void MainWindow::setUpTabShortcuts()
 
 QList<QAction *> MainWindow::pendingActions() const
 {
-<<<<<<< HEAD
-    return {ui->actionNewComic,
-            ui->actionViewPortrait,      ui->actionViewLandscape,
-            ui->actionPaneDetectionSetting, ui->actionDetectAllPages,
-            ui->actionAddEmbeddedFont,   ui->actionVellor_Ember,  ui->actionVellor_Pebble,
-            ui->actionPreferences,       ui->actionPX3_Tutorial,  ui->actionAboutPanelora,
-            ui->actionSend_Feedback};
-=======
-    return {ui->actionNewComic, ui->actionBookManager, ui->actionPaneDetectionSetting, ui->actionPreferences};
->>>>>>> main
+    return {ui->actionNewComic, ui->actionPaneDetectionSetting, ui->actionPreferences};
 }
 
 void MainWindow::updateMenus()
