@@ -9,6 +9,7 @@
 #include <QList>
 #include <QMainWindow>
 #include <QPointer>
+#include <QTranslator>
 
 #include <memory>
 
@@ -79,6 +80,7 @@ public slots:
     void showErrorDialog(QString message);
     void updateDeviceMode(QAction *action);
     void notYetImplemented();
+    void updateLanguage(QAction *action);
     void setUpBookLoad();
     void handleBookClose();
     void showWelcome();
@@ -88,6 +90,7 @@ protected:
     explicit MainWindow(QWidget *parent = nullptr);
 
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
@@ -99,6 +102,11 @@ private:
     void connectActions();
     void setUpTabShortcuts();
     void setUpDeviceModes();
+    void setUpTranslation();
+    void loadTranslation(const QString &code);
+    void setUpLanguageMenu();
+    // Texts of the form in the current language, then what the form does not know.
+    void retranslate();
     void setUpUpdateManager();
     void setUpTabManager();
     void placePlugins();
@@ -122,6 +130,9 @@ private:
     QPointer<QDockWidget> m_fontManager;
     int m_viewMode = 0;
     QActionGroup *m_deviceModes = nullptr;
+    QMenu *m_languageMenu = nullptr;
+    QActionGroup *m_languages = nullptr;
+    QTranslator m_translator;
     std::shared_ptr<Vellor::Log::RollingFileAppender> m_logAppender;
     BookController *m_bookController = nullptr;
     std::unique_ptr<Vellor::Update::UpdateManager> m_updateManager;
