@@ -26,10 +26,7 @@
 
 namespace {
 
-Vellor::Log::Logger *log()
-{
-    return Vellor::Log::Logger::logger(QStringLiteral("QFileUtils"));
-}
+PX_LOGGER("QFileUtils")
 
 const int kMaxCreateAttempts = 1000;
 
@@ -37,7 +34,7 @@ bool writeWithCodec(const QString &path, const QString &text, const char *codecN
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        log()->warn(QStringLiteral("Could not open %1 for writing: %2").arg(path, file.errorString()));
+        logger()->warn(QStringLiteral("Could not open %1 for writing: %2").arg(path, file.errorString()));
         return false;
     }
     QTextStream stream(&file);
@@ -46,7 +43,7 @@ bool writeWithCodec(const QString &path, const QString &text, const char *codecN
     stream << text;
     stream.flush();
     if (stream.status() != QTextStream::Ok || !file.commit()) {
-        log()->warn(QStringLiteral("Could not write %1: %2").arg(path, file.errorString()));
+        logger()->warn(QStringLiteral("Could not write %1: %2").arg(path, file.errorString()));
         return false;
     }
     return true;
@@ -68,7 +65,7 @@ QDir QFileUtils::createTempDirectory(const QString &prefix)
         if (errno != EEXIST)
             break;
     }
-    log()->error(QStringLiteral("Could not create a temporary folder %1").arg(candidate));
+    logger()->error(QStringLiteral("Could not create a temporary folder %1").arg(candidate));
     return QDir(candidate);
 }
 
@@ -81,7 +78,7 @@ QString QFileUtils::createUniqueDirectory(const QDir &parent, const QString &nam
         ok = parent.mkdir(created);
     }
     if (!ok)
-        log()->error(QStringLiteral("Could not create a folder %1 in %2").arg(name, parent.absolutePath()));
+        logger()->error(QStringLiteral("Could not create a folder %1 in %2").arg(name, parent.absolutePath()));
     return parent.absoluteFilePath(created);
 }
 
@@ -220,8 +217,8 @@ bool QFileUtils::copyPageWithDependencies(const QString &pagePath, const QDir &t
 {
     const QString target = targetDir.absoluteFilePath(fileName);
     if (!QFile::copy(pagePath, target)) {
-        log()->warn(QStringLiteral("File %1 could not be copied!").arg(pagePath));
-        log()->debug(target);
+        logger()->warn(QStringLiteral("File %1 could not be copied!").arg(pagePath));
+        logger()->debug(target);
         return false;
     }
 
