@@ -313,16 +313,25 @@ void ComicPage::setPageLevelCSS(const QString &css)
     pageLevelCss = new QString(css);
 }
 
+void ComicPage::parseFile(const PageDocument &file, const QString &)
+{
+    parseDocument(file, file.isNull());
+}
+
 void ComicPage::parseContent(const QString &html)
 {
     if (!onUserInterfaceThread()) {
         logger()->warn(QStringLiteral("Comic Page Parsing: Non UI Thread"));
         return;
     }
+    parseDocument(PageDocument(html), html.isEmpty());
+}
+
+void ComicPage::parseDocument(const PageDocument &doc, bool empty)
+{
     logger()->info(QStringLiteral("Parsing comic Page content to update the model"));
-    if (!html.isEmpty()) {
-        // Reading the model out of a page needs no layout and no script: no web view.
-        const PageDocument doc(html);
+    // Reading the model out of a page needs no layout and no script: no web view.
+    if (!empty) {
         takeCreatedStyleSheets(doc);
         imagePath = imagePathIn(doc, false);
         imageFolder = QFileInfo(imagePath).absolutePath();

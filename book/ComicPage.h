@@ -11,6 +11,8 @@
 
 #include <vector>
 
+class PageDocument;
+
 namespace Vellor {
 
 namespace Utils { class LXQWebView; }
@@ -82,8 +84,11 @@ public:
 protected:
     bool usesBookStyleSheets() const override { return true; }
     Log::Logger *kindLogger() const override;
+    void parseFile(const PageDocument &file, const QString &text) override;
 
 private:
+    // parseContent on a page already read; empty: the text was empty.
+    void parseDocument(const PageDocument &doc, bool empty);
     QString relativeImageSrc() const;
 
     std::vector<PanelRegion> regions;

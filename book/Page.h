@@ -126,11 +126,13 @@ protected:
 
     // Reads the kind's model out of a page text.
     virtual void parseContent(const QString &html) { Q_UNUSED(html) }
+    // Reads the kind's model out of the page file, parsed and as text.
+    virtual void parseFile(const PageDocument &file, const QString &text);
     // The logger the kind's parsing reports to.
     virtual Log::Logger *kindLogger() const;
     // The text of the page file; for a page made for an image of the spine that has no file
     // yet, a page that shows the image.
-    QString pageFileText() const;
+    QString pageFileText();
     // The page's model no longer matches its file.
     void markChanged() { fileCurrent = false; }
     // Notes what the page file holds, as read or just written.
@@ -173,6 +175,7 @@ protected:
     bool fileCurrent = false;
     bool fileLinksFonts = false;
     bool fileLinksTemplate = false;
+    bool noImageSaid = false;
 };
 
 } // namespace Vellor
