@@ -202,7 +202,7 @@ void ComicPage::loadIntoView(Utils::LXQWebView *view)
         // only looked at.
         QString stored;
         if (QFileUtils::fileExists(filePath)) {
-            frame->setContent(QFileUtils::readFile(filePath), QString(), QUrl());
+            frame->setContent(pageFileForView(), QString(), QUrl());
             stored = frame->toHtml();
         }
         if (!QDomUtils::compareHTML(*editedHtml, stored)) {
@@ -216,7 +216,7 @@ void ComicPage::loadIntoView(Utils::LXQWebView *view)
     }
     if (QFileUtils::fileExists(filePath) && !regenerateHtml) {
         logger()->info(QStringLiteral("Reading HTML for comic page from file for loading HTML"));
-        frame->setContent(QFileUtils::readFile(filePath), QString(), QUrl());
+        frame->setContent(pageFileForView(), QString(), QUrl());
     } else {
         logger()->info(QStringLiteral("Generating HTML for comic page for loading HTML"));
         QString *html = getHTML();
