@@ -72,6 +72,8 @@ BookManagerDock::BookManagerDock(BookController *controller, QWidget *parent)
     connect(ui->actionDeletePage, &QAction::triggered, ui->tbDeletePageButton, [this] {
         emit ui->tbDeletePageButton->clicked();
     });
+    connect(ui->tbAddPageButton, &QToolButton::clicked, this, &BookManagerDock::displayAddNewPageDialog);
+    connect(ui->actionNewPage, &QAction::triggered, this, &BookManagerDock::displayAddNewPageDialog);
     connect(ui->pbTitleView, &QPushButton::clicked, this, [this] { showTitleView(false); });
     connect(ui->pbThumbnailView, &QPushButton::clicked, this, [this] { showThumbnailView(false); });
     connect(list, &FileBrowserTree::itemMoved, this, &BookManagerDock::movePages);

@@ -3,10 +3,13 @@
 // the page tool bar. It follows the book controller's book life cycle, changes pages only
 // through the book model and rebuilds its list from the book after every change.
 
+#include "AddNewPageDialog.h"
+
 #include <QDockWidget>
 #include <QList>
 #include <QPoint>
 #include <QPointer>
+#include <QStringList>
 
 #include <memory>
 
@@ -81,8 +84,16 @@ public slots:
     bool isFacingPages() { return isPairPages(false); }
     bool canFormTwoPageView(Vellor::Page *first, Vellor::Page *second);
 
+    void displayAddNewPageForBookLoad();
+
 protected:
     void changeEvent(QEvent *event) override;
+
+private slots:
+    void addFixedLayoutBookPages(bool isAdvanced = false, QStringList *selectedFiles = nullptr,
+                                 AddNewPageDialog::PAGE_INSERT_POSITION pageInsertPosition =
+                                     AddNewPageDialog::INSERT_AT_END);
+    void displayAddNewPageDialog();
 
 private:
     void connectPairingCommands();
@@ -92,6 +103,13 @@ private:
     void updateHeaderLabels();
     // A move empties the NCX's navigation map; the pages' names are its entries again.
     void refillNavMap();
+    // Adding pages (BookManagerDockPages.cpp)
+    int addImagePages(const QStringList &images, bool isAdvanced, int index, const QString &baseName);
+    // Converts a PDF or TIFF file and adds its pages; the number of pages added.
+    template <class Thread>
+    int addConvertedPages(const QString &file, bool isAdvanced, int index, class QProgressDialog *progress,
+                          bool *cancelled, bool pdf);
+    void showCongratulationBox();
 
     std::unique_ptr<Ui::BookManagerDock> ui;
     Vellor::FixedLayoutBook *m_book = nullptr;

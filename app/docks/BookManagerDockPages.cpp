@@ -1,0 +1,202 @@
+// The book manager's add-pages workflow: image, PDF and TIFF files become new pages.
+
+#include "BookManagerDock.h"
+
+#include "ui_BookManagerDock.h"
+
+#include "FileBrowserTree.h"
+
+#include "app/dialogs/DontShowAgainDialog.h"
+
+#include "book/BookType.h"
+#include "book/BookUtils.h"
+#include "book/Constants.h"
+#include "book/FixedLayoutBook.h"
+#include "book/ImageUtils.h"
+#include "book/Page.h"
+#include "import/PDFImageConversionThread.h"
+#include "import/TIFFImageConversionThread.h"
+#include "platform/Logger.h"
+
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QProgressDialog>
+#include <QSettings>
+
+#include <memory>
+
+PX_LOGGER("BookManagerDock")
+
+namespace {
+
+const QString kImagesDirectoryKey = QStringLiteral("images.directory");
+const QString kCongratulationKey = QStringLiteral("dontshow.congrat");
+
+} // namespace
+
+void BookManagerDock::displayAddNewPageDialog()
+{
+    if (!BookUtils::isComicOrMangaBook(m_book))
+        return;
+    const auto position = ui->twComicTree->selectedPage() ? AddNewPageDialog::INSERT_AFTER_SELECTION
+                                                          : AddNewPageDialog::INSERT_AT_END;
+    addFixedLayoutBookPages(false, nullptr, position);
+}
+
+void BookManagerDock::displayAddNewPageForBookLoad()
+{
+    if (!BookUtils::isComicOrMangaBook(m_book))
+        return;
+    if (m_book->pageCount() > 0) {
+        QTreeWidgetItem *book = ui->twComicTree->topLevelItem(0);
+        if (book && book->childCount() > 0)
+            ui->twComicTree->setCurrentItem(book->child(0));
+        return;
+    }
+    displayAddNewPageDialog();
+    if (m_book && m_book->pageCount() > 0)
+        showCongratulationBox();
+}
+
+void BookManagerDock::addFixedLayoutBookPages(bool isAdvanced, QStringList *selectedFiles,
+                                              AddNewPageDialog::PAGE_INSERT_POSITION pageInsertPosition)
+{
+    if (!BookUtils::isComicOrMangaBook(m_book))
+        return;
+    Vellor::Page *selected = ui->twComicTree->selectedPage();
+    int index = m_book->pageCount();
+    if (selected && pageInsertPosition == AddNewPageDialog::INSERT_BEFORE_SELECTION)
+        index = selected->getPageIndex();
+    else if (selected && pageInsertPosition == AddNewPageDialog::INSERT_AFTER_SELECTION)
+        index = selected->getPageIndex() + 1;
+    logger()->info(QStringLiteral("Adding page(s) to comic..."));
+    QSettings settings;
+    const QString lastDir = settings.value(kImagesDirectoryKey).toString();
+    const QStringList files = selectedFiles ? *selectedFiles
+                                            : QFileDialog::getOpenFileNames(this, tr("Add Pages"), lastDir,
+                                                                            ImageUtils::importImageFilter());
+
+    QProgressDialog progress(this, Qt::WindowTitleHint | Qt::WindowSystemMenuHint);
+    progress.setWindowTitle(kProductName);
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setModal(true);
+    progress.setLabelText(tr("Adding Pages ..."));
+    progress.setRange(0, 0);
+    progress.show();
+    bool cancelled = false;
+    for (const QString &file : files) {
+        if (progress.wasCanceled() || cancelled) {
+            cancelled = true;
+            break;
+        }
+        // The book can go while the event loop turns; the run ends with it.
+        if (!m_book)
+            break;
+        if (file.isEmpty())
+            continue;
+        const QString suffix = QFileInfo(file).suffix().toLower();
+        if (suffix == QLatin1String("pdf")) {
+            index += addConvertedPages<Vellor::PDF::PDFImageConversionThread>(file, isAdvanced, index, &progress,
+                                                                               &cancelled, true);
+        } else if (suffix == QLatin1String("tiff") || suffix == QLatin1String("tif")) {
+            index += addConvertedPages<Vellor::TIFF::TIFFImageConversionThread>(file, isAdvanced, index, &progress,
+                                                                                 &cancelled, false);
+        } else {
+            progress.setLabelText(tr("Importing image %1 ...").arg(QFileInfo(file).fileName()));
+            index += addImagePages({file}, isAdvanced, index, QString());
+            QCoreApplication::processEvents();
+        }
+    }
+    progress.close();
+    updateBookManager(false);
+    if (!files.isEmpty())
+        settings.setValue(kImagesDirectoryKey, QFileInfo(files.first()).absolutePath());
+}
+
+template <class Thread>
+int BookManagerDock::addConvertedPages(const QString &file, bool isAdvanced, int index, QProgressDialog *progress,
+                                       bool *cancelled, bool pdf)
+{
+    logger()->info(QStringLiteral("Extracting images"));
+    logger()->debug(QFileInfo(file).fileName());
+    std::unique_ptr<Thread> thread(new Thread(file));
+    connect(thread.get(), &Thread::emitImageConversionMessage, this, &BookManagerDock::consoleMessage);
+    connect(thread.get(), &Thread::emitImageConversionMessage, this, &BookManagerDock::forceShowConsole);
+    connect(progress, &QProgressDialog::canceled, thread.get(), &Thread::stopConversion);
+    thread->start();
+    progress->setLabelText(tr("Importing Images from %1 <br/> Please wait, this may take a while ...")
+                               .arg(QFileInfo(file).fileName()));
+    while (thread->isRunning()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        if (progress->wasCanceled() && !*cancelled) {
+            logger()->info(pdf ? QStringLiteral("PDF import was cancelled!") : QStringLiteral("TIFF import was cancelled!"));
+            *cancelled = true;
+        }
+        thread->wait(10);
+    }
+    // Messages the worker sent last are still queued.
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    if (!pdf)
+        qDebug("tiff extraction completed");
+    const QStringList images = thread->images();
+    int added = 0;
+    if (images.isEmpty()) {
+        if (!progress->wasCanceled()) {
+            emit consoleMessage(pdf ? tr("Error importing PDF %1").arg(file) : tr("Error importing TIFF %1").arg(file));
+            emit forceShowConsole();
+        }
+    } else if (m_book) {
+        added = addImagePages(images, isAdvanced, index, QFileInfo(file).baseName());
+        // The temporary folder goes with the thread: every page must have read its image first.
+        for (int i = index; m_book && i < index + added; ++i) {
+            Vellor::Page *page = m_book->page(i);
+            while (page && page->isScaling())
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        }
+        QCoreApplication::processEvents();
+    }
+    return added;
+}
+
+int BookManagerDock::addImagePages(const QStringList &images, bool isAdvanced, int index, const QString &baseName)
+{
+    if (isAdvanced || !m_book)
+        return 0;
+    int count = 0;
+    for (const QString &image : images) {
+        Vellor::Page *page = m_book->insertPage(m_book->bookType(), index);
+        if (!page)
+            break;
+        ++index;
+        ++count;
+        page->scaleImage(image, baseName, QRect());
+        page->updateThumbnail(image, QRect());
+        QCoreApplication::processEvents();
+        if (!m_book)
+            break;
+    }
+    return count;
+}
+
+void BookManagerDock::showCongratulationBox()
+{
+    if (!m_book || m_book->pageCount() == 0)
+        return;
+    const QString key = kCongratulationKey + QString::number(m_book->bookType());
+    QSettings settings;
+    if (settings.value(key, false).toBool())
+        return;
+    DontShowAgainDialog dialog(nullptr);
+    dialog.setWindowTitle(kProductName);
+    QString text = QStringLiteral("<p><b><center>%1<center></b></p>").arg(tr("Good job importing pages!"));
+    const QString wrapper = QStringLiteral("<p><center>%1</center></p>");
+    if (m_book->bookType() == Vellor::MangaBookType)
+        text += wrapper.arg(tr("Now start creating Double Page Spread or Facing Pages by visiting Page Settings."));
+    else if (m_book->bookType() == Vellor::ComicBookType)
+        text += wrapper.arg(tr("Now start creating Vellor Panel View. You can create Panels by right clicking in design window"));
+    dialog.setMessage(text);
+    dialog.exec();
+    if (dialog.dontShowAgain())
+        settings.setValue(key, true);
+}
