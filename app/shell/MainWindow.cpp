@@ -11,6 +11,7 @@
 #include "book/Constants.h"
 #include "book/FixedLayoutBook.h"
 #include "platform/Logger.h"
+#include "web/docks/FontManagerDockWidget.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -98,11 +99,16 @@ void MainWindow::logVersion()
 void MainWindow::setUpBookController()
 {
     m_bookController = new BookController;
+    connect(m_bookController, &BookController::bookClosed, this, &MainWindow::removeFontManager);
     connect(m_bookController, &BookController::bookClosed, this, &MainWindow::updateMenus);
     connect(m_bookController, &BookController::showErrorDialog, this, &MainWindow::showErrorDialog);
     connect(m_bookController, &BookController::valuesChanged, this, &MainWindow::updateMenus);
     connect(m_bookController, &BookController::consoleMessage, this, &MainWindow::appendConsoleMessage);
     connect(m_bookController, &BookController::bookLoaded, this, &MainWindow::hideWelcome);
+    connect(m_bookController, &BookController::bookLoaded, this, [this] {
+        setUpFontManager();
+        m_fontManager->setContextBook(book());
+    });
     connect(m_bookController, &BookController::bookLoaded, this, &MainWindow::updateMenus);
     connect(m_bookController, &BookController::bookClosed, this, &MainWindow::showWelcome);
 }
@@ -139,6 +145,28 @@ void MainWindow::setUpTabShortcuts()
                 ui->pageTabWidget->setCurrentIndex(index);
         });
     }
+}
+
+void MainWindow::setUpFontManager()
+{
+    removeFontManager();
+    m_fontManager = new FontManagerDockWidget(nullptr);
+    addDockWidget(Qt::RightDockWidgetArea, m_fontManager);
+    m_docks.append(m_fontManager);
+    connect(m_bookController, &BookController::bookClosed, m_fontManager, &FontManagerDockWidget::clearFontManager);
+    connect(this, &MainWindow::newEmbededFontAdded, m_fontManager, &FontManagerDockWidget::addNewFont);
+    connect(m_fontManager, &FontManagerDockWidget::consoleMessage, this, &MainWindow::appendConsoleMessage);
+    m_fontManager->hide();
+}
+
+void MainWindow::removeFontManager()
+{
+    if (!m_fontManager)
+        return;
+    removeDockWidget(m_fontManager);
+    m_docks.removeAll(m_fontManager);
+    m_fontManager->deleteLater();
+    m_fontManager = nullptr;
 }
 
 QList<QAction *> MainWindow::pendingActions() const

@@ -11,6 +11,7 @@
 
 class BookController;
 class ConsoleDock;
+class FontManagerDockWidget;
 class QAction;
 
 namespace Ui {
@@ -36,6 +37,7 @@ public:
     int viewMode() const { return m_viewMode; }
     QDir logDirectory();
     ConsoleDock *console() const { return m_console; }
+    FontManagerDockWidget *fontManager() const { return m_fontManager; }
 
 signals:
     void bookClosed();
@@ -64,11 +66,17 @@ private:
     void setUpConsole();
     void connectActions();
     void setUpTabShortcuts();
+    // A fresh font manager for the loaded book, in the right dock area, hidden; it replaces
+    // any earlier one.
+    void setUpFontManager();
+    // Takes the font manager out of the window and the docks list and deletes it later.
+    void removeFontManager();
     // Actions whose commands are not part of the editor yet: they stay disabled.
     QList<QAction *> pendingActions() const;
 
     std::unique_ptr<Ui::MainWindow> ui;
     ConsoleDock *m_console = nullptr;
+    FontManagerDockWidget *m_fontManager = nullptr;
     QList<QWidget *> m_docks;
     int m_viewMode = 0;
     std::shared_ptr<Vellor::Log::RollingFileAppender> m_logAppender;
