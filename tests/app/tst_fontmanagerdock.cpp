@@ -6,8 +6,8 @@
 #include "app/shell/MainWindow.h"
 
 #include "book/FixedLayoutBook.h"
-#include "helpers/PackageFixture.h"
-#include "helpers/SettingsSandbox.h"
+#include "tests/support/PackageFixture.h"
+#include "tests/support/SettingsSandbox.h"
 #include "helpers/ShellBooks.h"
 #include "web/docks/FontManagerDockWidget.h"
 

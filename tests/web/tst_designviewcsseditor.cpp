@@ -1,5 +1,5 @@
-#include "book/helpers/ComicFixture.h"
-#include "book/helpers/SettingsSandbox.h"
+#include "tests/support/ComicFixture.h"
+#include "tests/support/SettingsSandbox.h"
 
 #include "book/BookType.h"
 #include "book/ComicPage.h"

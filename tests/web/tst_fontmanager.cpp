@@ -1,6 +1,8 @@
-#include "book/helpers/PackageFixture.h"
-#include "book/helpers/TestBook.h"
+#include "tests/support/CaptureAppender.h"
+#include "tests/support/PackageFixture.h"
 
+#include "book/ComicPage.h"
+#include "book/FixedLayoutBook.h"
 #include "book/OPFDocument.h"
 #include "platform/Logger.h"
 #include "web/core/FontResourceTracker.h"
@@ -66,6 +68,25 @@ QString page(const QString &title, const QStringList &sheets, const QString &bod
         .arg(title, links, body);
 }
 
+// A book opened from its package the way the book kinds open one, with comic pages.
+class FontBook : public Vellor::FixedLayoutBook
+{
+public:
+    explicit FontBook(const QString &opfPath)
+        : Vellor::FixedLayoutBook(opfPath)
+    {
+        createBookFolders();
+        parseOPF();
+        initBookFolders();
+    }
+    void generateOPF() override {}
+    int bookType() const override { return 0; }
+    Vellor::Page *addPage(QString pagePath, QString title) override
+    {
+        return new Vellor::ComicPage(pagePath, title, this);
+    }
+};
+
 } // namespace
 
 class TestFontManager : public QObject
@@ -74,7 +95,7 @@ class TestFontManager : public QObject
 
     std::shared_ptr<CaptureAppender> capture;
     std::unique_ptr<QTemporaryDir> dir;
-    std::unique_ptr<TestBook> book;
+    std::unique_ptr<FontBook> book;
 
     QString bookPath(const QString &relative) const { return QDir(dir->path()).absoluteFilePath(relative); }
 
@@ -111,7 +132,7 @@ class TestFontManager : public QObject
                                        {QStringLiteral("css/page.css"), QStringLiteral("css/second.css")},
                                        QStringLiteral("<pre>code</pre><h2>Zwei</h2>")).toUtf8());
 
-        book = std::make_unique<TestBook>(opf);
+        book = std::make_unique<FontBook>(opf);
         OPFDocument *doc = book->opfDocument();
         doc->addManifestItem(QStringLiteral("fonts/DejaVuSerif.ttf"), QStringLiteral("serif"),
                              QStringLiteral("application/x-font-ttf"), false);
