@@ -3,22 +3,29 @@
 // page or the book's tabs, the console; it routes commands to the book controller and follows
 // the book's life cycle.
 
+#include "PluginPlacement.h"
+
 #include <QDir>
 #include <QList>
 #include <QMainWindow>
+#include <QPointer>
 
 #include <memory>
 
 class BookController;
 class ConsoleDock;
 class FontManagerDockWidget;
+class GenericTab;
 class QAction;
+class QDockWidget;
+class TabManager;
 
 namespace Ui {
 class MainWindow;
 }
 namespace Vellor {
 class FixedLayoutBook;
+class Page;
 namespace Log {
 class RollingFileAppender;
 }
@@ -37,7 +44,11 @@ public:
     int viewMode() const { return m_viewMode; }
     QDir logDirectory();
     ConsoleDock *console() const { return m_console; }
-    FontManagerDockWidget *fontManager() const { return m_fontManager; }
+    // The book set-up's font manager; null while no book is set up.
+    FontManagerDockWidget *fontManager() const;
+    // The open book's tabs; null while no book is set up.
+    TabManager *tabManager() const { return m_tabManager; }
+    QMenu *createPopupMenu() override;
 
 signals:
     void bookClosed();
@@ -48,8 +59,12 @@ signals:
 public slots:
     void hideWelcome();
     void updateMenus();
+    void updateComicPageTabs();
     void appendConsoleMessage(QString message);
+    void updatePlugInWidgets();
+    void clearUI();
     void showErrorDialog(QString message);
+    void setUpBookLoad();
     void showWelcome();
     void showConsole();
 
@@ -66,18 +81,24 @@ private:
     void setUpConsole();
     void connectActions();
     void setUpTabShortcuts();
-    // A fresh font manager for the loaded book, in the right dock area, hidden; it replaces
-    // any earlier one.
+    void setUpTabManager();
+    // A fresh font manager for the book set-up, hidden in the right dock area.
     void setUpFontManager();
-    // Takes the font manager out of the window and the docks list and deletes it later.
-    void removeFontManager();
+    void placePlugins();
+    // The page the book's page list has selected; null when none or several are.
+    Vellor::Page *selectedPage() const;
     // Actions whose commands are not part of the editor yet: they stay disabled.
     QList<QAction *> pendingActions() const;
 
     std::unique_ptr<Ui::MainWindow> ui;
     ConsoleDock *m_console = nullptr;
-    FontManagerDockWidget *m_fontManager = nullptr;
+    TabManager *m_tabManager = nullptr;
+    PluginPlacement m_plugins{this};
     QList<QWidget *> m_docks;
+    // The tab for which plug-ins and menus were last refreshed.
+    GenericTab *m_lastTab = nullptr;
+    // The font manager of the book set-up, when there is one.
+    QPointer<FontManagerDockWidget> m_fontManager;
     int m_viewMode = 0;
     std::shared_ptr<Vellor::Log::RollingFileAppender> m_logAppender;
     BookController *m_bookController = nullptr;
