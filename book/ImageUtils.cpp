@@ -51,7 +51,18 @@ QImage ImageUtils::loadImage(const QString &path)
 
 QSize ImageUtils::imageSize(const QString &path)
 {
-    QImageReader reader(QFileInfo(path).absoluteFilePath());
+    const QString file = QFileInfo(path).absoluteFilePath();
+    // The name's format is tried first: asking every plug-in to recognise the content costs
+    // more than reading the header.
+    const QByteArray named = QFileInfo(path).suffix().toLower().toLatin1();
+    static const QList<QByteArray> formats = QImageReader::supportedImageFormats();
+    if (!named.isEmpty() && formats.contains(named)) {
+        QImageReader reader(file, named);
+        const QSize size = reader.size();
+        if (!size.isEmpty())
+            return size;
+    }
+    QImageReader reader(file);
     reader.setDecideFormatFromContent(true);
     const QSize size = reader.size();
     if (!size.isEmpty())

@@ -29,6 +29,9 @@ class Page;
 namespace Log {
 class RollingFileAppender;
 }
+namespace Update {
+class UpdateManager;
+}
 }
 
 class MainWindow : public QMainWindow
@@ -81,6 +84,7 @@ private:
     void setUpConsole();
     void connectActions();
     void setUpTabShortcuts();
+    void setUpUpdateManager();
     void setUpTabManager();
     // A fresh font manager for the book set-up, hidden in the right dock area.
     void setUpFontManager();
@@ -102,4 +106,5 @@ private:
     int m_viewMode = 0;
     std::shared_ptr<Vellor::Log::RollingFileAppender> m_logAppender;
     BookController *m_bookController = nullptr;
+    std::unique_ptr<Vellor::Update::UpdateManager> m_updateManager;
 };
