@@ -5,6 +5,7 @@
 #include "ApplicationLog.h"
 #include "BookController.h"
 #include "MenuRules.h"
+#include "WindowLayout.h"
 
 #include "app/docks/ConsoleDock.h"
 #include "app/tabs/GenericTab.h"
@@ -113,6 +114,7 @@ void MainWindow::setUpBookController()
     connect(m_bookController, &BookController::bookClosed, this, &MainWindow::updateMenus);
     connect(m_bookController, &BookController::showErrorDialog, this, &MainWindow::showErrorDialog);
     connect(m_bookController, &BookController::valuesChanged, this, &MainWindow::updateMenus);
+    connect(m_bookController, &BookController::bookClosing, this, &MainWindow::handleBookClose);
     connect(m_bookController, &BookController::consoleMessage, this, &MainWindow::appendConsoleMessage);
     connect(m_bookController, &BookController::bookLoaded, this, &MainWindow::hideWelcome);
     // Until the page list announces its pages, the book is set up as soon as it is loaded.
@@ -259,9 +261,31 @@ void MainWindow::placePlugins()
     m_tabManager->setBookType(book()->bookMetadata().bookType());
     const QList<PluginWidget *> plugins = m_tabManager->plugins();
     m_plugins.place(plugins);
+    restoreLayout();
     PluginPlacement::rememberVisibility(plugins);
     // So that the first tab switch hides them, also for a book whose pages were never listed.
     m_plugins.setCurrent(m_tabManager->currentTabPlugins());
+}
+
+void MainWindow::saveLayout()
+{
+    if (!book())
+        return;
+    WindowLayout::save(this, book()->bookMetadata().bookType());
+    showMaximized();
+}
+
+void MainWindow::restoreLayout()
+{
+    if (!book())
+        return;
+    WindowLayout::restore(this, book()->bookMetadata().bookType());
+    showMaximized();
+}
+
+void MainWindow::handleBookClose()
+{
+    saveLayout();
 }
 
 void MainWindow::updatePlugInWidgets()
@@ -379,6 +403,7 @@ void MainWindow::showEvent(QShowEvent *event)
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     logger()->info(QStringLiteral("Shutting down"));
+    saveLayout();
     if (!m_bookController->closeBook(BookController::AskUser, true)) {
         event->ignore();
         return;

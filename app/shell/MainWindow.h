@@ -68,6 +68,7 @@ public slots:
     void clearUI();
     void showErrorDialog(QString message);
     void setUpBookLoad();
+    void handleBookClose();
     void showWelcome();
     void showConsole();
 
@@ -89,6 +90,9 @@ private:
     // A fresh font manager for the book set-up, hidden in the right dock area.
     void setUpFontManager();
     void placePlugins();
+    // The layout of the open book's kind; both show the window maximised after.
+    void saveLayout();
+    void restoreLayout();
     // The page the book's page list has selected; null when none or several are.
     Vellor::Page *selectedPage() const;
     // Actions whose commands are not part of the editor yet: they stay disabled.
