@@ -17,6 +17,7 @@ class ConsoleDock;
 class FontManagerDockWidget;
 class GenericTab;
 class QAction;
+class QActionGroup;
 class QDockWidget;
 class TabManager;
 
@@ -52,6 +53,9 @@ public:
     // The open book's tabs; null while no book is set up.
     TabManager *tabManager() const { return m_tabManager; }
     QMenu *createPopupMenu() override;
+    // Takes mode (0 portrait, 1 landscape) only for a manga book whose orientation is free;
+    // the page list and the tabs are refreshed in every case.
+    void setViewMode(int mode);
 
 signals:
     void bookClosed();
@@ -65,8 +69,17 @@ public slots:
     void updateComicPageTabs();
     void appendConsoleMessage(QString message);
     void updatePlugInWidgets();
+    void setPortraitViewMode();
+    void setLandscapeViewMode();
     void clearUI();
+    void detectPanesInAllPages();
+    void addEmbeddedFont();
+    void showAboutDialog();
+    void openUserGuideInExternalBrowser();
+    void sendFeedback();
     void showErrorDialog(QString message);
+    void updateDeviceMode(QAction *action);
+    void notYetImplemented();
     void setUpBookLoad();
     void handleBookClose();
     void showWelcome();
@@ -85,6 +98,7 @@ private:
     void setUpConsole();
     void connectActions();
     void setUpTabShortcuts();
+    void setUpDeviceModes();
     void setUpUpdateManager();
     void setUpTabManager();
     // A fresh font manager for the book set-up, hidden in the right dock area.
@@ -108,6 +122,7 @@ private:
     // The font manager of the book set-up, when there is one.
     QPointer<FontManagerDockWidget> m_fontManager;
     int m_viewMode = 0;
+    QActionGroup *m_deviceModes = nullptr;
     std::shared_ptr<Vellor::Log::RollingFileAppender> m_logAppender;
     BookController *m_bookController = nullptr;
     std::unique_ptr<Vellor::Update::UpdateManager> m_updateManager;
