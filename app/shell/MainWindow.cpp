@@ -6,6 +6,7 @@
 #include "BookController.h"
 #include "MenuRules.h"
 #include "WindowCommands.h"
+#include "UiLanguage.h"
 #include "WindowLayout.h"
 
 #include "app/dialogs/AboutDialog.h"
@@ -70,17 +71,17 @@ MainWindow::MainWindow(QWidget *parent)
     connect(ui->welcomeTab, &WelcomeScreen::openBook, ui->actionOpen, [this] { emit ui->actionOpen->triggered(); });
     connect(ui->welcomeTab, &WelcomeScreen::newBook, ui->actionNewComic,
             [this] { emit ui->actionNewComic->triggered(); });
+    setUpTranslation();
     setCorner(Qt::TopLeftCorner, Qt::LeftDockWidgetArea);
     setCorner(Qt::BottomLeftCorner, Qt::LeftDockWidgetArea);
     setCorner(Qt::TopRightCorner, Qt::RightDockWidgetArea);
     setCorner(Qt::BottomRightCorner, Qt::RightDockWidgetArea);
     setUpBookController();
+    setUpLanguageMenu();
     setUpConsole();
     connectActions();
     setUpTabShortcuts();
-    setWindowTitle(kProductName);
-    ui->actionAboutPanelora->setText(tr("About %1").arg(kProductName));
-    updateMenus();
+    retranslate();
     showWelcome();
     setStatusBar(nullptr);
     setUpUpdateManager();
@@ -403,6 +404,72 @@ void MainWindow::showConsole()
 {
     if (m_console)
         m_console->show();
+}
+
+void MainWindow::setUpTranslation()
+{
+    loadTranslation(LocalizationUtils::locale());
+    QCoreApplication::installTranslator(&m_translator);
+}
+
+void MainWindow::loadTranslation(const QString &code)
+{
+    logger()->info(QStringLiteral("Locale changed to %1").arg(code));
+    // Nothing loaded leaves the source texts.
+    m_translator.load(UiLanguage::translationPath(code));
+}
+
+void MainWindow::setUpLanguageMenu()
+{
+    m_languageMenu = new QMenu(this);
+    m_languageMenu->setTitle(tr("Language"));
+    m_languages = new QActionGroup(this);
+    m_languages->setExclusive(true);
+    const QString current = LocalizationUtils::locale();
+    connect(m_languages, &QActionGroup::triggered, this, &MainWindow::updateLanguage);
+    const QList<UiLanguage::Entry> languages = UiLanguage::installed();
+    if (languages.isEmpty())
+        m_languageMenu->setEnabled(false);
+    for (const UiLanguage::Entry &language : languages) {
+        auto *entry = new QAction(tr("%1").arg(language.name), this);
+        entry->setCheckable(true);
+        entry->setData(language.code);
+        m_languageMenu->addAction(entry);
+        m_languages->addAction(entry);
+        logger()->info(QStringLiteral("Added language %1").arg(language.name));
+        entry->setChecked(language.code == current);
+    }
+    ui->menuUtilities->addMenu(m_languageMenu);
+}
+
+void MainWindow::updateLanguage(QAction *action)
+{
+    const QString code = action->data().toString();
+    LocalizationUtils::setLocale(code);
+    loadTranslation(code);
+    retranslate();
+    m_languageMenu->setTitle(tr("Language"));
+}
+
+void MainWindow::retranslate()
+{
+    ui->retranslateUi(this);
+    setWindowTitle(kProductName);
+    ui->actionAboutPanelora->setText(tr("About %1").arg(kProductName));
+    updateMenus();
+    // The form's tool tips of the panel steps are the left-to-right ones.
+    MenuRules::applyPanelNavigation(*ui, book(), m_tabManager ? m_tabManager->currentTabIndex() : -1);
+}
+
+void MainWindow::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LocaleChange) {
+        loadTranslation(QLocale::system().name());
+        retranslate();
+    } else if (event->type() == QEvent::LanguageChange) {
+        retranslate();
+    }
+    QMainWindow::changeEvent(event);
 }
 
 void MainWindow::setUpDeviceModes()

@@ -9,6 +9,7 @@
 #include <QList>
 #include <QMainWindow>
 #include <QPointer>
+#include <QTranslator>
 
 #include <memory>
 
@@ -80,6 +81,7 @@ public slots:
     void showErrorDialog(QString message);
     void updateDeviceMode(QAction *action);
     void notYetImplemented();
+    void updateLanguage(QAction *action);
     void setUpBookLoad();
     void handleBookClose();
     void showWelcome();
@@ -89,6 +91,7 @@ protected:
     explicit MainWindow(QWidget *parent = nullptr);
 
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
@@ -99,6 +102,11 @@ private:
     void connectActions();
     void setUpTabShortcuts();
     void setUpDeviceModes();
+    void setUpTranslation();
+    void loadTranslation(const QString &code);
+    void setUpLanguageMenu();
+    // Texts of the form in the current language, then what the form does not know.
+    void retranslate();
     void setUpUpdateManager();
     void setUpTabManager();
     // A fresh font manager for the book set-up, hidden in the right dock area.
@@ -123,6 +131,9 @@ private:
     QPointer<FontManagerDockWidget> m_fontManager;
     int m_viewMode = 0;
     QActionGroup *m_deviceModes = nullptr;
+    QMenu *m_languageMenu = nullptr;
+    QActionGroup *m_languages = nullptr;
+    QTranslator m_translator;
     std::shared_ptr<Vellor::Log::RollingFileAppender> m_logAppender;
     BookController *m_bookController = nullptr;
     std::unique_ptr<Vellor::Update::UpdateManager> m_updateManager;
