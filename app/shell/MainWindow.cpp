@@ -10,7 +10,9 @@
 #include "WindowLayout.h"
 
 #include "app/dialogs/AboutDialog.h"
+#include "app/docks/BookManagerDock.h"
 #include "app/docks/ConsoleDock.h"
+#include "app/docks/PageToolbar.h"
 #include "app/tabs/DesignViewTab.h"
 #include "app/tabs/GenericTab.h"
 #include "app/tabs/TabManager.h"
@@ -21,6 +23,7 @@
 #include "book/FixedLayoutBook.h"
 #include "book/LXSettings.h"
 #include "book/LocalizationUtils.h"
+#include "book/Page.h"
 #include "web/PluginWidget.h"
 #include "web/designviews/DesignView.h"
 #include "platform/Logger.h"
@@ -44,10 +47,7 @@ namespace {
 const QList<QKeySequence> kTabShortcuts{QKeySequence(QStringLiteral("Ctrl+1")), QKeySequence(QStringLiteral("Ctrl+2")),
                                         QKeySequence(QStringLiteral("Ctrl+3"))};
 
-Vellor::Log::Logger *logger()
-{
-    return Vellor::Log::Logger::logger(QStringLiteral("MainWindow"));
-}
+PX_LOGGER("MainWindow")
 
 } // namespace
 
@@ -79,6 +79,7 @@ MainWindow::MainWindow(QWidget *parent)
     setUpBookController();
     setUpLanguageMenu();
     setUpConsole();
+    setUpBookManager();
     connectActions();
     setUpTabShortcuts();
     retranslate();
@@ -147,6 +148,25 @@ void MainWindow::setUpConsole()
     connect(m_bookController, &BookController::forceShowConsole, this, &MainWindow::showConsole);
 }
 
+void MainWindow::setUpBookManager()
+{
+    m_bookManager = new BookManagerDock(m_bookController, this);
+    addDockWidget(Qt::LeftDockWidgetArea, m_bookManager);
+    m_bookManager->setFeatures(QDockWidget::DockWidgetClosable);
+    m_bookManager->hide();
+    addToolBar(m_bookManager->pageToolbar());
+    m_bookManager->pageToolbar()->hide();
+    connect(m_bookController, &BookController::bookLoaded, m_bookManager, &BookManagerDock::loadBook);
+    connect(m_bookController, &BookController::bookClosed, m_bookManager, &BookManagerDock::closeBook);
+    connect(ui->actionBookManager, &QAction::triggered, m_bookManager, &QDockWidget::setVisible);
+    connect(m_bookManager->toggleViewAction(), &QAction::toggled, ui->actionBookManager, &QAction::setChecked);
+    connect(m_bookManager, &BookManagerDock::menuChanged, this, &MainWindow::updateMenus);
+    connect(m_bookManager, &BookManagerDock::pagesAdded, this, &MainWindow::updateMenus);
+    connect(m_bookManager, &BookManagerDock::consoleMessage, this, &MainWindow::appendConsoleMessage);
+    connect(m_bookManager, &BookManagerDock::forceShowConsole, this, &MainWindow::showConsole);
+    connect(m_bookManager, &BookManagerDock::itemSelectionChanged, this, &MainWindow::updateComicPageTabs);
+}
+
 void MainWindow::connectActions()
 {
     connect(ui->actionOpen, &QAction::triggered, m_bookController, [this] { m_bookController->openBookAction(); });
@@ -199,7 +219,7 @@ void MainWindow::setUpFontManager()
 
 QList<QAction *> MainWindow::pendingActions() const
 {
-    return {ui->actionNewComic, ui->actionBookManager, ui->actionPaneDetectionSetting, ui->actionPreferences};
+    return {ui->actionNewComic, ui->actionPaneDetectionSetting, ui->actionPreferences};
 }
 
 void MainWindow::updateMenus()
@@ -258,6 +278,8 @@ void MainWindow::setUpTabManager()
     m_bookController->setTabManager(m_tabManager);
     connect(m_tabManager, &TabManager::tabsChanged, this, &MainWindow::updatePlugInWidgets);
     connect(m_tabManager, &TabManager::tabsChanged, this, &MainWindow::updateMenus);
+    connect(m_bookManager, &BookManagerDock::pageChanged, m_tabManager,
+            [this](Vellor::Page *page) { m_tabManager->changePage(page); });
     connect(ui->actionNextPane, &QAction::triggered, m_tabManager, &TabManager::nextPaneRequested);
     connect(ui->actionPreviousPane, &QAction::triggered, m_tabManager, &TabManager::previousPaneRequested);
     connect(ui->actionHtml_View, &QAction::triggered, m_tabManager, &TabManager::toggleHtmlView);
@@ -317,8 +339,7 @@ void MainWindow::updatePlugInWidgets()
 
 Vellor::Page *MainWindow::selectedPage() const
 {
-    // Until the page list exists, the page the tabs show.
-    return m_tabManager ? m_tabManager->currentPage() : nullptr;
+    return m_bookManager ? m_bookManager->selectedPage() : nullptr;
 }
 
 void MainWindow::updateComicPageTabs()

@@ -14,6 +14,7 @@
 #include <memory>
 
 class BookController;
+class BookManagerDock;
 class ConsoleDock;
 class FontManagerDockWidget;
 class GenericTab;
@@ -51,6 +52,7 @@ public:
     ConsoleDock *console() const { return m_console; }
     // The book set-up's font manager; null while no book is set up.
     FontManagerDockWidget *fontManager() const;
+    BookManagerDock *bookManager() const { return m_bookManager; }
     // The open book's tabs; null while no book is set up.
     TabManager *tabManager() const { return m_tabManager; }
     QMenu *createPopupMenu() override;
@@ -99,6 +101,7 @@ private:
     void logVersion();
     void setUpBookController();
     void setUpConsole();
+    void setUpBookManager();
     void connectActions();
     void setUpTabShortcuts();
     void setUpDeviceModes();
@@ -122,6 +125,7 @@ private:
 
     std::unique_ptr<Ui::MainWindow> ui;
     ConsoleDock *m_console = nullptr;
+    BookManagerDock *m_bookManager = nullptr;
     TabManager *m_tabManager = nullptr;
     PluginPlacement m_plugins{this};
     QList<QWidget *> m_docks;
