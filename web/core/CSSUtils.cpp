@@ -11,12 +11,9 @@
 #include <algorithm>
 #include <vector>
 
-namespace {
+PX_LOGGER("CSSUtils")
 
-Vellor::Log::Logger *log()
-{
-    return Vellor::Log::Logger::logger(QStringLiteral("CSSUtils"));
-}
+namespace {
 
 const QString kFontFace = QStringLiteral("@font-face");
 
@@ -30,7 +27,7 @@ bool readCss(const QString &path, CssText *css)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        log()->error(QStringLiteral("Could not read CSS file %1").arg(path));
+        logger()->error(QStringLiteral("Could not read CSS file %1").arg(path));
         return false;
     }
     const QByteArray data = file.readAll();
@@ -77,7 +74,7 @@ Block nextBlock(const QString &text, int from)
     Block block;
     block.start = text.indexOf(kFontFace, from, Qt::CaseInsensitive);
     const int close = block.start < 0 ? -1 : text.indexOf(QLatin1Char('}'), block.start);
-    log()->debug(QStringLiteral("start and end index %1 and %2").arg(block.start).arg(close));
+    logger()->debug(QStringLiteral("start and end index %1 and %2").arg(block.start).arg(close));
     if (block.start >= 0)
         block.end = close < 0 ? text.size() : close + 1;
     return block;
@@ -173,7 +170,7 @@ QStringList CSSUtils::listFontFaces(const QString &cssFilePath, const QString &f
 {
     QStringList families;
     if (!QFileInfo(cssFilePath).isFile()) {
-        log()->debug(QStringLiteral("CSS file %1 doesnot exist").arg(cssFilePath));
+        logger()->debug(QStringLiteral("CSS file %1 doesnot exist").arg(cssFilePath));
         return families;
     }
     CssText css;
@@ -183,19 +180,19 @@ QStringList CSSUtils::listFontFaces(const QString &cssFilePath, const QString &f
     for (Block block = nextBlock(css.text, 0); block.start >= 0; block = nextBlock(css.text, block.end)) {
         const QString blockText = css.text.mid(block.start, block.end - block.start);
         if (!blockText.contains(filter)) {
-            log()->debug(QStringLiteral("skipping font-face %1").arg(blockText));
+            logger()->debug(QStringLiteral("skipping font-face %1").arg(blockText));
             continue;
         }
         const QString family = familyOfBlock(blockText);
         if (family.isNull()) {
-            log()->debug(QStringLiteral("skipping font-face without font-family %1").arg(blockText));
+            logger()->debug(QStringLiteral("skipping font-face without font-family %1").arg(blockText));
             continue;
         }
-        log()->info(QStringLiteral("Found font face decleration %1").arg(blockText));
-        log()->info(QStringLiteral("Got font face %1").arg(family));
+        logger()->info(QStringLiteral("Found font face decleration %1").arg(blockText));
+        logger()->info(QStringLiteral("Got font face %1").arg(family));
         families << family;
     }
-    log()->debug(QStringLiteral("Done with finding font faces"));
+    logger()->debug(QStringLiteral("Done with finding font faces"));
     return families;
 }
 
@@ -210,29 +207,29 @@ QString CSSUtils::removeFontFaceText(const QString &css, const QString &family)
         const QString blockText = text.mid(block.start, block.end - block.start);
         const QString blockFamily = familyOfBlock(blockText);
         if (!blockFamily.isNull() && normalizedFamily(blockFamily) == target) {
-            log()->info(QStringLiteral("Removing font face decleration %1").arg(blockText));
+            logger()->info(QStringLiteral("Removing font face decleration %1").arg(blockText));
             text.remove(block.start, block.end - block.start);
             block = nextBlock(text, block.start);
         } else {
-            log()->debug(QStringLiteral("Skipping @font-face decleration %1").arg(blockText));
+            logger()->debug(QStringLiteral("Skipping @font-face decleration %1").arg(blockText));
             block = nextBlock(text, block.end);
         }
     }
-    log()->debug(QStringLiteral("Done with finding font faces"));
+    logger()->debug(QStringLiteral("Done with finding font faces"));
     return text;
 }
 
 void CSSUtils::removeFontFace(const QString &cssFilePath, const QString &family)
 {
     if (!QFileInfo(cssFilePath).isFile()) {
-        log()->debug(QStringLiteral("CSS file %1 doesnot exist").arg(cssFilePath));
+        logger()->debug(QStringLiteral("CSS file %1 doesnot exist").arg(cssFilePath));
         return;
     }
     const QString trimmed = family.trimmed();
-    log()->debug(QStringLiteral("Trying to delete font face %1").arg(trimmed));
+    logger()->debug(QStringLiteral("Trying to delete font face %1").arg(trimmed));
     // An empty name would stand for no family at all.
     if (normalizedFamily(trimmed).isEmpty()) {
-        log()->error(QStringLiteral("Refusing to delete font faces of an empty family"));
+        logger()->error(QStringLiteral("Refusing to delete font faces of an empty family"));
         return;
     }
     CssText css;
@@ -240,7 +237,7 @@ void CSSUtils::removeFontFace(const QString &cssFilePath, const QString &family)
         return;
     css.text = removeFontFaceText(css.text, trimmed);
     if (!writeCss(cssFilePath, css))
-        log()->error(QStringLiteral("Could not create CSS file %1").arg(cssFilePath));
+        logger()->error(QStringLiteral("Could not create CSS file %1").arg(cssFilePath));
 }
 
 QString CSSUtils::replaceFontText(const QString &css, const QString &oldFamily, const QString &newFamily)
@@ -311,19 +308,19 @@ QString CSSUtils::replaceFontText(const QString &css, const QString &oldFamily, 
 void CSSUtils::replaceFont(const QString &cssFilePath, const QString &oldFamily, const QString &newFamily)
 {
     if (!QFileInfo(cssFilePath).isFile()) {
-        log()->debug(QStringLiteral("CSS file %1 doesnot exist").arg(cssFilePath));
+        logger()->debug(QStringLiteral("CSS file %1 doesnot exist").arg(cssFilePath));
         return;
     }
     CssText css;
     if (!readCss(cssFilePath, &css))
         return;
     const QString trimmed = oldFamily.trimmed();
-    log()->info(QStringLiteral("Replacing %1 with %2").arg(trimmed, newFamily));
+    logger()->info(QStringLiteral("Replacing %1 with %2").arg(trimmed, newFamily));
     if (normalizedFamily(trimmed).isEmpty()) {
-        log()->error(QStringLiteral("Refusing to replace an empty family"));
+        logger()->error(QStringLiteral("Refusing to replace an empty family"));
         return;
     }
     css.text = replaceFontText(css.text, trimmed, newFamily);
     if (!writeCss(cssFilePath, css))
-        log()->error(QStringLiteral("Could not write CSS file %1, it keeps its old text").arg(cssFilePath));
+        logger()->error(QStringLiteral("Could not write CSS file %1, it keeps its old text").arg(cssFilePath));
 }

@@ -104,7 +104,7 @@ CSSEditingDialog *DesignView::showCSSEditingDialog()
 {
     if (!m_currentPage)
         return nullptr;
-    log()->info(QStringLiteral("Opening CSS editing dialog..."));
+    logger()->info(QStringLiteral("Opening CSS editing dialog..."));
     const QStringList paths = getStyleSheetPaths();
     save();
     refresh();

@@ -15,12 +15,9 @@
 #include <QWebPage>
 #include <QWebSettings>
 
-namespace {
+PX_LOGGER("CSSEditingDialog")
 
-Vellor::Log::Logger *log()
-{
-    return Vellor::Log::Logger::logger(QStringLiteral("CSSEditingDialog"));
-}
+namespace {
 
 const QString kTemplate = QStringLiteral(":/html/html/edit-css-template.html");
 const QString kEditorScript = QStringLiteral(":/js/js/css-edit.js");
@@ -110,7 +107,7 @@ void CSSEditingDialog::keepEdits()
         if (edited.userType() == QMetaType::QString)
             m_current.setCssText(edited.toString());
         else
-            log()->debug(QStringLiteral("The editor gave no text for %1; keeping it as it was").arg(m_current.name()));
+            logger()->debug(QStringLiteral("The editor gave no text for %1; keeping it as it was").arg(m_current.name()));
     }
     ui->cbCSSFiles->setItemData(m_currentIndex, QVariant::fromValue(m_current));
 }
@@ -145,13 +142,13 @@ void CSSEditingDialog::addBridgeObject()
 void CSSEditingDialog::saveAllCSS()
 {
     keepEdits();
-    log()->info(QStringLiteral("Saving edits to CSS"));
+    logger()->info(QStringLiteral("Saving edits to CSS"));
     for (int index = 0; index < ui->cbCSSFiles->count(); ++index) {
         const Vellor::CSSEditingData data = entry(index);
         if (data.pageSpecific())
             emit pageSpecificCSSModified(data.cssText());
         else if (!data.save())
-            log()->error(QStringLiteral("Could not write %1").arg(data.path()));
+            logger()->error(QStringLiteral("Could not write %1").arg(data.path()));
     }
     done(QDialog::Accepted);
 }

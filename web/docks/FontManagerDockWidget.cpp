@@ -22,14 +22,7 @@
 #include <QTimer>
 #include <QToolBar>
 
-namespace {
-
-Vellor::Log::Logger *log()
-{
-    return Vellor::Log::Logger::logger(QStringLiteral("FontManagerDockWidget"));
-}
-
-} // namespace
+PX_LOGGER("FontManagerDockWidget")
 
 FontManagerDockWidget::FontManagerDockWidget(QWidget *parent)
     : QDockWidget(parent), ui(new Ui::FontManagerDockWidget)
@@ -79,7 +72,7 @@ void FontManagerDockWidget::changeEvent(QEvent *event)
 
 void FontManagerDockWidget::setContextBook(Vellor::FixedLayoutBook *contextBook)
 {
-    log()->debug(QStringLiteral("setting book inside Font Manager"));
+    logger()->debug(QStringLiteral("setting book inside Font Manager"));
     book = contextBook;
 }
 
@@ -93,12 +86,12 @@ void FontManagerDockWidget::trackCssFile(QString localFile)
 {
     if (m_trackedCssFiles.contains(localFile))
         return;
-    log()->debug(QStringLiteral("Tracking CSS file %1").arg(localFile));
+    logger()->debug(QStringLiteral("Tracking CSS file %1").arg(localFile));
     m_trackedCssFiles << localFile;
 
     QList<QTreeWidgetItem *> newItems;
     for (const QString &family : CSSUtils::listFontFaces(localFile, QString())) {
-        log()->debug(QStringLiteral("Adding font family %1").arg(family));
+        logger()->debug(QStringLiteral("Adding font family %1").arg(family));
         if (m_fontFamilies.contains(family))
             continue;
         m_fontFamilies << family;
@@ -156,7 +149,7 @@ void FontManagerDockWidget::addNewFont(QString localFile)
 
 void FontManagerDockWidget::refreshFonts()
 {
-    log()->debug(QStringLiteral("Refreshing list of fonts"));
+    logger()->debug(QStringLiteral("Refreshing list of fonts"));
     m_fontFamilies.clear();
     clearRows();
     m_trackedCssFiles.clear();
@@ -169,7 +162,7 @@ void FontManagerDockWidget::refreshFonts()
     progress.show();
 
     if (!book) {
-        log()->debug(QStringLiteral("No book opened"));
+        logger()->debug(QStringLiteral("No book opened"));
         progress.close();
         return;
     }
@@ -180,9 +173,9 @@ void FontManagerDockWidget::refreshFonts()
         if (!page)
             continue;
         const QString path = page->getFilePath();
-        log()->debug(QStringLiteral("Processing page number %1 file %2").arg(index).arg(path));
+        logger()->debug(QStringLiteral("Processing page number %1 file %2").arg(index).arg(path));
         if (!loadPage(path)) {
-            log()->debug(QStringLiteral("page loading timed out"));
+            logger()->debug(QStringLiteral("page loading timed out"));
             timedOut << path;
         }
     }
@@ -221,8 +214,8 @@ bool FontManagerDockWidget::loadPage(const QString &path)
     disconnect(connection);
     if (!finished) {
         scanView->stop();
-        log()->error(QStringLiteral("Loading the HTML for validation timed out"));
-        log()->debug(path);
+        logger()->error(QStringLiteral("Loading the HTML for validation timed out"));
+        logger()->debug(path);
         return false;
     }
     return true;
@@ -230,18 +223,18 @@ bool FontManagerDockWidget::loadPage(const QString &path)
 
 void FontManagerDockWidget::applyChanges()
 {
-    log()->debug(QStringLiteral("Applying changes"));
+    logger()->debug(QStringLiteral("Applying changes"));
     if (!book)
         return;
 
     OPFDocument *opf = book->opfDocument();
     const QDir packageFolder = QFileInfo(book->opfPath()).absoluteDir();
     for (const QString &css : qAsConst(m_trackedCssFiles)) {
-        log()->debug(QStringLiteral("Processing CSS File %1").arg(css));
+        logger()->debug(QStringLiteral("Processing CSS File %1").arg(css));
         for (int row = 0; row < m_fontItems.size(); ++row) {
             QComboBox *combo = m_fallbackCombos.value(row);
             if (!combo || combo->currentIndex() == 0) {
-                log()->debug(QStringLiteral("Ignoring row %1").arg(row + 1));
+                logger()->debug(QStringLiteral("Ignoring row %1").arg(row + 1));
                 continue;
             }
             const QString family = m_fontItems.at(row)->text(0);
@@ -256,7 +249,7 @@ void FontManagerDockWidget::applyChanges()
                     manifest.removeChild(item);
             }
             CSSUtils::removeFontFace(css, family);
-            log()->info(QStringLiteral("Replacing with default font %1").arg(combo->currentText()));
+            logger()->info(QStringLiteral("Replacing with default font %1").arg(combo->currentText()));
             CSSUtils::replaceFont(css, family, combo->currentText());
         }
     }
