@@ -29,10 +29,7 @@
 
 namespace {
 
-Vellor::Log::Logger *logger()
-{
-    return Vellor::Log::Logger::logger(QStringLiteral("BookManagerDock"));
-}
+PX_LOGGER("BookManagerDock")
 
 // The scaling job reads the image on a worker thread: the folder goes once the job is done
 // (or the page is gone, which waits for its job).
