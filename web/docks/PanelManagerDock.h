@@ -6,6 +6,7 @@
 #include <QPointer>
 
 class PanelManagerBridge;
+class PanelManagerTree;
 class PanelToolBar;
 class QAction;
 class QSignalMapper;
@@ -13,8 +14,8 @@ class QToolBar;
 class QWebView;
 
 // The "Panel Manager" plug-in dock: the switchboard between the page's panel manager bridge,
-// the panel tool bar and the view's panel actions, which it routes to the page by name.
-// The panel list itself arrives with the panel tooling.
+// the panel list, the panel tool bar and the view's panel actions, which it routes to the page
+// by name.
 class PanelManagerDock : public QDockWidget, public PluginWidget
 {
     Q_OBJECT
@@ -28,8 +29,8 @@ public:
     void setBridge(PanelManagerBridge *bridge);
     PanelManagerBridge *bridge() const { return m_bridge; }
     void setPanelToolBar(PanelToolBar *toolBar);
-    void setView(QWebView *view) { m_view = view; }
-    QWebView *view() const { return m_view; }
+    void setView(QWebView *view);
+    PanelManagerTree *panelTree() const { return m_tree; }
     // Places a panel action by the placement bits and routes its trigger to the page as name.
     void addPanelAction(const QString &name, QAction *action, int placement);
     QToolBar *controlsToolBar() const { return m_controlsToolBar; }
@@ -41,7 +42,12 @@ public:
 
 public slots:
     void initDock(bool viewState);
+    void updatePanels();
+    // Hides QWidget::setEnabled on purpose: false also empties the list.
+    void setEnabled(bool state);
     void clear();
+    void removeAllPanelsHandler();
+    void updateActions();
     void actionTriggeredHelper(const QString &act);
 
 protected:
@@ -54,7 +60,8 @@ private:
     QToolBar *m_controlsToolBar;
     QPointer<PanelToolBar> m_panelToolBar;
     QSignalMapper *m_actionMapper;
-    QWebView *m_view = nullptr;
+    QWidget *m_contents;
+    PanelManagerTree *m_tree;
     QAction *m_deletePanel;
     QAction *m_deleteAllPanels;
 };
