@@ -1,58 +1,42 @@
 #include "PanelManagerDock.h"
 #include "PanelManagerTree.h"
+#include "ui_PanelManagerDock.h"
 
 #include "web/bridges/PanelManagerBridge.h"
 #include "web/toolbars/PanelToolBar.h"
 
 #include <QAction>
 #include <QEvent>
-#include <QIcon>
 #include <QSignalMapper>
 #include <QToolBar>
-#include <QVBoxLayout>
-
-namespace {
-const QSize kDockSize(240, 320);
-}
 
 PanelManagerDock::PanelManagerDock(QWidget *parent, PanelManagerBridge *bridge)
     : QDockWidget(parent)
+    , ui(new Ui::PanelManagerDock)
 {
-    setObjectName(QStringLiteral("PanelManagerDock"));
-    resize(kDockSize);
-    m_deletePanel = new QAction(QIcon(QStringLiteral(":/icon/icons/delete-pane.svg")), QString(), this);
-    m_deletePanel->setObjectName(QStringLiteral("actionDelete_Pane"));
-    m_deleteAllPanels = new QAction(QIcon(QStringLiteral(":/icon/icons/delete-all-panes.svg")), QString(), this);
-    m_deleteAllPanels->setObjectName(QStringLiteral("actionDelete_All_Pane"));
-    m_contents = new QWidget(this);
-    m_contents->setObjectName(QStringLiteral("dockWidgetContents"));
-    auto *layout = new QVBoxLayout(m_contents);
-    layout->setObjectName(QStringLiteral("verticalLayout"));
-    layout->setSpacing(0);
-    layout->setContentsMargins(0, 0, 0, 0);
-    m_tree = new PanelManagerTree(m_contents);
-    m_tree->setObjectName(QStringLiteral("twPanelTree"));
-    m_tree->headerItem()->setText(0, QStringLiteral("1"));
-    m_tree->setHeaderHidden(true);
-    layout->addWidget(m_tree);
-    setWidget(m_contents);
+    ui->setupUi(this);
+    m_tree = ui->twPanelTree;
     setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea | Qt::TopDockWidgetArea
                     | Qt::BottomDockWidgetArea);
-
     m_actionMapper = new QSignalMapper(this);
     m_controlsToolBar = new QToolBar;
     setBridge(bridge);
-    m_controlsToolBar->addAction(m_deletePanel);
-    m_controlsToolBar->addAction(m_deleteAllPanels);
-    m_tree->addContextAction(QStringLiteral("actionDeletePane"), m_deletePanel);
-    connect(m_deletePanel, &QAction::triggered, m_tree, [this] { m_tree->removePanelHandler(); });
-    connect(m_deleteAllPanels, &QAction::triggered, this, &PanelManagerDock::removeAllPanelsHandler);
+    m_controlsToolBar->addAction(ui->actionDelete_Pane);
+    m_controlsToolBar->addAction(ui->actionDelete_All_Pane);
+    m_tree->addContextAction(QStringLiteral("actionDeletePane"), ui->actionDelete_Pane);
+    connect(ui->actionDelete_Pane, &QAction::triggered, m_tree, [this] { m_tree->removePanelHandler(); });
+    connect(ui->actionDelete_All_Pane, &QAction::triggered, this, &PanelManagerDock::removeAllPanelsHandler);
     connect(m_tree, &PanelManagerTree::panelCountChanged, this, &PanelManagerDock::updateActions);
-    layout->setMenuBar(m_controlsToolBar);
+    ui->verticalLayout->setMenuBar(m_controlsToolBar);
     retranslate();
     updateActions();
     visible = true;
     kind = DockKind;
+}
+
+PanelManagerDock::~PanelManagerDock()
+{
+    delete ui;
 }
 
 void PanelManagerDock::setBridge(PanelManagerBridge *bridge)
@@ -140,7 +124,7 @@ void PanelManagerDock::setEnabled(bool state)
 {
     if (!state)
         m_tree->clear();
-    m_contents->setEnabled(state);
+    ui->dockWidgetContents->setEnabled(state);
 }
 
 void PanelManagerDock::clear()
@@ -174,11 +158,7 @@ void PanelManagerDock::actionTriggeredHelper(const QString &act)
 
 void PanelManagerDock::retranslate()
 {
-    setWindowTitle(tr("Panel Manager"));
-    m_deletePanel->setText(tr("Delete Panel"));
-    m_deletePanel->setToolTip(tr("Delete Panel"));
-    m_deleteAllPanels->setText(tr("Delete All Panels"));
-    m_deleteAllPanels->setToolTip(tr("Delete All Panels"));
+    ui->retranslateUi(this);
     m_controlsToolBar->setWindowTitle(tr("Panel Manager Controls"));
 }
 

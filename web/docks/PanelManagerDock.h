@@ -13,6 +13,8 @@ class QSignalMapper;
 class QToolBar;
 class QWebView;
 
+namespace Ui { class PanelManagerDock; }
+
 // The "Panel Manager" plug-in dock: the switchboard between the page's panel manager bridge,
 // the panel list, the panel tool bar and the view's panel actions, which it routes to the page
 // by name.
@@ -24,6 +26,7 @@ public:
     enum Placement { ContextMenuPlacement = 1, ControlsPlacement = 2, PanelToolBarPlacement = 4 };
 
     explicit PanelManagerDock(QWidget *parent = nullptr, PanelManagerBridge *bridge = nullptr);
+    ~PanelManagerDock() override;
 
     // Replaces the bridge (may be null) and every connection of the previous one.
     void setBridge(PanelManagerBridge *bridge);
@@ -56,12 +59,10 @@ protected:
 private:
     void retranslate();
 
+    Ui::PanelManagerDock *ui;
     PanelManagerBridge *m_bridge = nullptr;
     QToolBar *m_controlsToolBar;
     QPointer<PanelToolBar> m_panelToolBar;
     QSignalMapper *m_actionMapper;
-    QWidget *m_contents;
     PanelManagerTree *m_tree;
-    QAction *m_deletePanel;
-    QAction *m_deleteAllPanels;
 };
