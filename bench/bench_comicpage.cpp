@@ -1,7 +1,7 @@
 // Time to bring a photographic page within the publishing limits, and to detect the panels
 // of a 100-page book one page at a time, each against a baseline measured in the same run.
 
-#include "book/helpers/ComicFixture.h"
+#include "tests/support/ComicFixture.h"
 
 #include "book/ComicPage.h"
 #include "book/ImageUtils.h"

@@ -2,7 +2,7 @@
 // file writes and MD5 check included) against reading the same bytes straight from a socket.
 // Usage: bench_updatedownload [MiB]
 
-#include "support/LoopbackHttpServer.h"
+#include "tests/support/LoopbackHttpServer.h"
 #include "update/UpdateDownloadThread.h"
 #include "update/UpdateInfo.h"
 

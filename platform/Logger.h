@@ -5,7 +5,6 @@
 
 #include <QString>
 #include <QStringList>
-#include <QVector>
 
 #include <memory>
 #include <mutex>
@@ -46,31 +45,6 @@ public:
 
 private:
     QString m_path;
-};
-
-// Keeps every record in memory so that tests can assert log lines.
-class CaptureAppender : public Appender
-{
-public:
-    struct Record
-    {
-        Level level;
-        QString logger;
-        QString message;
-        QString line; // as laid out by the TTCC layout, without the line break
-    };
-
-    CaptureAppender();
-    QVector<Record> records() const;
-    bool contains(const QString &loggerName, Level level, const QString &message) const;
-    bool containsText(const QString &fragment) const;
-    void clear();
-
-    struct State;
-
-private:
-    explicit CaptureAppender(std::shared_ptr<State> state);
-    std::shared_ptr<State> m_state;
 };
 
 class Logger

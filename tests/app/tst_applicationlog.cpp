@@ -2,7 +2,7 @@
 
 #include "app/shell/ApplicationLog.h"
 
-#include "helpers/SettingsSandbox.h"
+#include "tests/support/SettingsSandbox.h"
 #include "platform/Logger.h"
 
 #include <QDir>

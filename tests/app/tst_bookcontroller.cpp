@@ -1,17 +1,19 @@
 // The book controller on real packages: open in the background, the save question, saving
 // and closing, and the refusals of the open.
 
+#include "tests/support/CaptureAppender.h"
+
 #include "app/shell/BookController.h"
 
 #include "book/BookMetadata.h"
 #include "book/FixedLayoutBook.h"
 #include "book/LXSettings.h"
 #include "book/OPFDocument.h"
-#include "helpers/PackageFixture.h"
-#include "helpers/SettingsSandbox.h"
+#include "tests/support/PackageFixture.h"
+#include "tests/support/SettingsSandbox.h"
 #include "helpers/ShellBooks.h"
 #include "platform/Logger.h"
-#include "support/ModalAnswerer.h"
+#include "tests/support/ModalAnswerer.h"
 
 #include <QDir>
 #include <QFile>

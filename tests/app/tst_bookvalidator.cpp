@@ -1,8 +1,10 @@
 // The book validator on real comic and manga books: the page check of every comic page, and
 // the pairing check of manga books that reverts broken pairs and writes the book.
 
+#include "tests/support/CaptureAppender.h"
+
 #include "helpers/BuildFixture.h"
-#include "helpers/SettingsSandbox.h"
+#include "tests/support/SettingsSandbox.h"
 
 #include "app/validation/FixedLayoutBookValidator.h"
 

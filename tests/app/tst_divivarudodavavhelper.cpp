@@ -2,7 +2,7 @@
 // real previewer stand-in, detached, on a book the real converter built.
 
 #include "helpers/BuildFixture.h"
-#include "helpers/SettingsSandbox.h"
+#include "tests/support/SettingsSandbox.h"
 
 #include "app/runners/DivivaRudodavavHelper.h"
 #include "app/runners/VoravazizBuilder.h"

@@ -1,6 +1,8 @@
 // The main window in-process: start-up state, the welcome page's Open, the console, the save
 // question at close, file-open events and exceptions that escape a slot.
 
+#include "tests/support/CaptureAppender.h"
+
 #include "app/shell/BookController.h"
 #include "app/shell/LXApplication.h"
 #include "app/shell/MainWindow.h"
@@ -9,11 +11,11 @@
 
 #include "book/BookMetadata.h"
 #include "book/FixedLayoutBook.h"
-#include "helpers/PackageFixture.h"
-#include "helpers/SettingsSandbox.h"
+#include "tests/support/PackageFixture.h"
+#include "tests/support/SettingsSandbox.h"
 #include "helpers/ShellBooks.h"
 #include "platform/Logger.h"
-#include "support/ModalAnswerer.h"
+#include "tests/support/ModalAnswerer.h"
 
 #include <QAction>
 #include <QDockWidget>

@@ -1,8 +1,10 @@
 // The page validator on real page files in its offscreen view, with the real scripts: texts
 // without a font family, in several user-interface languages, and pages that do not load.
 
+#include "tests/support/CaptureAppender.h"
+
 #include "helpers/BuildFixture.h"
-#include "helpers/SettingsSandbox.h"
+#include "tests/support/SettingsSandbox.h"
 
 #include "app/validation/FixedLayoutPageValidator.h"
 

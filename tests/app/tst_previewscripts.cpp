@@ -1,8 +1,8 @@
 // The preview script in a real offscreen page: double-clicking a panel shows its magnified
 // region and double-clicking the region hides it; the lookups refuse other elements.
 
-#include "support/ModalAnswerer.h"
-#include "support/ScriptPage.h"
+#include "tests/support/ModalAnswerer.h"
+#include "tests/support/ScriptPage.h"
 
 #include <QtTest>
 

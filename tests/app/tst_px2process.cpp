@@ -1,7 +1,7 @@
 // The real PX2 program as a child process, with its home and settings folders in a temporary
 // folder: start-up, the application log, the command-line open and the crash report.
 
-#include "helpers/PackageFixture.h"
+#include "tests/support/PackageFixture.h"
 #include "helpers/ShellBooks.h"
 #include "helpers/ZenoFixture.h"
 

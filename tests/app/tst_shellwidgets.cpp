@@ -1,5 +1,7 @@
 // The console dock and the welcome screen as widgets: what they show and what they emit.
 
+#include "tests/support/CaptureAppender.h"
+
 #include "app/docks/ConsoleDock.h"
 #include "app/shell/WelcomeScreen.h"
 

@@ -2,7 +2,7 @@
 // the ways a real one can: what reaches the console, the outcome, the output and the copy.
 
 #include "helpers/BuildFixture.h"
-#include "helpers/SettingsSandbox.h"
+#include "tests/support/SettingsSandbox.h"
 
 #include "app/runners/VoravazizBuilder.h"
 

@@ -4,7 +4,7 @@
 #include "book/ComicBook.h"
 #include "book/MangaBook.h"
 #include "book/Page.h"
-#include "helpers/PackageFixture.h"
+#include "tests/support/PackageFixture.h"
 
 #include <QDir>
 #include <QSignalSpy>

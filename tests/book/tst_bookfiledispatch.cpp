@@ -1,5 +1,7 @@
+#include "tests/support/CaptureAppender.h"
+
 #include "book/QFileUtils.h"
-#include "helpers/EpubFixture.h"
+#include "tests/support/EpubFixture.h"
 
 #include "platform/Logger.h"
 

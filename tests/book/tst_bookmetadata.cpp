@@ -1,7 +1,9 @@
+#include "tests/support/CaptureAppender.h"
+
 #include "book/BookMetadata.h"
 #include "book/BookType.h"
 #include "book/Constants.h"
-#include "helpers/TestFiles.h"
+#include "tests/support/TestFiles.h"
 #include "platform/Logger.h"
 
 #include <QApplication>

@@ -10,7 +10,7 @@
 #include "book/OPFDocument.h"
 #include "book/QFileUtils.h"
 #include "book/RegionDetectionThread.h"
-#include "helpers/PackageFixture.h"
+#include "tests/support/PackageFixture.h"
 
 #include <QDir>
 #include <QImage>

@@ -1,7 +1,9 @@
+#include "tests/support/CaptureAppender.h"
+
 #include "book/NcxDocument.h"
 #include "book/OPFDocument.h"
 #include "book/TocDocument.h"
-#include "helpers/PackageFixture.h"
+#include "tests/support/PackageFixture.h"
 #include "helpers/TestBook.h"
 #include "platform/Logger.h"
 
@@ -30,13 +32,6 @@ QList<SpineItem> threePages()
             {QStringLiteral("c"), QStringLiteral("html/C.html"), QString()}};
 }
 
-QDomDocument parse(const QString &path)
-{
-    QDomDocument doc;
-    doc.setContent(readFile(path), false);
-    return doc;
-}
-
 // The spine of the package file as hrefs, the contents page included.
 QStringList spineHrefs(const QString &opfPath)
 {
@@ -51,15 +46,6 @@ QStringList spineHrefs(const QString &opfPath)
     for (int i = 0; i < refs.count(); ++i)
         result.append(hrefs.value(refs.item(i).toElement().attribute(QStringLiteral("idref"))));
     return result;
-}
-
-QString metaContent(const QString &opfPath, const QString &name)
-{
-    const QDomNodeList metas = parse(opfPath).elementsByTagName(QStringLiteral("meta"));
-    for (int i = 0; i < metas.count(); ++i)
-        if (metas.item(i).toElement().attribute(QStringLiteral("name")) == name)
-            return metas.item(i).toElement().attribute(QStringLiteral("content"));
-    return QStringLiteral("<absent>");
 }
 
 QList<QDomElement> manifestItems(const QString &opfPath, const QString &attribute, const QString &value)

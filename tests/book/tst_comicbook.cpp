@@ -3,8 +3,8 @@
 #include "book/NcxDocument.h"
 #include "book/OPFDocument.h"
 #include "book/TocDocument.h"
-#include "helpers/ComicFixture.h"
-#include "helpers/PackageFixture.h"
+#include "tests/support/ComicFixture.h"
+#include "tests/support/PackageFixture.h"
 
 #include <QDir>
 #include <QDomDocument>
@@ -19,22 +19,6 @@ using Vellor::ComicPage;
 using Vellor::Page;
 
 namespace {
-
-QDomDocument parse(const QString &path)
-{
-    QDomDocument doc;
-    doc.setContent(readFile(path), false);
-    return doc;
-}
-
-QString metaContent(const QString &opfPath, const QString &name)
-{
-    const QDomNodeList metas = parse(opfPath).elementsByTagName(QStringLiteral("meta"));
-    for (int i = 0; i < metas.count(); ++i)
-        if (metas.item(i).toElement().attribute(QStringLiteral("name")) == name)
-            return metas.item(i).toElement().attribute(QStringLiteral("content"));
-    return QStringLiteral("<absent>");
-}
 
 // The package's spine as (href, properties) pairs.
 QList<QPair<QString, QString>> spineOf(const QString &opfPath)

@@ -1,4 +1,5 @@
-#include "helpers/ComicFixture.h"
+#include "tests/support/CaptureAppender.h"
+#include "tests/support/ComicFixture.h"
 
 #include "book/ComicPage.h"
 #include "book/RegionDetectionThread.h"

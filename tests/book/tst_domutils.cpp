@@ -1,3 +1,5 @@
+#include "tests/support/CaptureAppender.h"
+
 #include "book/QDomUtils.h"
 #include "platform/Logger.h"
 

@@ -1,7 +1,9 @@
+#include "tests/support/CaptureAppender.h"
+
 #include "book/NcxDocument.h"
 #include "book/OPFDocument.h"
 #include "book/TocDocument.h"
-#include "helpers/PackageFixture.h"
+#include "tests/support/PackageFixture.h"
 #include "helpers/TestBook.h"
 #include "platform/Logger.h"
 

@@ -1,6 +1,8 @@
+#include "tests/support/CaptureAppender.h"
+
 #include "book/LocalizationUtils.h"
 #include "book/QFileUtils.h"
-#include "helpers/SettingsSandbox.h"
+#include "tests/support/SettingsSandbox.h"
 #include "platform/Logger.h"
 #include "platform/NativeRegistry.h"
 

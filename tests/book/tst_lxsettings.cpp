@@ -1,5 +1,7 @@
+#include "tests/support/CaptureAppender.h"
+
 #include "book/LXSettings.h"
-#include "helpers/SettingsSandbox.h"
+#include "tests/support/SettingsSandbox.h"
 #include "platform/Logger.h"
 
 #include <QCryptographicHash>

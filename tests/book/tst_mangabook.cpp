@@ -2,7 +2,7 @@
 #include "book/MangaPage.h"
 #include "book/OPFDocument.h"
 #include "book/TocDocument.h"
-#include "helpers/PackageFixture.h"
+#include "tests/support/PackageFixture.h"
 
 #include <QDir>
 #include <QDomDocument>
@@ -15,17 +15,6 @@ using Vellor::MangaBook;
 using Vellor::Page;
 
 namespace {
-
-QString metaContent(const QString &opfPath, const QString &name)
-{
-    QDomDocument doc;
-    doc.setContent(readFile(opfPath), false);
-    const QDomNodeList metas = doc.elementsByTagName(QStringLiteral("meta"));
-    for (int i = 0; i < metas.count(); ++i)
-        if (metas.item(i).toElement().attribute(QStringLiteral("name")) == name)
-            return metas.item(i).toElement().attribute(QStringLiteral("content"));
-    return QStringLiteral("<absent>");
-}
 
 // A manga page file showing image.png beside it.
 void writeMangaPage(const QString &path)

@@ -1,10 +1,12 @@
 // Manga pages: the generated page document, parsing it back, names and edited HTML.
 
+#include "tests/support/CaptureAppender.h"
+
 #include "book/BookMetadata.h"
 #include "book/FixedLayoutBook.h"
 #include "book/MangaPage.h"
 #include "book/QFileUtils.h"
-#include "helpers/PackageFixture.h"
+#include "tests/support/PackageFixture.h"
 #include "platform/Logger.h"
 
 #include <QDir>

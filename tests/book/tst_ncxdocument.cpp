@@ -1,6 +1,8 @@
+#include "tests/support/CaptureAppender.h"
+
 #include "book/NcxDocument.h"
 #include "book/OPFDocument.h"
-#include "helpers/PackageFixture.h"
+#include "tests/support/PackageFixture.h"
 #include "platform/Logger.h"
 
 #include <QDir>

@@ -1,6 +1,8 @@
+#include "tests/support/CaptureAppender.h"
+
 #include "book/OPFDocument.h"
 #include "book/QDomUtils.h"
-#include "helpers/TestFiles.h"
+#include "tests/support/TestFiles.h"
 #include "platform/Logger.h"
 
 #include <QDir>

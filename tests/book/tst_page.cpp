@@ -1,5 +1,5 @@
 #include "book/Page.h"
-#include "helpers/PackageFixture.h"
+#include "tests/support/PackageFixture.h"
 #include "helpers/TestBook.h"
 
 #include <QDir>

@@ -1,6 +1,8 @@
+#include "tests/support/CaptureAppender.h"
+
 #include "book/HtmlDependenciesTracker.h"
 #include "book/QFileUtils.h"
-#include "helpers/TestFiles.h"
+#include "tests/support/TestFiles.h"
 #include "platform/Logger.h"
 
 #include <QApplication>

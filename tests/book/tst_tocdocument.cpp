@@ -1,7 +1,7 @@
 #include "book/BookMetadata.h"
 #include "book/NcxDocument.h"
 #include "book/TocDocument.h"
-#include "helpers/PackageFixture.h"
+#include "tests/support/PackageFixture.h"
 
 #include <QDir>
 #include <QDomDocument>

@@ -1,3 +1,5 @@
+#include "tests/support/CaptureAppender.h"
+
 #include "import/core/EPub.h"
 #include "import/core/EPubImporter.h"
 #include "import/core/UnzipWrapper.h"

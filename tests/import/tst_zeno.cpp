@@ -1,3 +1,5 @@
+#include "tests/support/CaptureAppender.h"
+
 #include "book/QFileUtils.h"
 #include "import/core/Zeno.h"
 #include "import/core/ZenoImporter.h"

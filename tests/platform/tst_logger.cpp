@@ -1,3 +1,5 @@
+#include "tests/support/CaptureAppender.h"
+
 #include "platform/Logger.h"
 
 #include <QDir>

@@ -1,9 +1,11 @@
+#include "tests/support/CaptureAppender.h"
+
 #include "update/UpdateCheckThread.h"
 #include "update/UpdateInfo.h"
 
-#include "helpers/SettingsSandbox.h"
+#include "tests/support/SettingsSandbox.h"
 #include "platform/Logger.h"
-#include "support/LoopbackHttpServer.h"
+#include "tests/support/LoopbackHttpServer.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>

@@ -1,10 +1,12 @@
+#include "tests/support/CaptureAppender.h"
+
 #include "update/UpdateDownloadThread.h"
 #include "update/UpdateInfo.h"
 #include "update/UpdateUtils.h"
 
-#include "helpers/SettingsSandbox.h"
+#include "tests/support/SettingsSandbox.h"
 #include "platform/Logger.h"
-#include "support/LoopbackHttpServer.h"
+#include "tests/support/LoopbackHttpServer.h"
 
 #include <QCryptographicHash>
 #include <QDir>

@@ -1,6 +1,8 @@
+#include "tests/support/CaptureAppender.h"
+
 #include "update/UpdateInfo.h"
 
-#include "helpers/SettingsSandbox.h"
+#include "tests/support/SettingsSandbox.h"
 #include "platform/Logger.h"
 
 #include <QSettings>

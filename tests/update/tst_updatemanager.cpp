@@ -1,11 +1,13 @@
+#include "tests/support/CaptureAppender.h"
+
 #include "update/UpdateInfo.h"
 #include "update/UpdateManager.h"
 #include "update/UpdateUtils.h"
 
-#include "helpers/SettingsSandbox.h"
+#include "tests/support/SettingsSandbox.h"
 #include "platform/Logger.h"
-#include "support/LoopbackHttpServer.h"
-#include "support/ModalAnswerer.h"
+#include "tests/support/LoopbackHttpServer.h"
+#include "tests/support/ModalAnswerer.h"
 
 #include <QAbstractButton>
 #include <QCryptographicHash>

@@ -1,7 +1,7 @@
 #include "update/CrossProcessSemaphore.h"
 #include "update/UpdateSynchronizer.h"
 
-#include "helpers/SettingsSandbox.h"
+#include "tests/support/SettingsSandbox.h"
 
 #include <QProcess>
 #include <QSettings>

@@ -1,5 +1,5 @@
-#include "support/ModalAnswerer.h"
-#include "support/ScriptPage.h"
+#include "tests/support/ModalAnswerer.h"
+#include "tests/support/ScriptPage.h"
 #include "web/bridges/ComicPageJSB.h"
 #include "web/bridges/PanelData.h"
 

@@ -1,6 +1,7 @@
-#include "book/helpers/ComicFixture.h"
-#include "book/helpers/SettingsSandbox.h"
-#include "support/ModalAnswerer.h"
+#include "tests/support/CaptureAppender.h"
+#include "tests/support/ComicFixture.h"
+#include "tests/support/SettingsSandbox.h"
+#include "tests/support/ModalAnswerer.h"
 
 #include "book/BookType.h"
 #include "book/ComicPage.h"

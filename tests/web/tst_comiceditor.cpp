@@ -3,8 +3,8 @@
 // tests act with mouse events and the bridges' signals, then save the page into the book,
 // open the book again and read the panels back from the saved page.
 
-#include "support/ModalAnswerer.h"
-#include "support/ScriptPage.h"
+#include "tests/support/ModalAnswerer.h"
+#include "tests/support/ScriptPage.h"
 
 #include "book/BookFactory.h"
 #include "book/ComicBook.h"

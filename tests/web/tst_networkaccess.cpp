@@ -1,5 +1,7 @@
+#include "tests/support/CaptureAppender.h"
+
 #include "platform/Logger.h"
-#include "support/WebFixture.h"
+#include "tests/support/WebFixture.h"
 #include "web/core/LXNetworkAccessManager.h"
 #include "web/core/LXQByteArrayNetworkReply.h"
 

@@ -1,7 +1,9 @@
+#include "tests/support/CaptureAppender.h"
+
 #include "platform/Logger.h"
-#include "support/ModalAnswerer.h"
-#include "support/ScriptPage.h"
-#include "support/WebFixture.h"
+#include "tests/support/ModalAnswerer.h"
+#include "tests/support/ScriptPage.h"
+#include "tests/support/WebFixture.h"
 #include "web/core/LXNetworkAccessManager.h"
 #include "web/core/LXQWebPage.h"
 #include "web/core/LXQWebView.h"

@@ -1,7 +1,7 @@
 #include "ShellBooks.h"
 
-#include "helpers/EpubFixture.h"
-#include "helpers/PackageFixture.h"
+#include "tests/support/EpubFixture.h"
+#include "tests/support/PackageFixture.h"
 
 #include <QDir>
 #include <QDirIterator>

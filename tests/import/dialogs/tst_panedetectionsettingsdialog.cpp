@@ -1,4 +1,4 @@
-#include "book/helpers/ComicFixture.h"
+#include "tests/support/ComicFixture.h"
 
 #include "book/BookType.h"
 #include "book/ComicBook.h"

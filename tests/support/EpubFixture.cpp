@@ -1,4 +1,4 @@
-#include "EpubFixture.h"
+#include "tests/support/EpubFixture.h"
 
 #include <QFile>
 

@@ -2,8 +2,8 @@
 // Base of the view and network tests: a scratch folder of files to load, a loopback server
 // and a capture of the log. The test case starts them in its initTestCase.
 
-#include "platform/Logger.h"
-#include "support/LoopbackHttpServer.h"
+#include "tests/support/CaptureAppender.h"
+#include "tests/support/LoopbackHttpServer.h"
 
 #include <QObject>
 #include <QTemporaryDir>

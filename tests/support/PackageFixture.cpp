@@ -1,4 +1,4 @@
-#include "PackageFixture.h"
+#include "tests/support/PackageFixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -77,6 +77,22 @@ QString ncxText(const QList<QPair<QString, QString>> &entries, const QString &ge
         "<docTitle><text></text></docTitle>\n"
         "<navMap>\n%2</navMap>\n</ncx>\n")
         .arg(generatedMeta, points);
+}
+
+QDomDocument parse(const QString &path)
+{
+    QDomDocument doc;
+    doc.setContent(readFile(path), false);
+    return doc;
+}
+
+QString metaContent(const QString &opfPath, const QString &name)
+{
+    const QDomNodeList metas = parse(opfPath).elementsByTagName(QStringLiteral("meta"));
+    for (int i = 0; i < metas.count(); ++i)
+        if (metas.item(i).toElement().attribute(QStringLiteral("name")) == name)
+            return metas.item(i).toElement().attribute(QStringLiteral("content"));
+    return QStringLiteral("<absent>");
 }
 
 } // namespace PackageFixture

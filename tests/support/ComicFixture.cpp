@@ -1,4 +1,4 @@
-#include "ComicFixture.h"
+#include "tests/support/ComicFixture.h"
 
 #include "book/Constants.h"
 

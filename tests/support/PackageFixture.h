@@ -2,6 +2,7 @@
 // Writes small book packages (package document, page files, NCX) into a test folder.
 
 #include <QByteArray>
+#include <QDomDocument>
 #include <QList>
 #include <QString>
 
@@ -28,5 +29,10 @@ QString ncxText(const QList<QPair<QString, QString>> &entries, const QString &ge
 
 void writeFile(const QString &path, const QByteArray &bytes);
 QByteArray readFile(const QString &path);
+
+// The file as a document without namespace processing; empty when it cannot be read.
+QDomDocument parse(const QString &path);
+// The content of the package's <meta name="name"/>, or "<absent>".
+QString metaContent(const QString &opfPath, const QString &name);
 
 } // namespace PackageFixture

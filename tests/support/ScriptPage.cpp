@@ -1,4 +1,4 @@
-#include "support/ScriptPage.h"
+#include "tests/support/ScriptPage.h"
 
 #include "web/core/JSUtils.h"
 

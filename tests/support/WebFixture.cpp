@@ -1,4 +1,4 @@
-#include "support/WebFixture.h"
+#include "tests/support/WebFixture.h"
 
 #include <QFile>
 #include <QtTest>
