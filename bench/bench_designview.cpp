@@ -2,7 +2,7 @@
 // reported loading done), for a 1200 x 1600 page with 20 panels, against loading the same
 // page's HTML into a plain offscreen web view in the same run.
 
-#include "book/helpers/ComicFixture.h"
+#include "tests/support/ComicFixture.h"
 
 #include "book/ComicPage.h"
 #include "book/LXSettings.h"

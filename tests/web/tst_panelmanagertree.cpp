@@ -1,7 +1,8 @@
 // The panel list and its dock as widgets: rows, ordinals, moves, deletions with their
 // confirmation, selection and the routed panel actions, driven without a page.
 
-#include "support/ModalAnswerer.h"
+#include "tests/support/CaptureAppender.h"
+#include "tests/support/ModalAnswerer.h"
 
 #include "platform/Logger.h"
 #include "web/bridges/PanelManagerBridge.h"

@@ -3,8 +3,9 @@
 // dialog and detection are driven as a user would, then the view saves the page, the book is
 // saved and opened again, and the panels are read back from the saved page.
 
-#include "book/helpers/SettingsSandbox.h"
-#include "support/ModalAnswerer.h"
+#include "tests/support/SettingsSandbox.h"
+#include "tests/support/CaptureAppender.h"
+#include "tests/support/ModalAnswerer.h"
 
 #include "book/BookFactory.h"
 #include "book/ComicBook.h"

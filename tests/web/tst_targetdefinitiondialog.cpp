@@ -1,9 +1,10 @@
 // The panel view target dialog on the saved page of a real book: the framed rectangle, its
 // drag and resize limits, OK and Cancel.
 
-#include "book/helpers/ComicFixture.h"
-#include "book/helpers/SettingsSandbox.h"
-#include "support/ModalAnswerer.h"
+#include "tests/support/ComicFixture.h"
+#include "tests/support/SettingsSandbox.h"
+#include "tests/support/CaptureAppender.h"
+#include "tests/support/ModalAnswerer.h"
 
 #include "book/ComicPage.h"
 #include "book/Constants.h"
