@@ -515,6 +515,27 @@ private slots:
         QVERIFY(!bar.isEnabled());
     }
 
+    void aLanguageChangeKeepsTheTitlesAndTheTitleLabelFollowsShowPanel()
+    {
+        PanelManagerDock dock;
+        PanelToolBar bar;
+        dock.setPanelToolBar(&bar);
+        QAction show("Show Panel", nullptr);
+        show.setCheckable(true);
+        dock.addPanelAction("showPanelView", &show, 4);
+        bar.activateToolBar("reg-1", true, {{"left", 1}, {"top", 2}, {"width", 3}, {"height", 4}});
+        QEvent change(QEvent::LanguageChange);
+        QApplication::sendEvent(&dock, &change);
+        QApplication::sendEvent(&bar, &change);
+        QCOMPARE(dock.windowTitle(), QStringLiteral("Panel Manager"));
+        QCOMPARE(dock.controlsToolBar()->windowTitle(), QStringLiteral("Panel Manager Controls"));
+        QCOMPARE(bar.windowTitle(), QStringLiteral("Panel Toolbar"));
+        QCOMPARE(bar.findChildren<QLabel *>().first()->text(), QStringLiteral("Panel View:"));
+        show.setChecked(false);
+        QApplication::sendEvent(&bar, &change);
+        QCOMPARE(bar.findChildren<QLabel *>().first()->text(), QStringLiteral("Active Area:"));
+    }
+
     void disablingTheDockEmptiesTheList()
     {
         PanelManagerDock dock;
