@@ -642,6 +642,30 @@ private slots:
         QCOMPARE(page->getPaneDetectionParams().topMargin, 40);
     }
 
+    void aNewPanelFromThePagesMenuInTheViewIsListedAndSaved()
+    {
+        openBookInView();
+        const QPoint at = pointOf("div.fs", 0.5, 0.49);
+        QWidget *w = view->webView();
+        send(w, QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
+        send(w, QEvent::MouseButtonPress, at, Qt::RightButton, Qt::RightButton);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, w->mapToGlobal(at));
+        QApplication::sendEvent(w, &event);
+        send(w, QEvent::MouseButtonRelease, at, Qt::RightButton, Qt::NoButton);
+        QTest::qWait(5);
+        const QString item = "ul.context-menu-list:visible > li.context-menu-item:visible > span:contains('New Vellor Panel')";
+        QVERIFY(js(QString("$(\"%1\").length").arg(item)).toInt() > 0);
+        const QPoint entry = pointOf(item);
+        send(w, QEvent::MouseMove, entry, Qt::NoButton, Qt::NoButton);
+        send(w, QEvent::MouseButtonPress, entry, Qt::LeftButton, Qt::LeftButton);
+        send(w, QEvent::MouseButtonRelease, entry, Qt::LeftButton, Qt::NoButton);
+        QTRY_COMPARE(list()->topLevelItemCount(), 4);
+        QCOMPARE(list()->topLevelItem(3)->text(0), QStringLiteral("4"));
+        const QList<QRectF> saved = saveAndReopen();
+        QCOMPARE(saved.size(), 4);
+        QVERIFY2(near(saved[3], QRectF(225, 292, 150, 200), 3), qPrintable(describe(saved[3])));
+    }
+
     void aSecondLoadFinishedKeepsTheListAsItWas()
     {
         openBookInView();
