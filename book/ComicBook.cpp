@@ -1,5 +1,7 @@
 #include "ComicBook.h"
 
+#include <QFileInfo>
+
 #include "ComicPage.h"
 #include "Constants.h"
 #include "OPFDocument.h"
@@ -74,6 +76,9 @@ void ComicBook::generateOPF()
     logger()->info(QStringLiteral("Generating comic book OPF..."));
     writeOPF();
     writeBorderMetas();
+    // Pages link the template only when it exists: a first save writes it before them too.
+    if (!QFileInfo::exists(templateCssPath()))
+        updateStyleSheet();
     const bool saved = save();
     const bool styled = updateStyleSheet();
     // A failed write leaves the book modified, so that it is saved again.

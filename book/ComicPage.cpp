@@ -6,6 +6,7 @@
 #include "HtmlUtils.h"
 #include "ImageUtils.h"
 #include "PanelMarkup.h"
+#include "PageDocument.h"
 #include "PanelOrder.h"
 #include "QDomUtils.h"
 #include "QFileUtils.h"
@@ -112,8 +113,10 @@ QDomElement ComicPage::createHead(QDomDocument &doc)
     QDomElement head = doc.createElement(QStringLiteral("head"));
     head.appendChild(styleSheetLink(doc, QFileUtils::relativePath(filePath, book->templateCssPath()),
                                     kTemplateStyleMarker));
-    head.appendChild(styleSheetLink(doc, QFileUtils::relativePath(filePath, book->fontsCssPath()),
-                                    kFontStyleMarker));
+    // The fonts style sheet exists only once a font was added.
+    if (QFileInfo::exists(book->fontsCssPath()))
+        head.appendChild(styleSheetLink(doc, QFileUtils::relativePath(filePath, book->fontsCssPath()),
+                                        kFontStyleMarker));
     if (!pageCssPath.isEmpty()) {
         log()->info(QStringLiteral("Creating page level CSS link"));
         head.appendChild(styleSheetLink(doc, pageCssPath, kCreatedStyleAttribute));
@@ -209,13 +212,21 @@ void ComicPage::loadIntoView(Utils::LXQWebView *view)
     QWebFrame *frame = view->page()->mainFrame();
     if (!regenerateHtml && editedHtml && !editedHtml->isEmpty()) {
         log()->info(QStringLiteral("Loading HTML already edited HTML"));
-        if (!QDomUtils::compareHTML(*editedHtml, frame->toPlainText())) {
+        // Compared with the page file as this view serialises it: the fresh view holds
+        // nothing, and comparing with it would mark the book modified whenever the page is
+        // only looked at.
+        QString stored;
+        if (QFileUtils::fileExists(filePath)) {
+            frame->setContent(QFileUtils::readFile(filePath), QString(), QUrl());
+            stored = frame->toHtml();
+        }
+        if (!QDomUtils::compareHTML(*editedHtml, stored)) {
             log()->info(QStringLiteral("Book is dirty, file and model are different"));
             setBookModified();
-            frame->setHtml(*editedHtml, QUrl());
         } else {
             log()->debug(QStringLiteral("Book not dirty"));
         }
+        frame->setHtml(*editedHtml, QUrl());
         return;
     }
     if (QFileUtils::fileExists(filePath) && !regenerateHtml) {
@@ -227,8 +238,12 @@ void ComicPage::loadIntoView(Utils::LXQWebView *view)
         frame->setHtml(*html, QUrl());
         delete html;
         regenerateHtml = false;
+        markChanged();
     }
+    // Taking the file's own text is no change to the page.
+    const bool current = fileCurrent;
     setEditedHTML(frame->toHtml());
+    fileCurrent = current;
 }
 
 QString *ComicPage::getDesignViewHTML()
@@ -293,6 +308,8 @@ void ComicPage::setEditedHTML(QString html)
         log()->warn(QStringLiteral("New Edited HTML is empty!!!"));
         return;
     }
+    if (!editedHtml || *editedHtml != html)
+        markChanged();
     delete editedHtml;
     editedHtml = new QString(html);
     parseContent(*editedHtml);
@@ -309,6 +326,8 @@ void ComicPage::setPageLevelCSS(const QString &css)
         log()->warn(QStringLiteral("New page level CSS is empty !!!"));
         return;
     }
+    if (!pageLevelCss || *pageLevelCss != css)
+        markChanged();
     if (pageLevelCss) {
         log()->info(QStringLiteral("Discarding earlier page level CSS"));
         delete pageLevelCss;
@@ -325,7 +344,9 @@ void ComicPage::parsePage()
         return;
     }
     if (!parsed) {
-        parseContent(QFileUtils::readTextFile(filePath));
+        const QString text = pageFileText();
+        noteFileContents(PageDocument(text));
+        parseContent(text);
         parsed = true;
     }
 }
@@ -338,16 +359,14 @@ void ComicPage::parseContent(const QString &html)
     }
     log()->info(QStringLiteral("Parsing comic Page content to update the model"));
     if (!html.isEmpty()) {
-        auto view = hiddenView();
-        view->settings()->setAttribute(QWebSettings::JavascriptEnabled, false);
-        QWebFrame *frame = view->page()->mainFrame();
-        frame->setHtml(html, QUrl());
-        QWebElement root = frame->documentElement();
-        extractCreatedStyleSheets(root);
-        imagePath = findImagePath(root);
+        // Reading the model out of a page needs no layout and no script: no web view.
+        const PageDocument doc(html);
+        takeCreatedStyleSheets(doc);
+        imagePath = imagePathIn(doc, false);
         imageFolder = QFileInfo(imagePath).absolutePath();
-        paneCount = countPanes(root);
-        if (findGenerator(root).startsWith(BookMetadata::productCode())) {
+        log()->info(QStringLiteral("Parsing comic page for counting number of panes"));
+        paneCount = doc.countElements(QStringLiteral("a"), QStringLiteral("class"), PanelMarkup::kMagnifyClass);
+        if (doc.metaContent(QStringLiteral("generator")).startsWith(BookMetadata::productCode())) {
             log()->info(QStringLiteral("Page generated by %1").arg(kProductName));
             generatedByApp = true;
         } else {
@@ -357,12 +376,13 @@ void ComicPage::parseContent(const QString &html)
     }
     // A job still writing the copy would race with the sizes read here.
     completeScaling();
-    const QImage image = imagePath.isEmpty() ? QImage() : ImageUtils::loadImage(imagePath);
-    if (image.isNull()) {
+    // The header says the size; the pixels are decoded only for a thumbnail that is shown.
+    const QSize size = imagePath.isEmpty() ? QSize() : ImageUtils::imageSize(imagePath);
+    if (size.isEmpty()) {
         log()->error(QStringLiteral("Error loading the image for size detection"));
         return;
     }
-    imageSize = image.size();
+    imageSize = size;
     parsed = true;
     updateThumbnail(QString(), QRect());
 }
@@ -370,14 +390,11 @@ void ComicPage::parseContent(const QString &html)
 QString ComicPage::findImagePath(QWebElement root) const
 {
     log()->info(QStringLiteral("Parsing comic page for image path"));
-    const QString src = root.findFirst(QStringLiteral("div img")).attribute(QStringLiteral("src"));
-    const QString decoded = QUrl::fromPercentEncoding(src.toUtf8());
-    if (QDir::isAbsolutePath(decoded)) {
-        log()->info(QStringLiteral("Found absolute image path in comic page"));
-        return decoded;
-    }
-    log()->info(QStringLiteral("Found relative image path in comic page"));
-    return QFileInfo(filePath).absolutePath() + QLatin1Char('/') + decoded;
+    QWebElement image = root.findFirst(QStringLiteral("div img"));
+    // Other tools put the page image straight into the body.
+    if (image.isNull())
+        image = root.findFirst(QStringLiteral("body img"));
+    return resolveImageSrc(image.attribute(QStringLiteral("src")));
 }
 
 int ComicPage::countPanes(QWebElement root) const
@@ -495,6 +512,7 @@ bool ComicPage::detectRegions()
     regionsSorted = false;
     sortRegions();
     regenerateHtml = true;
+    markChanged();
     return true;
 }
 

@@ -44,7 +44,7 @@ public:
     int getPaneCount() const { return paneCount; }
 
     const std::vector<PanelRegion> &getRegions() const { return regions; }
-    void setRegions(const std::vector<PanelRegion> &newRegions) { regions = newRegions; }
+    void setRegions(const std::vector<PanelRegion> &newRegions) { regions = newRegions; markChanged(); }
     double getMagnificationFactor() const { return magnificationFactor; }
     void setMagnificationFactor(double factor) { magnificationFactor = factor; }
     QSize getImageSize() const { return imageSize; }
@@ -81,6 +81,9 @@ public:
     QString *createRegionStyle(const PanelRegion &region);
     void computeTargetStyles(const PanelRegion &region, QString *targetStyle, QString *imageStyle);
     static double snapToPixel(double percent, int pixels);
+
+protected:
+    bool usesBookStyleSheets() const override { return true; }
 
 private:
     void init(const QString &pageName);

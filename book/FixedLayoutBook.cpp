@@ -144,7 +144,7 @@ void FixedLayoutBook::parseOPF()
     logger()->debug(QStringLiteral("%1 pagess in OPF").arg(count));
     for (int i = 0; i < count; ++i) {
         logger()->debug(QStringLiteral("Parsing page %1").arg(i));
-        const QString pagePath = m_bookDirectory + QLatin1Char('/') + opf->spineItemHref(i);
+        QString pagePath = m_bookDirectory + QLatin1Char('/') + opf->spineItemHref(i);
         logger()->debug(QStringLiteral("Opening page: ") + pagePath);
 
         if (!QFileUtils::fileExists(pagePath) || !QFileInfo(pagePath).isFile()) {
@@ -161,6 +161,26 @@ void FixedLayoutBook::parseOPF()
         QString title;
         if (m_ncxDocument)
             title = m_ncxDocument->getPageTitle(m_ncxDocument->getBookDir().relativeFilePath(pagePath));
+
+        if (isImageItem(opf->spineItemMediaType(i), pagePath)) {
+            // Saving writes every page as XHTML: written over the image it would destroy it.
+            // The image gets a page of its own beside it instead.
+            const QFileInfo image(pagePath);
+            QString newPage = QDir::cleanPath(QFileUtils::uniqueFilePath(image.absolutePath(), image.completeBaseName(),
+                                                                         QStringLiteral("xhtml")));
+            for (int n = 1; m_imagePages.contains(newPage); ++n)
+                newPage = QDir::cleanPath(QFileUtils::uniqueFilePath(
+                    image.absolutePath(), image.completeBaseName() + QStringLiteral("-%1").arg(n), QStringLiteral("xhtml")));
+            m_imagePages.insert(newPage, image.absoluteFilePath());
+            opf->replaceSpineItem(i, QDir(m_bookDirectory).relativeFilePath(newPage));
+            logger()->info(QStringLiteral("Spine item %1 is an image; page %2 shows it").arg(pagePath, newPage));
+            const QString change = tr("The spine lists the image %1: the new page %2 shows it and takes its place")
+                                       .arg(QDir(m_bookDirectory).relativeFilePath(pagePath),
+                                            QDir(m_bookDirectory).relativeFilePath(newPage));
+            m_openingChanges << change;
+            emit emitConsoleMessage(change);
+            pagePath = newPage;
+        }
         if (title.isEmpty())
             title = QStringLiteral("Page-%1").arg(i + 1);
 
@@ -222,6 +242,28 @@ void FixedLayoutBook::setFontsCssPath(QString path)
         return;
     }
     m_fontsCssPath = path;
+}
+
+bool FixedLayoutBook::isImageItem(const QString &mediaType, const QString &path)
+{
+    if (mediaType.startsWith(QLatin1String("image/"), Qt::CaseInsensitive))
+        return true;
+    if (mediaType.contains(QLatin1String("html"), Qt::CaseInsensitive))
+        return false;
+    static const QStringList suffixes = {"jpg", "jpeg", "png", "gif", "svg", "tif", "tiff", "bmp", "webp"};
+    return suffixes.contains(QFileInfo(path).suffix().toLower());
+}
+
+QStringList FixedLayoutBook::takeOpeningChanges()
+{
+    QStringList changes;
+    changes.swap(m_openingChanges);
+    return changes;
+}
+
+QString FixedLayoutBook::imageShownBy(const QString &pagePath) const
+{
+    return m_imagePages.value(QDir::cleanPath(QFileInfo(pagePath).absoluteFilePath()));
 }
 
 bool FixedLayoutBook::isInsideBook(const QString &path) const

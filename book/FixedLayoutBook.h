@@ -4,9 +4,11 @@
 
 #include <QAtomicInt>
 #include <QFileInfo>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <vector>
@@ -83,6 +85,12 @@ public:
 
     // Whether path lies inside the book folder, so that the book may write or remove it.
     bool isInsideBook(const QString &path) const;
+    // What reading the package changed in the book (said on the console by whoever opened it).
+    QStringList takeOpeningChanges();
+    // The image a page made at open for an image in the spine shows; empty for other pages.
+    QString imageShownBy(const QString &pagePath) const;
+    // Whether a spine item of that media type and path is an image rather than a page.
+    static bool isImageItem(const QString &mediaType, const QString &path);
 
     bool isModified() const { return m_modified; }
     void setModified();
@@ -124,6 +132,9 @@ protected:
     QAtomicInt m_saveBlockCount{0};
     QAtomicInt m_buildBlockCount{0};
     int m_pageNumberCounter = 0;
+    // New page file -> the spine image it stands for, until the page is first saved.
+    QHash<QString, QString> m_imagePages;
+    QStringList m_openingChanges;
     bool m_modified = false;
     OPFDocument *m_opfDocument = nullptr;
     NcxDocument *m_ncxDocument = nullptr;

@@ -87,7 +87,8 @@ bool FixedLayoutBook::save()
     const QDir opfDir = QFileInfo(m_opfPath).absoluteDir();
     QStringList failed;
     for (Page *page : m_pages) {
-        if (!page->save())
+        // A page whose file already holds it is not written again.
+        if (page->needsSave() && !page->save())
             failed.append(page->getFilePath());
         opf->addPage(opfDir.relativeFilePath(page->getFilePath()), page->pageFlags());
     }

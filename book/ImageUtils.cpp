@@ -48,3 +48,31 @@ QImage ImageUtils::loadImage(const QString &path)
     reader.setDecideFormatFromContent(true);
     return reader.read();
 }
+
+QSize ImageUtils::imageSize(const QString &path)
+{
+    QImageReader reader(QFileInfo(path).absoluteFilePath());
+    reader.setDecideFormatFromContent(true);
+    const QSize size = reader.size();
+    if (!size.isEmpty())
+        return size;
+    // Some formats say their size only once decoded.
+    const QImage image = loadImage(path);
+    return image.isNull() ? QSize() : image.size();
+}
+
+QImage ImageUtils::loadThumbnail(const QString &path, int bound)
+{
+    if (path.isEmpty())
+        return QImage();
+    QImageReader reader(QFileInfo(path).absoluteFilePath());
+    reader.setDecideFormatFromContent(true);
+    const QSize size = reader.size();
+    if (!size.isEmpty()) {
+        reader.setScaledSize(size.scaled(bound, bound, Qt::KeepAspectRatio));
+        reader.setQuality(100);
+        return reader.read();
+    }
+    const QImage image = loadImage(path);
+    return image.isNull() ? image : image.scaled(bound, bound, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}

@@ -24,6 +24,10 @@ public:
     static QString saveFormatForFile(const QString &pathOrSuffix);
     // The editor's one image loader: the format comes from the content, not the name.
     static QImage loadImage(const QString &path);
+    // The image's size from its header, without decoding it; invalid when unreadable.
+    static QSize imageSize(const QString &path);
+    // The image decoded straight to fit within bound x bound, aspect ratio kept.
+    static QImage loadThumbnail(const QString &path, int bound);
 
 private:
     ImageUtils() = delete;

@@ -383,6 +383,22 @@ QString OPFDocument::spineItemHref(int index) const
     return manifestItem(ref.attribute(QStringLiteral("idref"))).attribute(QStringLiteral("href"));
 }
 
+QString OPFDocument::spineItemMediaType(int index) const
+{
+    const QDomElement ref = itemref(index);
+    if (ref.isNull())
+        return QString();
+    return manifestItem(ref.attribute(QStringLiteral("idref"))).attribute(QStringLiteral("media-type"));
+}
+
+void OPFDocument::replaceSpineItem(int index, const QString &href)
+{
+    QDomElement ref = itemref(index);
+    const QString id = addManifestItem(href, QString(), kXhtmlMediaType, false);
+    if (!ref.isNull() && !id.isEmpty())
+        ref.setAttribute(QStringLiteral("idref"), id);
+}
+
 QString OPFDocument::spineItemProperties(int index) const
 {
     return itemref(index).attribute(QStringLiteral("properties"));

@@ -59,6 +59,9 @@ public:
     int spineItemCount() const;
     QString spineItemHref(int index) const;
     QString spineItemProperties(int index) const;
+    QString spineItemMediaType(int index) const;
+    // Points the spine item at a new XHTML item for href; the item it named stays listed.
+    void replaceSpineItem(int index, const QString &href);
     void addSpineItem(const QString &idref, int pageFlags);
     void addPage(const QString &href, int pageFlags);
     void removeSpineItem(const QString &idref);

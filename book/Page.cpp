@@ -3,6 +3,7 @@
 #include "Constants.h"
 #include "FixedLayoutBook.h"
 #include "HtmlUtils.h"
+#include "PageDocument.h"
 #include "QFileUtils.h"
 #include "platform/Logger.h"
 
@@ -10,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QUrl>
 #include <QWebElementCollection>
 
 const QString kCreatedStyleAttribute = QStringLiteral("data-app-orvn-lx-created-style");
@@ -53,15 +55,109 @@ bool Page::save()
     if (!mayWrite(filePath))
         return false;
     QString *html = getEditedHTML();
-    const QString text = HtmlUtils::normalizeMagnifyAttributes(html ? *html : QString());
+    // The web view serialises HTML; the file is declared XHTML and must parse as XML.
+    const PageDocument page(HtmlUtils::normalizeMagnifyAttributes(html ? *html : QString()));
     delete html;
-    if (!QFileUtils::writeTextFile(filePath, text)) {
+    if (!QFileUtils::writeTextFile(filePath, page.toXhtml())) {
         logger()->error(QStringLiteral("Failed to save page %1").arg(filePath));
         emit emitConsoleMessage(tr("Failed to save page %1").arg(filePath));
         return false;
     }
+    noteFileContents(page);
+    fileCurrent = true;
     dirty = false;
     return true;
+}
+
+QString Page::pageFileText() const
+{
+    if (QFileInfo(filePath).isFile())
+        return QFileUtils::readTextFile(filePath);
+    const QString image = book ? book->imageShownBy(filePath) : QString();
+    if (image.isEmpty())
+        return QString();
+    const QString src = QFileUtils::percentEncode(QFileUtils::relativePath(filePath, image));
+    return QStringLiteral("<html xmlns=\"http://www.w3.org/1999/xhtml\"><head><title>%1</title></head>"
+                          "<body><div><img src=\"%2\"/></div></body></html>")
+        .arg(QFileInfo(image).baseName().toHtmlEscaped(), src.toHtmlEscaped());
+}
+
+bool Page::needsSave() const
+{
+    if (dirty || !fileCurrent || !QFileInfo(filePath).isFile())
+        return true;
+    if (!usesBookStyleSheets() || !book)
+        return false;
+    const bool fonts = QFileInfo::exists(book->fontsCssPath());
+    const bool templateSheet = QFileInfo::exists(book->templateCssPath());
+    return fonts != fileLinksFonts || (templateSheet && !fileLinksTemplate);
+}
+
+void Page::noteFileContents(const PageDocument &file)
+{
+    fileCurrent = file.isXml();
+    fileLinksFonts = !file.linkHrefs(kCreatedStyleAttribute, kFontStyleMarker).isEmpty();
+    fileLinksTemplate = !file.linkHrefs(kCreatedStyleAttribute, kTemplateStyleMarker).isEmpty();
+}
+
+void Page::takeCreatedStyleSheets(const PageDocument &doc)
+{
+    const QStringList links = doc.linkHrefs(kCreatedStyleAttribute, kCreatedStyleAttribute);
+    if (links.isEmpty()) {
+        logger()->info(QStringLiteral("%1 created stylesheet not found").arg(kProductName));
+        return;
+    }
+    QString href = links.last();
+    if (!href.isEmpty() && book && !book->isInsideBook(resolveInPageFolder(href))) {
+        logger()->warn(QStringLiteral("Refused page style sheet outside the book folder: %1").arg(href));
+        emit emitConsoleMessage(tr("Refused the page style sheet %1: it lies outside the book folder").arg(href));
+        href.clear();
+    } else {
+        pageCssPath = href;
+    }
+    const QStringList templates = doc.linkHrefs(kCreatedStyleAttribute, kTemplateStyleMarker);
+    if (!templates.isEmpty() && !templates.last().isEmpty() && book) {
+        logger()->info(QStringLiteral("Obtained book level template CSS path from HTML"));
+        book->setTemplateCssPath(resolveInPageFolder(templates.last()));
+    }
+    const QStringList fonts = doc.linkHrefs(kCreatedStyleAttribute, kFontStyleMarker);
+    if (!fonts.isEmpty() && !fonts.last().isEmpty() && book) {
+        logger()->info(QStringLiteral("Obtained book level font CSS path from HTML"));
+        book->setFontsCssPath(resolveInPageFolder(fonts.last()));
+    }
+    if (!href.isEmpty() && !pageLevelCss) {
+        logger()->info(QStringLiteral("Reading the content from %1 created style sheet").arg(kProductName));
+        pageLevelCss = new QString(QFileUtils::readTextFile(resolveInPageFolder(href)));
+    } else {
+        logger()->info(QStringLiteral("%1 created stylesheet not found and already stripped.").arg(kProductName));
+        logger()->debug(filePath);
+    }
+}
+
+QString Page::resolveImageSrc(const QString &src) const
+{
+    const QString decoded = QUrl::fromPercentEncoding(src.toUtf8());
+    if (QDir::isAbsolutePath(decoded)) {
+        logger()->info(QStringLiteral("Found absolute image path in comic page"));
+        return decoded;
+    }
+    logger()->info(QStringLiteral("Found relative image path in comic page"));
+    return QFileInfo(filePath).absolutePath() + QLatin1Char('/') + decoded;
+}
+
+QString Page::imagePathIn(const PageDocument &doc, bool anyImage)
+{
+    logger()->info(QStringLiteral("Parsing comic page for image path"));
+    const QString src = doc.imageSrc();
+    if (src.isEmpty()) {
+        logger()->warn(QStringLiteral("No page image in %1").arg(filePath));
+        emit emitConsoleMessage(tr("WARNING: The page %1 shows no image").arg(filePath));
+        return QString();
+    }
+    if (!anyImage && doc.imageOutsideDiv())
+        logger()->info(QStringLiteral("The page image of %1 is not inside a div; the first image of the body is taken")
+                           .arg(filePath));
+    return resolveImageSrc(src);
 }
 
 void Page::setDirty()
@@ -138,6 +234,11 @@ void Page::addBookStyleSheetLinks(QWebElement root)
         logger()->info(QStringLiteral("Adding book level link tag for font css"));
         HtmlUtils::setCreatedStyleSheetLink(root, kCreatedStyleAttribute, kFontStyleMarker,
                                             QFileUtils::relativePath(filePath, fontsCss));
+    } else {
+        // A page never links a style sheet the book does not have.
+        QWebElementCollection stale = root.findAll(createdLinkSelector(kFontStyleMarker));
+        for (int i = 0; i < stale.count(); ++i)
+            stale.at(i).removeFromDocument();
     }
     const QString templateCss = book->templateCssPath();
     if (!templateCss.isEmpty() && QFileInfo::exists(templateCss)) {

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QWebElement>
 
+class PageDocument;
+
 // Markers of the style-sheet links that the editor generates in a page.
 extern const QString kCreatedStyleAttribute;
 extern const QString kFontStyleMarker;
@@ -66,6 +68,9 @@ public:
     // Writes the page file. On failure the page stays dirty, the failure is logged and
     // announced on the console, and false is returned.
     virtual bool save();
+    // Whether save has anything to write: the page changed since its file was read or
+    // written, the file is missing or not yet XHTML, or its book style-sheet links are stale.
+    bool needsSave() const;
     virtual void setDirty();
     virtual bool isDirty() const;
     virtual void parsePage();
@@ -74,7 +79,8 @@ public:
     QString getFilePath() const { return filePath; }
     FixedLayoutBook *getBook() const { return book; }
     QString getImagePath() const { return imagePath; }
-    QPixmap *getThumbnail() const { return thumbnail; }
+    // Made when first asked for after the image changed (a scaled decode), not at every parse.
+    QPixmap *getThumbnail() const;
 
     int pageFlags() const { return flags; }
     void setPageFlags(int pageFlags) { flags = pageFlags; }
@@ -107,6 +113,22 @@ signals:
     void emitConsoleDebugMessage(QString message);
 
 protected:
+    // The text of the page file; for a page made for an image of the spine that has no file
+    // yet, a page that shows the image.
+    QString pageFileText() const;
+    // The page's model no longer matches its file.
+    void markChanged() { fileCurrent = false; }
+    // Notes what the page file holds, as read or just written.
+    void noteFileContents(const PageDocument &file);
+    // Learns the generated style sheets from a parsed page, as extractCreatedStyleSheets does
+    // from a web view's document (nothing is removed: the parsed document is not kept).
+    void takeCreatedStyleSheets(const PageDocument &doc);
+    // The page image named by a parsed page, resolved against the page's folder; empty, and
+    // said on the console, when the page shows no image.
+    QString imagePathIn(const PageDocument &doc, bool anyImage);
+    QString resolveImageSrc(const QString &src) const;
+    // Whether the kind links the book's style sheets in its pages.
+    virtual bool usesBookStyleSheets() const { return false; }
     // Page files are read only on the thread of the application object (web views live there).
     bool onUserInterfaceThread() const;
     // The name a parsed page goes by: its own, else its file's, else its image's.
@@ -130,7 +152,11 @@ protected:
     QSize pageSize{-1, -1};
     int flags = 0;
     QPixmap *thumbnail = nullptr;
+    bool thumbnailStale = false;
     bool parsed = false;
+    bool fileCurrent = false;
+    bool fileLinksFonts = false;
+    bool fileLinksTemplate = false;
 };
 
 } // namespace Vellor

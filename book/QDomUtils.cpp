@@ -76,6 +76,35 @@ int attributeRank(const QString &name)
     return i < 0 ? order.size() : i;
 }
 
+// XML 1.0 allows neither these characters nor references to them, although Qt's parser
+// takes the references: what was loaded must load again, so each becomes U+FFFD.
+const QChar kReplacement(0xFFFD);
+
+bool isXmlChar(QChar c)
+{
+    const ushort u = c.unicode();
+    if (u < 0x20)
+        return u == 0x9 || u == 0xA || u == 0xD;
+    return !c.isSurrogate() && u != 0xFFFE && u != 0xFFFF;
+}
+
+// Unpaired surrogates and characters XML does not allow, replaced.
+QString xmlChars(const QString &text)
+{
+    QString r;
+    r.reserve(text.size());
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            r += c;
+            r += text.at(++i);
+        } else {
+            r += isXmlChar(c) ? c : kReplacement;
+        }
+    }
+    return r;
+}
+
 class Writer
 {
 public:
@@ -113,7 +142,12 @@ private:
         const QTextCodec *codec = m_out.codec();
         for (int i = 0; i < str.size(); ++i) {
             const QChar c = str.at(i);
-            if (c == QLatin1Char('<'))
+            if (c.isHighSurrogate() && i + 1 < str.size() && str.at(i + 1).isLowSurrogate()) {
+                r += c;
+                r += str.at(++i);
+            } else if (!isXmlChar(c))
+                r += kReplacement;
+            else if (c == QLatin1Char('<'))
                 r += QLatin1String("&lt;");
             else if (quotes && c == QLatin1Char('"'))
                 r += QLatin1String("&quot;");
@@ -147,7 +181,7 @@ private:
         if (n.isElement()) {
             element(n.toElement(), depth);
         } else if (n.isCDATASection()) {
-            QString value = n.nodeValue();
+            QString value = xmlChars(n.nodeValue());
             value.replace(QLatin1String("]]>"), QLatin1String("]]]]><![CDATA[>"));
             m_out << "<![CDATA[" << value << "]]>";
         } else if (n.isText()) {
@@ -155,7 +189,10 @@ private:
         } else if (n.isComment()) {
             if (!isTextLike(n.previousSibling()))
                 m_out << pad(depth);
-            const QString value = n.nodeValue();
+            QString value = xmlChars(n.nodeValue());
+            // "--" cannot stand inside a comment.
+            while (value.contains(QLatin1String("--")))
+                value.replace(QLatin1String("--"), QLatin1String("- -"));
             m_out << "<!--" << value;
             if (value.endsWith(QLatin1Char('-')))
                 m_out << ' ';
@@ -164,7 +201,17 @@ private:
                 m_out << '\n';
         } else if (n.isProcessingInstruction()) {
             const QDomProcessingInstruction pi = n.toProcessingInstruction();
-            m_out << "<?" << pi.target() << ' ' << pi.data() << "?>" << '\n';
+            if (pi.target() == QLatin1String("xml")) {
+                // The declaration read in may hold anything; the one written says what this
+                // writer does.
+                const QTextCodec *codec = m_out.codec();
+                m_out << "<?xml version=\"1.0\" encoding=\""
+                      << (codec ? QString::fromLatin1(codec->name()) : QStringLiteral("UTF-8")) << "\"?>" << '\n';
+            } else {
+                QString data = xmlChars(pi.data());
+                data.replace(QLatin1String("?>"), QLatin1String("? >"));
+                m_out << "<?" << pi.target() << ' ' << data << "?>" << '\n';
+            }
         } else if (n.isEntityReference()) {
             m_out << '&' << n.nodeName() << ';';
         } else {

@@ -50,10 +50,11 @@ public:
                                          const QString &fileName);
 
     // The package document to open for a book file chosen by the user: an OPF as it is, an
-    // EPUB or Zeno book unpacked into a new "px2-" folder beside it; empty on failure.
-    static QString opfPathFor(const QString &bookFile);
-    static QString importEpub(const QString &epubFile);
-    static QString importZeno(const QString &zenoFile);
+    // EPUB or Zeno book unpacked into a new "px2-" folder beside it; empty on failure, when
+    // message (if given) says why and the folder made for the book is gone again.
+    static QString opfPathFor(const QString &bookFile, QString *message = nullptr);
+    static QString importEpub(const QString &epubFile, QString *message = nullptr);
+    static QString importZeno(const QString &zenoFile, QString *message = nullptr);
 
 private:
     QFileUtils() = delete;

@@ -2,6 +2,7 @@
 
 #include "QFileUtils.h"
 
+#include "BookPath.h"
 #include "Constants.h"
 
 #include "import/core/EPub.h"
@@ -10,6 +11,7 @@
 #include "import/core/ZenoImporter.h"
 #include "platform/Logger.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <memory>
@@ -19,6 +21,11 @@ namespace {
 Vellor::Log::Logger *importLog()
 {
     return Vellor::Log::Logger::logger(QStringLiteral("QFileUtils"));
+}
+
+QString translate(const char *text)
+{
+    return QCoreApplication::translate("QFileUtils", text);
 }
 
 // A new, empty folder beside the book, named after it; empty when none could be made.
@@ -33,21 +40,60 @@ QString extractFolderFor(const QString &bookFile)
     return dir.absolutePath();
 }
 
+void report(QString *message, const QString &text)
+{
+    importLog()->warn(text);
+    if (message)
+        *message = text;
+}
+
+// The package named inside the book, checked: it must be a regular file that extraction put
+// inside folder. Anything else (a name that climbs out, an absolute path, a device, a link
+// out of the folder) is refused, since the book would be read and later written there.
+QString checkedPackage(const QString &bookFile, const QString &folder, const QString &entry, QString *message)
+{
+    if (entry.isEmpty()) {
+        report(message, translate("Error: no package document found in %1").arg(bookFile));
+        return QString();
+    }
+    const QString path = QDir::cleanPath(QDir(folder).absoluteFilePath(entry));
+    const QFileInfo info(path);
+    const QString canonicalFolder = QFileInfo(folder).canonicalFilePath();
+    const bool inside = BookPath::isInside(folder, path) && !info.isSymLink() && info.isFile()
+                        && BookPath::isInside(canonicalFolder, info.canonicalFilePath());
+    if (!inside) {
+        report(message, translate("Error: the package document %1 named in %2 is not a file inside the book; the book is not opened")
+                            .arg(entry, bookFile));
+        return QString();
+    }
+    return path;
+}
+
+template <typename Package>
+QString finish(const QString &bookFile, const QString &folder, Package *package, QString *message)
+{
+    const QString opf = package ? checkedPackage(bookFile, folder, package->opfPath(), message) : QString();
+    // The folder was made for this book alone: nothing of a failed open stays behind.
+    if (opf.isEmpty() && !folder.isEmpty())
+        QFileUtils::removeDirectory(folder);
+    return opf;
+}
+
 } // namespace
 
-QString QFileUtils::opfPathFor(const QString &bookFile)
+QString QFileUtils::opfPathFor(const QString &bookFile, QString *message)
 {
     const QString suffix = QFileInfo(bookFile).suffix();
     if (suffix.compare(QLatin1String("opf"), Qt::CaseInsensitive) == 0)
         return bookFile;
     if (suffix.compare(QLatin1String("epub"), Qt::CaseInsensitive) == 0)
-        return importEpub(bookFile);
+        return importEpub(bookFile, message);
     if (suffix.compare(QLatin1String("zeno"), Qt::CaseInsensitive) == 0)
-        return importZeno(bookFile);
+        return importZeno(bookFile, message);
     return QString();
 }
 
-QString QFileUtils::importEpub(const QString &epubFile)
+QString QFileUtils::importEpub(const QString &epubFile, QString *message)
 {
     importLog()->info(QStringLiteral("Extracting OPF"));
     importLog()->debug(epubFile);
@@ -56,13 +102,15 @@ QString QFileUtils::importEpub(const QString &epubFile)
     std::unique_ptr<EPub> epub(folder.isEmpty() ? nullptr : importer.import(epubFile, folder));
     if (!epub) {
         importLog()->error(QStringLiteral("Failed to import EPUB"));
+        report(message, translate("Error: %1 could not be unpacked").arg(epubFile));
+        if (!folder.isEmpty())
+            removeDirectory(folder);
         return QString();
     }
-    const QString opf = epub->opfPath();
-    return opf.isEmpty() ? QString() : QDir(folder).absoluteFilePath(opf);
+    return finish(epubFile, folder, epub.get(), message);
 }
 
-QString QFileUtils::importZeno(const QString &zenoFile)
+QString QFileUtils::importZeno(const QString &zenoFile, QString *message)
 {
     importLog()->info(QStringLiteral("Extracting OPF"));
     importLog()->debug(zenoFile);
@@ -71,8 +119,10 @@ QString QFileUtils::importZeno(const QString &zenoFile)
     std::unique_ptr<Zeno> zeno(folder.isEmpty() ? nullptr : importer.import(zenoFile, folder));
     if (!zeno) {
         importLog()->error(QStringLiteral("Failed to import Zeno"));
+        report(message, translate("Error: the source of %1 could not be taken out").arg(zenoFile));
+        if (!folder.isEmpty())
+            removeDirectory(folder);
         return QString();
     }
-    const QString opf = zeno->opfPath();
-    return opf.isEmpty() ? QString() : QDir(folder).absoluteFilePath(opf);
+    return finish(zenoFile, folder, zeno.get(), message);
 }

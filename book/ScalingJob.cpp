@@ -134,6 +134,13 @@ void Page::updateThumbnail(const QString &path, const QRect &rect)
         parsePage();
         return;
     }
+    if (path.isEmpty() && rect.isNull()) {
+        // The page's own image: decoded only when the thumbnail is shown.
+        delete thumbnail;
+        thumbnail = nullptr;
+        thumbnailStale = true;
+        return;
+    }
     QString source = path;
     if (source.isEmpty() && QFileInfo::exists(imagePath))
         source = imagePath;
@@ -145,6 +152,19 @@ void Page::updateThumbnail(const QString &path, const QRect &rect)
     auto *pixmap = new QPixmap(QPixmap::fromImage(PageImageScaler::thumbnail(image, rect)));
     delete thumbnail;
     thumbnail = pixmap;
+    thumbnailStale = false;
+}
+
+QPixmap *Page::getThumbnail() const
+{
+    if (!thumbnailStale || !onUserInterfaceThread())
+        return thumbnail;
+    auto *self = const_cast<Page *>(this);
+    self->thumbnailStale = false;
+    const QImage image = ImageUtils::loadThumbnail(imagePath, PageImageScaler::kThumbnailBound);
+    if (!image.isNull())
+        self->thumbnail = new QPixmap(QPixmap::fromImage(image));
+    return thumbnail;
 }
 
 QSize Page::fitSize(const QSize &image, const QSize &box)

@@ -6,6 +6,8 @@ namespace Vellor {
 
 namespace {
 constexpr int kPollMs = 50;
+// Damaged files make the tools repeat themselves; the start and the end say enough.
+constexpr int kErrorOutputLimit = 4096;
 }
 
 ImageConversionHelper::ImageConversionHelper()
@@ -43,8 +45,9 @@ int ImageConversionHelper::run(const QString &inputFile, const QString &workingD
     QProcess process;
     process.setWorkingDirectory(workingDir);
     process.setProcessChannelMode(QProcess::SeparateChannels);
-    // Only standard output is relayed; error output must not pile up unread.
-    process.setStandardErrorFile(QProcess::nullDevice());
+    // Only standard output is relayed; error output is kept for the failure message.
+    toolErrors.clear();
+    QByteArray errors;
 
     const QString tool = program();
     const QString file = prepareInputFile(inputFile, workingDir);
@@ -64,6 +67,9 @@ int ImageConversionHelper::run(const QString &inputFile, const QString &workingD
         const QByteArray chunk = process.readAllStandardOutput();
         if (!chunk.isEmpty() && !cancelled.load())
             emit conversionMessageReady(formatOutput(chunk));
+        const QByteArray error = process.readAllStandardError();
+        if (errors.size() < kErrorOutputLimit)
+            errors += error.left(kErrorOutputLimit - errors.size());
     };
     while (process.state() != QProcess::NotRunning) {
         if (cancelled.load()) {
@@ -76,6 +82,7 @@ int ImageConversionHelper::run(const QString &inputFile, const QString &workingD
     }
     relay();
     toolRunning.store(false);
+    toolErrors = QString::fromLocal8Bit(errors).trimmed();
 
     if (cancelled.load())
         return kCancelled;

@@ -32,6 +32,8 @@ public:
 
     // The tool's exit code, or one of the codes above.
     int run(const QString &inputFile, const QString &workingDir);
+    // What the tool wrote to its error output in the last run (its start when long).
+    QString errorOutput() const { return toolErrors; }
 
     // A chunk of tool output as the console shows it: carriage returns removed, and a chunk
     // that ends a line is wrapped in <pre> without that last line feed.
@@ -50,6 +52,7 @@ protected:
     virtual QString prepareInputFile(QString inputFile, QString workingDir);
 
 private:
+    QString toolErrors;
     std::atomic<bool> toolRunning;
     std::atomic<bool> cancelled;
 };

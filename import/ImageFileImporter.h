@@ -23,6 +23,10 @@ public:
 
     QString temporaryDirectory() const { return tempDir; }
 
+    // Why the editor cannot use the page image; empty when it can.
+    static QString unusablePage(const QString &imagePath);
+    static constexpr int kMinimumPageSide = 2;
+
 signals:
     void emitImportMessage(QString msg);
     void importCancelled();
@@ -37,6 +41,9 @@ protected:
     virtual QString failureMessage() const = 0;
 
 private:
+    // The failure message with the reason and the tool's error output.
+    QString failureWith(const QString &reason) const;
+
     QString tempDir;
     ImageConversionHelper *helper;
 };

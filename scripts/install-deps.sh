@@ -7,7 +7,7 @@ packages=(
   build-essential cmake pkg-config git ca-certificates
   qtbase5-dev libqt5webkit5-dev libqt5xmlpatterns5-dev qttools5-dev-tools libqt5svg5-dev qt5-image-formats-plugins
   libopencv-core-dev libopencv-imgproc-dev libopencv-imgcodecs-dev
-  libspdlog-dev libminizip-dev zlib1g-dev libbackward-cpp-dev libdw-dev
+  libspdlog-dev libminizip-dev zlib1g-dev libbackward-cpp-dev libdw-dev libxml2-dev
   poppler-utils libtiff-tools
   fonts-dejavu-core fonts-noto-cjk fontconfig python3-fonttools
   clang libclang-rt-14-dev

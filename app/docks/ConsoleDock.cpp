@@ -2,6 +2,9 @@
 
 #include "ui_ConsoleDock.h"
 
+#include "app/shell/SearchToolBar.h"
+#include "app/shell/SearchableTextEdit.h"
+
 #include "platform/Logger.h"
 
 #include <QEvent>
@@ -20,6 +23,12 @@ ConsoleDock::ConsoleDock(QWidget *parent)
     , ui(new Ui::ConsoleDock)
 {
     ui->setupUi(this);
+    ui->txtConsole->setType(1);
+    ui->txtConsole->setName(windowTitle());
+    auto *searchBar = new SearchToolBar(this);
+    ui->verticalLayout->setMenuBar(searchBar);
+    searchBar->hide();
+    connect(searchBar, &SearchToolBar::wordSearched, ui->txtConsole, &SearchableTextEdit::search);
 }
 
 ConsoleDock::~ConsoleDock() = default;
@@ -42,7 +51,9 @@ void ConsoleDock::clear()
 
 void ConsoleDock::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
+        ui->txtConsole->setName(windowTitle());
+    }
     QDockWidget::changeEvent(event);
 }

@@ -1,5 +1,7 @@
 #include "BookController.h"
 
+#include "app/tabs/TabManager.h"
+
 #include "book/BookFactory.h"
 #include "book/BookPath.h"
 #include "book/Constants.h"
@@ -73,6 +75,8 @@ bool BookController::saveBook(bool generateNCX)
     if (!m_book)
         return false;
     logger()->info(QStringLiteral("Saving book..."));
+    if (m_tabManager)
+        m_tabManager->saveAndReloadPage();
     if (generateNCX)
         m_book->generateNCX(true);
     m_book->generateOPF();
@@ -92,7 +96,8 @@ bool BookController::closeBook(UserSaveAction action, bool isCancelled)
     if (!m_book)
         return true;
     logger()->info(QStringLiteral("Closing book..."));
-    if (m_book->isModified()) {
+    const bool dirty = m_book->isModified() || (m_tabManager && m_tabManager->isDirty());
+    if (dirty) {
         if (action == AskUser)
             action = UserSaveAction(askSaveChanges());
         if (action == SaveChanges) {

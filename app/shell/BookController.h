@@ -10,6 +10,8 @@ class FixedLayoutBook;
 }
 using Vellor::FixedLayoutBook;
 
+class TabManager;
+
 class BookController : public QObject
 {
     Q_OBJECT
@@ -23,6 +25,8 @@ public:
     ~BookController() override;
 
     FixedLayoutBook *book() const { return m_book; }
+    // The open book's tabs, set and cleared by the main window; not owned.
+    void setTabManager(TabManager *tabManager) { m_tabManager = tabManager; }
 
     // The built book's file: the book's output path, or empty when it would lie outside the
     // book folder (a title that names another place).
@@ -56,6 +60,7 @@ private:
     int askSaveChanges();
 
     FixedLayoutBook *m_book = nullptr;
+    TabManager *m_tabManager = nullptr;
     // Set while a cancelled open waits for its worker: what that worker asks is not asked.
     bool m_discardingOpen = false;
 };

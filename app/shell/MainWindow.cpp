@@ -6,16 +6,22 @@
 #include "BookController.h"
 #include "MenuRules.h"
 
-#include "docks/ConsoleDock.h"
+#include "app/docks/ConsoleDock.h"
+#include "app/tabs/GenericTab.h"
+#include "app/tabs/TabManager.h"
 
 #include "book/Constants.h"
 #include "book/FixedLayoutBook.h"
+#include "web/PluginWidget.h"
 #include "platform/Logger.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDockWidget>
+#include <QMenu>
 #include <QMessageBox>
 #include <QShortcut>
+#include <QToolBar>
 
 namespace {
 
@@ -98,11 +104,14 @@ void MainWindow::logVersion()
 void MainWindow::setUpBookController()
 {
     m_bookController = new BookController;
+    connect(m_bookController, &BookController::bookClosed, this, &MainWindow::clearUI);
     connect(m_bookController, &BookController::bookClosed, this, &MainWindow::updateMenus);
     connect(m_bookController, &BookController::showErrorDialog, this, &MainWindow::showErrorDialog);
     connect(m_bookController, &BookController::valuesChanged, this, &MainWindow::updateMenus);
     connect(m_bookController, &BookController::consoleMessage, this, &MainWindow::appendConsoleMessage);
     connect(m_bookController, &BookController::bookLoaded, this, &MainWindow::hideWelcome);
+    // Until the page list announces its pages, the book is set up as soon as it is loaded.
+    connect(m_bookController, &BookController::bookLoaded, this, &MainWindow::setUpBookLoad);
     connect(m_bookController, &BookController::bookLoaded, this, &MainWindow::updateMenus);
     connect(m_bookController, &BookController::bookClosed, this, &MainWindow::showWelcome);
 }
@@ -144,9 +153,8 @@ void MainWindow::setUpTabShortcuts()
 QList<QAction *> MainWindow::pendingActions() const
 {
     return {ui->actionNewComic,          ui->actionAsTZ7,         ui->actionBuildAndPreviewTZ7,
-            ui->actionBookManager,       ui->actionHtml_View,     ui->actionPreview,
-            ui->actionViewPortrait,      ui->actionViewLandscape, ui->actionPreviousPane,
-            ui->actionNextPane,          ui->actionPaneDetectionSetting, ui->actionDetectAllPages,
+            ui->actionBookManager,       ui->actionViewPortrait,  ui->actionViewLandscape,
+            ui->actionPaneDetectionSetting, ui->actionDetectAllPages,
             ui->actionAddEmbeddedFont,   ui->actionVellor_Ember,  ui->actionVellor_Pebble,
             ui->actionPreferences,       ui->actionPX3_Tutorial,  ui->actionAboutPanelora,
             ui->actionSend_Feedback};
@@ -154,6 +162,8 @@ QList<QAction *> MainWindow::pendingActions() const
 
 void MainWindow::updateMenus()
 {
+    // The submenus taken over from the last popup go with their entries.
+    qDeleteAll(ui->menuView->findChildren<QMenu *>(QString(), Qt::FindDirectChildrenOnly));
     ui->menuView->clear();
     std::unique_ptr<QMenu> popup(createPopupMenu());
     if (popup) {
@@ -161,6 +171,8 @@ void MainWindow::updateMenus()
             // The entries outlive the popup: its own separators and submenus belong to it.
             if (action->parent() == popup.get())
                 action->setParent(ui->menuView);
+            if (QMenu *submenu = action->menu(); submenu && submenu->parent() == popup.get())
+                submenu->setParent(ui->menuView, submenu->windowFlags());
             ui->menuView->addAction(action);
         }
     }
@@ -180,6 +192,128 @@ void MainWindow::hideWelcome()
                                  tr("HTML Preview"));
     if (m_console)
         m_console->clear();
+}
+
+void MainWindow::setUpBookLoad()
+{
+    if (book()) {
+        setUpTabManager();
+        placePlugins();
+        if (m_console)
+            m_console->hide();
+    }
+    m_lastTab = nullptr;
+}
+
+void MainWindow::setUpTabManager()
+{
+    // A book is set up once; a second announcement must not leave a second manager behind.
+    if (m_tabManager)
+        return;
+    m_tabManager = new TabManager(ui->pageTabWidget);
+    m_bookController->setTabManager(m_tabManager);
+    connect(m_tabManager, &TabManager::tabsChanged, this, &MainWindow::updatePlugInWidgets);
+    connect(m_tabManager, &TabManager::tabsChanged, this, &MainWindow::updateMenus);
+    connect(ui->actionNextPane, &QAction::triggered, m_tabManager, &TabManager::nextPaneRequested);
+    connect(ui->actionPreviousPane, &QAction::triggered, m_tabManager, &TabManager::previousPaneRequested);
+    connect(ui->actionHtml_View, &QAction::triggered, m_tabManager, &TabManager::toggleHtmlView);
+    connect(ui->actionPreview, &QAction::triggered, m_tabManager, &TabManager::togglePreview);
+    m_tabManager->toggleHtmlView(ui->actionHtml_View->isChecked());
+    m_tabManager->togglePreview(ui->actionPreview->isChecked());
+}
+
+void MainWindow::placePlugins()
+{
+    if (!book() || !m_tabManager)
+        return;
+    m_plugins.dropCurrentDocks();
+    logger()->debug(QStringLiteral("Setting up tab manager"));
+    m_tabManager->setBookType(book()->bookMetadata().bookType());
+    const QList<PluginWidget *> plugins = m_tabManager->plugins();
+    m_plugins.place(plugins);
+    PluginPlacement::rememberVisibility(plugins);
+    // So that the first tab switch hides them, also for a book whose pages were never listed.
+    m_plugins.setCurrent(m_tabManager->currentTabPlugins());
+}
+
+void MainWindow::updatePlugInWidgets()
+{
+    if (m_tabManager)
+        m_plugins.showOnly(m_tabManager->currentTabPlugins());
+    MenuRules::applyPanelNavigation(*ui, book(), m_tabManager ? m_tabManager->currentTabIndex() : -1);
+}
+
+Vellor::Page *MainWindow::selectedPage() const
+{
+    // Until the page list exists, the page the tabs show.
+    return m_tabManager ? m_tabManager->currentPage() : nullptr;
+}
+
+void MainWindow::updateComicPageTabs()
+{
+    if (!book() || book()->pageCount() == 0 || !m_tabManager)
+        return;
+    GenericTab *tab = m_tabManager->currentTab();
+    Vellor::Page *page = selectedPage();
+    const bool refresh = !page || !m_lastTab || tab != m_lastTab;
+    m_tabManager->changePage(page);
+    if (refresh) {
+        updatePlugInWidgets();
+        updateMenus();
+        m_lastTab = tab;
+    }
+    if (!page)
+        m_lastTab = nullptr;
+}
+
+void MainWindow::clearUI()
+{
+    if (book())
+        return;
+    if (m_tabManager) {
+        m_plugins.removeAll(m_tabManager->plugins());
+        m_tabManager->clearPages();
+        delete m_tabManager;
+    }
+    if (m_fontManager) {
+        removeDockWidget(m_fontManager);
+        m_fontManager->deleteLater();
+        m_docks.removeOne(m_fontManager);
+    }
+    m_fontManager = nullptr;
+    m_plugins.forgetCurrent();
+    m_tabManager = nullptr;
+    m_bookController->setTabManager(nullptr);
+    if (m_console)
+        m_console->clear();
+    m_lastTab = nullptr;
+}
+
+QMenu *MainWindow::createPopupMenu()
+{
+    auto *menu = new QMenu(this);
+    const QList<QDockWidget *> docks = findChildren<QDockWidget *>();
+    for (QDockWidget *dock : docks) {
+        if (dock->parentWidget() != this)
+            continue;
+        PluginWidget *plugin = PluginPlacement::pluginOf(dock);
+        if (!plugin || m_plugins.isCurrentType(plugin->pluginType()))
+            menu->addAction(dock->toggleViewAction());
+    }
+    if (!docks.isEmpty())
+        menu->addSeparator();
+    menu->addAction(ui->actionHtml_View);
+    menu->addAction(ui->actionPreview);
+    menu->addSeparator();
+    QMenu *toolBars = menu->addMenu(tr("Toolbars"));
+    for (QToolBar *toolBar : findChildren<QToolBar *>()) {
+        if (toolBar->parentWidget() != this)
+            continue;
+        PluginWidget *plugin = PluginPlacement::pluginOf(toolBar);
+        if (!plugin || m_plugins.isCurrentType(plugin->pluginType()))
+            toolBars->addAction(toolBar->toggleViewAction());
+    }
+    return menu;
 }
 
 void MainWindow::showWelcome()

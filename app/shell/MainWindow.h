@@ -3,21 +3,28 @@
 // page or the book's tabs, the console; it routes commands to the book controller and follows
 // the book's life cycle.
 
+#include "PluginPlacement.h"
+
 #include <QDir>
 #include <QList>
 #include <QMainWindow>
+#include <QPointer>
 
 #include <memory>
 
 class BookController;
 class ConsoleDock;
+class GenericTab;
 class QAction;
+class QDockWidget;
+class TabManager;
 
 namespace Ui {
 class MainWindow;
 }
 namespace Vellor {
 class FixedLayoutBook;
+class Page;
 namespace Log {
 class RollingFileAppender;
 }
@@ -36,6 +43,9 @@ public:
     int viewMode() const { return m_viewMode; }
     QDir logDirectory();
     ConsoleDock *console() const { return m_console; }
+    // The open book's tabs; null while no book is set up.
+    TabManager *tabManager() const { return m_tabManager; }
+    QMenu *createPopupMenu() override;
 
 signals:
     void bookClosed();
@@ -46,8 +56,12 @@ signals:
 public slots:
     void hideWelcome();
     void updateMenus();
+    void updateComicPageTabs();
     void appendConsoleMessage(QString message);
+    void updatePlugInWidgets();
+    void clearUI();
     void showErrorDialog(QString message);
+    void setUpBookLoad();
     void showWelcome();
     void showConsole();
 
@@ -64,12 +78,22 @@ private:
     void setUpConsole();
     void connectActions();
     void setUpTabShortcuts();
+    void setUpTabManager();
+    void placePlugins();
+    // The page the book's page list has selected; null when none or several are.
+    Vellor::Page *selectedPage() const;
     // Actions whose commands are not part of the editor yet: they stay disabled.
     QList<QAction *> pendingActions() const;
 
     std::unique_ptr<Ui::MainWindow> ui;
     ConsoleDock *m_console = nullptr;
+    TabManager *m_tabManager = nullptr;
+    PluginPlacement m_plugins{this};
     QList<QWidget *> m_docks;
+    // The tab for which plug-ins and menus were last refreshed.
+    GenericTab *m_lastTab = nullptr;
+    // The font manager of the book set-up, when there is one.
+    QPointer<QDockWidget> m_fontManager;
     int m_viewMode = 0;
     std::shared_ptr<Vellor::Log::RollingFileAppender> m_logAppender;
     BookController *m_bookController = nullptr;

@@ -2,9 +2,13 @@
 
 #include "ui_MainWindow.h"
 
-#include "docks/ConsoleDock.h"
+#include "MainWindow.h"
+
+#include "app/docks/ConsoleDock.h"
+#include "app/tabs/TabManager.h"
 
 #include "book/BookType.h"
+#include "book/BookUtils.h"
 #include "book/FixedLayoutBook.h"
 
 #include <QDockWidget>
@@ -63,6 +67,18 @@ void MenuRules::apply(Ui::MainWindow &ui, Vellor::FixedLayoutBook *book, Console
         if (console)
             console->hide();
     }
+}
+
+void MenuRules::applyPanelNavigation(Ui::MainWindow &ui, Vellor::FixedLayoutBook *book, int tabIndex)
+{
+    const bool shown = book && tabIndex == TabManager::PreviewTabIndex && book->bookType() == Vellor::MangaBookType;
+    if (shown) {
+        const bool rightToLeft = !BookUtils::isLeftToRight(book->bookMetadata().writingMode());
+        ui.actionNextPane->setToolTip(rightToLeft ? MainWindow::tr("Previous Panel") : MainWindow::tr("Next Panel"));
+        ui.actionPreviousPane->setToolTip(rightToLeft ? MainWindow::tr("Next Panel") : MainWindow::tr("Previous Panel"));
+    }
+    ui.actionNextPane->setVisible(shown);
+    ui.actionPreviousPane->setVisible(shown);
 }
 
 int MenuRules::viewModeFor(Vellor::FixedLayoutBook *book, int currentMode)

@@ -19,6 +19,9 @@ class MenuRules
 public:
     static void apply(Ui::MainWindow &ui, Vellor::FixedLayoutBook *book, ConsoleDock *console,
                       const QList<QWidget *> &docks);
+    // Next and previous panel are shown only for a manga book on the preview tab, swapped in
+    // their tool tips for a book read right to left.
+    static void applyPanelNavigation(Ui::MainWindow &ui, Vellor::FixedLayoutBook *book, int tabIndex);
     // 0 portrait, 1 landscape; the current mode when no book is open or the book leaves it free.
     static int viewModeFor(Vellor::FixedLayoutBook *book, int currentMode);
 

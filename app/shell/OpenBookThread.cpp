@@ -16,8 +16,11 @@ void OpenBookThread::run()
 {
     if (m_filePath.isEmpty())
         return;
-    const QString opfPath = QFileUtils::opfPathFor(m_filePath);
+    QString why;
+    const QString opfPath = QFileUtils::opfPathFor(m_filePath, &why);
     if (opfPath.isEmpty()) {
+        if (!why.isEmpty())
+            emit emitConsoleMessage(why);
         emit emitConsoleMessage(tr("Could not open Book %1. Valid OPF not found.").arg(m_filePath));
         return;
     }

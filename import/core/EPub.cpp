@@ -57,7 +57,7 @@ QString EPub::opfPath()
             emit emitConsoleMessage(tr("Unable to open container.xml"));
         } else {
             const QString candidate = containerRootFile(name);
-            if (!candidate.isEmpty() && names.contains(candidate)) {
+            if (!candidate.isEmpty() && names.contains(candidate) && isExtractable(candidate)) {
                 opfPath_ = candidate;
                 return opfPath_;
             }
@@ -67,11 +67,18 @@ QString EPub::opfPath()
 
     const QRegularExpression opfPattern(QRegularExpression::anchoredPattern(".*[.]opf$"));
     for (const QString &name : names) {
-        if (opfPattern.match(name).hasMatch()) {
+        if (opfPattern.match(name).hasMatch() && isExtractable(name)) {
             opfPath_ = name;
             return opfPath_;
         }
     }
     emit emitConsoleMessage(tr("OPF file NOT found in %1").arg(epubPath));
     return QString();
+}
+
+bool EPub::isExtractable(const QString &entryName) const
+{
+    // Extraction skips names that are absolute or climb out; such a name never names the
+    // package that is opened and later written.
+    return !UnzipWrapper::safeTargetPath(entryName, extractDir).isEmpty();
 }

@@ -27,6 +27,7 @@ signals:
 
 private:
     QString containerRootFile(const QString &containerEntry);
+    bool isExtractable(const QString &entryName) const;
 
     QString epubPath;
     QString extractDir;

@@ -29,6 +29,10 @@ public:
 
     QDir extractAll(const QString &destinationDir);
 
+    // The path of the entry inside destinationDir, or an empty text when the name is
+    // absolute or climbs out of it.
+    static QString safeTargetPath(const QString &entryName, const QString &destinationDir);
+
 signals:
     void emitConsoleMessage(QString message);
     void emitConsoleDebugMessage(QString message);
@@ -41,9 +45,6 @@ private:
     };
 
     bool goToEntry(const QString &entryName);
-    // The path of the entry inside destinationDir, or an empty text when the name is
-    // absolute or climbs out of it.
-    static QString safeTargetPath(const QString &entryName, const QString &destinationDir);
 
     QString zipPath;
     void *handle;

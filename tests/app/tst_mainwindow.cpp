@@ -159,7 +159,8 @@ void TestMainWindow::welcomeOpenButtonOpensTheChosenBook()
     QVERIFY(MainWindow::instance()->book());
     QCOMPARE(answerer.titles().value(0), QStringLiteral("Open Book"));
     QCOMPARE(MainWindow::instance()->book()->opfPath(), opf);
-    QCOMPARE(tabTexts(), (QStringList{"Design", "HTML", "HTML Preview"}));
+    // Html View and Preview start unchecked: only the Design tab.
+    QCOMPARE(tabTexts(), QStringList{"Design"});
     QVERIFY(action("actionCloseBook")->isEnabled());
     QVERIFY(action("actionSave")->isEnabled());
     QVERIFY(action("actionConsole")->isEnabled());
@@ -178,10 +179,16 @@ void TestMainWindow::tabShortcutsBeyondTheLastTabChangeNothing()
     // The busy dialog of the open took the activation with it.
     MainWindow::instance()->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(MainWindow::instance()));
-    QTest::keyClick(MainWindow::instance(), Qt::Key_3, Qt::ControlModifier);
-    QCOMPARE(tabs()->currentIndex(), 2);
+    QTest::keyClick(MainWindow::instance(), Qt::Key_2, Qt::ControlModifier);
+    QCOMPARE(tabs()->currentIndex(), 0);
+    // With the HTML tab hidden, Ctrl+2 selects whatever tab is second.
+    action("actionPreview")->trigger();
+    QTest::keyClick(MainWindow::instance(), Qt::Key_2, Qt::ControlModifier);
+    QCOMPARE(tabs()->currentIndex(), 1);
+    QCOMPARE(tabs()->tabText(1), QStringLiteral("HTML Preview"));
     QTest::keyClick(MainWindow::instance(), Qt::Key_1, Qt::ControlModifier);
     QCOMPARE(tabs()->currentIndex(), 0);
+    action("actionPreview")->trigger();
 }
 
 void TestMainWindow::menusFollowTheKindAndOrientationOfTheBook_data()

@@ -79,26 +79,80 @@ private slots:
         QCOMPARE(readAll(first), kOpf);
     }
 
-    void epubWithoutPackageDocument()
+    void epubWithoutPackageDocumentSaysSoAndLeavesNoFolder_data()
     {
-        QTemporaryDir dir;
-        const QString epub = dir.filePath("Empty.epub");
-        QVERIFY(writeEpub(epub, QByteArray(), {{"OEBPS/readme.txt", "no package here"}}));
-        QCOMPARE(QFileUtils::opfPathFor(epub), QString());
-        QVERIFY(!m_capture->containsText("Failed to import EPUB"));
-        QVERIFY(QFileInfo(dir.filePath("px2-Empty/OEBPS/readme.txt")).isFile());
+        QTest::addColumn<QString>("name");
+        QTest::newRow("epub") << "Empty.epub";
+        QTest::newRow("plain zip named epub") << "Zipped.epub";
     }
 
-    void brokenEpub()
+    void epubWithoutPackageDocumentSaysSoAndLeavesNoFolder()
+    {
+        QFETCH(QString, name);
+        QTemporaryDir dir;
+        const QString epub = dir.filePath(name);
+        if (name.startsWith("Empty"))
+            QVERIFY(writeEpub(epub, QByteArray(), {{"OEBPS/readme.txt", "no package here"}}));
+        else
+            QVERIFY(writeZip(epub, {{"pages/001.jpg", "not really"}, {"readme.txt", "a zip"}}));
+        QString message;
+        QCOMPARE(QFileUtils::opfPathFor(epub, &message), QString());
+        QVERIFY(!m_capture->containsText("Failed to import EPUB"));
+        QCOMPARE(message, "Error: no package document found in " + epub);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{name});
+    }
+
+    void brokenEpubSaysSoAndLeavesNoFolder()
     {
         QTemporaryDir dir;
         QFile f(dir.filePath("Broken.epub"));
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("not an archive");
         f.close();
-        QCOMPARE(QFileUtils::opfPathFor(f.fileName()), QString());
+        QString message;
+        QCOMPARE(QFileUtils::opfPathFor(f.fileName(), &message), QString());
         QVERIFY(m_capture->contains("QFileUtils", Level::Error, "Failed to import EPUB"));
-        QVERIFY(QFileInfo(dir.filePath("px2-Broken")).isDir()); // left behind, as documented
+        QVERIFY2(message.contains(f.fileName()), qPrintable(message));
+        QVERIFY(!QFileInfo::exists(dir.filePath("px2-Broken")));
+    }
+
+    // A container that names a package outside the extraction folder: the user's own book
+    // beside the EPUB, an absolute path, a device. Nothing there may be opened or changed.
+    void hostilePackagePathIsRefused_data()
+    {
+        QTest::addColumn<QByteArray>("fullPath");
+        QTest::addColumn<bool>("listedAsEntry");
+        QTest::newRow("climbs out to the book beside") << QByteArray("../book.opf") << true;
+        QTest::newRow("climbs out through a folder") << QByteArray("OEBPS/../../book.opf") << true;
+        QTest::newRow("absolute path") << QByteArray("@ABS@") << true;
+        QTest::newRow("device") << QByteArray("/dev/zero") << true;
+        QTest::newRow("folder entry") << QByteArray("OEBPS/") << true;
+    }
+
+    void hostilePackagePathIsRefused()
+    {
+        QFETCH(QByteArray, fullPath);
+        QFETCH(bool, listedAsEntry);
+        QTemporaryDir dir;
+        const QString mine = dir.filePath("book.opf");
+        {
+            QFile f(mine);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(kOpf);
+        }
+        fullPath.replace("@ABS@", QFile::encodeName(mine));
+        const QString epub = dir.filePath("Hostile.epub");
+        QList<QPair<QByteArray, QByteArray>> files{{"OEBPS/html/p1.xhtml", "<p/>"}};
+        if (listedAsEntry)
+            files.append({fullPath, kOpf});
+        QVERIFY(writeEpub(epub, fullPath, files));
+
+        QString message;
+        QCOMPARE(QFileUtils::opfPathFor(epub, &message), QString());
+        QVERIFY2(message.startsWith("Error:") && message.contains(epub), qPrintable(message));
+        QCOMPARE(readAll(mine), kOpf);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name),
+                 QStringList({"Hostile.epub", "book.opf"}));
     }
 
     void epubBesideAFolderThatCannotBeMade()
@@ -137,8 +191,20 @@ private slots:
 
         // A book the tool rejects.
         m_capture->clear();
-        QCOMPARE(QFileUtils::opfPathFor(dir.filePath("Other.ZENO")), QString());
+        QString message;
+        QCOMPARE(QFileUtils::opfPathFor(dir.filePath("Other.ZENO"), &message), QString());
         QVERIFY(m_capture->contains("QFileUtils", Level::Error, "Failed to import Zeno"));
+        QVERIFY2(message.contains(dir.filePath("Other.ZENO")), qPrintable(message));
+        QVERIFY(!QFileInfo::exists(dir.filePath("px2-Other")));
+
+        // A source whose container leads out of the folder.
+        const QString hostile = dir.filePath("hostile.epub");
+        QVERIFY(writeEpub(hostile, "../content.opf", {{"../content.opf", kOpf}}));
+        qputenv("SOURCE", QFile::encodeName(hostile));
+        message.clear();
+        QCOMPARE(QFileUtils::opfPathFor(book, &message), QString());
+        QVERIFY2(message.startsWith("Error:"), qPrintable(message));
+        QVERIFY(!QFileInfo::exists(dir.filePath("content.opf")));
     }
 };
 

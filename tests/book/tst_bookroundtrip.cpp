@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QWebElement>
+#include <QXmlStreamReader>
 #include <QWebFrame>
 #include <QWebPage>
 #include <QtTest>
@@ -191,6 +192,16 @@ void TestBookRoundTrip::compareBooks(FixedLayoutBook *reopened, const QList<Page
     QVERIFY(!reopened->parent());
     QCOMPARE(reopened->pageCount(), pages.size());
     for (int i = 0; i < pages.size(); ++i) {
+        // Every page file is read by a strict, namespace-aware XML reader.
+        QFile file(reopened->page(i)->getFilePath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QXmlStreamReader xml(&file);
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (xml.isStartElement() && xml.name() == QLatin1String("html"))
+                QCOMPARE(xml.namespaceUri().toString(), QStringLiteral("http://www.w3.org/1999/xhtml"));
+        }
+        QVERIFY2(!xml.hasError(), qPrintable(file.fileName() + ": " + xml.errorString()));
         Page *page = reopened->page(i);
         QCOMPARE(page->thread(), QThread::currentThread());
         const PageRecord again = record(page);

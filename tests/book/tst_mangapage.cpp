@@ -192,7 +192,8 @@ void TestMangaPage::pageWithoutImageCountsAsParsed()
     MangaPage page(file, QStringLiteral("One"), manga.get());
     Vellor::Log::Logger::removeAppender(capture);
 
-    QCOMPARE(page.getImagePath(), QFileInfo(file).absolutePath() + "/");
+    // A page that shows no image names none, and says so.
+    QCOMPARE(page.getImagePath(), QString());
     QVERIFY(page.isParsed());
     QCOMPARE(page.getImageSize(), QSize(-1, -1));
     QCOMPARE(page.getDisplaySize(), QSize(600, 800));

@@ -366,7 +366,7 @@ void TestOPFDocument::loadRemovesTocFromSpine()
     QVERIFY(written.setContent(bytesOf(path())));
     QCOMPARE(childIds(section(written, "spine"), "idref"), QStringList({"p1", "p2", "p3"}));
     // The declaration of the loaded file is kept.
-    QVERIFY(bytesOf(path()).startsWith("<?xml version='1.0' encoding='UTF-8'?>\n<package "));
+    QVERIFY(bytesOf(path()).startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<package "));
 }
 
 void TestOPFDocument::packageWithoutSpine()

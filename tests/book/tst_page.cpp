@@ -145,8 +145,9 @@ private slots:
         QWebElement root = load(pageLinkHtml(QStringLiteral(
             "<link rel=\"stylesheet\" type=\"text/css\" data-app-orvn-lx-created-style=\"data-app-orvn-lx-font-style\" href=\"old-fonts.css\"/>")));
         b.page->addBookStyleSheetLinks(root);
-        // No sheet on disk: nothing is added and the link already there stays.
-        QCOMPARE(linkHrefs(root, QStringLiteral("link")), QStringList{QStringLiteral("old-fonts.css")});
+        // No sheet on disk: nothing is added, and a fonts link to a sheet the book does not
+        // have goes.
+        QCOMPARE(linkHrefs(root, QStringLiteral("link")), QStringList());
 
         writeFile(b.book->fontsCssPath(), "@charset UTF-8;\n");
         writeFile(b.book->templateCssPath(), "div.fs{}\n");

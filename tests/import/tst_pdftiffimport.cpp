@@ -235,8 +235,10 @@ private slots:
         QVERIFY(thread->images().isEmpty());
         const QStringList texts = messages(spy);
         QVERIFY2(!texts.isEmpty(), "a failure is reported");
-        QCOMPARE(texts.last(), kind == "pdf" ? QString("PDF Image Extraction failed")
-                                             : QString("TIFF Image Extraction failed"));
+        // The tool's own error output may follow the failure text.
+        QVERIFY2(texts.last().startsWith(kind == "pdf" ? QString("PDF Image Extraction failed")
+                                                       : QString("TIFF Image Extraction failed")),
+                 qPrintable(texts.last()));
         if (!extraMessage.isEmpty())
             QVERIFY2(texts.first().contains(extraMessage), qPrintable(texts.first()));
     }
@@ -260,7 +262,7 @@ private slots:
 
     void toolOutputReachesTheCaller()
     {
-        fakeTools({{"pdftoppm", "printf 'working\\r\\n'; sleep 0.3; printf 'P6\\n2 1\\n255\\n\\377\\0\\0\\0\\377\\0' > ./-1.ppm"}});
+        fakeTools({{"pdftoppm", "printf 'working\\r\\n'; sleep 0.3; printf 'P6\\n2 2\\n255\\n\\377\\0\\0\\0\\377\\0\\377\\0\\0\\0\\377\\0' > ./-1.ppm"}});
         PDF::PDFImageConversionThread thread(m_tmp.filePath("any.pdf"));
         QSignalSpy spy(&thread, &ImageConversionThread::emitImageConversionMessage);
         runToEnd(thread);
@@ -346,8 +348,13 @@ private slots:
     void tiffPageNames()
     {
         // Split pages are taken as "*.tif", or "xa*.tiff"; other files in the folder are not.
+        const QString page = m_tmp.filePath("names-page.tif");
+        QImage img(20, 20, QImage::Format_RGB32);
+        img.fill(Qt::gray);
+        QVERIFY(img.save(page, "TIFF"));
+        qputenv("SPLIT_PAGE", QFile::encodeName(page));
         fakeTools({{"tiffinfo", "exit 0"},
-                   {"tiffsplit", "for n in xaab.tif xaaa.tif xab.tiff ya.tiff out.tiff note.txt; do : > $n; done"}});
+                   {"tiffsplit", "for n in xaab.tif xaaa.tif xab.tiff ya.tiff out.tiff note.txt; do cp \"$SPLIT_PAGE\" $n; done"}});
         TIFF::TIFFImporter importer;
         QStringList images;
         QVERIFY(importer.import(m_tmp.filePath("x.tif"), images));

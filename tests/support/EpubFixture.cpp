@@ -13,6 +13,11 @@ bool writeEpub(const QString &path, const QByteArray &opfEntry, const QList<QPai
                         "xmlns=\"urn:oasis:names:tc:opendocument:xmlns:container\"><rootfiles><rootfile full-path=\"" +
                             opfEntry + "\" media-type=\"application/oebps-package+xml\"/></rootfiles></container>"});
     entries += files;
+    return writeZip(path, entries);
+}
+
+bool writeZip(const QString &path, const QList<QPair<QByteArray, QByteArray>> &entries)
+{
     zipFile zf = zipOpen64(QFile::encodeName(path).constData(), APPEND_STATUS_CREATE);
     if (!zf)
         return false;

@@ -1,0 +1,6 @@
+#include "PreviewTab.h"
+
+PreviewTab::PreviewTab(QWidget *tabPage)
+    : GenericTab(tabPage)
+{
+}

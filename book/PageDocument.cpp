@@ -1,0 +1,437 @@
+#include "PageDocument.h"
+
+#include <libxml/HTMLparser.h>
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+
+#include <QSet>
+
+#include <mutex>
+
+namespace {
+
+const char *const kXhtmlNamespace = "http://www.w3.org/1999/xhtml";
+
+void initLibxml()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { xmlInitParser(); });
+}
+
+QString str(const xmlChar *s)
+{
+    return s ? QString::fromUtf8(reinterpret_cast<const char *>(s)) : QString();
+}
+
+bool named(const xmlNode *n, const char *name)
+{
+    return n && n->type == XML_ELEMENT_NODE && xmlStrcasecmp(n->name, BAD_CAST name) == 0;
+}
+
+QString attribute(const xmlNode *n, const QString &name)
+{
+    for (const xmlAttr *a = n->properties; a; a = a->next) {
+        QString full = str(a->name);
+        if (a->ns && a->ns->prefix)
+            full = str(a->ns->prefix) + QLatin1Char(':') + full;
+        if (full == name) {
+            xmlChar *value = xmlNodeGetContent(reinterpret_cast<const xmlNode *>(a));
+            const QString result = str(value);
+            xmlFree(value);
+            return result;
+        }
+    }
+    return QString();
+}
+
+bool hasAttribute(const xmlNode *n, const QString &name)
+{
+    for (const xmlAttr *a = n->properties; a; a = a->next) {
+        QString full = str(a->name);
+        if (a->ns && a->ns->prefix)
+            full = str(a->ns->prefix) + QLatin1Char(':') + full;
+        if (full == name)
+            return true;
+    }
+    return false;
+}
+
+// Depth-first, in document order; stops when visit returns false.
+template <typename Visit>
+bool walk(const xmlNode *n, Visit &&visit)
+{
+    for (; n; n = n->next) {
+        if (n->type == XML_ELEMENT_NODE) {
+            if (!visit(n))
+                return false;
+            if (!walk(n->children, visit))
+                return false;
+        }
+    }
+    return true;
+}
+
+bool insideDiv(const xmlNode *n)
+{
+    for (const xmlNode *p = n->parent; p && p->type == XML_ELEMENT_NODE; p = p->parent) {
+        if (named(p, "div"))
+            return true;
+    }
+    return false;
+}
+
+bool isXmlChar(uint c)
+{
+    if (c < 0x20)
+        return c == 0x9 || c == 0xA || c == 0xD;
+    return !(c >= 0xD800 && c <= 0xDFFF) && c != 0xFFFE && c != 0xFFFF && c <= 0x10FFFF;
+}
+
+QString escaped(const QString &text, bool attributeValue, QChar quote = QLatin1Char('"'))
+{
+    QString r;
+    r.reserve(text.size() + 16);
+    const QVector<uint> codes = text.toUcs4();
+    for (uint c : codes) {
+        if (!isXmlChar(c))
+            r += QChar(0xFFFD);
+        else if (c == '&')
+            r += QLatin1String("&amp;");
+        else if (c == '<')
+            r += QLatin1String("&lt;");
+        else if (c == '>')
+            r += QLatin1String("&gt;");
+        else if (attributeValue && c == quote.unicode())
+            r += quote == QLatin1Char('"') ? QLatin1String("&quot;") : QLatin1String("&apos;");
+        else if (attributeValue && (c == '\n' || c == '\r' || c == '\t'))
+            r += QStringLiteral("&#x%1;").arg(c, 0, 16);
+        else
+            r += QString::fromUcs4(&c, 1);
+    }
+    return r;
+}
+
+QString onlyXmlChars(const QString &text)
+{
+    QString r;
+    const QVector<uint> codes = text.toUcs4();
+    for (uint c : codes)
+        r += isXmlChar(c) ? QString::fromUcs4(&c, 1) : QString(QChar(0xFFFD));
+    return r;
+}
+
+const QSet<QString> &voidElements()
+{
+    static const QSet<QString> names = {"area", "base", "br", "col", "embed", "hr", "img", "input",
+                                        "link", "meta", "param", "source", "track", "wbr"};
+    return names;
+}
+
+// Panel data is JSON: it reads best, and is stored, in single quotes with plain double
+// quotes inside.
+QString attributeText(const QString &value)
+{
+    const QChar quote = value.contains(QLatin1Char('"')) && !value.contains(QLatin1Char('\''))
+                            ? QLatin1Char('\'') : QLatin1Char('"');
+    return quote + escaped(value, true, quote) + quote;
+}
+
+class XhtmlWriter
+{
+public:
+    QString out;
+
+    void children(const xmlNode *n, bool raw)
+    {
+        for (; n; n = n->next)
+            node(n, raw);
+    }
+
+    void node(const xmlNode *n, bool raw)
+    {
+        switch (n->type) {
+        case XML_ELEMENT_NODE:
+            element(n);
+            break;
+        case XML_TEXT_NODE:
+            out += raw ? onlyXmlChars(str(n->content)) : escaped(str(n->content), false);
+            break;
+        case XML_CDATA_SECTION_NODE: {
+            QString value = onlyXmlChars(str(n->content));
+            value.replace(QLatin1String("]]>"), QLatin1String("]]]]><![CDATA[>"));
+            out += QLatin1String("<![CDATA[") + value + QLatin1String("]]>");
+            break;
+        }
+        case XML_COMMENT_NODE: {
+            QString value = onlyXmlChars(str(n->content));
+            // The web view turns the XML declaration into a comment; it is written anew.
+            if (value.trimmed().startsWith(QLatin1String("?xml")))
+                break;
+            while (value.contains(QLatin1String("--")))
+                value.replace(QLatin1String("--"), QLatin1String("- -"));
+            if (value.endsWith(QLatin1Char('-')))
+                value += QLatin1Char(' ');
+            out += QLatin1String("<!--") + value + QLatin1String("-->");
+            break;
+        }
+        case XML_PI_NODE:
+            if (xmlStrcasecmp(n->name, BAD_CAST "xml") != 0) {
+                QString data = onlyXmlChars(str(n->content));
+                data.replace(QLatin1String("?>"), QLatin1String("? >"));
+                out += QLatin1String("<?") + str(n->name) + QLatin1Char(' ') + data + QLatin1String("?>");
+            }
+            break;
+        default:
+            break;
+        }
+    }
+
+    static QString qualified(const xmlNs *ns, const xmlChar *name)
+    {
+        const QString local = str(name);
+        return ns && ns->prefix ? str(ns->prefix) + QLatin1Char(':') + local : local;
+    }
+
+    void element(const xmlNode *n)
+    {
+        const QString name = qualified(n->ns, n->name);
+        const bool root = !n->parent || n->parent->type == XML_DOCUMENT_NODE
+                          || n->parent->type == XML_HTML_DOCUMENT_NODE;
+        out += QLatin1Char('<') + name;
+
+        QSet<QString> written;
+        bool defaultNamespace = false;
+        for (const xmlNs *ns = n->nsDef; ns; ns = ns->next) {
+            const QString attr = ns->prefix ? QStringLiteral("xmlns:") + str(ns->prefix) : QStringLiteral("xmlns");
+            if (!ns->prefix)
+                defaultNamespace = true;
+            written.insert(attr);
+            out += QLatin1Char(' ') + attr + QLatin1String("=\"") + escaped(str(ns->href), true) + QLatin1Char('"');
+        }
+        if (root && !defaultNamespace) {
+            written.insert(QStringLiteral("xmlns"));
+            out += QLatin1String(" xmlns=\"") + QLatin1String(kXhtmlNamespace) + QLatin1Char('"');
+        }
+        for (const xmlAttr *a = n->properties; a; a = a->next) {
+            const QString attr = qualified(a->ns, a->name);
+            // HTML keeps a written xmlns as a plain attribute; XML allows each name once.
+            if (written.contains(attr))
+                continue;
+            written.insert(attr);
+            xmlChar *value = xmlNodeGetContent(reinterpret_cast<const xmlNode *>(a));
+            out += QLatin1Char(' ') + attr + QLatin1Char('=') + attributeText(str(value));
+            xmlFree(value);
+        }
+
+        const QString lower = name.toLower();
+        if (voidElements().contains(lower)) {
+            out += QLatin1String("/>");
+            return;
+        }
+        out += QLatin1Char('>');
+        const bool rawText = lower == QLatin1String("script") || lower == QLatin1String("style");
+        if (rawText)
+            rawContent(n);
+        else
+            children(n->children, false);
+        out += QLatin1String("</") + name + QLatin1Char('>');
+    }
+
+    // Script and style text read by an HTML parser as it stands and by an XML parser through
+    // a commented section, so both readers see the same text.
+    void rawContent(const xmlNode *n)
+    {
+        QString text;
+        bool onlyText = true;
+        for (const xmlNode *c = n->children; c; c = c->next) {
+            if (c->type == XML_TEXT_NODE || c->type == XML_CDATA_SECTION_NODE)
+                text += str(c->content);
+            else
+                onlyText = false;
+        }
+        if (!onlyText) {
+            children(n->children, false);
+            return;
+        }
+        text = onlyXmlChars(text);
+        if (!text.contains(QLatin1Char('<')) && !text.contains(QLatin1Char('&'))) {
+            out += text;
+            return;
+        }
+        text.replace(QLatin1String("]]>"), QLatin1String("]]]]><![CDATA[>"));
+        out += QLatin1String("/*<![CDATA[*/") + text + QLatin1String("/*]]>*/");
+    }
+};
+
+} // namespace
+
+struct PageDocument::Data
+{
+    xmlDocPtr doc = nullptr;
+    ~Data()
+    {
+        if (doc)
+            xmlFreeDoc(doc);
+    }
+};
+
+namespace {
+
+xmlDocPtr readXml(const QByteArray &utf8)
+{
+    xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
+    if (!ctxt)
+        return nullptr;
+    xmlDocPtr doc = xmlCtxtReadMemory(ctxt, utf8.constData(), utf8.size(), nullptr, "UTF-8",
+                                      XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_NOENT
+                                          | XML_PARSE_NOCDATA);
+    const bool wellFormed = ctxt->wellFormed && ctxt->nsWellFormed;
+    xmlFreeParserCtxt(ctxt);
+    if (doc && !wellFormed) {
+        xmlFreeDoc(doc);
+        doc = nullptr;
+    }
+    return doc;
+}
+
+} // namespace
+
+PageDocument::PageDocument(const QString &text)
+    : d(std::make_unique<Data>())
+{
+    initLibxml();
+    const QByteArray utf8 = text.toUtf8();
+    if (utf8.isEmpty())
+        return;
+    d->doc = readXml(utf8);
+    m_xml = d->doc != nullptr;
+    if (!d->doc) {
+        d->doc = htmlReadMemory(utf8.constData(), utf8.size(), nullptr, "UTF-8",
+                                HTML_PARSE_RECOVER | HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING | HTML_PARSE_NONET
+                                    | HTML_PARSE_NODEFDTD);
+    }
+}
+
+PageDocument::~PageDocument() = default;
+
+bool PageDocument::isNull() const
+{
+    return !d->doc || !xmlDocGetRootElement(d->doc);
+}
+
+bool PageDocument::isWellFormedXml(const QString &text)
+{
+    initLibxml();
+    xmlDocPtr doc = readXml(text.toUtf8());
+    if (!doc)
+        return false;
+    xmlFreeDoc(doc);
+    return true;
+}
+
+namespace {
+
+struct ImageFind
+{
+    const xmlNode *inDiv = nullptr;
+    const xmlNode *inBody = nullptr;
+};
+
+ImageFind findImages(xmlDocPtr doc)
+{
+    ImageFind found;
+    if (!doc)
+        return found;
+    walk(xmlDocGetRootElement(doc), [&](const xmlNode *n) {
+        if (!named(n, "img"))
+            return true;
+        if (!found.inBody) {
+            for (const xmlNode *p = n->parent; p && p->type == XML_ELEMENT_NODE; p = p->parent) {
+                if (named(p, "body")) {
+                    found.inBody = n;
+                    break;
+                }
+            }
+        }
+        if (insideDiv(n)) {
+            found.inDiv = n;
+            return false;
+        }
+        return true;
+    });
+    return found;
+}
+
+} // namespace
+
+QString PageDocument::imageSrc() const
+{
+    const ImageFind found = findImages(d->doc);
+    const xmlNode *img = found.inDiv ? found.inDiv : found.inBody;
+    return img ? attribute(img, QStringLiteral("src")) : QString();
+}
+
+bool PageDocument::imageOutsideDiv() const
+{
+    const ImageFind found = findImages(d->doc);
+    return !found.inDiv && found.inBody;
+}
+
+int PageDocument::countElements(const QString &tag, const QString &attributeName, const QString &value) const
+{
+    if (!d->doc)
+        return 0;
+    const QByteArray name = tag.toUtf8();
+    int count = 0;
+    walk(xmlDocGetRootElement(d->doc), [&](const xmlNode *n) {
+        if (named(n, name.constData()) && hasAttribute(n, attributeName) && attribute(n, attributeName) == value)
+            ++count;
+        return true;
+    });
+    return count;
+}
+
+QString PageDocument::metaContent(const QString &name) const
+{
+    if (!d->doc)
+        return QString();
+    QString content;
+    walk(xmlDocGetRootElement(d->doc), [&](const xmlNode *n) {
+        if (named(n, "meta") && attribute(n, QStringLiteral("name")) == name) {
+            content = attribute(n, QStringLiteral("content"));
+            return false;
+        }
+        return true;
+    });
+    return content;
+}
+
+QStringList PageDocument::linkHrefs(const QString &attributeName, const QString &value) const
+{
+    QStringList hrefs;
+    if (!d->doc)
+        return hrefs;
+    walk(xmlDocGetRootElement(d->doc), [&](const xmlNode *n) {
+        if (named(n, "link") && hasAttribute(n, attributeName) && attribute(n, attributeName) == value)
+            hrefs << attribute(n, QStringLiteral("href"));
+        return true;
+    });
+    return hrefs;
+}
+
+QString PageDocument::toXhtml() const
+{
+    XhtmlWriter writer;
+    writer.out = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE html>\n");
+    if (!d->doc)
+        return writer.out + QStringLiteral("<html xmlns=\"%1\"><head><title></title></head><body></body></html>\n")
+                                .arg(QLatin1String(kXhtmlNamespace));
+    for (const xmlNode *n = d->doc->children; n; n = n->next) {
+        if (n->type == XML_DTD_NODE)
+            continue;
+        writer.node(n, false);
+        if (n->type == XML_ELEMENT_NODE)
+            writer.out += QLatin1Char('\n');
+    }
+    return writer.out;
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+// A page file read with libxml2: XML when the text is well-formed, HTML otherwise. Reading a
+// page for the model needs no layout and no script, so no web view is made for it.
+class PageDocument
+{
+public:
+    explicit PageDocument(const QString &text);
+    ~PageDocument();
+    PageDocument(const PageDocument &) = delete;
+    PageDocument &operator=(const PageDocument &) = delete;
+
+    bool isNull() const;
+    // The text was well-formed XML.
+    bool isXml() const { return m_xml; }
+
+    // The src of the page image: the first img inside a div, else the first img of the body.
+    QString imageSrc() const;
+    // Whether the image came from the fallback (an img that is not inside a div).
+    bool imageOutsideDiv() const;
+    // Elements with that tag whose attribute has exactly that value.
+    int countElements(const QString &tag, const QString &attribute, const QString &value) const;
+    // The content of the first meta with that name; empty when there is none.
+    QString metaContent(const QString &name) const;
+    // The hrefs of the link elements whose attribute has that value, in document order.
+    QStringList linkHrefs(const QString &attribute, const QString &value) const;
+
+    // The document as well-formed XHTML: XML declaration, doctype, the XHTML namespace,
+    // empty elements closed, and no character that XML does not allow.
+    QString toXhtml() const;
+    static QString toXhtml(const QString &text) { return PageDocument(text).toXhtml(); }
+    // Whether text is well-formed XML.
+    static bool isWellFormedXml(const QString &text);
+
+private:
+    struct Data;
+    std::unique_ptr<Data> d;
+    bool m_xml = false;
+};

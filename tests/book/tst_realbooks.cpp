@@ -1,0 +1,397 @@
+// Books made by other tools, in the shapes the publishing samples use: a spine that lists
+// images or SVG files directly, pages whose image sits straight in the body, pages that an
+// earlier editor saved as HTML. Each is opened, saved and opened again, and the files on disk
+// are checked afterwards.
+
+#include "book/BookFactory.h"
+#include "book/ComicBook.h"
+#include "book/ComicPage.h"
+#include "book/FixedLayoutBook.h"
+#include "book/OPFDocument.h"
+#include "book/Page.h"
+#include "tests/support/TestFiles.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QImage>
+#include <QMutex>
+#include <QThread>
+#include <QPainter>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <QtTest>
+
+#include <memory>
+
+using namespace Vellor;
+
+namespace {
+
+const QString kXhtmlNamespace = QStringLiteral("http://www.w3.org/1999/xhtml");
+
+QString metadata(const QString &title)
+{
+    return QStringLiteral("<dc:title>%1</dc:title><dc:language>ja</dc:language>"
+                          "<meta property=\"rendition:layout\">pre-paginated</meta>"
+                          "<meta name=\"book-type\" content=\"comic\"/><meta name=\"fixed-layout\" content=\"true\"/>"
+                          "<meta name=\"region-mag\" content=\"true\"/><meta name=\"orientation-lock\" content=\"portrait\"/>"
+                          "<meta name=\"original-resolution\" content=\"600x800\"/>")
+        .arg(title);
+}
+
+struct Item
+{
+    QString id;
+    QString href;
+    QString mediaType;
+    QString properties;
+};
+
+// An EPUB 3 style package: items, then the spine of the ids given.
+QString writeOpf(const QString &folder, const QList<Item> &items, const QStringList &spine)
+{
+    QString manifest;
+    QString refs;
+    for (const Item &item : items)
+        manifest += QStringLiteral("<item id=\"%1\" href=\"%2\" fallback=\"fallback\" media-type=\"%3\"/>\n")
+                        .arg(item.id, item.href, item.mediaType);
+    for (const QString &id : spine) {
+        QString properties;
+        for (const Item &item : items) {
+            if (item.id == id && !item.properties.isEmpty())
+                properties = QStringLiteral(" properties=\"%1\"").arg(item.properties);
+        }
+        refs += QStringLiteral("<itemref idref=\"%1\"%2/>\n").arg(id, properties);
+    }
+    const QString opf = QStringLiteral(
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<package xmlns=\"http://www.idpf.org/2007/opf\" version=\"3.0\" unique-identifier=\"uid\" "
+        "prefix=\"rendition: http://www.idpf.org/vocab/rendition/#\">\n"
+        "<metadata xmlns:dc=\"http://purl.org/dc/elements/1.1/\" xmlns:opf=\"http://www.idpf.org/2007/opf\">%1</metadata>\n"
+        "<manifest>\n%2</manifest>\n<spine page-progression-direction=\"rtl\">\n%3</spine>\n</package>\n")
+        .arg(metadata(QStringLiteral("Real")), manifest, refs);
+    const QString path = QDir(folder).filePath(QStringLiteral("content.opf"));
+    writeBytes(path, opf.toUtf8());
+    return path;
+}
+
+QByteArray pngBytes(const QSize &size, const QColor &colour)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    QPainter p(&image);
+    p.setPen(QPen(Qt::black, 4));
+    p.drawRect(10, 10, size.width() - 20, size.height() / 2 - 20);
+    p.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG");
+    return bytes;
+}
+
+QByteArray svgBytes()
+{
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+           "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"600\" height=\"800\" viewBox=\"0 0 600 800\">"
+           "<rect x=\"20\" y=\"20\" width=\"560\" height=\"360\" fill=\"none\" stroke=\"black\" stroke-width=\"6\"/>"
+           "<text x=\"60\" y=\"600\" font-size=\"48\">p2</text></svg>\n";
+}
+
+// What a strict, namespace-aware XML reader says: empty when the file is well-formed XHTML.
+QString strictXhtmlError(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("cannot be read");
+    QXmlStreamReader reader(&file);
+    bool rootSeen = false;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isStartElement() && !rootSeen) {
+            rootSeen = true;
+            if (reader.name() != QLatin1String("html") || reader.namespaceUri() != kXhtmlNamespace)
+                return QStringLiteral("root is not an XHTML html element");
+        }
+    }
+    if (reader.hasError())
+        return reader.errorString() + QStringLiteral(" at line %1").arg(reader.lineNumber());
+    return rootSeen ? QString() : QStringLiteral("no root");
+}
+
+QStringList pageFilesIn(const QString &folder)
+{
+    QStringList files;
+    QDirIterator it(folder, {"*.xhtml", "*.html"}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << it.next();
+    files.sort();
+    return files;
+}
+
+struct Opened
+{
+    std::unique_ptr<FixedLayoutBook> book;
+    QStringList console;
+};
+
+// Opens as the shell does, on a worker thread; the pages are parsed later on this one.
+Opened open(const QString &opf)
+{
+    Opened result;
+    BookFactory *factory = BookFactory::instance();
+    QStringList said;
+    QMutex mutex;
+    FixedLayoutBook *book = nullptr;
+    std::unique_ptr<QThread> worker(QThread::create([&] {
+        auto connection = QObject::connect(factory, &BookFactory::emitConsoleMessage, [&](const QString &text) {
+            QMutexLocker lock(&mutex);
+            said << text;
+        });
+        book = factory->openBook(opf);
+        QObject::disconnect(connection);
+        if (book)
+            book->moveToThread(QCoreApplication::instance()->thread());
+    }));
+    worker->start();
+    worker->wait();
+    result.book.reset(book);
+    result.console = said;
+    return result;
+}
+
+QStringList spineHrefs(const QString &opfPath)
+{
+    OPFDocument opf(opfPath);
+    opf.initOrLoad();
+    QStringList hrefs;
+    for (int i = 0; i < opf.spineItemCount(); ++i)
+        hrefs << opf.spineItemHref(i);
+    return hrefs;
+}
+
+QString manifestMediaType(const QString &opfPath, const QString &href)
+{
+    OPFDocument opf(opfPath);
+    opf.initOrLoad();
+    const QDomNodeList items = opf.elementsByTagName(QStringLiteral("item"));
+    for (int i = 0; i < items.count(); ++i) {
+        const QDomElement item = items.item(i).toElement();
+        if (item.attribute(QStringLiteral("href")) == href)
+            return item.attribute(QStringLiteral("media-type"));
+    }
+    return QString();
+}
+
+} // namespace
+
+class TestRealBooks : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void spineOfImagesGetsAPagePerImageAndKeepsTheImages_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("JPEG images in the spine") << "jpeg";
+        QTest::newRow("SVG files in the spine") << "svg";
+    }
+
+    void spineOfImagesGetsAPagePerImageAndKeepsTheImages()
+    {
+        QFETCH(QString, kind);
+        QTemporaryDir dir;
+        const QString folder = dir.filePath("OPS");
+        QList<Item> items;
+        QMap<QString, QByteArray> images;
+        for (int i = 1; i <= 3; ++i) {
+            const bool svg = kind == "svg";
+            const QString href = QStringLiteral("images/%1.%2").arg(i, 2, 10, QLatin1Char('0')).arg(svg ? "svg" : "jpg");
+            images[href] = svg ? svgBytes() : pngBytes(QSize(600, 800), QColor(40 * i, 200, 120));
+            writeBytes(QDir(folder).filePath(href), images[href]);
+            items.append({QStringLiteral("j%1").arg(i), href, svg ? "image/svg+xml" : "image/jpeg",
+                          i % 2 ? "page-spread-left" : "page-spread-right"});
+        }
+        // A page of the same name as an image already beside it: the new page must not take it.
+        writeBytes(QDir(folder).filePath(kind == "svg" ? "images/02.xhtml" : "images/02.xhtml"), "<p>someone else's</p>");
+        items.append({"fallback", "xhtml/fallback.xhtml", "application/xhtml+xml", QString()});
+        writeBytes(QDir(folder).filePath("xhtml/fallback.xhtml"), "<html/>");
+        const QString opf = writeOpf(folder, items, {"j1", "j2", "j3"});
+
+        Opened opened = open(opf);
+        QVERIFY(opened.book);
+        QCOMPARE(opened.book->pageCount(), 3);
+        QCOMPARE(opened.console.filter("the new page").size(), 3);
+        QVERIFY2(opened.console.join("\n").contains("images/01"), qPrintable(opened.console.join("\n")));
+        for (int i = 0; i < 3; ++i) {
+            Page *page = opened.book->page(i);
+            page->parsePage();
+            QVERIFY2(page->getFilePath().endsWith(".xhtml"), qPrintable(page->getFilePath()));
+            QCOMPARE(QFileInfo(page->getImagePath()).canonicalFilePath(),
+                     QFileInfo(QDir(folder).filePath(images.keys().at(i))).canonicalFilePath());
+        }
+        QCOMPARE(opened.book->page(0)->pageFlags(), int(PageSpreadLeft));
+        QCOMPARE(opened.book->page(1)->pageFlags(), int(PageSpreadRight));
+        QCOMPARE(QFileInfo(opened.book->page(1)->getFilePath()).fileName(), QString("02-1.xhtml"));
+
+        opened.book->generateNCX(true);
+        opened.book->generateOPF();
+
+        // The images are untouched and still listed; the spine names the new pages in their place.
+        for (auto it = images.begin(); it != images.end(); ++it) {
+            QCOMPARE(bytesOf(QDir(folder).filePath(it.key())), it.value());
+            QCOMPARE(manifestMediaType(opf, it.key()), kind == "svg" ? QString("image/svg+xml") : QString("image/jpeg"));
+        }
+        QCOMPARE(bytesOf(QDir(folder).filePath("images/02.xhtml")), QByteArray("<p>someone else's</p>"));
+        const QStringList spine = spineHrefs(opf);
+        QCOMPARE(spine, QStringList({"images/01.xhtml", "images/02-1.xhtml", "images/03.xhtml"}));
+        for (const QString &href : spine) {
+            const QString path = QDir(folder).filePath(href);
+            QVERIFY2(strictXhtmlError(path).isEmpty(), qPrintable(href + ": " + strictXhtmlError(path)));
+            QCOMPARE(manifestMediaType(opf, href), QString("application/xhtml+xml"));
+        }
+        opened.book.reset();
+
+        // Opened again, the book is the same and nothing more is changed.
+        Opened again = open(opf);
+        QVERIFY(again.book);
+        QCOMPARE(again.book->pageCount(), 3);
+        QVERIFY(again.console.filter("the new page").isEmpty());
+        for (int i = 0; i < 3; ++i) {
+            Page *page = again.book->page(i);
+            page->parsePage();
+            QCOMPARE(QFileInfo(page->getImagePath()).canonicalFilePath(),
+                     QFileInfo(QDir(folder).filePath(images.keys().at(i))).canonicalFilePath());
+        }
+        QCOMPARE(again.book->page(1)->pageFlags(), int(PageSpreadRight));
+    }
+
+    void imageStraightInTheBodyIsThePageImage()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath("OPS");
+        writeBytes(QDir(folder).filePath("images/01.jpg"), pngBytes(QSize(600, 837), Qt::white));
+        writeBytes(QDir(folder).filePath("xhtml/p01.xhtml"),
+                   "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+                   "<html xmlns=\"http://www.w3.org/1999/xhtml\" xmlns:epub=\"http://www.idpf.org/2007/ops\" xml:lang=\"ja\">\n"
+                   "<head><title>p1</title><meta name=\"viewport\" content=\"width=600, height=837\"/></head>\n"
+                   "<body epub:type=\"bodymatter\">\n<img src=\"../images/01.jpg\" alt=\"a page\"/>\n</body>\n</html>\n");
+        writeBytes(QDir(folder).filePath("xhtml/notes.xhtml"),
+                   "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+                   "<html xmlns=\"http://www.w3.org/1999/xhtml\"><head><title>notes</title></head>"
+                   "<body><div class=\"about\"><p>Text only.</p></div></body></html>\n");
+        const QString opf = writeOpf(folder,
+                                     {{"p01", "xhtml/p01.xhtml", "application/xhtml+xml", QString()},
+                                      {"notes", "xhtml/notes.xhtml", "application/xhtml+xml", QString()},
+                                      {"img", "images/01.jpg", "image/jpeg", QString()}},
+                                     {"p01", "notes"});
+        Opened opened = open(opf);
+        QVERIFY(opened.book);
+        QSignalSpy console(opened.book.get(), &FixedLayoutBook::emitConsoleMessage);
+        auto *page = qobject_cast<ComicPage *>(opened.book->page(0));
+        QVERIFY(page);
+        page->parsePage();
+        QCOMPARE(QFileInfo(page->getImagePath()).canonicalFilePath(),
+                 QFileInfo(QDir(folder).filePath("images/01.jpg")).canonicalFilePath());
+        QCOMPARE(page->getImageSize(), QSize(600, 837));
+        QVERIFY(page->getThumbnail());
+
+        Page *notes = opened.book->page(1);
+        notes->parsePage();
+        QCOMPARE(notes->getImagePath(), QString());
+        QStringList said;
+        for (const auto &args : console)
+            said << args.at(0).toString();
+        QVERIFY2(said.filter("notes.xhtml").filter("no image").size() == 1, qPrintable(said.join("\n")));
+    }
+
+    void pagesSavedAsHtmlStillOpenAndAreWrittenAsXhtml()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath("book");
+        writeBytes(QDir(folder).filePath("html/scaled-images/p1.jpg"), pngBytes(QSize(600, 800), Qt::white));
+        writeBytes(QDir(folder).filePath("html/orvn-lx-style-Page-1.css"), "div.fs {width: 600px;}");
+        // The web view's serialisation, as pages used to be written.
+        writeBytes(QDir(folder).filePath("html/Page-1.html"),
+                   "<!--?xml version=\"1.0\" encoding=\"UTF-8\"?--><!DOCTYPE html>\n"
+                   "<html><head><link type=\"text/css\" rel=\"stylesheet\" href=\"orvn-lx-style-Page-1.css\" "
+                   "data-app-orvn-lx-created-style=\"data-app-orvn-lx-created-style\">"
+                   "<meta name=\"generator\" content=\"PX2-1.0\"><title>p1</title></head>"
+                   "<body><div class=\"fs\"><div><img src=\"scaled-images/p1.jpg\" class=\"singlePage\"></div>"
+                   "<div id=\"reg-1\" style=\"width: 50%; height: 50%; left: 0%; top: 0%; \">"
+                   "<a id=\"reg-1-txt\" class=\"app-orvn-magnify\" data-app-orvn-magnify='{\"targetId\":\"mag-reg-1-txt\",\"sourceId\":\"reg-1-txt\",\"ordinal\":1}'>"
+                   "<div class=\"target-mag-lb\"> </div><div id=\"reg-1-magTarget\" class=\"target-mag\"><img class=\"target-mag\" src=\"scaled-images/p1.jpg\"></div></a></div>"
+                   "<div id=\"mag-reg-1-txt\" class=\"target-mag-parent\"></div><br></div></body></html>\n");
+        const QString opf = writeOpf(folder, {{"p1", "html/Page-1.html", "application/xhtml+xml", QString()}}, {"p1"});
+
+        Opened opened = open(opf);
+        QVERIFY(opened.book);
+        auto *page = qobject_cast<ComicPage *>(opened.book->page(0));
+        QVERIFY(page);
+        page->parsePage();
+        QCOMPARE(page->getPaneCount(), 1);
+        QVERIFY(page->isGeneratedByApp());
+        QCOMPARE(page->pageCssHref(), QString("orvn-lx-style-Page-1.css"));
+        QVERIFY(page->needsSave());
+
+        opened.book->generateOPF();
+        const QString file = QDir(folder).filePath("html/Page-1.html");
+        QVERIFY2(strictXhtmlError(file).isEmpty(), qPrintable(strictXhtmlError(file) + "\n" + bytesOf(file)));
+        const QByteArray saved = bytesOf(file);
+        QVERIFY(saved.contains("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"));
+        QVERIFY(!saved.contains("<!--?xml"));
+        QVERIFY2(saved.contains("data-app-orvn-magnify='{\"targetId\":\"mag-reg-1-txt\""), saved.constData());
+        // The book has no fonts style sheet: no page links one.
+        QVERIFY(!saved.contains("orvn-lx-style-fonts.css"));
+        QVERIFY(!QFileInfo::exists(opened.book->fontsCssPath()));
+        opened.book.reset();
+
+        Opened again = open(opf);
+        auto *reread = qobject_cast<ComicPage *>(again.book->page(0));
+        reread->parsePage();
+        QCOMPARE(reread->getPaneCount(), 1);
+        QVERIFY(!reread->needsSave());
+    }
+
+    void aFontMakesEveryPageLinkTheFontsSheetAtTheNextSave()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath("book");
+        ComicBook book(QStringLiteral("Fonts"), folder);
+        QImage image(300, 400, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        const QString scan = dir.filePath("scan.png");
+        QVERIFY(image.save(scan));
+        for (int i = 0; i < 2; ++i) {
+            Page *page = book.insertPage(0, i);
+            page->scaleImage(scan, QString(), QRect());
+            while (page->isScaling())
+                QTest::qWait(5);
+        }
+        book.generateOPF();
+        for (int i = 0; i < 2; ++i) {
+            const QString file = book.page(i)->getFilePath();
+            QVERIFY2(strictXhtmlError(file).isEmpty(), qPrintable(strictXhtmlError(file)));
+            QVERIFY(!bytesOf(file).contains("orvn-lx-style-fonts.css"));
+            QVERIFY(!book.page(i)->needsSave());
+        }
+        // An unchanged page is not written again: a mark put into its file stays.
+        const QString first = book.page(0)->getFilePath();
+        writeBytes(first, bytesOf(first).replace("</head>", "<!--kept--></head>"));
+        book.generateOPF();
+        QVERIFY(bytesOf(first).contains("<!--kept-->"));
+
+        QVERIFY(book.addFont(QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf")));
+        QVERIFY(book.page(0)->needsSave());
+        book.generateOPF();
+        for (int i = 0; i < 2; ++i) {
+            const QString file = book.page(i)->getFilePath();
+            QVERIFY2(bytesOf(file).contains("orvn-lx-style-fonts.css"), bytesOf(file).constData());
+            QVERIFY2(strictXhtmlError(file).isEmpty(), qPrintable(strictXhtmlError(file)));
+        }
+    }
+};
+
+QTEST_MAIN(TestRealBooks)
+#include "tst_realbooks.moc"
