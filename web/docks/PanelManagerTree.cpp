@@ -26,8 +26,10 @@ Vellor::Log::Logger *log()
 
 const QSize kThumbnailSize(192, 192);
 const int kIndentation = 10;
-// Half of the item margin of the style sheet.
-const int kSeparatorOffset = 5;
+const int kItemMargin = 10;
+// The separator runs through the middle of the item margin.
+const int kSeparatorOffset = kItemMargin / 2;
+const QString kItemStyle = QStringLiteral("QTreeView::item {            margin-top: 10px;            margin-bottom: 10px;        }");
 const QString kEditPanelViewAction = QStringLiteral("editPanelView");
 
 } // namespace
@@ -48,6 +50,7 @@ PanelManagerTree::PanelManagerTree(QWidget *parent)
     setDefaultDropAction(Qt::MoveAction);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setContextMenuPolicy(Qt::CustomContextMenu);
+    setStyleSheet(kItemStyle);
     m_contextMenu = new QMenu(this);
 
     connect(this, &QWidget::customContextMenuRequested, this, &PanelManagerTree::showContextMenu);
@@ -105,11 +108,11 @@ QIcon PanelManagerTree::thumbnail(const QRect &rect) const
 
 void PanelManagerTree::fitRow(QTreeWidgetItem *row) const
 {
-    // The thumbnail stands below the ordinal: the row holds both and the item margin.
+    // The thumbnail stands below the ordinal: the row holds both and the item margins.
     QSize icon = panelData(row).rect().size();
     if (icon.width() > kThumbnailSize.width() || icon.height() > kThumbnailSize.height())
         icon.scale(kThumbnailSize, Qt::KeepAspectRatio);
-    const int height = fontMetrics().height() + qMax(icon.height(), 0) + 2 * kSeparatorOffset;
+    const int height = fontMetrics().height() + qMax(icon.height(), 0) + 2 * kItemMargin;
     row->setSizeHint(0, QSize(qMax(icon.width(), 0), height));
 }
 
