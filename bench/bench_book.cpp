@@ -116,42 +116,64 @@ int main(int argc, char **argv)
     const double readMs = rawRead(files, &bytes);
 
     // Open as the shell does: the factory on a worker thread, pages parsed on this thread.
+    // A third argument repeats the open, for a profiler.
+    const int openRuns = argc > 2 ? std::max(1, atoi(argv[2])) : 1;
     Vellor::BookFactory *factory = Vellor::BookFactory::instance();
-    Vellor::FixedLayoutBook *opened = nullptr;
-    QElapsedTimer t;
-    t.start();
-    std::unique_ptr<QThread> worker(QThread::create([&] {
-        opened = factory->openBook(opfPath);
-        if (opened)
-            opened->moveToThread(app.thread());
-    }));
-    worker->start();
-    worker->wait();
-    const double openMs = t.nsecsElapsed() / 1e6;
-    std::unique_ptr<Vellor::FixedLayoutBook> book(opened);
-    if (!book || book->pageCount() != pageCount) {
-        std::fprintf(stderr, "the book did not open with %d pages\n", pageCount);
-        return 1;
+    std::unique_ptr<Vellor::FixedLayoutBook> book;
+    double openMs = 0;
+    double parseMs = 0;
+    for (int run = 0; run < openRuns; ++run) {
+        book.reset();
+        Vellor::FixedLayoutBook *opened = nullptr;
+        QElapsedTimer t;
+        t.start();
+        std::unique_ptr<QThread> worker(QThread::create([&] {
+            opened = factory->openBook(opfPath);
+            if (opened)
+                opened->moveToThread(app.thread());
+        }));
+        worker->start();
+        worker->wait();
+        openMs = t.nsecsElapsed() / 1e6;
+        book.reset(opened);
+        if (!book || book->pageCount() != pageCount) {
+            std::fprintf(stderr, "the book did not open with %d pages\n", pageCount);
+            return 1;
+        }
+        t.restart();
+        for (int i = 0; i < book->pageCount(); ++i)
+            book->page(i)->parsePage();
+        parseMs = t.nsecsElapsed() / 1e6;
     }
-    t.restart();
-    for (int i = 0; i < book->pageCount(); ++i)
-        book->page(i)->parsePage();
-    const double parseMs = t.nsecsElapsed() / 1e6;
 
+    // Saves as the shell does (the table of contents rebuilt): with one page changed, then with
+    // every page changed.
+    QElapsedTimer t;
+    book->page(pageCount / 2)->setDirty();
+    t.start();
+    book->generateNCX(true);
+    book->generateOPF();
+    const double saveOneMs = t.nsecsElapsed() / 1e6;
+    for (int i = 0; i < book->pageCount(); ++i)
+        book->page(i)->setDirty();
     t.restart();
     book->generateNCX(true);
     book->generateOPF();
-    const double saveMs = t.nsecsElapsed() / 1e6;
+    const double saveAllMs = t.nsecsElapsed() / 1e6;
     const double writeMs = rawWrite(folder, files, dir.filePath(QStringLiteral("raw")));
 
     std::printf("pages %d, %d files, %.1f MiB (creating with images took %.0f ms)\n", pageCount,
                 int(files.size()), bytes / 1048576.0, createMs);
     std::printf("open (worker)   %8.1f ms  %6.3f ms/page\n", openMs, openMs / pageCount);
     std::printf("parse pages     %8.1f ms  %6.3f ms/page\n", parseMs, parseMs / pageCount);
-    std::printf("raw read        %8.1f ms  %6.3f ms/page  open/read %.1f, open+parse/read %.1f\n", readMs,
-                readMs / pageCount, openMs / readMs, (openMs + parseMs) / readMs);
-    std::printf("save            %8.1f ms  %6.3f ms/page\n", saveMs, saveMs / pageCount);
-    std::printf("raw write       %8.1f ms  %6.3f ms/page  save/write %.1f\n", writeMs, writeMs / pageCount,
-                saveMs / writeMs);
+    std::printf("raw read        %8.1f ms  %6.3f ms/page\n", readMs, readMs / pageCount);
+    std::printf("save, 1 changed %8.1f ms  %6.3f ms/page\n", saveOneMs, saveOneMs / pageCount);
+    std::printf("save, all       %8.1f ms  %6.3f ms/page\n", saveAllMs, saveAllMs / pageCount);
+    std::printf("raw write       %8.1f ms  %6.3f ms/page\n", writeMs, writeMs / pageCount);
+    std::printf("heap warm: the book was made in this process before it was opened and saved\n");
+    std::printf("goals: open+parse/read <= 20, save/write <= 20 with one page changed, <= 100 with all\n");
+    std::printf("open+parse/read %.1f\n", (openMs + parseMs) / readMs);
+    std::printf("one page changed: save/write %.1f\n", saveOneMs / writeMs);
+    std::printf("every page changed: save/write %.1f\n", saveAllMs / writeMs);
     return 0;
 }

@@ -344,9 +344,9 @@ void ComicPage::parsePage()
         return;
     }
     if (!parsed) {
-        const QString text = pageFileText();
-        noteFileContents(PageDocument(text));
-        parseContent(text);
+        const PageDocument file(pageFileText());
+        noteFileContents(file);
+        parseDocument(file, file.isNull());
         parsed = true;
     }
 }
@@ -357,10 +357,14 @@ void ComicPage::parseContent(const QString &html)
         log()->warn(QStringLiteral("Comic Page Parsing: Non UI Thread"));
         return;
     }
+    parseDocument(PageDocument(html), html.isEmpty());
+}
+
+void ComicPage::parseDocument(const PageDocument &doc, bool empty)
+{
     log()->info(QStringLiteral("Parsing comic Page content to update the model"));
-    if (!html.isEmpty()) {
-        // Reading the model out of a page needs no layout and no script: no web view.
-        const PageDocument doc(html);
+    // Reading the model out of a page needs no layout and no script: no web view.
+    if (!empty) {
         takeCreatedStyleSheets(doc);
         imagePath = imagePathIn(doc, false);
         imageFolder = QFileInfo(imagePath).absolutePath();

@@ -11,6 +11,8 @@
 
 #include <vector>
 
+class PageDocument;
+
 namespace Vellor {
 
 namespace Utils { class LXQWebView; }
@@ -87,6 +89,8 @@ protected:
 
 private:
     void init(const QString &pageName);
+    // parseContent on a page already read; empty: the text was empty.
+    void parseDocument(const PageDocument &doc, bool empty);
     QString relativeImageSrc() const;
 
     std::vector<PanelRegion> regions;

@@ -140,11 +140,14 @@ void FixedLayoutBook::parseOPF()
     m_metadata.setCoverImage(opf->coverImage());
     m_metadata.setBookDirectory(m_bookDirectory);
 
-    const int count = opf->spineItemCount();
+    // Taken once: item by item, a spine of hundreds of pages is searched hundreds of times.
+    const QVector<OPFDocument::SpineEntry> spine = opf->spineEntries();
+    const NcxTitles titles = m_ncxDocument ? m_ncxDocument->pageTitles() : NcxTitles();
+    const int count = spine.size();
     logger()->debug(QStringLiteral("%1 pagess in OPF").arg(count));
     for (int i = 0; i < count; ++i) {
         logger()->debug(QStringLiteral("Parsing page %1").arg(i));
-        QString pagePath = m_bookDirectory + QLatin1Char('/') + opf->spineItemHref(i);
+        QString pagePath = m_bookDirectory + QLatin1Char('/') + spine[i].href;
         logger()->debug(QStringLiteral("Opening page: ") + pagePath);
 
         if (!QFileUtils::fileExists(pagePath) || !QFileInfo(pagePath).isFile()) {
@@ -160,9 +163,9 @@ void FixedLayoutBook::parseOPF()
 
         QString title;
         if (m_ncxDocument)
-            title = m_ncxDocument->getPageTitle(m_ncxDocument->getBookDir().relativeFilePath(pagePath));
+            title = titles.title(m_ncxDocument->getBookDir().relativeFilePath(pagePath));
 
-        if (isImageItem(opf->spineItemMediaType(i), pagePath)) {
+        if (isImageItem(spine[i].mediaType, pagePath)) {
             // Saving writes every page as XHTML: written over the image it would destroy it.
             // The image gets a page of its own beside it instead.
             const QFileInfo image(pagePath);
@@ -174,11 +177,7 @@ void FixedLayoutBook::parseOPF()
             m_imagePages.insert(newPage, image.absoluteFilePath());
             opf->replaceSpineItem(i, QDir(m_bookDirectory).relativeFilePath(newPage));
             logger()->info(QStringLiteral("Spine item %1 is an image; page %2 shows it").arg(pagePath, newPage));
-            const QString change = tr("The spine lists the image %1: the new page %2 shows it and takes its place")
-                                       .arg(QDir(m_bookDirectory).relativeFilePath(pagePath),
-                                            QDir(m_bookDirectory).relativeFilePath(newPage));
-            m_openingChanges << change;
-            emit emitConsoleMessage(change);
+            // The page says so on the console when it is first read, once the book is shown.
             pagePath = newPage;
         }
         if (title.isEmpty())
@@ -187,7 +186,7 @@ void FixedLayoutBook::parseOPF()
         Page *newPage = addPage(pagePath, title);
         if (!newPage)
             continue;
-        newPage->setPageFlags(OPFDocument::propertiesToFlags(opf->spineItemProperties(i)));
+        newPage->setPageFlags(OPFDocument::propertiesToFlags(spine[i].properties));
         connect(newPage, SIGNAL(emitConsoleMessage(QString)), this, SIGNAL(emitConsoleMessage(QString)));
         m_pages.push_back(newPage);
     }
@@ -222,7 +221,7 @@ void FixedLayoutBook::setBookMetadata(const BookMetadata &metadata)
 
 void FixedLayoutBook::setTemplateCssPath(QString path)
 {
-    if (path.isEmpty())
+    if (path.isEmpty() || path == m_templateCssPath)
         return;
     if (!isInsideBook(path)) {
         logger()->warn(QStringLiteral("Template style sheet %1 lies outside the book folder; refused").arg(path));
@@ -234,7 +233,7 @@ void FixedLayoutBook::setTemplateCssPath(QString path)
 
 void FixedLayoutBook::setFontsCssPath(QString path)
 {
-    if (path.isEmpty())
+    if (path.isEmpty() || path == m_fontsCssPath)
         return;
     if (!isInsideBook(path)) {
         logger()->warn(QStringLiteral("Fonts style sheet %1 lies outside the book folder; refused").arg(path));
@@ -252,13 +251,6 @@ bool FixedLayoutBook::isImageItem(const QString &mediaType, const QString &path)
         return false;
     static const QStringList suffixes = {"jpg", "jpeg", "png", "gif", "svg", "tif", "tiff", "bmp", "webp"};
     return suffixes.contains(QFileInfo(path).suffix().toLower());
-}
-
-QStringList FixedLayoutBook::takeOpeningChanges()
-{
-    QStringList changes;
-    changes.swap(m_openingChanges);
-    return changes;
 }
 
 QString FixedLayoutBook::imageShownBy(const QString &pagePath) const

@@ -44,6 +44,9 @@ QString ImageUtils::saveFormatForFile(const QString &pathOrSuffix)
 
 QImage ImageUtils::loadImage(const QString &path)
 {
+    // A device or a pipe named as a page image would be read without end.
+    if (!QFileInfo(path).isFile())
+        return QImage();
     QImageReader reader(QFileInfo(path).absoluteFilePath());
     reader.setDecideFormatFromContent(true);
     return reader.read();
@@ -51,8 +54,11 @@ QImage ImageUtils::loadImage(const QString &path)
 
 QSize ImageUtils::imageSize(const QString &path)
 {
+    if (!QFileInfo(path).isFile())
+        return QSize();
+    // The plug-in of the name's format is asked first whether it knows the content, then the
+    // others: asking every plug-in first costs more than reading the header.
     QImageReader reader(QFileInfo(path).absoluteFilePath());
-    reader.setDecideFormatFromContent(true);
     const QSize size = reader.size();
     if (!size.isEmpty())
         return size;
@@ -63,7 +69,7 @@ QSize ImageUtils::imageSize(const QString &path)
 
 QImage ImageUtils::loadThumbnail(const QString &path, int bound)
 {
-    if (path.isEmpty())
+    if (path.isEmpty() || !QFileInfo(path).isFile())
         return QImage();
     QImageReader reader(QFileInfo(path).absoluteFilePath());
     reader.setDecideFormatFromContent(true);

@@ -1,5 +1,7 @@
 #include "NcxDocument.h"
 
+#include <algorithm>
+
 #include "OPFDocument.h"
 #include "QDomUtils.h"
 #include "QFileUtils.h"
@@ -286,6 +288,59 @@ QString NcxDocument::getPageTitle(const QString &pagePath) const
     }
     logger()->warn(QStringLiteral("returning null string"));
     return QString();
+}
+
+namespace {
+
+QString lastPathPart(const QString &path)
+{
+    const int cut = std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
+    return path.mid(cut + 1).toLower();
+}
+
+} // namespace
+
+NcxTitles NcxDocument::pageTitles() const
+{
+    NcxTitles titles;
+    const QDomNodeList navPoints = elementsByTagName(QStringLiteral("navPoint"));
+    for (int i = 0; i < navPoints.count(); ++i) {
+        const QDomElement point = navPoints.item(i).toElement();
+        const QDomElement content = point.elementsByTagName(QStringLiteral("content")).item(0).toElement();
+        if (content.isNull() || !content.hasAttribute(QStringLiteral("src")))
+            continue;
+        const QString src = content.attribute(QStringLiteral("src"));
+        const QString title =
+            point.elementsByTagName(QStringLiteral("text")).item(0).toElement().firstChild().nodeValue();
+        const int index = titles.m_points.size();
+        titles.m_points.append({src, title});
+        const QString name = lastPathPart(src);
+        if (name.isEmpty())
+            titles.m_others.append(index);
+        else
+            titles.m_byFileName[name].append(index);
+    }
+    return titles;
+}
+
+QString NcxTitles::title(const QString &pagePath) const
+{
+    // A src that ends the page path ends it with the same file name.
+    const QVector<int> named = m_byFileName.value(lastPathPart(pagePath));
+    int best = -1;
+    for (int i : named) {
+        if (endsWithPath(pagePath, m_points[i].first, Qt::CaseInsensitive)) {
+            best = i;
+            break;
+        }
+    }
+    for (int i : m_others) {
+        if ((best < 0 || i < best) && endsWithPath(pagePath, m_points[i].first, Qt::CaseInsensitive)) {
+            best = i;
+            break;
+        }
+    }
+    return best < 0 ? QString() : m_points[best].second;
 }
 
 void NcxDocument::setPageTitle(const QString &pagePath, const QString &title)

@@ -4,10 +4,27 @@
 #include <QDomDocument>
 #include <QDomElement>
 #include <QDomNode>
+#include <QHash>
+#include <QPair>
+#include <QVector>
 #include <QList>
 #include <QString>
 
 class OPFDocument;
+
+// The titles of an NCX's navigation points, taken once, to look many pages up quickly with
+// the rule of NcxDocument::getPageTitle.
+class NcxTitles
+{
+public:
+    QString title(const QString &pagePath) const;
+
+private:
+    friend class NcxDocument;
+    QVector<QPair<QString, QString>> m_points; // src and title, in document order
+    QHash<QString, QVector<int>> m_byFileName; // last path part, lower case -> points
+    QVector<int> m_others;                     // points whose src has no file name
+};
 
 // The book's NCX table of contents ("toc.ncx"), kept as a DOM document while the book is open.
 class NcxDocument : public QDomDocument
@@ -40,6 +57,7 @@ public:
     QString getContentPath(const QDomNode &navPoint) const;
 
     QString getPageTitle(const QString &pagePath) const;
+    NcxTitles pageTitles() const;
     void setPageTitle(const QString &pagePath, const QString &title);
 
 private:

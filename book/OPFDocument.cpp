@@ -1,5 +1,7 @@
 #include "OPFDocument.h"
 
+#include <QHash>
+
 #include "BookPath.h"
 #include "BookType.h"
 #include "QDomUtils.h"
@@ -389,6 +391,27 @@ QString OPFDocument::spineItemMediaType(int index) const
     if (ref.isNull())
         return QString();
     return manifestItem(ref.attribute(QStringLiteral("idref"))).attribute(QStringLiteral("media-type"));
+}
+
+QVector<OPFDocument::SpineEntry> OPFDocument::spineEntries() const
+{
+    QHash<QString, QDomElement> items;
+    for (QDomNode n = m_manifest.firstChild(); !n.isNull(); n = n.nextSibling()) {
+        const QDomElement e = n.toElement();
+        const QString id = e.attribute(QStringLiteral("id"), QString());
+        if (!items.contains(id))
+            items.insert(id, e);
+    }
+    QVector<SpineEntry> entries;
+    const QDomNodeList refs = m_spine.elementsByTagName(QStringLiteral("itemref"));
+    entries.reserve(refs.count());
+    for (int i = 0; i < refs.count(); ++i) {
+        const QDomElement ref = refs.item(i).toElement();
+        const QDomElement item = items.value(ref.attribute(QStringLiteral("idref")));
+        entries.append({item.attribute(QStringLiteral("href")), ref.attribute(QStringLiteral("properties")),
+                        item.attribute(QStringLiteral("media-type"))});
+    }
+    return entries;
 }
 
 void OPFDocument::replaceSpineItem(int index, const QString &href)

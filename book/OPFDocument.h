@@ -7,6 +7,7 @@
 #include <QMap>
 #include <QObject>
 #include <QString>
+#include <QVector>
 
 class QIODevice;
 
@@ -60,6 +61,15 @@ public:
     QString spineItemHref(int index) const;
     QString spineItemProperties(int index) const;
     QString spineItemMediaType(int index) const;
+    struct SpineEntry
+    {
+        QString href;
+        QString properties;
+        QString mediaType;
+    };
+    // Every spine item at once, as spineItemHref, spineItemProperties and spineItemMediaType
+    // give them one by one.
+    QVector<SpineEntry> spineEntries() const;
     // Points the spine item at a new XHTML item for href; the item it named stays listed.
     void replaceSpineItem(int index, const QString &href);
     void addSpineItem(const QString &idref, int pageFlags);

@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QSaveFile>
+#include <QTemporaryFile>
 #include <QTextCodec>
 #include <QTextStream>
 #include <QUrl>
@@ -21,6 +22,8 @@
 #include <QWebView>
 
 #include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <sys/stat.h>
 #include <sys/types.h>
 
@@ -35,20 +38,33 @@ const int kMaxCreateAttempts = 1000;
 
 bool writeWithCodec(const QString &path, const QString &text, const char *codecName, bool bom)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    QTextCodec *codec = QTextCodec::codecForName(codecName);
+    QByteArray bytes = codec ? codec->fromUnicode(text) : text.toUtf8();
+    if (bom && codec && codec->mibEnum() == 106)
+        bytes.prepend("\xEF\xBB\xBF");
+
+    // Written beside and renamed into place, so a failure leaves the previous file whole.
+    // No sync to disk per file: a book of hundreds of pages would take seconds to save.
+    const QFileInfo target(path);
+    QTemporaryFile file(target.absolutePath() + QStringLiteral("/.") + target.fileName() + QStringLiteral(".XXXXXX"));
+    if (!file.open()) {
         log()->warn(QStringLiteral("Could not open %1 for writing: %2").arg(path, file.errorString()));
         return false;
     }
-    QTextStream stream(&file);
-    stream.setCodec(codecName);
-    stream.setGenerateByteOrderMark(bom);
-    stream << text;
-    stream.flush();
-    if (stream.status() != QTextStream::Ok || !file.commit()) {
+    const QFileDevice::Permissions permissions = target.exists()
+        ? QFile::permissions(path)
+        : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
         log()->warn(QStringLiteral("Could not write %1: %2").arg(path, file.errorString()));
         return false;
     }
+    file.setPermissions(permissions);
+    file.close();
+    if (::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(path).constData()) != 0) {
+        log()->warn(QStringLiteral("Could not write %1: %2").arg(path, QString::fromLocal8Bit(strerror(errno))));
+        return false;
+    }
+    file.setAutoRemove(false);
     return true;
 }
 

@@ -1,5 +1,7 @@
 #include "BookController.h"
 
+#include "app/runners/DivivaRudodavavHelper.h"
+#include "app/runners/VoravazizBuilder.h"
 #include "app/tabs/TabManager.h"
 
 #include "book/BookFactory.h"
@@ -26,11 +28,18 @@ BookController::BookController()
     Vellor::BookFactory *factory = Vellor::BookFactory::instance();
     connect(factory, &Vellor::BookFactory::emitConsoleMessage, this, &BookController::consoleMessage);
     connect(factory, &Vellor::BookFactory::invalidBookType, this, &BookController::getBookTypeDialog);
+    m_builder = new Vellor::Voravaziz::VoravazizBuilder;
+    connect(m_builder, &Vellor::Voravaziz::VoravazizBuilder::buildOutputReady, this, &BookController::consoleMessage);
+    m_previewer = new Vellor::DivivaRudodavav::DivivaRudodavavHelper;
+    connect(m_previewer, &Vellor::DivivaRudodavav::DivivaRudodavavHelper::showErrorDialog, this,
+            &BookController::showErrorDialog);
 }
 
 BookController::~BookController()
 {
     delete m_book;
+    delete m_builder;
+    delete m_previewer;
 }
 
 QString BookController::builtBookPath() const

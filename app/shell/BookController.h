@@ -2,11 +2,20 @@
 // Owner of the one open book: open, save and close, with the save question, and the book's
 // life cycle announced through its signals, which the rest of the shell follows.
 
+#include "app/validation/ValidationMessage.h"
+
+#include <QList>
 #include <QObject>
 #include <QString>
 
 namespace Vellor {
 class FixedLayoutBook;
+namespace Voravaziz {
+class VoravazizBuilder;
+}
+namespace DivivaRudodavav {
+class DivivaRudodavavHelper;
+}
 }
 using Vellor::FixedLayoutBook;
 
@@ -48,18 +57,29 @@ public slots:
     // book stays modified.
     bool saveBook(bool generateNCX);
     bool saveBook() { return saveBook(false); }
+    // Build and Preview: builds the book, then starts the previewer on it when it was built.
+    void previewAction();
     // False when the book stays open: the user cancelled, or saving before the close failed.
     bool closeBook(BookController::UserSaveAction action, bool isCancelled);
     bool closeBook(BookController::UserSaveAction action) { return closeBook(action, false); }
     bool closeBook() { return closeBook(AskUser, false); }
+    void exportAction();
+    void previewTZ7();
     void getBookTypeDialog(QString filename);
 
 private:
     void openBook(const QString &path);
     void takeBook(FixedLayoutBook *book);
     int askSaveChanges();
+    // False when the user closed the results with Escape or the window's close button.
+    bool validateBook();
+    bool showValidationResults(const QList<ValidationMessage> &messages);
+    // Saves, validates and converts the book; targetPath, when given, receives a copy.
+    void buildBook(const QString &targetPath);
 
     FixedLayoutBook *m_book = nullptr;
+    Vellor::Voravaziz::VoravazizBuilder *m_builder = nullptr;
+    Vellor::DivivaRudodavav::DivivaRudodavavHelper *m_previewer = nullptr;
     TabManager *m_tabManager = nullptr;
     // Set while a cancelled open waits for its worker: what that worker asks is not asked.
     bool m_discardingOpen = false;

@@ -14,6 +14,7 @@
 #include "book/FixedLayoutBook.h"
 #include "web/PluginWidget.h"
 #include "platform/Logger.h"
+#include "update/UpdateManager.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -21,6 +22,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QShortcut>
+#include <QTimer>
 #include <QToolBar>
 
 namespace {
@@ -68,6 +70,7 @@ MainWindow::MainWindow(QWidget *parent)
     updateMenus();
     showWelcome();
     setStatusBar(nullptr);
+    setUpUpdateManager();
     logger()->info(QStringLiteral("Completed setting up UI"));
 }
 
@@ -75,6 +78,7 @@ MainWindow::~MainWindow()
 {
     ui.reset();
     delete m_bookController;
+    m_updateManager.reset();
     logger()->info(QStringLiteral("Application terminated"));
     Vellor::Log::Logger::removeAppender(m_logAppender);
     m_logAppender.reset();
@@ -132,8 +136,10 @@ void MainWindow::connectActions()
 {
     connect(ui->actionOpen, &QAction::triggered, m_bookController, [this] { m_bookController->openBookAction(); });
     connect(ui->actionSave, &QAction::triggered, m_bookController, [this] { m_bookController->saveBook(); });
+    connect(ui->actionAsTZ7, &QAction::triggered, m_bookController, &BookController::exportAction);
     connect(ui->actionCloseBook, &QAction::triggered, m_bookController, [this] { m_bookController->closeBook(); });
     connect(ui->actionExit, &QAction::triggered, this, &QWidget::close);
+    connect(ui->actionBuildAndPreviewTZ7, &QAction::triggered, m_bookController, &BookController::previewAction);
     connect(ui->actionNewComic, &QAction::changed, this,
             [this] { ui->welcomeTab->setNewBookEnabled(ui->actionNewComic->isEnabled()); });
 }
@@ -152,7 +158,7 @@ void MainWindow::setUpTabShortcuts()
 
 QList<QAction *> MainWindow::pendingActions() const
 {
-    return {ui->actionNewComic,          ui->actionAsTZ7,         ui->actionBuildAndPreviewTZ7,
+    return {ui->actionNewComic,
             ui->actionBookManager,       ui->actionViewPortrait,  ui->actionViewLandscape,
             ui->actionPaneDetectionSetting, ui->actionDetectAllPages,
             ui->actionAddEmbeddedFont,   ui->actionVellor_Ember,  ui->actionVellor_Pebble,
@@ -355,6 +361,17 @@ void MainWindow::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
+    // Blocks until the update workers end, then offers a finished download once more.
+    if (m_updateManager)
+        m_updateManager->programClosed();
     event->accept();
     QMainWindow::closeEvent(event);
+}
+
+void MainWindow::setUpUpdateManager()
+{
+    m_updateManager = std::make_unique<Vellor::Update::UpdateManager>();
+    connect(m_updateManager.get(), &Vellor::Update::UpdateManager::installRequested, this, &QWidget::close);
+    // The first turn of the event loop: the window is up before a stored download is offered.
+    QTimer::singleShot(0, m_updateManager.get(), &Vellor::Update::UpdateManager::init);
 }

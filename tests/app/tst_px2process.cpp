@@ -3,7 +3,7 @@
 
 #include "tests/support/PackageFixture.h"
 #include "helpers/ShellBooks.h"
-#include "helpers/ZenoFixture.h"
+#include "tests/support/ZenoFixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -162,7 +162,7 @@ void TestPx2Process::oneArgumentOpensAnEpubOrAZenoBook()
     if (suffix == "zeno") {
         // The editor hands a Zeno book to srcpeel, which takes the EPUB out of it.
         book = m_dir->filePath("books/Harbour.zeno");
-        QVERIFY(writeZenoFixture(book, {PackageFixture::readFile(epub)}));
+        QVERIFY(ZenoFixture::writePackageBook(book, {PackageFixture::readFile(epub)}));
         QVERIFY(QFile::remove(epub));
     }
     start({book});

@@ -4,7 +4,7 @@
 #include "import/core/Zeno.h"
 #include "import/core/ZenoImporter.h"
 #include "helpers/TestProbes.h"
-#include "helpers/ZenoFixture.h"
+#include "tests/support/ZenoFixture.h"
 #include "helpers/ZipFixture.h"
 
 #include "platform/Logger.h"
@@ -82,7 +82,7 @@ private slots:
         const QString books = m_tmp.filePath("real");
         QDir().mkpath(books);
         const QString zenoPath = books + "/Comic.zeno";
-        QVERIFY(writeZenoFixture(zenoPath, {epubBytes(m_tmp.path(), "Comic")}));
+        QVERIFY(ZenoFixture::writePackageBook(zenoPath, {epubBytes(m_tmp.path(), "Comic")}));
         const QString outDir = books + "/px2-Comic";
         QVERIFY(QDir().mkpath(outDir));
 
@@ -101,7 +101,7 @@ private slots:
 
         // A book without a source package.
         const QString bare = books + "/Bare.zeno";
-        QVERIFY(writeZenoFixture(bare, {}));
+        QVERIFY(ZenoFixture::writePackageBook(bare, {}));
         QDir().mkpath(books + "/px2-Bare");
         spy.clear();
         QCOMPARE(importer.import(bare, books + "/px2-Bare"), nullptr);
@@ -119,7 +119,7 @@ private slots:
         const QString books = m_tmp.filePath("dispatch");
         QDir().mkpath(books);
         const QString zenoPath = books + "/Manga Vol 1.zeno";
-        QVERIFY(writeZenoFixture(zenoPath, {epubBytes(m_tmp.path(), "Manga")}));
+        QVERIFY(ZenoFixture::writePackageBook(zenoPath, {epubBytes(m_tmp.path(), "Manga")}));
         const QString opf = QFileUtils::opfPathFor(zenoPath);
         QCOMPARE(opf, QDir(books).absoluteFilePath("px2-Manga Vol 1/OEBPS/content.opf"));
         QCOMPARE(readAll(opf), minimalOpf("Manga"));

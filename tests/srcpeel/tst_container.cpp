@@ -3,13 +3,16 @@
 #include "srcpeel/MappedPdbDatabase.h"
 #include "srcpeel/PdbDatabase.h"
 #include "srcpeel/PdbReader.h"
-#include "helpers/ZenoFixture.h"
+#include "tests/support/ZenoFixture.h"
 
 #include <QtTest>
 
 #include <ctime>
 
-using fixture::Bytes;
+using ZenoFixture::putText;
+using ZenoFixture::putU16;
+using ZenoFixture::putU32;
+using ZenoFixture::u32;
 
 namespace {
 
@@ -18,31 +21,33 @@ String text(const QString &s)
     return String::fromUtf8(s.toStdString());
 }
 
-void writeBytes(const QString &path, const Bytes &bytes)
+void writeBytes(const QString &path, const QByteArray &bytes)
 {
     QFile f(path);
     QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(f.write(reinterpret_cast<const char *>(bytes.data()), qint64(bytes.size())), qint64(bytes.size()));
+    QCOMPARE(f.write(bytes), qint64(bytes.size()));
 }
 
-Bytes readBytes(const QString &path)
+QByteArray readBytes(const QString &path)
 {
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return Bytes();
-    const QByteArray all = f.readAll();
-    return Bytes(all.begin(), all.end());
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-QByteArray qb(const Bytes &b)
+QByteArray qb(const std::vector<unsigned char> &b)
 {
     return QByteArray(reinterpret_cast<const char *>(b.data()), int(b.size()));
 }
 
-// A small book: record 0 with an EXTH block and a full name after it, then three records.
-fixture::Database sampleBook()
+const unsigned char *bytesOf(const QByteArray &b)
 {
-    fixture::Database db;
+    return reinterpret_cast<const unsigned char *>(b.constData());
+}
+
+// A small book: record 0 with an EXTH block and a full name after it, then three records.
+ZenoFixture::Database sampleBook()
+{
+    ZenoFixture::Database db;
     db.name = "Sample_Book";
     db.attributes = 0x0008;
     db.version = 1;
@@ -50,21 +55,18 @@ fixture::Database sampleBook()
     db.modified = 0x5A000100;
     db.backup = 7;
     db.modificationNumber = 3;
-    db.appInfo[0] = 0xDE;
-    db.appInfo[1] = 0xAD;
-    db.appInfo[2] = 0xBE;
-    db.appInfo[3] = 0xEF;
+    db.appInfo = QByteArray("\xDE\xAD\xBE\xEF", 4);
     db.seed = 9;
-    fixture::RecordZero z;
-    z.exth = fixture::exthBlock(fixture::makerRecords());
-    z.fullNameOffset = 16 + z.headerLength + uint32_t(z.exth.size()) + 8;
+    ZenoFixture::RecordZero z;
+    z.exth = ZenoFixture::makerRecords();
+    z.fullNameOffset = 16 + z.headerLength + uint32_t(ZenoFixture::exthBlock(z.exth).size()) + 8;
     z.fullNameLength = 5;
-    Bytes r0 = fixture::recordZero(z);
-    fixture::putText(r0, z.fullNameOffset, "Title", 5);
+    QByteArray r0 = z.build();
+    putText(r0, z.fullNameOffset, "Title", 5);
     db.records.push_back({r0, 0, 0});
-    db.records.push_back({fixture::text("first record"), 0x40, 2});
-    db.records.push_back({Bytes(), 0, 4});
-    db.records.push_back({fixture::text("last"), 0x01, 6});
+    db.records.push_back({QByteArray("first record"), 0x40, 2});
+    db.records.push_back({QByteArray(), 0, 4});
+    db.records.push_back({QByteArray("last"), 0x01, 6});
     return db;
 }
 
@@ -100,17 +102,17 @@ private slots:
             }
         } // closing a writable database saves it
         const uint32_t after = uint32_t(std::time(nullptr)) + 1;
-        const Bytes file = readBytes(p);
-        QCOMPARE(file.size(), size_t(80 + 24 + 8));
-        fixture::Database expected;
-        expected.created = fixture::get32(file, 36);
-        expected.modified = fixture::get32(file, 40);
+        const QByteArray file = readBytes(p);
+        QCOMPARE(file.size(), 80 + 24 + 8);
+        ZenoFixture::Database expected;
+        expected.created = u32(file, 36);
+        expected.modified = u32(file, 40);
         QVERIFY(expected.created >= before && expected.created <= after);
         QVERIFY(expected.modified >= expected.created && expected.modified <= after);
         expected.seed = 5;
-        expected.records = {{fixture::text("abc"), 0, 0}, {fixture::text("hello"), 0, 2}, {Bytes(), 0, 4}};
-        QCOMPARE(qb(file), qb(fixture::build(expected)));
-        QCOMPARE(fixture::get32(file, 78), 104u);
+        expected.records = {{QByteArray("abc"), 0, 0}, {QByteArray("hello"), 0, 2}, {QByteArray(), 0, 4}};
+        QCOMPARE(file, ZenoFixture::build(expected));
+        QCOMPARE(u32(file, 78), 104u);
         QCOMPARE(int(file[102]) + int(file[103]), 0);
     }
 
@@ -122,7 +124,7 @@ private slots:
             QVERIFY(db);
             QVERIFY(db->save());
         }
-        QCOMPARE(readBytes(p).size(), size_t(80));
+        QCOMPARE(readBytes(p).size(), 80);
         // Reopened, it is a valid database with no records.
         int result = -1;
         auto db = PdbDatabase::openOrCreate(text(p), "ZENO", "BOOK", &result, 0x0B);
@@ -134,8 +136,8 @@ private slots:
     void readerReadsRecords()
     {
         const QString p = path("sample.zeno");
-        const fixture::Database book = sampleBook();
-        writeBytes(p, fixture::build(book));
+        const ZenoFixture::Database book = sampleBook();
+        writeBytes(p, ZenoFixture::build(book));
         PdbReader reader;
         unsigned char creator[4], type[4];
         QVERIFY(!reader.open(text(p), true, creator, type));
@@ -148,7 +150,7 @@ private slots:
             QVERIFY(r);
             QCOMPARE(size, uint32_t(book.records[i].data.size()));
             QCOMPARE(reader.recordSize(i), size);
-            QCOMPARE(QByteArray(reinterpret_cast<const char *>(r), int(size)), qb(book.records[i].data));
+            QCOMPARE(QByteArray(reinterpret_cast<const char *>(r), int(size)), book.records[i].data);
         }
         QCOMPARE(reader.recordSize(4), 0xFFFFFFFFu);
         QVERIFY(reader.record(4, nullptr) == nullptr);
@@ -173,14 +175,14 @@ private slots:
         QFETCH(int, damage);
         QFETCH(bool, openFails);
         QFETCH(int, unreadable);
-        Bytes b = fixture::build(sampleBook());
+        QByteArray b = ZenoFixture::build(sampleBook());
         switch (damage) {
         case 0: b.resize(77); break;
-        case 1: fixture::put16(b, 76, 0xFFFF); break;
-        case 2: fixture::put32(b, 78 + 16, fixture::get32(b, 78 + 8) - 1); break;
-        case 3: fixture::put32(b, 78 + 24, uint32_t(b.size() + 10)); break;
-        case 4: fixture::put32(b, 78 + 16, 0xFFFFFFF0); break;
-        case 5: b.resize(fixture::get32(b, 78 + 24) - 2); break;
+        case 1: putU16(b, 76, 0xFFFF); break;
+        case 2: putU32(b, 78 + 16, u32(b, 78 + 8) - 1); break;
+        case 3: putU32(b, 78 + 24, uint32_t(b.size() + 10)); break;
+        case 4: putU32(b, 78 + 16, 0xFFFFFFF0); break;
+        case 5: b.resize(u32(b, 78 + 24) - 2); break;
         }
         const QString p = path("damaged.zeno");
         writeBytes(p, b);
@@ -226,14 +228,14 @@ private slots:
         QFETCH(int, result);
         QFETCH(int, records);
         const QString p = path(QString("open%1.zeno").arg(QTest::currentDataTag()).remove(' '));
-        fixture::Database book = sampleBook();
+        ZenoFixture::Database book = sampleBook();
         if (content == 3)
             book.creator = "OTHR";
         if (content == 1)
-            writeBytes(p, Bytes(40, 1));
+            writeBytes(p, QByteArray(40, 1));
         else if (content != 2)
-            writeBytes(p, fixture::build(book));
-        const Bytes before = readBytes(p);
+            writeBytes(p, ZenoFixture::build(book));
+        const QByteArray before = readBytes(p);
         int code = -1;
         auto db = PdbDatabase::openOrCreate(text(p), "ZENO", "BOOK", &code, flags);
         QCOMPARE(code, result);
@@ -243,14 +245,14 @@ private slots:
             db->discard();
             db.reset();
         }
-        QCOMPARE(qb(readBytes(p)), qb(before)); // nothing was written
+        QCOMPARE(readBytes(p), before); // nothing was written
     }
 
     void changeRecordsAndSave()
     {
         const QString p = path("change.zeno");
-        fixture::Database book = sampleBook();
-        writeBytes(p, fixture::build(book));
+        ZenoFixture::Database book = sampleBook();
+        writeBytes(p, ZenoFixture::build(book));
         {
             int result = -1;
             auto db = PdbDatabase::openOrCreate(text(p), "ZENO", "BOOK", &result, 0x0B);
@@ -273,23 +275,23 @@ private slots:
             QVERIFY(db->save());
             db->discard();
         }
-        const Bytes file = readBytes(p);
-        fixture::Database expected = book;
+        const QByteArray file = readBytes(p);
+        ZenoFixture::Database expected = book;
         expected.name = "Renamed";
-        expected.modified = fixture::get32(file, 40);
+        expected.modified = u32(file, 40);
         expected.seed = 11; // the new record took 10
         expected.records.erase(expected.records.begin() + 1);
-        expected.records.insert(expected.records.begin() + 1, {fixture::text("new!"), 0, 10});
-        expected.records[2].data = Bytes(3, 0);
-        expected.records[3].data = fixture::text("la");
-        QCOMPARE(qb(file), qb(fixture::build(expected)));
+        expected.records.insert(expected.records.begin() + 1, {QByteArray("new!"), 0, 10});
+        expected.records[2].data = QByteArray(3, 0);
+        expected.records[3].data = QByteArray("la");
+        QCOMPARE(file, ZenoFixture::build(expected));
     }
 
     void mappedAndReaderCopiesAreExact()
     {
         const QString source = path("source.zeno");
-        const fixture::Database book = sampleBook();
-        writeBytes(source, fixture::build(book));
+        const ZenoFixture::Database book = sampleBook();
+        writeBytes(source, ZenoFixture::build(book));
         int result = -1;
         auto mapped = PdbDatabase::openOrCreate(text(source), "ZENO", "BOOK", &result, 0x01 | 0x08);
         QVERIFY(mapped);
@@ -334,14 +336,14 @@ private slots:
                     out->releaseRecord(std::move(r), true);
                 }
             }
-            const Bytes file = readBytes(copy);
-            fixture::Database expected;
-            expected.created = fixture::get32(file, 36);
-            expected.modified = fixture::get32(file, 40);
+            const QByteArray file = readBytes(copy);
+            ZenoFixture::Database expected;
+            expected.created = u32(file, 36);
+            expected.modified = u32(file, 40);
             expected.seed = 7;
             for (unsigned i = 0; i < 4; ++i)
                 expected.records.push_back({book.records[i].data, 0, 2 * i});
-            QCOMPARE(qb(file), qb(fixture::build(expected)));
+            QCOMPARE(file, ZenoFixture::build(expected));
         }
     }
 
@@ -399,21 +401,21 @@ private slots:
         QVERIFY(db);
         QVERIFY(db->newRecord(0xFFFF, 3));
         QVERIFY(db->save());
-        QCOMPARE(readBytes(p).size(), size_t(80 + 8 + 3));
+        QCOMPARE(readBytes(p).size(), 80 + 8 + 3);
         QVERIFY(db->newRecord(0xFFFF, 2));
         QVERIFY(db->save()); // the file was closed after the first save and is opened again
-        QCOMPARE(readBytes(p).size(), size_t(80 + 16 + 5));
+        QCOMPARE(readBytes(p).size(), 80 + 16 + 5);
         QVERIFY(db->reloadIfChanged()); // unchanged on disk: nothing to do
         QCOMPARE(db->recordCount(), 2u);
 
         // Another writer replaces the file: the database follows it.
-        writeBytes(p, fixture::build(sampleBook()));
+        writeBytes(p, ZenoFixture::build(sampleBook()));
         QVERIFY(db->reloadIfChanged());
         QCOMPARE(db->recordCount(), 4u);
         uint32_t size = 0;
         QVERIFY(db->recordSize(1, size));
         QCOMPARE(size, 12u);
-        writeBytes(p, Bytes(10, 0)); // no database any more: the loaded one stays
+        writeBytes(p, QByteArray(10, 0)); // no database any more: the loaded one stays
         QVERIFY(!db->reloadIfChanged());
         QCOMPARE(db->recordCount(), 4u);
         db->discard();
@@ -425,15 +427,15 @@ private slots:
 
     void findsExth()
     {
-        const Bytes r0 = sampleBook().records[0].data;
+        const QByteArray r0 = sampleBook().records[0].data;
         const unsigned char *block = nullptr;
         uint32_t length = 0, count = 0;
-        QVERIFY(findExth(r0.data(), uint32_t(r0.size()), &block, &length, &count));
-        QCOMPARE(block, r0.data() + 264);
+        QVERIFY(findExth(bytesOf(r0), uint32_t(r0.size()), &block, &length, &count));
+        QCOMPARE(block, bytesOf(r0) + 264);
         QCOMPARE(count, 4u);
-        QCOMPARE(length, uint32_t(fixture::exthBlock(fixture::makerRecords()).size()));
+        QCOMPARE(length, uint32_t(ZenoFixture::exthBlock(ZenoFixture::makerRecords()).size()));
         uint32_t values[4] = {};
-        QVERIFY(checkBookHeader(r0.data(), uint32_t(r0.size()), values));
+        QVERIFY(checkBookHeader(bytesOf(r0), uint32_t(r0.size()), values));
         QCOMPARE(values[0], 202u);
         QCOMPARE(values[1], 2u);
         QCOMPARE(values[2], 9u);
@@ -465,26 +467,26 @@ private slots:
         QFETCH(int, damage);
         QFETCH(bool, blockFound);
         QFETCH(bool, headerOk);
-        fixture::RecordZero z;
-        fixture::ExthRecords recs = fixture::makerRecords();
+        ZenoFixture::RecordZero z;
+        QList<ZenoFixture::ExthRecord> recs = ZenoFixture::makerRecords();
         if (damage == 11)
-            recs[1].second = Bytes(2, 1);
-        z.exth = fixture::exthBlock(recs);
-        Bytes r0 = fixture::recordZero(z);
-        const size_t e = 264;
+            recs[1].data = QByteArray(2, 1);
+        z.exth = recs;
+        QByteArray r0 = z.build();
+        const int e = 264;
         switch (damage) {
-        case 1: fixture::put32(r0, 128, 0); break;
+        case 1: putU32(r0, 128, 0); break;
         case 2: r0.resize(223); break;
-        case 3: fixture::put32(r0, 36, 3); break;
-        case 4: fixture::put32(r0, 36, 0x80000005); break;
-        case 5: fixture::put32(r0, 20, uint32_t(r0.size())); break;
-        case 6: fixture::put32(r0, 20, 0xFFFFFFF8); break;
-        case 7: fixture::put32(r0, e + 8, 0xFFFFFFFF); fixture::put32(r0, e + 12 + 4, 0); break;
-        case 8: fixture::put32(r0, e + 12 + 4, 0x7FFFFFFF); break;
-        case 9: fixture::put32(r0, e + 4, 0xFFFFFFFF); break;
-        case 10: fixture::put32(r0, e + 4, 4); break;
+        case 3: putU32(r0, 36, 3); break;
+        case 4: putU32(r0, 36, 0x80000005); break;
+        case 5: putU32(r0, 20, uint32_t(r0.size())); break;
+        case 6: putU32(r0, 20, 0xFFFFFFF8); break;
+        case 7: putU32(r0, e + 8, 0xFFFFFFFF); putU32(r0, e + 12 + 4, 0); break;
+        case 8: putU32(r0, e + 12 + 4, 0x7FFFFFFF); break;
+        case 9: putU32(r0, e + 4, 0xFFFFFFFF); break;
+        case 10: putU32(r0, e + 4, 4); break;
         case 12: r0.resize(e + 12 + 8 + 2); break;
-        case 13: fixture::putText(r0, e, "EXTX", 4); break;
+        case 13: putText(r0, e, "EXTX", 4); break;
         }
         // The record lies in a buffer of its own size, so ASan sees any read past it.
         std::unique_ptr<unsigned char[]> exact(new unsigned char[r0.size()]);
@@ -506,9 +508,9 @@ private slots:
         block.set(100, "abcde", 5);
         const std::vector<unsigned char> bytes = block.serialize();
         QCOMPARE(bytes.size(), size_t(28));
-        QCOMPARE(qb(Bytes(bytes.begin(), bytes.end())), qb(fixture::exthBlock({{100, fixture::text("abcde")}})));
-        QCOMPARE(fixture::get32(Bytes(bytes.begin(), bytes.end()), 4), 28u);
-        QCOMPARE(fixture::get32(Bytes(bytes.begin(), bytes.end()), 16), 13u);
+        QCOMPARE(qb(bytes), ZenoFixture::exthBlock({{100, "abcde"}}));
+        QCOMPARE(u32(qb(bytes), 4), 28u);
+        QCOMPARE(u32(qb(bytes), 16), 13u);
         ExthBlock empty;
         QCOMPARE(empty.serialize().size(), size_t(12));
     }
@@ -516,12 +518,12 @@ private slots:
     void setReplacesAllOfAType()
     {
         const QString p = path("dups.zeno");
-        fixture::Database book = sampleBook();
-        fixture::RecordZero z;
-        z.exth = fixture::exthBlock({{121, fixture::number(5)}, {1, fixture::text("a")}, {121, fixture::number(6)},
-                                     {2, fixture::text("b")}, {121, fixture::number(7)}, {3, fixture::text("c")}});
-        book.records[0].data = fixture::recordZero(z);
-        writeBytes(p, fixture::build(book));
+        ZenoFixture::Database book = sampleBook();
+        ZenoFixture::RecordZero z;
+        z.exth = {{121, ZenoFixture::be32(5)}, {1, "a"}, {121, ZenoFixture::be32(6)},
+                  {2, "b"}, {121, ZenoFixture::be32(7)}, {3, "c"}};
+        book.records[0].data = z.build();
+        writeBytes(p, ZenoFixture::build(book));
         ExthBlock block;
         QCOMPARE(block.load(text(p)), 6);
         block.setNumber(121, 99);
@@ -530,7 +532,7 @@ private slots:
             types.push_back(e.type);
         // The first 121 keeps its place; each further one is replaced by the list's last entry.
         QCOMPARE(types, (std::vector<uint32_t>{121, 1, 3, 2}));
-        QCOMPARE(qb(Bytes(block.entries()[0].data.begin(), block.entries()[0].data.end())), qb(fixture::number(99)));
+        QCOMPARE(qb(block.entries()[0].data), ZenoFixture::be32(99));
         block.set(500, "z", 1);
         QCOMPARE(block.entries().back().type, 500u);
         ExthBlock missing;
@@ -541,99 +543,100 @@ private slots:
     void writeBackInPlace()
     {
         const QString p = path("inplace.zeno");
-        fixture::Database book = sampleBook();
-        fixture::RecordZero z;
-        z.exth = fixture::exthBlock(fixture::makerRecords());
+        ZenoFixture::Database book = sampleBook();
+        ZenoFixture::RecordZero z;
+        z.exth = ZenoFixture::makerRecords();
         z.word192 = 0xFFFFFFFF;
         z.word196 = 0x01000000;
         z.fullNameOffset = 400;
         z.fullNameLength = 5;
-        Bytes r0 = fixture::recordZero(z);
-        fixture::putText(r0, 400, "Title", 5);
+        QByteArray r0 = z.build();
+        putText(r0, 400, "Title", 5);
         book.records[0].data = r0;
-        writeBytes(p, fixture::build(book));
+        writeBytes(p, ZenoFixture::build(book));
 
         ExthBlock block;
         QCOMPARE(block.load(text(p)), 4);
         block.setNumber(121, 0xFFFFFFFF);
         QCOMPARE(block.writeBack(text(p)), 0);
 
-        fixture::ExthRecords recs = fixture::makerRecords();
-        recs.push_back({121, fixture::number(0xFFFFFFFF)});
-        fixture::RecordZero expectedZ = z;
-        expectedZ.exth = fixture::exthBlock(recs);
+        QList<ZenoFixture::ExthRecord> recs = ZenoFixture::makerRecords();
+        recs.push_back({121, ZenoFixture::be32(0xFFFFFFFF)});
+        ZenoFixture::RecordZero expectedZ = z;
+        expectedZ.exth = recs;
         expectedZ.word196 = 1;
-        Bytes expected0 = fixture::recordZero(expectedZ);
-        fixture::putText(expected0, 400, "Title", 5);
-        fixture::Database expected = book;
+        QByteArray expected0 = expectedZ.build();
+        putText(expected0, 400, "Title", 5);
+        ZenoFixture::Database expected = book;
         expected.records[0].data = expected0;
-        QCOMPARE(qb(readBytes(p)), qb(fixture::build(expected)));
+        QCOMPARE(readBytes(p), ZenoFixture::build(expected));
 
         // An empty block clears the flag and the old room.
         ExthBlock none;
         QCOMPARE(none.writeBack(text(p)), 0);
-        fixture::RecordZero emptyZ = expectedZ;
+        ZenoFixture::RecordZero emptyZ = expectedZ;
         emptyZ.flags = 0;
-        emptyZ.exth = fixture::exthBlock({});
-        Bytes empty0 = fixture::recordZero(emptyZ);
-        fixture::putText(empty0, 400, "Title", 5);
+        emptyZ.exth = {};
+        QByteArray empty0 = emptyZ.build();
+        putText(empty0, 400, "Title", 5);
         expected.records[0].data = empty0;
-        QCOMPARE(qb(readBytes(p)), qb(fixture::build(expected)));
+        QCOMPARE(readBytes(p), ZenoFixture::build(expected));
     }
 
     void writeBackMovesItems()
     {
         const QString p = path("move.zeno");
-        fixture::Database book = sampleBook();
-        fixture::RecordZero z;
+        ZenoFixture::Database book = sampleBook();
+        ZenoFixture::RecordZero z;
         z.size = 600;
-        z.exth = fixture::exthBlock(fixture::makerRecords());
-        const uint32_t nameAt = 264 + uint32_t(z.exth.size()) + 4; // 4 bytes of room behind the block
+        z.exth = ZenoFixture::makerRecords();
+        const uint32_t nameAt = 264 + uint32_t(ZenoFixture::exthBlock(z.exth).size()) + 4; // 4 bytes of room behind the block
         z.fullNameOffset = nameAt;
         z.fullNameLength = 6;
         z.itemAOffset = nameAt + 8;
         z.itemALength = 4;
         z.itemBOffset = 200; // below the next item: never moves (and points into the header)
         z.itemBLength = 0;
-        Bytes r0 = fixture::recordZero(z);
-        fixture::putText(r0, nameAt, "Named!", 6);
-        fixture::putText(r0, nameAt + 8, "ITEM", 4);
+        QByteArray r0 = z.build();
+        putText(r0, nameAt, "Named!", 6);
+        putText(r0, nameAt + 8, "ITEM", 4);
         book.records[0].data = r0;
-        writeBytes(p, fixture::build(book));
+        writeBytes(p, ZenoFixture::build(book));
 
         ExthBlock block;
         block.load(text(p));
         block.set(300, "0123456789", 10); // 20 more bytes: 16 past the room
         QCOMPARE(block.writeBack(text(p)), 0);
 
-        fixture::ExthRecords recs = fixture::makerRecords();
-        recs.push_back({300, fixture::text("0123456789")});
-        fixture::RecordZero ez = z;
-        ez.exth = fixture::exthBlock(recs);
-        const uint32_t shift = uint32_t(ez.exth.size() - z.exth.size() - 4);
+        QList<ZenoFixture::ExthRecord> recs = ZenoFixture::makerRecords();
+        recs.push_back({300, "0123456789"});
+        ZenoFixture::RecordZero ez = z;
+        ez.exth = recs;
+        const uint32_t shift = uint32_t(ZenoFixture::exthBlock(ez.exth).size() - ZenoFixture::exthBlock(z.exth).size() - 4);
         ez.fullNameOffset = nameAt + shift;
         ez.itemAOffset = nameAt + 8 + shift;
-        Bytes e0 = fixture::recordZero(ez);
-        fixture::putText(e0, nameAt + shift, "Named!", 6);
-        fixture::putText(e0, nameAt + 8 + shift, "ITEM", 4);
-        fixture::Database expected = book;
+        QByteArray e0 = ez.build();
+        putText(e0, nameAt + shift, "Named!", 6);
+        putText(e0, nameAt + 8 + shift, "ITEM", 4);
+        ZenoFixture::Database expected = book;
         expected.records[0].data = e0;
-        QCOMPARE(qb(readBytes(p)), qb(fixture::build(expected)));
+        QCOMPARE(readBytes(p), ZenoFixture::build(expected));
     }
 
     void writeBackGrowsRecordZero()
     {
         const QString p = path("grow.zeno");
-        fixture::Database book = sampleBook();
-        fixture::RecordZero z;
-        z.exth = fixture::exthBlock(fixture::makerRecords());
-        z.size = 264 + uint32_t(z.exth.size()) + 8;
-        z.fullNameOffset = 264 + uint32_t(z.exth.size());
+        ZenoFixture::Database book = sampleBook();
+        ZenoFixture::RecordZero z;
+        z.exth = ZenoFixture::makerRecords();
+        const uint32_t blockSize0 = uint32_t(ZenoFixture::exthBlock(z.exth).size());
+        z.size = 264 + blockSize0 + 8;
+        z.fullNameOffset = 264 + blockSize0;
         z.fullNameLength = 8;
-        Bytes r0 = fixture::recordZero(z);
-        fixture::putText(r0, z.fullNameOffset, "FullName", 8);
+        QByteArray r0 = z.build();
+        putText(r0, z.fullNameOffset, "FullName", 8);
         book.records[0].data = r0;
-        writeBytes(p, fixture::build(book));
+        writeBytes(p, ZenoFixture::build(book));
 
         ExthBlock block;
         block.load(text(p));
@@ -642,7 +645,7 @@ private slots:
         const int needed = block.writeBack(text(p));
         const int blockSize = int(block.serialize().size());
         QCOMPARE(needed, blockSize);
-        QCOMPARE(qb(readBytes(p)), qb(fixture::build(book))); // nothing changed
+        QCOMPARE(readBytes(p), ZenoFixture::build(book)); // nothing changed
 
         QCOMPARE(growRecordZero(text(p), uint32_t(std::max(needed, 8192))), 0);
         PdbReader reader;
@@ -650,12 +653,12 @@ private slots:
         uint32_t size = 0;
         QVERIFY(reader.record(0, &size));
         // No free tail; the room before the full name counts: growth 8192 - room.
-        QCOMPARE(size, uint32_t((z.size + 8192 - z.exth.size() + 3) / 4 * 4));
+        QCOMPARE(size, uint32_t((z.size + 8192 - blockSize0 + 3) / 4 * 4));
         for (unsigned i = 1; i < 4; ++i) {
             uint32_t s = 0;
             const unsigned char *r = reader.record(i, &s);
             QVERIFY(r);
-            QCOMPARE(QByteArray(reinterpret_cast<const char *>(r), int(s)), qb(book.records[i].data));
+            QCOMPARE(QByteArray(reinterpret_cast<const char *>(r), int(s)), book.records[i].data);
         }
         reader.close();
         QCOMPARE(block.writeBack(text(p)), 0);
@@ -665,26 +668,26 @@ private slots:
         QVERIFY(!reader.open(text(p), true, nullptr, nullptr));
         const unsigned char *grown = reader.record(0, &size);
         QVERIFY(grown);
-        const uint32_t nameAt = fixture::get32(Bytes(grown, grown + size), 84);
+        const uint32_t nameAt = u32(QByteArray(reinterpret_cast<const char *>(grown), int(size)), 84);
         QCOMPARE(nameAt, 264u + uint32_t(blockSize));
         QCOMPARE(QByteArray(reinterpret_cast<const char *>(grown) + nameAt, 8), QByteArray("FullName"));
     }
 
     void growRecordZeroCodes()
     {
-        fixture::Database book = sampleBook();
+        ZenoFixture::Database book = sampleBook();
         const QString p = path("growcodes.zeno");
-        writeBytes(p, fixture::build(book));
+        writeBytes(p, ZenoFixture::build(book));
         QCOMPARE(growRecordZero(text(p), 8), 22);             // the tail already has room
         QCOMPARE(growRecordZero(text(p), 70000), 13);         // past 64511 bytes
-        QCOMPARE(qb(readBytes(p)), qb(fixture::build(book))); // refused growth leaves the file alone
+        QCOMPARE(readBytes(p), ZenoFixture::build(book)); // refused growth leaves the file alone
         QCOMPARE(growRecordZero(text(path("absent.zeno")), 8), 1);
         book.creator = "OTHR";
-        writeBytes(p, fixture::build(book));
+        writeBytes(p, ZenoFixture::build(book));
         QCOMPARE(growRecordZero(text(p), 8192), 11);
         book = sampleBook();
         book.records[0].data.resize(200);
-        writeBytes(p, fixture::build(book));
+        writeBytes(p, ZenoFixture::build(book));
         QCOMPARE(growRecordZero(text(p), 8192), 11);
     }
 
@@ -702,17 +705,17 @@ private slots:
     void writeBackRefuses()
     {
         QFETCH(int, damage);
-        fixture::Database book = sampleBook();
-        Bytes &r0 = book.records[0].data;
+        ZenoFixture::Database book = sampleBook();
+        QByteArray &r0 = book.records[0].data;
         switch (damage) {
         case 0: book.creator = "OTHR"; break;
         case 1: r0.resize(223); break;
-        case 2: fixture::put32(r0, 88, 0x7FFFFFFF); break;
-        case 3: fixture::put32(r0, 168, 100); fixture::put32(r0, 176, 4); break;
-        case 4: fixture::put32(r0, 20, 0xFFFFFF00); break;
-        case 5: fixture::put32(r0, 20, 8); break;
+        case 2: putU32(r0, 88, 0x7FFFFFFF); break;
+        case 3: putU32(r0, 168, 100); putU32(r0, 176, 4); break;
+        case 4: putU32(r0, 20, 0xFFFFFF00); break;
+        case 5: putU32(r0, 20, 8); break;
         }
-        Bytes file = fixture::build(book);
+        QByteArray file = ZenoFixture::build(book);
         if (damage == 6)
             file.resize(60);
         const QString p = path("refuse.zeno");
@@ -720,18 +723,18 @@ private slots:
         ExthBlock block;
         block.setNumber(121, 1);
         QCOMPARE(block.writeBack(text(p)), -1);
-        QCOMPARE(qb(readBytes(p)), qb(file));
+        QCOMPARE(readBytes(p), file);
         if (damage != 0)
             QCOMPARE(growRecordZero(text(p), 8192), damage == 6 ? 1 : 11);
     }
 
     void zeroCreatorIsAccepted()
     {
-        fixture::Database book = sampleBook();
-        book.creator = std::string(4, '\0');
-        book.type = std::string(4, '\0');
+        ZenoFixture::Database book = sampleBook();
+        book.creator = QByteArray(4, '\0');
+        book.type = QByteArray(4, '\0');
         const QString p = path("zeros.zeno");
-        writeBytes(p, fixture::build(book));
+        writeBytes(p, ZenoFixture::build(book));
         ExthBlock block;
         QCOMPARE(block.load(text(p)), 4);
         QCOMPARE(block.writeBack(text(p)), 0);

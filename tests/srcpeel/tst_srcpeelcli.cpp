@@ -1,6 +1,6 @@
 // The srcpeel program as the editor and a user run it: arguments, console lines, exit codes,
 // the folder walk and what stays in the output folder.
-#include "ZenoBookFixture.h"
+#include "tests/support/ZenoFixture.h"
 
 #include <QCryptographicHash>
 #include <QProcess>
@@ -123,7 +123,7 @@ private slots:
         QCOMPARE(r.exitCode, 0);
         checkOutput(r, {"OK: Source stripped. " + book, "PATH : " + book + "/b.zeno"});
         QCOMPARE(filesIn(folder + "/12345"), QStringList({"b.epub", "b.zeno"}));
-        const Database copy = parseDatabase(readFile(folder + "/12345/b.zeno"));
+        const ParsedDatabase copy = parseDatabase(readFile(folder + "/12345/b.zeno"));
         QCOMPARE(copy.records.size(), 8);
         QCOMPARE(exthValues(copy.records[0], 121), QList<QByteArray>({be32(0xFFFFFFFF)}));
     }

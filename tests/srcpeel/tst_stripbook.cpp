@@ -2,7 +2,7 @@
 #include "srcpeel/SourceStripper.h"
 #include "srcpeel/StripContext.h"
 
-#include "ZenoBookFixture.h"
+#include "tests/support/ZenoFixture.h"
 
 #include <QCryptographicHash>
 #include <QTemporaryDir>
@@ -144,7 +144,7 @@ private slots:
 
         // The stripped copy: every record but the source, record 0 adjusted.
         const QList<QByteArray> original = model.records();
-        const Database copy = parseDatabase(readFile(run.strippedCopy));
+        const ParsedDatabase copy = parseDatabase(readFile(run.strippedCopy));
         QVERIFY(copy.ok);
         QCOMPARE(copy.type, QByteArray("BOOK"));
         QCOMPARE(copy.creator, QByteArray("ZENO"));
@@ -192,7 +192,7 @@ private slots:
         QCOMPARE(run.status, 0);
         // No media before the boundary: the package is written as it is.
         QCOMPARE(readFile(out + "/b.zip"), QByteArray("plain zip bytes"));
-        const Database copy = parseDatabase(readFile(run.strippedCopy));
+        const ParsedDatabase copy = parseDatabase(readFile(run.strippedCopy));
         QVERIFY(copy.ok);
         QCOMPARE(copy.records.size(), 7);
         // The second "SRCS" record is copied like any other.
@@ -233,7 +233,7 @@ private slots:
         const QString out = folder + "/out";
         const Run run = strip(book, &out);
         QCOMPARE(run.status, 0);
-        const Database copy = parseDatabase(readFile(run.strippedCopy));
+        const ParsedDatabase copy = parseDatabase(readFile(run.strippedCopy));
         QVERIFY(copy.ok);
         QCOMPARE(copy.records.size(), 8);
         const QByteArray r0 = copy.records[0];
@@ -473,7 +473,7 @@ private slots:
             names << e.name;
         QCOMPARE(names.mid(4), QStringList({"media/1.ts", "media/2.mp4", "media/3.m4r", "media/4.mp3"}));
         QCOMPARE(entries[5].data, QByteArray("unknown video"));
-        const Database copy = parseDatabase(readFile(out + "/m.zeno"));
+        const ParsedDatabase copy = parseDatabase(readFile(out + "/m.zeno"));
         QCOMPARE(copy.records.mid(1), records.mid(1, 6));
     }
 };

@@ -1,6 +1,6 @@
 // Writes the fuzzer's seed books: sound ones and a few with the damage the readers must refuse.
 
-#include "helpers/ZenoFixture.h"
+#include "tests/support/ZenoFixture.h"
 
 #include <cstdio>
 #include <string>
@@ -8,16 +8,16 @@
 #include <dirent.h>
 #include <unistd.h>
 
-using namespace fixture;
+using namespace ZenoFixture;
 
 namespace {
 
-bool save(const std::string &dir, const std::string &name, const Bytes &bytes)
+bool save(const std::string &dir, const std::string &name, const QByteArray &bytes)
 {
     FILE *f = std::fopen((dir + "/" + name).c_str(), "wb");
     if (!f)
         return false;
-    const bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    const bool ok = std::fwrite(bytes.constData(), 1, size_t(bytes.size()), f) == size_t(bytes.size());
     return std::fclose(f) == 0 && ok;
 }
 
@@ -36,8 +36,8 @@ void emptyFolder(const std::string &dir)
 Database book(uint32_t extraRoom, uint32_t tail)
 {
     RecordZero z;
-    z.exth = exthBlock(makerRecords());
-    z.fullNameOffset = 16 + z.headerLength + uint32_t(z.exth.size()) + extraRoom;
+    z.exth = makerRecords();
+    z.fullNameOffset = 16 + z.headerLength + uint32_t(exthBlock(z.exth).size()) + extraRoom;
     z.fullNameLength = 6;
     z.size = z.fullNameOffset + 6 + tail;
     z.itemAOffset = z.fullNameOffset;
@@ -45,21 +45,20 @@ Database book(uint32_t extraRoom, uint32_t tail)
     z.firstResource = 2;
     z.firstSource = 1;
     z.sourceCount = 1;
-    Bytes r0 = recordZero(z);
+    QByteArray r0 = z.build();
     putText(r0, z.fullNameOffset, "Name!!", 6);
     Database db;
     db.records.push_back({r0, 0, 0});
-    Bytes source = text("SRCS");
-    source.resize(16, 0);
-    put32(source, 4, 16);
-    put32(source, 8, 48);
-    source.push_back('P');
-    source.push_back('K');
+    QByteArray source(16, '\0');
+    source.replace(0, 4, "SRCS");
+    putU32(source, 4, 16);
+    putU32(source, 8, 48);
+    source += "PK";
     db.records.push_back({source, 0, 2});
-    Bytes video = text("VIDE");
-    video.resize(13, 0);
-    put32(video, 4, 12);
-    put32(video, 8, 41);
+    QByteArray video(13, '\0');
+    video.replace(0, 4, "VIDE");
+    putU32(video, 4, 12);
+    putU32(video, 8, 41);
     db.records.push_back({video, 0, 4});
     return db;
 }
@@ -79,10 +78,10 @@ int main(int argc, char **argv)
     ok = save(seeds, "roomy.zeno", build(book(64, 32))) && ok;
     ok = save(seeds, "tight.zeno", build(book(0, 0))) && ok;
     ok = save(seeds, "empty.zeno", build(Database())) && ok;
-    Bytes damaged = build(book(8, 8));
-    put32(damaged, 78 + 8, get32(damaged, 78) - 4); // offsets run backwards
+    QByteArray damaged = build(book(8, 8));
+    putU32(damaged, 78 + 8, u32(damaged, 78) - 4); // offsets run backwards
     ok = save(seeds, "backwards.zeno", damaged) && ok;
-    Bytes cut = build(book(8, 8));
+    QByteArray cut = build(book(8, 8));
     cut.resize(300);
     ok = save(seeds, "cut.zeno", cut) && ok;
     return ok ? 0 : 1;

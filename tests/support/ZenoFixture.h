@@ -1,6 +1,8 @@
-// Builds Zeno books byte by byte for the stripping tests, and reads back what the tool wrote,
-// without using any of the tool's own code.
 #pragma once
+// The one Zeno book writer of the tests: record databases, record 0 and its EXTH block built byte
+// by byte from the format tables without any of the tool's code, so that a fault shared by the
+// tool's reader and writer still shows; readers for what the tool wrote back.
+
 
 #include <QByteArray>
 #include <QDir>
@@ -55,93 +57,141 @@ inline QByteArray be32(quint32 v)
     return b;
 }
 
+inline void putText(QByteArray &b, int offset, const char *text, int n)
+{
+    if (b.size() < offset + n)
+        b.resize(offset + n);
+    b.replace(offset, n, QByteArray(text, n));
+}
+
 struct ExthRecord {
     quint32 type;
     QByteArray data;
 };
 
-// Record 0 of a Zeno book: the 16-byte text header, the "ZENO" header and an EXTH block,
-// followed by the full name and some zero padding the converter leaves for growth.
+// "EXTH", padded total length, count, then type / length + 8 / data per record.
+inline QByteArray exthBlock(const QList<ExthRecord> &records)
+{
+    QByteArray body;
+    for (const ExthRecord &e : records) {
+        QByteArray head;
+        putU32(head, 0, e.type);
+        putU32(head, 4, quint32(e.data.size() + 8));
+        body += head + e.data;
+    }
+    QByteArray b("EXTH");
+    int total = 12 + body.size();
+    total = (total + 3) & ~3;
+    putU32(b, 4, quint32(total));
+    putU32(b, 8, quint32(records.size()));
+    b += body;
+    b += QByteArray(total - b.size(), '\0');
+    return b;
+}
+
+// The maker's tool and version, as the converter writes them.
+inline QList<ExthRecord> makerRecords(quint32 tool = 202, quint32 major = 2, quint32 minor = 9, quint32 build = 101)
+{
+    return {{204, be32(tool)}, {205, be32(major)}, {206, be32(minor)}, {207, be32(build)}};
+}
+
+// Record 0 of a Zeno book: the 16-byte text header, the "ZENO" header from offset 16 and the
+// EXTH block right behind it. A full name, when given, follows the block; then tailPadding zero
+// bytes; the record is padded with zeros up to size.
 struct RecordZero {
-    quint32 headerLength = 264;   // counted from offset 16
+    quint32 size = 512;            // 0: no padding up to a size
+    quint32 headerLength = 248;    // counted from offset 16
+    bool textHeader = false;       // compression, text length, record count and size
+    quint32 bookType = 0;
+    quint32 encoding = 0;
+    bool fillUnknown = false;      // unnamed header words from 112 on read 0xFFFFFFFF
     quint32 uniqueId = 12345;
     quint32 fileVersion = 6;
-    quint32 firstResource = 3;
     quint32 flags = 0x40;
+    quint32 fullNameOffset = 0xFFFFFFFF; // written when fullName is empty
+    quint32 fullNameLength = 0;
+    quint32 firstResource = 0xFFFFFFFF;
+    quint32 itemAOffset = 0xFFFFFFFF;
+    quint32 itemALength = 0;
+    quint32 itemBOffset = 0xFFFFFFFF;
+    quint32 itemBLength = 0;
+    quint32 word192 = 0;
+    quint32 word196 = 0;
     quint32 firstSource = 0xFFFFFFFF;
     quint32 sourceCount = 0;
     quint32 word256 = 0xFFFFFFFF;
-    bool withExth = true;
+    bool withExth = true;          // false also clears the EXTH flag
     QList<ExthRecord> exth;
-    QByteArray fullName = "Test Book";
-    int tailPadding = 64;
+    QByteArray fullName;
+    int tailPadding = 0;
 
+    // Record 0 as the converter writes it for a book that carries its source.
     static RecordZero sourceBook(quint32 tool = 201, quint32 major = 2, quint32 minor = 9)
     {
         RecordZero r;
+        r.size = 0;
+        r.headerLength = 264;
+        r.textHeader = true;
+        r.bookType = 2;
+        r.encoding = 65001;
+        r.fillUnknown = true;
+        r.firstResource = 3;
+        r.word192 = 0xFFFFFFFF;
         r.exth = {{204, be32(tool)}, {205, be32(major)}, {206, be32(minor)}, {207, be32(43)},
                   {100, QByteArray("Some Author")}};
+        r.fullName = "Test Book";
+        r.tailPadding = 64;
         return r;
     }
 
     QByteArray build() const
     {
-        QByteArray r(16 + int(headerLength), '\0');
-        putU16(r, 0, 1);            // compression: none
-        putU32(r, 4, 1000);          // text length
-        putU16(r, 8, 1);            // text record count
-        putU16(r, 10, 4096);        // text record size
+        const int end = 16 + int(headerLength);
+        QByteArray r(end, '\0');
+        if (textHeader) {
+            putU16(r, 0, 1);         // compression: none
+            putU32(r, 4, 1000);      // text length
+            putU16(r, 8, 1);         // text record count
+            putU16(r, 10, 4096);     // text record size
+        }
         r.replace(16, 4, "ZENO");
         putU32(r, 20, headerLength);
-        putU32(r, 24, 2);            // book type
-        putU32(r, 28, 65001);        // text encoding
+        putU32(r, 24, bookType);
+        putU32(r, 28, encoding);
         putU32(r, 32, uniqueId);
         putU32(r, 36, fileVersion);
-        for (int off = 40; off < 16 + int(headerLength); off += 4)
-            if (off != 84 && off != 88 && off != 108 && off != 128 && off != 224 && off != 228 && off != 256
-                && off != 168 && off != 176 && off != 184 && off != 188 && off != 192 && off != 196
-                && off >= 112 && off + 4 <= 16 + int(headerLength))
-                putU32(r, off, 0xFFFFFFFF);
+        if (fillUnknown)
+            for (int off = 112; off + 4 <= end; off += 4)
+                if (off != 128 && off != 168 && off != 176 && off != 184 && off != 188 && off != 192 && off != 196
+                    && off != 224 && off != 228 && off != 256)
+                    putU32(r, off, 0xFFFFFFFF);
+        putU32(r, 84, fullNameOffset);
+        putU32(r, 88, fullNameLength);
         putU32(r, 108, firstResource);
-        putU32(r, 128, withExth ? (flags | 0x40) : (flags & ~0x40u));
-        putU32(r, 168, 0xFFFFFFFF);
-        putU32(r, 176, 0);
-        putU32(r, 184, 0xFFFFFFFF);
-        putU32(r, 188, 0);
-        putU32(r, 192, 0xFFFFFFFF);
-        putU32(r, 196, 0);
-        if (16 + headerLength >= 232) {
+        putU32(r, 128, withExth ? flags : (flags & ~0x40u));
+        putU32(r, 168, itemAOffset);
+        putU32(r, 176, itemALength);
+        putU32(r, 184, itemBOffset);
+        putU32(r, 188, itemBLength);
+        putU32(r, 192, word192);
+        putU32(r, 196, word196);
+        if (end >= 232) {
             putU32(r, 224, firstSource);
             putU32(r, 228, sourceCount);
         }
-        if (16 + headerLength >= 260)
+        if (end >= 260)
             putU32(r, 256, word256);
         if (withExth)
             r += exthBlock(exth);
-        putU32(r, 84, quint32(r.size()));
-        putU32(r, 88, quint32(fullName.size()));
-        r += fullName;
-        r += QByteArray(tailPadding, '\0');
-        return r;
-    }
-
-    static QByteArray exthBlock(const QList<ExthRecord> &records)
-    {
-        QByteArray body;
-        for (const ExthRecord &e : records) {
-            QByteArray head;
-            putU32(head, 0, e.type);
-            putU32(head, 4, quint32(e.data.size() + 8));
-            body += head + e.data;
+        if (!fullName.isEmpty()) {
+            putU32(r, 84, quint32(r.size()));
+            putU32(r, 88, quint32(fullName.size()));
+            r += fullName;
         }
-        QByteArray b("EXTH");
-        int total = 12 + body.size();
-        total = (total + 3) & ~3;
-        putU32(b, 4, quint32(total));
-        putU32(b, 8, quint32(records.size()));
-        b += body;
-        b += QByteArray(total - b.size(), '\0');
-        return b;
+        r += QByteArray(tailPadding, '\0');
+        if (r.size() < int(size))
+            r += QByteArray(int(size) - r.size(), '\0');
+        return r;
     }
 };
 
@@ -159,37 +209,83 @@ inline QByteArray sourceRecord(quint32 kind, const QByteArray &package) { return
 inline QByteArray videoRecord(quint32 type, const QByteArray &file) { return taggedRecord("VIDE", type, file, 12); }
 inline QByteArray audioRecord(quint32 type, const QByteArray &file) { return taggedRecord("AUDI", type, file, 12); }
 
-// The whole record database file.
-inline QByteArray buildDatabase(const QList<QByteArray> &records, const QByteArray &type = "BOOK",
-                                const QByteArray &creator = "ZENO")
+struct Record {
+    QByteArray data;
+    quint8 attributes = 0;
+    quint32 uniqueId = 0;
+};
+
+struct Database {
+    QByteArray name;
+    quint16 attributes = 0;
+    quint16 version = 0;
+    quint32 created = 0;
+    quint32 modified = 0;
+    quint32 backup = 0;
+    quint32 modificationNumber = 0;
+    QByteArray appInfo = QByteArray(4, '\0');
+    quint32 sortInfo = 0;
+    QByteArray type = "BOOK";
+    QByteArray creator = "ZENO";
+    quint32 seed = 0;
+    quint32 nextList = 0;
+    QList<Record> records;
+};
+
+// The file: 78-byte header, 8 bytes per record, two zero bytes, the records.
+inline QByteArray build(const Database &db)
 {
-    const int n = records.size();
+    const int n = db.records.size();
     QByteArray f(78, '\0');
-    f.replace(0, 9, "Test_Book");
-    putU32(f, 36, 1700000000);
-    putU32(f, 40, 1700000000);
-    f.replace(60, 4, type.left(4));
-    f.replace(64, 4, creator.left(4));
-    putU32(f, 68, quint32(2 * n - 1));
+    f.replace(0, qMin(db.name.size(), 31), db.name.left(31));
+    putU16(f, 32, db.attributes);
+    putU16(f, 34, db.version);
+    putU32(f, 36, db.created);
+    putU32(f, 40, db.modified);
+    putU32(f, 44, db.backup);
+    putU32(f, 48, db.modificationNumber);
+    f.replace(52, 4, db.appInfo.left(4));
+    putU32(f, 56, db.sortInfo);
+    f.replace(60, 4, db.type.left(4));
+    f.replace(64, 4, db.creator.left(4));
+    putU32(f, 68, db.seed);
+    putU32(f, 72, db.nextList);
     putU16(f, 76, quint16(n));
-    quint32 offset = 78 + 8 * n + 2;
-    for (int i = 0; i < n; ++i) {
+    quint32 offset = quint32(78 + 8 * n + 2);
+    for (const Record &r : db.records) {
         QByteArray e(8, '\0');
         putU32(e, 0, offset);
-        e[4] = 0;
-        e[5] = char((2 * i) >> 16);
-        e[6] = char((2 * i) >> 8);
-        e[7] = char(2 * i);
+        e[4] = char(r.attributes);
+        e[5] = char(r.uniqueId >> 16);
+        e[6] = char(r.uniqueId >> 8);
+        e[7] = char(r.uniqueId);
         f += e;
-        offset += quint32(records[i].size());
+        offset += quint32(r.data.size());
     }
     f += QByteArray(2, '\0');
-    for (const QByteArray &r : records)
-        f += r;
+    for (const Record &r : db.records)
+        f += r.data;
     return f;
 }
 
-struct Database {
+// A book file the way the converter names and dates it, unique ids counting in twos.
+inline QByteArray buildDatabase(const QList<QByteArray> &records, const QByteArray &type = "BOOK",
+                                const QByteArray &creator = "ZENO")
+{
+    Database db;
+    db.name = "Test_Book";
+    db.created = 1700000000;
+    db.modified = 1700000000;
+    db.type = type;
+    db.creator = creator;
+    db.seed = quint32(2 * records.size() - 1);
+    for (int i = 0; i < records.size(); ++i)
+        db.records << Record{records[i], 0, quint32(2 * i)};
+    return build(db);
+}
+
+// What parseDatabase reads back from a file.
+struct ParsedDatabase {
     bool ok = false;
     QByteArray type, creator;
     quint32 seed = 0, nextList = 0;
@@ -198,9 +294,9 @@ struct Database {
     QList<quint32> offsets;
 };
 
-inline Database parseDatabase(const QByteArray &f)
+inline ParsedDatabase parseDatabase(const QByteArray &f)
 {
-    Database db;
+    ParsedDatabase db;
     if (f.size() < 78)
         return db;
     db.type = f.mid(60, 4);
@@ -403,5 +499,38 @@ struct StandardBook {
     }
     QByteArray bytes() const { return buildDatabase(records()); }
 };
+
+} // namespace ZenoFixture
+
+namespace ZenoFixture {
+
+// A small book that carries a package, as the import reads it: record 0, one text record, the
+// source record (when there is a source) and an end record.
+struct PackageBook {
+    QByteArray source;         // the embedded package; none when empty
+    bool epubKind = true;      // source kind word 48 (EPUB) or 0 (zip)
+    bool declareSource = true; // record 0 names the source record
+};
+
+inline bool writePackageBook(const QString &path, const PackageBook &book)
+{
+    const bool hasSource = !book.source.isEmpty();
+    RecordZero zero;
+    zero.size = 0;
+    zero.uniqueId = 4242;
+    zero.firstResource = 2;
+    zero.firstSource = hasSource && book.declareSource ? 2 : 0xFFFFFFFF;
+    zero.sourceCount = hasSource && book.declareSource ? 1 : 0;
+    zero.exth = makerRecords(3, 2, 0, 1);
+    zero.tailPadding = 128;
+
+    Database db;
+    db.name = "Test";
+    db.records << Record{zero.build(), 0, 0} << Record{"<html><body>page text</body></html>", 0, 2};
+    if (hasSource)
+        db.records << Record{taggedRecord("SRCS", book.epubKind ? 48 : 0, book.source, 12), 0, 4};
+    db.records << Record{QByteArray("\xe9\x8e\x01\x02 end of book", 16), 0, quint32(2 * db.records.size())};
+    return writeFile(path, build(db));
+}
 
 } // namespace ZenoFixture

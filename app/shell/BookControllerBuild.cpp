@@ -1,0 +1,139 @@
+// Building the book: save, validation with its findings, the converter run under a busy
+// dialog, then the preview or the copy to the export target.
+
+#include "BookController.h"
+
+#include "app/runners/DivivaRudodavavHelper.h"
+#include "app/runners/VoravazizBuilder.h"
+#include "app/validation/FixedLayoutBookValidator.h"
+#include "app/validation/NonClosableProgressDialog.h"
+#include "app/validation/ValidationResultDialog.h"
+#include "book/Constants.h"
+#include "book/FixedLayoutBook.h"
+#include "platform/Logger.h"
+
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QProgressDialog>
+#include <QWebSettings>
+
+using Vellor::Voravaziz::VoravazizBuilder;
+
+namespace {
+
+const QString kExportSuffix = QStringLiteral("zeno");
+
+Vellor::Log::Logger *logger()
+{
+    return Vellor::Log::Logger::logger(QStringLiteral("BookController"));
+}
+
+} // namespace
+
+void BookController::previewAction()
+{
+    logger()->info(QStringLiteral("Previewing..."));
+    // One preview per build: an earlier request must not start a second one.
+    disconnect(m_builder, &VoravazizBuilder::buildFinished, nullptr, nullptr);
+    connect(m_builder, &VoravazizBuilder::buildFinished, this, &BookController::previewTZ7);
+    buildBook(QString());
+}
+
+void BookController::previewTZ7()
+{
+    if (m_builder->succeeded())
+        m_previewer->openPreviewer(m_builder->outputPath());
+}
+
+void BookController::exportAction()
+{
+    logger()->info(QStringLiteral("Exporting..."));
+    disconnect(m_builder, &VoravazizBuilder::buildFinished, nullptr, nullptr);
+    QFileDialog dialog(nullptr, tr("Export As TZ7"), QString(), tr("Ebooks (*.zeno)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // A name typed without an extension still gives a book file.
+    dialog.setDefaultSuffix(kExportSuffix);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const QString target = dialog.selectedFiles().constFirst();
+    if (target.isEmpty())
+        return;
+    buildBook(target);
+}
+
+bool BookController::validateBook()
+{
+    QWebSettings::clearMemoryCaches();
+    Vellor::Validator::FixedLayoutBookValidator validator(m_book);
+    NonClosableProgressDialog progress(nullptr, Qt::WindowSystemMenuHint);
+    progress.setCancelButton(nullptr);
+    progress.setModal(true);
+    progress.setWindowTitle(tr("Validation"));
+    progress.setLabelText(tr("Validating Book ..."));
+    progress.setRange(0, 0);
+    progress.show();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    return showValidationResults(validator.validate());
+}
+
+bool BookController::showValidationResults(const QList<ValidationMessage> &messages)
+{
+    if (messages.isEmpty()) {
+        logger()->info(QStringLiteral("Validation passed without errors"));
+        return true;
+    }
+    ValidationResultDialog dialog(nullptr, messages);
+    dialog.setWindowTitle(kProductName);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void BookController::buildBook(const QString &targetPath)
+{
+    if (!m_book) {
+        logger()->error(QStringLiteral("Build requested without an open book"));
+        return;
+    }
+    const QString output = builtBookPath();
+    if (output.isEmpty()) {
+        emit forceShowConsole();
+        emit consoleMessage(tr("The book's title does not give a file name in the book folder; change the title "
+                               "and build again.")
+                                .toHtmlEscaped());
+        emit consoleMessage(kBuildFailedMessage);
+        return;
+    }
+    // The converter reads the files on disk: a book that could not be written is not built.
+    if (!saveBook(true)) {
+        emit forceShowConsole();
+        emit consoleMessage(tr("The book could not be saved, so it was not built."));
+        emit consoleMessage(kBuildFailedMessage);
+        return;
+    }
+    // Findings are shown but never stop the build.
+    validateBook();
+    emit forceShowConsole();
+
+    QProgressDialog dialog(nullptr, Qt::WindowTitleHint | Qt::WindowSystemMenuHint);
+    dialog.setWindowFlags(dialog.windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    dialog.setWindowTitle(kProductName);
+    dialog.setModal(true);
+    dialog.setLabelText(tr("Please Wait.. Generating Book.."));
+    dialog.setRange(0, 0);
+    const QMetaObject::Connection cancel =
+        connect(&dialog, &QProgressDialog::canceled, m_builder, &VoravazizBuilder::cancelBuild);
+    bool finished = false;
+    // Closing a progress dialog reports a cancel: a finished build must not be cancelled.
+    connect(m_builder, &VoravazizBuilder::buildFinished, &dialog, [&dialog, &finished, cancel] {
+        finished = true;
+        QObject::disconnect(cancel);
+        dialog.close();
+    });
+    m_builder->buildFile(m_book->opfPath(), QFileInfo(output).fileName(), targetPath, QStringLiteral("c1"), true);
+    dialog.exec();
+    QObject::disconnect(cancel);
+    // However the dialog went away, a build still running now was abandoned by the user.
+    if (!finished)
+        m_builder->cancelBuild();
+    dialog.close();
+}

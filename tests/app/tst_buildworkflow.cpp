@@ -1,0 +1,576 @@
+// Build, Build and Preview and Export through the book controller, with the converter and
+// previewer stand-ins as real processes: the save before the build, the findings, the
+// console, the outcome, the previewer's log and the export target; and a book exported from
+// the main window that opens again through File, Open.
+
+#include "helpers/BuildFixture.h"
+#include "tests/support/CaptureAppender.h"
+#include "tests/support/ModalAnswerer.h"
+#include "tests/support/SettingsSandbox.h"
+
+#include "app/runners/DivivaRudodavavHelper.h"
+#include "app/shell/BookController.h"
+#include "app/shell/MainWindow.h"
+
+#include "book/BookUtils.h"
+#include "book/Page.h"
+#include "book/ComicPage.h"
+#include "book/Constants.h"
+#include "book/FixedLayoutBook.h"
+#include "book/LocalizationUtils.h"
+#include "book/OPFDocument.h"
+#include "book/BookMetadata.h"
+#include "book/RegionDetectionThread.h"
+#include "platform/Logger.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QProgressDialog>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QWebElement>
+#include <QWebFrame>
+#include <QWebPage>
+#include <QtTest>
+
+using Vellor::FixedLayoutBook;
+using Vellor::Log::CaptureAppender;
+using Vellor::Log::Level;
+using Vellor::Log::Logger;
+using namespace BuildFixture;
+
+namespace {
+
+const QString kPreviewerSetting = QStringLiteral("settings/divivarudodavav");
+const QString kBuildLabel = QStringLiteral("Please Wait.. Generating Book..");
+const QString kOpeningPreviewer = QStringLiteral("Opening previewer");
+const QString kPreviewerLogger = QStringLiteral("Vellor::DivivaRudodavav::DivivaRudodavavHelper");
+const int kPreviewTimeoutMs = 30000;
+
+// One finding as the results dialog lists it.
+struct Listed
+{
+    QString warning;
+    QString file;
+    bool operator==(const Listed &o) const { return warning == o.warning && file == o.file; }
+};
+
+QDebug operator<<(QDebug d, const Listed &l)
+{
+    return d << l.warning << l.file;
+}
+
+// Accepts the results dialog after reading its rows.
+PxTest::ModalAnswerer::Answer readFindings(QList<Listed> *rows, QString *title)
+{
+    return [rows, title](QWidget *dialog) {
+        auto *table = dialog->findChild<QTableWidget *>(QStringLiteral("tblMsg"));
+        if (!table)
+            return false;
+        *title = dialog->windowTitle();
+        for (int r = 0; r < table->rowCount(); ++r)
+            *rows << Listed{table->item(r, 0)->text(), table->item(r, 1)->text()};
+        return PxTest::ModalAnswerer::accept(dialog);
+    };
+}
+
+// Types path into a file dialog's name field and accepts it. (Choosing the file does not
+// reach the field while the field has the focus, as it has in a save dialog.)
+PxTest::ModalAnswerer::Answer typeSaveFileName(const QString &path)
+{
+    return [path](QWidget *dialog) {
+        auto *files = qobject_cast<QFileDialog *>(dialog);
+        auto *name = files ? files->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")) : nullptr;
+        if (!name)
+            return false;
+        name->setText(path);
+        // Queued: a replace question that the accept opens is answered by a later poll.
+        QMetaObject::invokeMethod(files, "accept", Qt::QueuedConnection);
+        return true;
+    };
+}
+
+// The style of every panel container of a page file, in panel order.
+QStringList panelStyles(const QString &pagePath)
+{
+    QWebPage page;
+    page.settings()->setAttribute(QWebSettings::JavascriptEnabled, false);
+    page.mainFrame()->setHtml(QString::fromUtf8(bytesOf(pagePath)));
+    QStringList styles;
+    for (int n = 1;; ++n) {
+        const QWebElement e = page.mainFrame()->documentElement().findFirst(QStringLiteral("div#reg-%1").arg(n));
+        if (e.isNull())
+            break;
+        styles << e.attribute(QStringLiteral("style"));
+    }
+    return styles;
+}
+
+QStringList ncxTitles(const QString &bookFolder)
+{
+    const QString ncx = QString::fromUtf8(bytesOf(QDir(bookFolder).filePath(QStringLiteral("toc.ncx"))));
+    QStringList titles;
+    QRegularExpression text(QStringLiteral("<text>([^<]*)</text>"));
+    for (auto it = text.globalMatch(ncx); it.hasNext();)
+        titles << it.next().captured(1);
+    return titles;
+}
+
+struct PageState
+{
+    QString name;
+    int flags = 0;
+    QStringList panels;
+    bool operator==(const PageState &o) const { return name == o.name && flags == o.flags && panels == o.panels; }
+};
+
+QDebug operator<<(QDebug d, const PageState &p)
+{
+    return d << p.name << p.flags << p.panels;
+}
+
+QList<PageState> pagesOf(FixedLayoutBook *book)
+{
+    QList<PageState> pages;
+    for (int i = 0; i < book->pageCount(); ++i)
+        pages << PageState{book->page(i)->getPageName(), book->page(i)->pageFlags(),
+                           panelStyles(book->page(i)->getFilePath())};
+    return pages;
+}
+
+} // namespace
+
+class TestBuildWorkflow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void buildAndPreviewSavesConvertsAndStartsThePreviewer();
+    void findingsAreShownAndTheBuildGoesOn();
+    void aBrokenMangaPairIsRevertedSavedAndBuilt();
+    void failedBuildsPreviewAndExportNothing_data();
+    void failedBuildsPreviewAndExportNothing();
+    void aCancelledBuildPreviewsNothing();
+    void aMissingPreviewerGivesTheNotFoundMessage();
+    void everySuccessfulBuildPreviewsOnceAndExportNever();
+    void exportWritesTheChosenBookAndAddsTheSuffix();
+    void anExportedBookOpensAgainWithItsPagesPairsAndPanels_data();
+    void anExportedBookOpensAgainWithItsPagesPairsAndPanels();
+
+private:
+    // A book written in folder and opened through the controller; null on failure.
+    FixedLayoutBook *openBook(int bookType, const QString &name, const QStringList &pages);
+    QStringList previewerLog() const;
+    int previewerStarts() const;
+    void waitForPreviewerLog(int lines);
+
+    SettingsSandbox m_sandbox;
+    QTemporaryDir m_dir;
+    QString m_fakeBin;
+    QString m_emptyBin;
+    std::unique_ptr<BookController> m_controller;
+    std::unique_ptr<ConsoleRecorder> m_console;
+    std::shared_ptr<CaptureAppender> m_log;
+    int m_books = 0;
+};
+
+void TestBuildWorkflow::initTestCase()
+{
+    QVERIFY(QFileInfo(standIn(QStringLiteral("voravaziz"))).isExecutable());
+    QVERIFY(QFileInfo(standIn(QStringLiteral("divivarudodavav"))).isExecutable());
+    QVERIFY(QFileInfo(standIn(QStringLiteral("srcpeel"))).isExecutable());
+    // The detached previewer inherits these: its log lands here and it closes by itself.
+    qputenv("XDG_DATA_HOME", QFile::encodeName(m_dir.filePath(QStringLiteral("data"))));
+    qputenv("DIVIVARUDODAVAV_CLOSE_AFTER_MS", "300");
+    m_fakeBin = m_dir.filePath(QStringLiteral("fakebin"));
+    m_emptyBin = m_dir.filePath(QStringLiteral("emptybin"));
+    QDir().mkpath(m_fakeBin);
+    QDir().mkpath(m_emptyBin);
+}
+
+void TestBuildWorkflow::init()
+{
+    m_sandbox.clear();
+    LocalizationUtils::setLocale(QStringLiteral("en"));
+    useStandIns();
+    QFile::remove(QDir(m_fakeBin).filePath(QStringLiteral("voravaziz")));
+    QSettings().setValue(kPreviewerSetting, standIn(QStringLiteral("divivarudodavav")));
+    m_controller = std::make_unique<BookController>();
+    m_console = std::make_unique<ConsoleRecorder>();
+    connect(m_controller.get(), &BookController::consoleMessage, m_console.get(), &ConsoleRecorder::append);
+    m_log = std::make_shared<CaptureAppender>();
+    Logger::addAppender(m_log);
+}
+
+void TestBuildWorkflow::cleanup()
+{
+    if (m_controller->book())
+        m_controller->closeBook(BookController::DiscardChanges);
+    m_controller.reset();
+    Logger::removeAppender(m_log);
+}
+
+FixedLayoutBook *TestBuildWorkflow::openBook(int bookType, const QString &name, const QStringList &pages)
+{
+    const QString folder = m_dir.filePath(name);
+    QString opf;
+    {
+        auto book = makeBook(bookType, folder, name, pages);
+        if (!book)
+            return nullptr;
+        opf = book->opfPath();
+    }
+    m_controller->openBookAction(opf);
+    return m_controller->book();
+}
+
+QStringList TestBuildWorkflow::previewerLog() const
+{
+    const QString log = m_dir.filePath(QStringLiteral("data/divivarudodavav/divivarudodavav.log"));
+    return QString::fromUtf8(bytesOf(log)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+int TestBuildWorkflow::previewerStarts() const
+{
+    int starts = 0;
+    for (const CaptureAppender::Record &r : m_log->records())
+        starts += r.logger == kPreviewerLogger && r.message == kOpeningPreviewer;
+    return starts;
+}
+
+void TestBuildWorkflow::waitForPreviewerLog(int lines)
+{
+    QTRY_VERIFY_WITH_TIMEOUT(previewerLog().size() >= lines, kPreviewTimeoutMs);
+}
+
+void TestBuildWorkflow::buildAndPreviewSavesConvertsAndStartsThePreviewer()
+{
+    FixedLayoutBook *book = openBook(0, QStringLiteral("Ça déborde"),
+                                     {QStringLiteral("Cover"), QStringLiteral("Départ"), QStringLiteral("海")});
+    QVERIFY(book);
+    // A title changed since the last save reaches the table of contents through the build.
+    book->page(1)->setPageName(QStringLiteral("Départ à l'aube"));
+    const int logged = previewerLog().size();
+    PxTest::ModalAnswerer answerer;
+    QSignalSpy shown(m_controller.get(), &BookController::forceShowConsole);
+
+    m_controller->previewAction();
+
+    const QString output = QDir(book->bookDirectory()).filePath(QStringLiteral("Ça déborde.zeno"));
+    QVERIFY2(QFileInfo(output).isFile(), qPrintable(m_console->text()));
+    QCOMPARE(ncxTitles(book->bookDirectory()),
+             (QStringList{QStringLiteral("Cover"), QStringLiteral("Départ à l'aube"), QStringLiteral("海")}));
+    QVERIFY(m_log->contains(QStringLiteral("BookController"), Level::Info, QStringLiteral("Validation passed without errors")));
+    QVERIFY(shown.count() >= 1);
+    QVERIFY(answerer.texts().contains(kBuildLabel));
+
+    const QString console = m_console->text();
+    QVERIFY2(console.contains(QStringLiteral("Page 2 of 3: html/")), qPrintable(console));
+    QVERIFY(console.contains(QStringLiteral("Output: ") + output));
+    QVERIFY(!console.contains(QLatin1Char('\r')));
+    QCOMPARE(m_console->lines.last(), kBuildSucceededMessage);
+
+    waitForPreviewerLog(logged + 1);
+    const QStringList fields = previewerLog().last().split(QLatin1Char('\t'));
+    QCOMPARE(fields.value(2), QStringLiteral("shown"));
+    QCOMPARE(fields.value(3), output);
+    QVERIFY(fields.value(4).startsWith(QStringLiteral("Ça déborde | html/")));
+}
+
+void TestBuildWorkflow::findingsAreShownAndTheBuildGoesOn()
+{
+    FixedLayoutBook *book = openBook(0, QStringLiteral("Texte"), {QStringLiteral("Cover"), QStringLiteral("Bulles")});
+    QVERIFY(book);
+    // Text without a font family on the second page, written the way an author's tool would.
+    const QString pagePath = book->page(1)->getFilePath();
+    m_controller->closeBook(BookController::DiscardChanges);
+    QByteArray xhtml = bytesOf(pagePath);
+    const int body = xhtml.indexOf("</body>");
+    QVERIFY(body > 0);
+    xhtml.insert(body, QStringLiteral("<p>Ça déborde</p><p>日本語の長いテキストです</p>").toUtf8());
+    writeBytes(pagePath, xhtml);
+    m_controller->openBookAction(QDir(m_dir.filePath(QStringLiteral("Texte"))).filePath(QStringLiteral("content.opf")));
+    QVERIFY(m_controller->book());
+
+    QList<Listed> rows;
+    QString title;
+    PxTest::ModalAnswerer answerer;
+    answerer.queue(readFindings(&rows, &title));
+    m_controller->previewAction();
+
+    const QString prefix = QStringLiteral("No font family specified for text: ");
+    QCOMPARE(rows, (QList<Listed>{{prefix + QStringLiteral("Ça déborde"), QStringLiteral("Bulles")},
+                                  {prefix + QStringLiteral("日本語の長いテキスト"), QStringLiteral("Bulles")}}));
+    QCOMPARE(title, kProductName);
+    QVERIFY(answerer.titles().contains(QStringLiteral("Validation")));
+    QVERIFY(QFileInfo(m_controller->book()->outputPath()).isFile());
+    QCOMPARE(m_console->lines.last(), kBuildSucceededMessage);
+    QCOMPARE(previewerStarts(), 1);
+}
+
+void TestBuildWorkflow::aBrokenMangaPairIsRevertedSavedAndBuilt()
+{
+    FixedLayoutBook *book = openBook(2, QStringLiteral("Tsuki"),
+                                     {QStringLiteral("一"), QStringLiteral("二"), QStringLiteral("三")});
+    QVERIFY(book);
+    BookMetadata metadata = book->bookMetadata();
+    metadata.setWritingMode(BookMetadata::HorizontalRl);
+    book->setBookMetadata(metadata);
+    // Pages 0 and 1 a spread for right to left; the last page's partner is missing.
+    BookUtils::pairPages(book->page(0), book->page(1), BookMetadata::HorizontalRl, true);
+    book->page(2)->setPairingFlag(Vellor::FacingPageLeft);
+    const int spreadFlags0 = book->page(0)->pageFlags();
+
+    QList<Listed> rows;
+    QString title;
+    PxTest::ModalAnswerer answerer;
+    answerer.queue(readFindings(&rows, &title));
+    m_controller->previewAction();
+
+    QCOMPARE(rows, (QList<Listed>{{QStringLiteral("Corresponding Facing or Double Page not found. Reverting [ "
+                                                  "facing-page-left ] to single page."),
+                                   QStringLiteral("三")}}));
+    QCOMPARE(book->page(2)->pageFlags(), 0);
+    QCOMPARE(book->page(0)->pageFlags(), spreadFlags0);
+    OPFDocument opf(book->opfPath());
+    QVERIFY(opf.initOrLoad());
+    const QString written = QString::fromUtf8(bytesOf(book->opfPath()));
+    QVERIFY(!written.contains(QStringLiteral("facing-page-left")));
+    QVERIFY(written.contains(QStringLiteral("spread")));
+    QVERIFY(QFileInfo(book->outputPath()).isFile());
+    QCOMPARE(previewerStarts(), 1);
+}
+
+void TestBuildWorkflow::failedBuildsPreviewAndExportNothing_data()
+{
+    QTest::addColumn<QByteArray>("script"); // the fake converter; empty: no converter at all
+    QTest::addColumn<bool>("exporting");
+    QTest::addColumn<QString>("reason");
+
+    const QByteArray fails = "echo 'ERROR: page html/page-1.xhtml is broken'\nexit 2\n";
+    const QByteArray crashes = "echo 'Page 1 of 2'\nkill -SEGV $$\n";
+    const QByteArray writesNothing = "echo 'Build succeeded: 0 warning(s).'\nexit 0\n";
+    const QByteArray oddCode = "exit 3\n";
+    QTest::newRow("exit 2, preview") << fails << false << "ERROR: page html/page-1.xhtml is broken";
+    QTest::newRow("exit 2, export") << fails << true << "ERROR: page html/page-1.xhtml is broken";
+    QTest::newRow("crash, preview") << crashes << false << "The converter stopped abnormally";
+    QTest::newRow("crash, export") << crashes << true << "The converter stopped abnormally";
+    QTest::newRow("success without a book, preview") << writesNothing << false << "The converter wrote no book";
+    QTest::newRow("success without a book, export") << writesNothing << true << "The converter wrote no book";
+    QTest::newRow("exit 3, export") << oddCode << true << "The converter ended with exit code 3.";
+    QTest::newRow("missing, preview") << QByteArray() << false << "could not be started";
+    QTest::newRow("missing, export") << QByteArray() << true << "could not be started";
+}
+
+void TestBuildWorkflow::failedBuildsPreviewAndExportNothing()
+{
+    QFETCH(QByteArray, script);
+    QFETCH(bool, exporting);
+    QFETCH(QString, reason);
+
+    FixedLayoutBook *book = openBook(0, QStringLiteral("Broken %1").arg(++m_books), {QStringLiteral("A"), QStringLiteral("B")});
+    QVERIFY(book);
+    // A book of an earlier build must be neither previewed nor exported as this one.
+    writeBytes(book->outputPath(), "an earlier build");
+    if (script.isEmpty()) {
+        qputenv("PATH", QFile::encodeName(m_emptyBin));
+    } else {
+        writeFakeConverter(m_fakeBin, script);
+        useStandIns(m_fakeBin);
+    }
+    const QString tag = QString::fromUtf8(QTest::currentDataTag()).replace(QRegularExpression(QStringLiteral("\\W+")),
+                                                                         QStringLiteral("-"));
+    const QString target = m_dir.filePath(QStringLiteral("exports/%1.zeno").arg(tag));
+    QDir().mkpath(QFileInfo(target).absolutePath());
+
+    PxTest::ModalAnswerer answerer;
+    if (exporting) {
+        answerer.queue(typeSaveFileName(target));
+        m_controller->exportAction();
+        QCOMPARE(answerer.titles().value(0), QStringLiteral("Export As TZ7"));
+    } else {
+        m_controller->previewAction();
+    }
+    useStandIns();
+
+    QVERIFY2(m_console->text().contains(reason), qPrintable(m_console->text()));
+    QCOMPARE(m_console->lines.last(), kBuildFailedMessage);
+    QVERIFY(m_log->contains(QStringLiteral("VoravazizBuilder"), Level::Info, kBuildFailedMessage));
+    QCOMPARE(previewerStarts(), 0);
+    QVERIFY(!QFileInfo::exists(target));
+    QCOMPARE(bytesOf(book->outputPath()), QByteArray("an earlier build"));
+    // The busy dialog went away by itself.
+    QVERIFY(!QApplication::activeModalWidget());
+}
+
+void TestBuildWorkflow::aCancelledBuildPreviewsNothing()
+{
+    FixedLayoutBook *book = openBook(0, QStringLiteral("Slow"), {QStringLiteral("A")});
+    QVERIFY(book);
+    writeFakeConverter(m_fakeBin, "echo 'Page 1 of 1'\nexec sleep 60\n");
+    useStandIns(m_fakeBin);
+    PxTest::ModalAnswerer answerer;
+    answerer.queue([](QWidget *dialog) {
+        auto *progress = qobject_cast<QProgressDialog *>(dialog);
+        auto *cancel = progress ? progress->findChild<QPushButton *>() : nullptr;
+        if (!cancel || progress->labelText() != kBuildLabel)
+            return false;
+        QTest::mouseClick(cancel, Qt::LeftButton);
+        return true;
+    });
+    m_controller->previewAction();
+    useStandIns();
+
+    QVERIFY(m_log->contains(QStringLiteral("VoravazizBuilder"), Level::Info, kBuildCancelledMessage));
+    QCOMPARE(previewerStarts(), 0);
+    QVERIFY(!QFileInfo::exists(book->outputPath()));
+}
+
+void TestBuildWorkflow::aMissingPreviewerGivesTheNotFoundMessage()
+{
+    FixedLayoutBook *book = openBook(0, QStringLiteral("Nowhere"), {QStringLiteral("A")});
+    QVERIFY(book);
+    QSettings().setValue(kPreviewerSetting, m_dir.filePath(QStringLiteral("gone/divivarudodavav")));
+    QSignalSpy errors(m_controller.get(), &BookController::showErrorDialog);
+    PxTest::ModalAnswerer answerer;
+    m_controller->previewAction();
+
+    QVERIFY(QFileInfo(book->outputPath()).isFile());
+    QCOMPARE(errors.count(), 1);
+    QCOMPARE(errors.first().first().toString(), Vellor::DivivaRudodavav::DivivaRudodavavHelper::notFoundMessage());
+    QVERIFY(errors.first().first().toString().startsWith(
+        QStringLiteral("Vellor Previewer is not found on your machine. Please visit <a href=")));
+    // The registry stand-in is empty: the setting is replaced by its (empty) answer.
+    QCOMPARE(QSettings().value(kPreviewerSetting).toString(), QString());
+}
+
+void TestBuildWorkflow::everySuccessfulBuildPreviewsOnceAndExportNever()
+{
+    FixedLayoutBook *book = openBook(0, QStringLiteral("Twice"), {QStringLiteral("A"), QStringLiteral("B")});
+    QVERIFY(book);
+    const int logged = previewerLog().size();
+    PxTest::ModalAnswerer answerer;
+    m_controller->previewAction();
+    QCOMPARE(previewerStarts(), 1);
+    m_controller->previewAction();
+    QCOMPARE(previewerStarts(), 2);
+    answerer.queue(typeSaveFileName(m_dir.filePath(QStringLiteral("twice-export.zeno"))));
+    m_controller->exportAction();
+    QVERIFY(QFileInfo(m_dir.filePath(QStringLiteral("twice-export.zeno"))).isFile());
+    QCOMPARE(previewerStarts(), 2);
+    waitForPreviewerLog(logged + 2);
+    const QStringList log = previewerLog();
+    for (int i = logged; i < log.size(); ++i)
+        QCOMPARE(log[i].split(QLatin1Char('\t')).value(2), QStringLiteral("shown"));
+}
+
+void TestBuildWorkflow::exportWritesTheChosenBookAndAddsTheSuffix()
+{
+    FixedLayoutBook *book = openBook(0, QStringLiteral("Shelf"), {QStringLiteral("A")});
+    QVERIFY(book);
+    const QString target = m_dir.filePath(QStringLiteral("exports/Shelf copy"));
+    QDir().mkpath(QFileInfo(target).absolutePath());
+    writeBytes(target + QStringLiteral(".zeno"), "an older export");
+    PxTest::ModalAnswerer answerer;
+    answerer.queue(typeSaveFileName(target));
+    answerer.queueButton(QStringLiteral("Yes")); // replace the older export
+    m_controller->exportAction();
+
+    QCOMPARE(bytesOf(target + QStringLiteral(".zeno")), bytesOf(book->outputPath()));
+    QVERIFY(!QFileInfo::exists(target));
+    QCOMPARE(m_console->lines.last(), kBuildSucceededMessage);
+    QCOMPARE(previewerStarts(), 0);
+}
+
+void TestBuildWorkflow::anExportedBookOpensAgainWithItsPagesPairsAndPanels_data()
+{
+    QTest::addColumn<int>("bookType");
+    QTest::addColumn<int>("writingMode");
+    QTest::newRow("comic with panels and a spread") << 0 << int(BookMetadata::HorizontalLr);
+    QTest::newRow("manga right to left with a spread and a facing pair") << 2 << int(BookMetadata::HorizontalRl);
+}
+
+void TestBuildWorkflow::anExportedBookOpensAgainWithItsPagesPairsAndPanels()
+{
+    QFETCH(int, bookType);
+    QFETCH(int, writingMode);
+
+    const QString name = bookType == 0 ? QStringLiteral("Harbour Lights") : QStringLiteral("月の船");
+    const QStringList pageNames{QStringLiteral("Cover"), QStringLiteral("Départ"), QStringLiteral("海"),
+                                QStringLiteral("Île"), QStringLiteral("Fin")};
+    QString opf;
+    {
+        auto book = makeBook(bookType, m_dir.filePath(name), name, pageNames);
+        QVERIFY(book);
+        BookMetadata metadata = book->bookMetadata();
+        metadata.setWritingMode(writingMode);
+        metadata.setLanguage(bookType == 0 ? QStringLiteral("fr") : QStringLiteral("ja"));
+        book->setBookMetadata(metadata);
+        BookUtils::pairPages(book->page(1), book->page(2), writingMode, true);
+        if (bookType == 2)
+            BookUtils::pairPages(book->page(3), book->page(4), writingMode, false);
+        for (int i = 0; bookType == 0 && i < book->pageCount(); ++i) {
+            Vellor::RegionDetectionThread run(qobject_cast<Vellor::ComicPage *>(book->page(i)));
+            run.start();
+            QVERIFY(run.wait(60000));
+            QVERIFY(run.succeeded());
+        }
+        book->generateNCX(true);
+        book->generateOPF();
+        opf = book->opfPath();
+    }
+
+    MainWindow *window = MainWindow::instance();
+    BookController *controller = window->bookController();
+    controller->openBookAction(opf);
+    QVERIFY(controller->book());
+    const QList<PageState> before = pagesOf(controller->book());
+    if (bookType == 0) {
+        for (const PageState &page : before)
+            QCOMPARE(page.panels.size(), 2);
+    }
+    auto *exportAction = window->findChild<QAction *>(QStringLiteral("actionAsTZ7"));
+    auto *openAction = window->findChild<QAction *>(QStringLiteral("actionOpen"));
+    QVERIFY(exportAction && exportAction->isEnabled());
+
+    const QString target = m_dir.filePath(QStringLiteral("exported/%1.zeno").arg(name));
+    QDir().mkpath(QFileInfo(target).absolutePath());
+    {
+        PxTest::ModalAnswerer answerer;
+        answerer.queue(typeSaveFileName(target));
+        exportAction->trigger();
+        QCOMPARE(answerer.titles().value(0), QStringLiteral("Export As TZ7"));
+    }
+    QVERIFY(QFileInfo(target).isFile());
+    QCOMPARE(bytesOf(target), bytesOf(controller->book()->outputPath()));
+
+    {
+        PxTest::ModalAnswerer answerer;
+        answerer.queue(typeSaveFileName(target));
+        openAction->trigger();
+    }
+    FixedLayoutBook *reopened = controller->book();
+    QVERIFY(reopened);
+    QCOMPARE(reopened->bookType(), bookType);
+    QVERIFY(QFileInfo(reopened->opfPath()).absolutePath() != QFileInfo(opf).absolutePath());
+    QCOMPARE(reopened->bookMetadata().title(), name);
+    QCOMPARE(reopened->bookMetadata().writingMode(), writingMode);
+    QCOMPARE(pagesOf(reopened), before);
+    QVERIFY(BookUtils::isSpreadPair(reopened->page(1), reopened->page(2), writingMode));
+    if (bookType == 2)
+        QVERIFY(BookUtils::isFacingPair(reopened->page(3), reopened->page(4), writingMode));
+    controller->closeBook(BookController::DiscardChanges);
+}
+
+QTEST_MAIN(TestBuildWorkflow)
+#include "tst_buildworkflow.moc"
