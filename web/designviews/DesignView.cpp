@@ -1,6 +1,7 @@
 #include "DesignView.h"
 
 #include "ComicDesignView.h"
+#include "KidsBookDesignView.h"
 
 #include "book/BookType.h"
 #include "book/Constants.h"
@@ -112,6 +113,8 @@ DesignView *DesignView::create(int bookType)
     switch (bookType) {
     case Vellor::ComicBookType:
         return new ComicDesignView();
+    case Vellor::ChildrensBookType:
+        return new KidsBookDesignView();
     default:
         // The children's-book and manga views are not part of the editor yet.
         log()->warn(QStringLiteral("No design view for book type %1").arg(bookType));
