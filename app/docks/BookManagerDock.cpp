@@ -25,10 +25,7 @@
 
 namespace {
 
-Vellor::Log::Logger *logger()
-{
-    return Vellor::Log::Logger::logger(QStringLiteral("BookManagerDock"));
-}
+PX_LOGGER("BookManagerDock")
 
 bool isComicOrManga(const Vellor::FixedLayoutBook *book)
 {
@@ -79,6 +76,8 @@ BookManagerDock::BookManagerDock(BookController *controller, QWidget *parent)
     connect(ui->pbThumbnailView, &QPushButton::clicked, this, [this] { showThumbnailView(false); });
     connect(list, &FileBrowserTree::itemMoved, this, &BookManagerDock::movePages);
     connect(list, &QTreeWidget::itemSelectionChanged, this, &BookManagerDock::updateContextMenus);
+    connectPairingCommands();
+    connectBookCommands();
 
     m_pageToolbar = new PageToolbar(nullptr);
     m_pageToolbar->setTree(list);

@@ -46,10 +46,7 @@ namespace {
 const QList<QKeySequence> kTabShortcuts{QKeySequence(QStringLiteral("Ctrl+1")), QKeySequence(QStringLiteral("Ctrl+2")),
                                         QKeySequence(QStringLiteral("Ctrl+3"))};
 
-Vellor::Log::Logger *logger()
-{
-    return Vellor::Log::Logger::logger(QStringLiteral("MainWindow"));
-}
+PX_LOGGER("MainWindow")
 
 } // namespace
 
@@ -166,6 +163,10 @@ void MainWindow::setUpBookManager()
     connect(m_bookManager, &BookManagerDock::pagesAdded, this, &MainWindow::updateMenus);
     connect(m_bookManager, &BookManagerDock::consoleMessage, this, &MainWindow::appendConsoleMessage);
     connect(m_bookManager, &BookManagerDock::forceShowConsole, this, &MainWindow::showConsole);
+    connect(m_bookManager, &BookManagerDock::showLandscapeMode, this, &MainWindow::setLandscapeViewMode);
+    connect(m_bookManager, &BookManagerDock::bookSaved, m_bookController, [this] { m_bookController->saveBook(); });
+    connect(ui->actionPaneDetectionSetting, &QAction::triggered, m_bookManager,
+            &BookManagerDock::editComicBookPaneDetectionSettings);
     connect(m_bookManager, &BookManagerDock::itemSelectionChanged, this, &MainWindow::updateComicPageTabs);
 }
 
@@ -203,7 +204,7 @@ void MainWindow::setUpTabShortcuts()
 
 QList<QAction *> MainWindow::pendingActions() const
 {
-    return {ui->actionNewComic, ui->actionPaneDetectionSetting, ui->actionPreferences};
+    return {ui->actionNewComic, ui->actionPreferences};
 }
 
 void MainWindow::updateMenus()
