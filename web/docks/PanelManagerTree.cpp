@@ -17,12 +17,9 @@
 #include <QWebFrame>
 #include <QWebView>
 
-namespace {
+PX_LOGGER("DesignView.PanelManager")
 
-Vellor::Log::Logger *log()
-{
-    return Vellor::Log::Logger::logger(QStringLiteral("DesignView.PanelManager"));
-}
+namespace {
 
 const QSize kThumbnailSize(192, 192);
 const int kIndentation = 10;
@@ -63,7 +60,7 @@ PanelManagerTree::PanelManagerTree(QWidget *parent)
 void PanelManagerTree::setView(QWebView *view)
 {
     if (!view) {
-        log()->warn(QStringLiteral("View is null"));
+        logger()->warn(QStringLiteral("View is null"));
         return;
     }
     m_view = view;
@@ -97,7 +94,7 @@ QTreeWidgetItem *PanelManagerTree::itemByOrdinal(int ordinal) const
     if (rows.isEmpty())
         return nullptr;
     if (rows.size() > 1)
-        log()->error(QStringLiteral("Multiple panes with the same ordinal number"));
+        logger()->error(QStringLiteral("Multiple panes with the same ordinal number"));
     return rows.first();
 }
 
@@ -137,7 +134,7 @@ void PanelManagerTree::addPanel(QString sourceId, PanelData paneData, int ordina
 
     int ordinal = ordinalNum >= 1 ? ordinalNum : listedBefore + 1;
     if (itemByOrdinal(ordinal)) {
-        log()->warn(QStringLiteral("Pane with ordinal number already found."));
+        logger()->warn(QStringLiteral("Pane with ordinal number already found."));
         ordinal = listedBefore + 1;
     }
     row->setText(0, QString::number(ordinal));
@@ -156,7 +153,7 @@ void PanelManagerTree::updatePanel(QString sourceId, int x, int y, int width, in
 {
     QTreeWidgetItem *row = itemBySourceId(sourceId);
     if (!row) {
-        log()->warn(QStringLiteral("Cannot Update: Source Id not found. ") + sourceId);
+        logger()->warn(QStringLiteral("Cannot Update: Source Id not found. ") + sourceId);
         return;
     }
     PanelData data = panelData(row);
@@ -170,7 +167,7 @@ void PanelManagerTree::updatePanel(QString sourceId, int x, int y, int width, in
 void PanelManagerTree::updateImage()
 {
     if (!m_view) {
-        log()->warn(QStringLiteral("View is null"));
+        logger()->warn(QStringLiteral("View is null"));
         return;
     }
     if (m_renderPending)
@@ -183,7 +180,7 @@ void PanelManagerTree::renderPage()
 {
     m_renderPending = false;
     if (!m_view) {
-        log()->warn(QStringLiteral("View is null"));
+        logger()->warn(QStringLiteral("View is null"));
         return;
     }
     // Thumbnails are cut in page document pixels, so the page is drawn at zoom 1.0.
@@ -222,7 +219,7 @@ void PanelManagerTree::setCurrentItem(QString sourceId)
 {
     QTreeWidgetItem *row = itemBySourceId(sourceId);
     if (!row) {
-        log()->warn(QStringLiteral("Cannot set current item.Invalid source id."));
+        logger()->warn(QStringLiteral("Cannot set current item.Invalid source id."));
         QTreeWidget::setCurrentItem(nullptr);
     } else {
         QTreeWidget::setCurrentItem(row);
