@@ -13,6 +13,7 @@
 #include "book/Constants.h"
 #include "book/FixedLayoutBook.h"
 #include "web/PluginWidget.h"
+#include "web/designviews/MangaViewUtils.h"
 #include "platform/Logger.h"
 
 #include <QCloseEvent>
@@ -63,6 +64,7 @@ MainWindow::MainWindow(QWidget *parent)
     setUpConsole();
     connectActions();
     setUpTabShortcuts();
+    MangaViewUtils::setViewModeSource([this] { return m_viewMode; });
     setWindowTitle(kProductName);
     ui->actionAboutPanelora->setText(tr("About %1").arg(kProductName));
     updateMenus();

@@ -1,6 +1,7 @@
 #include "DesignView.h"
 
 #include "ComicDesignView.h"
+#include "MangaDesignView.h"
 
 #include "book/BookType.h"
 #include "book/Constants.h"
@@ -112,8 +113,10 @@ DesignView *DesignView::create(int bookType)
     switch (bookType) {
     case Vellor::ComicBookType:
         return new ComicDesignView();
+    case Vellor::MangaBookType:
+        return new MangaDesignView();
     default:
-        // The children's-book and manga views are not part of the editor yet.
+        // The children's-book view is not part of the editor yet.
         log()->warn(QStringLiteral("No design view for book type %1").arg(bookType));
         return nullptr;
     }
