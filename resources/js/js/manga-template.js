@@ -357,6 +357,8 @@ function loaded(event) {
 }
 
 function prepareBodyStyle(body) {
+    // A panel view hid the overflow; measured that way the page would have no size.
+    body.style.overflow = '';
     body.style.margin = '0px';
     body.style.border = '0px';
     body.style.cssFloat = 'none';
@@ -392,8 +394,8 @@ function fitLoadedContent(fId, deviceWidth, deviceHeight) {
             originalWidth = oriContentWidth;
             originalHeight = oriContentHeight;
         } else {
-            originalWidth = body.scrollWidth;
-            originalHeight = body.scrollHeight;
+            originalWidth = body.scrollWidth || body.parentNode.scrollWidth;
+            originalHeight = body.scrollHeight || body.parentNode.scrollHeight;
         }
     } else {
         originalWidth = attrNumber(frm, 'data-originalWidth', 0);
@@ -450,7 +452,8 @@ function isPageZoomed() {
         return 0;
     var zoom = parseFloat(body.style.zoom) || 1;
     var reference = isInPanelView(frm) ? attrNumber(frm, 'data-panelFitZoom', 1) : attrNumber(frm, 'data-fitZoom', 1);
-    return Math.abs(zoom - reference) < 1e-6 ? 0 : 1;
+    // The style keeps fewer digits than the attribute.
+    return Math.abs(zoom - reference) < 1e-3 ? 0 : 1;
 }
 
 function hasAllFramesLoaded() {
