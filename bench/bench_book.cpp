@@ -170,6 +170,7 @@ int main(int argc, char **argv)
     std::printf("save, 1 changed %8.1f ms  %6.3f ms/page\n", saveOneMs, saveOneMs / pageCount);
     std::printf("save, all       %8.1f ms  %6.3f ms/page\n", saveAllMs, saveAllMs / pageCount);
     std::printf("raw write       %8.1f ms  %6.3f ms/page\n", writeMs, writeMs / pageCount);
+    std::printf("heap warm: the book was made in this process before it was opened and saved\n");
     std::printf("goals: open+parse/read <= 20, save/write <= 20 with one page changed, <= 100 with all\n");
     std::printf("open+parse/read %.1f\n", (openMs + parseMs) / readMs);
     std::printf("one page changed: save/write %.1f\n", saveOneMs / writeMs);

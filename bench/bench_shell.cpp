@@ -118,6 +118,9 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The editor's update check stays on loopback (port 9 refuses at once).
+    if (qEnvironmentVariableIsEmpty("PX2_UPDATE_URL"))
+        qputenv("PX2_UPDATE_URL", "http://127.0.0.1:9/update.xml");
     if (argc == 2 && QByteArray(argv[1]) == "--bare-window")
         return showBareWindow(argc, argv);
     if (argc == 2 && QByteArray(argv[1]) == "--editor")

@@ -44,12 +44,9 @@ FixedLayoutBook *BookFactory::openBook(QString opfPath)
     const bool manga = (regionMag.isEmpty() && regionMagnification.isEmpty())
         || (!regionMag.isEmpty() && regionMag != QLatin1String("true"))
         || (!regionMagnification.isEmpty() && regionMagnification != QLatin1String("true"));
-    FixedLayoutBook *book = manga ? static_cast<FixedLayoutBook *>(new MangaBook(opfPath))
-                                  : static_cast<FixedLayoutBook *>(new ComicBook(opfPath));
-    // What the book changed while it was read is said here: nobody listens to it yet.
-    for (const QString &message : book->takeOpeningChanges())
-        emit emitConsoleMessage(message);
-    return book;
+    if (manga)
+        return new MangaBook(opfPath);
+    return new ComicBook(opfPath);
 }
 
 } // namespace Vellor

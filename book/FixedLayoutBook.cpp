@@ -177,11 +177,7 @@ void FixedLayoutBook::parseOPF()
             m_imagePages.insert(newPage, image.absoluteFilePath());
             opf->replaceSpineItem(i, QDir(m_bookDirectory).relativeFilePath(newPage));
             logger()->info(QStringLiteral("Spine item %1 is an image; page %2 shows it").arg(pagePath, newPage));
-            const QString change = tr("The spine lists the image %1: the new page %2 shows it and takes its place")
-                                       .arg(QDir(m_bookDirectory).relativeFilePath(pagePath),
-                                            QDir(m_bookDirectory).relativeFilePath(newPage));
-            m_openingChanges << change;
-            emit emitConsoleMessage(change);
+            // The page says so on the console when it is first read, once the book is shown.
             pagePath = newPage;
         }
         if (title.isEmpty())
@@ -255,13 +251,6 @@ bool FixedLayoutBook::isImageItem(const QString &mediaType, const QString &path)
         return false;
     static const QStringList suffixes = {"jpg", "jpeg", "png", "gif", "svg", "tif", "tiff", "bmp", "webp"};
     return suffixes.contains(QFileInfo(path).suffix().toLower());
-}
-
-QStringList FixedLayoutBook::takeOpeningChanges()
-{
-    QStringList changes;
-    changes.swap(m_openingChanges);
-    return changes;
 }
 
 QString FixedLayoutBook::imageShownBy(const QString &pagePath) const

@@ -85,8 +85,6 @@ public:
 
     // Whether path lies inside the book folder, so that the book may write or remove it.
     bool isInsideBook(const QString &path) const;
-    // What reading the package changed in the book (said on the console by whoever opened it).
-    QStringList takeOpeningChanges();
     // The image a page made at open for an image in the spine shows; empty for other pages.
     QString imageShownBy(const QString &pagePath) const;
     // Whether a spine item of that media type and path is an image rather than a page.
@@ -134,7 +132,6 @@ protected:
     int m_pageNumberCounter = 0;
     // New page file -> the spine image it stands for, until the page is first saved.
     QHash<QString, QString> m_imagePages;
-    QStringList m_openingChanges;
     bool m_modified = false;
     OPFDocument *m_opfDocument = nullptr;
     NcxDocument *m_ncxDocument = nullptr;

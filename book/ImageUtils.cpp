@@ -44,6 +44,9 @@ QString ImageUtils::saveFormatForFile(const QString &pathOrSuffix)
 
 QImage ImageUtils::loadImage(const QString &path)
 {
+    // A device or a pipe named as a page image would be read without end.
+    if (!QFileInfo(path).isFile())
+        return QImage();
     QImageReader reader(QFileInfo(path).absoluteFilePath());
     reader.setDecideFormatFromContent(true);
     return reader.read();
@@ -51,19 +54,11 @@ QImage ImageUtils::loadImage(const QString &path)
 
 QSize ImageUtils::imageSize(const QString &path)
 {
-    const QString file = QFileInfo(path).absoluteFilePath();
-    // The name's format is tried first: asking every plug-in to recognise the content costs
-    // more than reading the header.
-    const QByteArray named = QFileInfo(path).suffix().toLower().toLatin1();
-    static const QList<QByteArray> formats = QImageReader::supportedImageFormats();
-    if (!named.isEmpty() && formats.contains(named)) {
-        QImageReader reader(file, named);
-        const QSize size = reader.size();
-        if (!size.isEmpty())
-            return size;
-    }
-    QImageReader reader(file);
-    reader.setDecideFormatFromContent(true);
+    if (!QFileInfo(path).isFile())
+        return QSize();
+    // The plug-in of the name's format is asked first whether it knows the content, then the
+    // others: asking every plug-in first costs more than reading the header.
+    QImageReader reader(QFileInfo(path).absoluteFilePath());
     const QSize size = reader.size();
     if (!size.isEmpty())
         return size;
@@ -74,7 +69,7 @@ QSize ImageUtils::imageSize(const QString &path)
 
 QImage ImageUtils::loadThumbnail(const QString &path, int bound)
 {
-    if (path.isEmpty())
+    if (path.isEmpty() || !QFileInfo(path).isFile())
         return QImage();
     QImageReader reader(QFileInfo(path).absoluteFilePath());
     reader.setDecideFormatFromContent(true);

@@ -142,8 +142,9 @@ QString *MangaPage::getEditedHTML()
             fileCurrent = current;
         } else {
             QString *html = getHTML();
+            // Every page file is written as XHTML, this first one too.
             if (mayWrite(filePath))
-                QFileUtils::writeTextFile(filePath, *html);
+                QFileUtils::writeTextFile(filePath, PageDocument::toXhtml(*html));
             setEditedHTML(*html);
             delete html;
         }

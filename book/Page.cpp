@@ -69,13 +69,16 @@ bool Page::save()
     return true;
 }
 
-QString Page::pageFileText() const
+QString Page::pageFileText()
 {
     if (QFileInfo(filePath).isFile())
         return QFileUtils::readTextFile(filePath);
     const QString image = book ? book->imageShownBy(filePath) : QString();
     if (image.isEmpty())
         return QString();
+    const QDir bookFolder = QFileInfo(book->opfPath()).absoluteDir();
+    emit emitConsoleMessage(tr("The spine lists the image %1: the new page %2 shows it and takes its place")
+                                .arg(bookFolder.relativeFilePath(image), bookFolder.relativeFilePath(filePath)));
     const QString src = QFileUtils::percentEncode(QFileUtils::relativePath(filePath, image));
     return QStringLiteral("<html xmlns=\"http://www.w3.org/1999/xhtml\"><head><title>%1</title></head>"
                           "<body><div><img src=\"%2\"/></div></body></html>")
@@ -151,9 +154,13 @@ QString Page::imagePathIn(const PageDocument &doc, bool anyImage)
     const QString src = doc.imageSrc();
     if (src.isEmpty()) {
         logger()->warn(QStringLiteral("No page image in %1").arg(filePath));
-        emit emitConsoleMessage(tr("WARNING: The page %1 shows no image").arg(filePath));
+        // Said once: the page is read again at every save.
+        if (!noImageSaid)
+            emit emitConsoleMessage(tr("WARNING: The page %1 shows no image").arg(filePath));
+        noImageSaid = true;
         return QString();
     }
+    noImageSaid = false;
     if (!anyImage && doc.imageOutsideDiv())
         logger()->info(QStringLiteral("The page image of %1 is not inside a div; the first image of the body is taken")
                            .arg(filePath));

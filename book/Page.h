@@ -115,7 +115,7 @@ signals:
 protected:
     // The text of the page file; for a page made for an image of the spine that has no file
     // yet, a page that shows the image.
-    QString pageFileText() const;
+    QString pageFileText();
     // The page's model no longer matches its file.
     void markChanged() { fileCurrent = false; }
     // Notes what the page file holds, as read or just written.
@@ -157,6 +157,7 @@ protected:
     bool fileCurrent = false;
     bool fileLinksFonts = false;
     bool fileLinksTemplate = false;
+    bool noImageSaid = false;
 };
 
 } // namespace Vellor

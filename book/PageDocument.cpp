@@ -4,6 +4,7 @@
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 
+#include <QHash>
 #include <QSet>
 
 #include <mutex>
@@ -136,10 +137,48 @@ QString attributeText(const QString &value)
     return quote + escaped(value, true, quote) + quote;
 }
 
+// An HTML parser lower-cases every name; inside SVG these are the names as XML spells them
+// (the case adjustments of the HTML parsing rules).
+const QHash<QString, QString> &svgNames()
+{
+    static const QHash<QString, QString> names = [] {
+        QHash<QString, QString> h;
+        for (const char *name :
+             {"attributeName", "attributeType", "baseFrequency", "baseProfile", "calcMode", "clipPathUnits",
+              "diffuseConstant", "edgeMode", "filterUnits", "glyphRef", "gradientTransform", "gradientUnits",
+              "kernelMatrix", "kernelUnitLength", "keyPoints", "keySplines", "keyTimes", "lengthAdjust",
+              "limitingConeAngle", "markerHeight", "markerUnits", "markerWidth", "maskContentUnits", "maskUnits",
+              "numOctaves", "pathLength", "patternContentUnits", "patternTransform", "patternUnits", "pointsAtX",
+              "pointsAtY", "pointsAtZ", "preserveAlpha", "preserveAspectRatio", "primitiveUnits", "refX", "refY",
+              "repeatCount", "repeatDur", "requiredExtensions", "requiredFeatures", "specularConstant",
+              "specularExponent", "spreadMethod", "startOffset", "stdDeviation", "stitchTiles", "surfaceScale",
+              "systemLanguage", "tableValues", "targetX", "targetY", "textLength", "viewBox", "viewTarget",
+              "xChannelSelector", "yChannelSelector", "zoomAndPan", "altGlyph", "altGlyphDef", "altGlyphItem",
+              "animateColor", "animateMotion", "animateTransform", "clipPath", "feBlend", "feColorMatrix",
+              "feComponentTransfer", "feComposite", "feConvolveMatrix", "feDiffuseLighting", "feDisplacementMap",
+              "feDistantLight", "feDropShadow", "feFlood", "feFuncA", "feFuncB", "feFuncG", "feFuncR",
+              "feGaussianBlur", "feImage", "feMerge", "feMergeNode", "feMorphology", "feOffset", "fePointLight",
+              "feSpecularLighting", "feSpotLight", "feTile", "feTurbulence", "foreignObject", "linearGradient",
+              "radialGradient", "textPath"}) {
+            const QString spelled = QString::fromLatin1(name);
+            h.insert(spelled.toLower(), spelled);
+        }
+        return h;
+    }();
+    return names;
+}
+
 class XhtmlWriter
 {
 public:
     QString out;
+    bool fromHtml = false;
+    int svgDepth = 0;
+
+    QString xmlName(const QString &name) const
+    {
+        return fromHtml && svgDepth > 0 ? svgNames().value(name, name) : name;
+    }
 
     void children(const xmlNode *n, bool raw)
     {
@@ -194,7 +233,17 @@ public:
 
     void element(const xmlNode *n)
     {
-        const QString name = qualified(n->ns, n->name);
+        const bool svg = fromHtml && xmlStrcasecmp(n->name, BAD_CAST "svg") == 0;
+        if (svg)
+            ++svgDepth;
+        writeElement(n);
+        if (svg)
+            --svgDepth;
+    }
+
+    void writeElement(const xmlNode *n)
+    {
+        const QString name = xmlName(qualified(n->ns, n->name));
         const bool root = !n->parent || n->parent->type == XML_DOCUMENT_NODE
                           || n->parent->type == XML_HTML_DOCUMENT_NODE;
         out += QLatin1Char('<') + name;
@@ -213,7 +262,7 @@ public:
             out += QLatin1String(" xmlns=\"") + QLatin1String(kXhtmlNamespace) + QLatin1Char('"');
         }
         for (const xmlAttr *a = n->properties; a; a = a->next) {
-            const QString attr = qualified(a->ns, a->name);
+            const QString attr = xmlName(qualified(a->ns, a->name));
             // HTML keeps a written xmlns as a plain attribute; XML allows each name once.
             if (written.contains(attr))
                 continue;
@@ -254,6 +303,15 @@ public:
             return;
         }
         text = onlyXmlChars(text);
+        // Read back as XML, the commented section written here leaves "/**/" at both ends.
+        const QLatin1String emptyComment("/**/");
+        if (!fromHtml && text.startsWith(emptyComment) && text.endsWith(emptyComment) && text.size() >= 8)
+            text = text.mid(4, text.size() - 8);
+        // Read back as HTML, it is still there as written.
+        const QLatin1String open("/*<![CDATA[*/");
+        const QLatin1String close("/*]]>*/");
+        if (text.startsWith(open) && text.endsWith(close) && text.size() >= open.size() + close.size())
+            text = text.mid(open.size(), text.size() - open.size() - close.size());
         if (!text.contains(QLatin1Char('<')) && !text.contains(QLatin1Char('&'))) {
             out += text;
             return;
@@ -422,6 +480,7 @@ QStringList PageDocument::linkHrefs(const QString &attributeName, const QString 
 QString PageDocument::toXhtml() const
 {
     XhtmlWriter writer;
+    writer.fromHtml = !m_xml;
     writer.out = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE html>\n");
     if (!d->doc)
         return writer.out + QStringLiteral("<html xmlns=\"%1\"><head><title></title></head><body></body></html>\n")

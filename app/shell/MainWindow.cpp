@@ -15,6 +15,7 @@
 #include "web/PluginWidget.h"
 #include "web/designviews/MangaViewUtils.h"
 #include "platform/Logger.h"
+#include "update/UpdateManager.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -22,6 +23,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QShortcut>
+#include <QTimer>
 #include <QToolBar>
 
 namespace {
@@ -70,6 +72,7 @@ MainWindow::MainWindow(QWidget *parent)
     updateMenus();
     showWelcome();
     setStatusBar(nullptr);
+    setUpUpdateManager();
     logger()->info(QStringLiteral("Completed setting up UI"));
 }
 
@@ -77,6 +80,7 @@ MainWindow::~MainWindow()
 {
     ui.reset();
     delete m_bookController;
+    m_updateManager.reset();
     logger()->info(QStringLiteral("Application terminated"));
     Vellor::Log::Logger::removeAppender(m_logAppender);
     m_logAppender.reset();
@@ -359,6 +363,17 @@ void MainWindow::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
+    // Blocks until the update workers end, then offers a finished download once more.
+    if (m_updateManager)
+        m_updateManager->programClosed();
     event->accept();
     QMainWindow::closeEvent(event);
+}
+
+void MainWindow::setUpUpdateManager()
+{
+    m_updateManager = std::make_unique<Vellor::Update::UpdateManager>();
+    connect(m_updateManager.get(), &Vellor::Update::UpdateManager::installRequested, this, &QWidget::close);
+    // The first turn of the event loop: the window is up before a stored download is offered.
+    QTimer::singleShot(0, m_updateManager.get(), &Vellor::Update::UpdateManager::init);
 }

@@ -28,6 +28,9 @@ class Page;
 namespace Log {
 class RollingFileAppender;
 }
+namespace Update {
+class UpdateManager;
+}
 }
 
 class MainWindow : public QMainWindow
@@ -78,6 +81,7 @@ private:
     void setUpConsole();
     void connectActions();
     void setUpTabShortcuts();
+    void setUpUpdateManager();
     void setUpTabManager();
     void placePlugins();
     // The page the book's page list has selected; null when none or several are.
@@ -97,4 +101,5 @@ private:
     int m_viewMode = 0;
     std::shared_ptr<Vellor::Log::RollingFileAppender> m_logAppender;
     BookController *m_bookController = nullptr;
+    std::unique_ptr<Vellor::Update::UpdateManager> m_updateManager;
 };

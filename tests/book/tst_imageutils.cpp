@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 class TestImageUtils : public QObject
 {
     Q_OBJECT
@@ -77,6 +79,42 @@ private slots:
         // Relative paths resolve against the current folder.
         QVERIFY(QDir::setCurrent(dir.path()));
         QCOMPARE(ImageUtils::loadImage("really-a-png.jpg").size(), QSize(30, 20));
+    }
+
+    void sizeComesFromTheHeaderWhateverTheName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("format");
+        QTest::newRow("png named png") << "a.png" << QByteArray("PNG");
+        QTest::newRow("png named jpg") << "b.jpg" << QByteArray("PNG");
+        QTest::newRow("jpeg named JPG") << "c.JPG" << QByteArray("JPEG");
+        QTest::newRow("tiff without suffix") << "d" << QByteArray("TIFF");
+    }
+
+    void sizeComesFromTheHeaderWhateverTheName()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, format);
+        QTemporaryDir dir;
+        QImage image(640, 480, QImage::Format_RGB32);
+        image.fill(Qt::darkCyan);
+        QVERIFY(image.save(dir.filePath(name), format.constData()));
+        QCOMPARE(ImageUtils::imageSize(dir.filePath(name)), QSize(640, 480));
+        QCOMPARE(ImageUtils::loadThumbnail(dir.filePath(name), 200).size(), QSize(200, 150));
+    }
+
+    void devicesAndPipesAreNoImages()
+    {
+        QTemporaryDir dir;
+        const QString fifo = dir.filePath("page.png");
+        QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+        // Each would block or read without end if it were opened.
+        for (const QString &path : {fifo, QStringLiteral("/dev/zero")}) {
+            QVERIFY(ImageUtils::loadImage(path).isNull());
+            QVERIFY(!ImageUtils::imageSize(path).isValid());
+            QVERIFY(ImageUtils::loadThumbnail(path, 200).isNull());
+        }
+        QVERIFY(!ImageUtils::imageSize(dir.filePath("missing.png")).isValid());
     }
 };
 

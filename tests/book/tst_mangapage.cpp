@@ -5,6 +5,7 @@
 #include "book/BookMetadata.h"
 #include "book/FixedLayoutBook.h"
 #include "book/MangaPage.h"
+#include "book/PageDocument.h"
 #include "book/QFileUtils.h"
 #include "tests/support/PackageFixture.h"
 #include "platform/Logger.h"
@@ -297,7 +298,9 @@ void TestMangaPage::editedHtmlCreatesTheMissingFile()
     QVERIFY(QFile::exists(file));
     const QByteArray bytes = PackageFixture::readFile(file);
     QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
-    QCOMPARE(QFileUtils::readTextFile(file), *generated);
+    // The file holds the generated page as XHTML.
+    QCOMPARE(QFileUtils::readTextFile(file), PageDocument::toXhtml(*generated));
+    QVERIFY(PageDocument::isWellFormedXml(QFileUtils::readTextFile(file)));
 }
 
 void TestMangaPage::emptyEditedHtmlReloadsTheFile()

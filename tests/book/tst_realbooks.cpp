@@ -222,8 +222,8 @@ private slots:
         Opened opened = open(opf);
         QVERIFY(opened.book);
         QCOMPARE(opened.book->pageCount(), 3);
-        QCOMPARE(opened.console.filter("the new page").size(), 3);
-        QVERIFY2(opened.console.join("\n").contains("images/01"), qPrintable(opened.console.join("\n")));
+        // Said when the pages are first read, once the book is shown.
+        QSignalSpy console(opened.book.get(), &FixedLayoutBook::emitConsoleMessage);
         for (int i = 0; i < 3; ++i) {
             Page *page = opened.book->page(i);
             page->parsePage();
@@ -231,6 +231,11 @@ private slots:
             QCOMPARE(QFileInfo(page->getImagePath()).canonicalFilePath(),
                      QFileInfo(QDir(folder).filePath(images.keys().at(i))).canonicalFilePath());
         }
+        QStringList said;
+        for (const auto &args : console)
+            said << args.at(0).toString();
+        QCOMPARE(said.filter("the new page").size(), 3);
+        QVERIFY2(said.first().contains("images/01") && said.first().contains("images/01.xhtml"), qPrintable(said.join("\n")));
         QCOMPARE(opened.book->page(0)->pageFlags(), int(PageSpreadLeft));
         QCOMPARE(opened.book->page(1)->pageFlags(), int(PageSpreadRight));
         QCOMPARE(QFileInfo(opened.book->page(1)->getFilePath()).fileName(), QString("02-1.xhtml"));
@@ -257,13 +262,14 @@ private slots:
         Opened again = open(opf);
         QVERIFY(again.book);
         QCOMPARE(again.book->pageCount(), 3);
-        QVERIFY(again.console.filter("the new page").isEmpty());
+        QSignalSpy quiet(again.book.get(), &FixedLayoutBook::emitConsoleMessage);
         for (int i = 0; i < 3; ++i) {
             Page *page = again.book->page(i);
             page->parsePage();
             QCOMPARE(QFileInfo(page->getImagePath()).canonicalFilePath(),
                      QFileInfo(QDir(folder).filePath(images.keys().at(i))).canonicalFilePath());
         }
+        QCOMPARE(quiet.count(), 0);
         QCOMPARE(again.book->page(1)->pageFlags(), int(PageSpreadRight));
     }
 

@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QProgressDialog>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -108,9 +110,15 @@ void ModalAnswerer::queueFileName(const QString &path)
         auto *files = qobject_cast<QFileDialog *>(dialog);
         if (!files)
             return false;
-        files->selectFile(path);
+        // selectFile() leaves the name field alone while it has the focus, and the folder
+        // model fills in a thread: type the path into the field, as a user would.
+        files->setDirectory(QFileInfo(path).absolutePath());
+        if (auto *edit = files->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+            edit->setText(path);
+        else
+            files->selectFile(path);
         QMetaObject::invokeMethod(files, "accept");
-        return true;
+        return !files->isVisible();
     });
 }
 

@@ -303,6 +303,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(logged("Update ready v1.161"), kWaitMs);
         manager->programClosed();
         QVERIFY(logged("Update skipped"));
+        // A request sent before the close may still wait in the server's socket.
+        QTest::qWait(200);
         const int asked = documentRequests();
         staysQuiet();
         QCOMPARE(documentRequests(), asked);

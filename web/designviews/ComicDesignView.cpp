@@ -237,6 +237,8 @@ void ComicDesignView::setPage(Vellor::Page *page)
         disconnect(m_imageManagerDock.data(), &ImageManagerDock::imageReplaceFailed, m_page, nullptr);
     m_page = qobject_cast<Vellor::ComicPage *>(page);
     setCurrentPage(m_page);
+    if (m_richTextToolbar)
+        m_richTextToolbar->setBook(m_page ? m_page->getBook() : nullptr);
     if (m_page && m_imageManagerDock)
         connect(m_imageManagerDock.data(), &ImageManagerDock::imageReplaceFailed, m_page,
                 &Vellor::Page::emitConsoleMessage, Qt::UniqueConnection);

@@ -581,7 +581,8 @@ toolModel.prototype.generateCSS = function () {
                 var oldId = viewPanel.attr("id");
                 if (lxHasRichText() && typeof rtbar.getStyleContent === "function" && !isEmpty(oldId)) {
                     lxRichText("removeRule", "#" + oldId, ["top", "left", "height", "width"]);
-                    var content = rtbar.getStyleContent("#" + oldId);
+                    // With its styled spans, whose rules carry the panel id too.
+                    var content = rtbar.getStyleContent("#" + oldId, true);
                     if (!isEmpty(content))
                         text += String(content).split(oldId).join(viewId);
                 }

@@ -1,0 +1,104 @@
+// Page files read with libxml2 and written back as XHTML: whatever form they were read in,
+// what is written must be well-formed XML that an HTML reader still reads the same way.
+
+#include "book/PageDocument.h"
+
+#include <QXmlStreamReader>
+#include <QtTest>
+
+namespace {
+
+QString strictXmlError(const QString &text)
+{
+    QXmlStreamReader reader(text);
+    while (!reader.atEnd())
+        reader.readNext();
+    return reader.hasError() ? reader.errorString() : QString();
+}
+
+} // namespace
+
+class TestPageDocument : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void writtenPageIsWellFormedXhtml_data()
+    {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QStringList>("present");
+        QTest::addColumn<QStringList>("absent");
+        QTest::newRow("web view serialisation")
+            << "<!--?xml version=\"1.0\" encoding=\"UTF-8\"?--><!DOCTYPE html>\n<html><head>"
+               "<link rel=\"stylesheet\" href=\"a.css\"><meta name=\"generator\" content=\"PX2\"><title>t</title></head>"
+               "<body><div class=\"fs\"><div><img src=\"p%201.jpg\" class=\"singlePage\"></div>"
+               "<div id=\"mag-reg-1-txt\" class=\"target-mag-parent\"></div><br></div></body></html>"
+            << QStringList{"<?xml version=\"1.0\" encoding=\"UTF-8\"?>", "<html xmlns=\"http://www.w3.org/1999/xhtml\">",
+                           "<link rel=\"stylesheet\" href=\"a.css\"/>", "<img src=\"p%201.jpg\" class=\"singlePage\"/>",
+                           "<div id=\"mag-reg-1-txt\" class=\"target-mag-parent\"></div>", "<br/>"}
+            << QStringList{"<!--?xml", "<div id=\"mag-reg-1-txt\" class=\"target-mag-parent\"/>"};
+        QTest::newRow("panel data in single quotes")
+            << "<html><body><a class=\"app-orvn-magnify\" data-app-orvn-magnify='{\"targetId\":\"t\",\"ordinal\":1}'></a></body></html>"
+            << QStringList{"data-app-orvn-magnify='{\"targetId\":\"t\",\"ordinal\":1}'"} << QStringList{"&quot;"};
+        QTest::newRow("inline SVG keeps its names")
+            << "<html><body><svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 10 10\">"
+               "<linearGradient gradientUnits=\"userSpaceOnUse\"></linearGradient></svg></body></html>"
+            << QStringList{"viewBox=\"0 0 10 10\"", "<linearGradient gradientUnits=\"userSpaceOnUse\">"}
+            << QStringList{"viewbox", "lineargradient"};
+        QTest::newRow("script and style text read alike by both readers")
+            << "<html><head><style>a > b { }</style><script>if (a < b && c) {}</script></head><body></body></html>"
+            << QStringList{"<style>a > b { }</style>", "/*<![CDATA[*/if (a < b && c) {}/*]]>*/"} << QStringList{};
+        QTest::newRow("script written earlier, read back as HTML")
+            << "<html><head><script>/*<![CDATA[*/if (a < b) {}/*]]>*/</script></head><body><br></body></html>"
+            << QStringList{"<script>/*<![CDATA[*/if (a < b) {}/*]]>*/</script>"} << QStringList{"CDATA[*//*"};
+        QTest::newRow("characters XML does not allow")
+            << QString("<html><body><p>a%1b%2c</p></body></html>").arg(QChar(0x1)).arg(QChar(0xFFFF))
+            << QStringList{"<p>abc</p>"} << QStringList{};
+        QTest::newRow("XHTML of another tool keeps its namespaces")
+            << "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<html xmlns=\"http://www.w3.org/1999/xhtml\" "
+               "xmlns:epub=\"http://www.idpf.org/2007/ops\" xml:lang=\"ja\"><head><title>p</title></head>"
+               "<body epub:type=\"bodymatter\"><img src=\"../images/01.jpg\" alt=\"a\"/></body></html>"
+            << QStringList{"xmlns:epub=\"http://www.idpf.org/2007/ops\"", "xml:lang=\"ja\"", "epub:type=\"bodymatter\""}
+            << QStringList{};
+    }
+
+    void writtenPageIsWellFormedXhtml()
+    {
+        QFETCH(QString, input);
+        QFETCH(QStringList, present);
+        QFETCH(QStringList, absent);
+        const QString xhtml = PageDocument::toXhtml(input);
+        QVERIFY2(strictXmlError(xhtml).isEmpty(), qPrintable(strictXmlError(xhtml) + "\n" + xhtml));
+        QVERIFY(PageDocument::isWellFormedXml(xhtml));
+        for (const QString &text : present)
+            QVERIFY2(xhtml.contains(text), qPrintable(text + "\nnot in\n" + xhtml));
+        for (const QString &text : absent)
+            QVERIFY2(!xhtml.contains(text), qPrintable(text + "\nin\n" + xhtml));
+        // Written again, it stays the same.
+        QCOMPARE(PageDocument::toXhtml(xhtml), xhtml);
+    }
+
+    void pageImageIsFoundInADivOrStraightInTheBody_data()
+    {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("src");
+        QTest::addColumn<bool>("outsideDiv");
+        QTest::newRow("div img first") << "<html><body><img src=\"a.jpg\"/><div><img src=\"b.jpg\"/></div></body></html>"
+                                       << "b.jpg" << false;
+        QTest::newRow("body img") << "<html><body><p>x</p><img src=\"c.jpg\"/></body></html>" << "c.jpg" << true;
+        QTest::newRow("no image") << "<html><body><div class=\"page\"></div></body></html>" << "" << false;
+    }
+
+    void pageImageIsFoundInADivOrStraightInTheBody()
+    {
+        QFETCH(QString, input);
+        QFETCH(QString, src);
+        QFETCH(bool, outsideDiv);
+        const PageDocument doc(input);
+        QCOMPARE(doc.imageSrc(), src);
+        QCOMPARE(doc.imageOutsideDiv(), outsideDiv);
+    }
+};
+
+QTEST_MAIN(TestPageDocument)
+#include "tst_pagedocument.moc"
