@@ -217,7 +217,7 @@ void ComicPage::loadIntoView(Utils::LXQWebView *view)
         // only looked at.
         QString stored;
         if (QFileUtils::fileExists(filePath)) {
-            frame->setContent(QFileUtils::readFile(filePath), QString(), QUrl());
+            frame->setContent(pageFileForView(), QString(), QUrl());
             stored = frame->toHtml();
         }
         if (!QDomUtils::compareHTML(*editedHtml, stored)) {
@@ -231,7 +231,7 @@ void ComicPage::loadIntoView(Utils::LXQWebView *view)
     }
     if (QFileUtils::fileExists(filePath) && !regenerateHtml) {
         log()->info(QStringLiteral("Reading HTML for comic page from file for loading HTML"));
-        frame->setContent(QFileUtils::readFile(filePath), QString(), QUrl());
+        frame->setContent(pageFileForView(), QString(), QUrl());
     } else {
         log()->info(QStringLiteral("Generating HTML for comic page for loading HTML"));
         QString *html = getHTML();

@@ -85,6 +85,12 @@ QString Page::pageFileText()
         .arg(QFileInfo(image).baseName().toHtmlEscaped(), src.toHtmlEscaped());
 }
 
+QByteArray Page::pageFileForView() const
+{
+    const PageDocument file(QFileUtils::readTextFile(filePath));
+    return file.isXml() ? file.toXhtml().toUtf8() : QFileUtils::readFile(filePath);
+}
+
 bool Page::needsSave() const
 {
     if (dirty || !fileCurrent || !QFileInfo(filePath).isFile())

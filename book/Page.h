@@ -116,6 +116,9 @@ protected:
     // The text of the page file; for a page made for an image of the spine that has no file
     // yet, a page that shows the image.
     QString pageFileText();
+    // The page file as an HTML reader (a web view) must get it: an XHTML file's empty elements
+    // written out, since "<title/>" read as HTML takes the whole page into the title.
+    QByteArray pageFileForView() const;
     // The page's model no longer matches its file.
     void markChanged() { fileCurrent = false; }
     // Notes what the page file holds, as read or just written.

@@ -70,6 +70,7 @@ void Page::scaleImage(const QString &sourcePath, const QString &nameSuffix, cons
         return;
     }
     imagePath = QFileInfo(reserveCopyPath(imageFolder, baseName, format)).absoluteFilePath();
+    markChanged();
     scalingJob = ScalingJob(sourcePath, rect, this);
 }
 

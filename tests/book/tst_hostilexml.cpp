@@ -1,11 +1,16 @@
 // Package documents and NCX files that load but that a naive writer would save in a form that
 // no longer loads: characters XML does not allow, and a declaration with odd contents.
 
+#include "book/BookFactory.h"
+#include "book/FixedLayoutBook.h"
 #include "book/NcxDocument.h"
+#include "book/Page.h"
 #include "book/OPFDocument.h"
 #include "tests/support/TestFiles.h"
 
+#include <QDir>
 #include <QDomDocument>
+#include <QImage>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <QtTest>
@@ -95,6 +100,55 @@ private slots:
         NcxDocument ncxAgain(ncxPath, nullptr);
         QVERIFY(ncxAgain.isLoaded());
         QVERIFY(!ncxAgain.getPageTitle("p1.xhtml").isEmpty());
+    }
+
+    // The whole book: opened, saved and opened again; nothing beside the book folder changes.
+    void hostileBookSavesIntoABookThatOpensAgain()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath("book");
+        const QString beside = dir.filePath("beside.txt");
+        writeBytes(beside, "untouched");
+        QImage image(60, 80, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QVERIFY(QDir().mkpath(folder + "/html"));
+        QVERIFY(image.save(folder + "/html/p1.png"));
+        writeBytes(folder + "/html/p1.xhtml",
+                   "<?xml version=\"1.0\"?><html xmlns=\"http://www.w3.org/1999/xhtml\"><head><title>p&#x1;</title></head>"
+                   "<body><div><img src=\"p1.png\"/></div></body></html>");
+        const QByteArray opf =
+            "<?xml version=\"'\" encoding=\"UTF'8\"?>\n"
+            "<package xmlns=\"http://www.idpf.org/2007/opf\" version=\"2.0\" unique-identifier=\"id\">"
+            "<metadata xmlns:dc=\"http://purl.org/dc/elements/1.1/\"><dc:title>T&#xFFFE;&#xD800;</dc:title>"
+            "<meta name=\"book-type\" content=\"comic\"/><meta name=\"fixed-layout\" content=\"true\"/>"
+            "<meta name=\"region-mag\" content=\"true\"/><meta name=\"orientation-lock\" content=\"portrait\"/>"
+            "<meta name=\"original-resolution\" content=\"600x800\"/></metadata>"
+            "<manifest><item id=\"ncx\" href=\"toc.ncx\" media-type=\"application/x-dtbncx+xml\"/>"
+            "<item id=\"p1\" href=\"html/p1.xhtml\" media-type=\"application/xhtml+xml\"/></manifest>"
+            "<spine toc=\"ncx\"><itemref idref=\"p1\"/></spine></package>";
+        writeBytes(folder + "/content.opf", opf);
+        writeBytes(folder + "/toc.ncx", ncxWithLabel("<?xml version=\"1.0\"?>\n", "L&#xFFFF;"));
+
+        {
+            std::unique_ptr<Vellor::FixedLayoutBook> book(Vellor::BookFactory::instance()->openBook(folder + "/content.opf"));
+            if (!book)
+                QSKIP("Qt's parser refuses this package at load, which is sound");
+            QCOMPARE(book->pageCount(), 1);
+            book->page(0)->setDirty();
+            book->generateNCX(true);
+            book->generateOPF();
+        }
+        for (const QString &file : {QString("content.opf"), QString("toc.ncx"), QString("html/p1.xhtml")}) {
+            const QByteArray saved = bytesOf(folder + "/" + file);
+            QVERIFY2(strictXmlError(saved).isEmpty(), qPrintable(file + ": " + strictXmlError(saved)));
+        }
+        std::unique_ptr<Vellor::FixedLayoutBook> again(Vellor::BookFactory::instance()->openBook(folder + "/content.opf"));
+        QVERIFY(again);
+        QCOMPARE(again->pageCount(), 1);
+        QCOMPARE(again->bookMetadata().title(), QString("T") + QChar(0xFFFD) + QChar(0xFFFD));
+        QCOMPARE(bytesOf(beside), QByteArray("untouched"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name),
+                 QStringList({"beside.txt", "book"}));
     }
 
     void allowedCharactersAreKeptAsTheyWere()

@@ -312,6 +312,36 @@ private slots:
         QVERIFY2(said.filter("notes.xhtml").filter("no image").size() == 1, qPrintable(said.join("\n")));
     }
 
+    void emptyElementsOfAnotherToolSurviveAChangedPage()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath("OPS");
+        writeBytes(QDir(folder).filePath("images/01.jpg"), pngBytes(QSize(600, 800), Qt::white));
+        writeBytes(QDir(folder).filePath("xhtml/p01.xhtml"),
+                   "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+                   "<html xmlns=\"http://www.w3.org/1999/xhtml\"><head><title/></head>"
+                   "<body><a id=\"p1\"/><div class=\"page\"/><img src=\"../images/01.jpg\" alt=\"one\"/></body></html>\n");
+        const QString opf = writeOpf(folder, {{"p01", "xhtml/p01.xhtml", "application/xhtml+xml", QString()}}, {"p01"});
+        Opened opened = open(opf);
+        QVERIFY(opened.book);
+        Page *page = opened.book->page(0);
+        page->parsePage();
+        page->setDirty();
+        opened.book->generateOPF();
+
+        const QString file = QDir(folder).filePath("xhtml/p01.xhtml");
+        QVERIFY2(strictXhtmlError(file).isEmpty(), qPrintable(strictXhtmlError(file)));
+        const QByteArray saved = bytesOf(file);
+        // Read as HTML, "<title/>" would have taken the body into the title.
+        QVERIFY2(saved.contains("<title></title>"), saved.constData());
+        QVERIFY2(saved.contains("<img src=\"../images/01.jpg\" alt=\"one\"/>"), saved.constData());
+        QVERIFY2(saved.contains("<a id=\"p1\"></a><div class=\"page\"></div><img"), saved.constData());
+        opened.book.reset();
+        Opened again = open(opf);
+        again.book->page(0)->parsePage();
+        QCOMPARE(QFileInfo(again.book->page(0)->getImagePath()).fileName(), QString("01.jpg"));
+    }
+
     void pagesSavedAsHtmlStillOpenAndAreWrittenAsXhtml()
     {
         QTemporaryDir dir;
