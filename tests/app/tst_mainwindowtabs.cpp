@@ -135,6 +135,8 @@ void TestMainWindowTabs::initTestCase()
 
 void TestMainWindowTabs::init()
 {
+    // Every book starts from the default layout of its kind.
+    m_sandbox.clear();
     m_dir = std::make_unique<QTemporaryDir>();
     window()->show();
 }
@@ -185,10 +187,9 @@ void TestMainWindowTabs::aComicBookShowsOnlyTheDesignTabWithItsPlugins()
     QVERIFY(panels);
     QCOMPARE(panels->parentWidget(), window());
     QVERIFY(window()->dockWidgetArea(panels) != Qt::NoDockWidgetArea);
-    // The window shows what it placed on its next turn of the event loop; the comic tool bar
-    // starts hidden until a layout shows it.
-    QTRY_VERIFY(panels->isVisible());
-    QVERIFY(!toolBar->isVisible());
+    // The default comic layout shows the comic tool bar and keeps the panel list closed.
+    QVERIFY(toolBar->isVisible());
+    QVERIFY(!panels->isVisible());
     QVERIFY(!window()->console()->isVisible());
     // The View menu offers the design tab's docks and tool bars.
     const QStringList entries = viewMenuTexts();
@@ -238,11 +239,11 @@ void TestMainWindowTabs::leavingTheDesignTabHidesItsPluginsAndComingBackShowsTho
     QList<PluginWidget *> plugins = window()->tabManager()->plugins();
     QWidget *comicToolBar = pluginWidget("ComicToolBar");
     QWidget *panels = pluginWidget("PanelManagerDock");
-    QTRY_VERIFY(panels->isVisible());
-    // The user closes the panel list and opens the comic tool bar while the design tab is in front.
-    qobject_cast<QDockWidget *>(panels)->close();
-    qobject_cast<QToolBar *>(comicToolBar)->toggleViewAction()->trigger();
     QVERIFY(comicToolBar->isVisible() && !panels->isVisible());
+    // The user closes the comic tool bar and opens the panel list while the design tab is in front.
+    qobject_cast<QToolBar *>(comicToolBar)->close();
+    qobject_cast<QDockWidget *>(panels)->toggleViewAction()->trigger();
+    QVERIFY(!comicToolBar->isVisible() && panels->isVisible());
     QStringList shown;
     for (PluginWidget *plugin : plugins) {
         if (plugin->isVisible())
@@ -262,8 +263,8 @@ void TestMainWindowTabs::leavingTheDesignTabHidesItsPluginsAndComingBackShowsTho
             shownAgain << dynamic_cast<QWidget *>(plugin)->objectName();
     }
     QCOMPARE(shownAgain, shown);
-    QVERIFY(comicToolBar->isVisible());
-    QVERIFY(!panels->isVisible());
+    QVERIFY(!comicToolBar->isVisible());
+    QVERIFY(panels->isVisible());
 }
 
 void TestMainWindowTabs::htmlEditIsSavedIntoThePageFile()

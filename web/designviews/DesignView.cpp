@@ -2,6 +2,7 @@
 
 #include "ComicDesignView.h"
 #include "MangaDesignView.h"
+#include "KidsBookDesignView.h"
 
 #include "book/BookType.h"
 #include "book/Constants.h"
@@ -115,8 +116,9 @@ DesignView *DesignView::create(int bookType)
         return new ComicDesignView();
     case Vellor::MangaBookType:
         return new MangaDesignView();
+    case Vellor::ChildrensBookType:
+        return new KidsBookDesignView();
     default:
-        // The children's-book view is not part of the editor yet.
         log()->warn(QStringLiteral("No design view for book type %1").arg(bookType));
         return nullptr;
     }

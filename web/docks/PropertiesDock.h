@@ -1,11 +1,11 @@
 #pragma once
 
 #include "web/PluginWidget.h"
+#include "web/bridges/PropertiesBridge.h"
 
 #include <QDockWidget>
 #include <QPointer>
 
-class PropertiesBridge;
 class PropertiesTree;
 class QToolBar;
 

@@ -2,6 +2,7 @@
 
 #include "book/FixedLayoutBook.h"
 #include "web/PluginWidget.h"
+#include "web/bridges/RichtextBridge.h"
 
 #include <QColor>
 #include <QPointer>
@@ -14,7 +15,6 @@ class FontSizeController;
 class QAction;
 class QComboBox;
 class QDoubleSpinBox;
-class RichtextBridge;
 
 // The rich-text plug-in tool bar: styles the text of the page's current text element through
 // the page script richtext.js. It knows nothing of the page: each change goes out as an action

@@ -1,1 +1,17 @@
-// Stand-in: the editing script that builds on the shared page layer arrives with its editor.
+// Starts the children's-book page editor: its style sheets at once, the editing once the page
+// has loaded; then tells the design view (through "bridge") that loading is done.
+
+LXKidsEdit.injectAllCSS();
+
+window.onload = function () {
+    try {
+        LXKidsEdit.addEditingFunctionality();
+    } catch (e) {
+        console.log("Error in loading the functionalies ..." + e + (e && e.stack ? "\n" + e.stack : ""));
+    }
+    pageLoaded = true;
+    if (typeof bridge !== "undefined" && bridge)
+        bridge.emitLoadingDone();
+    disableImageDragging();
+    console.log("loading done ...");
+};

@@ -1,1 +1,201 @@
-// Stand-in: the editing script that builds on the shared page layer arrives with its editor.
+// The small tool bars of children's-book pop-ups: link state, edit, accept and cancel, and
+// the link between a magnified region and its source text. Items are bound with jQuery
+// events, so nothing of them is saved with the page.
+
+var hybridTextHelper = (function () {
+    var EVENTS = ".lxhybrid";
+
+    function byId(id) {
+        return isEmpty(id) ? null : document.getElementById(id);
+    }
+
+    function jsonOf(anchorId) {
+        return getParsedMagnificationJson(byId(anchorId));
+    }
+
+    function item(cue, title, clickable, onClick) {
+        var div = $("<div></div>").addClass(cue);
+        var link = $("<a></a>").attr("title", title).append("<span></span>");
+        if (clickable)
+            link.addClass("app-orvn-cursor-pointer");
+        if (onClick)
+            link.on("click" + EVENTS, function (event) {
+                event.stopPropagation();
+                event.preventDefault();
+                onClick();
+            });
+        return div.append(link);
+    }
+
+    function isUnlinkedElement(elementId) {
+        var json = jsonOf(elementId);
+        var target = json ? byId(json.targetId) : null;
+        return !!target && !$(target).hasClass(CustomTagContentAppended) && $.trim($(target).html()) !== "";
+    }
+
+    function linkToolBarPosition(popUp, dragItem, isActiveArea) {
+        var box = $(dragItem);
+        var pane = $(".fs").first();
+        if (box.length === 0)
+            return;
+        var paneHeight = pane.length > 0 ? pane.height() : $(document).height();
+        var top = parseFloat(box.css("top"));
+        if (/%$/.test(String(box.css("top"))))
+            top = top * paneHeight / 100;
+        var height = box.outerHeight();
+        var size = LxToolBarConstants.toolBarSize, border = LxToolBarConstants.activeAreaBorderSize;
+        var topBorder = isActiveArea ? 2 * border : parseFloat(box.css("border-top-width")) || 0;
+        var bottomBorder = isActiveArea ? border
+            : (parseFloat(box.css("border-bottom-width")) || 0) + (parseFloat(box.css("padding-bottom")) || 0);
+        var wanted = size + topBorder;
+        var offset;
+        if ((top || 0) <= wanted) {
+            offset = height + bottomBorder;
+            if ((top || 0) + offset > paneHeight - size - topBorder)
+                offset = 0;
+        } else {
+            offset = -wanted;
+        }
+        $(popUp).lxtoolbar("setTopPosition", offset);
+    }
+
+    function linkItem(anchorId) {
+        var unlinked = isUnlinkedElement(anchorId);
+        var cue = unlinked ? "link-state-unlink-cue" : "link-state-link-cue";
+        var linkItemDiv = item(cue, Messages.unlinkToolTip, true, function () { toggleLinkState(anchorId); });
+        return linkItemDiv.addClass(CustomTagClasses.linkState);
+    }
+
+    function addPopUpToolBars(sourceId, targetId) {
+        var anchor = $(byId(sourceId));
+        if (anchor.length === 0)
+            return;
+        anchor.lxtoolbar("destroy");
+        anchor.lxtoolbar({ type: "always" });
+        var box = LXKidsEdit.getAbsolutelyPositionedDOMNode(anchor[0]) || anchor[0].parentNode;
+        linkToolBarPosition(anchor, box, true);
+        if (anchor.find("." + CustomTagClasses.linkState).length === 0)
+            anchor.lxtoolbar("addItem", linkItem(sourceId));
+        anchor.lxtoolbar("addItem", item("edit-hybrid-text", Messages.editPopUp, true, function () {
+            editPopUp(sourceId, targetId, true);
+        }));
+    }
+
+    function addRegionToolBar(sourceId, targetId) {
+        var region = $(byId(targetId));
+        if (region.length === 0)
+            return;
+        region.lxtoolbar("destroy");
+        region.lxtoolbar({ type: "always" });
+        var box = LXKidsEdit.getAbsolutelyPositionedDOMNode(region[0]) || region[0];
+        linkToolBarPosition(region, box, false);
+        if (isUnlinkedElement(sourceId))
+            region.lxtoolbar("addItem", item("edit-hybrid-text", Messages.editPopUp, false, function () {
+                editPopUp(sourceId, targetId, false);
+            }));
+        else
+            region.lxtoolbar("addItem", item("link-state-link-cue", Messages.linkedElement, false, null));
+    }
+
+    function allAnchors() {
+        return $("a.app-orvn-magnify").filter(function () { return !!getParsedMagnificationJson(this); });
+    }
+
+    function removeToolBarsAndPopupForActiveAreas() {
+        allAnchors().lxtoolbar("destroy");
+        LXKidsEdit.unbindRegionHandlers();
+        LXKidsEdit.removeContextMenus();
+    }
+
+    function restoreToolBarsForPopUpForActiveAreas() {
+        allAnchors().each(function () {
+            if (!isEmpty(this.id))
+                addPopUpToolBars(this.id, getParsedMagnificationJson(this).targetId);
+        });
+        LXKidsEdit.rebindRegionHandlers();
+        LXKidsEdit.addContextMenus();
+    }
+
+    function repositionToolBars() {
+        allAnchors().each(function () {
+            var box = LXKidsEdit.getAbsolutelyPositionedDOMNode(this);
+            if (box)
+                linkToolBarPosition(this, box, true);
+        });
+    }
+
+    function editPopUp(sourceId, targetId, isSource) {
+        var element;
+        if (isSource) {
+            removeToolBarsAndPopupForActiveAreas();
+            $(byId(sourceId)).parent().removeClass(CustomClasses.source).addClass(CustomClasses.selectedSource);
+            LXKidsEdit.setContentEditability(sourceId);
+            LXKidsEdit.setCurrentEditElement(sourceId, targetId);
+            element = $(byId(sourceId));
+        } else {
+            LXKidsEdit.setContentEditability(targetId);
+            LXKidsEdit.setCurrentEditElement(targetId, "");
+            element = $(byId(targetId));
+        }
+        element.lxtoolbar("destroy");
+        element.lxtoolbar({ type: "always" });
+        element.lxtoolbar("addItem", item("accept-hybrid-text", Messages.acceptChanges, true, function () {
+            LXKidsEdit.acceptChanges(sourceId, targetId, isSource);
+        }));
+        element.lxtoolbar("addItem", item("cancel-hybrid-text", Messages.cancelChanges, true, function () {
+            LXKidsEdit.cancelChanges(sourceId, targetId, isSource);
+        }));
+    }
+
+    function toggleLinkState(elementId) {
+        var anchor = byId(elementId);
+        var json = getParsedMagnificationJson(anchor);
+        var target = json ? byId(json.targetId) : null;
+        if (!target)
+            return;
+        var unlinked = isUnlinkedElement(elementId);
+        if (unlinked) {
+            if (!confirm(Messages.relinkPopupMessage))
+                return;
+            $(target).empty();
+        } else {
+            $(target).removeClass(CustomTagContentAppended);
+            var source = byId(json.sourceId);
+            if ($.trim($(target).html()) === "" && source)
+                $(target).html($(source).html());
+        }
+        var cue = $(anchor).find("." + CustomTagClasses.linkState).first();
+        cue.toggleClass("link-state-link-cue link-state-unlink-cue");
+        cue.children("a").attr("title", unlinked ? Messages.linkToolTip : Messages.unlinkToolTip);
+    }
+
+    // The pop-up of the current element, when it is linked and has a region.
+    function getSelectedAnchorElement(currentEditData) {
+        var found = null;
+        allAnchors().each(function () {
+            var json = getParsedMagnificationJson(this);
+            if (json.targetId === currentEditData.respectiveTargetId && json.sourceId === currentEditData.elementId)
+                found = this;
+        });
+        return found;
+    }
+
+    function isLinkedSource(currentEditData) {
+        var anchor = getSelectedAnchorElement(currentEditData);
+        return !!anchor && !isEmpty(anchor.id) && !isUnlinkedElement(anchor.id);
+    }
+
+    return {
+        getSelectedAnchorElement: getSelectedAnchorElement,
+        isUnlinkedElement: isUnlinkedElement,
+        isLinkedSource: isLinkedSource,
+        addPopUpToolBars: addPopUpToolBars,
+        addRegionToolBar: addRegionToolBar,
+        toggleLinkState: toggleLinkState,
+        restoreToolBarsForPopUpForActiveAreas: restoreToolBarsForPopUpForActiveAreas,
+        removeToolBarsAndPopupForActiveAreas: removeToolBarsAndPopupForActiveAreas,
+        repositionToolBars: repositionToolBars,
+        editPopUp: editPopUp,
+        linkToolBarPosition: linkToolBarPosition
+    };
+})();

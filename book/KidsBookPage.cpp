@@ -1,0 +1,135 @@
+#include "KidsBookPage.h"
+
+#include "FixedLayoutBook.h"
+#include "HtmlUtils.h"
+#include "QDomUtils.h"
+#include "QFileUtils.h"
+#include "platform/Logger.h"
+#include "web/core/JSUtils.h"
+#include "web/core/LXNetworkAccessManager.h"
+#include "web/core/LXQWebView.h"
+
+#include <QFileInfo>
+#include <QUrl>
+#include <QWebFrame>
+#include <QWebPage>
+
+#include <memory>
+
+const QString kInjectedScriptMarker = QStringLiteral("data-app-orvn-lx-injected-script");
+
+namespace Vellor {
+
+namespace {
+
+Log::Logger *log()
+{
+    return Log::Logger::logger(QStringLiteral("KidsBookPage"));
+}
+
+const QString kLoaderScript = QStringLiteral(":/js/js/kids-book-edit-loader.js");
+
+// Every operation that needs a document makes its own offscreen view.
+std::unique_ptr<Utils::LXQWebView> offscreenView()
+{
+    return std::make_unique<Utils::LXQWebView>(nullptr, Utils::LXNetworkAccessManager::HtmlOnly);
+}
+
+} // namespace
+
+KidsBookPage::KidsBookPage(const QString &filePath, FixedLayoutBook *book, const QString &pageName)
+    : Page(filePath, book)
+{
+    this->pageName = pageName;
+}
+
+KidsBookPage::~KidsBookPage()
+{
+    delete editedHtml;
+}
+
+QString *KidsBookPage::getHTML()
+{
+    return new QString(QFileUtils::readTextFile(filePath));
+}
+
+QString KidsBookPage::getPageName() const
+{
+    return pageName.isEmpty() ? QFileInfo(filePath).baseName() : pageName;
+}
+
+void KidsBookPage::setEditedHTML(QString html)
+{
+    if (html.isEmpty()) {
+        log()->warn(QStringLiteral("New Edited HTML is empty!!!"));
+        return;
+    }
+    delete editedHtml;
+    editedHtml = new QString(html);
+}
+
+void KidsBookPage::setPageLevelCSS(const QString &css)
+{
+    if (css.isEmpty()) {
+        log()->warn(QStringLiteral("New page level CSS is empty !!!"));
+        return;
+    }
+    delete pageLevelCss;
+    pageLevelCss = new QString(css);
+}
+
+void KidsBookPage::loadIntoView(Utils::LXQWebView *view)
+{
+    QWebFrame *frame = view->page()->mainFrame();
+    if (!editedHtml) {
+        frame->setContent(QFileUtils::readFile(filePath), QString(), QUrl());
+        setEditedHTML(frame->toHtml());
+        return;
+    }
+    if (QDomUtils::compareHTML(*editedHtml, frame->toPlainText())) {
+        log()->debug(QStringLiteral("Book not dirty."));
+        return;
+    }
+    log()->debug(QStringLiteral("Book is dirty"));
+    if (book)
+        book->setModified();
+    frame->setHtml(*editedHtml, QUrl());
+}
+
+QString *KidsBookPage::getEditedHTML()
+{
+    auto view = offscreenView();
+    loadIntoView(view.get());
+    QWebElement root = view->page()->mainFrame()->documentElement();
+    if (pageLevelCss)
+        applyPageLevelCSS(root, *pageLevelCss);
+    addBookStyleSheetLinks(root);
+    return new QString(view->page()->mainFrame()->toHtml());
+}
+
+QString *KidsBookPage::getDesignViewHTML()
+{
+    auto view = offscreenView();
+    loadIntoView(view.get());
+    prepareDesignView(view->page()->mainFrame()->documentElement());
+    return new QString(view->page()->mainFrame()->toHtml());
+}
+
+void KidsBookPage::prepareDesignView(QWebElement root)
+{
+    const QStringList scripts = JSUtils::resolveRequires(kLoaderScript, QStringList());
+    HtmlUtils::injectScripts(root, scripts, kInjectedScriptMarker);
+    extractCreatedStyleSheets(root);
+    addBookStyleSheetLinks(root);
+}
+
+void KidsBookPage::setBodyHTML(const QString &bodyXml)
+{
+    auto view = offscreenView();
+    loadIntoView(view.get());
+    QWebElement body = view->page()->mainFrame()->documentElement().findAll(QStringLiteral("body")).first();
+    body.setOuterXml(bodyXml);
+    setEditedHTML(view->page()->mainFrame()->toHtml());
+}
+
+} // namespace Vellor

@@ -1,0 +1,234 @@
+// The window layout per book kind: defaults for a first book, a moved dock coming back for
+// the next book of the same kind only, damaged records giving the defaults, and the layout
+// saved at close even when the user then cancels.
+
+#include "app/shell/BookController.h"
+#include "app/shell/LXApplication.h"
+#include "app/shell/MainWindow.h"
+#include "app/shell/WindowLayout.h"
+#include "app/docks/ConsoleDock.h"
+
+#include "book/BookType.h"
+#include "book/Constants.h"
+#include "book/FixedLayoutBook.h"
+#include "helpers/ShellBooks.h"
+#include "tests/support/ModalAnswerer.h"
+#include "tests/support/SettingsSandbox.h"
+
+#include <QDockWidget>
+#include <QMainWindow>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QToolBar>
+#include <QtTest>
+
+namespace {
+
+MainWindow *window()
+{
+    return MainWindow::instance();
+}
+
+QDockWidget *panelDock()
+{
+    return window()->findChild<QDockWidget *>(QStringLiteral("PanelManagerDock"));
+}
+
+QVariant layoutValue(const QString &key)
+{
+    QSettings settings;
+    settings.beginGroup(QStringLiteral("Layout"));
+    return settings.value(key);
+}
+
+void setLayoutValue(const QString &key, const QVariant &value)
+{
+    QSettings settings;
+    settings.beginGroup(QStringLiteral("Layout"));
+    if (value.isValid())
+        settings.setValue(key, value);
+    else
+        settings.remove(key);
+}
+
+} // namespace
+
+class TestWindowLayout : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void firstComicBookGetsTheDefaultLayout();
+    void movedDockComesBackForTheNextBookOfTheSameKindOnly();
+    void damagedRecordGivesTheDefaultLayout_data();
+    void damagedRecordGivesTheDefaultLayout();
+    void closingTheWindowSavesTheLayoutEvenWhenCancelled();
+    void childrensBookLayoutIsKeptUnderItsOwnKeys();
+    void noLayoutIsWrittenForAnUnknownKind();
+
+private:
+    void openBook(ShellBooks::Kind kind = ShellBooks::Kind::Comic);
+
+    SettingsSandbox m_sandbox;
+    QTemporaryDir m_home;
+    std::unique_ptr<QTemporaryDir> m_dir;
+    int m_books = 0;
+};
+
+void TestWindowLayout::initTestCase()
+{
+    qputenv("HOME", QFile::encodeName(m_home.path()));
+    window()->showMaximized();
+    QVERIFY(QTest::qWaitForWindowExposed(window()));
+}
+
+void TestWindowLayout::init()
+{
+    m_sandbox.clear();
+    m_dir = std::make_unique<QTemporaryDir>();
+}
+
+void TestWindowLayout::cleanup()
+{
+    if (window()->book())
+        window()->bookController()->closeBook(BookController::DiscardChanges);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void TestWindowLayout::openBook(ShellBooks::Kind kind)
+{
+    const QString opf = ShellBooks::write(m_dir->filePath(QStringLiteral("book%1").arg(++m_books)), kind);
+    window()->bookController()->openBookAction(opf);
+    QVERIFY(window()->book());
+}
+
+void TestWindowLayout::firstComicBookGetsTheDefaultLayout()
+{
+    openBook();
+    QVERIFY(panelDock());
+    QCOMPARE(window()->dockWidgetArea(panelDock()), Qt::RightDockWidgetArea);
+    auto *comicToolBar = window()->findChild<QToolBar *>(QStringLiteral("ComicToolBar"));
+    QVERIFY(comicToolBar->isVisible());
+    // The default comic layout keeps the File tool bar hidden.
+    QVERIFY(!window()->findChild<QToolBar *>(QStringLiteral("FileToolbar"))->isVisible());
+    QVERIFY(window()->isMaximized());
+    QVERIFY(!layoutValue(kComicLayoutHashKey).isValid());
+}
+
+void TestWindowLayout::movedDockComesBackForTheNextBookOfTheSameKindOnly()
+{
+    openBook();
+    window()->addDockWidget(Qt::LeftDockWidgetArea, panelDock());
+    window()->bookController()->closeBook(BookController::DiscardChanges);
+    QVERIFY(layoutValue(kComicStateKey).isValid());
+    QCOMPARE(layoutValue(kComicLayoutHashKey).toInt(),
+             WindowLayout::hash(layoutValue(kComicGeometryKey).toByteArray(), layoutValue(kComicStateKey).toByteArray()));
+    QVERIFY(!layoutValue(kMangaStateKey).isValid());
+
+    // A manga book keeps a layout of its own: its console moved to the top stays there.
+    openBook(ShellBooks::Kind::Manga);
+    window()->addDockWidget(Qt::TopDockWidgetArea, window()->console());
+    window()->bookController()->closeBook(BookController::DiscardChanges);
+    QVERIFY(layoutValue(kMangaStateKey).isValid());
+
+    openBook();
+    QCOMPARE(window()->dockWidgetArea(panelDock()), Qt::LeftDockWidgetArea);
+    QCOMPARE(window()->dockWidgetArea(window()->console()), Qt::BottomDockWidgetArea);
+    window()->bookController()->closeBook(BookController::DiscardChanges);
+
+    openBook(ShellBooks::Kind::Manga);
+    QCOMPARE(window()->dockWidgetArea(window()->console()), Qt::TopDockWidgetArea);
+    window()->addDockWidget(Qt::BottomDockWidgetArea, window()->console());
+}
+
+void TestWindowLayout::damagedRecordGivesTheDefaultLayout_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::newRow("hash removed") << "hash";
+    QTest::newRow("one byte of the state changed") << "state";
+    QTest::newRow("hash not a number") << "text";
+}
+
+void TestWindowLayout::damagedRecordGivesTheDefaultLayout()
+{
+    QFETCH(QString, damage);
+    openBook();
+    window()->addDockWidget(Qt::LeftDockWidgetArea, panelDock());
+    window()->bookController()->closeBook(BookController::DiscardChanges);
+    if (damage == QLatin1String("hash")) {
+        setLayoutValue(kComicLayoutHashKey, QVariant());
+    } else if (damage == QLatin1String("text")) {
+        setLayoutValue(kComicLayoutHashKey, QStringLiteral("wide"));
+    } else {
+        QByteArray state = layoutValue(kComicStateKey).toByteArray();
+        state[state.size() / 2] = char(state[state.size() / 2] ^ 0x01);
+        setLayoutValue(kComicStateKey, state);
+    }
+    openBook();
+    QCOMPARE(window()->dockWidgetArea(panelDock()), Qt::RightDockWidgetArea);
+}
+
+void TestWindowLayout::closingTheWindowSavesTheLayoutEvenWhenCancelled()
+{
+    openBook();
+    window()->book()->setModified();
+    PxTest::ModalAnswerer answerer;
+    answerer.queueButton(QStringLiteral("Cancel"));
+    window()->close();
+    QCOMPARE(answerer.texts(), QStringList{"The book has been modified."});
+    QVERIFY(window()->book());
+    QVERIFY(layoutValue(kComicStateKey).isValid());
+    QVERIFY(layoutValue(kComicLayoutHashKey).isValid());
+    window()->showMaximized();
+}
+
+void TestWindowLayout::childrensBookLayoutIsKeptUnderItsOwnKeys()
+{
+    QMainWindow first;
+    first.setCentralWidget(new QWidget);
+    auto *dock = new QDockWidget(QStringLiteral("Pages"));
+    dock->setObjectName(QStringLiteral("BookManager"));
+    first.addDockWidget(Qt::TopDockWidgetArea, dock);
+    first.show();
+    WindowLayout::save(&first, Vellor::ChildrensBookType);
+    QVERIFY(layoutValue(kKidsGeometryKey).isValid());
+    QVERIFY(layoutValue(kKidsStateKey).isValid());
+    QVERIFY(layoutValue(kKidsLayoutHashKey).isValid());
+    QVERIFY(!layoutValue(kComicStateKey).isValid());
+
+    QMainWindow second;
+    second.setCentralWidget(new QWidget);
+    auto *other = new QDockWidget(QStringLiteral("Pages"));
+    other->setObjectName(QStringLiteral("BookManager"));
+    second.addDockWidget(Qt::LeftDockWidgetArea, other);
+    second.show();
+    WindowLayout::restore(&second, Vellor::ChildrensBookType);
+    QCOMPARE(second.dockWidgetArea(other), Qt::TopDockWidgetArea);
+}
+
+void TestWindowLayout::noLayoutIsWrittenForAnUnknownKind()
+{
+    QMainWindow plain;
+    WindowLayout::save(&plain, Vellor::UnknownBookType);
+    QSettings settings;
+    settings.beginGroup(QStringLiteral("Layout"));
+    QVERIFY(settings.childKeys().isEmpty());
+    // Without a book the main window neither writes nor restores.
+    QVERIFY(!window()->book());
+    window()->close();
+    QVERIFY(settings.childKeys().isEmpty());
+}
+
+int main(int argc, char **argv)
+{
+    LXApplication app(argc, argv);
+    app.setQuitOnLastWindowClosed(false);
+    TestWindowLayout test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_windowlayout.moc"

@@ -1,0 +1,449 @@
+// The children's-book page and its design view on a real page file of a real book folder:
+// the page's own markup with its created style sheet opens in the view, the page scripts
+// edit it in the design frame with real selections and dispatched mouse drags, confirmations
+// are answered by the modal-dialog helper, and the saved page is read back from disk.
+
+#include "tests/support/ComicFixture.h"
+#include "tests/support/ModalAnswerer.h"
+#include "tests/support/SettingsSandbox.h"
+
+#include "book/BookType.h"
+#include "book/KidsBookPage.h"
+#include "book/QFileUtils.h"
+#include "web/PluginWidget.h"
+#include "web/bridges/KidsBookJSB.h"
+#include "web/designviews/KidsBookDesignView.h"
+#include "web/designviews/KidsBookDesignViewSettings.h"
+#include "web/docks/ImageManagerDock.h"
+#include "web/docks/PropertiesDock.h"
+#include "web/toolbars/FontSizeController.h"
+#include "web/toolbars/RichTextToolbar.h"
+#include "web/toolbars/ToolBarPlugin.h"
+
+#include <QAction>
+#include <QDir>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QWebElement>
+#include <QWebFrame>
+#include <QWebView>
+#include <QtTest>
+
+#include <memory>
+
+using PxTest::ModalAnswerer;
+using Vellor::KidsBookPage;
+
+namespace {
+
+const int kReadyTimeoutMs = 15000;
+
+const char *const kPageCss =
+    "div.fs { position: relative; width: 600px; height: 800px; margin: 0; }\n"
+    "#box1 { position: absolute; left: 60px; top: 80px; width: 200px; height: 50px; }\n"
+    "#m1 { position: absolute; left: 10%; top: 50%; width: 50%; height: 20%; display: none; }\n";
+
+const char *const kPageXhtml =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+    "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Transitional//EN\" "
+    "\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-transitional.dtd\">\n"
+    "<html xmlns=\"http://www.w3.org/1999/xhtml\"><head><title>Page 4</title>"
+    "<link rel=\"stylesheet\" type=\"text/css\" href=\"Page-4.css\" "
+    "data-app-orvn-lx-created-style=\"data-app-orvn-lx-created-style\"/></head>"
+    "<body><div class=\"fs\">"
+    "<div id=\"box1\"><a class=\"app-orvn-magnify\" id=\"a1\" "
+    "data-app-orvn-magnify='{\"sourceId\":\"t1\",\"targetId\":\"m1\",\"ordinal\":1}'>"
+    "<div id=\"t1\">Once upon a time</div></a></div>"
+    "<div id=\"m1\"></div>"
+    "<p id=\"base\" style=\"position: absolute; left: 20px; top: 400px; width: 300px\">The fox ran home</p>"
+    "</div></body></html>";
+
+} // namespace
+
+class TestKidsBookDesignView : public QObject
+{
+    Q_OBJECT
+
+    SettingsSandbox sandbox;
+    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<ComicFixtureBook> book;
+    std::unique_ptr<KidsBookPage> page;
+    std::unique_ptr<KidsBookDesignView> view;
+    QString pagePath;
+
+    QVariant js(const QString &script) { return view->frame()->evaluateJavaScript(script); }
+
+    bool showAndWait()
+    {
+        view->clearView();
+        view->showPage(page.get());
+        return QTest::qWaitFor([this] { return view->isReady(); }, kReadyTimeoutMs);
+    }
+
+    // Presses on the element's drag strip and moves it by (dx, dy) as jQuery UI expects.
+    void drag(const QString &selector, int dx, int dy)
+    {
+        js(QStringLiteral(
+               "(function(){var h=$('%1').children('div.data-app-orvn-lx-drag-style').first()[0];"
+               "var r=h.getBoundingClientRect(); var x=r.left+r.width/2, y=r.top+r.height/2;"
+               "function send(type,px,py){var e=document.createEvent('MouseEvents');"
+               "e.initMouseEvent(type,true,true,window,0,px,py,px,py,false,false,false,false,0,null);"
+               "(type==='mousedown'?h:document).dispatchEvent(e);}"
+               "send('mousedown',x,y); for(var i=1;i<=5;++i) send('mousemove',x+%2*i/5,y+%3*i/5);"
+               "send('mouseup',x+%2,y+%3);})()")
+               .arg(selector).arg(dx).arg(dy));
+    }
+
+    QString editingCss()
+    {
+        return js("(function(){var s=$('style.data-app-orvn-lx-editing-style').last()[0].sheet;"
+                  "var t=''; for(var i=0;i<s.cssRules.length;++i) t+=s.cssRules[i].cssText+'\\n'; return t;})()")
+            .toString();
+    }
+
+private slots:
+    void init()
+    {
+        sandbox.clear();
+        KidsBookDesignViewSettings::reset();
+        dir = std::make_unique<QTemporaryDir>();
+        book = std::make_unique<ComicFixtureBook>(dir->filePath("book"), QSize(600, 800), Vellor::ChildrensBookType);
+        QDir().mkpath(book->htmlDirectory());
+        pagePath = book->htmlDirectory() + "/Page-4.xhtml";
+        QVERIFY(QFileUtils::writePlainTextFile(pagePath, QString::fromLatin1(kPageXhtml)));
+        QVERIFY(QFileUtils::writePlainTextFile(book->htmlDirectory() + "/Page-4.css", QString::fromLatin1(kPageCss)));
+        page = std::make_unique<KidsBookPage>(pagePath, book.get());
+    }
+    void cleanup()
+    {
+        if (view) {
+            for (PluginWidget *p : view->plugins()) {
+                if (auto *w = dynamic_cast<QWidget *>(p); w && !w->parent())
+                    delete w;
+            }
+        }
+        view.reset();
+        page.reset();
+        book.reset();
+        dir.reset();
+    }
+
+    void aPageIsNamedAfterItsFileWithoutAName()
+    {
+        QCOMPARE(page->getPageName(), QStringLiteral("Page-4"));
+        KidsBookPage named(pagePath, book.get(), "Cover");
+        QCOMPARE(named.getPageName(), QStringLiteral("Cover"));
+    }
+
+    void theDesignViewHtmlTakesThePageSheetAndInjectsTheEditor()
+    {
+        std::unique_ptr<QString> html(page->getDesignViewHTML());
+        QVERIFY(!html->contains("Page-4.css"));
+        QVERIFY(html->contains("qrc:/js/js/kids-book-edit-loader.js"));
+        QVERIFY(html->contains(kInjectedScriptMarker));
+        QVERIFY(html->indexOf("jquery.min.js") < html->indexOf("kids-book-edit.js"));
+        QVERIFY(page->getPageLevelCSS());
+        QCOMPARE(*page->getPageLevelCSS(), QString::fromLatin1(kPageCss));
+
+        // The edited page links the sheet again and writes it from the page's CSS.
+        page->setPageLevelCSS("div.fs { width: 600px; }");
+        page->setPageLevelCSS(QString());
+        std::unique_ptr<QString> edited(page->getEditedHTML());
+        QVERIFY(edited->contains("Page-4.css"));
+        QVERIFY(!edited->contains("kids-book-edit"));
+        QCOMPARE(QFileUtils::readTextFile(book->htmlDirectory() + "/Page-4.css"),
+                 QStringLiteral("div.fs { width: 600px; }"));
+    }
+
+    void eachLoadOfEditedHtmlMarksTheBookModified()
+    {
+        std::unique_ptr<QString> first(page->getDesignViewHTML());
+        QVERIFY(!book->isModified());
+        std::unique_ptr<QString> again(page->getEditedHTML());
+        QVERIFY(book->isModified());
+    }
+
+    void theViewIsMadeForBookTypeOneWithItsPlugins()
+    {
+        view.reset(static_cast<KidsBookDesignView *>(DesignView::create(Vellor::ChildrensBookType)));
+        QVERIFY(view);
+        const QList<PluginWidget *> plugins = view->plugins();
+        QCOMPARE(plugins.size(), 4);
+        QVERIFY(dynamic_cast<PropertiesDock *>(plugins[0]));
+        QVERIFY(dynamic_cast<ImageManagerDock *>(plugins[1]));
+        QCOMPARE(dynamic_cast<ToolBarPlugin *>(plugins[2]), view->toolBar());
+        QCOMPARE(view->toolBar()->objectName(), QStringLiteral("KidsBookToolBar"));
+        QCOMPARE(dynamic_cast<RichTextToolbar *>(plugins[3]), view->richTextToolbar());
+        QVERIFY(!view->richTextToolbar()->isEnabled());
+        view->disableBaseTextToPopup(true);
+        QVERIFY(!view->action("actionBaseTextToPopup")->isEnabled());
+        view->disableBaseTextToPopup(false);
+        QVERIFY(view->action("actionBaseTextToPopup")->isEnabled());
+    }
+
+    void settingsAreReadOnceAndWrittenOnEveryToggle()
+    {
+        QCOMPARE(KidsBookDesignViewSettings::getSettings(),
+                 (QVariantMap{{"show-both", false}, {"override-popup", false}}));
+        view.reset(new KidsBookDesignView);
+        QSignalSpy spy(view->bridge(), &Vellor::KidsBookJSB::settingsModified);
+        QAction *toggle = view->action("actionToggleTapRegionVisibility");
+        toggle->trigger();
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(QSettings().value("kidsbook.showboth").toBool(), true);
+        QSettings().remove("kidsbook.showboth");
+        toggle->setChecked(true);
+        view->settingsModified();
+        QCOMPARE(spy.count(), 2);
+        QCOMPARE(QSettings().value("kidsbook.showboth").toBool(), true);
+    }
+
+    void zoomTellsThePageTheInverseFactor()
+    {
+        view.reset(new KidsBookDesignView);
+        view->setPage(page.get());
+        QVERIFY(showAndWait());
+        js("window.zooms = []; window.restoreMenuZoom = function (z) { zooms.push(z); };");
+        view->zoomPage(150);
+        QCOMPARE(view->webView()->zoomFactor(), 1.5);
+        QCOMPARE(js("zooms.join(',')").toString(), QStringLiteral("0.666667"));
+        view->zoomPage(0);
+        QCOMPARE(js("zooms.length").toInt(), 1);
+    }
+
+    void thePageOpensWithItsBridgesAndEditingSheet()
+    {
+        view.reset(new KidsBookDesignView);
+        view->setPage(page.get());
+        QVERIFY(showAndWait());
+        QCOMPARE(js("[typeof bridge, typeof richtextBridge, typeof propertyBridge].join(',')").toString(),
+                 QStringLiteral("object,object,object"));
+        QCOMPARE(js("$('style.data-app-orvn-lx-editing-style').attr('href')").toString(),
+                 QUrl::fromLocalFile(pagePath).toString());
+        QVERIFY(editingCss().contains("#box1"));
+        QVERIFY(js("$('#box1').hasClass('data-app-orvn-lx-positionable')").toBool());
+        QCOMPARE(js("$('#a1 div.data-app-orvn-lx-ordinal-editable').text()").toString(), QStringLiteral("1"));
+        QCOMPARE(js("$('#a1 .data-app-orvn-lx-links-btn').length").toInt(), 1);
+    }
+
+    void draggingABoxWritesPercentagesIntoTheEditingSheet()
+    {
+        view.reset(new KidsBookDesignView);
+        view->setPage(page.get());
+        QVERIFY(showAndWait());
+        drag("#box1", 90, 40);
+        const QString css = editingCss();
+        QVERIFY2(css.contains("left: 25%") && css.contains("top: 15%"), qPrintable(css));
+        QCOMPARE(js("document.getElementById('box1').style.left").toString(), QString());
+        QVERIFY2(css.contains("width: 100%; height: 100%; display: block;"), qPrintable(css));
+    }
+
+    void savingWritesTheCleanBodyAndTheGeneratedSheet()
+    {
+        view.reset(new KidsBookDesignView);
+        view->setPage(page.get());
+        QVERIFY(showAndWait());
+        drag("#box1", 90, 40);
+        QVERIFY(view->isModified());
+        view->save();
+        QVERIFY(page->save());
+        const QString saved = QFileUtils::readTextFile(pagePath);
+        for (const char *mark : {"data-app-orvn-lx-positionable", "data-app-orvn-lx-source", "selector-json",
+                                 "data-app-orvn-lx-toolbar", "ordinal-editable", "added-attributes",
+                                 "data-app-orvn-lx-togglable", "data-app-orvn-lx-editing-style", "cursor"})
+            QVERIFY2(!saved.contains(mark), qPrintable(mark + QStringLiteral(" in ") + saved));
+        QVERIFY2(!saved.contains("ui-resizable") && !saved.contains("ondblclick"), qPrintable(saved));
+        QVERIFY2(!saved.contains("kids-book-edit"), qPrintable(saved));
+        QVERIFY(saved.contains("Once upon a time"));
+        QVERIFY(saved.contains("Page-4.css"));
+        const QString css = QFileUtils::readTextFile(book->htmlDirectory() + "/Page-4.css");
+        QVERIFY2(css.contains("left: 25%"), qPrintable(css));
+    }
+
+    void aPopupFromSelectedTextTakesTheTextAndIsSaved()
+    {
+        view.reset(new KidsBookDesignView);
+        view->setPage(page.get());
+        QVERIFY(showAndWait());
+        js("(function(){var t=document.getElementById('base').firstChild; var r=document.createRange();"
+           "r.setStart(t,4); r.setEnd(t,7); var s=window.getSelection(); s.removeAllRanges(); s.addRange(r);})()");
+        view->action("actionBaseTextToPopup")->trigger();
+        QCOMPARE(js("$('#orvn-lx-txt-1').text()").toString(), QStringLiteral("fox"));
+        QCOMPARE(js("$('#base').text()").toString(), QStringLiteral("The  ran home"));
+        QCOMPARE(js("JSON.parse($('#orvn-lx-txt-cont-1 a').attr('data-app-orvn-magnify')).ordinal").toInt(), 2);
+        QCOMPARE(js("$('#orvn-lx-txt-mag-1').length").toInt(), 1);
+        QVERIFY(editingCss().contains("#orvn-lx-txt-cont-1"));
+
+        // Without a selection nothing is made.
+        js("window.getSelection().removeAllRanges()");
+        view->action("actionBaseTextToPopup")->trigger();
+        QCOMPARE(js("$('[data-app-orvn-lx-text-idx]').length").toInt(), 2);
+
+        view->save();
+        QVERIFY(page->save());
+        const QString saved = QFileUtils::readTextFile(pagePath);
+        QVERIFY2(saved.contains("orvn-lx-txt-cont-1") && saved.contains(">fox<"), qPrintable(saved));
+        const QString css = QFileUtils::readTextFile(book->htmlDirectory() + "/Page-4.css");
+        QVERIFY2(css.contains("#orvn-lx-txt-cont-1") && css.contains(".orvn-lx-txt-mag"), qPrintable(css));
+    }
+
+    void unlinkingCopiesTheTextAndRelinkingAsksFirst()
+    {
+        view.reset(new KidsBookDesignView);
+        view->setPage(page.get());
+        QVERIFY(showAndWait());
+        QVERIFY(!js("hybridTextHelper.isUnlinkedElement('a1')").toBool());
+        js("$('#a1 .data-app-orvn-lx-links-btn a').trigger('click')");
+        QCOMPARE(js("$('#m1').text()").toString(), QStringLiteral("Once upon a time"));
+        QVERIFY(js("hybridTextHelper.isUnlinkedElement('a1')").toBool());
+        QVERIFY(js("$('#a1 .data-app-orvn-lx-links-btn').hasClass('link-state-unlink-cue')").toBool());
+        {
+            ModalAnswerer answerer;
+            answerer.queueReject();
+            js("$('#a1 .data-app-orvn-lx-links-btn a').trigger('click')");
+            QCOMPARE(answerer.answered(), 1);
+        }
+        QCOMPARE(js("$('#m1').text()").toString(), QStringLiteral("Once upon a time"));
+        {
+            ModalAnswerer answerer;
+            answerer.queueAccept();
+            js("$('#a1 .data-app-orvn-lx-links-btn a').trigger('click')");
+            QCOMPARE(answerer.answered(), 1);
+        }
+        QCOMPARE(js("$('#m1').html()").toString(), QString());
+    }
+
+    void ordinalsAreEditedAndABadValueIsUndone_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("stored");
+        QTest::newRow("a number") << "07" << 7;
+        QTest::newRow("not a number") << "x" << 1;
+    }
+    void ordinalsAreEditedAndABadValueIsUndone()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, stored);
+        view.reset(new KidsBookDesignView);
+        view->setPage(page.get());
+        QVERIFY(showAndWait());
+        js("$('#a1 div.data-app-orvn-lx-ordinal-editable').trigger('click')");
+        QCOMPARE(js("$('#a1 div.data-app-orvn-lx-ordinal-editable input').length").toInt(), 1);
+        js(QStringLiteral("$('#a1 div.data-app-orvn-lx-ordinal-editable input').val('%1').trigger('focusout')").arg(typed));
+        QCOMPARE(js("JSON.parse($('#a1').attr('data-app-orvn-magnify')).ordinal").toInt(), stored);
+        QCOMPARE(js("$('#a1 div.data-app-orvn-lx-ordinal-editable').text()").toString(), QString::number(stored));
+    }
+
+    void editingTextCanBeCancelledOrAccepted()
+    {
+        view.reset(new KidsBookDesignView);
+        view->setPage(page.get());
+        QVERIFY(showAndWait());
+        js("$('#a1 .edit-hybrid-text a').trigger('click')");
+        QVERIFY(js("$('#a1').hasClass('data-app-orvn-lx-editable')").toBool());
+        QVERIFY(view->richTextToolbar()->isEnabled());
+        js("$('#t1').text('Changed')");
+        js("$('#a1 .cancel-hybrid-text a').trigger('click')");
+        QCOMPARE(js("$('#t1').text()").toString(), QStringLiteral("Once upon a time"));
+        QVERIFY(!js("$('#a1').hasClass('data-app-orvn-lx-editable')").toBool());
+
+        js("$('#a1 .edit-hybrid-text a').trigger('click')");
+        js("$('#t1').text('Kept')");
+        js("$('#a1 .accept-hybrid-text a').trigger('click')");
+        QCOMPARE(js("$('#t1').text()").toString(), QStringLiteral("Kept"));
+        QVERIFY(js("$('#box1').hasClass('data-app-orvn-lx-source')").toBool());
+    }
+
+    void doubleClickOpensTheRegionAndAnotherClosesIt()
+    {
+        view.reset(new KidsBookDesignView);
+        view->setPage(page.get());
+        QVERIFY(showAndWait());
+        js("$('#a1').trigger('dblclick')");
+        QVERIFY(js("$('#m1').css('display') !== 'none'").toBool());
+        QCOMPARE(js("$('#m1').text()").toString().left(16), QStringLiteral("Once upon a time"));
+        QCOMPARE(js("$('#m1 .link-state-link-cue').length").toInt(), 1);
+        js("$('#m1').trigger('dblclick')");
+        QCOMPARE(js("$('#m1').css('display')").toString(), QStringLiteral("none"));
+        QVERIFY(view->richTextToolbar()->isEnabled());
+        // A linked region follows the source's size one and a half times larger.
+        view->richTextToolbar()->fontSizeController()->setFontSize("24px");
+        QVERIFY2(editingCss().contains("#m1 { font-size: 2.25em; }") || editingCss().contains("font-size: 2.25em"),
+                 qPrintable(editingCss()));
+    }
+
+    void removingAPopupFromItsMenuAsksFirst_data()
+    {
+        QTest::addColumn<int>("item");
+        QTest::addColumn<bool>("accept");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("question");
+        QTest::newRow("declined") << 0 << false << "Once upon a time" << "Please note that removing a Pop up";
+        QTest::newRow("keeps the text") << 0 << true << "Once upon a time" << "Please note that removing a Pop up";
+        QTest::newRow("with the text") << 1 << true << "" << "Are you sure you wish to delete";
+    }
+    void removingAPopupFromItsMenuAsksFirst()
+    {
+        QFETCH(int, item);
+        QFETCH(bool, accept);
+        QFETCH(QString, text);
+        QFETCH(QString, question);
+        view.reset(new KidsBookDesignView);
+        view->setPage(page.get());
+        QVERIFY(showAndWait());
+        ModalAnswerer answerer;
+        if (accept)
+            answerer.queueAccept();
+        else
+            answerer.queueReject();
+        js("$('#a1').contextMenu()");
+        QCOMPARE(js("$('.context-menu-list:visible').length").toInt(), 1);
+        js(QStringLiteral("$('.context-menu-list:visible .context-menu-item').eq(%1).trigger('mouseup')").arg(item));
+        QCOMPARE(answerer.answered(), 1);
+        QVERIFY2(answerer.texts().value(0).startsWith(question), qPrintable(answerer.texts().join("|")));
+        QCOMPARE(js("$('#a1').hasClass('app-orvn-magnify')").toBool(), !accept);
+        QCOMPARE(js("$('#t1').text()").toString(), text);
+        QCOMPARE(js("document.getElementById('a1').getAttribute('style')").toString(), QString());
+        if (accept)
+            QCOMPARE(js("$('#box1').attr('class') || ''").toString(), QString());
+    }
+
+    void idsStayDistinctInATightLoop()
+    {
+        view.reset(new KidsBookDesignView);
+        view->setPage(page.get());
+        QVERIFY(showAndWait());
+        QCOMPARE(js("(function(){var seen={}; for(var i=0;i<500;++i){var id=getNonExistingId(orvnIdPrefix+'random');"
+                    " if(seen[id]) return -1; seen[id]=true;} return Object.keys(seen).length;})()").toInt(), 500);
+    }
+
+    void beforeLoadingTheEditorGivesNothing()
+    {
+        view.reset(new KidsBookDesignView);
+        view->setPage(page.get());
+        QVERIFY(showAndWait());
+        js("pageLoaded = false");
+        QCOMPARE(view->generateHTML(), QString());
+        QCOMPARE(view->generateCSS(), QString());
+    }
+
+    void looksRightWhenShown()
+    {
+        view.reset(new KidsBookDesignView);
+        view->setPage(page.get());
+        view->resize(900, 1000);
+        view->show();
+        QVERIFY(showAndWait());
+        const QString out = qEnvironmentVariable("PX_SCREENSHOT_DIR");
+        // Background images of the pop-up tool bars load after the page; only the picture waits.
+        QTest::qWait(500);
+        const QImage shot = view->grab().toImage();
+        QVERIFY(!shot.isNull());
+        if (!out.isEmpty())
+            shot.save(out + "/kidsbookview.png");
+    }
+};
+
+QTEST_MAIN(TestKidsBookDesignView)
+#include "tst_kidsbookdesignview.moc"

@@ -1,0 +1,28 @@
+#include "KidsBookJSB.h"
+
+#include "web/designviews/KidsBookController.h"
+
+namespace Vellor {
+
+QString KidsBookJSB::getStyleSheetFromModel()
+{
+    return m_controller ? m_controller->getStyleSheetFromModel() : QString();
+}
+
+QString KidsBookJSB::getCSSPath()
+{
+    return m_controller ? m_controller->getCSSPath() : QString();
+}
+
+QVariantMap KidsBookJSB::getSettings()
+{
+    return m_controller ? m_controller->getSettings() : QVariantMap();
+}
+
+void KidsBookJSB::disableBaseTextToPopup(bool disable)
+{
+    if (m_controller)
+        m_controller->disableBaseTextToPopup(disable);
+}
+
+} // namespace Vellor

@@ -1,0 +1,314 @@
+#include "KidsBookDesignView.h"
+#include "ui_KidsBookDesignView.h"
+
+#include "KidsBookDesignViewSettings.h"
+
+#include "book/KidsBookPage.h"
+#include "book/LXSettings.h"
+#include "book/LocalizationUtils.h"
+#include "book/QDomUtils.h"
+#include "platform/Logger.h"
+#include "web/bridges/KidsBookJSB.h"
+#include "web/bridges/PropertiesBridge.h"
+#include "web/core/LXNetworkAccessManager.h"
+#include "web/dialogs/ZoomLevelComboBox.h"
+#include "web/docks/ImageManagerDock.h"
+#include "web/docks/PropertiesDock.h"
+#include "web/toolbars/RichTextToolbar.h"
+#include "web/toolbars/ToolBarPlugin.h"
+
+#include <QEvent>
+#include <QFileInfo>
+#include <QUrl>
+#include <QWebFrame>
+#include <QWebSettings>
+
+#include <memory>
+
+using Vellor::Log::Logger;
+
+namespace {
+
+Logger *log()
+{
+    return Logger::logger(QStringLiteral("FixedLayoutBook.KidsBook.KidsBookDesignView"));
+}
+
+const QUrl kEmptyPage(QStringLiteral("qrc:/html/html/dummy-template.html"));
+const double kPercent = 100.0;
+
+// White space runs collapsed and every blank removed, so layout changes never count.
+QString squeezed(const QString &html)
+{
+    QString text = html.simplified();
+    text.remove(QLatin1Char(' '));
+    return text;
+}
+
+} // namespace
+
+KidsBookDesignView::KidsBookDesignView(QWidget *parent)
+    : DesignView(parent)
+    , ui(new Ui::KidsBookDesignView)
+{
+    ui->setupUi(this);
+    m_richTextToolbar = new RichTextToolbar(this);
+    m_richTextToolbar->setEnabled(false);
+
+    m_toolBar = new ToolBarPlugin(QStringLiteral("KidsBookToolBar"), tr("Kid's Book Toolbar"), this);
+    m_toolBar->addAction(ui->actionProperties);
+    m_toolBar->addSeparator();
+    m_toolBar->addAction(ui->actionToggleTapRegionVisibility);
+    m_toolBar->addAction(ui->actionBaseTextToPopup);
+    m_toolBar->addSeparator();
+    m_toolBar->addAction(ui->actionEditCSS);
+    m_toolBar->addSeparator();
+    m_zoomBox = new ZoomLevelComboBox();
+    m_zoomBox->setEditable(true);
+    m_zoomBox->setCurrentIndex(-1);
+    m_zoomBox->setMinimumContentsLength(1);
+    m_zoomBox->setInsertPolicy(QComboBox::NoInsert);
+    m_toolBar->addWidget(m_zoomBox);
+
+    initWebView();
+
+    m_bridge = new Vellor::KidsBookJSB(this);
+    m_propertiesBridge = new PropertiesBridge(this);
+    m_propertiesDock = new PropertiesDock();
+    m_imageManagerDock = new ImageManagerDock();
+
+    connect(ui->wvDesignView->networkManager(), &Vellor::Utils::LXNetworkAccessManager::addImage,
+            m_imageManagerDock.data(), &ImageManagerDock::addImage);
+    connect(m_imageManagerDock.data(), &ImageManagerDock::imageReplaced, this, &KidsBookDesignView::saveAndRefresh);
+    connect(ui->actionProperties, &QAction::triggered, m_propertiesDock.data(), &PropertiesDock::setVisible);
+    connect(m_propertiesDock->toggleViewAction(), &QAction::toggled, ui->actionProperties, &QAction::setChecked);
+    connect(this, &DesignView::pageSpecificCSSModified, m_bridge, &Vellor::KidsBookJSB::stylesheetModified);
+}
+
+KidsBookDesignView::~KidsBookDesignView()
+{
+    delete m_bridge;
+    delete ui;
+}
+
+void KidsBookDesignView::initWebView()
+{
+    if (LXSettings::instance()->isAttributeEnabled(LXSettings::WebInspector))
+        ui->wvDesignView->page()->settings()->setAttribute(QWebSettings::DeveloperExtrasEnabled, true);
+    else
+        ui->wvDesignView->setContextMenuPolicy(Qt::CustomContextMenu);
+    ui->wvDesignView->load(kEmptyPage);
+    m_zoomBox->setDefaultZoom();
+    connect(m_zoomBox, &ZoomLevelComboBox::zoomLevelChanged, this, &KidsBookDesignView::zoomPage);
+    ui->actionToggleTapRegionVisibility->setChecked(KidsBookDesignViewSettings::showBoth());
+    connect(ui->actionToggleTapRegionVisibility, &QAction::triggered, this, &KidsBookDesignView::settingsModified);
+    connect(ui->actionBaseTextToPopup, &QAction::triggered, this, &KidsBookDesignView::createPopupFromBaseText);
+    // The CSS editor is not part of the editor yet: its action stays disabled until it is.
+    ui->actionEditCSS->setEnabled(false);
+}
+
+QWebView *KidsBookDesignView::webView() const
+{
+    return ui->wvDesignView;
+}
+
+QWebFrame *KidsBookDesignView::frame() const
+{
+    return designFrame(ui->wvDesignView);
+}
+
+QAction *KidsBookDesignView::action(const QString &objectName) const
+{
+    return findChild<QAction *>(objectName);
+}
+
+QVariant KidsBookDesignView::evaluate(const QString &script) const
+{
+    QWebFrame *design = frame();
+    return design ? design->evaluateJavaScript(script) : QVariant();
+}
+
+void KidsBookDesignView::clearView()
+{
+    ui->wvDesignView->setHtml(QString(), QUrl());
+    if (m_imageManagerDock)
+        m_imageManagerDock->resetPlugin();
+}
+
+QList<PluginWidget *> KidsBookDesignView::plugins() const
+{
+    QList<PluginWidget *> list;
+    for (PluginWidget *plugin : std::initializer_list<PluginWidget *>{
+             m_propertiesDock.data(), m_imageManagerDock.data(), m_toolBar, m_richTextToolbar}) {
+        if (plugin)
+            list << plugin;
+    }
+    return list;
+}
+
+void KidsBookDesignView::setPage(Vellor::Page *page)
+{
+    if (m_page && m_imageManagerDock)
+        disconnect(m_imageManagerDock.data(), &ImageManagerDock::imageReplaceFailed, m_page, nullptr);
+    m_page = dynamic_cast<Vellor::KidsBookPage *>(page);
+    setCurrentPage(m_page);
+    m_richTextToolbar->setBook(m_page ? m_page->getBook() : nullptr);
+    if (m_page && m_imageManagerDock)
+        connect(m_imageManagerDock.data(), &ImageManagerDock::imageReplaceFailed, m_page,
+                &Vellor::Page::emitConsoleMessage, Qt::UniqueConnection);
+}
+
+void KidsBookDesignView::reloadPage()
+{
+    if (!m_page)
+        return;
+    const QUrl url = QUrl::fromLocalFile(m_page->getFilePath());
+    std::unique_ptr<QString> html(m_page->getDesignViewHTML());
+    if (!html || html->isEmpty())
+        return;
+    ui->wvDesignView->setHtml(deviceFrameHtml(url), url);
+    QWebFrame *design = frame();
+    if (m_boundFrame && m_boundFrame != design)
+        disconnect(m_boundFrame.data(), &QWebFrame::javaScriptWindowObjectCleared, this,
+                   &KidsBookDesignView::addBridgeObject);
+    m_boundFrame = design;
+    // Before the content: with cached scripts the page's scripts may run inside setContent.
+    connect(design, &QWebFrame::javaScriptWindowObjectCleared, this, &KidsBookDesignView::addBridgeObject,
+            Qt::UniqueConnection);
+    design->setContent(html->toUtf8(), QString(), QUrl());
+}
+
+void KidsBookDesignView::addBridgeObject()
+{
+    disconnect(m_bridge, nullptr, nullptr, nullptr);
+    disconnect(m_richTextToolbar, nullptr, nullptr, nullptr);
+    disconnect(m_propertiesBridge, nullptr, nullptr, nullptr);
+    if (m_propertiesDock) {
+        m_propertiesDock->setBridge(nullptr);
+        m_propertiesDock->setBridge(m_propertiesBridge);
+    }
+    QWebFrame *design = frame();
+    design->addToJavaScriptWindowObject(QStringLiteral("bridge"), m_bridge);
+    design->addToJavaScriptWindowObject(QStringLiteral("richtextBridge"), m_richTextToolbar);
+    design->addToJavaScriptWindowObject(QStringLiteral("propertyBridge"), m_propertiesBridge);
+    injectLocale();
+    connect(m_bridge, &Vellor::KidsBookJSB::loadingDone, this, &KidsBookDesignView::viewReadyWrapper);
+}
+
+void KidsBookDesignView::injectLocale()
+{
+    evaluate(QStringLiteral("var locale = '") + LocalizationUtils::locale() + QStringLiteral("';"));
+}
+
+QString KidsBookDesignView::generateCSS()
+{
+    return evaluate(QStringLiteral("LXKidsEdit.getStyleSheetFromDOM();")).toString();
+}
+
+QString KidsBookDesignView::generateHTML()
+{
+    return evaluate(QStringLiteral("LXKidsEdit.getHTMLBody();")).toString();
+}
+
+QStringList KidsBookDesignView::getStyleSheetPaths()
+{
+    QStringList paths = evaluate(QStringLiteral("getStyleSheetPaths();")).toStringList();
+    paths.removeDuplicates();
+    return paths;
+}
+
+void KidsBookDesignView::savePage()
+{
+    if (!m_page)
+        return;
+    m_page->setPageLevelCSS(generateCSS());
+    m_page->setBodyHTML(generateHTML());
+}
+
+bool KidsBookDesignView::isModified()
+{
+    if (!m_page)
+        return false;
+    log()->info(QStringLiteral("Starting dirty book check ..."));
+    std::unique_ptr<QString> model(m_page->getDesignViewHTML());
+    const QString modelHtml = squeezed(model ? *model : QString());
+    const QString viewHtml = squeezed(generateHTML());
+    const QString viewCss = generateCSS();
+    const QString *modelCss = m_page->getPageLevelCSS();
+    if (!modelCss) {
+        log()->debug(QStringLiteral("No css in mode."));
+    } else {
+        log()->debug(QStringLiteral("Some css found, will do comparision."));
+        log()->debug(QStringLiteral("Model css: %1 View css: %2").arg(*modelCss, viewCss.simplified()));
+        if (modelCss->simplified() != viewCss.simplified()) {
+            log()->info(QStringLiteral("CSS not same in view and model. Save confirmation dialog will be shown"));
+            return true;
+        }
+        log()->info(QStringLiteral("CSS same in model and view. Looking for div tags ..."));
+    }
+    log()->info(QStringLiteral("Checking wether the kids book html and div tags are dirty or not."));
+    if (QDomUtils::compareHTML(viewHtml, modelHtml))
+        return false;
+    log()->info(QStringLiteral("Page is dirty"));
+    log()->debug(m_page->getFilePath());
+    return true;
+}
+
+QString KidsBookDesignView::getStyleSheetFromModel()
+{
+    const QString *css = m_page ? m_page->getPageLevelCSS() : nullptr;
+    return css ? *css : QString();
+}
+
+QString KidsBookDesignView::getCSSPath()
+{
+    return m_page ? QUrl::fromLocalFile(QFileInfo(m_page->getFilePath()).absoluteFilePath()).toString() : QString();
+}
+
+QVariantMap KidsBookDesignView::getSettings()
+{
+    return KidsBookDesignViewSettings::getSettings();
+}
+
+void KidsBookDesignView::disableBaseTextToPopup(bool disable)
+{
+    ui->actionBaseTextToPopup->setEnabled(!disable);
+}
+
+void KidsBookDesignView::zoomPage(int zoom)
+{
+    if (zoom <= 0)
+        return;
+    ui->wvDesignView->setZoomFactor(zoom / kPercent);
+    log()->info(QStringLiteral("Changed zoom to %1%").arg(zoom));
+    evaluate(QStringLiteral("restoreMenuZoom(%1);").arg(kPercent / zoom, 0, 'g', 6));
+}
+
+void KidsBookDesignView::settingsModified()
+{
+    KidsBookDesignViewSettings::setShowBoth(ui->actionToggleTapRegionVisibility->isChecked());
+    if (!m_bridge) {
+        log()->warn(QStringLiteral("Javascript bridge is NULL when the signal is emitted"));
+        return;
+    }
+    emit m_bridge->settingsModified();
+}
+
+void KidsBookDesignView::createPopupFromBaseText()
+{
+    if (!m_bridge) {
+        log()->warn(QStringLiteral("Javascript bridge is NULL when the signal is "));
+        return;
+    }
+    log()->info(QStringLiteral("Creating popup form base text"));
+    emit m_bridge->createPopupFromBaseText();
+}
+
+void KidsBookDesignView::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        DesignView::saveAndRefresh();
+        ui->retranslateUi(this);
+    }
+    QFrame::changeEvent(event);
+}
