@@ -24,10 +24,7 @@
 
 namespace {
 
-Vellor::Log::Logger *log()
-{
-    return Vellor::Log::Logger::logger(QStringLiteral("DesignView"));
-}
+PX_LOGGER("DesignView")
 
 const QString kDeviceFrameTemplate = QStringLiteral(":/html/html/embed-design-frame.html");
 const QString kEinkPortraitSkin = QStringLiteral("url('qrc:/html/html/moonslate-p.png') 95 48 97 49");
@@ -80,7 +77,7 @@ void DesignView::save()
     if (m_ready)
         savePage();
     else
-        log()->debug(QStringLiteral("Not saving as view is still not ready for use"));
+        logger()->debug(QStringLiteral("Not saving as view is still not ready for use"));
 }
 
 void DesignView::saveAndRefresh()
@@ -119,7 +116,7 @@ DesignView *DesignView::create(int bookType)
     case Vellor::ChildrensBookType:
         return new KidsBookDesignView();
     default:
-        log()->warn(QStringLiteral("No design view for book type %1").arg(bookType));
+        logger()->warn(QStringLiteral("No design view for book type %1").arg(bookType));
         return nullptr;
     }
 }
@@ -145,7 +142,7 @@ QString DesignView::deviceFrameHtml(const QUrl &pageUrl) const
     int deviceHeight = 0;
     LXSettings::instance()->deviceDimensions(book->bookType(), landscape, &deviceWidth, &deviceHeight);
     if (pageWidth <= 0 || pageHeight <= 0) {
-        log()->warn(QStringLiteral("Book has no page resolution; the page is shown at the device size"));
+        logger()->warn(QStringLiteral("Book has no page resolution; the page is shown at the device size"));
         pageWidth = deviceWidth;
         pageHeight = deviceHeight;
     }
