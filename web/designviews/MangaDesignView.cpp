@@ -26,10 +26,7 @@ const QUrl kTemplateUrl(QStringLiteral("qrc:/html/html/manga-template.html"));
 const double kPercent = 100.0;
 const int kLandscapeMode = 1;
 
-Vellor::Log::Logger *log()
-{
-    return Vellor::Log::Logger::logger(QStringLiteral("FixedLayoutBook.MangaBook.MangaDesignView"));
-}
+PX_LOGGER("FixedLayoutBook.MangaBook.MangaDesignView")
 
 } // namespace
 
@@ -136,7 +133,7 @@ void MangaDesignView::zoomPage(int zoom)
     if (zoom <= 0)
         return;
     ui->wvDesignView->setZoomFactor(zoom / kPercent);
-    log()->info(QStringLiteral("Changed zoom to %1").arg(zoom));
+    logger()->info(QStringLiteral("Changed zoom to %1").arg(zoom));
 }
 
 void MangaDesignView::saveAndRefresh()

@@ -33,10 +33,7 @@ const QString kLandscapeSkin = QStringLiteral("url('qrc:/html/html/ember_skin_la
 const QString kCopiesName = QStringLiteral("mangaShownPageCopies");
 const int kLandscapeMode = 1;
 
-Vellor::Log::Logger *log()
-{
-    return Vellor::Log::Logger::logger(QStringLiteral("MangaViewUtils"));
-}
+PX_LOGGER("MangaViewUtils")
 
 std::function<int()> &viewModeSource()
 {
@@ -87,7 +84,7 @@ public:
         const QByteArray bytes =
             PageDocument(HtmlUtils::normalizeMagnifyAttributes(html ? *html : QString())).toXhtml().toUtf8();
         if (!copy->open() || copy->write(bytes) != bytes.size() || !copy->flush()) {
-            log()->error(QStringLiteral("The page %1 could not be written for display").arg(file.filePath()));
+            logger()->error(QStringLiteral("The page %1 could not be written for display").arg(file.filePath()));
             return QString();
         }
         const QString address = QString::fromUtf8(QUrl::fromLocalFile(copy->fileName()).toEncoded());

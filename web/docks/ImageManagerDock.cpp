@@ -103,11 +103,11 @@ void ImageManagerDock::handleImageReplace()
 {
     const int row = m_imageList->currentRow();
     if (m_imageList->selectedItems().size() != 1 || row < 0 || row >= m_imagePaths.size()) {
-        log()->warn(QStringLiteral("Incorrect selection"));
+        logger()->warn(QStringLiteral("Incorrect selection"));
         return;
     }
     const QString current = m_imagePaths.at(row);
-    log()->debug(QStringLiteral("Replacing file %1").arg(current));
+    logger()->debug(QStringLiteral("Replacing file %1").arg(current));
 
     const QString folder = QSettings().value(kFolderKey).toString();
     const QString filter = tr("Images (*.%1)").arg(QFileInfo(current).suffix());
@@ -138,23 +138,23 @@ bool ImageManagerDock::replaceFile(const QString &current, const QString &chosen
     // A backup left by an interrupted replacement is older than the image: it must not block
     // this one, nor be taken for this image's backup.
     if (QFileInfo::exists(backup) && !QFile::remove(backup))
-        log()->warn(QStringLiteral("A leftover backup %1 could not be removed").arg(backup));
+        logger()->warn(QStringLiteral("A leftover backup %1 could not be removed").arg(backup));
     if (!QFile::copy(current, backup)) {
-        log()->warn(QStringLiteral("Can not backup the old image file. Image replace failed"));
+        logger()->warn(QStringLiteral("Can not backup the old image file. Image replace failed"));
         emit imageReplaceFailed(tr("Can not backup the current image file. Image replace failed."));
         return false;
     }
     if (!QFile::remove(current)) {
-        log()->warn(QStringLiteral("Can not remove the old image file. Image replace failed."));
+        logger()->warn(QStringLiteral("Can not remove the old image file. Image replace failed."));
         QFile::remove(backup);
         emit imageReplaceFailed(tr("Can not remove the current image file. Image replace failed."));
         return false;
     }
     if (!QFile::copy(chosen, current)) {
-        log()->warn(QStringLiteral("Can not copy selected file to new location. Image replace failed."));
+        logger()->warn(QStringLiteral("Can not copy selected file to new location. Image replace failed."));
         QFile::remove(current);
         if (!QFile::rename(backup, current) && !QFile::copy(backup, current))
-            log()->error(QStringLiteral("The image %1 could not be restored from %2").arg(current, backup));
+            logger()->error(QStringLiteral("The image %1 could not be restored from %2").arg(current, backup));
         QFile::remove(backup);
         emit imageReplaceFailed(tr("Can not copy selected file to new location. Image replace failed."));
         return false;
