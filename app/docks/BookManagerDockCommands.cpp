@@ -55,6 +55,9 @@ void BookManagerDock::connectBookCommands()
     connect(ui->tbDeletePageButton, &QToolButton::clicked, this, &BookManagerDock::deleteComicPage);
     connect(ui->actionPaneDetectionSetting, &QAction::triggered, this,
             &BookManagerDock::editComicBookPaneDetectionSettings);
+    // Commands this editor does not have yet are not offered.
+    ui->actionMetaDataSetting->setVisible(false);
+    ui->actionAddCustomPage->setVisible(false);
     // The table of contents editor is offered beside the metadata in the book menu.
     auto *toc = new QAction(tr("Table of Contents"), this);
     toc->setObjectName(QStringLiteral("actionTableOfContents"));

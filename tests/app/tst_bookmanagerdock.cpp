@@ -465,7 +465,10 @@ void TestBookManagerDock::commandsFollowBookTypePagesAndSelection()
     const QString comic = m_dir->filePath("comic");
     open(PagedBooks::writeComic(comic, 2));
     QVERIFY(button("tbAddPageButton")->isEnabled());
-    QVERIFY(action("actionAddCustomPage")->isEnabled());
+    QVERIFY(action("actionNewPage")->isEnabled());
+    // Custom pages and the metadata dialog are not offered by this editor.
+    QVERIFY(!action("actionAddCustomPage")->isVisible());
+    QVERIFY(!action("actionMetaDataSetting")->isVisible());
     QVERIFY(action("actionPaneDetectionSetting")->isEnabled());
     list()->clearSelection();
     QVERIFY(!button("tbDeletePageButton")->isEnabled());
