@@ -5,25 +5,36 @@
 #include "ApplicationLog.h"
 #include "BookController.h"
 #include "MenuRules.h"
+#include "WindowCommands.h"
 #include "WindowLayout.h"
 
+#include "app/dialogs/AboutDialog.h"
 #include "app/docks/ConsoleDock.h"
+#include "app/tabs/DesignViewTab.h"
 #include "app/tabs/GenericTab.h"
 #include "app/tabs/TabManager.h"
 
 #include "book/Constants.h"
+#include "book/BookMetadata.h"
+#include "book/BookType.h"
 #include "book/FixedLayoutBook.h"
+#include "book/LXSettings.h"
+#include "book/LocalizationUtils.h"
 #include "web/PluginWidget.h"
+#include "web/designviews/DesignView.h"
 #include "platform/Logger.h"
 #include "update/UpdateManager.h"
 
+#include <QActionGroup>
 #include <QCloseEvent>
+#include <QDesktopServices>
 #include <QCoreApplication>
 #include <QDockWidget>
 #include <QMenu>
 #include <QMessageBox>
 #include <QShortcut>
 #include <QTimer>
+#include <QWebSettings>
 #include <QToolBar>
 
 namespace {
@@ -141,6 +152,14 @@ void MainWindow::connectActions()
     connect(ui->actionAsTZ7, &QAction::triggered, m_bookController, &BookController::exportAction);
     connect(ui->actionCloseBook, &QAction::triggered, m_bookController, [this] { m_bookController->closeBook(); });
     connect(ui->actionExit, &QAction::triggered, this, &QWidget::close);
+    setUpDeviceModes();
+    connect(ui->actionDetectAllPages, &QAction::triggered, this, &MainWindow::detectPanesInAllPages);
+    connect(ui->actionAboutPanelora, &QAction::triggered, this, &MainWindow::showAboutDialog);
+    connect(ui->actionPX3_Tutorial, &QAction::triggered, this, &MainWindow::openUserGuideInExternalBrowser);
+    connect(ui->actionSend_Feedback, &QAction::triggered, this, &MainWindow::sendFeedback);
+    connect(ui->actionViewLandscape, &QAction::triggered, this, &MainWindow::setLandscapeViewMode);
+    connect(ui->actionViewPortrait, &QAction::triggered, this, &MainWindow::setPortraitViewMode);
+    connect(ui->actionAddEmbeddedFont, &QAction::triggered, this, &MainWindow::addEmbeddedFont);
     connect(ui->actionBuildAndPreviewTZ7, &QAction::triggered, m_bookController, &BookController::previewAction);
     connect(ui->actionNewComic, &QAction::changed, this,
             [this] { ui->welcomeTab->setNewBookEnabled(ui->actionNewComic->isEnabled()); });
@@ -160,12 +179,7 @@ void MainWindow::setUpTabShortcuts()
 
 QList<QAction *> MainWindow::pendingActions() const
 {
-    return {ui->actionNewComic,
-            ui->actionBookManager,       ui->actionViewPortrait,  ui->actionViewLandscape,
-            ui->actionPaneDetectionSetting, ui->actionDetectAllPages,
-            ui->actionAddEmbeddedFont,   ui->actionVellor_Ember,  ui->actionVellor_Pebble,
-            ui->actionPreferences,       ui->actionPX3_Tutorial,  ui->actionAboutPanelora,
-            ui->actionSend_Feedback};
+    return {ui->actionNewComic, ui->actionBookManager, ui->actionPaneDetectionSetting, ui->actionPreferences};
 }
 
 void MainWindow::updateMenus()
@@ -237,6 +251,11 @@ void MainWindow::placePlugins()
     m_plugins.dropCurrentDocks();
     logger()->debug(QStringLiteral("Setting up tab manager"));
     m_tabManager->setBookType(book()->bookMetadata().bookType());
+    auto *designTab = static_cast<DesignViewTab *>(m_tabManager->tab(TabManager::DesignTabIndex));
+    if (DesignView *design = designTab->designView()) {
+        connect(design, &DesignView::detectPanesInAllPagesRequested, this, &MainWindow::detectPanesInAllPages);
+        connect(design, &DesignView::viewModeRequested, this, &MainWindow::setViewMode);
+    }
     const QList<PluginWidget *> plugins = m_tabManager->plugins();
     m_plugins.place(plugins);
     restoreLayout();
@@ -362,6 +381,92 @@ void MainWindow::showConsole()
 {
     if (m_console)
         m_console->show();
+}
+
+void MainWindow::setUpDeviceModes()
+{
+    m_deviceModes = new QActionGroup(this);
+    m_deviceModes->setExclusive(true);
+    connect(m_deviceModes, &QActionGroup::triggered, this, &MainWindow::updateDeviceMode);
+    m_deviceModes->addAction(ui->actionVellor_Ember);
+    m_deviceModes->addAction(ui->actionVellor_Pebble);
+    ui->menuDevice_Mode->addActions(m_deviceModes->actions());
+    const QString stored = LXSettings::instance()->deviceMode();
+    for (QAction *mode : m_deviceModes->actions()) {
+        if (mode->text() == stored) {
+            mode->setChecked(true);
+            break;
+        }
+    }
+}
+
+void MainWindow::updateDeviceMode(QAction *action)
+{
+    LXSettings::instance()->setDeviceMode(action->text());
+    if (m_tabManager)
+        m_tabManager->saveAndReloadPage();
+}
+
+void MainWindow::setViewMode(int mode)
+{
+    if (book() && book()->bookMetadata().orientation() == BookMetadata::None
+        && book()->bookType() == Vellor::MangaBookType)
+        m_viewMode = mode;
+    updateComicPageTabs();
+}
+
+void MainWindow::setPortraitViewMode()
+{
+    setViewMode(0);
+}
+
+void MainWindow::setLandscapeViewMode()
+{
+    setViewMode(1);
+}
+
+void MainWindow::detectPanesInAllPages()
+{
+    WindowCommands::detectPanesInAllPages(book(), m_tabManager);
+}
+
+void MainWindow::addEmbeddedFont()
+{
+    const QStringList fonts = WindowCommands::addEmbeddedFonts(this, book());
+    if (fonts.isEmpty())
+        return;
+    for (const QString &font : fonts)
+        emit newEmbededFontAdded(font);
+    QWebSettings::clearMemoryCaches();
+    if (m_tabManager)
+        m_tabManager->saveAndReloadPage();
+}
+
+void MainWindow::showAboutDialog()
+{
+    AboutDialog dialog(nullptr);
+    dialog.setModal(true);
+    dialog.exec();
+}
+
+void MainWindow::openUserGuideInExternalBrowser()
+{
+    const QUrl guide = WindowCommands::userGuideUrl(LocalizationUtils::locale());
+    logger()->info(guide.toLocalFile());
+    QDesktopServices::openUrl(guide);
+}
+
+void MainWindow::sendFeedback()
+{
+    QDesktopServices::openUrl(WindowCommands::feedbackUrl(ApplicationLog::logFilePath()));
+}
+
+void MainWindow::notYetImplemented()
+{
+    QMessageBox box;
+    box.setWindowTitle(kProductName);
+    box.setText(tr("This feature is yet to be implemented"));
+    box.exec();
 }
 
 void MainWindow::showErrorDialog(QString message)

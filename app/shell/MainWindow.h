@@ -16,6 +16,7 @@ class BookController;
 class ConsoleDock;
 class GenericTab;
 class QAction;
+class QActionGroup;
 class QDockWidget;
 class TabManager;
 
@@ -49,6 +50,9 @@ public:
     // The open book's tabs; null while no book is set up.
     TabManager *tabManager() const { return m_tabManager; }
     QMenu *createPopupMenu() override;
+    // Takes mode (0 portrait, 1 landscape) only for a manga book whose orientation is free;
+    // the page list and the tabs are refreshed in every case.
+    void setViewMode(int mode);
 
 signals:
     void bookClosed();
@@ -62,8 +66,17 @@ public slots:
     void updateComicPageTabs();
     void appendConsoleMessage(QString message);
     void updatePlugInWidgets();
+    void setPortraitViewMode();
+    void setLandscapeViewMode();
     void clearUI();
+    void detectPanesInAllPages();
+    void addEmbeddedFont();
+    void showAboutDialog();
+    void openUserGuideInExternalBrowser();
+    void sendFeedback();
     void showErrorDialog(QString message);
+    void updateDeviceMode(QAction *action);
+    void notYetImplemented();
     void setUpBookLoad();
     void handleBookClose();
     void showWelcome();
@@ -82,6 +95,7 @@ private:
     void setUpConsole();
     void connectActions();
     void setUpTabShortcuts();
+    void setUpDeviceModes();
     void setUpUpdateManager();
     void setUpTabManager();
     void placePlugins();
@@ -103,6 +117,7 @@ private:
     // The font manager of the book set-up, when there is one.
     QPointer<QDockWidget> m_fontManager;
     int m_viewMode = 0;
+    QActionGroup *m_deviceModes = nullptr;
     std::shared_ptr<Vellor::Log::RollingFileAppender> m_logAppender;
     BookController *m_bookController = nullptr;
     std::unique_ptr<Vellor::Update::UpdateManager> m_updateManager;
