@@ -6,10 +6,13 @@
 #include "BookController.h"
 #include "MenuRules.h"
 #include "WindowCommands.h"
+#include "UiLanguage.h"
 #include "WindowLayout.h"
 
 #include "app/dialogs/AboutDialog.h"
+#include "app/docks/BookManagerDock.h"
 #include "app/docks/ConsoleDock.h"
+#include "app/docks/PageToolbar.h"
 #include "app/tabs/DesignViewTab.h"
 #include "app/tabs/GenericTab.h"
 #include "app/tabs/TabManager.h"
@@ -20,6 +23,7 @@
 #include "book/FixedLayoutBook.h"
 #include "book/LXSettings.h"
 #include "book/LocalizationUtils.h"
+#include "book/Page.h"
 #include "web/PluginWidget.h"
 #include "web/designviews/DesignView.h"
 #include "platform/Logger.h"
@@ -69,17 +73,18 @@ MainWindow::MainWindow(QWidget *parent)
     connect(ui->welcomeTab, &WelcomeScreen::openBook, ui->actionOpen, [this] { emit ui->actionOpen->triggered(); });
     connect(ui->welcomeTab, &WelcomeScreen::newBook, ui->actionNewComic,
             [this] { emit ui->actionNewComic->triggered(); });
+    setUpTranslation();
     setCorner(Qt::TopLeftCorner, Qt::LeftDockWidgetArea);
     setCorner(Qt::BottomLeftCorner, Qt::LeftDockWidgetArea);
     setCorner(Qt::TopRightCorner, Qt::RightDockWidgetArea);
     setCorner(Qt::BottomRightCorner, Qt::RightDockWidgetArea);
     setUpBookController();
+    setUpLanguageMenu();
     setUpConsole();
+    setUpBookManager();
     connectActions();
     setUpTabShortcuts();
-    setWindowTitle(kProductName);
-    ui->actionAboutPanelora->setText(tr("About %1").arg(kProductName));
-    updateMenus();
+    retranslate();
     showWelcome();
     setStatusBar(nullptr);
     setUpUpdateManager();
@@ -145,6 +150,25 @@ void MainWindow::setUpConsole()
     connect(m_bookController, &BookController::forceShowConsole, this, &MainWindow::showConsole);
 }
 
+void MainWindow::setUpBookManager()
+{
+    m_bookManager = new BookManagerDock(m_bookController, this);
+    addDockWidget(Qt::LeftDockWidgetArea, m_bookManager);
+    m_bookManager->setFeatures(QDockWidget::DockWidgetClosable);
+    m_bookManager->hide();
+    addToolBar(m_bookManager->pageToolbar());
+    m_bookManager->pageToolbar()->hide();
+    connect(m_bookController, &BookController::bookLoaded, m_bookManager, &BookManagerDock::loadBook);
+    connect(m_bookController, &BookController::bookClosed, m_bookManager, &BookManagerDock::closeBook);
+    connect(ui->actionBookManager, &QAction::triggered, m_bookManager, &QDockWidget::setVisible);
+    connect(m_bookManager->toggleViewAction(), &QAction::toggled, ui->actionBookManager, &QAction::setChecked);
+    connect(m_bookManager, &BookManagerDock::menuChanged, this, &MainWindow::updateMenus);
+    connect(m_bookManager, &BookManagerDock::pagesAdded, this, &MainWindow::updateMenus);
+    connect(m_bookManager, &BookManagerDock::consoleMessage, this, &MainWindow::appendConsoleMessage);
+    connect(m_bookManager, &BookManagerDock::forceShowConsole, this, &MainWindow::showConsole);
+    connect(m_bookManager, &BookManagerDock::itemSelectionChanged, this, &MainWindow::updateComicPageTabs);
+}
+
 void MainWindow::connectActions()
 {
     connect(ui->actionOpen, &QAction::triggered, m_bookController, [this] { m_bookController->openBookAction(); });
@@ -179,7 +203,7 @@ void MainWindow::setUpTabShortcuts()
 
 QList<QAction *> MainWindow::pendingActions() const
 {
-    return {ui->actionNewComic, ui->actionBookManager, ui->actionPaneDetectionSetting, ui->actionPreferences};
+    return {ui->actionNewComic, ui->actionPaneDetectionSetting, ui->actionPreferences};
 }
 
 void MainWindow::updateMenus()
@@ -236,6 +260,8 @@ void MainWindow::setUpTabManager()
     m_bookController->setTabManager(m_tabManager);
     connect(m_tabManager, &TabManager::tabsChanged, this, &MainWindow::updatePlugInWidgets);
     connect(m_tabManager, &TabManager::tabsChanged, this, &MainWindow::updateMenus);
+    connect(m_bookManager, &BookManagerDock::pageChanged, m_tabManager,
+            [this](Vellor::Page *page) { m_tabManager->changePage(page); });
     connect(ui->actionNextPane, &QAction::triggered, m_tabManager, &TabManager::nextPaneRequested);
     connect(ui->actionPreviousPane, &QAction::triggered, m_tabManager, &TabManager::previousPaneRequested);
     connect(ui->actionHtml_View, &QAction::triggered, m_tabManager, &TabManager::toggleHtmlView);
@@ -294,8 +320,7 @@ void MainWindow::updatePlugInWidgets()
 
 Vellor::Page *MainWindow::selectedPage() const
 {
-    // Until the page list exists, the page the tabs show.
-    return m_tabManager ? m_tabManager->currentPage() : nullptr;
+    return m_bookManager ? m_bookManager->selectedPage() : nullptr;
 }
 
 void MainWindow::updateComicPageTabs()
@@ -381,6 +406,72 @@ void MainWindow::showConsole()
 {
     if (m_console)
         m_console->show();
+}
+
+void MainWindow::setUpTranslation()
+{
+    loadTranslation(LocalizationUtils::locale());
+    QCoreApplication::installTranslator(&m_translator);
+}
+
+void MainWindow::loadTranslation(const QString &code)
+{
+    logger()->info(QStringLiteral("Locale changed to %1").arg(code));
+    // Nothing loaded leaves the source texts.
+    m_translator.load(UiLanguage::translationPath(code));
+}
+
+void MainWindow::setUpLanguageMenu()
+{
+    m_languageMenu = new QMenu(this);
+    m_languageMenu->setTitle(tr("Language"));
+    m_languages = new QActionGroup(this);
+    m_languages->setExclusive(true);
+    const QString current = LocalizationUtils::locale();
+    connect(m_languages, &QActionGroup::triggered, this, &MainWindow::updateLanguage);
+    const QList<UiLanguage::Entry> languages = UiLanguage::installed();
+    if (languages.isEmpty())
+        m_languageMenu->setEnabled(false);
+    for (const UiLanguage::Entry &language : languages) {
+        auto *entry = new QAction(tr("%1").arg(language.name), this);
+        entry->setCheckable(true);
+        entry->setData(language.code);
+        m_languageMenu->addAction(entry);
+        m_languages->addAction(entry);
+        logger()->info(QStringLiteral("Added language %1").arg(language.name));
+        entry->setChecked(language.code == current);
+    }
+    ui->menuUtilities->addMenu(m_languageMenu);
+}
+
+void MainWindow::updateLanguage(QAction *action)
+{
+    const QString code = action->data().toString();
+    LocalizationUtils::setLocale(code);
+    loadTranslation(code);
+    retranslate();
+    m_languageMenu->setTitle(tr("Language"));
+}
+
+void MainWindow::retranslate()
+{
+    ui->retranslateUi(this);
+    setWindowTitle(kProductName);
+    ui->actionAboutPanelora->setText(tr("About %1").arg(kProductName));
+    updateMenus();
+    // The form's tool tips of the panel steps are the left-to-right ones.
+    MenuRules::applyPanelNavigation(*ui, book(), m_tabManager ? m_tabManager->currentTabIndex() : -1);
+}
+
+void MainWindow::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LocaleChange) {
+        loadTranslation(QLocale::system().name());
+        retranslate();
+    } else if (event->type() == QEvent::LanguageChange) {
+        retranslate();
+    }
+    QMainWindow::changeEvent(event);
 }
 
 void MainWindow::setUpDeviceModes()

@@ -9,10 +9,12 @@
 #include <QList>
 #include <QMainWindow>
 #include <QPointer>
+#include <QTranslator>
 
 #include <memory>
 
 class BookController;
+class BookManagerDock;
 class ConsoleDock;
 class GenericTab;
 class QAction;
@@ -47,6 +49,7 @@ public:
     int viewMode() const { return m_viewMode; }
     QDir logDirectory();
     ConsoleDock *console() const { return m_console; }
+    BookManagerDock *bookManager() const { return m_bookManager; }
     // The open book's tabs; null while no book is set up.
     TabManager *tabManager() const { return m_tabManager; }
     QMenu *createPopupMenu() override;
@@ -77,6 +80,7 @@ public slots:
     void showErrorDialog(QString message);
     void updateDeviceMode(QAction *action);
     void notYetImplemented();
+    void updateLanguage(QAction *action);
     void setUpBookLoad();
     void handleBookClose();
     void showWelcome();
@@ -86,6 +90,7 @@ protected:
     explicit MainWindow(QWidget *parent = nullptr);
 
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
@@ -93,9 +98,15 @@ private:
     void logVersion();
     void setUpBookController();
     void setUpConsole();
+    void setUpBookManager();
     void connectActions();
     void setUpTabShortcuts();
     void setUpDeviceModes();
+    void setUpTranslation();
+    void loadTranslation(const QString &code);
+    void setUpLanguageMenu();
+    // Texts of the form in the current language, then what the form does not know.
+    void retranslate();
     void setUpUpdateManager();
     void setUpTabManager();
     void placePlugins();
@@ -109,6 +120,7 @@ private:
 
     std::unique_ptr<Ui::MainWindow> ui;
     ConsoleDock *m_console = nullptr;
+    BookManagerDock *m_bookManager = nullptr;
     TabManager *m_tabManager = nullptr;
     PluginPlacement m_plugins{this};
     QList<QWidget *> m_docks;
@@ -118,6 +130,9 @@ private:
     QPointer<QDockWidget> m_fontManager;
     int m_viewMode = 0;
     QActionGroup *m_deviceModes = nullptr;
+    QMenu *m_languageMenu = nullptr;
+    QActionGroup *m_languages = nullptr;
+    QTranslator m_translator;
     std::shared_ptr<Vellor::Log::RollingFileAppender> m_logAppender;
     BookController *m_bookController = nullptr;
     std::unique_ptr<Vellor::Update::UpdateManager> m_updateManager;

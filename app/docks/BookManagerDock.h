@@ -1,0 +1,90 @@
+#pragma once
+// The dock beside the page views: the open book's page list, the page and book commands and
+// the page tool bar. It follows the book controller's book life cycle, changes pages only
+// through the book model and rebuilds its list from the book after every change.
+
+#include <QDockWidget>
+#include <QList>
+#include <QPoint>
+#include <QPointer>
+
+#include <memory>
+
+class BookController;
+class FileBrowserTree;
+class PageToolbar;
+class QMenu;
+
+namespace Ui {
+class BookManagerDock;
+}
+namespace Vellor {
+class FixedLayoutBook;
+class Page;
+}
+
+class BookManagerDock : public QDockWidget
+{
+    Q_OBJECT
+
+public:
+    BookManagerDock(BookController *controller, QWidget *parent);
+    ~BookManagerDock() override;
+
+    Vellor::Page *selectedPage() const;
+    PageToolbar *pageToolbar() const;
+    FileBrowserTree *tree() const;
+    Vellor::FixedLayoutBook *book() const { return m_book; }
+
+    // The context menu for the point in the page list, owned by the caller; null where no row is.
+    QMenu *contextMenuAt(const QPoint &point);
+
+signals:
+    void itemSelectionChanged();
+    void bookSaved();
+    void pageChanged(Vellor::Page *page);
+    void consoleMessage(QString message);
+    void menuChanged();
+    void pagesAdded();
+    void forceShowConsole();
+    void showLandscapeMode();
+
+public slots:
+    void updateBookManager(bool showDialog);
+    void updateBookManager() { updateBookManager(false); }
+    void loadBook(Vellor::FixedLayoutBook *book);
+    void closeBook();
+    void clearBookManager();
+    void updateContextMenus();
+    void getComicTreeContextMenu(QPoint point);
+    void displayBookManagerSettingMenu();
+    void showTitleView(bool showDialog);
+    void showTitleView() { showTitleView(false); }
+    void showThumbnailView(bool showDialog);
+    void showThumbnailView() { showThumbnailView(false); }
+    void movePages(QList<Vellor::Page *> pages, int index);
+
+    bool isPairPages(bool dps);
+    bool isDPS() { return isPairPages(true); }
+    bool isFacingPages() { return isPairPages(false); }
+    bool canFormTwoPageView(Vellor::Page *first, Vellor::Page *second);
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    void updatePageToolbar();
+    void addPageSettingsMenu(QMenu *menu);
+    void updateHeaderLabels();
+    // A move empties the NCX's navigation map; the pages' names are its entries again.
+    void refillNavMap();
+
+    std::unique_ptr<Ui::BookManagerDock> ui;
+    Vellor::FixedLayoutBook *m_book = nullptr;
+    // The main window adopts the tool bar: whichever goes first takes it along.
+    QPointer<PageToolbar> m_pageToolbar;
+    BookController *m_controller = nullptr;
+    QMenu *m_addMenu = nullptr;
+    QMenu *m_bookMenu = nullptr;
+    QMenu *m_pageSettingsMenu = nullptr;
+};

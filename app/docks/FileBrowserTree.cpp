@@ -1,0 +1,378 @@
+#include "FileBrowserTree.h"
+
+#include "FileBrowserDelegate.h"
+
+#include "book/FixedLayoutBook.h"
+#include "book/NcxDocument.h"
+#include "book/Page.h"
+
+#include <QDropEvent>
+#include <QHeaderView>
+#include <QIcon>
+#include <QPixmap>
+
+namespace {
+
+constexpr int kPageRole = Qt::UserRole;
+const QSize kThumbnailRowSize(130, 170);
+
+QVariant pageData(Vellor::Page *page)
+{
+    return QVariant::fromValue<quint64>(reinterpret_cast<quintptr>(page));
+}
+
+// Made once: drawing the vector page for every row of a long book would dominate a rebuild.
+const QIcon &fallbackPageIcon()
+{
+    static const QIcon icon(QIcon(QStringLiteral(":/icon/icons/page.svg")).pixmap(96, 96));
+    return icon;
+}
+
+const QIcon &bookIcon()
+{
+    static const QIcon icon(QIcon(QStringLiteral(":/icon/icons/book.png")).pixmap(32, 32));
+    return icon;
+}
+
+QIcon pageIcon(const Vellor::Page *page)
+{
+    if (const QPixmap *thumbnail = page->getThumbnail())
+        return QIcon(*thumbnail);
+    return fallbackPageIcon();
+}
+
+QFont rowFont(const QString &family, int points, int weight)
+{
+    QFont font;
+    if (!family.isEmpty())
+        font.setFamily(family);
+    font.setPointSize(points);
+    font.setWeight(weight);
+    return font;
+}
+
+} // namespace
+
+FileBrowserTree::FileBrowserTree(QWidget *parent)
+    : QTreeWidget(parent)
+    , m_delegate(new FileBrowserDelegate(this))
+{
+    qRegisterMetaType<QList<Vellor::Page *>>();
+    setDragDropMode(QAbstractItemView::InternalMove);
+    setDragEnabled(true);
+    setDefaultDropAction(Qt::MoveAction);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    headerItem()->setText(0, tr("Book"));
+    setRootIsDecorated(true);
+    setItemDelegate(m_delegate);
+    connect(m_delegate, &QAbstractItemDelegate::commitData, this, &FileBrowserTree::dataModified);
+    setViewMode(TitleView);
+    setExpandsOnDoubleClick(false);
+}
+
+FileBrowserTree::~FileBrowserTree()
+{
+    setItemDelegate(nullptr);
+    delete m_delegate;
+}
+
+void FileBrowserTree::setViewMode(int mode)
+{
+    m_viewMode = mode;
+    if (mode == TitleView) {
+        setIconSize(QSize(20, 20));
+        setIndentation(15);
+        setColumnCount(1);
+        setLayoutDirection(Qt::LeftToRight);
+    } else {
+        setColumnCount(3);
+        setColumnWidth(0, 120);
+        setColumnWidth(1, 120);
+        setColumnWidth(2, 0);
+        setIconSize(QSize(120, 120));
+        setIndentation(0);
+    }
+}
+
+QTreeWidgetItem *FileBrowserTree::bookItem() const
+{
+    return topLevelItemCount() > 0 ? topLevelItem(0) : nullptr;
+}
+
+QTreeWidgetItem *FileBrowserTree::addBookItem(const QString &title, const QString &headerLabel)
+{
+    auto *item = new QTreeWidgetItem;
+    item->setText(0, title);
+    item->setData(0, kPageRole, 0);
+    item->setIcon(0, bookIcon());
+    item->setFont(0, rowFont(QString(), 12, QFont::Bold));
+    item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsDropEnabled | Qt::ItemIsEnabled);
+    item->setData(0, Qt::SizeHintRole, QSize(48, 48));
+    addTopLevelItem(item);
+    item->setFirstColumnSpanned(true);
+    // The header keeps the view's column count: the title view has one column.
+    const QStringList labels{headerLabel, QStringLiteral(" "), QStringLiteral(" ")};
+    for (int column = 0; column < columnCount() && column < labels.size(); ++column)
+        headerItem()->setText(column, labels[column]);
+    return item;
+}
+
+QTreeWidgetItem *FileBrowserTree::addPageItem(Vellor::Page *page)
+{
+    QTreeWidgetItem *book = bookItem();
+    if (!book || !page)
+        return nullptr;
+    auto *item = new QTreeWidgetItem;
+    item->setText(0, page->getPageName());
+    item->setData(0, kPageRole, pageData(page));
+    item->setIcon(0, pageIcon(page));
+    item->setFont(0, rowFont(QString(), 11, QFont::Normal));
+    item->setBackground(0, Qt::white);
+    item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsDragEnabled | Qt::ItemIsEnabled);
+    if (m_viewMode == ThumbnailView)
+        item->setData(0, Qt::SizeHintRole, kThumbnailRowSize);
+    book->addChild(item);
+    item->setFirstColumnSpanned(true);
+    return item;
+}
+
+QTreeWidgetItem *FileBrowserTree::addPagePairItem(Vellor::Page *left, Vellor::Page *right)
+{
+    QTreeWidgetItem *book = bookItem();
+    if (!book || !left || !right)
+        return nullptr;
+    auto *item = new QTreeWidgetItem;
+    const QFont font = rowFont(QStringLiteral("Georgia"), 12, QFont::Normal);
+    int column = 0;
+    for (Vellor::Page *page : {left, right}) {
+        item->setText(column, page->getPageName());
+        item->setData(column, kPageRole, pageData(page));
+        item->setIcon(column, pageIcon(page));
+        item->setFont(column, font);
+        item->setBackground(column, Qt::white);
+        item->setSizeHint(column, kThumbnailRowSize);
+        ++column;
+    }
+    item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsDragEnabled | Qt::ItemIsUserCheckable
+                   | Qt::ItemIsEnabled);
+    book->addChild(item);
+    return item;
+}
+
+void FileBrowserTree::setBookTitle(const QString &title)
+{
+    if (QTreeWidgetItem *book = bookItem())
+        book->setText(0, title);
+}
+
+Vellor::Page *FileBrowserTree::pageOf(const QTreeWidgetItem *item, int column)
+{
+    if (!item)
+        return nullptr;
+    const QVariant value = item->data(column, kPageRole);
+    if (!value.isValid())
+        return nullptr;
+    return reinterpret_cast<Vellor::Page *>(static_cast<quintptr>(value.toULongLong()));
+}
+
+int FileBrowserTree::usedColumns(const QTreeWidgetItem *item) const
+{
+    return pageOf(item, 1) ? 2 : 1;
+}
+
+Vellor::Page *FileBrowserTree::selectedPage() const
+{
+    const QList<QTreeWidgetItem *> items = selectedItems();
+    if (items.size() != 1)
+        return nullptr;
+    const int column = qMin(currentColumn(), 1);
+    return pageOf(items.first(), qMax(column, 0));
+}
+
+QList<Vellor::Page *> FileBrowserTree::selectedPages(bool wholeRows) const
+{
+    QList<Vellor::Page *> pages;
+    const QList<QTreeWidgetItem *> items = selectedItems();
+    auto append = [&pages](Vellor::Page *page) {
+        if (page)
+            pages.append(page);
+    };
+    if (items.size() == 1 && !wholeRows) {
+        const int column = currentColumn();
+        if (column == 2) {
+            append(pageOf(items.first(), 0));
+            append(pageOf(items.first(), 1));
+        } else {
+            append(pageOf(items.first(), qMax(column, 0)));
+        }
+        return pages;
+    }
+    for (const QTreeWidgetItem *item : items) {
+        append(pageOf(item, 0));
+        append(pageOf(item, 1));
+    }
+    return pages;
+}
+
+QPair<Vellor::Page *, Vellor::Page *> FileBrowserTree::selectedPagePair() const
+{
+    if (m_viewMode == TitleView)
+        return {};
+    const QList<QTreeWidgetItem *> items = selectedItems();
+    if (items.size() != 1)
+        return {};
+    Vellor::Page *first = pageOf(items.first(), 0);
+    Vellor::Page *second = pageOf(items.first(), 1);
+    if (!first || !second)
+        return {};
+    return {first, second};
+}
+
+Vellor::Page *FileBrowserTree::pageAt(const QPoint &pos) const
+{
+    return pageOf(itemAt(pos), 0);
+}
+
+Vellor::Page *FileBrowserTree::pageAt(int row, int column) const
+{
+    QTreeWidgetItem *book = bookItem();
+    if (!book || row < 0 || row >= book->childCount())
+        return nullptr;
+    return pageOf(book->child(row), column);
+}
+
+int FileBrowserTree::itemTypeAt(const QPoint &pos) const
+{
+    QTreeWidgetItem *item = itemAt(pos);
+    if (!item)
+        return NoItem;
+    return pageOf(item, 0) ? PageItem : BookItem;
+}
+
+void FileBrowserTree::markBookModified(Vellor::Page *page)
+{
+    if (Vellor::FixedLayoutBook *book = page->getBook())
+        book->setModified();
+}
+
+void FileBrowserTree::dataModified(QWidget *)
+{
+    QTreeWidgetItem *item = currentItem();
+    QTreeWidgetItem *book = bookItem();
+    if (!item || !book || item->parent() != book)
+        return;
+    const int row = book->indexOfChild(item);
+    const int column = currentColumn();
+    Vellor::Page *page = pageOf(item, column);
+    if (!page)
+        return;
+    page->setPageName(item->text(column));
+    const QString name = page->getPageName();
+    if (Vellor::FixedLayoutBook *owner = page->getBook()) {
+        if (NcxDocument *ncx = owner->ncxDocument())
+            ncx->setPageTitle(page->getFilePath(), name);
+    }
+    markBookModified(page);
+    item->setText(column, name);
+    emit itemEdited(row, name);
+}
+
+void FileBrowserTree::changePageName(QString name)
+{
+    Vellor::Page *page = selectedPage();
+    if (!page)
+        return;
+    page->setPageName(name);
+    // An empty name falls back to the page's own name: the row and the NCX show what the page says.
+    const QString shown = page->getPageName();
+    if (Vellor::FixedLayoutBook *owner = page->getBook()) {
+        if (NcxDocument *ncx = owner->ncxDocument())
+            ncx->setPageTitle(page->getFilePath(), shown);
+    }
+    markBookModified(page);
+    if (QTreeWidgetItem *item = currentItem())
+        item->setText(qMin(qMax(currentColumn(), 0), 1), shown);
+}
+
+void FileBrowserTree::changePageIndex(QString number)
+{
+    bool ok = false;
+    int target = number.trimmed().toInt(&ok, 10) - 1;
+    if (!ok)
+        target = -1;
+    Vellor::Page *page = selectedPage();
+    if (!page || !page->getBook())
+        return;
+    // A typed number is a page position: with pair rows, rows and pages differ.
+    if (target < 0 || target >= page->getBook()->pageCount() || target == page->getPageIndex())
+        return;
+    emit itemMoved({page}, target);
+}
+
+void FileBrowserTree::changePageProperty(int flag)
+{
+    Vellor::Page *page = selectedPage();
+    if (!page)
+        return;
+    const int before = page->pageFlags();
+    page->setPairingFlag(flag);
+    if ((before | Vellor::LayoutBlank) != (flag | Vellor::LayoutBlank)) {
+        emit itemPropertyChanged(page);
+        markBookModified(page);
+    }
+}
+
+void FileBrowserTree::dragEnterEvent(QDragEnterEvent *event)
+{
+    m_draggedItems = selectedItems();
+    QTreeWidget::dragEnterEvent(event);
+}
+
+void FileBrowserTree::dropEvent(QDropEvent *event)
+{
+    if (event->source() != this)
+        return;
+    QTreeWidgetItem *target = itemAt(event->pos());
+    if (!target) {
+        event->setDropAction(Qt::IgnoreAction);
+        QTreeWidget::dropEvent(event);
+        return;
+    }
+    // The rows go away when the owner refills the tree on itemMoved.
+    const QList<QTreeWidgetItem *> dragged = m_draggedItems;
+    m_draggedItems.clear();
+    QList<Vellor::Page *> pages;
+    int lastIndex = 0;
+    for (const QTreeWidgetItem *item : dragged) {
+        for (int column = 0; column < usedColumns(item); ++column) {
+            if (Vellor::Page *page = pageOf(item, column)) {
+                pages.append(page);
+                lastIndex = page->getPageIndex();
+            }
+        }
+    }
+    int index = target->parent() ? target->parent()->indexOfChild(target) : indexOfTopLevelItem(target);
+    if (Vellor::Page *targetPage = pageOf(target, 0)) {
+        index = targetPage->getPageIndex();
+        if (usedColumns(target) > 1 && lastIndex < index)
+            ++index;
+    }
+    emit itemMoved(pages, index);
+}
+
+void FileBrowserTree::drawRow(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    if (m_viewMode == ThumbnailView) {
+        const QVariant data = index.sibling(index.row(), 0).data(kPageRole);
+        const bool isBookRow = data.type() == QVariant::Int && data.toInt() == 0;
+        if (!isBookRow) {
+            QStyleOptionViewItem thumbnail(option);
+            thumbnail.decorationPosition = QStyleOptionViewItem::Top;
+            thumbnail.decorationSize = QSize(120, 120);
+            thumbnail.displayAlignment = Qt::AlignCenter;
+            QTreeView::drawRow(painter, thumbnail, index);
+            return;
+        }
+    }
+    QTreeView::drawRow(painter, option, index);
+}

@@ -1,0 +1,69 @@
+#pragma once
+// The page list of the book manager: the book row and, under it, the pages in book order, as
+// titles or as thumbnails with pair rows. The rows point at pages they do not own: the owner
+// refills the tree after every change of the book's pages.
+
+#include <QList>
+#include <QPair>
+#include <QTreeWidget>
+
+class FileBrowserDelegate;
+
+namespace Vellor {
+class Page;
+}
+
+class FileBrowserTree : public QTreeWidget
+{
+    Q_OBJECT
+
+public:
+    enum ViewMode { ThumbnailView = 0, TitleView = 1 };
+    enum ItemType { BookItem = 0, PageItem = 1, NoItem = 2 };
+
+    explicit FileBrowserTree(QWidget *parent = nullptr);
+    ~FileBrowserTree() override;
+
+    void setViewMode(int mode);
+    int viewMode() const { return m_viewMode; }
+
+    QTreeWidgetItem *addBookItem(const QString &title, const QString &headerLabel);
+    QTreeWidgetItem *addPageItem(Vellor::Page *page);
+    QTreeWidgetItem *addPagePairItem(Vellor::Page *left, Vellor::Page *right);
+    void setBookTitle(const QString &title);
+
+    Vellor::Page *selectedPage() const;
+    QList<Vellor::Page *> selectedPages(bool wholeRows) const;
+    // Both pages of the one selected pair row of the thumbnail view, else two nulls.
+    QPair<Vellor::Page *, Vellor::Page *> selectedPagePair() const;
+    Vellor::Page *pageAt(const QPoint &pos) const;
+    Vellor::Page *pageAt(int row, int column) const;
+    int itemTypeAt(const QPoint &pos) const;
+
+    static Vellor::Page *pageOf(const QTreeWidgetItem *item, int column);
+
+signals:
+    void itemMoved(QList<Vellor::Page *> pages, int index);
+    void itemEdited(int index, QString text);
+    void itemPropertyChanged(Vellor::Page *page);
+
+public slots:
+    void dataModified(QWidget *editor);
+    void changePageName(QString name);
+    void changePageIndex(QString number);
+    void changePageProperty(int flag);
+
+protected:
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    void drawRow(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+
+private:
+    QTreeWidgetItem *bookItem() const;
+    int usedColumns(const QTreeWidgetItem *item) const;
+    void markBookModified(Vellor::Page *page);
+
+    FileBrowserDelegate *m_delegate;
+    QList<QTreeWidgetItem *> m_draggedItems;
+    int m_viewMode = TitleView;
+};

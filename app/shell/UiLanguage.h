@@ -1,0 +1,30 @@
+#pragma once
+// The translations installed beside the program: message files "px2_<code>.qm" in the folder
+// "locale" of the program's folder, each naming its language by its translation of "English".
+
+#include <QList>
+#include <QString>
+
+class UiLanguage
+{
+public:
+    struct Entry
+    {
+        QString code;
+        // The file's own name for its language; empty when the file has none.
+        QString name;
+        QString fileName;
+    };
+
+    static QString localeFolder();
+    // The path QTranslator::load is given for a language code (without the ".qm").
+    static QString translationPath(const QString &code);
+    // The loadable translations in file-name order; a file that does not load is left out
+    // with a warning.
+    static QList<Entry> installed();
+    // The text between the first underscore and the ".qm".
+    static QString codeOf(const QString &fileName);
+
+private:
+    UiLanguage() = delete;
+};
