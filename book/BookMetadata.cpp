@@ -25,10 +25,7 @@ const qint64 kChildrensBookMaxFileSize = 262144;
 const qint64 kMaxFileSize = 819200;
 const int kMinimumWidth = 400;
 
-Vellor::Log::Logger *log()
-{
-    return Vellor::Log::Logger::logger(QStringLiteral("FixedLayoutBook.BookMetadata"));
-}
+PX_LOGGER("FixedLayoutBook.BookMetadata")
 
 bool canWrite(const QString &path)
 {
@@ -150,7 +147,7 @@ void BookMetadata::importCoverImage(const QString &opfPath)
     const QString target = QFileUtils::uniqueFilePath(folder, kCoverImageId, suffix);
 
     if (!QFileInfo(m_coverImage.path()).isFile()) {
-        log()->error(QStringLiteral("Image file given for scaling does not exist"));
+        logger()->error(QStringLiteral("Image file given for scaling does not exist"));
         return;
     }
 
@@ -165,10 +162,10 @@ void BookMetadata::importCoverImage(const QString &opfPath)
 
 bool BookMetadata::scaleImageFile(const QString &sourcePath, const QString &targetPath, QString *writtenPath)
 {
-    log()->info(QStringLiteral("Scaling the image"));
+    logger()->info(QStringLiteral("Scaling the image"));
     const QImage image = ImageUtils::loadImage(sourcePath);
     if (image.isNull()) {
-        log()->error(QStringLiteral("Image failed to load for pane detection"));
+        logger()->error(QStringLiteral("Image failed to load for pane detection"));
         return false;
     }
     const qint64 limit = maxFileSize();
@@ -180,10 +177,10 @@ bool BookMetadata::scaleImageFile(const QString &sourcePath, const QString &targ
         const qint64 size = QFileInfo(sourcePath).size();
         if (size < limit && image.width() > kMinimumWidth) {
             if (!QFile::copy(sourcePath, target)) {
-                log()->error(QStringLiteral("Failed to save scaled image"));
+                logger()->error(QStringLiteral("Failed to save scaled image"));
                 return false;
             }
-            log()->info(QStringLiteral("Scaling not done for %1, since the image meets the guidelines.").arg(target));
+            logger()->info(QStringLiteral("Scaling not done for %1, since the image meets the guidelines.").arg(target));
             if (writtenPath)
                 *writtenPath = target;
             return true;
@@ -195,7 +192,7 @@ bool BookMetadata::scaleImageFile(const QString &sourcePath, const QString &targ
     QImage result;
     scaleImageForGuidelines(image, limit, &result, target);
     if (result.isNull()) {
-        log()->error(QStringLiteral("Image scaling failed!"));
+        logger()->error(QStringLiteral("Image scaling failed!"));
         return false;
     }
     if (writtenPath)
@@ -208,7 +205,7 @@ bool BookMetadata::scaleImageForGuidelines(const QImage &image, qint64 maxFileSi
 {
     // The cover follows the same limits and steps as a page image.
     QImage scaled;
-    const auto outcome = Vellor::PageImageScaler::writeWithinLimits(image, path, maxFileSize, &scaled, log());
+    const auto outcome = Vellor::PageImageScaler::writeWithinLimits(image, path, maxFileSize, &scaled, logger());
     if (result && !scaled.isNull())
         *result = scaled;
     return outcome == Vellor::PageImageScaler::Outcome::WithinLimit;
@@ -226,7 +223,7 @@ bool BookMetadata::importTocPage(const QString &opfPath)
     // A page that already lies in the package's folder needs no copy.
     const bool alreadyThere = page.exists() && page.canonicalFilePath() == QFileInfo(folder.absoluteFilePath(fileName)).canonicalFilePath();
     if (!alreadyThere && !QFileUtils::copyPageWithDependencies(m_tocPage, folder, fileName)) {
-        log()->warn(QStringLiteral("Table of contents page %1 could not be imported").arg(m_tocPage));
+        logger()->warn(QStringLiteral("Table of contents page %1 could not be imported").arg(m_tocPage));
         return false;
     }
     m_tocPage = fileName;
@@ -236,9 +233,9 @@ bool BookMetadata::importTocPage(const QString &opfPath)
 
 QString BookMetadata::updateSourceStamp()
 {
-    log()->info(QStringLiteral("Previous source was ") + m_source);
+    logger()->info(QStringLiteral("Previous source was ") + m_source);
     QString stamp = buildId();
-    log()->info(QStringLiteral("Current stamp is ") + stamp);
+    logger()->info(QStringLiteral("Current stamp is ") + stamp);
 
     if (!m_source.isEmpty()) {
         if (!m_source.contains(kProductCode)) {

@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 
+#include "BookType.h"
 #include "ComicPage.h"
 #include "Constants.h"
 #include "OPFDocument.h"
@@ -14,14 +15,7 @@
 
 namespace Vellor {
 
-namespace {
-
-Log::Logger *logger()
-{
-    return Log::Logger::logger(QStringLiteral("FixedLayoutBook.ComicBook"));
-}
-
-} // namespace
+PX_LOGGER("FixedLayoutBook.ComicBook")
 
 ComicBook::ComicBook(const QString &opfPath)
     : FixedLayoutBook(opfPath)
@@ -32,9 +26,9 @@ ComicBook::ComicBook(const QString &opfPath)
     m_bookDirectory = QFileInfo(opfPath).absoluteDir().absolutePath();
     createBookFolders();
     parseOPF();
-    if (m_metadata.orientation() == 2)
-        m_metadata.setOrientation(0);
-    m_metadata.bookType = 0;
+    if (m_metadata.orientation() == BookMetadata::None)
+        m_metadata.setOrientation(BookMetadata::Portrait);
+    m_metadata.bookType = ComicBookType;
     initBookFolders();
     loadBorderSettings();
     updateStyleSheet();
@@ -61,7 +55,7 @@ ComicBook::~ComicBook() = default;
 
 int ComicBook::bookType() const
 {
-    return 0;
+    return ComicBookType;
 }
 
 Page *ComicBook::addPage(QString filePath, QString title)

@@ -36,10 +36,7 @@ namespace Vellor {
 
 namespace {
 
-Log::Logger *log()
-{
-    return Log::Logger::logger(QStringLiteral("FixedLayoutBook.ComicBook.ComicPage"));
-}
+PX_LOGGER("FixedLayoutBook.ComicBook.ComicPage")
 
 const QString kComicEditScript = QStringLiteral(":/js/js/comic-edit.js");
 const QString kEditingStyleClass = QStringLiteral("data-app-orvn-lx-editing-style");
@@ -62,33 +59,21 @@ QDomElement styleSheetLink(QDomDocument &doc, const QString &href, const QString
 } // namespace
 
 ComicPage::ComicPage(const QString &filePath, const QString &pageName, FixedLayoutBook *book)
-    : Page(filePath, book)
+    : Page(filePath, pageName, book)
 {
-    init(pageName);
     parsePage();
 }
 
 ComicPage::ComicPage(const QString &imageFolder, const QString &filePath, const QString &pageName,
                      FixedLayoutBook *book)
-    : Page(filePath, book)
+    : Page(imageFolder, filePath, pageName, book)
 {
-    init(pageName);
-    this->imageFolder = imageFolder;
-    setDirty();
     parsePage();
 }
 
-void ComicPage::init(const QString &name)
+Log::Logger *ComicPage::kindLogger() const
 {
-    pageName = name;
-    const BookMetadata metadata = book->bookMetadata();
-    pageSize = QSize(metadata.originalWidth(), metadata.originalHeight());
-    displaySize = pageSize;
-}
-
-ComicPage::~ComicPage()
-{
-    delete editedHtml;
+    return logger();
 }
 
 // ---- Generated page document ----
@@ -109,7 +94,7 @@ QString *ComicPage::getHTML()
 
 QDomElement ComicPage::createHead(QDomDocument &doc)
 {
-    log()->info(QStringLiteral("Creating head tag for comic page"));
+    logger()->info(QStringLiteral("Creating head tag for comic page"));
     QDomElement head = doc.createElement(QStringLiteral("head"));
     head.appendChild(styleSheetLink(doc, QFileUtils::relativePath(filePath, book->templateCssPath()),
                                     kTemplateStyleMarker));
@@ -118,7 +103,7 @@ QDomElement ComicPage::createHead(QDomDocument &doc)
         head.appendChild(styleSheetLink(doc, QFileUtils::relativePath(filePath, book->fontsCssPath()),
                                         kFontStyleMarker));
     if (!pageCssPath.isEmpty()) {
-        log()->info(QStringLiteral("Creating page level CSS link"));
+        logger()->info(QStringLiteral("Creating page level CSS link"));
         head.appendChild(styleSheetLink(doc, pageCssPath, kCreatedStyleAttribute));
     }
     QDomElement meta = doc.createElement(QStringLiteral("meta"));
@@ -139,7 +124,7 @@ QString ComicPage::relativeImageSrc() const
 
 QDomElement ComicPage::createBody(QDomDocument &doc)
 {
-    log()->info(QStringLiteral("Creating body tag for comic page"));
+    logger()->info(QStringLiteral("Creating body tag for comic page"));
     completeScaling();
 
     QDomElement body = doc.createElement(QStringLiteral("body"));
@@ -154,7 +139,7 @@ QDomElement ComicPage::createBody(QDomDocument &doc)
     imageDiv.appendChild(image);
 
     if (pageCssPath.isEmpty()) {
-        log()->info(QStringLiteral("Creating page level CSS as there is none"));
+        logger()->info(QStringLiteral("Creating page level CSS as there is none"));
         setPageLevelCSS(PanelMarkup::defaultPageLevelCss(displaySize, pageSize));
     }
 
@@ -211,7 +196,7 @@ void ComicPage::loadIntoView(Utils::LXQWebView *view)
 {
     QWebFrame *frame = view->page()->mainFrame();
     if (!regenerateHtml && editedHtml && !editedHtml->isEmpty()) {
-        log()->info(QStringLiteral("Loading HTML already edited HTML"));
+        logger()->info(QStringLiteral("Loading HTML already edited HTML"));
         // Compared with the page file as this view serialises it: the fresh view holds
         // nothing, and comparing with it would mark the book modified whenever the page is
         // only looked at.
@@ -221,19 +206,19 @@ void ComicPage::loadIntoView(Utils::LXQWebView *view)
             stored = frame->toHtml();
         }
         if (!QDomUtils::compareHTML(*editedHtml, stored)) {
-            log()->info(QStringLiteral("Book is dirty, file and model are different"));
+            logger()->info(QStringLiteral("Book is dirty, file and model are different"));
             setBookModified();
         } else {
-            log()->debug(QStringLiteral("Book not dirty"));
+            logger()->debug(QStringLiteral("Book not dirty"));
         }
         frame->setHtml(*editedHtml, QUrl());
         return;
     }
     if (QFileUtils::fileExists(filePath) && !regenerateHtml) {
-        log()->info(QStringLiteral("Reading HTML for comic page from file for loading HTML"));
+        logger()->info(QStringLiteral("Reading HTML for comic page from file for loading HTML"));
         frame->setContent(pageFileForView(), QString(), QUrl());
     } else {
-        log()->info(QStringLiteral("Generating HTML for comic page for loading HTML"));
+        logger()->info(QStringLiteral("Generating HTML for comic page for loading HTML"));
         QString *html = getHTML();
         frame->setHtml(*html, QUrl());
         delete html;
@@ -249,7 +234,7 @@ void ComicPage::loadIntoView(Utils::LXQWebView *view)
 QString *ComicPage::getDesignViewHTML()
 {
     parsePage();
-    log()->info(QStringLiteral("Get design view HTML for comic page"));
+    logger()->info(QStringLiteral("Get design view HTML for comic page"));
     completeScaling();
     auto view = hiddenView();
     loadIntoView(view.get());
@@ -261,7 +246,7 @@ QString *ComicPage::getDesignViewHTML()
 
 void ComicPage::prepareDesignView(QWebElement &root)
 {
-    log()->info(QStringLiteral("Modifying HTML for design view"));
+    logger()->info(QStringLiteral("Modifying HTML for design view"));
     HtmlUtils::injectScripts(root, JSUtils::resolveRequires(kComicEditScript, QStringList()), QString());
     addBookStyleSheetLinks(root);
     extractCreatedStyleSheets(root);
@@ -274,7 +259,7 @@ void ComicPage::injectEditingStyle(QWebElement &head)
     QWebElement style = HtmlUtils::appendElementToHead(head, {QStringLiteral("<style> </style>")},
                                                        QStringLiteral("style"));
     if (style.isNull()) {
-        log()->error(QStringLiteral("The editing style could not be added to the page"));
+        logger()->error(QStringLiteral("The editing style could not be added to the page"));
         return;
     }
     style.addClass(kEditingStyleClass);
@@ -289,13 +274,13 @@ void ComicPage::injectEditingStyle(QWebElement &head)
 
 QString *ComicPage::getEditedHTML()
 {
-    log()->info(QStringLiteral("Get edited HTML for comic page"));
+    logger()->info(QStringLiteral("Get edited HTML for comic page"));
     auto view = hiddenView();
     loadIntoView(view.get());
     QWebFrame *frame = view->page()->mainFrame();
     QWebElement root = frame->documentElement();
     if (pageLevelCss && !pageLevelCss->trimmed().isEmpty()) {
-        log()->info(QStringLiteral("Added the page level created stylesheet to the HTML"));
+        logger()->info(QStringLiteral("Added the page level created stylesheet to the HTML"));
         applyPageLevelCSS(root, *pageLevelCss);
     }
     addBookStyleSheetLinks(root);
@@ -305,56 +290,38 @@ QString *ComicPage::getEditedHTML()
 void ComicPage::setEditedHTML(QString html)
 {
     if (html.isEmpty()) {
-        log()->warn(QStringLiteral("New Edited HTML is empty!!!"));
+        logger()->warn(QStringLiteral("New Edited HTML is empty!!!"));
         return;
     }
-    if (!editedHtml || *editedHtml != html)
-        markChanged();
-    delete editedHtml;
-    editedHtml = new QString(html);
-    parseContent(*editedHtml);
-}
-
-QString *ComicPage::getPageLevelCSS() const
-{
-    return pageLevelCss;
+    Page::setEditedHTML(html);
 }
 
 void ComicPage::setPageLevelCSS(const QString &css)
 {
     if (css.isEmpty()) {
-        log()->warn(QStringLiteral("New page level CSS is empty !!!"));
+        logger()->warn(QStringLiteral("New page level CSS is empty !!!"));
         return;
     }
     if (!pageLevelCss || *pageLevelCss != css)
         markChanged();
     if (pageLevelCss) {
-        log()->info(QStringLiteral("Discarding earlier page level CSS"));
+        logger()->info(QStringLiteral("Discarding earlier page level CSS"));
         delete pageLevelCss;
         pageLevelCss = nullptr;
     }
-    log()->info(QStringLiteral("Setting new page level CSS"));
+    logger()->info(QStringLiteral("Setting new page level CSS"));
     pageLevelCss = new QString(css);
 }
 
-void ComicPage::parsePage()
+void ComicPage::parseFile(const PageDocument &file, const QString &)
 {
-    if (!onUserInterfaceThread()) {
-        log()->warn(QStringLiteral("Parsing page: Non UI Thread"));
-        return;
-    }
-    if (!parsed) {
-        const PageDocument file(pageFileText());
-        noteFileContents(file);
-        parseDocument(file, file.isNull());
-        parsed = true;
-    }
+    parseDocument(file, file.isNull());
 }
 
 void ComicPage::parseContent(const QString &html)
 {
     if (!onUserInterfaceThread()) {
-        log()->warn(QStringLiteral("Comic Page Parsing: Non UI Thread"));
+        logger()->warn(QStringLiteral("Comic Page Parsing: Non UI Thread"));
         return;
     }
     parseDocument(PageDocument(html), html.isEmpty());
@@ -362,19 +329,19 @@ void ComicPage::parseContent(const QString &html)
 
 void ComicPage::parseDocument(const PageDocument &doc, bool empty)
 {
-    log()->info(QStringLiteral("Parsing comic Page content to update the model"));
+    logger()->info(QStringLiteral("Parsing comic Page content to update the model"));
     // Reading the model out of a page needs no layout and no script: no web view.
     if (!empty) {
         takeCreatedStyleSheets(doc);
         imagePath = imagePathIn(doc, false);
         imageFolder = QFileInfo(imagePath).absolutePath();
-        log()->info(QStringLiteral("Parsing comic page for counting number of panes"));
+        logger()->info(QStringLiteral("Parsing comic page for counting number of panes"));
         paneCount = doc.countElements(QStringLiteral("a"), QStringLiteral("class"), PanelMarkup::kMagnifyClass);
         if (doc.metaContent(QStringLiteral("generator")).startsWith(BookMetadata::productCode())) {
-            log()->info(QStringLiteral("Page generated by %1").arg(kProductName));
+            logger()->info(QStringLiteral("Page generated by %1").arg(kProductName));
             generatedByApp = true;
         } else {
-            log()->info(QStringLiteral("Non %1 generated page").arg(kProductName));
+            logger()->info(QStringLiteral("Non %1 generated page").arg(kProductName));
             generatedByApp = false;
         }
     }
@@ -383,7 +350,7 @@ void ComicPage::parseDocument(const PageDocument &doc, bool empty)
     // The header says the size; the pixels are decoded only for a thumbnail that is shown.
     const QSize size = imagePath.isEmpty() ? QSize() : ImageUtils::imageSize(imagePath);
     if (size.isEmpty()) {
-        log()->error(QStringLiteral("Error loading the image for size detection"));
+        logger()->error(QStringLiteral("Error loading the image for size detection"));
         return;
     }
     imageSize = size;
@@ -393,7 +360,7 @@ void ComicPage::parseDocument(const PageDocument &doc, bool empty)
 
 QString ComicPage::findImagePath(QWebElement root) const
 {
-    log()->info(QStringLiteral("Parsing comic page for image path"));
+    logger()->info(QStringLiteral("Parsing comic page for image path"));
     QWebElement image = root.findFirst(QStringLiteral("div img"));
     // Other tools put the page image straight into the body.
     if (image.isNull())
@@ -403,7 +370,7 @@ QString ComicPage::findImagePath(QWebElement root) const
 
 int ComicPage::countPanes(QWebElement root) const
 {
-    log()->info(QStringLiteral("Parsing comic page for counting number of panes"));
+    logger()->info(QStringLiteral("Parsing comic page for counting number of panes"));
     return root.findAll(QStringLiteral("a[class=%1]").arg(PanelMarkup::kMagnifyClass)).count();
 }
 
@@ -412,18 +379,11 @@ QString ComicPage::findGenerator(QWebElement root) const
     return root.findFirst(QStringLiteral("meta[name=generator]")).attribute(QStringLiteral("content"));
 }
 
-QString ComicPage::getPageName() const
-{
-    // Reading the page file fills the model the name falls back on.
-    const_cast<ComicPage *>(this)->parsePage();
-    return nameOrFileName();
-}
-
 void ComicPage::completeScaling()
 {
     if (!isScaling())
         return;
-    log()->info(QStringLiteral("Finishing the background scaling of the page image on this thread"));
+    logger()->info(QStringLiteral("Finishing the background scaling of the page image on this thread"));
     // Runs the job here when it is still queued, else waits for the pool thread.
     scalingJob.future().waitForFinished();
 }
@@ -461,11 +421,11 @@ bool ComicPage::detectRegions()
 {
     completeScaling();
     if (imageSize.width() < 1 || imageSize.height() < 1) {
-        log()->error(QStringLiteral("Scaling failed to return scaled size for pane detection"));
+        logger()->error(QStringLiteral("Scaling failed to return scaled size for pane detection"));
         emit emitConsoleMessage(tr("Panel detection failed: the page image cannot be read %1").arg(imagePath));
         return false;
     }
-    log()->info(QStringLiteral("<font style=\"color:orange\">Beginning Region Detection %1 </font>").arg(imagePath));
+    logger()->info(QStringLiteral("<font style=\"color:orange\">Beginning Region Detection %1 </font>").arg(imagePath));
     const qint64 start = QDateTime::currentMSecsSinceEpoch();
 
     RegionDetection::RegionDetector detector;
@@ -488,9 +448,9 @@ bool ComicPage::detectRegions()
         }
         if (copied) {
             path = copy.fileName();
-            log()->info(QStringLiteral("copied %1 to %2").arg(imagePath, path));
+            logger()->info(QStringLiteral("copied %1 to %2").arg(imagePath, path));
         } else {
-            log()->warn(QStringLiteral("Failed to copy %1 to %2. Using original file name.")
+            logger()->warn(QStringLiteral("Failed to copy %1 to %2. Using original file name.")
                             .arg(imagePath, copy.fileName()));
         }
     }
@@ -502,7 +462,7 @@ bool ComicPage::detectRegions()
     // An empty result also comes from an image the detector cannot read; that is a failed
     // run, not a page without panels.
     if (detected.empty() && !RegionDetection::isReadableImage(path.toStdString())) {
-        log()->error(QStringLiteral("Panel detection could not read the image %1").arg(imagePath));
+        logger()->error(QStringLiteral("Panel detection could not read the image %1").arg(imagePath));
         emit emitConsoleMessage(tr("Panel detection failed: the page image cannot be read %1").arg(imagePath));
         return false;
     }
@@ -510,7 +470,7 @@ bool ComicPage::detectRegions()
 
     regions = toPercentRegions(detected, imageSize.width(), imageSize.height());
     const qint64 elapsed = QDateTime::currentMSecsSinceEpoch() - start;
-    log()->info(QStringLiteral("%1 Found Regions in %2 %3 ( %4 sec) %5 %6")
+    logger()->info(QStringLiteral("%1 Found Regions in %2 %3 ( %4 sec) %5 %6")
                     .arg(QStringLiteral("<font style=\"color:green\">"), imagePath, QStringLiteral("<b>"),
                          elapsedSeconds(elapsed), QStringLiteral("</b>"), QStringLiteral("</font>")));
     regionsSorted = false;

@@ -30,15 +30,12 @@ public:
     // A new page; its scaled images go to imageFolder.
     ComicPage(const QString &imageFolder, const QString &filePath, const QString &pageName,
               FixedLayoutBook *book);
-    ~ComicPage() override;
 
     QString *getHTML() override;
     QString *getDesignViewHTML() override;
     QString *getEditedHTML() override;
+    // An empty text is refused: the page keeps what it has.
     void setEditedHTML(QString html) override;
-    QString *getPageLevelCSS() const override;
-    void parsePage() override;
-    QString getPageName() const override;
 
     void setPageLevelCSS(const QString &css);
     bool hasPanes() const { return paneCount > 0; }
@@ -70,7 +67,7 @@ public:
     void loadIntoView(Utils::LXQWebView *view);
     void prepareDesignView(QWebElement &root);
     void injectEditingStyle(QWebElement &head);
-    void parseContent(const QString &html);
+    void parseContent(const QString &html) override;
     QString findImagePath(QWebElement root) const;
     int countPanes(QWebElement root) const;
     QString findGenerator(QWebElement root) const;
@@ -86,15 +83,15 @@ public:
 
 protected:
     bool usesBookStyleSheets() const override { return true; }
+    Log::Logger *kindLogger() const override;
+    void parseFile(const PageDocument &file, const QString &text) override;
 
 private:
-    void init(const QString &pageName);
     // parseContent on a page already read; empty: the text was empty.
     void parseDocument(const PageDocument &doc, bool empty);
     QString relativeImageSrc() const;
 
     std::vector<PanelRegion> regions;
-    QString *editedHtml = nullptr;
     bool regenerateHtml = false;
     double magnificationFactor = 1.5;
     int paneCount = -1;

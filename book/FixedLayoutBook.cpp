@@ -15,14 +15,7 @@
 
 namespace Vellor {
 
-namespace {
-
-Log::Logger *logger()
-{
-    return Log::Logger::logger(QStringLiteral("FixedLayoutBook"));
-}
-
-} // namespace
+PX_LOGGER("FixedLayoutBook")
 
 FixedLayoutBook::FixedLayoutBook()
     : QObject(nullptr)
@@ -44,8 +37,8 @@ FixedLayoutBook::FixedLayoutBook(const QString &opfPath)
 
 FixedLayoutBook::~FixedLayoutBook()
 {
-    for (Page *page : m_pages)
-        delete page;
+    // The pages are children; they end before the documents they use, not after this body.
+    qDeleteAll(findChildren<Page *>(QString(), Qt::FindDirectChildrenOnly));
     m_pages.clear();
     delete m_opfDocument;
     delete m_ncxDocument;

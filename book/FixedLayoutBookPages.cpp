@@ -1,5 +1,6 @@
 #include "FixedLayoutBook.h"
 
+#include "BookType.h"
 #include "ComicPage.h"
 #include "MangaPage.h"
 #include "NcxDocument.h"
@@ -15,18 +16,11 @@
 
 namespace Vellor {
 
-namespace {
-
-Log::Logger *logger()
-{
-    return Log::Logger::logger(QStringLiteral("FixedLayoutBook"));
-}
-
-} // namespace
+PX_LOGGER("FixedLayoutBook")
 
 Page *FixedLayoutBook::insertPage(int bookType, int index)
 {
-    if (bookType != 0 && bookType != 2)
+    if (bookType != ComicBookType && bookType != MangaBookType)
         return nullptr;
     if (index < 0 || index > pageCount()) {
         logger()->warn(QStringLiteral("Refused to insert a page at %1: the book has %2 pages").arg(index).arg(pageCount()));
@@ -37,7 +31,7 @@ Page *FixedLayoutBook::insertPage(int bookType, int index)
     const QString path = QFileUtils::uniqueFilePath(m_htmlDirectory, QStringLiteral("Page-%1").arg(pageCount()),
                                                     QStringLiteral("html"));
     Page *page = nullptr;
-    if (bookType == 0)
+    if (bookType == ComicBookType)
         page = new ComicPage(m_scaledImagesDirectory, path, title, this);
     else
         page = new MangaPage(m_scaledImagesDirectory, path, title, this);

@@ -25,10 +25,7 @@ const QString kDefaultBookLogPath = QStringLiteral("misc/lx_book.log");
 const qint64 kBookLogMaxSize = 524288;
 const int kBookLogBackups = 1;
 
-Log::Logger *logger()
-{
-    return Log::Logger::logger(QStringLiteral("FixedLayoutBook"));
-}
+PX_LOGGER("FixedLayoutBook")
 
 bool sameFileContents(const QString &a, const QString &b)
 {

@@ -9,10 +9,7 @@
 
 namespace {
 
-Vellor::Log::Logger *log()
-{
-    return Vellor::Log::Logger::logger(QStringLiteral("HtmlDependenciesTracker"));
-}
+PX_LOGGER("HtmlDependenciesTracker")
 
 // Answers a refused request with an error, without touching the network or the disk.
 class RefusedReply : public QNetworkReply
@@ -59,10 +56,10 @@ QNetworkReply *HtmlDependenciesTracker::createRequest(Operation op, const QNetwo
                                                       QIODevice *outgoingData)
 {
     const QUrl url = request.url();
-    log()->debug(QStringLiteral("Adding file %1").arg(url.toString()));
+    logger()->debug(QStringLiteral("Adding file %1").arg(url.toString()));
     const QString local = url.toLocalFile();
     if (local == m_pagePath || (!local.isEmpty() && QFileInfo(local) == QFileInfo(m_pagePath))) {
-        log()->debug(QStringLiteral("Ignored file %1").arg(local));
+        logger()->debug(QStringLiteral("Ignored file %1").arg(local));
         return track(QNetworkAccessManager::createRequest(op, request, outgoingData));
     }
 
@@ -71,7 +68,7 @@ QNetworkReply *HtmlDependenciesTracker::createRequest(Operation op, const QNetwo
     const QString pageFolder = QFileInfo(m_pagePath).absoluteDir().canonicalPath();
     const QString canonical = local.isEmpty() ? QString() : QFileInfo(local).canonicalFilePath();
     if (op != GetOperation || pageFolder.isEmpty() || canonical.isEmpty() || !isInside(pageFolder, canonical)) {
-        log()->warn(QStringLiteral("Refused %1: not a file of the page's folder").arg(url.toString()));
+        logger()->warn(QStringLiteral("Refused %1: not a file of the page's folder").arg(url.toString()));
         return track(new RefusedReply(op, request, this));
     }
 
@@ -79,10 +76,10 @@ QNetworkReply *HtmlDependenciesTracker::createRequest(Operation op, const QNetwo
     const QString target = m_targetDir.absoluteFilePath(relative);
     const QString targetFolder = QFileInfo(target).absolutePath();
     if (!QDir().mkpath(targetFolder))
-        log()->warn(QStringLiteral("Failed creating path %1").arg(targetFolder));
-    log()->debug(QStringLiteral("Copying %1 to %2").arg(local, target));
+        logger()->warn(QStringLiteral("Failed creating path %1").arg(targetFolder));
+    logger()->debug(QStringLiteral("Copying %1 to %2").arg(local, target));
     if (!QFileInfo(canonical).isFile() || !QFile::copy(canonical, target))
-        log()->warn(QStringLiteral("Failed copying %1 to %2").arg(local, target));
+        logger()->warn(QStringLiteral("Failed copying %1 to %2").arg(local, target));
     return track(QNetworkAccessManager::createRequest(op, request, outgoingData));
 }
 

@@ -22,10 +22,7 @@ namespace Vellor {
 
 namespace {
 
-Log::Logger *log()
-{
-    return Log::Logger::logger(QStringLiteral("KidsBookPage"));
-}
+PX_LOGGER("KidsBookPage")
 
 const QString kLoaderScript = QStringLiteral(":/js/js/kids-book-edit-loader.js");
 
@@ -61,7 +58,7 @@ QString KidsBookPage::getPageName() const
 void KidsBookPage::setEditedHTML(QString html)
 {
     if (html.isEmpty()) {
-        log()->warn(QStringLiteral("New Edited HTML is empty!!!"));
+        logger()->warn(QStringLiteral("New Edited HTML is empty!!!"));
         return;
     }
     delete editedHtml;
@@ -71,7 +68,7 @@ void KidsBookPage::setEditedHTML(QString html)
 void KidsBookPage::setPageLevelCSS(const QString &css)
 {
     if (css.isEmpty()) {
-        log()->warn(QStringLiteral("New page level CSS is empty !!!"));
+        logger()->warn(QStringLiteral("New page level CSS is empty !!!"));
         return;
     }
     delete pageLevelCss;
@@ -87,10 +84,10 @@ void KidsBookPage::loadIntoView(Utils::LXQWebView *view)
         return;
     }
     if (QDomUtils::compareHTML(*editedHtml, frame->toPlainText())) {
-        log()->debug(QStringLiteral("Book not dirty."));
+        logger()->debug(QStringLiteral("Book not dirty."));
         return;
     }
-    log()->debug(QStringLiteral("Book is dirty"));
+    logger()->debug(QStringLiteral("Book is dirty"));
     if (book)
         book->setModified();
     frame->setHtml(*editedHtml, QUrl());

@@ -18,10 +18,7 @@ const QString kLockSalt = QStringLiteral("zmxqwvbnpoiuytrelkjhgfdsaqp");
 const QString kDeviceModeKey = QStringLiteral("device-mode");
 const int kMaxRecentFiles = 10;
 
-Vellor::Log::Logger *log()
-{
-    return Vellor::Log::Logger::logger(QStringLiteral("LXSettings"));
-}
+PX_LOGGER("LXSettings")
 
 } // namespace
 
@@ -52,7 +49,7 @@ QString LXSettings::deviceMode()
     const QString mode = value(kDeviceModeKey, kTabletDeviceName).toString();
     if (kDeviceModes.contains(mode))
         return mode;
-    log()->warn(QStringLiteral("Settings: Invalid Device Mode. Fallback to Vellor Ember"));
+    logger()->warn(QStringLiteral("Settings: Invalid Device Mode. Fallback to Vellor Ember"));
     return kDeviceModes.first();
 }
 
@@ -72,7 +69,7 @@ void LXSettings::deviceDimensions(int bookType, bool landscape, int *width, int 
     } else if (mode == kEinkDeviceName) {
         shortSide = 758;
     } else {
-        log()->warn(QStringLiteral("Cannot Get Dimension for Device. Invalid Device Mode!"));
+        logger()->warn(QStringLiteral("Cannot Get Dimension for Device. Invalid Device Mode!"));
     }
     const int longSide = 1024;
     if (width)
@@ -107,12 +104,12 @@ bool LXSettings::isAttributeEnabled(int attribute)
 {
     const QString key = m_attributeKeys.value(attribute);
     if (key.isEmpty()) {
-        log()->error(QStringLiteral("Failed to find string mapping for the attribtue"));
+        logger()->error(QStringLiteral("Failed to find string mapping for the attribtue"));
         return false;
     }
     const QString expected = m_expectedDigests.value(attribute);
     if (expected.isEmpty()) {
-        log()->error(QStringLiteral("Failed to find expected value for the attribtue"));
+        logger()->error(QStringLiteral("Failed to find expected value for the attribtue"));
         return false;
     }
     // A settings object of its own, so that worker threads never share this one's state;

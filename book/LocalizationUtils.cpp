@@ -17,10 +17,7 @@ const QString kNativeSettingsPath =
     QStringLiteral("PX2");
 const QString kNativeLanguageValue = QStringLiteral("Language");
 
-Vellor::Log::Logger *log()
-{
-    return Vellor::Log::Logger::logger(QStringLiteral("LocalizationUtils"));
-}
+PX_LOGGER("LocalizationUtils")
 
 } // namespace
 
@@ -51,10 +48,10 @@ QString LocalizationUtils::defaultLocale()
     const QString value =
         NativeRegistry::value(kNativeSettingsPath, kNativeLanguageValue, kDefaultLocale).toString();
     if (kSupportedLocales.contains(value)) {
-        log()->info(QStringLiteral("Using %1").arg(value));
+        logger()->info(QStringLiteral("Using %1").arg(value));
         return value;
     }
-    log()->warn(QStringLiteral("Falling back to default locale"));
+    logger()->warn(QStringLiteral("Falling back to default locale"));
     return kDefaultLocale;
 }
 

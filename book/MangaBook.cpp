@@ -1,5 +1,6 @@
 #include "MangaBook.h"
 
+#include "BookType.h"
 #include "MangaPage.h"
 #include "OPFDocument.h"
 #include "TocDocument.h"
@@ -10,14 +11,7 @@
 
 namespace Vellor {
 
-namespace {
-
-Log::Logger *logger()
-{
-    return Log::Logger::logger(QStringLiteral("FixedLayoutBook.ComicBook"));
-}
-
-} // namespace
+PX_LOGGER("FixedLayoutBook.ComicBook")
 
 MangaBook::MangaBook(const QString &opfPath)
     : FixedLayoutBook(opfPath)
@@ -28,7 +22,7 @@ MangaBook::MangaBook(const QString &opfPath)
     m_bookDirectory = QFileInfo(opfPath).absoluteDir().absolutePath();
     createBookFolders();
     parseOPF();
-    m_metadata.bookType = 2;
+    m_metadata.bookType = MangaBookType;
     initBookFolders();
     m_tocDocument = new TocDocument(m_ncxDocument, m_metadata);
 }
@@ -51,7 +45,7 @@ MangaBook::~MangaBook() = default;
 
 int MangaBook::bookType() const
 {
-    return 2;
+    return MangaBookType;
 }
 
 Page *MangaBook::addPage(QString filePath, QString title)

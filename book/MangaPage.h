@@ -20,15 +20,10 @@ public:
     MangaPage(const QString &filePath, const QString &pageName, FixedLayoutBook *book);
     // A new page; its file is written by the next save.
     MangaPage(const QString &imageFolder, const QString &filePath, const QString &pageName, FixedLayoutBook *book);
-    ~MangaPage() override;
 
     QString *getHTML() override;
     QString *getDesignViewHTML() override;
     QString *getEditedHTML() override;
-    void setEditedHTML(QString html) override;
-    QString *getPageLevelCSS() const override;
-    void parsePage() override;
-    QString getPageName() const override;
 
     QSize getImageSize() const { return imageSize; }
     QSize getDisplaySize() const { return displaySize; }
@@ -38,14 +33,14 @@ public:
 
     static QString findGenerator(QWebElement root);
 
+protected:
+    void parseContent(const QString &html) override;
+    Log::Logger *kindLogger() const override;
+
 private:
-    void init(const QString &name);
     QDomElement createHead(QDomDocument doc);
     QDomElement createBody(QDomDocument doc);
-    void parseContent(const QString &html);
     QString findImagePath(QWebElement root) const;
-
-    QString *editedHtml = nullptr;
 };
 
 } // namespace Vellor

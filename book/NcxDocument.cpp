@@ -16,10 +16,7 @@ namespace {
 const QString kTemplatePath = QStringLiteral(":/html/ncx/template.toc.ncx");
 const QString kNcxHref = QStringLiteral("toc.ncx");
 
-Vellor::Log::Logger *logger()
-{
-    return Vellor::Log::Logger::logger(QStringLiteral("FixedLayoutBook.NcxDocument"));
-}
+PX_LOGGER("FixedLayoutBook.NcxDocument")
 
 // Whether path ends with tail at a path boundary, so "a/Page-11.html" is not taken for
 // "1.html". An empty tail never matches.

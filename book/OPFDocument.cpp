@@ -25,10 +25,7 @@ const QString kNcxMediaType = QStringLiteral("application/x-dtbncx+xml");
 // Page pairing bits and their spine words.
 enum Flag { FacingPageLeft = 1, FacingPageRight = 2, PageSpreadLeft = 4, PageSpreadRight = 8, LayoutBlank = 16 };
 
-Logger *logger()
-{
-    return Logger::logger(QStringLiteral("FixedLayoutBook.OPFDocument"));
-}
+PX_LOGGER("FixedLayoutBook.OPFDocument")
 
 QDomElement firstElement(const QDomNode &root, const QString &tag)
 {

@@ -1,5 +1,6 @@
 #include "Page.h"
 
+#include "BookMetadata.h"
 #include "Constants.h"
 #include "FixedLayoutBook.h"
 #include "HtmlUtils.h"
@@ -22,10 +23,7 @@ namespace Vellor {
 
 namespace {
 
-Log::Logger *logger()
-{
-    return Log::Logger::logger(QStringLiteral("FixedLayoutBook.Page"));
-}
+PX_LOGGER("FixedLayoutBook.Page")
 
 QString createdLinkSelector(const QString &value)
 {
@@ -41,11 +39,30 @@ Page::Page(const QString &filePath, FixedLayoutBook *book)
 {
 }
 
+Page::Page(const QString &filePath, const QString &pageName, FixedLayoutBook *book)
+    : Page(filePath, book)
+{
+    this->pageName = pageName;
+    if (book) {
+        const BookMetadata metadata = book->bookMetadata();
+        pageSize = QSize(metadata.originalWidth(), metadata.originalHeight());
+    }
+    displaySize = pageSize;
+}
+
+Page::Page(const QString &imageFolder, const QString &filePath, const QString &pageName, FixedLayoutBook *book)
+    : Page(filePath, pageName, book)
+{
+    this->imageFolder = imageFolder;
+    setDirty();
+}
+
 Page::~Page()
 {
     // A running scaling job writes into this page; let it end first.
     QFuture<void> future = scalingJob.future();
     future.waitForFinished();
+    delete editedHtml;
     delete pageLevelCss;
     delete thumbnail;
 }
@@ -185,7 +202,42 @@ bool Page::isDirty() const
 
 void Page::parsePage()
 {
-    parsed = true;
+    if (!onUserInterfaceThread()) {
+        kindLogger()->warn(QStringLiteral("Parsing page: Non UI Thread"));
+        return;
+    }
+    if (!parsed) {
+        const QString text = filePath.isEmpty() ? QString() : pageFileText();
+        const PageDocument file(text);
+        noteFileContents(file);
+        parseFile(file, text);
+        parsed = true;
+    }
+}
+
+void Page::parseFile(const PageDocument &, const QString &text)
+{
+    parseContent(text);
+}
+
+Log::Logger *Page::kindLogger() const
+{
+    return logger();
+}
+
+QString Page::getPageName() const
+{
+    const_cast<Page *>(this)->parsePage();
+    return nameOrFileName();
+}
+
+void Page::setEditedHTML(QString html)
+{
+    if (!editedHtml || *editedHtml != html)
+        markChanged();
+    delete editedHtml;
+    editedHtml = new QString(html);
+    parseContent(*editedHtml);
 }
 
 void Page::setPairingFlag(int flag)

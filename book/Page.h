@@ -18,6 +18,8 @@ extern const QString kTemplateStyleMarker;
 
 namespace Vellor {
 
+namespace Log { class Logger; }
+
 class FixedLayoutBook;
 class Page;
 
@@ -54,6 +56,7 @@ class Page : public QObject
     Q_OBJECT
 
 public:
+    // The book owns the page as its Qt parent; its page list only orders them.
     Page(const QString &filePath, FixedLayoutBook *book);
     ~Page() override;
 
@@ -61,9 +64,10 @@ public:
     virtual QString *getHTML() = 0;
     virtual QString *getDesignViewHTML() = 0;
     virtual QString *getEditedHTML() = 0;
-    virtual void setEditedHTML(QString html) = 0;
+    // Keeps html as the page's text and reads the model out of it; a different text is a change.
+    virtual void setEditedHTML(QString html);
     // The page's own text (the caller must not delete it); null when the page keeps none.
-    virtual QString *getPageLevelCSS() const = 0;
+    virtual QString *getPageLevelCSS() const { return pageLevelCss; }
 
     // Writes the page file. On failure the page stays dirty, the failure is logged and
     // announced on the console, and false is returned.
@@ -73,8 +77,10 @@ public:
     bool needsSave() const;
     virtual void setDirty();
     virtual bool isDirty() const;
+    // Reads the page file (or the page made for a spine image) into the model, once.
     virtual void parsePage();
-    virtual QString getPageName() const = 0;
+    // Parses the page first: reading the page file fills the model the name falls back on.
+    virtual QString getPageName() const;
 
     QString getFilePath() const { return filePath; }
     FixedLayoutBook *getBook() const { return book; }
@@ -113,6 +119,17 @@ signals:
     void emitConsoleDebugMessage(QString message);
 
 protected:
+    // A page read from the package: its name, and the page size from the book's metadata.
+    Page(const QString &filePath, const QString &pageName, FixedLayoutBook *book);
+    // A new page whose scaled images go to imageFolder; dirty until its file is written.
+    Page(const QString &imageFolder, const QString &filePath, const QString &pageName, FixedLayoutBook *book);
+
+    // Reads the kind's model out of a page text.
+    virtual void parseContent(const QString &html) { Q_UNUSED(html) }
+    // Reads the kind's model out of the page file, parsed and as text.
+    virtual void parseFile(const PageDocument &file, const QString &text);
+    // The logger the kind's parsing reports to.
+    virtual Log::Logger *kindLogger() const;
     // The text of the page file; for a page made for an image of the spine that has no file
     // yet, a page that shows the image.
     QString pageFileText();
@@ -145,6 +162,7 @@ protected:
     QString filePath;
     QString pageCssPath;
     QString *pageLevelCss = nullptr;
+    QString *editedHtml = nullptr;
     QString pageName;
     FixedLayoutBook *book = nullptr;
     ScalingJob scalingJob;

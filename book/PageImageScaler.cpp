@@ -1,5 +1,6 @@
 #include "PageImageScaler.h"
 
+#include "BookType.h"
 #include "platform/Logger.h"
 
 #include <QFileInfo>
@@ -10,7 +11,7 @@ namespace Vellor {
 
 qint64 PageImageScaler::sizeLimit(int bookType)
 {
-    return bookType == 1 ? kChildrensBookSizeLimit : kSizeLimit;
+    return bookType == ChildrensBookType ? kChildrensBookSizeLimit : kSizeLimit;
 }
 
 QSize PageImageScaler::fitSize(const QSize &image, const QSize &box)

@@ -15,10 +15,7 @@ using Vellor::Log::Logger;
 
 namespace {
 
-Logger *logger()
-{
-    return Logger::logger(QStringLiteral("QDomUtils"));
-}
+PX_LOGGER("QDomUtils")
 
 QString bodyOf(const QString &html)
 {

@@ -29,10 +29,7 @@
 
 namespace {
 
-Vellor::Log::Logger *log()
-{
-    return Vellor::Log::Logger::logger(QStringLiteral("QFileUtils"));
-}
+PX_LOGGER("QFileUtils")
 
 const int kMaxCreateAttempts = 1000;
 
@@ -48,20 +45,20 @@ bool writeWithCodec(const QString &path, const QString &text, const char *codecN
     const QFileInfo target(path);
     QTemporaryFile file(target.absolutePath() + QStringLiteral("/.") + target.fileName() + QStringLiteral(".XXXXXX"));
     if (!file.open()) {
-        log()->warn(QStringLiteral("Could not open %1 for writing: %2").arg(path, file.errorString()));
+        logger()->warn(QStringLiteral("Could not open %1 for writing: %2").arg(path, file.errorString()));
         return false;
     }
     const QFileDevice::Permissions permissions = target.exists()
         ? QFile::permissions(path)
         : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
     if (file.write(bytes) != bytes.size() || !file.flush()) {
-        log()->warn(QStringLiteral("Could not write %1: %2").arg(path, file.errorString()));
+        logger()->warn(QStringLiteral("Could not write %1: %2").arg(path, file.errorString()));
         return false;
     }
     file.setPermissions(permissions);
     file.close();
     if (::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(path).constData()) != 0) {
-        log()->warn(QStringLiteral("Could not write %1: %2").arg(path, QString::fromLocal8Bit(strerror(errno))));
+        logger()->warn(QStringLiteral("Could not write %1: %2").arg(path, QString::fromLocal8Bit(strerror(errno))));
         return false;
     }
     file.setAutoRemove(false);
@@ -84,7 +81,7 @@ QDir QFileUtils::createTempDirectory(const QString &prefix)
         if (errno != EEXIST)
             break;
     }
-    log()->error(QStringLiteral("Could not create a temporary folder %1").arg(candidate));
+    logger()->error(QStringLiteral("Could not create a temporary folder %1").arg(candidate));
     return QDir(candidate);
 }
 
@@ -97,7 +94,7 @@ QString QFileUtils::createUniqueDirectory(const QDir &parent, const QString &nam
         ok = parent.mkdir(created);
     }
     if (!ok)
-        log()->error(QStringLiteral("Could not create a folder %1 in %2").arg(name, parent.absolutePath()));
+        logger()->error(QStringLiteral("Could not create a folder %1 in %2").arg(name, parent.absolutePath()));
     return parent.absoluteFilePath(created);
 }
 
@@ -236,8 +233,8 @@ bool QFileUtils::copyPageWithDependencies(const QString &pagePath, const QDir &t
 {
     const QString target = targetDir.absoluteFilePath(fileName);
     if (!QFile::copy(pagePath, target)) {
-        log()->warn(QStringLiteral("File %1 could not be copied!").arg(pagePath));
-        log()->debug(target);
+        logger()->warn(QStringLiteral("File %1 could not be copied!").arg(pagePath));
+        logger()->debug(target);
         return false;
     }
 

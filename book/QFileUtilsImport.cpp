@@ -18,10 +18,7 @@
 
 namespace {
 
-Vellor::Log::Logger *importLog()
-{
-    return Vellor::Log::Logger::logger(QStringLiteral("QFileUtils"));
-}
+PX_LOGGER("QFileUtils")
 
 QString translate(const char *text)
 {
@@ -42,7 +39,7 @@ QString extractFolderFor(const QString &bookFile)
 
 void report(QString *message, const QString &text)
 {
-    importLog()->warn(text);
+    logger()->warn(text);
     if (message)
         *message = text;
 }
@@ -95,13 +92,13 @@ QString QFileUtils::opfPathFor(const QString &bookFile, QString *message)
 
 QString QFileUtils::importEpub(const QString &epubFile, QString *message)
 {
-    importLog()->info(QStringLiteral("Extracting OPF"));
-    importLog()->debug(epubFile);
+    logger()->info(QStringLiteral("Extracting OPF"));
+    logger()->debug(epubFile);
     const QString folder = extractFolderFor(epubFile);
     EPubImporter importer;
     std::unique_ptr<EPub> epub(folder.isEmpty() ? nullptr : importer.import(epubFile, folder));
     if (!epub) {
-        importLog()->error(QStringLiteral("Failed to import EPUB"));
+        logger()->error(QStringLiteral("Failed to import EPUB"));
         report(message, translate("Error: %1 could not be unpacked").arg(epubFile));
         if (!folder.isEmpty())
             removeDirectory(folder);
@@ -112,13 +109,13 @@ QString QFileUtils::importEpub(const QString &epubFile, QString *message)
 
 QString QFileUtils::importZeno(const QString &zenoFile, QString *message)
 {
-    importLog()->info(QStringLiteral("Extracting OPF"));
-    importLog()->debug(zenoFile);
+    logger()->info(QStringLiteral("Extracting OPF"));
+    logger()->debug(zenoFile);
     const QString folder = extractFolderFor(zenoFile);
     ZenoImporter importer;
     std::unique_ptr<Zeno> zeno(folder.isEmpty() ? nullptr : importer.import(zenoFile, folder));
     if (!zeno) {
-        importLog()->error(QStringLiteral("Failed to import Zeno"));
+        logger()->error(QStringLiteral("Failed to import Zeno"));
         report(message, translate("Error: the source of %1 could not be taken out").arg(zenoFile));
         if (!folder.isEmpty())
             removeDirectory(folder);

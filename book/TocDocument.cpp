@@ -15,10 +15,7 @@ namespace {
 
 const QString kTemplatePath = QStringLiteral(":/toc/toc/simple-template.toc");
 
-Vellor::Log::Logger *logger()
-{
-    return Vellor::Log::Logger::logger(QStringLiteral("FixedLayoutBook.TocDocument"));
-}
+PX_LOGGER("FixedLayoutBook.TocDocument")
 
 QString escaped(const QString &text)
 {

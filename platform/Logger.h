@@ -77,3 +77,12 @@ private:
 
 } // namespace Log
 } // namespace Vellor
+
+// One logger line per file: PX_LOGGER("FixedLayoutBook.Page") at file scope defines the file's
+// logger(), which looks its logger up once.
+#define PX_LOGGER(name)                                                                            \
+    static Vellor::Log::Logger *logger()                                                           \
+    {                                                                                              \
+        static Vellor::Log::Logger *const fileLogger = Vellor::Log::Logger::logger(QStringLiteral(name)); \
+        return fileLogger;                                                                         \
+    }

@@ -19,10 +19,7 @@ namespace {
 
 const mode_t kLockFileMode = 0600;
 
-Log::Logger *log()
-{
-    return Log::Logger::logger(QStringLiteral("UpdateSynchronizer"));
-}
+PX_LOGGER("UpdateSynchronizer")
 
 } // namespace
 
@@ -47,7 +44,7 @@ bool CrossProcessSemaphore::acquire()
     m_threads.lock();
     const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, kLockFileMode);
     if (fd < 0) {
-        log()->error(QStringLiteral("Couldn't open lock %1: %2").arg(m_key, QString::fromLocal8Bit(std::strerror(errno))));
+        logger()->error(QStringLiteral("Couldn't open lock %1: %2").arg(m_key, QString::fromLocal8Bit(std::strerror(errno))));
         m_threads.unlock();
         return false;
     }
@@ -56,7 +53,7 @@ bool CrossProcessSemaphore::acquire()
         result = ::flock(fd, LOCK_EX);
     } while (result != 0 && errno == EINTR);
     if (result != 0) {
-        log()->error(QStringLiteral("Couldn't take lock %1: %2").arg(m_key, QString::fromLocal8Bit(std::strerror(errno))));
+        logger()->error(QStringLiteral("Couldn't take lock %1: %2").arg(m_key, QString::fromLocal8Bit(std::strerror(errno))));
         ::close(fd);
         m_threads.unlock();
         return false;

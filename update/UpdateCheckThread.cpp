@@ -13,14 +13,7 @@
 namespace Vellor {
 namespace Update {
 
-namespace {
-
-Log::Logger *log()
-{
-    return Log::Logger::logger(QStringLiteral("UpdateCheckThread"));
-}
-
-} // namespace
+PX_LOGGER("UpdateCheckThread")
 
 UpdateCheckThread::UpdateCheckThread()
 {
@@ -83,7 +76,7 @@ QT_WARNING_POP
     // One request at a time: a check still waiting for its answer is not sent twice.
     if (reply)
         return;
-    log()->info(QStringLiteral("Checking for updates..."));
+    logger()->info(QStringLiteral("Checking for updates..."));
     m_body.clear();
     m_tooLarge = false;
     reply = networkManager->get(*request);
@@ -105,15 +98,15 @@ void UpdateCheckThread::readBody()
 void UpdateCheckThread::processReply()
 {
     replyTimer->stop();
-    log()->info(QStringLiteral("Processing response"));
+    logger()->info(QStringLiteral("Processing response"));
     if (m_tooLarge) {
-        log()->warn(QStringLiteral("Update document larger than %1 bytes").arg(kMaxDocumentSize));
+        logger()->warn(QStringLiteral("Update document larger than %1 bytes").arg(kMaxDocumentSize));
     } else if (reply->error() == QNetworkReply::NoError) {
         m_body += reply->readAll();
         // The parser reads the document's own encoding from its bytes.
         emit updateFound(new UpdateInfo(m_body));
     } else {
-        log()->warn(reply->errorString());
+        logger()->warn(reply->errorString());
     }
     m_body.clear();
     releaseReply();
@@ -133,7 +126,7 @@ void UpdateCheckThread::accessTimeout()
     QNetworkReply *pending = reply;
     pending->abort();
     replyTimer->stop();
-    log()->info(QStringLiteral("Update request timed out"));
+    logger()->info(QStringLiteral("Update request timed out"));
 }
 
 void UpdateCheckThread::stopThread()

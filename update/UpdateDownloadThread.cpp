@@ -34,10 +34,7 @@ const int kHttpFirstRedirect = 300;
 const int kHttpFirstError = 400;
 const int kHttpRangeNotSatisfiable = 416;
 
-Log::Logger *log()
-{
-    return Log::Logger::logger(QStringLiteral("UpdateDownloadThread"));
-}
+PX_LOGGER("UpdateDownloadThread")
 
 bool networkNotAccessible(QNetworkAccessManager *manager)
 {
@@ -91,11 +88,11 @@ void UpdateDownloadThread::run()
 {
     // An unverifiable file is never fetched, let alone offered.
     if (update->hash.trimmed().isEmpty()) {
-        log()->warn(QStringLiteral("Not downloading an update without hash"));
+        logger()->warn(QStringLiteral("Not downloading an update without hash"));
         return;
     }
     if (!UpdateSynchronizer::instance()->tryStart()) {
-        log()->info(QStringLiteral("Killed duplicate download thread"));
+        logger()->info(QStringLiteral("Killed duplicate download thread"));
         return;
     }
     if (!prepareFile()) {
@@ -176,7 +173,7 @@ void UpdateDownloadThread::setRange(const QByteArray &range)
 
 void UpdateDownloadThread::downloadFromStart()
 {
-    log()->info(QStringLiteral("Starting download from beginning"));
+    logger()->info(QStringLiteral("Starting download from beginning"));
     if (file->isOpen())
         file->close();
     QFile::remove(fileInfo->absoluteFilePath());
@@ -192,12 +189,12 @@ void UpdateDownloadThread::downloadFile(bool append)
         file->close();
     QString error;
     if (!UpdateUtils::openForWriting(*file, fileInfo->absoluteFilePath(), append, &error)) {
-        log()->info(QStringLiteral("Couldn't open file for writing: ") + error);
+        logger()->info(QStringLiteral("Couldn't open file for writing: ") + error);
         endRun(false);
         return;
     }
     m_expectedStart = append ? update->savedBytes : 0;
-    log()->info(QStringLiteral("Downloading update from ") + update->url);
+    logger()->info(QStringLiteral("Downloading update from ") + update->url);
     startRequest();
 }
 
@@ -251,7 +248,7 @@ void UpdateDownloadThread::savePartial()
     inactivityTimer->stop();
     const Answer answer = judgedAnswer();
     if (answer == Answer::StartOver) {
-        log()->warn(QStringLiteral("Server did not continue at %1 bytes").arg(m_expectedStart));
+        logger()->warn(QStringLiteral("Server did not continue at %1 bytes").arg(m_expectedStart));
         dropReply();
         downloadFromStart();
         return;
@@ -273,7 +270,7 @@ void UpdateDownloadThread::savePartial()
         if (written > 0)
             update->savedBytes += written;
         if (written != count) {
-            log()->error(QStringLiteral("Couldn't write downloaded bytes: ") + file->errorString());
+            logger()->error(QStringLiteral("Couldn't write downloaded bytes: ") + file->errorString());
             dropReply();
             endRun(false);
             return;
@@ -290,7 +287,7 @@ void UpdateDownloadThread::finished()
 
     const int status = httpStatus();
     if (reply->error() != QNetworkReply::NoError) {
-        log()->warn(reply->errorString());
+        logger()->warn(reply->errorString());
         if (!resuming && m_expectedStart > 0 && status == kHttpRangeNotSatisfiable) {
             // Nothing after the saved count: the file may already be whole.
             dropReply();
@@ -316,10 +313,10 @@ void UpdateDownloadThread::finished()
     if (answer == Answer::Accept) {
         finalizeDownload();
     } else if (answer == Answer::StartOver) {
-        log()->warn(QStringLiteral("Server did not continue at %1 bytes").arg(m_expectedStart));
+        logger()->warn(QStringLiteral("Server did not continue at %1 bytes").arg(m_expectedStart));
         downloadFromStart();
     } else {
-        log()->warn(QStringLiteral("Server answered with status %1").arg(status));
+        logger()->warn(QStringLiteral("Server answered with status %1").arg(status));
         scheduleRestart();
     }
 }
@@ -339,14 +336,14 @@ void UpdateDownloadThread::accessTimeout()
         return;
     reply->abort();
     inactivityTimer->stop();
-    log()->info(QStringLiteral("Download timed out"));
+    logger()->info(QStringLiteral("Download timed out"));
 }
 
 void UpdateDownloadThread::scheduleRestart()
 {
     if (!keepRunning)
         return;
-    log()->info(QStringLiteral("Scheduling restart"));
+    logger()->info(QStringLiteral("Scheduling restart"));
     retryTimer->start(m_timings.retryPause);
 }
 
@@ -361,7 +358,7 @@ void UpdateDownloadThread::retry()
 
 void UpdateDownloadThread::resumeDownload()
 {
-    log()->info(QStringLiteral("Attempting to resume download"));
+    logger()->info(QStringLiteral("Attempting to resume download"));
     resuming = true;
     const qint64 saved = update->savedBytes;
 
@@ -387,7 +384,7 @@ void UpdateDownloadThread::verifyResume()
 
     const qint64 saved = update->savedBytes;
     if (UpdateUtils::compareBytes(update->saveLocation, data, count)) {
-        log()->info(QStringLiteral("Partial match verified. Resuming..."));
+        logger()->info(QStringLiteral("Partial match verified. Resuming..."));
         setRange(QStringLiteral("bytes=%1-").arg(saved).toLatin1());
         downloadFile(true);
     } else {
@@ -407,7 +404,7 @@ void UpdateDownloadThread::finalizeDownload()
     QFile::remove(fileInfo->absoluteFilePath());
     update->savedBytes = 0;
     if (++m_checksumFailures >= kMaxChecksumFailures) {
-        log()->error(QStringLiteral("Giving up the download after %1 checksum failures").arg(m_checksumFailures));
+        logger()->error(QStringLiteral("Giving up the download after %1 checksum failures").arg(m_checksumFailures));
         m_gaveUp = true;
         endRun(false);
         return;
@@ -461,7 +458,7 @@ void UpdateDownloadThread::stopThread()
         return;
     keepRunning = false;
     if (reply) {
-        log()->info(QStringLiteral("Aborting pending download at %1 bytes").arg(update->savedBytes));
+        logger()->info(QStringLiteral("Aborting pending download at %1 bytes").arg(update->savedBytes));
         dropReply();
     }
     inactivityTimer->stop();

@@ -32,10 +32,7 @@ const QString kForgetKey = QStringLiteral("update/forget");
 const QString kCompletedKey = QStringLiteral("update/completed");
 const QString kUpdateGroup = QStringLiteral("update");
 
-Log::Logger *log()
-{
-    return Log::Logger::logger(QStringLiteral("UpdateInfo"));
-}
+PX_LOGGER("UpdateInfo")
 
 // The "update" entries for the running version, the running major with any minor, and any
 // version, in that order of preference; the first kind present wins.
@@ -71,13 +68,13 @@ QString firstChildText(const QDomNode &node)
 
 UpdateInfo::UpdateInfo()
 {
-    log()->debug(QStringLiteral("UpdateInfo: Constructor-none"));
+    logger()->debug(QStringLiteral("UpdateInfo: Constructor-none"));
 }
 
 UpdateInfo::UpdateInfo(int major, int minor, const QString &url, const QString &hash,
                        const QMap<QString, QString> &notes)
 {
-    log()->debug(QStringLiteral("UpdateInfo: Constructor-args"));
+    logger()->debug(QStringLiteral("UpdateInfo: Constructor-args"));
     // Assigned, not initialised: glibc's major()/minor() macros would swallow an initialiser.
     this->major = major;
     this->minor = minor;
@@ -88,7 +85,7 @@ UpdateInfo::UpdateInfo(int major, int minor, const QString &url, const QString &
 
 UpdateInfo::UpdateInfo(const QByteArray &document)
 {
-    log()->debug(QStringLiteral("UpdateInfo: Constructor-xml"));
+    logger()->debug(QStringLiteral("UpdateInfo: Constructor-xml"));
     parseXML(document);
 }
 
@@ -99,7 +96,7 @@ bool UpdateInfo::isNewer() const
 
 void UpdateInfo::parseXML(const QString &xml)
 {
-    log()->debug(QStringLiteral("UpdateInfo: parseXML"));
+    logger()->debug(QStringLiteral("UpdateInfo: parseXML"));
     QDomDocument document;
     if (document.setContent(xml))
         readDocument(document);
@@ -107,7 +104,7 @@ void UpdateInfo::parseXML(const QString &xml)
 
 void UpdateInfo::parseXML(const QByteArray &document)
 {
-    log()->debug(QStringLiteral("UpdateInfo: parseXML"));
+    logger()->debug(QStringLiteral("UpdateInfo: parseXML"));
     QDomDocument dom;
     if (dom.setContent(document))
         readDocument(dom);
@@ -143,9 +140,9 @@ void UpdateInfo::readDocument(const QDomDocument &document)
             const QString text = firstChildText(child);
             const QDomElement element = child.toElement();
             if (!element.hasAttribute(kLocaleAttribute))
-                log()->error(QStringLiteral("Ignoring the release notes since no locale is specified"));
+                logger()->error(QStringLiteral("Ignoring the release notes since no locale is specified"));
             else if (element.attribute(kLocaleAttribute).isEmpty())
-                log()->error(QStringLiteral("Ignoring the release notes since no locale is empty"));
+                logger()->error(QStringLiteral("Ignoring the release notes since no locale is empty"));
             else
                 notes.insert(element.attribute(kLocaleAttribute), text.trimmed());
         } else if (name.compare(QLatin1String("hash"), Qt::CaseInsensitive) == 0) {
@@ -156,7 +153,7 @@ void UpdateInfo::readDocument(const QDomDocument &document)
 
 void UpdateInfo::saveUpdateInfo()
 {
-    log()->debug(QStringLiteral("UpdateInfo: saveUpdateInfo"));
+    logger()->debug(QStringLiteral("UpdateInfo: saveUpdateInfo"));
     QMutexLocker locker(&mutex);
     QSettings settings;
     settings.setValue(kMajorKey, major);
@@ -176,7 +173,7 @@ void UpdateInfo::saveUpdateInfo()
 
 void UpdateInfo::restoreUpdateInfo()
 {
-    log()->debug(QStringLiteral("UpdateInfo: restoreUpdateInfo"));
+    logger()->debug(QStringLiteral("UpdateInfo: restoreUpdateInfo"));
     QMutexLocker locker(&mutex);
     QSettings settings;
     settings.sync();
@@ -196,7 +193,7 @@ void UpdateInfo::restoreUpdateInfo()
 
 void UpdateInfo::clearUpdateInfo()
 {
-    log()->debug(QStringLiteral("UpdateInfo: clearUpdateInfo"));
+    logger()->debug(QStringLiteral("UpdateInfo: clearUpdateInfo"));
     QMutexLocker locker(&mutex);
     QSettings settings;
     settings.remove(kUpdateGroup);

@@ -24,10 +24,7 @@ const char kQuestionText[] = QT_TRANSLATE_NOOP(
     "Vellor::Update::UpdateManager",
     "Do you want to install this update? You may be prompted to save any open books.");
 
-Log::Logger *log()
-{
-    return Log::Logger::logger(QStringLiteral("UpdateManager"));
-}
+PX_LOGGER("UpdateManager")
 
 bool isRunningVersion(const UpdateInfo *info)
 {
@@ -73,7 +70,7 @@ void UpdateManager::launchCheckThread()
     if (checkThread && checkThread->isRunning())
         return;
     delete checkThread;
-    log()->info(QStringLiteral("Launching check thread"));
+    logger()->info(QStringLiteral("Launching check thread"));
     checkThread = new UpdateCheckThread;
     checkThread->setTimings(m_timings);
     connect(checkThread, &UpdateCheckThread::updateFound, this, &UpdateManager::downloadUpdate);
@@ -83,7 +80,7 @@ void UpdateManager::launchCheckThread()
 
 void UpdateManager::launchDownloadThread(UpdateInfo *info)
 {
-    log()->info(QStringLiteral("Launching download thread"));
+    logger()->info(QStringLiteral("Launching download thread"));
     downloadThread = new UpdateDownloadThread(info);
     downloadThread->setTimings(m_timings);
     connect(downloadThread, &UpdateDownloadThread::completed, this, &UpdateManager::processUpdate);
@@ -105,13 +102,13 @@ void UpdateManager::downloadUpdate(UpdateInfo *update)
         return;
     }
     if (update->hash.trimmed().isEmpty()) {
-        log()->warn(QStringLiteral("Ignoring update v%1.%2 without hash").arg(update->major).arg(update->minor));
+        logger()->warn(QStringLiteral("Ignoring update v%1.%2 without hash").arg(update->major).arg(update->minor));
         delete update;
         return;
     }
     if (completedUpdate && completedUpdate->major == update->major && completedUpdate->minor == update->minor
         && UpdateUtils::verifyChecksum(completedUpdate->saveLocation, update->hash)) {
-        log()->info(QStringLiteral("Already downloaded this update"));
+        logger()->info(QStringLiteral("Already downloaded this update"));
         delete update;
         return;
     }
@@ -119,15 +116,15 @@ void UpdateManager::downloadUpdate(UpdateInfo *update)
         const bool same = downloadThread->isDownloading(update->major, update->minor, update->hash);
         if (downloadThread->isRunning()) {
             if (same) {
-                log()->info(QStringLiteral("Already downloading this update"));
+                logger()->info(QStringLiteral("Already downloading this update"));
                 delete update;
                 return;
             }
-            log()->info(QStringLiteral("Stopping out of date download"));
+            logger()->info(QStringLiteral("Stopping out of date download"));
             emit stopDownload();
         } else if (same && downloadThread->gaveUp()) {
             // Its file kept failing the checksum; the next run of the program tries again.
-            log()->info(QStringLiteral("Not downloading again an update that failed its checksum"));
+            logger()->info(QStringLiteral("Not downloading again an update that failed its checksum"));
             delete update;
             return;
         }
@@ -138,7 +135,7 @@ void UpdateManager::downloadUpdate(UpdateInfo *update)
 
 void UpdateManager::processUpdate(UpdateInfo *info)
 {
-    log()->info(QStringLiteral("Update ready v%1.%2").arg(info->major).arg(info->minor));
+    logger()->info(QStringLiteral("Update ready v%1.%2").arg(info->major).arg(info->minor));
     offered = false;
     if (completedUpdate != info)
         delete completedUpdate;
@@ -153,7 +150,7 @@ bool UpdateManager::offerUpdate(bool restartCheckOnSkip)
         return false;
     offered = true;
     if (!completedUpdate->isNewer()) {
-        log()->info(QStringLiteral("Ignoring older update"));
+        logger()->info(QStringLiteral("Ignoring older update"));
         return false;
     }
 
@@ -167,7 +164,7 @@ bool UpdateManager::offerUpdate(bool restartCheckOnSkip)
     const int answer = box.exec();
 
     if (answer == QMessageBox::No) {
-        log()->info(QStringLiteral("Update skipped"));
+        logger()->info(QStringLiteral("Update skipped"));
         if (restartCheckOnSkip)
             launchCheckThread();
     } else if (answer == QMessageBox::Yes) {
@@ -180,7 +177,7 @@ bool UpdateManager::offerUpdate(bool restartCheckOnSkip)
 void UpdateManager::installUpdate()
 {
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(completedUpdate->saveLocation)))
-        log()->error(QStringLiteral("Couldn't launch downloaded update"));
+        logger()->error(QStringLiteral("Couldn't launch downloaded update"));
 }
 
 void UpdateManager::programClosed()

@@ -25,10 +25,7 @@ const QString kFolderPrefix = QStringLiteral("Orvane-");
 const mode_t kPrivateFolderMode = 0700;
 const mode_t kPrivateFileMode = 0600;
 
-Log::Logger *log()
-{
-    return Log::Logger::logger(QStringLiteral("UpdateUtils"));
-}
+PX_LOGGER("UpdateUtils")
 
 QString errnoText()
 {
@@ -41,7 +38,7 @@ void configureSsl(QNetworkRequest &request)
 {
     if (!LXSettings::instance()->isAttributeEnabled(LXSettings::IgnoreSsl))
         return;
-    log()->warn(QStringLiteral("Switching to insecure SSL"));
+    logger()->warn(QStringLiteral("Switching to insecure SSL"));
     // Only verification is relaxed: forcing an old protocol would make every handshake fail.
     QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
     configuration.setPeerVerifyMode(QSslSocket::VerifyNone);
@@ -51,12 +48,12 @@ void configureSsl(QNetworkRequest &request)
 bool verifyChecksum(const QString &file, const QString &hash)
 {
     if (hash.trimmed().isEmpty()) {
-        log()->warn(QStringLiteral("No hash to compare with"));
+        logger()->warn(QStringLiteral("No hash to compare with"));
         return false;
     }
     QFile input(file);
     if (!input.open(QIODevice::ReadOnly)) {
-        log()->error(QStringLiteral("Couldn't open file to compute checksum: ") + input.errorString());
+        logger()->error(QStringLiteral("Couldn't open file to compute checksum: ") + input.errorString());
         return false;
     }
     QCryptographicHash md5(QCryptographicHash::Md5);
@@ -64,32 +61,32 @@ bool verifyChecksum(const QString &file, const QString &hash)
     input.close();
     const QString computed = QString::fromLatin1(md5.result().toHex());
     if (sameHash(computed, hash)) {
-        log()->info(QStringLiteral("Checksum is valid"));
+        logger()->info(QStringLiteral("Checksum is valid"));
         return true;
     }
-    log()->error(QStringLiteral("Checksum doesn't match! Expected %1 but got %2").arg(hash, computed));
+    logger()->error(QStringLiteral("Checksum doesn't match! Expected %1 but got %2").arg(hash, computed));
     return false;
 }
 
 bool compareBytes(const QString &file, const QByteArray &data, qint64 count)
 {
     if (count <= 0 || data.size() < count) {
-        log()->error(QStringLiteral("Insufficient bytes available to compare"));
+        logger()->error(QStringLiteral("Insufficient bytes available to compare"));
         return false;
     }
     QFile input(file);
     if (!input.open(QIODevice::ReadOnly)) {
-        log()->error(QStringLiteral("Couldn't open file to compare bytes: ") + input.errorString());
+        logger()->error(QStringLiteral("Couldn't open file to compare bytes: ") + input.errorString());
         return false;
     }
     const qint64 start = input.size() - count;
     if (start < 0 || !input.seek(start)) {
-        log()->error(QStringLiteral("Couldn't seek to required location in file"));
+        logger()->error(QStringLiteral("Couldn't seek to required location in file"));
         return false;
     }
     const QByteArray saved = input.read(count);
     if (saved.size() != count || saved != data.left(static_cast<int>(count))) {
-        log()->warn(QStringLiteral("Mismatch found in file bytes"));
+        logger()->warn(QStringLiteral("Mismatch found in file bytes"));
         return false;
     }
     input.close();
@@ -106,17 +103,17 @@ QString privateDownloadFolder()
     const QString path = QDir::tempPath() + QLatin1Char('/') + kFolderPrefix + QString::number(getuid());
     const QByteArray native = QFile::encodeName(path);
     if (::mkdir(native.constData(), kPrivateFolderMode) != 0 && errno != EEXIST) {
-        log()->error(QStringLiteral("Couldn't make download folder %1: %2").arg(path, errnoText()));
+        logger()->error(QStringLiteral("Couldn't make download folder %1: %2").arg(path, errnoText()));
         return QString();
     }
     // Someone else may have made the name first in the shared temporary folder.
     struct stat info;
     if (::lstat(native.constData(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != getuid()) {
-        log()->error(QStringLiteral("Download folder %1 is not a folder of this user").arg(path));
+        logger()->error(QStringLiteral("Download folder %1 is not a folder of this user").arg(path));
         return QString();
     }
     if ((info.st_mode & 077) != 0 && ::chmod(native.constData(), kPrivateFolderMode) != 0) {
-        log()->error(QStringLiteral("Couldn't make download folder %1 private: %2").arg(path, errnoText()));
+        logger()->error(QStringLiteral("Couldn't make download folder %1 private: %2").arg(path, errnoText()));
         return QString();
     }
     return path;

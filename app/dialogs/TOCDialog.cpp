@@ -19,10 +19,7 @@ namespace {
 constexpr int kPathRole = Qt::UserRole;
 constexpr int kInNcxRole = Qt::UserRole + 1;
 
-Vellor::Log::Logger *logger()
-{
-    return Vellor::Log::Logger::logger(QStringLiteral("TOCDialog"));
-}
+PX_LOGGER("TOCDialog")
 
 } // namespace
 

@@ -25,10 +25,7 @@
 
 namespace {
 
-Vellor::Log::Logger *logger()
-{
-    return Vellor::Log::Logger::logger(QStringLiteral("BookManagerDock"));
-}
+PX_LOGGER("BookManagerDock")
 
 bool isComicOrManga(const Vellor::FixedLayoutBook *book)
 {

@@ -9,14 +9,7 @@
 
 #include <QEvent>
 
-namespace {
-
-Vellor::Log::Logger *logger()
-{
-    return Vellor::Log::Logger::logger(QStringLiteral("Console"));
-}
-
-} // namespace
+PX_LOGGER("Console")
 
 ConsoleDock::ConsoleDock(QWidget *parent)
     : QDockWidget(parent)

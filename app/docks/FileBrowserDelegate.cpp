@@ -9,10 +9,7 @@
 
 namespace {
 
-Vellor::Log::Logger *logger()
-{
-    return Vellor::Log::Logger::logger(QStringLiteral("FileBrowserDelegate"));
-}
+PX_LOGGER("FileBrowserDelegate")
 
 bool isBookRow(const QModelIndex &index)
 {

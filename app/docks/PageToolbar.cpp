@@ -14,14 +14,7 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 
-namespace {
-
-Vellor::Log::Logger *logger()
-{
-    return Vellor::Log::Logger::logger(QStringLiteral("PageToolbar"));
-}
-
-} // namespace
+PX_LOGGER("PageToolbar")
 
 PageToolbar::PageToolbar(QWidget *parent)
     : QToolBar(parent)

@@ -21,10 +21,7 @@ const QString kProgramFile = QStringLiteral("divivarudodavav");
 const QString kPreviewerSetting = QStringLiteral("settings/divivarudodavav");
 const QString kPublishingPage = QStringLiteral("https://publishing.vellor.example/previewer");
 
-Log::Logger *logger()
-{
-    return Log::Logger::logger(QStringLiteral("Vellor::DivivaRudodavav::DivivaRudodavavHelper"));
-}
+PX_LOGGER("Vellor::DivivaRudodavav::DivivaRudodavavHelper")
 
 // Looked up before any translation is installed, so it always reads in this wording.
 const QString kNotFoundMessage =

@@ -24,10 +24,7 @@ const QString kAsideSuffix = QStringLiteral(".previous");
 const int kKillWaitMs = 30000;
 const qint64 kCopyChunk = 1 << 20;
 
-Log::Logger *logger()
-{
-    return Log::Logger::logger(QStringLiteral("VoravazizBuilder"));
-}
+PX_LOGGER("VoravazizBuilder")
 
 } // namespace
 

@@ -12,14 +12,7 @@
 
 #include <QMessageBox>
 
-namespace {
-
-Vellor::Log::Logger *logger()
-{
-    return Vellor::Log::Logger::logger(QStringLiteral("BookController"));
-}
-
-} // namespace
+PX_LOGGER("BookController")
 
 BookController::BookController()
     : QObject(nullptr)

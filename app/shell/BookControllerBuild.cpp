@@ -24,10 +24,7 @@ namespace {
 
 const QString kExportSuffix = QStringLiteral("zeno");
 
-Vellor::Log::Logger *logger()
-{
-    return Vellor::Log::Logger::logger(QStringLiteral("BookController"));
-}
+PX_LOGGER("BookController")
 
 } // namespace
 

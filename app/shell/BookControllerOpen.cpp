@@ -29,10 +29,7 @@ const QString kOpenFilter = QStringLiteral("OPF Files (*.opf *.epub *.zeno)");
 // Characters the converter cannot take in a book's file name.
 const QRegularExpression kSupportedBaseName(QStringLiteral("^[^*\"/\\\\:<>?|#]*$"));
 
-Vellor::Log::Logger *logger()
-{
-    return Vellor::Log::Logger::logger(QStringLiteral("BookController"));
-}
+PX_LOGGER("BookController")
 
 } // namespace
 

@@ -46,10 +46,7 @@ namespace {
 const QList<QKeySequence> kTabShortcuts{QKeySequence(QStringLiteral("Ctrl+1")), QKeySequence(QStringLiteral("Ctrl+2")),
                                         QKeySequence(QStringLiteral("Ctrl+3"))};
 
-Vellor::Log::Logger *logger()
-{
-    return Vellor::Log::Logger::logger(QStringLiteral("MainWindow"));
-}
+PX_LOGGER("MainWindow")
 
 } // namespace
 

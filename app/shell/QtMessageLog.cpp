@@ -4,6 +4,8 @@
 
 #include <QtGlobal>
 
+PX_LOGGER("Qt")
+
 namespace {
 
 QtMessageHandler previousHandler = nullptr;
@@ -19,7 +21,7 @@ void logMessage(QtMsgType type, const QMessageLogContext &context, const QString
     case QtCriticalMsg:
     case QtFatalMsg: level = Level::Error; break;
     }
-    Vellor::Log::Logger::logger(QStringLiteral("Qt"))->log(level, message);
+    logger()->log(level, message);
     if (previousHandler)
         previousHandler(type, context, message);
 }

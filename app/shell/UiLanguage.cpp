@@ -8,10 +8,7 @@
 
 namespace {
 
-Vellor::Log::Logger *logger()
-{
-    return Vellor::Log::Logger::logger(QStringLiteral("MainWindow"));
-}
+PX_LOGGER("MainWindow")
 
 // One spelling for listing and loading: file systems here tell the cases apart.
 const QString kFilePrefix = QStringLiteral("px2_");

@@ -23,10 +23,7 @@
 
 namespace {
 
-Vellor::Log::Logger *logger()
-{
-    return Vellor::Log::Logger::logger(QStringLiteral("MainWindow"));
-}
+PX_LOGGER("MainWindow")
 
 const QString kFeedbackRecipient = QStringLiteral("publishing-tools-support@orvane.com");
 

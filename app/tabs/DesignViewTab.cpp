@@ -7,14 +7,7 @@
 #include <QLayout>
 #include <QWidget>
 
-namespace {
-
-Vellor::Log::Logger *log()
-{
-    return Vellor::Log::Logger::logger(QStringLiteral("DesignViewTab"));
-}
-
-} // namespace
+PX_LOGGER("DesignViewTab")
 
 DesignViewTab::DesignViewTab(QWidget *tabPage)
     : GenericTab(tabPage)
@@ -73,9 +66,9 @@ QList<PluginWidget *> DesignViewTab::plugins()
 bool DesignViewTab::isPageModified()
 {
     if (!m_view || !m_view->currentPage()) {
-        log()->info(QStringLiteral("No page open."));
+        logger()->info(QStringLiteral("No page open."));
         return false;
     }
-    log()->info(QStringLiteral("Going to current view"));
+    logger()->info(QStringLiteral("Going to current view"));
     return m_view->isModified();
 }

@@ -16,10 +16,7 @@
 
 namespace {
 
-Vellor::Log::Logger *log()
-{
-    return Vellor::Log::Logger::logger(QStringLiteral("HTMLViewTab"));
-}
+PX_LOGGER("HTMLViewTab")
 
 QString editedHtmlOf(Vellor::Page *page)
 {
@@ -76,18 +73,18 @@ void HTMLViewTab::savePage(Vellor::Page *page)
         return;
     const QString text = m_textEdit->toPlainText();
     if (page->isBookModified()) {
-        log()->info(QStringLiteral("Book is already marked dirty."));
+        logger()->info(QStringLiteral("Book is already marked dirty."));
         page->setEditedHTML(text);
         return;
     }
     const QString model = editedHtmlOf(page);
-    log()->debug(QStringLiteral("View: %1 and model %2").arg(text, model));
+    logger()->debug(QStringLiteral("View: %1 and model %2").arg(text, model));
     if (!QDomUtils::compareHTML(model, text)) {
-        log()->info(QStringLiteral("Either book is dirty or only this page dirty in HTML tab"));
+        logger()->info(QStringLiteral("Either book is dirty or only this page dirty in HTML tab"));
         page->setEditedHTML(text);
         page->setBookModified();
     } else {
-        log()->debug(QStringLiteral("HTML not dirty in HTML tab"));
+        logger()->debug(QStringLiteral("HTML not dirty in HTML tab"));
     }
 }
 
@@ -115,10 +112,10 @@ bool HTMLViewTab::isPageModified()
         return false;
     const QString model = editedHtmlOf(m_page);
     const QString text = m_textEdit->toPlainText();
-    log()->debug(QStringLiteral("Comparing %1 and %2").arg(model, text));
+    logger()->debug(QStringLiteral("Comparing %1 and %2").arg(model, text));
     if (QDomUtils::compareHTML(model, text))
         return false;
-    log()->info(QStringLiteral("Page is dirty"));
-    log()->debug(m_page->getFilePath());
+    logger()->info(QStringLiteral("Page is dirty"));
+    logger()->debug(m_page->getFilePath());
     return true;
 }

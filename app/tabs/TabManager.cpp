@@ -16,10 +16,7 @@
 
 namespace {
 
-Vellor::Log::Logger *log()
-{
-    return Vellor::Log::Logger::logger(QStringLiteral("TabManager"));
-}
+PX_LOGGER("TabManager")
 
 struct TabLook
 {
@@ -46,9 +43,9 @@ TabManager::TabManager(QTabWidget *pageTabWidget)
     m_tabWidget->show();
     auto *design = new DesignViewTab(tabPage(DesignTabIndex));
     if (!m_currentPage)
-        log()->info(QStringLiteral("Page is null"));
+        logger()->info(QStringLiteral("Page is null"));
     if (!m_tabWidget->widget(HtmlTabIndex))
-        log()->debug(QStringLiteral("Tab is not present"));
+        logger()->debug(QStringLiteral("Tab is not present"));
     auto *html = new HTMLViewTab(tabPage(HtmlTabIndex), m_currentPage);
     auto *preview = new PreviewTab(tabPage(PreviewTabIndex));
     m_tabs << design << html << preview;
@@ -86,7 +83,7 @@ void TabManager::setBookType(int bookType)
 
 bool TabManager::isDirty()
 {
-    log()->info(QStringLiteral("Checking if view is dirty"));
+    logger()->info(QStringLiteral("Checking if view is dirty"));
     GenericTab *tab = currentTab();
     return tab ? tab->isPageModified() : true;
 }
@@ -190,7 +187,7 @@ void TabManager::tabSwitched(int newTabIndex)
         left->savePage(m_currentPage);
         left->clearPage();
     }
-    log()->info(QStringLiteral("Tab changed from %1 to %2").arg(m_currentTab).arg(newTabIndex));
+    logger()->info(QStringLiteral("Tab changed from %1 to %2").arg(m_currentTab).arg(newTabIndex));
     int index = newTabIndex;
     if (!m_tabs.at(newTabIndex)->isShown())
         index = newTabIndex + 1 < m_tabs.size() ? newTabIndex + 1 : newTabIndex - 1;

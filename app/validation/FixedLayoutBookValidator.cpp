@@ -14,10 +14,7 @@ namespace Validator {
 
 namespace {
 
-Log::Logger *logger()
-{
-    return Log::Logger::logger(QStringLiteral("Validator.FixedLayoutBookValidator"));
-}
+PX_LOGGER("Validator.FixedLayoutBookValidator")
 
 const int kPairingFlags = FacingPageLeft | FacingPageRight | PageSpreadLeft | PageSpreadRight;
 

@@ -18,10 +18,7 @@ namespace Validator {
 
 namespace {
 
-Log::Logger *logger()
-{
-    return Log::Logger::logger(QStringLiteral("Validator.FixedLayoutPageValidator"));
-}
+PX_LOGGER("Validator.FixedLayoutPageValidator")
 
 const QString kDefaultFontModule = QStringLiteral(":/js/js/defaultfontvalidator.js");
 const QString kDefaultFontCall = QStringLiteral("DefaultFontValidator.validate();");

@@ -11,11 +11,23 @@
 
 using namespace Vellor::Log;
 
+PX_LOGGER("FixedLayoutBook.TestLogger")
+
 class TestLogger : public QObject
 {
     Q_OBJECT
 private slots:
     void cleanup() { Logger::setRootLevel(Level::Debug); }
+
+    void theFileLoggerIsTheNamedLogger()
+    {
+        QCOMPARE(logger(), Logger::logger("FixedLayoutBook.TestLogger"));
+        auto capture = std::make_shared<CaptureAppender>();
+        Logger::addAppender(capture);
+        logger()->warn("from the file's logger");
+        Logger::removeAppender(capture);
+        QVERIFY(capture->contains("FixedLayoutBook.TestLogger", Level::Warn, "from the file's logger"));
+    }
 
     void ttccLineAndLevels()
     {

@@ -5,6 +5,8 @@
 
 using Vellor::Utils::WebFileUtils;
 
+PX_LOGGER("JSUtils")
+
 QStringList JSUtils::readRequires(const QString &script)
 {
     QStringList lines = WebFileUtils::readLines(script + QStringLiteral(".requires"));
@@ -28,8 +30,7 @@ QStringList JSUtils::resolve(const QString &script, QStringList loaded, QStringL
         if (loaded.contains(dependency))
             continue;
         if (inProgress.contains(dependency)) {
-            Vellor::Log::Logger::logger(QStringLiteral("JSUtils"))
-                ->warn(QStringLiteral("Dependency cycle: %1 requires %2").arg(script, dependency));
+            logger()->warn(QStringLiteral("Dependency cycle: %1 requires %2").arg(script, dependency));
             continue;
         }
         loaded = resolve(dependency, loaded, inProgress);

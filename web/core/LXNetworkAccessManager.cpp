@@ -11,12 +11,7 @@
 namespace Vellor {
 namespace Utils {
 
-namespace {
-Log::Logger *log()
-{
-    return Log::Logger::logger(QStringLiteral("LXNetworkAccessManager"));
-}
-} // namespace
+PX_LOGGER("LXNetworkAccessManager")
 
 LXNetworkAccessManager::LXNetworkAccessManager(int mode)
     : QNetworkAccessManager(nullptr), accessMode(mode)
@@ -27,7 +22,7 @@ QNetworkReply *LXNetworkAccessManager::createRequest(Operation op, const QNetwor
                                                      QIODevice *outgoingData)
 {
     const QUrl url = request.url();
-    log()->debug(QStringLiteral("Requesting ") + url.toString());
+    logger()->debug(QStringLiteral("Requesting ") + url.toString());
 
     const QString scheme = url.scheme();
     const QFileInfo localFile(url.toLocalFile());
@@ -36,7 +31,7 @@ QNetworkReply *LXNetworkAccessManager::createRequest(Operation op, const QNetwor
     const QString suffix = localFile.filePath().isEmpty() ? QString() : localFile.suffix();
 
     if (isLocalRegularFile && WebFileUtils::isImageFile(localFile.filePath())) {
-        log()->debug(QStringLiteral("Loading image %1").arg(localFile.filePath()));
+        logger()->debug(QStringLiteral("Loading image %1").arg(localFile.filePath()));
         emit addImage(localFile.filePath());
     }
 
@@ -61,12 +56,12 @@ QNetworkReply *LXNetworkAccessManager::answerRequest(bool refuse, const QString 
                                                      const QNetworkRequest &request, QIODevice *outgoingData)
 {
     if (refuse) {
-        log()->debug(QStringLiteral("Rejecting") + request.url().toString());
+        logger()->debug(QStringLiteral("Rejecting") + request.url().toString());
         emit requestRejected(request.url());
         return emptyReply();
     }
     if (WebFileUtils::isFontSuffix(suffix) && op == GetOperation) {
-        log()->debug(QStringLiteral("Requested url is a font file. So renaming the font"));
+        logger()->debug(QStringLiteral("Requested url is a font file. So renaming the font"));
         return fontReply(GetOperation, request, nullptr);
     }
     return QNetworkAccessManager::createRequest(op, request, outgoingData);
@@ -76,20 +71,20 @@ QNetworkReply *LXNetworkAccessManager::fontReply(Operation op, const QNetworkReq
 {
     QFile file(request.url().toLocalFile());
     if (!file.open(QIODevice::ReadOnly)) {
-        log()->error(QStringLiteral("Opening the font file for renaming failed"));
+        logger()->error(QStringLiteral("Opening the font file for renaming failed"));
         return emptyReply();
     }
     const QByteArray fontData = file.readAll();
     file.close();
-    log()->debug(QStringLiteral("Changing the font name in the font data"));
+    logger()->debug(QStringLiteral("Changing the font name in the font data"));
 
     const QString name = WebFileUtils::generateUniqueName();
     QByteArray renamed;
     if (renameFontData(fontData, name, &renamed) > 0) {
-        log()->debug(QStringLiteral("Successfully renamed font to ") + name);
+        logger()->debug(QStringLiteral("Successfully renamed font to ") + name);
         return new LXQByteArrayNetworkReply(op, request, renamed, this);
     }
-    log()->error(QStringLiteral("Unable to rename the font to ") + name);
+    logger()->error(QStringLiteral("Unable to rename the font to ") + name);
     return emptyReply();
 }
 

@@ -4,6 +4,8 @@
 
 #include <QMessageBox>
 
+PX_LOGGER("LXQWebPage")
+
 namespace {
 // The product name that titles the editor's own message boxes.
 const char *const kAlertTitle = "Panelora";
@@ -22,6 +24,5 @@ void LXQWebPage::javaScriptAlert(QWebFrame *, const QString &msg)
 
 void LXQWebPage::javaScriptConsoleMessage(const QString &message, int lineNumber, const QString &sourceID)
 {
-    Vellor::Log::Logger::logger(QStringLiteral("LXQWebPage"))
-        ->info(QStringLiteral("JS Console:%1: line:%2 srcId:%3").arg(message).arg(lineNumber).arg(sourceID));
+    logger()->info(QStringLiteral("JS Console:%1: line:%2 srcId:%3").arg(message).arg(lineNumber).arg(sourceID));
 }

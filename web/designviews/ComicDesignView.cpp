@@ -39,10 +39,7 @@ using Vellor::Log::Logger;
 
 namespace {
 
-Logger *log()
-{
-    return Logger::logger(QStringLiteral("FixedLayoutBook.ComicBook.ComicDesignView"));
-}
+PX_LOGGER("FixedLayoutBook.ComicBook.ComicDesignView")
 
 const QUrl kEmptyEditingPage(QStringLiteral("qrc:/html/html/edit-page-template.html"));
 const QString kComicToolBarName = QStringLiteral("ComicToolBar");
@@ -248,7 +245,7 @@ void ComicDesignView::reloadPage()
 {
     if (!m_page)
         return;
-    log()->info(QStringLiteral("Updating design webview with html content from current page"));
+    logger()->info(QStringLiteral("Updating design webview with html content from current page"));
     const QUrl pageUrl = QUrl::fromLocalFile(m_page->getFilePath());
     std::unique_ptr<QString> html(m_page->getDesignViewHTML());
     ui->wvDesignView->setHtml(deviceFrameHtml(pageUrl), pageUrl);
@@ -382,13 +379,13 @@ void ComicDesignView::savePage()
 {
     if (!m_page)
         return;
-    log()->info(QStringLiteral("Saving page to file"));
-    log()->debug(m_page->getPageName());
+    logger()->info(QStringLiteral("Saving page to file"));
+    logger()->debug(m_page->getPageName());
     const QString css = generateCSS();
-    log()->debug(css);
+    logger()->debug(css);
     m_page->setPageLevelCSS(css);
     const QString html = generateHTML();
-    log()->debug(html);
+    logger()->debug(html);
     m_page->setEditedHTML(html);
 }
 
@@ -399,29 +396,29 @@ bool ComicDesignView::isModified()
     QString *modelCss = m_page->getPageLevelCSS();
     const QString viewCss = generateCSS();
     if (!modelCss) {
-        log()->debug(QStringLiteral("Model css is null, will show save confirmation dialog"));
+        logger()->debug(QStringLiteral("Model css is null, will show save confirmation dialog"));
         return true;
     }
-    log()->debug(QStringLiteral("Model css: %1 View css: %2").arg(*modelCss, viewCss));
+    logger()->debug(QStringLiteral("Model css: %1 View css: %2").arg(*modelCss, viewCss));
     if (modelCss->simplified() != viewCss.simplified()) {
-        log()->info(QStringLiteral("CSS not same in view and model. Save confirmation dialog will be shown"));
+        logger()->info(QStringLiteral("CSS not same in view and model. Save confirmation dialog will be shown"));
         return true;
     }
-    log()->debug(QStringLiteral("CSS same in model and view"));
+    logger()->debug(QStringLiteral("CSS same in model and view"));
 
     std::unique_ptr<QString> edited(m_page->getEditedHTML());
     if (!edited) {
-        log()->debug(QStringLiteral("Edited Html NULL"));
+        logger()->debug(QStringLiteral("Edited Html NULL"));
         return true;
     }
     static const QRegularExpression blanks(QStringLiteral("\\s"));
     const QString model = edited->simplified().remove(blanks);
     const QString view = generateHTML().simplified().remove(blanks);
-    log()->debug(QStringLiteral("Edited Html: %1 Current Html: %2").arg(model, view));
+    logger()->debug(QStringLiteral("Edited Html: %1 Current Html: %2").arg(model, view));
     if (QDomUtils::compareHTML(view, model))
         return false;
-    log()->info(QStringLiteral("Page is dirty"));
-    log()->debug(m_page->getFilePath());
+    logger()->info(QStringLiteral("Page is dirty"));
+    logger()->debug(m_page->getFilePath());
     return true;
 }
 
@@ -440,7 +437,7 @@ void ComicDesignView::zoomPage(int zoom)
     if (zoom <= 0)
         return;
     ui->wvDesignView->setZoomFactor(zoom / kPercent);
-    log()->info(QStringLiteral("Changed zoom to %1").arg(zoom));
+    logger()->info(QStringLiteral("Changed zoom to %1").arg(zoom));
     frame()->evaluateJavaScript(QStringLiteral("restoreMenuZoom(%1);").arg(kPercent / zoom));
 }
 
@@ -448,8 +445,8 @@ void ComicDesignView::detectCurrentPageRegion()
 {
     if (!m_page)
         return;
-    log()->info(QStringLiteral("Detecting panes in "));
-    log()->debug(m_page->getPageName());
+    logger()->info(QStringLiteral("Detecting panes in "));
+    logger()->debug(m_page->getPageName());
     auto ask = [](const QString &text, const QString &informativeText) {
         QMessageBox box(QMessageBox::NoIcon, kProductName, text, QMessageBox::Ok | QMessageBox::Cancel);
         box.setInformativeText(informativeText);
@@ -457,19 +454,19 @@ void ComicDesignView::detectCurrentPageRegion()
         return box.exec() == QMessageBox::Ok;
     };
     if (!m_page->isGeneratedByApp()) {
-        log()->info(QStringLiteral("Pane detection on Non-LX Created Page"));
-        log()->warn(QStringLiteral("Non-LX page encountered"));
+        logger()->info(QStringLiteral("Pane detection on Non-LX Created Page"));
+        logger()->warn(QStringLiteral("Non-LX page encountered"));
         if (!ask(tr("This page was not created using %1, so doing Panel Detection will lose all information "
                     "except the image.").arg(kProductName),
                  tr("Do you want to continue?"))) {
-            log()->info(QStringLiteral("User cancelled pane detection on Non-LX Created Page"));
+            logger()->info(QStringLiteral("User cancelled pane detection on Non-LX Created Page"));
             return;
         }
     } else if (m_page->hasPanes()) {
-        log()->info(QStringLiteral("Pane detection on LX created Page with panes"));
-        log()->warn(QStringLiteral("Repetitive pane detection encountered"));
+        logger()->info(QStringLiteral("Pane detection on LX created Page with panes"));
+        logger()->warn(QStringLiteral("Repetitive pane detection encountered"));
         if (!ask(tr("Panel detection has already been done on this page."), tr("Do you want discard all these?"))) {
-            log()->info(QStringLiteral("User cancelled pane detection on LX Created Page"));
+            logger()->info(QStringLiteral("User cancelled pane detection on LX Created Page"));
             return;
         }
     }
@@ -494,13 +491,13 @@ void ComicDesignView::showDetectPaneSettings()
     if (!m_page)
         return;
     const QImage image = ImageUtils::loadImage(m_page->getImagePath());
-    log()->info(QStringLiteral("Pane detection settings launched"));
+    logger()->info(QStringLiteral("Pane detection settings launched"));
     PaneDetectionSettingsDialog dialog(m_page->getPaneDetectionParams(), image, nullptr);
     dialog.setWindowTitle(kProductName);
     dialog.setWindowFlags(dialog.windowFlags() & ~Qt::WindowContextHelpButtonHint);
     if (dialog.exec() == QDialog::Accepted) {
         m_page->setPaneDetectionParams(dialog.paneDetectionParams());
-        log()->info(QStringLiteral("Pane detection settings changed"));
+        logger()->info(QStringLiteral("Pane detection settings changed"));
     }
 }
 

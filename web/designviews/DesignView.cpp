@@ -23,10 +23,7 @@
 
 namespace {
 
-Vellor::Log::Logger *log()
-{
-    return Vellor::Log::Logger::logger(QStringLiteral("DesignView"));
-}
+PX_LOGGER("DesignView")
 
 const QString kDeviceFrameTemplate = QStringLiteral(":/html/html/embed-design-frame.html");
 const QString kEinkPortraitSkin = QStringLiteral("url('qrc:/html/html/moonslate-p.png') 95 48 97 49");
@@ -79,7 +76,7 @@ void DesignView::save()
     if (m_ready)
         savePage();
     else
-        log()->debug(QStringLiteral("Not saving as view is still not ready for use"));
+        logger()->debug(QStringLiteral("Not saving as view is still not ready for use"));
 }
 
 void DesignView::saveAndRefresh()
@@ -117,7 +114,7 @@ DesignView *DesignView::create(int bookType)
         return new KidsBookDesignView();
     default:
         // The children's-book and manga views are not part of the editor yet.
-        log()->warn(QStringLiteral("No design view for book type %1").arg(bookType));
+        logger()->warn(QStringLiteral("No design view for book type %1").arg(bookType));
         return nullptr;
     }
 }
@@ -143,7 +140,7 @@ QString DesignView::deviceFrameHtml(const QUrl &pageUrl) const
     int deviceHeight = 0;
     LXSettings::instance()->deviceDimensions(book->bookType(), landscape, &deviceWidth, &deviceHeight);
     if (pageWidth <= 0 || pageHeight <= 0) {
-        log()->warn(QStringLiteral("Book has no page resolution; the page is shown at the device size"));
+        logger()->warn(QStringLiteral("Book has no page resolution; the page is shown at the device size"));
         pageWidth = deviceWidth;
         pageHeight = deviceHeight;
     }

@@ -29,10 +29,7 @@ using Vellor::Log::Logger;
 
 namespace {
 
-Logger *log()
-{
-    return Logger::logger(QStringLiteral("FixedLayoutBook.KidsBook.KidsBookDesignView"));
-}
+PX_LOGGER("FixedLayoutBook.KidsBook.KidsBookDesignView")
 
 const QUrl kEmptyPage(QStringLiteral("qrc:/html/html/dummy-template.html"));
 const double kPercent = 100.0;
@@ -229,28 +226,28 @@ bool KidsBookDesignView::isModified()
 {
     if (!m_page)
         return false;
-    log()->info(QStringLiteral("Starting dirty book check ..."));
+    logger()->info(QStringLiteral("Starting dirty book check ..."));
     std::unique_ptr<QString> model(m_page->getDesignViewHTML());
     const QString modelHtml = squeezed(model ? *model : QString());
     const QString viewHtml = squeezed(generateHTML());
     const QString viewCss = generateCSS();
     const QString *modelCss = m_page->getPageLevelCSS();
     if (!modelCss) {
-        log()->debug(QStringLiteral("No css in mode."));
+        logger()->debug(QStringLiteral("No css in mode."));
     } else {
-        log()->debug(QStringLiteral("Some css found, will do comparision."));
-        log()->debug(QStringLiteral("Model css: %1 View css: %2").arg(*modelCss, viewCss.simplified()));
+        logger()->debug(QStringLiteral("Some css found, will do comparision."));
+        logger()->debug(QStringLiteral("Model css: %1 View css: %2").arg(*modelCss, viewCss.simplified()));
         if (modelCss->simplified() != viewCss.simplified()) {
-            log()->info(QStringLiteral("CSS not same in view and model. Save confirmation dialog will be shown"));
+            logger()->info(QStringLiteral("CSS not same in view and model. Save confirmation dialog will be shown"));
             return true;
         }
-        log()->info(QStringLiteral("CSS same in model and view. Looking for div tags ..."));
+        logger()->info(QStringLiteral("CSS same in model and view. Looking for div tags ..."));
     }
-    log()->info(QStringLiteral("Checking wether the kids book html and div tags are dirty or not."));
+    logger()->info(QStringLiteral("Checking wether the kids book html and div tags are dirty or not."));
     if (QDomUtils::compareHTML(viewHtml, modelHtml))
         return false;
-    log()->info(QStringLiteral("Page is dirty"));
-    log()->debug(m_page->getFilePath());
+    logger()->info(QStringLiteral("Page is dirty"));
+    logger()->debug(m_page->getFilePath());
     return true;
 }
 
@@ -280,7 +277,7 @@ void KidsBookDesignView::zoomPage(int zoom)
     if (zoom <= 0)
         return;
     ui->wvDesignView->setZoomFactor(zoom / kPercent);
-    log()->info(QStringLiteral("Changed zoom to %1%").arg(zoom));
+    logger()->info(QStringLiteral("Changed zoom to %1%").arg(zoom));
     evaluate(QStringLiteral("restoreMenuZoom(%1);").arg(kPercent / zoom, 0, 'g', 6));
 }
 
@@ -288,7 +285,7 @@ void KidsBookDesignView::settingsModified()
 {
     KidsBookDesignViewSettings::setShowBoth(ui->actionToggleTapRegionVisibility->isChecked());
     if (!m_bridge) {
-        log()->warn(QStringLiteral("Javascript bridge is NULL when the signal is emitted"));
+        logger()->warn(QStringLiteral("Javascript bridge is NULL when the signal is emitted"));
         return;
     }
     emit m_bridge->settingsModified();
@@ -297,10 +294,10 @@ void KidsBookDesignView::settingsModified()
 void KidsBookDesignView::createPopupFromBaseText()
 {
     if (!m_bridge) {
-        log()->warn(QStringLiteral("Javascript bridge is NULL when the signal is "));
+        logger()->warn(QStringLiteral("Javascript bridge is NULL when the signal is "));
         return;
     }
-    log()->info(QStringLiteral("Creating popup form base text"));
+    logger()->info(QStringLiteral("Creating popup form base text"));
     emit m_bridge->createPopupFromBaseText();
 }
 

@@ -6,10 +6,7 @@
 
 namespace {
 
-Vellor::Log::Logger *log()
-{
-    return Vellor::Log::Logger::logger(QStringLiteral("FixedLayoutBook.KidsBook.KidsBookDesignViewSettings"));
-}
+PX_LOGGER("FixedLayoutBook.KidsBook.KidsBookDesignViewSettings")
 
 const QString kShowBothKey = QStringLiteral("kidsbook.showboth");
 const QString kOverridePopupKey = QStringLiteral("kidsbook.overridepopup");
@@ -52,7 +49,7 @@ bool KidsBookDesignViewSettings::overridePopup()
 void KidsBookDesignViewSettings::setShowBoth(bool value)
 {
     if (value != s_showBoth)
-        log()->info(QStringLiteral("Show Both set to %1").arg(value));
+        logger()->info(QStringLiteral("Show Both set to %1").arg(value));
     s_showBoth = value;
     QSettings().setValue(kShowBothKey, value);
 }
@@ -60,7 +57,7 @@ void KidsBookDesignViewSettings::setShowBoth(bool value)
 void KidsBookDesignViewSettings::setOverridePopup(bool value)
 {
     if (value != s_overridePopup)
-        log()->info(QStringLiteral("Override popup set to %1").arg(value));
+        logger()->info(QStringLiteral("Override popup set to %1").arg(value));
     s_overridePopup = value;
     QSettings().setValue(kOverridePopupKey, value);
 }

@@ -19,10 +19,7 @@
 
 namespace {
 
-Vellor::Log::Logger *log()
-{
-    return Vellor::Log::Logger::logger(QStringLiteral("DesignView.DefineTarget"));
-}
+PX_LOGGER("DesignView.DefineTarget")
 
 const QString kTargetDefinitionScript = QStringLiteral(":/js/js/target-definition.js");
 const int kLayoutSpacing = 4;
@@ -63,7 +60,7 @@ void TargetDefinitionDialog::setPage(Vellor::Page *page)
         return;
     std::unique_ptr<QString> html(page->getEditedHTML());
     if (!html || html->isEmpty()) {
-        log()->warn(QStringLiteral("Page is empty"));
+        logger()->warn(QStringLiteral("Page is empty"));
         return;
     }
     const QUrl baseUrl = QUrl::fromLocalFile(page->getFilePath());
@@ -80,7 +77,7 @@ void TargetDefinitionDialog::setRectAndExec(QVariant x, QVariant y, QVariant w, 
     const QString call = QStringLiteral("targetDefinition.setRect('%1', '%2', '%3', '%4');")
                              .arg(x.toString(), y.toString(), w.toString(), h.toString());
     if (!m_webView->page()->mainFrame()->evaluateJavaScript(call).toBool()) {
-        log()->error(QStringLiteral("Error in setting the coordinates for rectangle"));
+        logger()->error(QStringLiteral("Error in setting the coordinates for rectangle"));
         return;
     }
     exec();

@@ -12,10 +12,7 @@
 
 namespace {
 
-Vellor::Log::Logger *log()
-{
-    return Vellor::Log::Logger::logger(QStringLiteral("ImageManagerDock"));
-}
+PX_LOGGER("ImageManagerDock")
 
 const QSize kThumbnailSize(150, 150);
 
@@ -48,13 +45,13 @@ void ImageManagerDock::clearImages()
 
 void ImageManagerDock::addImage(const QString &path)
 {
-    log()->debug(QStringLiteral("Adding image %1").arg(path));
+    logger()->debug(QStringLiteral("Adding image %1").arg(path));
     if (!QFileInfo::exists(path)) {
-        log()->warn(QStringLiteral("Attempting to add file that does not exist. Ignored."));
+        logger()->warn(QStringLiteral("Attempting to add file that does not exist. Ignored."));
         return;
     }
     if (m_imagePaths.contains(path, Qt::CaseSensitive)) {
-        log()->warn(QStringLiteral("Attempting add same file again. Ignored."));
+        logger()->warn(QStringLiteral("Attempting add same file again. Ignored."));
         return;
     }
     m_imagePaths << path;

@@ -1,4 +1,5 @@
-// The page image scaling job and the Page operations that start, run and wait for it.
+// Page image scaling: the scaling job and the Page operations that start, run and wait for it,
+// and the thumbnail made from the scaled image.
 
 #include "Page.h"
 
@@ -18,10 +19,7 @@ namespace Vellor {
 
 namespace {
 
-Log::Logger *log()
-{
-    return Log::Logger::logger(QStringLiteral("FixedLayoutBook.Page"));
-}
+PX_LOGGER("FixedLayoutBook.Page")
 
 // Creates the copy's file at once so that a second page added before this job writes
 // cannot be given the same name. Returns the path taken.
@@ -65,7 +63,7 @@ void Page::scaleImage(const QString &sourcePath, const QString &nameSuffix, cons
     imagePath = QFileInfo(QFileUtils::uniqueFilePath(imageFolder, baseName, format)).absoluteFilePath();
 
     if (!source.exists()) {
-        log()->error(QStringLiteral("Image file given for scaling does not exist"));
+        logger()->error(QStringLiteral("Image file given for scaling does not exist"));
         emit emitConsoleMessage(tr("Image file does not exist %1").arg(sourcePath));
         return;
     }
@@ -82,10 +80,10 @@ bool Page::isScaling() const
 
 void Page::scaleImageTask(const QString &sourcePath, const QRect &rect)
 {
-    log()->info(QStringLiteral("Scaling the image"));
+    logger()->info(QStringLiteral("Scaling the image"));
     QImage image = ImageUtils::loadImage(sourcePath);
     if (image.isNull()) {
-        log()->error(QStringLiteral("Image failed to load for pane detection"));
+        logger()->error(QStringLiteral("Image failed to load for pane detection"));
         emit emitConsoleMessage(tr("Failed loading %1").arg(sourcePath));
         return;
     }
@@ -100,7 +98,7 @@ void Page::scaleImageTask(const QString &sourcePath, const QRect &rect)
     QImage result;
     saveScaledImage(image, limit, &result);
     if (result.isNull()) {
-        log()->error(QStringLiteral("Image scaling failed!"));
+        logger()->error(QStringLiteral("Image scaling failed!"));
         emit emitConsoleMessage(tr("Image scaling failed"));
     } else {
         imageSize = result.size();
@@ -113,7 +111,7 @@ void Page::scaleImageTask(const QString &sourcePath, const QRect &rect)
 
 bool Page::saveScaledImage(const QImage &image, qint64 sizeLimit, QImage *result)
 {
-    switch (PageImageScaler::writeWithinLimits(image, imagePath, sizeLimit, result, log())) {
+    switch (PageImageScaler::writeWithinLimits(image, imagePath, sizeLimit, result, logger())) {
     case PageImageScaler::Outcome::WithinLimit:
         return true;
     case PageImageScaler::Outcome::OverLimit:
