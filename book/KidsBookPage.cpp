@@ -40,11 +40,6 @@ KidsBookPage::KidsBookPage(const QString &filePath, FixedLayoutBook *book, const
     this->pageName = pageName;
 }
 
-KidsBookPage::~KidsBookPage()
-{
-    delete editedHtml;
-}
-
 QString *KidsBookPage::getHTML()
 {
     return new QString(QFileUtils::readTextFile(filePath));

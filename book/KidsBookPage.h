@@ -19,14 +19,12 @@ class KidsBookPage : public Page
 {
 public:
     KidsBookPage(const QString &filePath, FixedLayoutBook *book, const QString &pageName = QString());
-    ~KidsBookPage() override;
 
     QString *getHTML() override;
     QString *getDesignViewHTML() override;
     QString *getEditedHTML() override;
     // An empty text is refused; the page keeps what it has.
     void setEditedHTML(QString html) override;
-    QString *getPageLevelCSS() const override { return pageLevelCss; }
     QString getPageName() const override;
 
     // An empty text is refused; the page keeps what it has.
@@ -36,9 +34,6 @@ public:
     // The file's markup on first use, the edited HTML afterwards (which marks the book modified).
     void loadIntoView(Utils::LXQWebView *view);
     void prepareDesignView(QWebElement root);
-
-private:
-    QString *editedHtml = nullptr;
 };
 
 } // namespace Vellor

@@ -76,6 +76,8 @@ BookManagerDock::BookManagerDock(BookController *controller, QWidget *parent)
     connect(ui->pbThumbnailView, &QPushButton::clicked, this, [this] { showThumbnailView(false); });
     connect(list, &FileBrowserTree::itemMoved, this, &BookManagerDock::movePages);
     connect(list, &QTreeWidget::itemSelectionChanged, this, &BookManagerDock::updateContextMenus);
+    connectPairingCommands();
+    connectBookCommands();
 
     m_pageToolbar = new PageToolbar(nullptr);
     m_pageToolbar->setTree(list);

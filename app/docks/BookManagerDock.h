@@ -64,6 +64,18 @@ public slots:
     void showThumbnailView() { showThumbnailView(false); }
     void movePages(QList<Vellor::Page *> pages, int index);
 
+    void makeDPS();
+    void makeFacingPages();
+    void makeAllDPS();
+    void makeAllFacingPages();
+    void clearPageProperties(bool lastAction = true);
+    void clearAllPageProperties();
+    void makePairPages(bool dps);
+    void insertBlankPage();
+    void deleteComicPage();
+    void showTOCEditor();
+    void editComicBookPaneDetectionSettings();
+
     bool isPairPages(bool dps);
     bool isDPS() { return isPairPages(true); }
     bool isFacingPages() { return isPairPages(false); }
@@ -73,6 +85,8 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    void connectPairingCommands();
+    void connectBookCommands();
     void updatePageToolbar();
     void addPageSettingsMenu(QMenu *menu);
     void updateHeaderLabels();

@@ -163,6 +163,10 @@ void MainWindow::setUpBookManager()
     connect(m_bookManager, &BookManagerDock::pagesAdded, this, &MainWindow::updateMenus);
     connect(m_bookManager, &BookManagerDock::consoleMessage, this, &MainWindow::appendConsoleMessage);
     connect(m_bookManager, &BookManagerDock::forceShowConsole, this, &MainWindow::showConsole);
+    connect(m_bookManager, &BookManagerDock::showLandscapeMode, this, &MainWindow::setLandscapeViewMode);
+    connect(m_bookManager, &BookManagerDock::bookSaved, m_bookController, [this] { m_bookController->saveBook(); });
+    connect(ui->actionPaneDetectionSetting, &QAction::triggered, m_bookManager,
+            &BookManagerDock::editComicBookPaneDetectionSettings);
     connect(m_bookManager, &BookManagerDock::itemSelectionChanged, this, &MainWindow::updateComicPageTabs);
 }
 
@@ -200,7 +204,7 @@ void MainWindow::setUpTabShortcuts()
 
 QList<QAction *> MainWindow::pendingActions() const
 {
-    return {ui->actionNewComic, ui->actionPaneDetectionSetting, ui->actionPreferences};
+    return {ui->actionNewComic, ui->actionPreferences};
 }
 
 void MainWindow::updateMenus()

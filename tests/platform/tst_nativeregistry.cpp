@@ -1,7 +1,8 @@
+#include "tests/support/SettingsSandbox.h"
+
 #include "platform/NativeRegistry.h"
 
 #include <QDir>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -17,14 +18,12 @@ class TestNativeRegistry : public QObject
 {
     Q_OBJECT
 
-    QTemporaryDir m_config;
+    SettingsSandbox m_sandbox;
     QTemporaryDir m_workDir;
 
 private slots:
     void initTestCase()
     {
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_config.path());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_config.path());
         QVERIFY(QDir::setCurrent(m_workDir.path()));
     }
 
@@ -50,7 +49,7 @@ private slots:
     void storedInTheConfigFolderOnly()
     {
         NativeRegistry::setValue(kProductKey, "Language", "de");
-        QCOMPARE(NativeRegistry::storePath(), m_config.path() + "/Orvane/registry.ini");
+        QCOMPARE(NativeRegistry::storePath(), m_sandbox.configPath() + "/Orvane/registry.ini");
         QVERIFY(QFileInfo::exists(NativeRegistry::storePath()));
         // Nothing named after a registry path appears in the working folder.
         QCOMPARE(QDir(m_workDir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden), QStringList());

@@ -24,7 +24,7 @@
 
 namespace {
 
-const QString kLogger = QStringLiteral("RichTextToolbar");
+PX_LOGGER("RichTextToolbar")
 
 QAction *toggle(const QString &icon, QObject *parent)
 {
@@ -182,7 +182,7 @@ QString RichTextToolbar::getImagePath()
     if (path.isEmpty())
         return QString();
     if (!m_book) {
-        Vellor::Log::Logger::logger(kLogger)->error(QStringLiteral("No open book to take the image %1").arg(path));
+        logger()->error(QStringLiteral("No open book to take the image %1").arg(path));
         return QString();
     }
     const QString folder = m_book->scaledImagesDirectory();
@@ -191,7 +191,7 @@ QString RichTextToolbar::getImagePath()
         return path;
     const QString copy = QFileUtils::uniqueFilePath(folder, chosen.completeBaseName(), chosen.suffix());
     if (!QFile::copy(path, copy)) {
-        Vellor::Log::Logger::logger(kLogger)->error(QStringLiteral("Could not copy %1 to %2").arg(path, copy));
+        logger()->error(QStringLiteral("Could not copy %1 to %2").arg(path, copy));
         return QString();
     }
     return copy;

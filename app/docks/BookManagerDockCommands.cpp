@@ -1,0 +1,167 @@
+// The book manager's page and book commands: blank page, delete, table of contents and the
+// book's panel detection settings.
+
+#include "BookManagerDock.h"
+
+#include "ui_BookManagerDock.h"
+
+#include "FileBrowserTree.h"
+
+#include "app/dialogs/DeleteConfirmationBox.h"
+#include "app/dialogs/TOCDialog.h"
+#include "book/BookMetadata.h"
+#include "book/ComicBook.h"
+#include "book/Constants.h"
+#include "book/FixedLayoutBook.h"
+#include "book/Page.h"
+#include "book/QFileUtils.h"
+#include "book/TocDocument.h"
+#include "import/dialogs/PaneDetectionSettingsDialog.h"
+#include "platform/Logger.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QPointer>
+#include <QSignalBlocker>
+#include <QTimer>
+
+namespace {
+
+PX_LOGGER("BookManagerDock")
+
+// The scaling job reads the image on a worker thread: the folder goes once the job is done
+// (or the page is gone, which waits for its job).
+void removeWhenScaled(Vellor::Page *page, const QString &folder)
+{
+    QPointer<Vellor::Page> watched(page);
+    auto *timer = new QTimer;
+    timer->setInterval(20);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, watched, folder] {
+        if (watched && watched->isScaling())
+            return;
+        QFileUtils::removeDirectory(folder);
+        timer->deleteLater();
+    });
+    timer->start();
+}
+
+} // namespace
+
+void BookManagerDock::connectBookCommands()
+{
+    connect(ui->actionInsertBlank, &QAction::triggered, this, &BookManagerDock::insertBlankPage);
+    connect(ui->tbDeletePageButton, &QToolButton::clicked, this, &BookManagerDock::deleteComicPage);
+    connect(ui->actionPaneDetectionSetting, &QAction::triggered, this,
+            &BookManagerDock::editComicBookPaneDetectionSettings);
+    // The table of contents editor is offered beside the metadata in the book menu.
+    auto *toc = new QAction(tr("Table of Contents"), this);
+    toc->setObjectName(QStringLiteral("actionTableOfContents"));
+    connect(toc, &QAction::triggered, this, &BookManagerDock::showTOCEditor);
+    m_bookMenu->addAction(toc);
+}
+
+void BookManagerDock::insertBlankPage()
+{
+    Vellor::Page *selected = ui->twComicTree->selectedPage();
+    if (!m_book || !selected)
+        return;
+    const QString folder = QFileUtils::createTempDirectory(QStringLiteral("blankTmp")).absolutePath();
+    const QString imagePath = QDir(folder).absoluteFilePath(QStringLiteral("blank.jpg"));
+    const BookMetadata metadata = m_book->bookMetadata();
+    QPixmap blank(metadata.originalWidth(), metadata.originalHeight());
+    blank.fill(Qt::white);
+    blank.save(imagePath);
+    Vellor::Page *page = m_book->insertPage(m_book->bookType(), selected->getPageIndex());
+    if (page) {
+        page->scaleImage(imagePath, QString(), QRect());
+        page->updateThumbnail(imagePath, QRect());
+        page->setPageFlags(Vellor::LayoutBlank);
+    }
+    updateBookManager(false);
+    if (page)
+        removeWhenScaled(page, folder);
+    else
+        QFileUtils::removeDirectory(folder);
+}
+
+void BookManagerDock::deleteComicPage()
+{
+    if (!m_book)
+        return;
+    FileBrowserTree *list = ui->twComicTree;
+    const QList<Vellor::Page *> pages = list->selectedPages(false);
+    if (pages.isEmpty())
+        return;
+    DeleteConfirmationBox box(nullptr, true);
+    box.setWindowTitle(kProductName);
+    if (box.exec() != QDialog::Accepted)
+        return;
+    const bool deleteFiles = box.isChecked();
+    // The page views let go of the current page before it is destroyed.
+    emit pageChanged(nullptr);
+
+    // The row to select next, chosen while the rows still stand (their pages are not asked).
+    const QList<QTreeWidgetItem *> rows = list->selectedItems();
+    QTreeWidgetItem *firstRow = rows.first();
+    QTreeWidgetItem *lastRow = rows.last();
+    QTreeWidgetItem *next = list->itemBelow(lastRow);
+    if (!next)
+        next = list->itemAbove(firstRow);
+    const bool lastIsBook = !lastRow->parent();
+    // The page of the chosen row, if it survives the deletion.
+    Vellor::Page *nextPage = next ? FileBrowserTree::pageOf(next, 0) : nullptr;
+    if (nextPage && pages.contains(nextPage))
+        nextPage = nullptr;
+
+    for (Vellor::Page *page : pages)
+        m_book->deletePage(page, deleteFiles);
+
+    {
+        // The rows of the deleted pages still stand: nobody may ask them for pages now.
+        const QSignalBlocker blocker(list);
+        list->clearSelection();
+        if (next && !lastIsBook && nextPage)
+            list->setCurrentItem(next, 0);
+    }
+    updateBookManager(false);
+    emit itemSelectionChanged();
+}
+
+void BookManagerDock::showTOCEditor()
+{
+    if (!m_book)
+        return;
+    TocDocument *toc = m_book->tocDocument();
+    if (!toc)
+        logger()->warn(QStringLiteral("TOC page does not exist"));
+    if (!toc || !toc->isGeneratedByApp()) {
+        const QMessageBox::StandardButton answer = QMessageBox::question(
+            nullptr, kProductName,
+            tr("Table of Contents is not created by %1. This will override any changes you make. "
+               "Do you want to continue ?")
+                .arg(kProductName),
+            QMessageBox::Yes | QMessageBox::No);
+        if (answer != QMessageBox::Yes)
+            return;
+    }
+    TOCDialog dialog(m_book, nullptr);
+    dialog.setModal(true);
+    if (dialog.exec() == QDialog::Accepted) {
+        m_book->generateTocPage();
+        updateBookManager(false);
+    }
+    dialog.close();
+}
+
+void BookManagerDock::editComicBookPaneDetectionSettings()
+{
+    auto *comic = qobject_cast<Vellor::ComicBook *>(m_book);
+    if (!comic)
+        return;
+    PaneDetectionSettingsDialog dialog(comic, nullptr);
+    dialog.setWindowTitle(kProductName);
+    dialog.setWindowFlags(dialog.windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    dialog.exec();
+}

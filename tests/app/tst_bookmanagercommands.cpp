@@ -1,0 +1,395 @@
+// The book manager's pairing and page commands on real books opened by the book controller:
+// flags per writing direction, what a save writes into the spine, the blank page, deletion
+// with its confirmation, the table of contents editor and the book's detection settings.
+
+#include "app/docks/BookManagerDock.h"
+#include "app/docks/FileBrowserTree.h"
+#include "app/shell/BookController.h"
+
+#include "book/BookMetadata.h"
+#include "book/BookUtils.h"
+#include "book/FixedLayoutBook.h"
+#include "book/Page.h"
+#include "book/TocDocument.h"
+#include "helpers/PagedBooks.h"
+#include "tests/support/ModalAnswerer.h"
+#include "tests/support/PackageFixture.h"
+#include "tests/support/SettingsSandbox.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDialog>
+#include <QDomDocument>
+#include <QImageReader>
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+using Vellor::Page;
+
+namespace {
+
+// The spine's properties in order, "-" for none.
+QStringList spineProperties(const QString &opfPath)
+{
+    QDomDocument opf;
+    opf.setContent(PackageFixture::readFile(opfPath));
+    QStringList result;
+    const QDomNodeList refs = opf.elementsByTagName(QStringLiteral("itemref"));
+    for (int i = 0; i < refs.size(); ++i) {
+        const QString properties = refs.at(i).toElement().attribute(QStringLiteral("properties")).simplified();
+        result << (properties.isEmpty() ? QStringLiteral("-") : properties);
+    }
+    return result;
+}
+
+// A left-to-right manga with unlocked orientation (pairing is offered only there): the comic
+// package without its panel magnification.
+QString writeLeftToRightManga(const QString &folder, int pageCount)
+{
+    const QString opf = PagedBooks::writeComic(folder, pageCount, QStringLiteral("none"));
+    QByteArray text = PackageFixture::readFile(opf);
+    text.replace("<meta name=\"region-mag\" content=\"true\"/>", "");
+    QFile file(opf);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size())
+        return QString();
+    return opf;
+}
+
+} // namespace
+
+class TestBookManagerCommands : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void pairingFollowsTheWritingDirection_data();
+    void pairingFollowsTheWritingDirection();
+    void setAllPairsFromTheStartAndSaveWritesTheSpine();
+    void aBlankLayoutPageKeepsItsFlag();
+    void theLastPageHasNoPartnerButTheRunStillCounts();
+    void uncheckingOnAPairRowClearsBothAndFacingSwitchesASpread();
+    void pairChecksAreOnlyForOneSelectedPairRow();
+    void aBlankPageIsInsertedBeforeTheSelectedPage();
+    void deletingSelectsTheNeighbourAndKeepsOrRemovesFiles_data();
+    void deletingSelectsTheNeighbourAndKeepsOrRemovesFiles();
+    void aRejectedDeletionChangesNothing();
+    void tableOfContentsEditorAsksOnlyForATocOfAnotherTool();
+    void bookDetectionSettingsOpenWithTheProductName();
+
+private:
+    void open(const QString &opfPath);
+    Vellor::FixedLayoutBook *book() const { return m_controller->book(); }
+    FileBrowserTree *list() const { return m_dock->tree(); }
+    QTreeWidgetItem *row(int index) const { return list()->topLevelItem(0)->child(index); }
+    QAction *action(const char *name) const { return m_dock->findChild<QAction *>(QLatin1String(name)); }
+    void selectRows(const QList<int> &rows);
+    QList<int> flags() const;
+
+    SettingsSandbox m_sandbox;
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<BookController> m_controller;
+    std::unique_ptr<QMainWindow> m_host;
+    BookManagerDock *m_dock = nullptr;
+};
+
+void TestBookManagerCommands::init()
+{
+    m_sandbox.clear();
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_controller = std::make_unique<BookController>();
+    m_host = std::make_unique<QMainWindow>();
+    m_host->resize(900, 900);
+    m_dock = new BookManagerDock(m_controller.get(), m_host.get());
+    m_host->addDockWidget(Qt::LeftDockWidgetArea, m_dock);
+    connect(m_controller.get(), &BookController::bookLoaded, m_dock, &BookManagerDock::loadBook);
+    connect(m_controller.get(), &BookController::bookClosed, m_dock, &BookManagerDock::closeBook);
+    m_host->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_host.get()));
+}
+
+void TestBookManagerCommands::cleanup()
+{
+    if (m_controller->book())
+        m_controller->closeBook(BookController::DiscardChanges);
+    m_host.reset();
+    m_controller.reset();
+}
+
+void TestBookManagerCommands::open(const QString &opfPath)
+{
+    QSignalSpy loaded(m_controller.get(), &BookController::bookLoaded);
+    m_controller->openBookAction(opfPath);
+    QVERIFY(loaded.count() == 1 || loaded.wait(20000));
+    QVERIFY(book());
+}
+
+void TestBookManagerCommands::selectRows(const QList<int> &rows)
+{
+    list()->clearSelection();
+    for (int r : rows)
+        list()->setCurrentItem(row(r), 0, QItemSelectionModel::Select);
+}
+
+QList<int> TestBookManagerCommands::flags() const
+{
+    QList<int> result;
+    for (int i = 0; i < book()->pageCount(); ++i)
+        result << book()->page(i)->pageFlags();
+    return result;
+}
+
+void TestBookManagerCommands::pairingFollowsTheWritingDirection_data()
+{
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QList<int>>("expected");
+    // The manga (right to left) has p2-p3 as a spread and p4-p5 as facing pages; selecting p1
+    // alone clears p2 too (an odd selection), which leaves p3 holding half a pair.
+    QTest::newRow("left to right, spread") << false << "actionSetDPS" << QList<int>{4, 8, 0, 0, 0, 0};
+    QTest::newRow("left to right, facing") << false << "actionSetFacingPages" << QList<int>{1, 2, 0, 0, 0, 0};
+    QTest::newRow("right to left, spread") << true << "actionSetDPS" << QList<int>{8, 4, 4, 2, 1, 0};
+    QTest::newRow("right to left, facing") << true << "actionSetFacingPages" << QList<int>{2, 1, 4, 2, 1, 0};
+}
+
+void TestBookManagerCommands::pairingFollowsTheWritingDirection()
+{
+    QFETCH(bool, rightToLeft);
+    QFETCH(QString, command);
+    QFETCH(QList<int>, expected);
+    open(rightToLeft ? PagedBooks::writeManga(m_dir->path()) : writeLeftToRightManga(m_dir->path(), 6));
+    m_dock->showTitleView(false);
+    selectRows({0});
+    QAction *a = action(command.toLatin1().constData());
+    QVERIFY(!a->isChecked());
+    a->trigger();
+    QCOMPARE(flags(), expected);
+    QVERIFY(book()->isModified());
+}
+
+void TestBookManagerCommands::setAllPairsFromTheStartAndSaveWritesTheSpine()
+{
+    const QString opf = writeLeftToRightManga(m_dir->path(), 7);
+    open(opf);
+    QCOMPARE(book()->bookMetadata().orientation(), int(BookMetadata::None));
+    QVERIFY(!BookUtils::isPaired(book()->page(0)));
+    action("actionSetAllDPS")->trigger();
+    QCOMPARE(flags(), (QList<int>{4, 8, 4, 8, 4, 8, 0}));
+    // Pairs show as pair rows.
+    QCOMPARE(list()->viewMode(), int(FileBrowserTree::ThumbnailView));
+    QCOMPARE(list()->topLevelItem(0)->childCount(), 4);
+    QCOMPARE(FileBrowserTree::pageOf(row(0), 1), book()->page(1));
+
+    action("actionSetAllFacingPages")->trigger();
+    QCOMPARE(flags(), (QList<int>{1, 2, 1, 2, 1, 2, 0}));
+    QVERIFY(m_controller->saveBook());
+    QCOMPARE(spineProperties(opf), (QStringList{"facing-page-left", "facing-page-right", "facing-page-left",
+                                                "facing-page-right", "facing-page-left", "facing-page-right", "-"}));
+
+    action("actionClearAll")->trigger();
+    QCOMPARE(flags(), (QList<int>{0, 0, 0, 0, 0, 0, 0}));
+    QCOMPARE(list()->topLevelItem(0)->childCount(), 7);
+}
+
+void TestBookManagerCommands::aBlankLayoutPageKeepsItsFlag()
+{
+    const QString opf = writeLeftToRightManga(m_dir->path(), 4);
+    open(opf);
+    book()->page(1)->setPageFlags(Vellor::LayoutBlank);
+    m_dock->showTitleView(false);
+    selectRows({0, 1});
+    action("actionSetDPS")->trigger();
+    QCOMPARE(flags(), (QList<int>{4, 8 | 16, 0, 0}));
+    QVERIFY(m_controller->saveBook());
+    QCOMPARE(spineProperties(opf), (QStringList{"page-spread-left", "page-spread-right layout-blank", "-", "-"}));
+    selectRows({0, 1});
+    action("actionClearPageSettings")->trigger();
+    QCOMPARE(flags(), (QList<int>{0, 16, 0, 0}));
+}
+
+void TestBookManagerCommands::theLastPageHasNoPartnerButTheRunStillCounts()
+{
+    open(writeLeftToRightManga(m_dir->path(), 3));
+    m_dock->showTitleView(false);
+    QVERIFY(m_controller->saveBook());
+    QVERIFY(!book()->isModified());
+    selectRows({2});
+    QSignalSpy landscape(m_dock, &BookManagerDock::showLandscapeMode);
+    action("actionSetFacingPages")->trigger();
+    QCOMPARE(flags(), (QList<int>{0, 0, 0}));
+    QCOMPARE(landscape.count(), 1);
+    QVERIFY(book()->isModified());
+}
+
+void TestBookManagerCommands::uncheckingOnAPairRowClearsBothAndFacingSwitchesASpread()
+{
+    open(PagedBooks::writeManga(m_dir->path()));
+    // Thumbnail view: row 1 holds the spread p2-p3.
+    QCOMPARE(FileBrowserTree::pageOf(row(1), 1), book()->page(2));
+    selectRows({1});
+    QVERIFY(m_dock->isDPS());
+    QVERIFY(action("actionSetDPS")->isChecked());
+    action("actionSetFacingPages")->trigger();
+    QCOMPARE(flags(), (QList<int>{0, 2, 1, 2, 1, 0}));
+
+    // The row still holds the pair, now facing; unchecking clears both and the list splits it.
+    selectRows({1});
+    QVERIFY(m_dock->isFacingPages());
+    QVERIFY(action("actionSetFacingPages")->isChecked());
+    action("actionSetFacingPages")->trigger();
+    QCOMPARE(flags(), (QList<int>{0, 0, 0, 2, 1, 0}));
+    QVERIFY(!FileBrowserTree::pageOf(row(1), 1));
+}
+
+void TestBookManagerCommands::pairChecksAreOnlyForOneSelectedPairRow()
+{
+    open(PagedBooks::writeManga(m_dir->path()));
+    selectRows({1, 2});
+    QVERIFY(!m_dock->isDPS());
+    QVERIFY(!m_dock->isFacingPages());
+    selectRows({0});
+    QVERIFY(!m_dock->isDPS());
+    m_dock->showTitleView(false);
+    selectRows({1});
+    QVERIFY(!m_dock->isDPS());
+    QVERIFY(!m_dock->canFormTwoPageView(book()->page(1), book()->page(2)));
+}
+
+void TestBookManagerCommands::aBlankPageIsInsertedBeforeTheSelectedPage()
+{
+    open(writeLeftToRightManga(m_dir->path(), 4));
+    m_dock->showTitleView(false);
+    Page *third = book()->page(2);
+    selectRows({2});
+    const QStringList before = QDir(m_sandbox.tempPath()).entryList({"blankTmp*"}, QDir::Dirs);
+    action("actionInsertBlank")->trigger();
+    QCOMPARE(book()->pageCount(), 5);
+    Page *blank = book()->page(2);
+    QCOMPARE(blank->pageFlags(), int(Vellor::LayoutBlank));
+    QCOMPARE(book()->page(3), third);
+    QCOMPARE(m_dock->selectedPage(), third);
+    QVERIFY(book()->isModified());
+    // The scaled image is the canvas, white; the temporary image goes once it is scaled.
+    QTRY_VERIFY(!blank->isScaling());
+    QCOMPARE(QImageReader(blank->getImagePath()).size(), QSize(600, 800));
+    QCOMPARE(QImage(blank->getImagePath()).pixelColor(300, 400), QColor(Qt::white));
+    QTRY_COMPARE(QDir(m_sandbox.tempPath()).entryList({"blankTmp*"}, QDir::Dirs), before);
+}
+
+void TestBookManagerCommands::deletingSelectsTheNeighbourAndKeepsOrRemovesFiles_data()
+{
+    QTest::addColumn<QList<int>>("rows");
+    QTest::addColumn<bool>("deleteFiles");
+    QTest::addColumn<QStringList>("left");
+    QTest::addColumn<QString>("selected");
+    QTest::newRow("the last pages: the page before") << QList<int>{3, 4} << false << QStringList{"p1", "p2", "p3"}
+                                                   << "p3";
+    QTest::newRow("pages in the middle: the page after") << QList<int>{1, 2} << true << QStringList{"p1", "p4", "p5"}
+                                                         << "p4";
+    QTest::newRow("every page: only the book row") << QList<int>{0, 1, 2, 3, 4} << true << QStringList{} << "";
+}
+
+void TestBookManagerCommands::deletingSelectsTheNeighbourAndKeepsOrRemovesFiles()
+{
+    QFETCH(QList<int>, rows);
+    QFETCH(bool, deleteFiles);
+    QFETCH(QStringList, left);
+    QFETCH(QString, selected);
+    open(PagedBooks::writeComic(m_dir->path(), 5));
+    m_dock->showTitleView(false);
+    QStringList files;
+    for (int r : rows)
+        files << book()->page(r)->getFilePath();
+    selectRows(rows);
+
+    PxTest::ModalAnswerer answerer;
+    answerer.queue([deleteFiles](QWidget *dialog) {
+        auto *box = qobject_cast<QDialog *>(dialog);
+        QCheckBox *check = dialog->findChild<QCheckBox *>();
+        if (!box || !check || !check->isVisible())
+            return false;
+        check->setChecked(deleteFiles);
+        box->accept();
+        return true;
+    });
+    QSignalSpy changed(m_dock, &BookManagerDock::pageChanged);
+    QTest::mouseClick(m_dock->findChild<QToolButton *>("tbDeletePageButton"), Qt::LeftButton);
+    QCOMPARE(answerer.answered(), 1);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.first().at(0).value<Page *>(), nullptr);
+
+    QStringList names;
+    for (int i = 0; i < book()->pageCount(); ++i)
+        names << QFileInfo(book()->page(i)->getFilePath()).completeBaseName();
+    QCOMPARE(names, left);
+    QCOMPARE(list()->topLevelItem(0)->childCount(), left.size());
+    Page *current = m_dock->selectedPage();
+    QCOMPARE(current ? QFileInfo(current->getFilePath()).completeBaseName() : QString(), selected);
+    for (const QString &file : files)
+        QCOMPARE(QFile::exists(file), !deleteFiles);
+}
+
+void TestBookManagerCommands::aRejectedDeletionChangesNothing()
+{
+    open(PagedBooks::writeComic(m_dir->path(), 3));
+    m_dock->showTitleView(false);
+    selectRows({1});
+    PxTest::ModalAnswerer answerer;
+    answerer.queueReject();
+    QSignalSpy changed(m_dock, &BookManagerDock::pageChanged);
+    QTest::mouseClick(m_dock->findChild<QToolButton *>("tbDeletePageButton"), Qt::LeftButton);
+    QCOMPARE(answerer.answered(), 1);
+    QCOMPARE(book()->pageCount(), 3);
+    QCOMPARE(changed.count(), 0);
+    QCOMPARE(m_dock->selectedPage(), book()->page(1));
+}
+
+void TestBookManagerCommands::tableOfContentsEditorAsksOnlyForATocOfAnotherTool()
+{
+    open(PagedBooks::writeComic(m_dir->path(), 3));
+    QAction *toc = action("actionTableOfContents");
+    QVERIFY(toc);
+    const bool generated = book()->tocDocument() && book()->tocDocument()->isGeneratedByApp();
+    {
+        PxTest::ModalAnswerer answerer;
+        if (!generated)
+            answerer.queueButton(QStringLiteral("&No"));
+        answerer.queueAccept();
+        toc->trigger();
+        // A page of another tool: the question comes first, and No ends it there.
+        QCOMPARE(answerer.titles().size(), 1);
+        QCOMPARE(answerer.titles().first(), generated ? QStringLiteral("Table of Contents") : QStringLiteral("Panelora"));
+    }
+    if (generated)
+        return;
+    PxTest::ModalAnswerer answerer;
+    answerer.queueButton(QStringLiteral("&Yes"));
+    answerer.queueAccept();
+    toc->trigger();
+    QCOMPARE(answerer.titles(), (QStringList{"Panelora", "Table of Contents"}));
+    QVERIFY(book()->isModified());
+    // The editor wrote the page: next time no question.
+    QVERIFY(book()->tocDocument() && book()->tocDocument()->isGeneratedByApp());
+    PxTest::ModalAnswerer again;
+    again.queueAccept();
+    toc->trigger();
+    QCOMPARE(again.titles(), QStringList{"Table of Contents"});
+}
+
+void TestBookManagerCommands::bookDetectionSettingsOpenWithTheProductName()
+{
+    open(PagedBooks::writeComic(m_dir->path(), 2));
+    PxTest::ModalAnswerer answerer;
+    answerer.queueReject();
+    action("actionPaneDetectionSetting")->trigger();
+    QCOMPARE(answerer.titles(), QStringList{"Panelora"});
+}
+
+QTEST_MAIN(TestBookManagerCommands)
+#include "tst_bookmanagercommands.moc"
