@@ -10,6 +10,7 @@
 #include "WindowLayout.h"
 
 #include "app/dialogs/AboutDialog.h"
+#include "app/dialogs/SettingsDialog.h"
 #include "app/docks/BookManagerDock.h"
 #include "app/docks/ConsoleDock.h"
 #include "app/docks/PageToolbar.h"
@@ -85,6 +86,7 @@ MainWindow::MainWindow(QWidget *parent)
     showWelcome();
     setStatusBar(nullptr);
     setUpUpdateManager();
+    setUpPreferences();
     logger()->info(QStringLiteral("Completed setting up UI"));
 }
 
@@ -129,7 +131,7 @@ void MainWindow::setUpBookController()
     connect(m_bookController, &BookController::bookClosing, this, &MainWindow::handleBookClose);
     connect(m_bookController, &BookController::consoleMessage, this, &MainWindow::appendConsoleMessage);
     connect(m_bookController, &BookController::bookLoaded, this, &MainWindow::hideWelcome);
-    // Until the page list announces its pages, the book is set up as soon as it is loaded.
+    // Set up before the page list fills, so the tabs follow its first selection.
     connect(m_bookController, &BookController::bookLoaded, this, &MainWindow::setUpBookLoad);
     connect(m_bookController, &BookController::bookLoaded, this, &MainWindow::updateMenus);
     connect(m_bookController, &BookController::bookClosed, this, &MainWindow::showWelcome);
@@ -161,6 +163,7 @@ void MainWindow::setUpBookManager()
     connect(m_bookManager->toggleViewAction(), &QAction::toggled, ui->actionBookManager, &QAction::setChecked);
     connect(m_bookManager, &BookManagerDock::menuChanged, this, &MainWindow::updateMenus);
     connect(m_bookManager, &BookManagerDock::pagesAdded, this, &MainWindow::updateMenus);
+    connect(m_bookManager, &BookManagerDock::showLandscapeMode, this, &MainWindow::setLandscapeViewMode);
     connect(m_bookManager, &BookManagerDock::consoleMessage, this, &MainWindow::appendConsoleMessage);
     connect(m_bookManager, &BookManagerDock::forceShowConsole, this, &MainWindow::showConsole);
     connect(m_bookManager, &BookManagerDock::showLandscapeMode, this, &MainWindow::setLandscapeViewMode);
@@ -204,7 +207,7 @@ void MainWindow::setUpTabShortcuts()
 
 QList<QAction *> MainWindow::pendingActions() const
 {
-    return {ui->actionNewComic, ui->actionPreferences};
+    return {ui->actionNewComic};
 }
 
 void MainWindow::updateMenus()
@@ -409,6 +412,12 @@ void MainWindow::showConsole()
         m_console->show();
 }
 
+void MainWindow::setUpPreferences()
+{
+    m_preferences = new SettingsDialog(this);
+    connect(ui->actionPreferences, &QAction::triggered, m_preferences, &QDialog::exec);
+}
+
 void MainWindow::setUpTranslation()
 {
     loadTranslation(LocalizationUtils::locale());
@@ -504,6 +513,8 @@ void MainWindow::setViewMode(int mode)
     if (book() && book()->bookMetadata().orientation() == BookMetadata::None
         && book()->bookType() == Vellor::MangaBookType)
         m_viewMode = mode;
+    if (m_bookManager)
+        m_bookManager->updateBookManager(false);
     updateComicPageTabs();
 }
 

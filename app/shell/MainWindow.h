@@ -19,6 +19,7 @@ class ConsoleDock;
 class GenericTab;
 class QAction;
 class QActionGroup;
+class SettingsDialog;
 class QDockWidget;
 class TabManager;
 
@@ -103,6 +104,7 @@ private:
     void setUpTabShortcuts();
     void setUpDeviceModes();
     void setUpTranslation();
+    void setUpPreferences();
     void loadTranslation(const QString &code);
     void setUpLanguageMenu();
     // Texts of the form in the current language, then what the form does not know.
@@ -133,6 +135,7 @@ private:
     QMenu *m_languageMenu = nullptr;
     QActionGroup *m_languages = nullptr;
     QTranslator m_translator;
+    SettingsDialog *m_preferences = nullptr;
     std::shared_ptr<Vellor::Log::RollingFileAppender> m_logAppender;
     BookController *m_bookController = nullptr;
     std::unique_ptr<Vellor::Update::UpdateManager> m_updateManager;

@@ -81,6 +81,7 @@ private slots:
     void userGuideOpensTheGuideOfTheLanguage();
     void feedbackMailCarriesSubjectAndBodyIntact();
     void aboutShowsVersionAndRevision();
+    void preferencesRunFromTheirShortcut();
 
 private:
     void openBook(ShellBooks::Kind kind, const QString &orientation = QStringLiteral("portrait"), int pages = 2);
@@ -301,6 +302,17 @@ void TestWindowCommands::aboutShowsVersionAndRevision()
     QCOMPARE(labels, (QStringList{"Version: 1.160", "From revision: cf63ffb"}));
     QCOMPARE(minimum, QSize(300, 150));
     QCOMPARE(maximum, QSize(300, 150));
+}
+
+void TestWindowCommands::preferencesRunFromTheirShortcut()
+{
+    QCOMPARE(action("actionPreferences")->shortcut(), QKeySequence("Ctrl+R"));
+    QVERIFY(action("actionPreferences")->isEnabled());
+    PxTest::ModalAnswerer answerer;
+    answerer.queueAccept();
+    action("actionPreferences")->trigger();
+    QCOMPARE(answerer.titles(), QStringList{"Preferences"});
+    QVERIFY(QSettings().contains("settings/divivarudodavav"));
 }
 
 int main(int argc, char **argv)
