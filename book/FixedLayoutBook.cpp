@@ -138,6 +138,7 @@ void FixedLayoutBook::parseOPF()
     const NcxTitles titles = m_ncxDocument ? m_ncxDocument->pageTitles() : NcxTitles();
     const int count = spine.size();
     logger()->debug(QStringLiteral("%1 pagess in OPF").arg(count));
+    QList<int> notPages;
     for (int i = 0; i < count; ++i) {
         logger()->debug(QStringLiteral("Parsing page %1").arg(i));
         QString pagePath = m_bookDirectory + QLatin1Char('/') + spine[i].href;
@@ -158,6 +159,15 @@ void FixedLayoutBook::parseOPF()
         if (m_ncxDocument)
             title = titles.title(m_ncxDocument->getBookDir().relativeFilePath(pagePath));
 
+        if (!isImageItem(spine[i].mediaType, pagePath) && !isPageItem(spine[i].mediaType, pagePath)) {
+            // Neither a page nor an image: saving would write a page over it. It stays in the
+            // manifest as it is, out of the spine.
+            logger()->warn(QStringLiteral("Spine item %1 (%2) is no page; left out").arg(pagePath, spine[i].mediaType));
+            emit emitConsoleMessage(tr("The spine item %1 (%2) is no page and is left out of the pages")
+                                        .arg(spine[i].href, spine[i].mediaType));
+            notPages.append(i);
+            continue;
+        }
         if (isImageItem(spine[i].mediaType, pagePath)) {
             // Saving writes every page as XHTML: written over the image it would destroy it.
             // The image gets a page of its own beside it instead.
@@ -183,6 +193,8 @@ void FixedLayoutBook::parseOPF()
         connect(newPage, SIGNAL(emitConsoleMessage(QString)), this, SIGNAL(emitConsoleMessage(QString)));
         m_pages.push_back(newPage);
     }
+    for (int k = notPages.size() - 1; k >= 0; --k)
+        opf->removeSpineItemAt(notPages[k]);
     m_pageNumberCounter = count + 1;
 }
 
@@ -243,6 +255,14 @@ bool FixedLayoutBook::isImageItem(const QString &mediaType, const QString &path)
     if (mediaType.contains(QLatin1String("html"), Qt::CaseInsensitive))
         return false;
     static const QStringList suffixes = {"jpg", "jpeg", "png", "gif", "svg", "tif", "tiff", "bmp", "webp"};
+    return suffixes.contains(QFileInfo(path).suffix().toLower());
+}
+
+bool FixedLayoutBook::isPageItem(const QString &mediaType, const QString &path)
+{
+    if (!mediaType.isEmpty())
+        return mediaType.contains(QLatin1String("html"), Qt::CaseInsensitive);
+    static const QStringList suffixes = {"xhtml", "html", "htm", "xml"};
     return suffixes.contains(QFileInfo(path).suffix().toLower());
 }
 

@@ -89,6 +89,8 @@ public:
     QString imageShownBy(const QString &pagePath) const;
     // Whether a spine item of that media type and path is an image rather than a page.
     static bool isImageItem(const QString &mediaType, const QString &path);
+    // Whether it is an (X)HTML page.
+    static bool isPageItem(const QString &mediaType, const QString &path);
 
     bool isModified() const { return m_modified; }
     void setModified();

@@ -419,6 +419,13 @@ void OPFDocument::replaceSpineItem(int index, const QString &href)
         ref.setAttribute(QStringLiteral("idref"), id);
 }
 
+void OPFDocument::removeSpineItemAt(int index)
+{
+    QDomElement ref = itemref(index);
+    if (!ref.isNull())
+        ref.parentNode().removeChild(ref);
+}
+
 QString OPFDocument::spineItemProperties(int index) const
 {
     return itemref(index).attribute(QStringLiteral("properties"));

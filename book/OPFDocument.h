@@ -72,6 +72,8 @@ public:
     QVector<SpineEntry> spineEntries() const;
     // Points the spine item at a new XHTML item for href; the item it named stays listed.
     void replaceSpineItem(int index, const QString &href);
+    // Takes the itemref out of the spine; the item it named stays listed.
+    void removeSpineItemAt(int index);
     void addSpineItem(const QString &idref, int pageFlags);
     void addPage(const QString &href, int pageFlags);
     void removeSpineItem(const QString &idref);

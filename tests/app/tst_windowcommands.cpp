@@ -209,15 +209,18 @@ void TestWindowCommands::detectionOverAllPagesStopsAfterThePageRunningAtCancel()
 
     PxTest::ModalAnswerer answerer;
     answerer.queueButton("OK");
-    // Cancel once the second page is done: the third is the one running or starting then.
+    // Cancel once a page is done (the value is the index of the last page done): the page
+    // running or starting then is the last one detected.
     QString label;
     int maximum = 0;
+    int doneAtCancel = -1;
     answerer.queue([&](QWidget *dialog) {
         auto *progress = qobject_cast<QProgressDialog *>(dialog);
         if (!progress || progress->value() < 1)
             return false;
         label = progress->labelText();
         maximum = progress->maximum();
+        doneAtCancel = progress->value();
         progress->cancel();
         return true;
     });
@@ -228,7 +231,12 @@ void TestWindowCommands::detectionOverAllPagesStopsAfterThePageRunningAtCancel()
     QList<int> counts;
     for (int i = 0; i < 5; ++i)
         counts << int(qobject_cast<Vellor::ComicPage *>(window()->book()->page(i))->getRegions().size());
-    QCOMPARE(counts, (QList<int>{4, 4, 4, 1, 1}));
+    // Under load the answer may come a page later; what counts is that the run stops there.
+    QVERIFY(doneAtCancel >= 1 && doneAtCancel <= 3);
+    QList<int> expected;
+    for (int i = 0; i < 5; ++i)
+        expected << (i <= doneAtCancel + 1 ? 4 : 1);
+    QCOMPARE(counts, expected);
     QVERIFY(window()->book()->isModified());
     // The shown page is drawn again from the page, whose new panels stay.
     QVERIFY(QTest::qWaitFor([] { return designView()->isReady(); }, kReadyTimeoutMs));

@@ -273,6 +273,37 @@ private slots:
         QCOMPARE(again.book->page(1)->pageFlags(), int(PageSpreadRight));
     }
 
+    void spineItemsThatAreNoPagesAreNeverWritten()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath("OPS");
+        writeBytes(QDir(folder).filePath("images/01.jpg"), pngBytes(QSize(600, 800), Qt::white));
+        writeBytes(QDir(folder).filePath("xhtml/p01.xhtml"),
+                   "<?xml version=\"1.0\"?><html xmlns=\"http://www.w3.org/1999/xhtml\"><head><title>p</title></head>"
+                   "<body><div><img src=\"../images/01.jpg\"/></div></body></html>");
+        const QByteArray css = "body { margin: 0 }\n";
+        const QByteArray pdf = "%PDF-1.4\n% a page kept as a PDF\n";
+        writeBytes(QDir(folder).filePath("css/book.css"), css);
+        writeBytes(QDir(folder).filePath("extra/notes.pdf"), pdf);
+        const QString opf = writeOpf(folder,
+                                     {{"p01", "xhtml/p01.xhtml", "application/xhtml+xml", QString()},
+                                      {"style", "css/book.css", "text/css", QString()},
+                                      {"notes", "extra/notes.pdf", "application/pdf", QString()}},
+                                     {"p01", "style", "notes"});
+        Opened opened = open(opf);
+        QVERIFY(opened.book);
+        QCOMPARE(opened.book->pageCount(), 1);
+        opened.book->page(0)->setDirty();
+        opened.book->generateOPF();
+        QCOMPARE(bytesOf(QDir(folder).filePath("css/book.css")), css);
+        QCOMPARE(bytesOf(QDir(folder).filePath("extra/notes.pdf")), pdf);
+        QCOMPARE(manifestMediaType(opf, "css/book.css"), QString("text/css"));
+        QCOMPARE(manifestMediaType(opf, "extra/notes.pdf"), QString("application/pdf"));
+        QCOMPARE(spineHrefs(opf), QStringList{"xhtml/p01.xhtml"});
+        opened.book.reset();
+        QCOMPARE(open(opf).book->pageCount(), 1);
+    }
+
     void imageStraightInTheBodyIsThePageImage()
     {
         QTemporaryDir dir;
