@@ -29,6 +29,7 @@
 #include "web/designviews/DesignView.h"
 #include "platform/Logger.h"
 #include "update/UpdateManager.h"
+#include "web/docks/FontManagerDockWidget.h"
 
 #include <QActionGroup>
 #include <QCloseEvent>
@@ -205,6 +206,24 @@ void MainWindow::setUpTabShortcuts()
     }
 }
 
+FontManagerDockWidget *MainWindow::fontManager() const
+{
+    return m_fontManager;
+}
+
+void MainWindow::setUpFontManager()
+{
+    auto *fontManager = new FontManagerDockWidget(nullptr);
+    m_fontManager = fontManager;
+    addDockWidget(Qt::RightDockWidgetArea, fontManager);
+    m_docks.append(fontManager);
+    connect(m_bookController, &BookController::bookClosed, fontManager, &FontManagerDockWidget::clearFontManager);
+    connect(fontManager, &FontManagerDockWidget::fontManagerLoaded, m_tabManager, &TabManager::saveAndReloadPage);
+    connect(this, &MainWindow::newEmbededFontAdded, fontManager, &FontManagerDockWidget::addNewFont);
+    connect(fontManager, &FontManagerDockWidget::consoleMessage, this, &MainWindow::appendConsoleMessage);
+    fontManager->hide();
+}
+
 QList<QAction *> MainWindow::pendingActions() const
 {
     return {ui->actionNewComic};
@@ -249,6 +268,8 @@ void MainWindow::setUpBookLoad()
     if (book()) {
         setUpTabManager();
         placePlugins();
+        if (m_fontManager)
+            m_fontManager->setContextBook(book());
         if (m_console)
             m_console->hide();
     }
@@ -272,6 +293,7 @@ void MainWindow::setUpTabManager()
     connect(ui->actionPreview, &QAction::triggered, m_tabManager, &TabManager::togglePreview);
     m_tabManager->toggleHtmlView(ui->actionHtml_View->isChecked());
     m_tabManager->togglePreview(ui->actionPreview->isChecked());
+    setUpFontManager();
 }
 
 void MainWindow::placePlugins()

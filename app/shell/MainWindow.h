@@ -16,6 +16,7 @@
 class BookController;
 class BookManagerDock;
 class ConsoleDock;
+class FontManagerDockWidget;
 class GenericTab;
 class QAction;
 class QActionGroup;
@@ -50,6 +51,8 @@ public:
     int viewMode() const { return m_viewMode; }
     QDir logDirectory();
     ConsoleDock *console() const { return m_console; }
+    // The book set-up's font manager; null while no book is set up.
+    FontManagerDockWidget *fontManager() const;
     BookManagerDock *bookManager() const { return m_bookManager; }
     // The open book's tabs; null while no book is set up.
     TabManager *tabManager() const { return m_tabManager; }
@@ -111,6 +114,8 @@ private:
     void retranslate();
     void setUpUpdateManager();
     void setUpTabManager();
+    // A fresh font manager for the book set-up, hidden in the right dock area.
+    void setUpFontManager();
     void placePlugins();
     // The layout of the open book's kind; both show the window maximised after.
     void saveLayout();
@@ -129,7 +134,7 @@ private:
     // The tab for which plug-ins and menus were last refreshed.
     GenericTab *m_lastTab = nullptr;
     // The font manager of the book set-up, when there is one.
-    QPointer<QDockWidget> m_fontManager;
+    QPointer<FontManagerDockWidget> m_fontManager;
     int m_viewMode = 0;
     QActionGroup *m_deviceModes = nullptr;
     QMenu *m_languageMenu = nullptr;

@@ -6,6 +6,7 @@
 #include "helpers/BuildFixture.h"
 #include "tests/support/CaptureAppender.h"
 #include "tests/support/ModalAnswerer.h"
+#include "tests/support/ShownDialogs.h"
 #include "tests/support/SettingsSandbox.h"
 
 #include "app/runners/DivivaRudodavavHelper.h"
@@ -262,6 +263,7 @@ void TestBuildWorkflow::buildAndPreviewSavesConvertsAndStartsThePreviewer()
     book->page(1)->setPageName(QStringLiteral("Départ à l'aube"));
     const int logged = previewerLog().size();
     PxTest::ModalAnswerer answerer;
+    PxTest::ShownDialogs dialogs;
     QSignalSpy shown(m_controller.get(), &BookController::forceShowConsole);
 
     m_controller->previewAction();
@@ -272,7 +274,7 @@ void TestBuildWorkflow::buildAndPreviewSavesConvertsAndStartsThePreviewer()
              (QStringList{QStringLiteral("Cover"), QStringLiteral("Départ à l'aube"), QStringLiteral("海")}));
     QVERIFY(m_log->contains(QStringLiteral("BookController"), Level::Info, QStringLiteral("Validation passed without errors")));
     QVERIFY(shown.count() >= 1);
-    QVERIFY(answerer.texts().contains(kBuildLabel));
+    QVERIFY(dialogs.progressLabels().contains(kBuildLabel));
 
     const QString console = m_console->text();
     QVERIFY2(console.contains(QStringLiteral("Page 2 of 3: html/")), qPrintable(console));

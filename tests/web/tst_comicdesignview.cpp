@@ -399,12 +399,19 @@ private slots:
         QVERIFY(showAndWait(page));
         ModalAnswerer answerer;
         answerer.queueAccept();
-        // The busy dialog closes itself when the detection ends.
-        bool busyShown = false;
-        answerer.queue([&busyShown](QWidget *dialog) {
-            busyShown = busyShown || qobject_cast<QProgressDialog *>(dialog);
-            return false;
-        });
+        // The busy dialog closes itself when the detection ends, maybe before any poll sees it:
+        // watch for it being shown.
+        struct BusyWatch : QObject
+        {
+            bool shown = false;
+            bool eventFilter(QObject *object, QEvent *event) override
+            {
+                if (event->type() == QEvent::Show && qobject_cast<QProgressDialog *>(object))
+                    shown = true;
+                return false;
+            }
+        } busy;
+        qApp->installEventFilter(&busy);
         QPointer<ComicPageJSB> asked = view->pageBridge();
         evalInPage("bridge.detectPanesInThisPage();");
         // Nothing has happened yet: the reload must not run while the page script is on the stack.
@@ -415,7 +422,8 @@ private slots:
         QVERIFY(answerer.texts().value(0).contains("Panel detection has already been done on this page."));
         QCOMPARE(page->getRegions().size(), size_t(4));
         QCOMPARE(evalInPage("typeof bridge").toString(), QStringLiteral("object"));
-        QVERIFY(busyShown);
+        qApp->removeEventFilter(&busy);
+        QVERIFY(busy.shown);
         QCOMPARE(evalInPage("typeof bridge").toString(), QStringLiteral("object"));
     }
 

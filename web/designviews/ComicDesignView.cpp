@@ -169,8 +169,7 @@ void ComicDesignView::initWebView()
     connect(ui->actionUndo, &QAction::triggered, m_eventMapper, map);
     connect(ui->actionSortPane, &QAction::triggered, m_eventMapper, map);
     connect(ui->actionPaneDetectionSettings, &QAction::triggered, this, &ComicDesignView::showDetectPaneSettings);
-    // The CSS editor is not part of the editor yet: its action stays disabled until it is.
-    ui->actionEditCSS->setEnabled(false);
+    connect(ui->actionEditCSS, &QAction::triggered, this, &DesignView::showCSSEditingDialog);
 
     ui->actionViewPaneAutoAdjust->toggle();
     ui->actionDragTapRegion->toggle();

@@ -11,12 +11,15 @@
 #include "book/QFileUtils.h"
 #include "book/StringUtils.h"
 #include "platform/Logger.h"
+#include "web/dialogs/CSSEditingDialog.h"
 
 #include <QDialog>
+#include <QFileInfo>
 #include <QMap>
 #include <QMutexLocker>
 #include <QRecursiveMutex>
 #include <QWebFrame>
+#include <QWebSettings>
 #include <QWebView>
 
 #include <algorithm>
@@ -95,6 +98,28 @@ bool DesignView::isReady() const
 {
     QMutexLocker locker(m_readyMutex);
     return m_ready;
+}
+
+CSSEditingDialog *DesignView::showCSSEditingDialog()
+{
+    if (!m_currentPage)
+        return nullptr;
+    logger()->info(QStringLiteral("Opening CSS editing dialog..."));
+    const QStringList paths = getStyleSheetPaths();
+    save();
+    refresh();
+    const QString *pageCss = m_currentPage->getPageLevelCSS();
+    const QString pageFolder = QFileInfo(m_currentPage->getFilePath()).absolutePath();
+    // Style sheets edited in the dialog must be read again from disk.
+    QWebSettings::clearMemoryCaches();
+
+    auto *dialog = new CSSEditingDialog(paths, pageCss ? *pageCss : QString(), pageFolder, this);
+    connect(dialog, &CSSEditingDialog::pageSpecificCSSModified, this, &DesignView::pageSpecificCSSModified);
+    connect(dialog, &QDialog::finished, this, &DesignView::cssEditingDialogClosed);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->show();
+    dialog->raise();
+    return dialog;
 }
 
 void DesignView::cssEditingDialogClosed(int result)

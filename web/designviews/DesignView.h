@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QUrl>
 
+class CSSEditingDialog;
 class PluginWidget;
 class QRecursiveMutex;
 class QWebFrame;
@@ -63,6 +64,8 @@ signals:
     void viewModeRequested(int viewMode);
 
 public slots:
+    // Opens the CSS editor on the shown page; the dialog deletes itself when closed.
+    CSSEditingDialog *showCSSEditingDialog();
     void cssEditingDialogClosed(int result);
 
 protected:

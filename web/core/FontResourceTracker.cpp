@@ -1,0 +1,26 @@
+#include "FontResourceTracker.h"
+
+#include "WebFileUtils.h"
+
+#include <QFileInfo>
+
+FontResourceTracker::FontResourceTracker()
+    : LXNetworkAccessManager(AnyLocalResource)
+{
+}
+
+QNetworkReply *FontResourceTracker::createRequest(Operation op, const QNetworkRequest &request,
+                                                  QIODevice *outgoingData)
+{
+    const QString localPath = request.url().toLocalFile();
+    const QFileInfo file(localPath);
+    const QString suffix = !localPath.isEmpty() && file.isFile() ? file.suffix() : QString();
+
+    if (op == GetOperation && Vellor::Utils::WebFileUtils::isFontSuffix(suffix)) {
+        emit fontRequested(file.absoluteFilePath());
+        return fontReply(op, request, outgoingData);
+    }
+    if (op == GetOperation && Vellor::Utils::WebFileUtils::isCssSuffix(suffix))
+        emit cssFileRequested(file.absoluteFilePath());
+    return LXNetworkAccessManager::createRequest(op, request, outgoingData);
+}

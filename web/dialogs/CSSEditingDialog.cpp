@@ -1,0 +1,154 @@
+#include "CSSEditingDialog.h"
+#include "ui_CSSEditingDialog.h"
+
+#include "book/HtmlUtils.h"
+#include "platform/Logger.h"
+#include "web/bridges/CSSEditingJSB.h"
+#include "web/core/JSUtils.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QUrl>
+#include <QWebElement>
+#include <QWebFrame>
+#include <QWebPage>
+#include <QWebSettings>
+
+PX_LOGGER("CSSEditingDialog")
+
+namespace {
+
+const QString kTemplate = QStringLiteral(":/html/html/edit-css-template.html");
+const QString kEditorScript = QStringLiteral(":/js/js/css-edit.js");
+
+QString absoluteStyleSheetPath(const QString &path, const QString &pageFolder)
+{
+    const QUrl url(path);
+    if (url.isLocalFile())
+        return QDir::cleanPath(url.toLocalFile());
+    const QFileInfo file(path);
+    if (file.isAbsolute())
+        return file.absoluteFilePath();
+    return QDir::cleanPath(QFileInfo(pageFolder).absoluteFilePath() + QLatin1Char('/') + path);
+}
+
+// The editor page: the template with the editor's scripts and style sheets linked, built
+// without running any of them.
+QString editorPageHtml()
+{
+    QFile file(kTemplate);
+    file.open(QIODevice::ReadOnly);
+    QWebPage builder;
+    builder.settings()->setAttribute(QWebSettings::JavascriptEnabled, false);
+    builder.mainFrame()->setHtml(QString::fromUtf8(file.readAll()));
+    const QWebElement root = builder.mainFrame()->documentElement();
+    HtmlUtils::injectScripts(root, JSUtils::resolveRequires(kEditorScript, QStringList()), QString());
+    HtmlUtils::addStyleSheetLink(root, QStringLiteral(":/codemirror/codemirror/lib/codemirror.css"));
+    HtmlUtils::addStyleSheetLink(root, QStringLiteral(":/css/css/css-edit.css"));
+    return builder.mainFrame()->toHtml();
+}
+
+} // namespace
+
+CSSEditingDialog::CSSEditingDialog(const QStringList &styleSheetPaths, const QString &pageCss,
+                                   const QString &pageFolder, QWidget *parent)
+    : QDialog(parent, Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint),
+      ui(new Ui::CSSEditingDialog)
+{
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    ui->setupUi(this);
+    m_bridge = new Vellor::CSSEditingJSB(this);
+
+    connect(ui->wvEditor->page()->mainFrame(), &QWebFrame::javaScriptWindowObjectCleared, this,
+            &CSSEditingDialog::addBridgeObject);
+
+    const Vellor::CSSEditingData pageEntry(pageCss);
+    ui->cbCSSFiles->addItem(pageEntry.name(), QVariant::fromValue(pageEntry));
+    for (const QString &path : styleSheetPaths) {
+        const Vellor::CSSEditingData fileEntry(absoluteStyleSheetPath(path, pageFolder), path);
+        ui->cbCSSFiles->addItem(fileEntry.name(), QVariant::fromValue(fileEntry));
+    }
+
+    connect(ui->cbCSSFiles, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &CSSEditingDialog::cssFileChanged);
+    ui->cbCSSFiles->setCurrentIndex(0);
+    cssFileChanged(0);
+
+    connect(ui->pbSaveAll, &QPushButton::clicked, this, &CSSEditingDialog::saveAllCSS);
+    connect(ui->pbCancel, &QPushButton::clicked, this, &QDialog::close);
+    ui->wvEditor->setContextMenuPolicy(Qt::CustomContextMenu);
+}
+
+CSSEditingDialog::~CSSEditingDialog()
+{
+    delete m_bridge;
+    delete ui;
+}
+
+Vellor::CSSEditingData CSSEditingDialog::cssInfo()
+{
+    return m_current;
+}
+
+Vellor::CSSEditingData CSSEditingDialog::entry(int index) const
+{
+    return ui->cbCSSFiles->itemData(index).value<Vellor::CSSEditingData>();
+}
+
+void CSSEditingDialog::keepEdits()
+{
+    if (!m_current.isValid())
+        return;
+    if (m_current.writable()) {
+        const QVariant edited =
+            ui->wvEditor->page()->mainFrame()->evaluateJavaScript(QStringLiteral("LXCSSEdit.getEditedCSS();"));
+        // Before the editor page has run there is no text to take: the entry keeps its own.
+        if (edited.userType() == QMetaType::QString)
+            m_current.setCssText(edited.toString());
+        else
+            logger()->debug(QStringLiteral("The editor gave no text for %1; keeping it as it was").arg(m_current.name()));
+    }
+    ui->cbCSSFiles->setItemData(m_currentIndex, QVariant::fromValue(m_current));
+}
+
+void CSSEditingDialog::cssFileChanged(int newIndex)
+{
+    keepEdits();
+    m_currentIndex = newIndex;
+    const QVariant data = newIndex >= 0 ? ui->cbCSSFiles->itemData(newIndex) : QVariant();
+    m_current = data.canConvert<Vellor::CSSEditingData>() ? data.value<Vellor::CSSEditingData>()
+                                                          : Vellor::CSSEditingData();
+    showEntry();
+}
+
+void CSSEditingDialog::showEntry()
+{
+    if (!m_current.isValid())
+        return;
+    if (!m_current.loaded()) {
+        m_current.load();
+        ui->cbCSSFiles->setItemData(m_currentIndex, QVariant::fromValue(m_current));
+    }
+    ui->wvEditor->setHtml(editorPageHtml(), QUrl(QStringLiteral("qrc:/html/html/edit-css-template.html")));
+}
+
+void CSSEditingDialog::addBridgeObject()
+{
+    QObject::disconnect(m_bridge, nullptr, nullptr, nullptr);
+    ui->wvEditor->page()->mainFrame()->addToJavaScriptWindowObject(QStringLiteral("bridge"), m_bridge);
+}
+
+void CSSEditingDialog::saveAllCSS()
+{
+    keepEdits();
+    logger()->info(QStringLiteral("Saving edits to CSS"));
+    for (int index = 0; index < ui->cbCSSFiles->count(); ++index) {
+        const Vellor::CSSEditingData data = entry(index);
+        if (data.pageSpecific())
+            emit pageSpecificCSSModified(data.cssText());
+        else if (!data.save())
+            logger()->error(QStringLiteral("Could not write %1").arg(data.path()));
+    }
+    done(QDialog::Accepted);
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "web/editing/CSSEditingController.h"
+#include "web/editing/CSSEditingData.h"
+
+#include <QDialog>
+#include <QStringList>
+
+namespace Ui {
+class CSSEditingDialog;
+}
+namespace Vellor {
+class CSSEditingJSB;
+}
+
+// Edits the page-level style sheet and each style sheet the page links, one at a time, in a
+// CodeMirror page; "Save All" writes the shown writable files and hands the page-level CSS
+// back. Nothing reaches disk or the page before that.
+class CSSEditingDialog : public QDialog, public CSSEditingController
+{
+    Q_OBJECT
+
+public:
+    CSSEditingDialog(const QStringList &styleSheetPaths, const QString &pageCss, const QString &pageFolder,
+                     QWidget *parent = nullptr);
+    ~CSSEditingDialog() override;
+
+    Vellor::CSSEditingData cssInfo() override;
+
+    // For tests: the entry held by the combo box item at index.
+    Vellor::CSSEditingData entry(int index) const;
+
+signals:
+    void pageSpecificCSSModified(QString css);
+
+public slots:
+    void cssFileChanged(int newIndex);
+    void saveAllCSS();
+    void addBridgeObject();
+
+private:
+    void keepEdits();
+    void showEntry();
+
+    Ui::CSSEditingDialog *ui;
+    int m_currentIndex = -1;
+    Vellor::CSSEditingData m_current;
+    Vellor::CSSEditingJSB *m_bridge;
+};

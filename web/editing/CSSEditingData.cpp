@@ -1,0 +1,51 @@
+#include "CSSEditingData.h"
+
+#include "book/QFileUtils.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+namespace Vellor {
+
+namespace {
+const int registered = qRegisterMetaType<CSSEditingData>("Vellor::CSSEditingData");
+}
+
+CSSEditingData::CSSEditingData(const QString &path, const QString &name)
+    : m_path(path), m_name(name)
+{
+}
+
+CSSEditingData::CSSEditingData(const QString &pageCss)
+    : m_name(QCoreApplication::translate("Vellor::CSSEditingData", "Page Specific CSS")),
+      m_cssText(pageCss), m_readable(true), m_writable(true), m_loaded(true), m_pageSpecific(true)
+{
+}
+
+void CSSEditingData::load()
+{
+    if (!isValid() || m_loaded)
+        return;
+    m_loaded = true;
+    const QFileInfo file(m_path);
+    if (!file.isFile() || !file.isReadable())
+        return;
+    m_readable = true;
+    m_cssText = QFileUtils::readTextFile(m_path);
+    m_writable = file.isWritable();
+}
+
+bool CSSEditingData::save() const
+{
+    if (!isValid() || m_pageSpecific || !m_writable)
+        return true;
+    return QFileUtils::writeTextFile(m_path, m_cssText);
+}
+
+void CSSEditingData::setCssText(const QString &css)
+{
+    if (isValid() && m_writable)
+        m_cssText = css;
+}
+
+} // namespace Vellor

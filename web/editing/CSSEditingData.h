@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QMetaType>
+#include <QString>
+
+namespace Vellor {
+
+// One style sheet of the CSS editor: a linked file, or the page-level style sheet. An entry
+// without a path that is not page-level is the empty entry: never loaded, changed or saved.
+class CSSEditingData
+{
+public:
+    CSSEditingData() = default;
+    CSSEditingData(const QString &path, const QString &name);
+    // The page-level entry, always readable and writable.
+    explicit CSSEditingData(const QString &pageCss);
+
+    bool isValid() const { return !m_path.isEmpty() || m_pageSpecific; }
+
+    // Reads the file once; a page-level entry counts as loaded from the start.
+    void load();
+    // Writes a writable file entry whole (UTF-8); false when it was due and failed.
+    bool save() const;
+
+    // Kept only for a valid, writable entry.
+    void setCssText(const QString &css);
+
+    QString path() const { return m_path; }
+    QString name() const { return m_name; }
+    QString cssText() const { return m_cssText; }
+    bool readable() const { return m_readable; }
+    bool writable() const { return m_writable; }
+    bool loaded() const { return m_loaded; }
+    bool pageSpecific() const { return m_pageSpecific; }
+
+private:
+    QString m_path;
+    QString m_name;
+    QString m_cssText;
+    bool m_readable = false;
+    bool m_writable = false;
+    bool m_loaded = false;
+    bool m_pageSpecific = false;
+};
+
+} // namespace Vellor
+
+Q_DECLARE_METATYPE(Vellor::CSSEditingData)
