@@ -14,7 +14,6 @@
 #include "import/core/RegionDetector.h"
 #include "platform/Logger.h"
 #include "web/core/JSUtils.h"
-#include "web/core/LXNetworkAccessManager.h"
 #include "web/core/LXQWebView.h"
 
 #include <QCoreApplication>
@@ -40,11 +39,6 @@ PX_LOGGER("FixedLayoutBook.ComicBook.ComicPage")
 
 const QString kComicEditScript = QStringLiteral(":/js/js/comic-edit.js");
 const QString kEditingStyleClass = QStringLiteral("data-app-orvn-lx-editing-style");
-
-std::unique_ptr<Utils::LXQWebView> hiddenView()
-{
-    return std::make_unique<Utils::LXQWebView>(nullptr, Utils::LXNetworkAccessManager::HtmlOnly);
-}
 
 QDomElement styleSheetLink(QDomDocument &doc, const QString &href, const QString &marker)
 {

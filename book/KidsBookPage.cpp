@@ -6,7 +6,6 @@
 #include "QFileUtils.h"
 #include "platform/Logger.h"
 #include "web/core/JSUtils.h"
-#include "web/core/LXNetworkAccessManager.h"
 #include "web/core/LXQWebView.h"
 
 #include <QFileInfo>
@@ -25,12 +24,6 @@ namespace {
 PX_LOGGER("KidsBookPage")
 
 const QString kLoaderScript = QStringLiteral(":/js/js/kids-book-edit-loader.js");
-
-// Every operation that needs a document makes its own offscreen view.
-std::unique_ptr<Utils::LXQWebView> offscreenView()
-{
-    return std::make_unique<Utils::LXQWebView>(nullptr, Utils::LXNetworkAccessManager::HtmlOnly);
-}
 
 } // namespace
 
@@ -90,7 +83,7 @@ void KidsBookPage::loadIntoView(Utils::LXQWebView *view)
 
 QString *KidsBookPage::getEditedHTML()
 {
-    auto view = offscreenView();
+    auto view = hiddenView();
     loadIntoView(view.get());
     QWebElement root = view->page()->mainFrame()->documentElement();
     if (pageLevelCss)
@@ -101,7 +94,7 @@ QString *KidsBookPage::getEditedHTML()
 
 QString *KidsBookPage::getDesignViewHTML()
 {
-    auto view = offscreenView();
+    auto view = hiddenView();
     loadIntoView(view.get());
     prepareDesignView(view->page()->mainFrame()->documentElement());
     return new QString(view->page()->mainFrame()->toHtml());
@@ -117,7 +110,7 @@ void KidsBookPage::prepareDesignView(QWebElement root)
 
 void KidsBookPage::setBodyHTML(const QString &bodyXml)
 {
-    auto view = offscreenView();
+    auto view = hiddenView();
     loadIntoView(view.get());
     QWebElement body = view->page()->mainFrame()->documentElement().findAll(QStringLiteral("body")).first();
     body.setOuterXml(bodyXml);

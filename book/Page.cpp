@@ -7,6 +7,8 @@
 #include "PageDocument.h"
 #include "QFileUtils.h"
 #include "platform/Logger.h"
+#include "web/core/LXNetworkAccessManager.h"
+#include "web/core/LXQWebView.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -223,6 +225,11 @@ void Page::parseFile(const PageDocument &, const QString &text)
 Log::Logger *Page::kindLogger() const
 {
     return logger();
+}
+
+std::unique_ptr<Utils::LXQWebView> Page::hiddenView()
+{
+    return std::make_unique<Utils::LXQWebView>(nullptr, Utils::LXNetworkAccessManager::HtmlOnly);
 }
 
 QString Page::getPageName() const

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QWebElement>
 
+#include <memory>
+
 class PageDocument;
 
 // Markers of the style-sheet links that the editor generates in a page.
@@ -19,6 +21,7 @@ extern const QString kTemplateStyleMarker;
 namespace Vellor {
 
 namespace Log { class Logger; }
+namespace Utils { class LXQWebView; }
 
 class FixedLayoutBook;
 class Page;
@@ -130,6 +133,8 @@ protected:
     virtual void parseFile(const PageDocument &file, const QString &text);
     // The logger the kind's parsing reports to.
     virtual Log::Logger *kindLogger() const;
+    // An offscreen view for one operation on the page's document: HTML only, no network.
+    static std::unique_ptr<Utils::LXQWebView> hiddenView();
     // The text of the page file; for a page made for an image of the spine that has no file
     // yet, a page that shows the image.
     QString pageFileText();

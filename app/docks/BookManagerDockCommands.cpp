@@ -7,7 +7,7 @@
 
 #include "FileBrowserTree.h"
 
-#include "app/dialogs/DeleteConfirmationBox.h"
+#include "web/dialogs/DeleteConfirmationBox.h"
 #include "app/dialogs/TOCDialog.h"
 #include "book/BookMetadata.h"
 #include "book/ComicBook.h"

@@ -1,7 +1,7 @@
 // The shell's small shared dialogs: the delete confirmation box, the file chooser field and
 // the don't-show-again dialog, run modally and answered like a user would.
 
-#include "app/dialogs/DeleteConfirmationBox.h"
+#include "web/dialogs/DeleteConfirmationBox.h"
 #include "app/dialogs/DontShowAgainDialog.h"
 #include "app/dialogs/FileSelectWidget.h"
 

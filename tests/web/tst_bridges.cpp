@@ -2,6 +2,8 @@
 #include "tests/support/ScriptPage.h"
 #include "web/bridges/ComicPageJSB.h"
 #include "web/bridges/PanelData.h"
+
+#include <QDataStream>
 #include "web/bridges/PanelManagerBridge.h"
 #include "web/bridges/PropertiesBridge.h"
 #include "web/bridges/RichtextBridge.h"
@@ -202,6 +204,17 @@ private slots:
         QCOMPARE(back.sourceId(), panel.sourceId());
         QCOMPARE(back.rect(), panel.rect());
         QCOMPARE(back.withContent(), false);
+
+        // As a dragged row carries it: through a data stream.
+        QByteArray bytes;
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out << stored;
+        QDataStream in(bytes);
+        QVariant streamed;
+        in >> streamed;
+        QCOMPARE(streamed.value<PanelData>().sourceId(), panel.sourceId());
+        QCOMPARE(streamed.value<PanelData>().rect(), panel.rect());
+        QCOMPARE(streamed.value<PanelData>().withContent(), false);
     }
 
     void relativizedPathOfAnImageFromAStyleSheet()

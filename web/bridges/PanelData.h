@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDataStream>
 #include <QMetaType>
 #include <QRect>
 #include <QString>
@@ -27,5 +28,8 @@ private:
     QRect m_rect;
     bool m_withContent = true;
 };
+
+QDataStream &operator<<(QDataStream &out, const PanelData &data);
+QDataStream &operator>>(QDataStream &in, PanelData &data);
 
 Q_DECLARE_METATYPE(PanelData)

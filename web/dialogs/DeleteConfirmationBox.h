@@ -1,5 +1,6 @@
 #pragma once
-// Asks before something is removed; the optional check box asks for the stronger removal.
+// Asks before something is removed; the optional check box asks for the stronger removal. The
+// panel list and the book manager both ask with it.
 
 #include <QDialog>
 

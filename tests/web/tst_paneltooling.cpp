@@ -1,0 +1,684 @@
+// The panel tooling around a real comic design view: the page of a real book runs the real
+// editor scripts in the view's device frame; the panel list, the panel tool bar, the target
+// dialog and detection are driven as a user would, then the view saves the page, the book is
+// saved and opened again, and the panels are read back from the saved page.
+
+#include "tests/support/SettingsSandbox.h"
+#include "tests/support/CaptureAppender.h"
+#include "tests/support/ModalAnswerer.h"
+
+#include "book/BookFactory.h"
+#include "book/ComicBook.h"
+#include "book/ComicPage.h"
+#include "book/Constants.h"
+#include "book/LXSettings.h"
+#include "book/QFileUtils.h"
+#include "import/dialogs/PaneDetectionSettingsDialog.h"
+#include "platform/Logger.h"
+#include "web/PluginWidget.h"
+#include "web/bridges/PanelManagerBridge.h"
+#include "web/core/LXQWebView.h"
+#include "web/designviews/ComicDesignView.h"
+#include "web/dialogs/DeleteConfirmationBox.h"
+#include "web/dialogs/MagFactorDialog.h"
+#include "web/dialogs/TargetDefinitionDialog.h"
+#include "web/dialogs/ZoomLevelComboBox.h"
+#include "web/docks/PanelManagerDock.h"
+#include "web/docks/PanelManagerTree.h"
+#include "web/toolbars/PanelToolBar.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolBar>
+#include <QWebElement>
+#include <QWebFrame>
+#include <QWebPage>
+#include <QWebView>
+
+#include <memory>
+
+using PxTest::ModalAnswerer;
+using Vellor::ComicBook;
+using Vellor::ComicPage;
+using Vellor::Log::CaptureAppender;
+using Vellor::Log::Level;
+using Vellor::Log::Logger;
+
+namespace {
+
+const QSize kPageSize(600, 800);
+const int kReadyTimeoutMs = 20000;
+const int kComicBookType = 0;
+// Panels in pixels of the page, in reading order, each filled with its own colour.
+const QList<QRect> kPanels = {QRect(30, 30, 260, 340), QRect(310, 30, 260, 340), QRect(30, 420, 540, 340)};
+const QList<QColor> kColours = {QColor(200, 40, 40), QColor(40, 160, 60), QColor(40, 60, 200)};
+
+QImage drawPage()
+{
+    QImage image(kPageSize, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    for (int i = 0; i < kPanels.size(); ++i) {
+        p.fillRect(kPanels[i], kColours[i]);
+        p.setPen(QPen(Qt::black, 6));
+        p.drawRect(kPanels[i].adjusted(3, 3, -3, -3));
+    }
+    return image;
+}
+
+PanelRegion toRegion(const QRect &r)
+{
+    return PanelRegion(r.x() * 100.0 / kPageSize.width(), r.y() * 100.0 / kPageSize.height(),
+                       r.width() * 100.0 / kPageSize.width(), r.height() * 100.0 / kPageSize.height());
+}
+
+bool near(const QRectF &a, const QRectF &b, double tolerance = 1.0)
+{
+    return qAbs(a.x() - b.x()) <= tolerance && qAbs(a.y() - b.y()) <= tolerance
+           && qAbs(a.width() - b.width()) <= tolerance && qAbs(a.height() - b.height()) <= tolerance;
+}
+
+QString describe(const QRectF &r)
+{
+    return QStringLiteral("(%1, %2, %3 x %4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+QString quoted(const QString &text)
+{
+    QString t = text;
+    t.replace("\\", "\\\\").replace("'", "\\'");
+    return "'" + t + "'";
+}
+
+int colourDistance(const QColor &a, const QColor &b)
+{
+    return qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue());
+}
+
+} // namespace
+
+class TestPanelTooling : public QObject
+{
+    Q_OBJECT
+
+    SettingsSandbox sandbox;
+    std::shared_ptr<CaptureAppender> capture;
+    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<ComicBook> book;
+    QString opfPath;
+    ComicPage *page = nullptr;
+    std::unique_ptr<ComicDesignView> view;
+
+    PanelManagerDock *dock() const { return static_cast<PanelManagerDock *>(view->plugins().at(3)); }
+    PanelManagerTree *list() const { return dock()->panelTree(); }
+    PanelToolBar *panelToolBar() const { return static_cast<PanelToolBar *>(view->plugins().at(0)); }
+    QVariant js(const QString &script) { return view->frame()->evaluateJavaScript(script); }
+
+    // A book of one page, its panels stored as the page model keeps them.
+    void makeBook(const QList<QRect> &regions)
+    {
+        dir = std::make_unique<QTemporaryDir>();
+        book = std::make_unique<ComicBook>(QStringLiteral("Harbour Lights"), dir->filePath("Harbour Lights"));
+        opfPath = book->opfPath();
+        BookMetadata metadata = book->bookMetadata();
+        metadata.setOriginalWidth(kPageSize.width());
+        metadata.setOriginalHeight(kPageSize.height());
+        book->setBookMetadata(metadata);
+        book->updateStyleSheet();
+        Vellor::Page *p = book->insertPage(kComicBookType, 0);
+        QVERIFY(p);
+        const QString scan = dir->filePath("scan.png");
+        QVERIFY(drawPage().save(scan));
+        p->scaleImage(scan, QString(), QRect());
+        QTRY_VERIFY_WITH_TIMEOUT(!p->isScaling(), 30000);
+        page = qobject_cast<ComicPage *>(p);
+        QVERIFY(page);
+        std::vector<PanelRegion> list;
+        for (const QRect &r : regions)
+            list.push_back(toRegion(r));
+        page->setRegions(list);
+        QTRY_VERIFY_WITH_TIMEOUT(book->isSaveEnabled(), 30000);
+        saveBook();
+    }
+
+    void saveBook()
+    {
+        QVERIFY(book->save());
+        book->generateNCX(true);
+        book->generateOPF();
+    }
+
+    bool showPage()
+    {
+        view->clearView();
+        view->showPage(page);
+        if (!QTest::qWaitFor([this] { return view->isReady(); }, kReadyTimeoutMs))
+            return false;
+        // The list is filled once the page has settled.
+        return QTest::qWaitFor([this] { return js("pageLoaded === true").toBool(); }, kReadyTimeoutMs);
+    }
+
+    void openBookInView(const QList<QRect> &regions = kPanels)
+    {
+        makeBook(regions);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(showPage());
+        QTRY_COMPARE(list()->topLevelItemCount(), regions.size());
+    }
+
+    // The view saves the page into the model, the book is saved and opened again: the panels
+    // of the saved page in pixels of the page, in reading order.
+    QList<QRectF> saveAndReopen()
+    {
+        view->save();
+        saveBook();
+        std::unique_ptr<Vellor::FixedLayoutBook> reopened(Vellor::BookFactory::instance()->openBook(opfPath));
+        [&] { QVERIFY(reopened); }();
+        if (!reopened)
+            return {};
+        auto *again = qobject_cast<ComicPage *>(reopened->page(0));
+        again->parsePage();
+        const QList<QRectF> rects = readSavedPage(again->getFilePath());
+        [&] { QCOMPARE(again->getPaneCount(), rects.size()); }();
+        return rects;
+    }
+
+    // The panel boxes of a saved page file as a browser lays them out, in ordinal order.
+    static QList<QRectF> readSavedPage(const QString &file)
+    {
+        QWebPage reader;
+        reader.setViewportSize(QSize(900, 1000));
+        bool done = false;
+        connect(&reader, &QWebPage::loadFinished, [&done] { done = true; });
+        reader.mainFrame()->load(QUrl::fromLocalFile(file));
+        [&] { QTRY_VERIFY_WITH_TIMEOUT(done, 10000); }();
+        const QVariantList boxes = reader.mainFrame()->evaluateJavaScript(QStringLiteral(
+            "(function(){var fs=document.querySelector('div.fs').getBoundingClientRect(); var out=[];"
+            "var anchors=document.querySelectorAll('div.fs a.app-orvn-magnify');"
+            "for(var i=0;i<anchors.length;++i){var a=anchors[i];"
+            " var data=JSON.parse(a.getAttribute('data-app-orvn-magnify'));"
+            " var r=a.parentNode.getBoundingClientRect();"
+            " out.push({o:data.ordinal,x:r.left-fs.left,y:r.top-fs.top,w:r.width,h:r.height});}"
+            "out.sort(function(a,b){return a.o-b.o;}); return out;})()")).toList();
+        QList<QRectF> rects;
+        for (const QVariant &v : boxes) {
+            const QVariantMap m = v.toMap();
+            rects << QRectF(m["x"].toDouble(), m["y"].toDouble(), m["w"].toDouble(), m["h"].toDouble());
+        }
+        return rects;
+    }
+
+    // A point of an element of the page (given in fractions of its box) in web view coordinates.
+    QPoint pointOf(const QString &selector, double fx = 0.5, double fy = 0.5)
+    {
+        QWebFrame *main = view->webView()->page()->mainFrame();
+        const QVariantMap frame = main->evaluateJavaScript(
+            "(function(){var r=document.querySelector('iframe').getBoundingClientRect();"
+            "return {x:r.left,y:r.top};})()").toMap();
+        const QVariantMap r = js(QString("(function(){var e=$(%1)[0]; if(!e) return null;"
+                                         "var r=e.getBoundingClientRect();"
+                                         "return {x:r.left+r.width*%2,y:r.top+r.height*%3};})()")
+                                     .arg(quoted(selector))
+                                     .arg(fx)
+                                     .arg(fy))
+                                  .toMap();
+        const double zoom = view->webView()->zoomFactor();
+        return QPoint(qRound((frame.value("x").toDouble() + r.value("x").toDouble()) * zoom),
+                      qRound((frame.value("y").toDouble() + r.value("y").toDouble()) * zoom));
+    }
+
+    void send(QWidget *w, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons)
+    {
+        QMouseEvent event(type, at, w->mapToGlobal(at), button, buttons, Qt::NoModifier);
+        QApplication::sendEvent(w, &event);
+    }
+
+    void click(QPoint at)
+    {
+        QWidget *w = view->webView();
+        send(w, QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
+        send(w, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+        send(w, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+        QTest::qWait(5);
+    }
+
+    // Press, move in steps, release: how jQuery UI sees a drag.
+    void drag(QWidget *w, QPoint from, QPoint to)
+    {
+        send(w, QEvent::MouseMove, from, Qt::NoButton, Qt::NoButton);
+        send(w, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+        for (int i = 1; i <= 8; ++i)
+            send(w, QEvent::MouseMove, from + (to - from) * i / 8, Qt::NoButton, Qt::LeftButton);
+        send(w, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+        QTest::qWait(20);
+    }
+
+    QPoint westEdgeOf(const QString &id) { return pointOf("#" + id + " > div.data-app-orvn-lx-drag-w", 0.5, 0.7); }
+
+    QStringList listedIds() const
+    {
+        QStringList ids;
+        for (int i = 0; i < list()->topLevelItemCount(); ++i)
+            ids << PanelManagerTree::panelData(list()->topLevelItem(i)).sourceId();
+        return ids;
+    }
+
+    QStringList pageLabels()
+    {
+        return js("$('p.ordinalLabel').map(function(){return $(this).text();}).get()").toStringList();
+    }
+
+    void typeInto(QLineEdit *edit, const QString &text)
+    {
+        edit->setText(text);
+        emit edit->editingFinished();
+    }
+
+    QLineEdit *toolBarEdit(int index) const { return panelToolBar()->findChildren<QLineEdit *>().at(index); }
+
+private slots:
+    void initTestCase()
+    {
+        capture = std::make_shared<CaptureAppender>();
+        Logger::addAppender(capture);
+        QVERIFY(Vellor::BookFactory::instance());
+    }
+    void cleanupTestCase() { Logger::removeAppender(capture); }
+
+    void init()
+    {
+        sandbox.clear();
+        LXSettings::instance()->setDeviceMode(kTabletDeviceName);
+        view.reset(static_cast<ComicDesignView *>(DesignView::create(kComicBookType)));
+        view->resize(1000, 1300);
+        view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+        capture->clear();
+    }
+
+    void cleanup()
+    {
+        if (view) {
+            for (PluginWidget *plugin : view->plugins()) {
+                if (auto *widget = dynamic_cast<QWidget *>(plugin); widget && !widget->parent())
+                    delete widget;
+            }
+        }
+        view.reset();
+        page = nullptr;
+        book.reset();
+        dir.reset();
+    }
+
+    void theEditorInTheViewSavesADraggedPanel()
+    {
+        openBookInView();
+        const QPoint from = westEdgeOf("reg-1");
+        drag(view->webView(), from, from + QPoint(37, 21));
+        QVERIFY(view->isModified());
+        const QList<QRectF> saved = saveAndReopen();
+        QCOMPARE(saved.size(), 3);
+        QVERIFY2(near(saved[0], QRectF(kPanels[0]).translated(37, 21)), qPrintable(describe(saved[0])));
+        QVERIFY2(near(saved[1], kPanels[1]), qPrintable(describe(saved[1])));
+        // Shown again from the saved page: the list has the panel where the user left it.
+        QVERIFY(showPage());
+        QTRY_COMPARE(list()->topLevelItemCount(), 3);
+        const QPoint fs(js("Math.round($('div.fs').offset().left)").toInt(), js("Math.round($('div.fs').offset().top)").toInt());
+        const QRect listed = PanelManagerTree::panelData(list()->topLevelItem(0)).rect().translated(-fs);
+        QVERIFY2(near(listed, QRectF(kPanels[0]).translated(37, 21)), qPrintable(describe(listed)));
+    }
+
+    void theListShowsThePanelsInReadingOrderWithThumbnailsAtAnyZoom_data()
+    {
+        QTest::addColumn<int>("zoomIndex");
+        QTest::newRow("100%") << 3;
+        QTest::newRow("150%") << 5;
+        QTest::newRow("75%") << 1;
+    }
+    void theListShowsThePanelsInReadingOrderWithThumbnailsAtAnyZoom()
+    {
+        QFETCH(int, zoomIndex);
+        openBookInView({kPanels[0], kPanels[1], kPanels[2]});
+        view->zoomBox()->setCurrentIndex(zoomIndex);
+        const qreal zoom = view->webView()->zoomFactor();
+        list()->updateImage();
+        QTRY_VERIFY(!list()->pageImage().isNull());
+        QTest::qWait(10);
+        QCOMPARE(view->webView()->zoomFactor(), zoom);
+        QCOMPARE(listedIds(), QStringList({"reg-1", "reg-2", "reg-3"}));
+        const QPoint fs(js("Math.round($('div.fs').offset().left)").toInt(), js("Math.round($('div.fs').offset().top)").toInt());
+        for (int i = 0; i < kPanels.size(); ++i) {
+            QTreeWidgetItem *row = list()->topLevelItem(i);
+            QCOMPARE(row->text(0), QString::number(i + 1));
+            const QRect rect = PanelManagerTree::panelData(row).rect();
+            QVERIFY2(near(rect.translated(-fs), kPanels[i], 1), qPrintable(describe(rect.translated(-fs))));
+            const QImage thumb = row->icon(0).pixmap(rect.size()).toImage();
+            QCOMPARE(thumb.size(), rect.size());
+            // Inside the panel, away from its frame and label: the panel's own colour.
+            const QColor seen = thumb.pixelColor(rect.width() * 3 / 4, rect.height() * 3 / 4);
+            QVERIFY2(colourDistance(seen, kColours[i]) < 60,
+                     qPrintable(QString("panel %1 shows %2").arg(i + 1).arg(seen.name())));
+        }
+    }
+
+    void reorderingInTheListIsSentToThePageAndSaved()
+    {
+        openBookInView();
+        list()->setCurrentItem(list()->topLevelItem(0));
+        QVERIFY(js("$('#reg-1').hasClass('data-app-orvn-lx-current-source')").toBool());
+        list()->moveCurrentPanel(2);
+        QCOMPARE(js("$('#reg-1 p.ordinalLabel').text()").toString(), QStringLiteral("#3"));
+        QCOMPARE(js("$('#reg-2 p.ordinalLabel').text()").toString(), QStringLiteral("#1"));
+        QCOMPARE(listedIds(), QStringList({"reg-2", "reg-3", "reg-1"}));
+        const QList<QRectF> saved = saveAndReopen();
+        QCOMPARE(saved.size(), 3);
+        QVERIFY2(near(saved[0], kPanels[1]), qPrintable(describe(saved[0])));
+        QVERIFY2(near(saved[1], kPanels[2]), qPrintable(describe(saved[1])));
+        QVERIFY2(near(saved[2], kPanels[0]), qPrintable(describe(saved[2])));
+    }
+
+    void deletingOnePanelFromTheDockAsksAndIsSaved()
+    {
+        openBookInView();
+        list()->setCurrentItem(list()->topLevelItem(1));
+        ModalAnswerer answerer;
+        bool checkBoxShown = true;
+        QString detail;
+        answerer.queue([&](QWidget *dialog) {
+            auto *box = qobject_cast<DeleteConfirmationBox *>(dialog);
+            if (!box)
+                return false;
+            checkBoxShown = box->findChild<QCheckBox *>("additionalCheckBox")->isVisible();
+            detail = box->findChild<QLabel *>("deleteObjects")->text();
+            return ModalAnswerer::accept(box);
+        });
+        dock()->findChild<QAction *>("actionDeletePane")->trigger();
+        QCOMPARE(answerer.answered(), 1);
+        QVERIFY(!checkBoxShown);
+        QCOMPARE(detail, QStringLiteral("Panel Number :2"));
+        QVERIFY(js("document.getElementById('reg-2') === null").toBool());
+        QCOMPARE(list()->topLevelItemCount(), 2);
+        const QList<QRectF> saved = saveAndReopen();
+        QCOMPARE(saved.size(), 2);
+        QVERIFY2(near(saved[0], kPanels[0]), qPrintable(describe(saved[0])));
+        QVERIFY2(near(saved[1], kPanels[2]), qPrintable(describe(saved[1])));
+    }
+
+    void deletingAllPanelsAsksOnceAndIsSaved_data()
+    {
+        QTest::addColumn<bool>("accept");
+        QTest::newRow("accepted") << true;
+        QTest::newRow("cancelled") << false;
+    }
+    void deletingAllPanelsAsksOnceAndIsSaved()
+    {
+        QFETCH(bool, accept);
+        openBookInView();
+        ModalAnswerer answerer;
+        if (accept)
+            answerer.queueAccept();
+        else
+            answerer.queueReject();
+        dock()->findChild<QAction *>("actionDelete_All_Pane")->trigger();
+        QCOMPARE(answerer.answered(), 1);
+        QCOMPARE(answerer.titles().value(0), QStringLiteral("Delete All Panes"));
+        const int left = accept ? 0 : 3;
+        QCOMPARE(list()->topLevelItemCount(), left);
+        QCOMPARE(js("$('div.fs a.app-orvn-magnify').length").toInt(), left);
+        QVERIFY(!panelToolBar()->isEnabled());
+        QCOMPARE(saveAndReopen().size(), left);
+    }
+
+    void deletingInThePageAsksThroughTheList()
+    {
+        openBookInView();
+        click(westEdgeOf("reg-3"));
+        QCOMPARE(list()->currentItem(), list()->topLevelItem(2));
+        ModalAnswerer answerer;
+        answerer.queueAccept();
+        js("panelManager.removePanelRequest()");
+        QCOMPARE(answerer.answered(), 1);
+        QVERIFY(js("document.getElementById('reg-3') === null").toBool());
+        QCOMPARE(listedIds(), QStringList({"reg-1", "reg-2"}));
+        QCOMPARE(saveAndReopen().size(), 2);
+    }
+
+    void setMagnificationFromTheDockReachesThePage()
+    {
+        openBookInView();
+        QVERIFY(!list()->currentItem());
+        ModalAnswerer answerer;
+        answerer.queue([](QWidget *dialog) {
+            auto *mag = qobject_cast<MagFactorDialog *>(dialog);
+            if (!mag)
+                return false;
+            mag->findChild<QPushButton *>("btn250")->click();
+            return ModalAnswerer::accept(mag);
+        });
+        QAction *magnify = nullptr;
+        for (QAction *action : dock()->controlsToolBar()->actions()) {
+            if (action->text() == QLatin1String("Set Magnification Factor"))
+                magnify = action;
+        }
+        QVERIFY(magnify);
+        magnify->trigger();
+        QCOMPARE(answerer.answered(), 1);
+        QCOMPARE(list()->currentItem(), list()->topLevelItem(0));
+        QCOMPARE(js("GView._model.getZoomLevel(0)").toDouble(), 250.0);
+        view->save();
+        QVERIFY(showPage());
+        QCOMPARE(js("GView._model.getZoomLevel(0)").toDouble(), 250.0);
+    }
+
+    void showPanelFromThePanelToolBarShowsTheViewAndItsBox()
+    {
+        openBookInView();
+        click(westEdgeOf("reg-2"));
+        QVERIFY(panelToolBar()->isEnabled());
+        QAction *show = panelToolBar()->actions().last();
+        QVERIFY(show->isCheckable());
+        show->trigger();
+        QVERIFY(js("$('#reg-2-magTarget').parent().hasClass('displayblock')").toBool());
+        QVERIFY(show->isChecked());
+        QCOMPARE(panelToolBar()->findChildren<QLabel *>().first()->text(), QStringLiteral("Panel View:"));
+        show->trigger();
+        QVERIFY(!js("$('#reg-2-magTarget').parent().hasClass('displayblock')").toBool());
+        QCOMPARE(panelToolBar()->findChildren<QLabel *>().first()->text(), QStringLiteral("Active Area:"));
+    }
+
+    void editPanelOpensTheTargetDialogAndTheRectangleGoesBack()
+    {
+        openBookInView();
+        list()->setCurrentItem(list()->topLevelItem(1));
+        const QVariantMap before = js("(function(){var t=GView.getTargetPosition(GView, $('#reg-2 a'));"
+                                      "return {x:t.left,y:t.top,w:t.width,h:t.height};})()").toMap();
+        ModalAnswerer answerer;
+        QVariantMap shown;
+        answerer.queue([&shown](QWidget *dialog) {
+            auto *target = qobject_cast<TargetDefinitionDialog *>(dialog);
+            if (!target)
+                return false;
+            QWebFrame *frame = target->webView()->page()->mainFrame();
+            shown = frame->evaluateJavaScript("targetDefinition.getRect()").toMap();
+            frame->evaluateJavaScript("$('.data-app-orvn-lx-target-definition').css({left:'250px',top:'60px',"
+                                      "width:'300px',height:'360px'})");
+            return ModalAnswerer::accept(target);
+        });
+        QAction *edit = panelToolBar()->actions().at(panelToolBar()->actions().size() - 2);
+        QCOMPARE(edit->text(), QStringLiteral("Edit Panel"));
+        edit->trigger();
+        QCOMPARE(answerer.answered(), 1);
+        QCOMPARE(qRound(shown.value("x").toDouble()), qRound(before.value("x").toDouble()));
+        QCOMPARE(qRound(shown.value("width").toDouble()), qRound(before.value("w").toDouble()));
+        const QVariantMap after = js("(function(){var t=GView.getTargetPosition(GView, $('#reg-2 a'));"
+                                     "return {x:t.left,y:t.top,w:t.width,h:t.height};})()").toMap();
+        QCOMPARE(qRound(after.value("x").toDouble()), 250);
+        QCOMPARE(qRound(after.value("y").toDouble()), 60);
+        QCOMPARE(qRound(after.value("w").toDouble()), 300);
+        QCOMPARE(qRound(after.value("h").toDouble()), 360);
+        // Saved and shown again, the panel view keeps the rectangle.
+        view->save();
+        QVERIFY(showPage());
+        const QVariantMap reloaded = js("(function(){var t=GView.getTargetPosition(GView, $('#reg-2 a'));"
+                                        "return {x:t.left,y:t.top,w:t.width,h:t.height};})()").toMap();
+        QCOMPARE(qRound(reloaded.value("x").toDouble()), 250);
+        QCOMPARE(qRound(reloaded.value("w").toDouble()), 300);
+    }
+
+    void thePanelToolBarEditsTheSelectedPanelWithinThePage()
+    {
+        openBookInView();
+        const int fx = js("Math.round($('div.fs').offset().left)").toInt();
+        const int fy = js("Math.round($('div.fs').offset().top)").toInt();
+        QCOMPARE(panelToolBar()->boundaries(), QRect(fx, fy, kPageSize.width(), kPageSize.height()));
+        click(westEdgeOf("reg-1"));
+        QVERIFY(panelToolBar()->isEnabled());
+        QCOMPARE(panelToolBar()->findChildren<QLabel *>().first()->text(), QStringLiteral("Active Area:"));
+        QCOMPARE(toolBarEdit(0)->text().toInt(), fx + kPanels[0].x());
+        QVERIFY(qAbs(toolBarEdit(2)->text().toInt() - kPanels[0].width()) <= 1);
+
+        // Beyond the right edge: x and width spring back, the new y still goes.
+        toolBarEdit(0)->setText(QString::number(fx + 500));
+        typeInto(toolBarEdit(1), QString::number(fy + 50));
+        QCOMPARE(toolBarEdit(0)->text().toInt(), fx + kPanels[0].x());
+        QTRY_COMPARE(js("Math.round($('#reg-1').offset().top)").toInt(), fy + 50);
+        typeInto(toolBarEdit(0), QString::number(fx + 100));
+        QCOMPARE(js("Math.round($('#reg-1').offset().left)").toInt(), fx + 100);
+        const QList<QRectF> saved = saveAndReopen();
+        QVERIFY2(near(saved[0], QRectF(100, 50, kPanels[0].width(), kPanels[0].height())), qPrintable(describe(saved[0])));
+    }
+
+    void detectionOnAFreshPageRunsWithoutQuestionAndIsSaved()
+    {
+        openBookInView({});
+        QVERIFY(page->isGeneratedByApp());
+        QVERIFY(!page->hasPanes());
+        ModalAnswerer answerer;
+        QStringList seen;
+        answerer.queue([&seen](QWidget *dialog) {
+            seen << dialog->metaObject()->className();
+            return false;
+        });
+        QCOMPARE(view->action("actionDetectPane")->shortcut(), QKeySequence(QStringLiteral("Ctrl+D")));
+        view->action("actionDetectPane")->trigger();
+        QVERIFY(seen.isEmpty() || seen.first() == QLatin1String("QProgressDialog"));
+        QTRY_VERIFY_WITH_TIMEOUT(view->isReady(), kReadyTimeoutMs);
+        QVERIFY(QTest::qWaitFor([this] { return js("pageLoaded === true").toBool(); }, kReadyTimeoutMs));
+        QTRY_COMPARE(list()->topLevelItemCount(), 3);
+        const QList<QRectF> saved = saveAndReopen();
+        QCOMPARE(saved.size(), 3);
+        for (int i = 0; i < 3; ++i)
+            QVERIFY2(near(saved[i], kPanels[i], 8), qPrintable(describe(saved[i])));
+    }
+
+    void aPageNotMadeHereIsAskedOnlyTheFirstQuestion_data()
+    {
+        QTest::addColumn<bool>("accept");
+        QTest::newRow("continued") << true;
+        QTest::newRow("cancelled") << false;
+    }
+    void aPageNotMadeHereIsAskedOnlyTheFirstQuestion()
+    {
+        QFETCH(bool, accept);
+        makeBook({kPanels[0]});
+        // Another tool's page: no generator of ours.
+        QString html = QFileUtils::readTextFile(page->getFilePath());
+        const int at = html.indexOf(QStringLiteral("name=\"generator\""));
+        QVERIFY2(at > 0, qPrintable(html.left(600)));
+        html.replace(QRegularExpression(QStringLiteral("<meta[^>]*name=\"generator\"[^>]*>")), QString());
+        QVERIFY(QFileUtils::writeTextFile(page->getFilePath(), html));
+        std::unique_ptr<Vellor::FixedLayoutBook> other(Vellor::BookFactory::instance()->openBook(opfPath));
+        QVERIFY(other);
+        auto *foreign = qobject_cast<ComicPage *>(other->page(0));
+        foreign->parsePage();
+        QVERIFY(!foreign->isGeneratedByApp());
+        QVERIFY(foreign->hasPanes());
+        view->setPage(foreign);
+        ModalAnswerer answerer;
+        if (accept)
+            answerer.queueAccept();
+        else
+            answerer.queueReject();
+        view->detectCurrentPageRegion();
+        QVERIFY(answerer.texts().value(0).contains("was not created using Panelora"));
+        QVERIFY(!answerer.texts().join(' ').contains("already been done"));
+        // Detection writes the page's regions; a refusal leaves the page as it was.
+        QCOMPARE(foreign->getRegions().size(), size_t(accept ? 3 : 0));
+        QCOMPARE(foreign->getPaneCount(), accept ? 3 : 1);
+        QTRY_VERIFY_WITH_TIMEOUT(!accept || view->isReady(), kReadyTimeoutMs);
+        view->clearView();
+        view->setPage(nullptr);
+    }
+
+    void detectionSettingsOfThePageWithTheShortcut()
+    {
+        makeBook({});
+        view->setPage(page);
+        QCOMPARE(view->action("actionPaneDetectionSettings")->shortcut(), QKeySequence(QStringLiteral("Ctrl+G")));
+        ModalAnswerer answerer;
+        answerer.queue([](QWidget *dialog) {
+            auto *settings = qobject_cast<PaneDetectionSettingsDialog *>(dialog);
+            if (!settings)
+                return false;
+            settings->findChild<QSpinBox *>("spnTopMargin")->setValue(40);
+            return ModalAnswerer::accept(settings);
+        });
+        view->action("actionPaneDetectionSettings")->trigger();
+        QCOMPARE(answerer.answered(), 1);
+        QCOMPARE(page->getPaneDetectionParams().topMargin, 40);
+    }
+
+    void aNewPanelFromThePagesMenuInTheViewIsListedAndSaved()
+    {
+        openBookInView();
+        const QPoint at = pointOf("div.fs", 0.5, 0.49);
+        QWidget *w = view->webView();
+        send(w, QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
+        send(w, QEvent::MouseButtonPress, at, Qt::RightButton, Qt::RightButton);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, w->mapToGlobal(at));
+        QApplication::sendEvent(w, &event);
+        send(w, QEvent::MouseButtonRelease, at, Qt::RightButton, Qt::NoButton);
+        QTest::qWait(5);
+        const QString item = "ul.context-menu-list:visible > li.context-menu-item:visible > span:contains('New Vellor Panel')";
+        QVERIFY(js(QString("$(\"%1\").length").arg(item)).toInt() > 0);
+        const QPoint entry = pointOf(item);
+        send(w, QEvent::MouseMove, entry, Qt::NoButton, Qt::NoButton);
+        send(w, QEvent::MouseButtonPress, entry, Qt::LeftButton, Qt::LeftButton);
+        send(w, QEvent::MouseButtonRelease, entry, Qt::LeftButton, Qt::NoButton);
+        QTRY_COMPARE(list()->topLevelItemCount(), 4);
+        QCOMPARE(list()->topLevelItem(3)->text(0), QStringLiteral("4"));
+        const QList<QRectF> saved = saveAndReopen();
+        QCOMPARE(saved.size(), 4);
+        QVERIFY2(near(saved[3], QRectF(225, 292, 150, 200), 3), qPrintable(describe(saved[3])));
+    }
+
+    void aSecondLoadFinishedKeepsTheListAsItWas()
+    {
+        openBookInView();
+        const QStringList before = listedIds();
+        dock()->initDock(true);
+        dock()->initDock(true);
+        QTest::qWait(20);
+        QCOMPARE(listedIds(), before);
+        const QRect bounds = panelToolBar()->boundaries();
+        dock()->initDock(false);
+        QCOMPARE(panelToolBar()->boundaries(), bounds);
+    }
+};
+
+QTEST_MAIN(TestPanelTooling)
+#include "tst_paneltooling.moc"

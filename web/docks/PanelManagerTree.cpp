@@ -1,0 +1,382 @@
+#include "PanelManagerTree.h"
+#include "PanelManagerTreeItem.h"
+
+#include "platform/Logger.h"
+#include "web/designviews/DesignView.h"
+#include "web/dialogs/DeleteConfirmationBox.h"
+
+#include <QCursor>
+#include <QDropEvent>
+#include <QHeaderView>
+#include <QImage>
+#include <QMenu>
+#include <QPainter>
+#include <QSignalBlocker>
+#include <QTimer>
+#include <QWebElement>
+#include <QWebFrame>
+#include <QWebView>
+
+PX_LOGGER("DesignView.PanelManager")
+
+namespace {
+
+const QSize kThumbnailSize(192, 192);
+const int kIndentation = 10;
+const int kItemMargin = 10;
+// The separator runs through the middle of the item margin.
+const int kSeparatorOffset = kItemMargin / 2;
+const QString kItemStyle = QStringLiteral("QTreeView::item {            margin-top: 10px;            margin-bottom: 10px;        }");
+const QString kEditPanelViewAction = QStringLiteral("editPanelView");
+
+} // namespace
+
+PanelManagerTree::PanelManagerTree(QWidget *parent)
+    : QTreeWidget(parent)
+{
+    PanelData::registerMetaType();
+    setColumnCount(1);
+    setIconSize(kThumbnailSize);
+    setIndentation(kIndentation);
+    setRootIsDecorated(false);
+    header()->setSortIndicator(0, Qt::AscendingOrder);
+    setDragEnabled(true);
+    setAcceptDrops(true);
+    setDropIndicatorShown(true);
+    setDragDropMode(QAbstractItemView::DragDrop);
+    setDefaultDropAction(Qt::MoveAction);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    setStyleSheet(kItemStyle);
+    m_contextMenu = new QMenu(this);
+
+    connect(this, &QWidget::customContextMenuRequested, this, &PanelManagerTree::showContextMenu);
+    connect(this, qOverload<>(&QTreeWidget::itemSelectionChanged), this,
+            &PanelManagerTree::itemSelectionChangedHandler);
+    connect(this, qOverload<QString>(&PanelManagerTree::itemSelectionChanged), this,
+            &PanelManagerTree::updateActions);
+}
+
+void PanelManagerTree::setView(QWebView *view)
+{
+    if (!view) {
+        logger()->warn(QStringLiteral("View is null"));
+        return;
+    }
+    m_view = view;
+}
+
+void PanelManagerTree::addContextAction(const QString &name, QAction *action)
+{
+    action->setObjectName(name);
+    action->setParent(m_contextMenu);
+    m_contextMenu->addAction(action);
+}
+
+PanelData PanelManagerTree::panelData(const QTreeWidgetItem *item)
+{
+    return item ? item->data(0, Qt::UserRole).value<PanelData>() : PanelData();
+}
+
+QTreeWidgetItem *PanelManagerTree::itemBySourceId(const QString &sourceId) const
+{
+    for (int i = 0; i < topLevelItemCount(); ++i) {
+        QTreeWidgetItem *row = topLevelItem(i);
+        if (panelData(row).sourceId() == sourceId)
+            return row;
+    }
+    return nullptr;
+}
+
+QTreeWidgetItem *PanelManagerTree::itemByOrdinal(int ordinal) const
+{
+    const QList<QTreeWidgetItem *> rows = findItems(QString::number(ordinal), Qt::MatchFixedString, 0);
+    if (rows.isEmpty())
+        return nullptr;
+    if (rows.size() > 1)
+        logger()->error(QStringLiteral("Multiple panes with the same ordinal number"));
+    return rows.first();
+}
+
+QIcon PanelManagerTree::thumbnail(const QRect &rect) const
+{
+    return QIcon(m_pageImage.copy(rect));
+}
+
+void PanelManagerTree::fitRow(QTreeWidgetItem *row) const
+{
+    // The thumbnail stands below the ordinal: the row holds both and the item margins.
+    QSize icon = panelData(row).rect().size();
+    if (icon.width() > kThumbnailSize.width() || icon.height() > kThumbnailSize.height())
+        icon.scale(kThumbnailSize, Qt::KeepAspectRatio);
+    const int height = fontMetrics().height() + qMax(icon.height(), 0) + 2 * kItemMargin;
+    row->setSizeHint(0, QSize(qMax(icon.width(), 0), height));
+}
+
+void PanelManagerTree::sortByOrdinal()
+{
+    setSortingEnabled(true);
+    sortItems(0, Qt::AscendingOrder);
+    setSortingEnabled(false);
+}
+
+void PanelManagerTree::addPanel(QString sourceId, PanelData paneData, int ordinalNum)
+{
+    setSortingEnabled(true);
+    auto *row = new PanelManagerTreeItem;
+    addTopLevelItem(row);
+    const int listedBefore = topLevelItemCount() - 1;
+    row->setIcon(0, thumbnail(paneData.rect()));
+    row->setData(0, Qt::UserRole, QVariant::fromValue(paneData));
+    fitRow(row);
+    row->setToolTip(0, sourceId);
+    row->setFlags(row->flags() | Qt::ItemIsDragEnabled);
+
+    int ordinal = ordinalNum >= 1 ? ordinalNum : listedBefore + 1;
+    if (itemByOrdinal(ordinal)) {
+        logger()->warn(QStringLiteral("Pane with ordinal number already found."));
+        ordinal = listedBefore + 1;
+    }
+    row->setText(0, QString::number(ordinal));
+    sortByOrdinal();
+    updateImage();
+    emit panelCountChanged();
+}
+
+void PanelManagerTree::addPanel(QString sourceId, bool withContent, int x, int y, int width, int height,
+                                int ordinalNum)
+{
+    addPanel(sourceId, PanelData(sourceId, QRect(x, y, width, height), withContent), ordinalNum);
+}
+
+void PanelManagerTree::updatePanel(QString sourceId, int x, int y, int width, int height)
+{
+    QTreeWidgetItem *row = itemBySourceId(sourceId);
+    if (!row) {
+        logger()->warn(QStringLiteral("Cannot Update: Source Id not found. ") + sourceId);
+        return;
+    }
+    PanelData data = panelData(row);
+    data.setRect(QRect(x, y, width, height));
+    row->setData(0, Qt::UserRole, QVariant::fromValue(data));
+    fitRow(row);
+    updateImage();
+    emit panelUpdated(data);
+}
+
+void PanelManagerTree::updateImage()
+{
+    if (!m_view) {
+        logger()->warn(QStringLiteral("View is null"));
+        return;
+    }
+    if (m_renderPending)
+        return;
+    m_renderPending = true;
+    QTimer::singleShot(0, this, &PanelManagerTree::renderPage);
+}
+
+void PanelManagerTree::renderPage()
+{
+    m_renderPending = false;
+    if (!m_view) {
+        logger()->warn(QStringLiteral("View is null"));
+        return;
+    }
+    // Thumbnails are cut in page document pixels, so the page is drawn at zoom 1.0.
+    const qreal zoom = m_view->zoomFactor();
+    m_view->setZoomFactor(1.0);
+    QWebFrame *frame = DesignView::designFrame(m_view);
+    QImage image(frame->contentsSize(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    if (!image.isNull()) {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.setRenderHint(QPainter::TextAntialiasing, true);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+        frame->documentElement().render(&painter);
+    }
+    m_pageImage = QPixmap::fromImage(image);
+    m_view->setZoomFactor(zoom);
+    refreshThumbnails();
+}
+
+void PanelManagerTree::refreshThumbnails()
+{
+    for (int i = 0; i < topLevelItemCount(); ++i) {
+        QTreeWidgetItem *row = topLevelItem(i);
+        row->setIcon(0, thumbnail(panelData(row).rect()));
+    }
+}
+
+void PanelManagerTree::itemSelectionChangedHandler()
+{
+    if (QTreeWidgetItem *row = currentItem())
+        emit itemSelectionChanged(panelData(row).sourceId());
+}
+
+void PanelManagerTree::setCurrentItem(QString sourceId)
+{
+    QTreeWidgetItem *row = itemBySourceId(sourceId);
+    if (!row) {
+        logger()->warn(QStringLiteral("Cannot set current item.Invalid source id."));
+        QTreeWidget::setCurrentItem(nullptr);
+    } else {
+        QTreeWidget::setCurrentItem(row);
+    }
+    // The page always hears back the id it sent, an empty one included.
+    emit itemSelectionChanged(sourceId);
+}
+
+void PanelManagerTree::updateActions()
+{
+    QTreeWidgetItem *row = currentItem();
+    if (!row)
+        return;
+    if (auto *edit = m_contextMenu->findChild<QAction *>(kEditPanelViewAction))
+        edit->setEnabled(!panelData(row).withContent());
+}
+
+void PanelManagerTree::showContextMenu(QPoint pos)
+{
+    if (!itemAt(pos))
+        return;
+    m_contextMenu->popup(QCursor::pos());
+}
+
+void PanelManagerTree::dropEvent(QDropEvent *event)
+{
+    if (event->source() != this) {
+        event->ignore();
+        return;
+    }
+    const int from = indexOfTopLevelItem(currentItem());
+    QTreeWidgetItem *under = itemAt(event->pos());
+    int to = under ? indexOfTopLevelItem(under) : -1;
+    if (from == to)
+        return;
+    if (to == -1)
+        to = topLevelItemCount() - 1;
+    moveCurrentPanel(to);
+    // The row has been moved: the standard handling must not move it a second time.
+    event->setDropAction(Qt::IgnoreAction);
+    QTreeWidget::dropEvent(event);
+}
+
+void PanelManagerTree::moveCurrentPanel(int targetIndex)
+{
+    QTreeWidgetItem *row = currentItem();
+    if (!row)
+        return;
+    {
+        // The page's current panel stays the same one: no selection chatter while the row moves.
+        const QSignalBlocker blocker(this);
+        takeTopLevelItem(indexOfTopLevelItem(row));
+        insertTopLevelItem(qBound(0, targetIndex, topLevelItemCount()), row);
+        QTreeWidget::setCurrentItem(row);
+    }
+    QVariantMap map;
+    for (int i = 0; i < topLevelItemCount(); ++i) {
+        QTreeWidgetItem *each = topLevelItem(i);
+        each->setText(0, QString::number(i + 1));
+        map.insert(panelData(each).sourceId(), QString::number(i + 1));
+    }
+    map.insert(QStringLiteral("length"), map.size());
+    emit ordinalModified(map);
+}
+
+void PanelManagerTree::updateOrdinals(QVariantMap ordinalMap)
+{
+    for (auto it = ordinalMap.constBegin(); it != ordinalMap.constEnd(); ++it) {
+        if (QTreeWidgetItem *row = itemBySourceId(it.key()))
+            row->setText(0, it.value().toString());
+    }
+    sortByOrdinal();
+    updateImage();
+}
+
+void PanelManagerTree::removePanelHandler(QString sourceId)
+{
+    if (sourceId.isEmpty() && !currentItem())
+        return;
+    if (!sourceId.isEmpty()) {
+        setCurrentItem(sourceId);
+        if (!itemBySourceId(sourceId))
+            return;
+    }
+    QTreeWidgetItem *row = currentItem();
+    if (!row)
+        return;
+    const PanelData data = panelData(row);
+
+    DeleteConfirmationBox box(nullptr, true);
+    box.setCheckBoxVisible(data.withContent());
+    box.setCheckBoxText(tr("Delete Panel View and Text"));
+    box.setDetailText(tr("Panel Number :") + row->text(0));
+    box.setWindowTitle(tr("Delete Panel"));
+    if (!box.exec())
+        return;
+    const bool removeContent = box.isChecked();
+    // The dialog's event loop may have let the page change the list: find the row again.
+    row = itemBySourceId(data.sourceId());
+    if (!row)
+        return;
+    takeTopLevelItem(indexOfTopLevelItem(row));
+    emit removePanel(data.sourceId(), removeContent);
+    delete row;
+    emit panelCountChanged();
+}
+
+void PanelManagerTree::removeAllPanelHandler()
+{
+    if (topLevelItemCount() == 0)
+        return;
+    DeleteConfirmationBox box(nullptr, true);
+    box.setMessage(tr("Are you sure you want to delete all the panes?"));
+    box.setCheckBoxVisible(false);
+    box.setWindowTitle(tr("Delete All Panes"));
+    if (!box.exec())
+        return;
+    QStringList ids;
+    for (int i = 0; i < topLevelItemCount(); ++i)
+        ids << panelData(topLevelItem(i)).sourceId();
+    for (const QString &id : ids)
+        emit removePanel(id, false);
+    {
+        const QSignalBlocker blocker(this);
+        QTreeWidget::clear();
+    }
+    emit panelCountChanged();
+}
+
+void PanelManagerTree::removeOnUndo(QString sourceId)
+{
+    if (QTreeWidgetItem *row = itemBySourceId(sourceId)) {
+        takeTopLevelItem(indexOfTopLevelItem(row));
+        delete row;
+    }
+    emit panelCountChanged();
+}
+
+void PanelManagerTree::clear()
+{
+    {
+        // Emptying the list is no selection: the page may already be gone.
+        const QSignalBlocker blocker(this);
+        QTreeWidget::clear();
+    }
+    emit panelCountChanged();
+}
+
+void PanelManagerTree::drawRow(QPainter *painter, const QStyleOptionViewItem &option,
+                               const QModelIndex &index) const
+{
+    QStyleOptionViewItem opt = option;
+    opt.displayAlignment = Qt::AlignBottom;
+    opt.decorationAlignment = Qt::AlignCenter;
+    opt.decorationPosition = QStyleOptionViewItem::Bottom;
+    const QRect row = visualRect(index);
+    painter->drawLine(row.left() - kIndentation, row.bottom() + kSeparatorOffset, row.right(),
+                      row.bottom() + kSeparatorOffset);
+    QTreeWidget::drawRow(painter, opt, index);
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "web/bridges/PanelData.h"
+
+#include <QPixmap>
+#include <QPointer>
+#include <QTreeWidget>
+#include <QVariantMap>
+
+class QMenu;
+#include <QWebView>
+
+// The current comic page's panels in reading order, each row its ordinal above a thumbnail of
+// the rendered page. The page script fills it through the panel manager bridge; every change
+// the user makes here goes back to the page script as a signal, never into the page itself.
+class PanelManagerTree : public QTreeWidget
+{
+    Q_OBJECT
+
+public:
+    explicit PanelManagerTree(QWidget *parent = nullptr);
+
+    // The design view's web view, whose page the thumbnails are cut from; null is refused.
+    void setView(QWebView *view);
+    QWebView *view() const { return m_view; }
+    // Renames the action to the name and hands it to the context menu, which owns it from then on.
+    void addContextAction(const QString &name, QAction *action);
+    QMenu *contextMenu() const { return m_contextMenu; }
+    QPixmap pageImage() const { return m_pageImage; }
+    // The row of a panel by its source id, or null.
+    QTreeWidgetItem *itemBySourceId(const QString &sourceId) const;
+    static PanelData panelData(const QTreeWidgetItem *item);
+
+    using QTreeWidget::setCurrentItem;
+
+signals:
+    void ordinalModified(QVariantMap ordinalMap);
+    void itemSelectionChanged(QString sourceId);
+    void removePanel(QString sourceId, bool removeContent);
+    void panelUpdated(PanelData panelData);
+    void panelCountChanged();
+
+public slots:
+    void addPanel(QString sourceId, PanelData paneData, int ordinalNum = -1);
+    void addPanel(QString sourceId, bool withContent, int x, int y, int width, int height, int ordinalNum = -1);
+    void updatePanel(QString sourceId, int x, int y, int width, int height);
+    void removePanelHandler(QString sourceId = QString());
+    void removeAllPanelHandler();
+    void removeOnUndo(QString sourceId);
+    void clear();
+    // Asks for a fresh rendering of the page; a burst of requests renders once, on the next
+    // turn of the event loop.
+    void updateImage();
+    void setCurrentItem(QString sourceId);
+    void moveCurrentPanel(int targetIndex);
+    void updateOrdinals(QVariantMap ordinalMap);
+    void itemSelectionChangedHandler();
+    void showContextMenu(QPoint pos);
+    void updateActions();
+
+protected:
+    void dropEvent(QDropEvent *event) override;
+    void drawRow(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+
+private:
+    void renderPage();
+    void refreshThumbnails();
+    QIcon thumbnail(const QRect &rect) const;
+    void fitRow(QTreeWidgetItem *row) const;
+    QTreeWidgetItem *itemByOrdinal(int ordinal) const;
+    void sortByOrdinal();
+
+    QPointer<QWebView> m_view;
+    QPixmap m_pageImage;
+    QMenu *m_contextMenu;
+    bool m_renderPending = false;
+};
