@@ -27,6 +27,7 @@
 #include "book/Page.h"
 #include "web/PluginWidget.h"
 #include "web/designviews/DesignView.h"
+#include "web/designviews/MangaViewUtils.h"
 #include "platform/Logger.h"
 #include "update/UpdateManager.h"
 #include "web/docks/FontManagerDockWidget.h"
@@ -83,6 +84,7 @@ MainWindow::MainWindow(QWidget *parent)
     setUpBookManager();
     connectActions();
     setUpTabShortcuts();
+    MangaViewUtils::setViewModeSource([this] { return m_viewMode; });
     retranslate();
     showWelcome();
     setStatusBar(nullptr);

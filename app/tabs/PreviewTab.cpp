@@ -1,6 +1,116 @@
 #include "PreviewTab.h"
 
+#include "book/BookType.h"
+#include "book/BookUtils.h"
+#include "book/FixedLayoutBook.h"
+#include "book/LXSettings.h"
+#include "book/Page.h"
+#include "book/QFileUtils.h"
+#include "web/core/JSUtils.h"
+#include "web/core/LXQWebView.h"
+#include "web/designviews/MangaViewUtils.h"
+
+#include <QLayout>
+#include <QUrl>
+#include <QWebFrame>
+#include <QWebSettings>
+
+#include <memory>
+
+namespace {
+
+const QString kMangaPreviewTemplate = QStringLiteral(":/html/html/manga-preview.html");
+const QString kPreviewerScript = QStringLiteral(":/js/js/previewer.js");
+
+} // namespace
+
 PreviewTab::PreviewTab(QWidget *tabPage)
     : GenericTab(tabPage)
 {
+    m_webView = new Vellor::Utils::LXQWebView(tabPage, 0);
+    m_webView->setObjectName(QStringLiteral("previewWebView"));
+    if (tabPage && tabPage->layout())
+        tabPage->layout()->addWidget(m_webView);
+    if (LXSettings::instance()->isAttributeEnabled(LXSettings::WebInspector))
+        m_webView->page()->settings()->setAttribute(QWebSettings::DeveloperExtrasEnabled, true);
+    else
+        m_webView->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_webView, &QWebView::loadFinished, this, &PreviewTab::previewContentLoaded);
+}
+
+PreviewTab::~PreviewTab()
+{
+    delete m_webView;
+}
+
+bool PreviewTab::showsManga() const
+{
+    return m_page && m_page->getBook() && m_page->getBook()->bookType() == Vellor::MangaBookType;
+}
+
+void PreviewTab::showPage(Vellor::Page *page)
+{
+    if (!page) {
+        clearPage();
+        return;
+    }
+    m_page = page;
+    if (showsManga()) {
+        loadMangaTemplate();
+        return;
+    }
+    m_mangaPending = false;
+    std::unique_ptr<QString> html(page->getEditedHTML());
+    m_webView->setHtml(html ? *html : QString(), QUrl::fromLocalFile(page->getFilePath()));
+}
+
+void PreviewTab::clearPage()
+{
+    m_page = nullptr;
+    m_mangaPending = false;
+    m_webView->setContent(QByteArray(), QString(), QUrl());
+}
+
+void PreviewTab::loadMangaTemplate()
+{
+    if (!m_page)
+        return;
+    m_mangaPending = true;
+    m_webView->page()->mainFrame()->setHtml(MangaViewUtils::deviceTemplateHtml(kMangaPreviewTemplate),
+                                            QUrl::fromLocalFile(m_page->getFilePath()));
+}
+
+void PreviewTab::previewContentLoaded()
+{
+    if (showsManga()) {
+        if (!m_mangaPending)
+            return;
+        m_mangaPending = false;
+        MangaViewUtils::showPages(m_page, m_webView);
+        return;
+    }
+    QWebFrame *frame = m_webView->page()->mainFrame();
+    for (const QString &script : JSUtils::resolveRequires(kPreviewerScript, QStringList()))
+        frame->evaluateJavaScript(QFileUtils::readTextFile(script) + QStringLiteral(" null;"));
+}
+
+void PreviewTab::stepPanel(bool next)
+{
+    if (!m_page || !m_page->getBook())
+        return;
+    // Right to left books walk their panels the other way round.
+    const bool ltr = BookUtils::isLeftToRight(m_page->getBook()->bookMetadata().writingMode());
+    const bool forward = next == ltr;
+    m_webView->page()->mainFrame()->evaluateJavaScript(forward ? QStringLiteral("nextPane();")
+                                                               : QStringLiteral("previousPane();"));
+}
+
+void PreviewTab::nextPaneView()
+{
+    stepPanel(true);
+}
+
+void PreviewTab::previousPaneView()
+{
+    stepPanel(false);
 }

@@ -1,6 +1,7 @@
 #include "DesignView.h"
 
 #include "ComicDesignView.h"
+#include "MangaDesignView.h"
 #include "KidsBookDesignView.h"
 
 #include "book/BookType.h"
@@ -135,10 +136,11 @@ DesignView *DesignView::create(int bookType)
     switch (bookType) {
     case Vellor::ComicBookType:
         return new ComicDesignView();
+    case Vellor::MangaBookType:
+        return new MangaDesignView();
     case Vellor::ChildrensBookType:
         return new KidsBookDesignView();
     default:
-        // The children's-book and manga views are not part of the editor yet.
         logger()->warn(QStringLiteral("No design view for book type %1").arg(bookType));
         return nullptr;
     }

@@ -1,20 +1,40 @@
 #include "ImageManagerDock.h"
 
+#include "book/Constants.h"
 #include "book/ImageUtils.h"
 #include "platform/Logger.h"
 
+#include <QAction>
+#include <QCoreApplication>
 #include <QEvent>
+#include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QIcon>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPixmap>
+#include <QSettings>
+#include <QToolBar>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 namespace {
 
 PX_LOGGER("ImageManagerDock")
 
-const QSize kThumbnailSize(150, 150);
+const int kThumbnailBound = 150;
+const QSize kThumbnailSize(kThumbnailBound, kThumbnailBound);
+const QString kFolderKey = QStringLiteral("comics.directory");
+const QString kBackupSuffix = QStringLiteral(".temp");
+const double kAspectTolerance = 0.001;
+
+double aspectOf(const QString &path)
+{
+    const QSize size = ImageUtils::imageSize(path);
+    return size.isValid() && size.height() > 0 ? double(size.width()) / size.height() : -1;
+}
 
 } // namespace
 
@@ -27,11 +47,17 @@ ImageManagerDock::ImageManagerDock(QWidget *parent)
     auto *contents = new QWidget(this);
     auto *layout = new QVBoxLayout(contents);
     layout->setContentsMargins(0, 0, 0, 0);
+    m_toolBar = new QToolBar(contents);
+    m_replaceAction = new QAction(this);
+    m_replaceAction->setObjectName(QStringLiteral("actionReplaceImage"));
+    m_toolBar->addAction(m_replaceAction);
+    layout->setMenuBar(m_toolBar);
     m_imageList = new QListWidget(contents);
     m_imageList->setIconSize(kThumbnailSize);
     layout->addWidget(m_imageList);
     setWidget(contents);
-    retranslate();
+    retranslate("ImageManagerDock");
+    connect(m_replaceAction, &QAction::triggered, this, &ImageManagerDock::handleImageReplace);
     kind = DockKind;
     hide();
     visible = false;
@@ -41,6 +67,14 @@ void ImageManagerDock::clearImages()
 {
     m_imageList->clear();
     m_imagePaths.clear();
+}
+
+void ImageManagerDock::appendItem(const QString &path)
+{
+    // Decoded at the icon's size: a page image is large, its icon small.
+    const QPixmap icon = QPixmap::fromImage(ImageUtils::loadThumbnail(path, kThumbnailBound));
+    auto *item = new QListWidgetItem(QIcon(icon), QString(), m_imageList);
+    item->setSizeHint(kThumbnailSize);
 }
 
 void ImageManagerDock::addImage(const QString &path)
@@ -55,19 +89,91 @@ void ImageManagerDock::addImage(const QString &path)
         return;
     }
     m_imagePaths << path;
-    auto *item = new QListWidgetItem(QIcon(QPixmap::fromImage(ImageUtils::loadImage(path))), QString(), m_imageList);
-    item->setSizeHint(kThumbnailSize);
+    appendItem(path);
 }
 
-void ImageManagerDock::retranslate()
+void ImageManagerDock::rebuildList()
+{
+    m_imageList->clear();
+    for (const QString &path : qAsConst(m_imagePaths))
+        appendItem(path);
+}
+
+void ImageManagerDock::handleImageReplace()
+{
+    const int row = m_imageList->currentRow();
+    if (m_imageList->selectedItems().size() != 1 || row < 0 || row >= m_imagePaths.size()) {
+        logger()->warn(QStringLiteral("Incorrect selection"));
+        return;
+    }
+    const QString current = m_imagePaths.at(row);
+    logger()->debug(QStringLiteral("Replacing file %1").arg(current));
+
+    const QString folder = QSettings().value(kFolderKey).toString();
+    const QString filter = tr("Images (*.%1)").arg(QFileInfo(current).suffix());
+    const QString chosen = QFileDialog::getOpenFileName(this, tr("Choose Image to Replace"), folder, filter);
+    if (chosen.isEmpty())
+        return;
+
+    const double oldAspect = aspectOf(current);
+    const double newAspect = aspectOf(chosen);
+    if (oldAspect > 0 && newAspect > 0 && std::fabs(oldAspect - newAspect) > kAspectTolerance) {
+        QMessageBox box(QMessageBox::NoIcon, kProductName,
+                        tr("This image has different aspect ratio than that of the original image. It may cause "
+                           "problems. Do you still want to continue ?"),
+                        QMessageBox::Ok | QMessageBox::Cancel);
+        box.setDefaultButton(QMessageBox::Cancel);
+        if (box.exec() != QMessageBox::Ok)
+            return;
+    }
+    if (replaceFile(current, chosen)) {
+        rebuildList();
+        emit imageReplaced();
+    }
+}
+
+bool ImageManagerDock::replaceFile(const QString &current, const QString &chosen)
+{
+    const QString backup = current + kBackupSuffix;
+    // A backup left by an interrupted replacement is older than the image: it must not block
+    // this one, nor be taken for this image's backup.
+    if (QFileInfo::exists(backup) && !QFile::remove(backup))
+        logger()->warn(QStringLiteral("A leftover backup %1 could not be removed").arg(backup));
+    if (!QFile::copy(current, backup)) {
+        logger()->warn(QStringLiteral("Can not backup the old image file. Image replace failed"));
+        emit imageReplaceFailed(tr("Can not backup the current image file. Image replace failed."));
+        return false;
+    }
+    if (!QFile::remove(current)) {
+        logger()->warn(QStringLiteral("Can not remove the old image file. Image replace failed."));
+        QFile::remove(backup);
+        emit imageReplaceFailed(tr("Can not remove the current image file. Image replace failed."));
+        return false;
+    }
+    if (!QFile::copy(chosen, current)) {
+        logger()->warn(QStringLiteral("Can not copy selected file to new location. Image replace failed."));
+        QFile::remove(current);
+        if (!QFile::rename(backup, current) && !QFile::copy(backup, current))
+            logger()->error(QStringLiteral("The image %1 could not be restored from %2").arg(current, backup));
+        QFile::remove(backup);
+        emit imageReplaceFailed(tr("Can not copy selected file to new location. Image replace failed."));
+        return false;
+    }
+    QFile::remove(backup);
+    return true;
+}
+
+void ImageManagerDock::retranslate(const char *listContext)
 {
     setWindowTitle(tr("Image Manager"));
-    m_imageList->setToolTip(tr("Select an image and click on replace button to replace"));
+    m_imageList->setToolTip(
+        QCoreApplication::translate(listContext, "Select an image and click on replace button to replace"));
+    m_replaceAction->setText(QCoreApplication::translate(listContext, "Replace Image"));
 }
 
 void ImageManagerDock::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange)
-        retranslate();
+        retranslate("ImageManager");
     QDockWidget::changeEvent(event);
 }

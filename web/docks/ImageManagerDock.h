@@ -5,10 +5,13 @@
 #include <QDockWidget>
 #include <QStringList>
 
+class QAction;
 class QListWidget;
+class QToolBar;
 
-// The "Image Manager" plug-in dock: thumbnails of the image files the shown page loads.
-// Replacing an image arrives with the image replacement work.
+// The "Image Manager" plug-in dock: thumbnails of the image files the shown page loads, and
+// the replacement of one of them on disk by another image of the same kind, so that the
+// book's references stay valid.
 class ImageManagerDock : public QDockWidget, public PluginWidget
 {
     Q_OBJECT
@@ -18,6 +21,8 @@ public:
 
     void clearImages();
     QStringList imagePaths() const { return m_imagePaths; }
+    QListWidget *imageList() const { return m_imageList; }
+    QAction *replaceAction() const { return m_replaceAction; }
 
     bool isVisible() const override { return QDockWidget::isVisible(); }
     void setVisible(bool visible) override { QDockWidget::setVisible(visible); }
@@ -31,13 +36,20 @@ signals:
 public slots:
     // Lists an existing image file once; other paths are logged and ignored.
     void addImage(const QString &path);
+    // Replaces the selected image by a file the user chooses.
+    void handleImageReplace();
 
 protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    void retranslate();
+    void retranslate(const char *listContext);
+    void appendItem(const QString &path);
+    void rebuildList();
+    bool replaceFile(const QString &current, const QString &chosen);
 
     QListWidget *m_imageList;
+    QToolBar *m_toolBar;
+    QAction *m_replaceAction;
     QStringList m_imagePaths;
 };

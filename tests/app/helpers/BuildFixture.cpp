@@ -1,5 +1,6 @@
 #include "BuildFixture.h"
 
+#include "book/BookMetadata.h"
 #include "book/ComicBook.h"
 #include "book/MangaBook.h"
 #include "book/Page.h"
@@ -40,6 +41,11 @@ std::unique_ptr<Vellor::FixedLayoutBook> makeBook(int bookType, const QString &f
         book = std::make_unique<Vellor::MangaBook>(title, folder);
     else
         book = std::make_unique<Vellor::ComicBook>(title, folder);
+    // The device resolution a new book gets from the wizard; panel boxes are relative to it.
+    BookMetadata metadata = book->bookMetadata();
+    metadata.setOriginalWidth(758);
+    metadata.setOriginalHeight(1024);
+    book->setBookMetadata(metadata);
     const QString scans = QFileInfo(folder).absolutePath() + QStringLiteral("/scans-") + QFileInfo(folder).fileName();
     for (int i = 0; i < pageNames.size(); ++i) {
         Vellor::Page *page = book->insertPage(bookType, i);
