@@ -55,6 +55,9 @@ QString PanelMarkup::magnifyData(int n)
 
 double PanelMarkup::snapToPixel(double percent, int pixels)
 {
+    // A book without a resolution has no pixel grid: keep the percentage as it is.
+    if (pixels <= 0)
+        return percent;
     const double px = pixels * percent / 100.0;
     const double r = std::floor(px + 0.5);
     return (r + 0.5) * 100.0 / pixels;

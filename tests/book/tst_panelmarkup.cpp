@@ -37,6 +37,7 @@ private slots:
         QTest::newRow("0 of 800") << 0.0 << 800 << "0.0625";
         QTest::newRow("100 of 600") << 100.0 << 600 << "100.083";
         QTest::newRow("half pixel rounds up") << 2.5 / 6.0 << 600 << "0.583333";
+        QTest::newRow("no resolution keeps the percentage") << 12.5 << 0 << "12.5";
     }
     void snap()
     {
@@ -83,6 +84,15 @@ private slots:
         PanelMarkup::targetStyles(region, geometry, &target, &image);
         QCOMPARE(target, "T:" + targetStyle);
         QCOMPARE(image, "I:" + imageStyle);
+    }
+
+    void panelOfABookWithoutResolutionStaysFinite()
+    {
+        const QString style = PanelMarkup::regionStyle(PanelRegion(10, 20, 30, 40), QSize(0, 0));
+        QCOMPARE(style, QStringLiteral("width: 30%; height: 40%; left: 10%; top: 20%; "));
+        QString target, image;
+        PanelMarkup::targetStyles(PanelRegion(10, 20, 30, 40), {QSize(0, 0), QSize(0, 0), 1.5}, &target, &image);
+        QVERIFY2(!(target + image).contains("inf") && !(target + image).contains("nan"), qPrintable(target + image));
     }
 
     void sliverPanelStaysFinite()

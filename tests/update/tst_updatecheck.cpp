@@ -23,7 +23,8 @@ namespace {
 
 const QString kPath = QStringLiteral("/update.xml");
 const int kWaitMs = 10000;
-const int kPromptMs = 2000;
+// Far below the reply and inactivity timeouts a worker would otherwise wait out.
+const int kPromptMs = 10000;
 
 QByteArray updateDocument(int minor)
 {

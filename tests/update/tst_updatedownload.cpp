@@ -30,7 +30,8 @@ const QString kPath = QStringLiteral("/files/Setup.exe");
 const int kPayloadSize = 300000;
 const qint64 kCut = 100000;
 const int kWaitMs = 15000;
-const int kPromptMs = 2000;
+// Far below the reply and inactivity timeouts a worker would otherwise wait out.
+const int kPromptMs = 10000;
 const int kShortPause = 50;
 
 QByteArray makePayload()

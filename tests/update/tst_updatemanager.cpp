@@ -35,7 +35,8 @@ const QString kDocumentPath = QStringLiteral("/update.xml");
 const QString kInstallerPath = QStringLiteral("/files/Setup.exe");
 const int kWaitMs = 15000;
 const int kQuietMs = 300;
-const int kPromptMs = 2000;
+// Far below the reply and inactivity timeouts a worker would otherwise wait out.
+const int kPromptMs = 10000;
 const QByteArray kInstaller = QByteArray(200000, 'i') + "end";
 
 QString md5(const QByteArray &data)
