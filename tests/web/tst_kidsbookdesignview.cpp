@@ -409,6 +409,56 @@ private slots:
             QCOMPARE(js("$('#box1').attr('class') || ''").toString(), QString());
     }
 
+    void anUntouchedPageIsNotModified()
+    {
+        view.reset(new KidsBookDesignView);
+        view->setPage(page.get());
+        QVERIFY(showAndWait());
+        // The sheet as the page wrote it by hand differs from the engine's form until saved once.
+        QVERIFY(view->isModified());
+        view->save();
+        QVERIFY(showAndWait());
+        QVERIFY(!view->isModified());
+        js("$('#t1').text('Once upon a later time')");
+        QVERIFY(view->isModified());
+    }
+
+    void aNewPopupTakesTheNextNumberAndOrdinal()
+    {
+        view.reset(new KidsBookDesignView);
+        view->setPage(page.get());
+        QVERIFY(showAndWait());
+        js("$('#a1').attr('data-app-orvn-magnify', JSON.stringify({sourceId: 't1', targetId: 'm1', ordinal: 5}));"
+           "$('div.fs').append('<div data-app-orvn-lx-text-idx=\"1\"></div><div data-app-orvn-lx-text-idx=\"3\"></div>"
+           "<a class=\"app-orvn-magnify\" data-app-orvn-magnify=\"{&quot;targetId&quot;:&quot;m1&quot;,&quot;ordinal&quot;:2}\"></a>')");
+        js("LXKidsEdit.addPopup({left: 300, top: 300})");
+        QCOMPARE(js("$('#orvn-lx-txt-cont-4 a.app-orvn-magnify').length").toInt(), 1);
+        QCOMPARE(js("JSON.parse($('#orvn-lx-txt-cont-4 a').attr('data-app-orvn-magnify')).ordinal").toInt(), 6);
+        QCOMPARE(js("$('#orvn-lx-txt-4').text()").toString(), QStringLiteral("ENTER TEXT HERE"));
+        QVERIFY(editingCss().contains("#orvn-lx-txt-cont-4 { position: absolute;"));
+    }
+
+    void aToolBarNearThePaneTopGoesBelowTheBox_data()
+    {
+        QTest::addColumn<int>("top");
+        QTest::addColumn<bool>("below");
+        QTest::newRow("near the top") << 20 << true;
+        QTest::newRow("at the limit") << 28 << true;
+        QTest::newRow("further down") << 200 << false;
+    }
+    void aToolBarNearThePaneTopGoesBelowTheBox()
+    {
+        QFETCH(int, top);
+        QFETCH(bool, below);
+        view.reset(new KidsBookDesignView);
+        view->setPage(page.get());
+        QVERIFY(showAndWait());
+        js(QStringLiteral("document.getElementById('box1').style.top = '%1px';"
+                          "hybridTextHelper.addPopUpToolBars('a1', 'm1');").arg(top));
+        const double barTop = js("parseFloat($('#a1 > div.data-app-orvn-lx-toolbar-bar').css('top'))").toDouble();
+        QCOMPARE(barTop > 0, below);
+    }
+
     void idsStayDistinctInATightLoop()
     {
         view.reset(new KidsBookDesignView);
