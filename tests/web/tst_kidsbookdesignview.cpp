@@ -14,6 +14,7 @@
 #include "web/bridges/KidsBookJSB.h"
 #include "web/designviews/KidsBookDesignView.h"
 #include "web/designviews/KidsBookDesignViewSettings.h"
+#include "web/dialogs/CSSEditingDialog.h"
 #include "web/docks/ImageManagerDock.h"
 #include "web/docks/PropertiesDock.h"
 #include "web/toolbars/FontSizeController.h"
@@ -225,6 +226,24 @@ private slots:
         QVERIFY(js("$('#box1').hasClass('data-app-orvn-lx-positionable')").toBool());
         QCOMPARE(js("$('#a1 div.data-app-orvn-lx-ordinal-editable').text()").toString(), QStringLiteral("1"));
         QCOMPARE(js("$('#a1 .data-app-orvn-lx-links-btn').length").toInt(), 1);
+    }
+
+    void editCssOpensTheEditorWithThePagesSheet()
+    {
+        view.reset(new KidsBookDesignView);
+        view->setPage(page.get());
+        QVERIFY(showAndWait());
+        QSignalSpy relayed(view->bridge(), &Vellor::KidsBookJSB::stylesheetModified);
+        QAction *editCss = view->action("actionEditCSS");
+        QVERIFY(editCss->isEnabled());
+        editCss->trigger();
+        auto *dialog = view->findChild<CSSEditingDialog *>();
+        QVERIFY(dialog);
+        QVERIFY(dialog->isVisible());
+        // What the editor saves for the page reaches the page script through the bridge.
+        emit dialog->pageSpecificCSSModified(QStringLiteral("#box1 { left: 10%; }"));
+        QCOMPARE(relayed.count(), 1);
+        dialog->close();
     }
 
     void draggingABoxWritesPercentagesIntoTheEditingSheet()

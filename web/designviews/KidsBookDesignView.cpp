@@ -100,8 +100,7 @@ void KidsBookDesignView::initWebView()
     ui->actionToggleTapRegionVisibility->setChecked(KidsBookDesignViewSettings::showBoth());
     connect(ui->actionToggleTapRegionVisibility, &QAction::triggered, this, &KidsBookDesignView::settingsModified);
     connect(ui->actionBaseTextToPopup, &QAction::triggered, this, &KidsBookDesignView::createPopupFromBaseText);
-    // The CSS editor is not part of the editor yet: its action stays disabled until it is.
-    ui->actionEditCSS->setEnabled(false);
+    connect(ui->actionEditCSS, &QAction::triggered, this, &DesignView::showCSSEditingDialog);
 }
 
 QWebView *KidsBookDesignView::webView() const
