@@ -51,12 +51,12 @@ public:
         QByteArray status = QByteArray::number(response.status) + ' ' + reason(response.status);
         QByteArray extra;
         if (response.honourRange && range.startsWith("bytes=")) {
-            const QByteArray spec = range.mid(6);
-            const int dash = spec.indexOf('-');
+            const QByteArray rangeText = range.mid(6);
+            const int dash = rangeText.indexOf('-');
             bool okFirst = false;
             bool okLast = true;
-            const qint64 first = spec.left(dash).toLongLong(&okFirst);
-            const QByteArray lastText = spec.mid(dash + 1);
+            const qint64 first = rangeText.left(dash).toLongLong(&okFirst);
+            const QByteArray lastText = rangeText.mid(dash + 1);
             qint64 last = lastText.isEmpty() ? total - 1 : lastText.toLongLong(&okLast);
             if (dash < 0 || !okFirst || !okLast || first >= total || last < first) {
                 status = "416 " + reason(416);

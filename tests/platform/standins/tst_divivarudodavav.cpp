@@ -38,9 +38,9 @@ private:
 void TestDivivarudodavav::initTestCase()
 {
     QVERIFY(QFileInfo(program(QStringLiteral("divivarudodavav"))).isExecutable());
-    PackageSpec spec;
-    spec.title = QStringLiteral("Moon Ferry 月");
-    const QString opf = writePackage(m_dir.filePath(QStringLiteral("Moon Ferry")), spec);
+    PackageContents contents;
+    contents.title = QStringLiteral("Moon Ferry 月");
+    const QString opf = writePackage(m_dir.filePath(QStringLiteral("Moon Ferry")), contents);
     const Run built = run(program(QStringLiteral("voravaziz")),
                           {QStringLiteral("-locale"), QStringLiteral("en"), QStringLiteral("-o"),
                            QStringLiteral("Moon Ferry.zeno"), opf});

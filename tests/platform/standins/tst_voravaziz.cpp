@@ -115,10 +115,10 @@ void TestVoravaziz::accentedAndCjkNamesSurviveTheRoundTrip()
 {
     QTemporaryDir dir;
     const QString folder = dir.filePath(QStringLiteral("Café 漫画"));
-    PackageSpec spec;
-    spec.title = QStringLiteral("Café & 漫画 <1>");
-    spec.pages = QStringList{QStringLiteral("html/página 1.xhtml"), QStringLiteral("html/頁-2.xhtml")};
-    const QString opf = writePackage(folder, spec);
+    PackageContents contents;
+    contents.title = QStringLiteral("Café & 漫画 <1>");
+    contents.pages = QStringList{QStringLiteral("html/página 1.xhtml"), QStringLiteral("html/頁-2.xhtml")};
+    const QString opf = writePackage(folder, contents);
 
     const Run r = convert({QStringLiteral("-verbose"), QStringLiteral("-locale"), QStringLiteral("ja"),
                            QStringLiteral("-o"), QStringLiteral("Café 漫画.zeno"), opf});
@@ -190,10 +190,10 @@ void TestVoravaziz::compressionOptionChoosesHowEntriesAreStored()
 void TestVoravaziz::warningsStillBuildWithExitOne()
 {
     QTemporaryDir dir;
-    PackageSpec spec;
-    spec.language.clear();
-    spec.withNcx = false;
-    const QString opf = writePackage(dir.path(), spec);
+    PackageContents contents;
+    contents.language.clear();
+    contents.withNcx = false;
+    const QString opf = writePackage(dir.path(), contents);
     const Run r = convert({QStringLiteral("-locale"), kLocale, QStringLiteral("-o"), QStringLiteral("W.zeno"), opf});
     QCOMPARE(r.exitCode, 1);
     QCOMPARE(r.lines().filter(QRegularExpression(QStringLiteral("^WARNING: "))).size(), 2);
@@ -323,9 +323,9 @@ void TestVoravaziz::pagesTheEditorWritesAsHtmlAreChecked()
     QFETCH(int, exitCode);
     QFETCH(QString, error);
     QTemporaryDir dir;
-    PackageSpec spec;
-    spec.pages = QStringList{QStringLiteral("html/Page-0.html")};
-    const QString opf = writePackage(dir.path(), spec);
+    PackageContents contents;
+    contents.pages = QStringList{QStringLiteral("html/Page-0.html")};
+    const QString opf = writePackage(dir.path(), contents);
     // The shape of a page saved from the editor's web view: a byte-order mark, the HTML
     // doctype, void elements without end tags.
     writeBytes(dir.filePath(QStringLiteral("html/Page-0.html")),

@@ -26,12 +26,12 @@ QByteArray bytesOf(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-QString writePackage(const QString &folder, const PackageSpec &spec)
+QString writePackage(const QString &folder, const PackageContents &contents)
 {
     const QDir dir(folder);
     QString manifest, spine, navPoints;
-    for (int i = 0; i < spec.pages.size(); ++i) {
-        const QString page = spec.pages[i];
+    for (int i = 0; i < contents.pages.size(); ++i) {
+        const QString page = contents.pages[i];
         const QString image = QStringLiteral("images/scan-%1.png").arg(i + 1);
         QImage picture(120, 160, QImage::Format_RGB32);
         picture.fill(QColor::fromHsv((i * 70) % 360, 120, 230));
@@ -58,7 +58,7 @@ QString writePackage(const QString &folder, const PackageSpec &spec)
                          .arg(i + 1)
                          .arg(page);
     }
-    if (spec.withNcx) {
+    if (contents.withNcx) {
         manifest += QStringLiteral("<item id=\"ncx\" href=\"toc.ncx\" media-type=\"application/x-dtbncx+xml\"/>\n");
         writeBytes(dir.filePath(QStringLiteral("toc.ncx")),
                    QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
@@ -67,20 +67,20 @@ QString writePackage(const QString &folder, const PackageSpec &spec)
                        .arg(navPoints)
                        .toUtf8());
     }
-    if (spec.withLog) {
+    if (contents.withLog) {
         manifest += QStringLiteral("<item id=\"lx-book-log\" href=\"misc/lx_book.log\" media-type=\"orvane/data-log\"/>\n");
         writeBytes(dir.filePath(QStringLiteral("misc/lx_book.log")), "a log line\n");
     }
-    const QString language = spec.language.isEmpty() ? QString()
-                                                     : QStringLiteral("<dc:language>%1</dc:language>").arg(spec.language);
+    const QString language = contents.language.isEmpty() ? QString()
+                                                     : QStringLiteral("<dc:language>%1</dc:language>").arg(contents.language);
     const QString opf = QStringLiteral(
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
         "<package xmlns=\"http://www.idpf.org/2007/opf\" version=\"2.0\" unique-identifier=\"uid\">\n"
         "<metadata xmlns:dc=\"http://purl.org/dc/elements/1.1/\"><dc:title>%1</dc:title>%2"
         "<dc:creator>Ines Okafor</dc:creator></metadata>\n"
         "<manifest>\n%3</manifest>\n<spine%4>\n%5</spine>\n</package>\n")
-        .arg(spec.title.toHtmlEscaped(), language, manifest,
-             spec.withNcx ? QStringLiteral(" toc=\"ncx\"") : QString(), spine);
+        .arg(contents.title.toHtmlEscaped(), language, manifest,
+             contents.withNcx ? QStringLiteral(" toc=\"ncx\"") : QString(), spine);
     writeBytes(dir.filePath(QStringLiteral("content.opf")), opf.toUtf8());
     return dir.filePath(QStringLiteral("content.opf"));
 }

@@ -11,7 +11,7 @@
 
 namespace StandIn {
 
-struct PackageSpec
+struct PackageContents
 {
     QString title = QStringLiteral("Harbour Lights");
     QString language = QStringLiteral("en");
@@ -23,7 +23,7 @@ struct PackageSpec
 
 // Writes content.opf, one page per entry (each showing its own PNG under images/), the NCX
 // and the book log; returns the package document's path.
-QString writePackage(const QString &folder, const PackageSpec &spec = PackageSpec());
+QString writePackage(const QString &folder, const PackageContents &contents = PackageContents());
 
 QString program(const QString &name); // build/bin/<name>
 QString srcpeelProgram();
