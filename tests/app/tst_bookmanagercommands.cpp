@@ -11,6 +11,7 @@
 #include "book/FixedLayoutBook.h"
 #include "book/Page.h"
 #include "book/TocDocument.h"
+#include "helpers/DockHost.h"
 #include "helpers/PagedBooks.h"
 #include "tests/support/ModalAnswerer.h"
 #include "tests/support/PackageFixture.h"
@@ -85,7 +86,7 @@ private slots:
 
 private:
     void open(const QString &opfPath);
-    Vellor::FixedLayoutBook *book() const { return m_controller->book(); }
+    Vellor::FixedLayoutBook *book() const { return m_host->controller()->book(); }
     FileBrowserTree *list() const { return m_dock->tree(); }
     QTreeWidgetItem *row(int index) const { return list()->topLevelItem(0)->child(index); }
     QAction *action(const char *name) const { return m_dock->findChild<QAction *>(QLatin1String(name)); }
@@ -94,8 +95,7 @@ private:
 
     SettingsSandbox m_sandbox;
     std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<BookController> m_controller;
-    std::unique_ptr<QMainWindow> m_host;
+    std::unique_ptr<DockHost> m_host;
     BookManagerDock *m_dock = nullptr;
 };
 
@@ -103,31 +103,19 @@ void TestBookManagerCommands::init()
 {
     m_sandbox.clear();
     m_dir = std::make_unique<QTemporaryDir>();
-    m_controller = std::make_unique<BookController>();
-    m_host = std::make_unique<QMainWindow>();
-    m_host->resize(900, 900);
-    m_dock = new BookManagerDock(m_controller.get(), m_host.get());
-    m_host->addDockWidget(Qt::LeftDockWidgetArea, m_dock);
-    connect(m_controller.get(), &BookController::bookLoaded, m_dock, &BookManagerDock::loadBook);
-    connect(m_controller.get(), &BookController::bookClosed, m_dock, &BookManagerDock::closeBook);
-    m_host->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_host.get()));
+    m_host = std::make_unique<DockHost>();
+    m_dock = m_host->dock();
+    QVERIFY(QTest::qWaitForWindowExposed(m_host->window()));
 }
 
 void TestBookManagerCommands::cleanup()
 {
-    if (m_controller->book())
-        m_controller->closeBook(BookController::DiscardChanges);
     m_host.reset();
-    m_controller.reset();
 }
 
 void TestBookManagerCommands::open(const QString &opfPath)
 {
-    QSignalSpy loaded(m_controller.get(), &BookController::bookLoaded);
-    m_controller->openBookAction(opfPath);
-    QVERIFY(loaded.count() == 1 || loaded.wait(20000));
-    QVERIFY(book());
+    QVERIFY(m_host->open(opfPath));
 }
 
 void TestBookManagerCommands::selectRows(const QList<int> &rows)
@@ -188,7 +176,7 @@ void TestBookManagerCommands::setAllPairsFromTheStartAndSaveWritesTheSpine()
 
     action("actionSetAllFacingPages")->trigger();
     QCOMPARE(flags(), (QList<int>{1, 2, 1, 2, 1, 2, 0}));
-    QVERIFY(m_controller->saveBook());
+    QVERIFY(m_host->controller()->saveBook());
     QCOMPARE(spineProperties(opf), (QStringList{"facing-page-left", "facing-page-right", "facing-page-left",
                                                 "facing-page-right", "facing-page-left", "facing-page-right", "-"}));
 
@@ -206,7 +194,7 @@ void TestBookManagerCommands::aBlankLayoutPageKeepsItsFlag()
     selectRows({0, 1});
     action("actionSetDPS")->trigger();
     QCOMPARE(flags(), (QList<int>{4, 8 | 16, 0, 0}));
-    QVERIFY(m_controller->saveBook());
+    QVERIFY(m_host->controller()->saveBook());
     QCOMPARE(spineProperties(opf), (QStringList{"page-spread-left", "page-spread-right layout-blank", "-", "-"}));
     selectRows({0, 1});
     action("actionClearPageSettings")->trigger();
@@ -217,7 +205,7 @@ void TestBookManagerCommands::theLastPageHasNoPartnerButTheRunStillCounts()
 {
     open(writeLeftToRightManga(m_dir->path(), 3));
     m_dock->showTitleView(false);
-    QVERIFY(m_controller->saveBook());
+    QVERIFY(m_host->controller()->saveBook());
     QVERIFY(!book()->isModified());
     selectRows({2});
     QSignalSpy landscape(m_dock, &BookManagerDock::showLandscapeMode);

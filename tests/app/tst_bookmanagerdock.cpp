@@ -10,6 +10,7 @@
 
 #include "book/FixedLayoutBook.h"
 #include "book/Page.h"
+#include "helpers/DockHost.h"
 #include "helpers/PagedBooks.h"
 #include "tests/support/SettingsSandbox.h"
 #include "platform/Logger.h"
@@ -82,7 +83,7 @@ private slots:
 
 private:
     void open(const QString &opfPath);
-    Vellor::FixedLayoutBook *book() const { return m_controller->book(); }
+    Vellor::FixedLayoutBook *book() const { return m_host->controller()->book(); }
     FileBrowserTree *list() const { return m_dock->tree(); }
     QTreeWidgetItem *row(int index) const { return list()->topLevelItem(0)->child(index); }
     QModelIndex cell(int rowIndex, int column) const
@@ -97,8 +98,7 @@ private:
 
     SettingsSandbox m_sandbox;
     std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<BookController> m_controller;
-    std::unique_ptr<QMainWindow> m_host;
+    std::unique_ptr<DockHost> m_host;
     BookManagerDock *m_dock = nullptr;
 };
 
@@ -106,33 +106,19 @@ void TestBookManagerDock::init()
 {
     m_sandbox.clear();
     m_dir = std::make_unique<QTemporaryDir>();
-    m_controller = std::make_unique<BookController>();
-    m_host = std::make_unique<QMainWindow>();
-    m_host->resize(900, 900);
-    m_dock = new BookManagerDock(m_controller.get(), m_host.get());
-    m_host->addDockWidget(Qt::LeftDockWidgetArea, m_dock);
-    m_host->addToolBar(m_dock->pageToolbar());
-    m_dock->hide();
-    connect(m_controller.get(), &BookController::bookLoaded, m_dock, &BookManagerDock::loadBook);
-    connect(m_controller.get(), &BookController::bookClosed, m_dock, &BookManagerDock::closeBook);
-    m_host->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_host.get()));
+    m_host = std::make_unique<DockHost>(true);
+    m_dock = m_host->dock();
+    QVERIFY(QTest::qWaitForWindowExposed(m_host->window()));
 }
 
 void TestBookManagerDock::cleanup()
 {
-    if (m_controller->book())
-        m_controller->closeBook(BookController::DiscardChanges);
     m_host.reset();
-    m_controller.reset();
 }
 
 void TestBookManagerDock::open(const QString &opfPath)
 {
-    QSignalSpy loaded(m_controller.get(), &BookController::bookLoaded);
-    m_controller->openBookAction(opfPath);
-    QVERIFY(loaded.count() == 1 || loaded.wait(20000));
-    QVERIFY(book());
+    QVERIFY(m_host->open(opfPath));
 }
 
 void TestBookManagerDock::select(int rowIndex, int column)
@@ -150,8 +136,8 @@ void TestBookManagerDock::clickRow(int rowIndex, int column)
 void TestBookManagerDock::saveAndReopen()
 {
     const QString opf = book()->opfPath();
-    QVERIFY(m_controller->saveBook());
-    QVERIFY(m_controller->closeBook(BookController::DiscardChanges));
+    QVERIFY(m_host->controller()->saveBook());
+    QVERIFY(m_host->controller()->closeBook(BookController::DiscardChanges));
     open(opf);
 }
 
@@ -176,7 +162,7 @@ void TestBookManagerDock::openingAComicFillsTheListWithThumbnailsAndClosingEmpti
         QCOMPARE(row(i)->text(0), book()->page(i)->getPageName());
     }
 
-    QVERIFY(m_controller->closeBook(BookController::DiscardChanges));
+    QVERIFY(m_host->controller()->closeBook(BookController::DiscardChanges));
     QCOMPARE(list()->topLevelItemCount(), 0);
     QCOMPARE(list()->headerItem()->text(0), QStringLiteral("Book"));
     QVERIFY(!m_dock->isVisible());
@@ -364,7 +350,7 @@ void TestBookManagerDock::showingAPageNeverChangesItsPairing()
     open(PagedBooks::writeManga(m_dir->filePath("manga")));
     clickRow(1, 1);
     QCOMPARE(m_dock->pageToolbar()->propertyBox()->currentIndex(), 3);
-    QVERIFY(m_controller->closeBook(BookController::DiscardChanges));
+    QVERIFY(m_host->controller()->closeBook(BookController::DiscardChanges));
 
     open(PagedBooks::writeComic(m_dir->filePath("locked"), 3, "portrait",
                                 {"facing-page-left", "page-spread-right", "page-spread-left"}));
@@ -476,12 +462,12 @@ void TestBookManagerDock::commandsFollowBookTypePagesAndSelection()
     QVERIFY(button("tbDeletePageButton")->isEnabled());
     QVERIFY(!action("actionInsertBlank")->isEnabled());
     QVERIFY(button("tbPageSettingButton")->isHidden());
-    QVERIFY(m_controller->closeBook(BookController::DiscardChanges));
+    QVERIFY(m_host->controller()->closeBook(BookController::DiscardChanges));
 
     const QString empty = m_dir->filePath("empty");
     open(PagedBooks::writeComic(empty, 0));
     QVERIFY(!action("actionPaneDetectionSetting")->isEnabled());
-    QVERIFY(m_controller->closeBook(BookController::DiscardChanges));
+    QVERIFY(m_host->controller()->closeBook(BookController::DiscardChanges));
 
     const QString manga = m_dir->filePath("manga");
     open(PagedBooks::writeManga(manga));

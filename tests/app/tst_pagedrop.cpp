@@ -8,6 +8,7 @@
 
 #include "book/FixedLayoutBook.h"
 #include "book/Page.h"
+#include "helpers/DockHost.h"
 #include "helpers/PagedBooks.h"
 #include "tests/support/SettingsSandbox.h"
 
@@ -53,7 +54,7 @@ private slots:
 private:
     void open(const QString &opfPath);
     void saveAndReopen();
-    Vellor::FixedLayoutBook *book() const { return m_controller->book(); }
+    Vellor::FixedLayoutBook *book() const { return m_host->controller()->book(); }
     FileBrowserTree *list() const { return m_dock->tree(); }
     QTreeWidgetItem *row(int index) const { return list()->topLevelItem(0)->child(index); }
     QModelIndex cell(int rowIndex, int column) const
@@ -63,8 +64,7 @@ private:
 
     SettingsSandbox m_sandbox;
     std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<BookController> m_controller;
-    std::unique_ptr<QMainWindow> m_host;
+    std::unique_ptr<DockHost> m_host;
     BookManagerDock *m_dock = nullptr;
 };
 
@@ -72,38 +72,26 @@ void TestPageDrop::init()
 {
     m_sandbox.clear();
     m_dir = std::make_unique<QTemporaryDir>();
-    m_controller = std::make_unique<BookController>();
-    m_host = std::make_unique<QMainWindow>();
-    m_host->resize(900, 900);
-    m_dock = new BookManagerDock(m_controller.get(), m_host.get());
-    m_host->addDockWidget(Qt::LeftDockWidgetArea, m_dock);
-    connect(m_controller.get(), &BookController::bookLoaded, m_dock, &BookManagerDock::loadBook);
-    connect(m_controller.get(), &BookController::bookClosed, m_dock, &BookManagerDock::closeBook);
-    m_host->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_host.get()));
+    m_host = std::make_unique<DockHost>();
+    m_dock = m_host->dock();
+    QVERIFY(QTest::qWaitForWindowExposed(m_host->window()));
 }
 
 void TestPageDrop::cleanup()
 {
-    if (m_controller->book())
-        m_controller->closeBook(BookController::DiscardChanges);
     m_host.reset();
-    m_controller.reset();
 }
 
 void TestPageDrop::open(const QString &opfPath)
 {
-    QSignalSpy loaded(m_controller.get(), &BookController::bookLoaded);
-    m_controller->openBookAction(opfPath);
-    QVERIFY(loaded.count() == 1 || loaded.wait(20000));
-    QVERIFY(book());
+    QVERIFY(m_host->open(opfPath));
 }
 
 void TestPageDrop::saveAndReopen()
 {
     const QString opf = book()->opfPath();
-    QVERIFY(m_controller->saveBook());
-    QVERIFY(m_controller->closeBook(BookController::DiscardChanges));
+    QVERIFY(m_host->controller()->saveBook());
+    QVERIFY(m_host->controller()->closeBook(BookController::DiscardChanges));
     open(opf);
 }
 
