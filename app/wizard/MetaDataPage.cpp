@@ -6,6 +6,7 @@
 #include "book/ImageUtils.h"
 #include "book/QFileUtils.h"
 #include "book/StringUtils.h"
+#include "web/dialogs/HelpDialog.h"
 
 #include <QColorDialog>
 #include <QDir>
@@ -68,6 +69,7 @@ MetaDataPage::MetaDataPage(QWidget *parent)
     setBorderColor(Qt::black);
     ui->spnBorderWidth->setValue(kDefaultBorderWidth.toInt());
 
+    connect(ui->btnCoverHelp, &QPushButton::clicked, this, &MetaDataPage::showCoverImageHelp);
     connect(ui->btnCoverImage, &QPushButton::clicked, this, &MetaDataPage::showImageFolderSelector);
     connect(ui->btnFolder, &QPushButton::clicked, this, &MetaDataPage::showFolderSelector);
     connect(ui->btnChooseColor, &QPushButton::clicked, this, &MetaDataPage::showColorChooser);
@@ -376,5 +378,9 @@ void MetaDataPage::showColorChooser()
 
 void MetaDataPage::showCoverImageHelp()
 {
-    // The help pop-up comes with the help dialog.
+    HelpDialog help;
+    help.setWindowTitle(kProductName);
+    help.setFixedSize(350, 110);
+    help.setText(tr("Cover Image is mandatory. You can change the cover image later if you prefer."));
+    help.exec();
 }

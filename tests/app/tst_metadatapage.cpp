@@ -3,6 +3,8 @@
 // edit mode as the metadata dialog runs it. Documents is a folder of the test's own home.
 
 #include "app/wizard/MetaDataPage.h"
+#include "web/core/LXQWebView.h"
+#include "web/dialogs/HelpDialog.h"
 
 #include "tests/support/ModalAnswerer.h"
 #include "tests/support/SettingsSandbox.h"
@@ -22,6 +24,7 @@
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QWebFrame>
 #include <QWizard>
 #include <QtTest>
 
@@ -130,6 +133,7 @@ private slots:
     void wizardFieldChoosesThePanelTab();
     void editingAFieldAsksTheOwnerToValidateAgain();
     void everyFieldFitsTheSmallestPage();
+    void coverHelpExplainsThatTheCoverIsMandatory();
 
 private:
     // A page with every field but the folder valid.
@@ -677,6 +681,31 @@ void TestMetaDataPage::everyFieldFitsTheSmallestPage()
     const QString shots = qEnvironmentVariable("PX_SHOT_DIR");
     if (!shots.isEmpty())
         page.grab().save(shots + QStringLiteral("/metadatapage.png"));
+}
+
+void TestMetaDataPage::coverHelpExplainsThatTheCoverIsMandatory()
+{
+    MetaDataPage page;
+    PxTest::ModalAnswerer answerer;
+    QString text;
+    QSize size;
+    answerer.queue([&text, &size](QWidget *dialog) {
+        auto *help = qobject_cast<HelpDialog *>(dialog);
+        if (!help)
+            return false;
+        text = help->webView()->page()->mainFrame()->toPlainText().simplified();
+        // The page's scripts load first: look again at the next poll until the text is there.
+        if (text.isEmpty())
+            return false;
+        size = help->size();
+        help->accept();
+        return true;
+    });
+    QTest::mouseClick(child<QPushButton>(&page, "btnCoverHelp"), Qt::LeftButton);
+    QCOMPARE(answerer.titles(), QStringList{QStringLiteral("Panelora")});
+    QCOMPARE(text, QStringLiteral("Cover Image is mandatory. You can change the cover image later if you prefer."));
+    QCOMPARE(size, QSize(350, 110));
+    QVERIFY(page.findChildren<HelpDialog *>().isEmpty());
 }
 
 QTEST_MAIN(TestMetaDataPage)
