@@ -142,17 +142,24 @@ void BookMetadata::importCoverImage(const QString &opfPath)
     if (m_coverImported || m_coverImage.path().isEmpty())
         return;
 
-    const QString folder = QFileInfo(opfPath).absoluteDir().absolutePath();
-    const QString suffix = ImageUtils::saveFormatForFile(QFileInfo(m_coverImage.path()).suffix());
-    const QString target = QFileUtils::uniqueFilePath(folder, kCoverImageId, suffix);
-
-    if (!QFileInfo(m_coverImage.path()).isFile()) {
+    const QDir bookFolder = QFileInfo(opfPath).absoluteDir();
+    const QString folder = bookFolder.absolutePath();
+    // A relative path, as read from the package, names a file of the book.
+    const QFileInfo source(bookFolder.absoluteFilePath(m_coverImage.path()));
+    if (!source.isFile()) {
         logger()->error(QStringLiteral("Image file given for scaling does not exist"));
         return;
     }
+    const QString inside = bookFolder.canonicalPath() + QLatin1Char('/');
+    if (source.canonicalFilePath().startsWith(inside)) {
+        m_coverImported = true;
+        return;
+    }
 
+    const QString suffix = ImageUtils::saveFormatForFile(source.suffix());
+    const QString target = QFileUtils::uniqueFilePath(folder, kCoverImageId, suffix);
     QString written;
-    if (scaleImageFile(m_coverImage.path(), target, &written)) {
+    if (scaleImageFile(source.absoluteFilePath(), target, &written)) {
         m_coverImported = true;
         m_coverImage.setPath(QFileInfo(written).absoluteFilePath());
     } else {

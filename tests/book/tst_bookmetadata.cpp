@@ -333,6 +333,30 @@ private slots:
                  QFileInfo(copyName).completeBaseName() + "-1." + QFileInfo(copyName).suffix());
     }
 
+    void coverAlreadyInTheBookIsNotCopiedAgain_data()
+    {
+        QTest::addColumn<QString>("recorded");
+        QTest::newRow("relative, as read from the package") << "images/cover.png";
+        QTest::newRow("absolute") << "{book}/images/cover.png";
+    }
+
+    void coverAlreadyInTheBookIsNotCopiedAgain()
+    {
+        QFETCH(QString, recorded);
+        const QString opf = newOpfPath();
+        const QString book = QFileInfo(opf).absolutePath();
+        QDir().mkpath(book + "/images");
+        QVERIFY(makeImage(200, 300, 4).save(book + "/images/cover.png", "PNG"));
+        recorded.replace("{book}", book);
+        BookMetadata m;
+        m.setCoverImage(CoverImage(kCoverImageId, recorded));
+        QVERIFY(!m.isCoverImported());
+        m.importCoverImage(opf);
+        QVERIFY(m.isCoverImported());
+        QCOMPARE(m.coverImage().path(), recorded);
+        QCOMPARE(QDir(book).entryList(QDir::Files), QStringList());
+    }
+
     void coverStillOverTheLimitIsImported()
     {
         // Upscaled by the guidelines' factor, the copy stays over the limit; it is kept.
