@@ -76,6 +76,7 @@ public slots:
     void makePairPages(bool dps);
     void insertBlankPage();
     void deleteComicPage();
+    void editMetadata();
     void showTOCEditor();
     void editComicBookPaneDetectionSettings();
 

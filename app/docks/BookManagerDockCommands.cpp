@@ -1,5 +1,5 @@
-// The book manager's page and book commands: blank page, delete, table of contents and the
-// book's panel detection settings.
+// The book manager's page and book commands: blank page, delete, metadata, table of contents
+// and the book's panel detection settings.
 
 #include "BookManagerDock.h"
 
@@ -8,6 +8,7 @@
 #include "FileBrowserTree.h"
 
 #include "web/dialogs/DeleteConfirmationBox.h"
+#include "app/dialogs/BookMetadataDialog.h"
 #include "app/dialogs/TOCDialog.h"
 #include "book/BookMetadata.h"
 #include "book/ComicBook.h"
@@ -55,8 +56,8 @@ void BookManagerDock::connectBookCommands()
     connect(ui->tbDeletePageButton, &QToolButton::clicked, this, &BookManagerDock::deleteComicPage);
     connect(ui->actionPaneDetectionSetting, &QAction::triggered, this,
             &BookManagerDock::editComicBookPaneDetectionSettings);
+    connect(ui->actionMetaDataSetting, &QAction::triggered, this, &BookManagerDock::editMetadata);
     // Commands this editor does not have yet are not offered.
-    ui->actionMetaDataSetting->setVisible(false);
     ui->actionAddCustomPage->setVisible(false);
     // The table of contents editor is offered beside the metadata in the book menu.
     auto *toc = new QAction(tr("Table of Contents"), this);
@@ -130,6 +131,36 @@ void BookManagerDock::deleteComicPage()
     }
     updateBookManager(false);
     emit itemSelectionChanged();
+}
+
+void BookManagerDock::editMetadata()
+{
+    if (!m_book)
+        return;
+    logger()->info(QStringLiteral("Editing metadata..."));
+    BookMetadataDialog dialog(nullptr);
+    dialog.setWindowTitle(kProductName);
+    dialog.load(m_book->bookMetadata());
+    dialog.setResolutionDisabled(m_book->pageCount() > 0);
+    connect(&dialog, &BookMetadataDialog::emitConsoleMessage, this, &BookManagerDock::consoleMessage);
+    if (dialog.exec() == QDialog::Accepted) {
+        BookMetadata metadata = dialog.metadata();
+        // Pairs belong to a manga read without an orientation lock.
+        if (m_book->bookType() == Vellor::MangaBookType
+            && m_book->bookMetadata().orientation() == BookMetadata::None
+            && metadata.orientation() != BookMetadata::None) {
+            ui->twComicTree->selectAll();
+            clearPageProperties(true);
+        }
+        const QString opfPath = m_book->opfPath();
+        metadata.importCoverImage(opfPath);
+        if (!metadata.isCoverImported())
+            emit consoleMessage(tr("Cover image could not be copied!"));
+        metadata.importTocPage(opfPath);
+        m_book->setBookMetadata(metadata);
+    }
+    updateBookManager(false);
+    emit bookSaved();
 }
 
 void BookManagerDock::showTOCEditor()

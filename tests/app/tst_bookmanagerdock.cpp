@@ -452,9 +452,10 @@ void TestBookManagerDock::commandsFollowBookTypePagesAndSelection()
     open(PagedBooks::writeComic(comic, 2));
     QVERIFY(button("tbAddPageButton")->isEnabled());
     QVERIFY(action("actionNewPage")->isEnabled());
-    // Custom pages and the metadata dialog are not offered by this editor.
+    // Custom pages are not offered by this editor; the metadata dialog is.
     QVERIFY(!action("actionAddCustomPage")->isVisible());
-    QVERIFY(!action("actionMetaDataSetting")->isVisible());
+    QVERIFY(action("actionMetaDataSetting")->isVisible());
+    QVERIFY(action("actionMetaDataSetting")->isEnabled());
     QVERIFY(action("actionPaneDetectionSetting")->isEnabled());
     list()->clearSelection();
     QVERIFY(!button("tbDeletePageButton")->isEnabled());
