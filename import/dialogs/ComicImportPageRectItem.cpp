@@ -30,20 +30,10 @@ void ComicImportPageRectItem::setHighlighted(bool highlighted)
     setBrush(highlighted ? highlightBrush : normalBrush);
 }
 
-// The scene sends an enter, not a move, for the first position inside: without it a press
-// right after entering would act on the zone of the last visit.
-void ComicImportPageRectItem::hoverEnterEvent(QGraphicsSceneHoverEvent *event)
-{
-    updateEdge(event->pos());
-}
-
 void ComicImportPageRectItem::hoverMoveEvent(QGraphicsSceneHoverEvent *event)
 {
-    updateEdge(event->pos());
-}
-
-void ComicImportPageRectItem::updateEdge(const QPointF &p)
-{
+    // The scene follows each enter with a move, so the zone is never that of an earlier visit.
+    const QPointF p = event->pos();
     const QRectF r = rect();
     if (p.x() >= r.x() && p.x() < r.x() + kEdgeBand) {
         edge = LeftEdge;

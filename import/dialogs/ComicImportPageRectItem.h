@@ -20,15 +20,12 @@ public:
     int type() const override { return Type; }
 
 protected:
-    void hoverEnterEvent(QGraphicsSceneHoverEvent *event) override;
     void hoverMoveEvent(QGraphicsSceneHoverEvent *event) override;
     void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
     void mouseMoveEvent(QGraphicsSceneMouseEvent *event) override;
     void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
 
 private:
-    void updateEdge(const QPointF &pos);
-
     enum Edge { Inside = 0, LeftEdge = 1, RightEdge = 2, TopEdge = 3, BottomEdge = 4 };
 
     bool moving = false;

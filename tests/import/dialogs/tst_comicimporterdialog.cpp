@@ -185,6 +185,7 @@ private slots:
     void draggingInsideMovesThePageWithinTheImage();
     void draggingAnEdgeResizesOrDoesNothing_data();
     void draggingAnEdgeResizesOrDoesNothing();
+    void aPressRightAfterEnteringOnAnEdgeResizes();
     void aPressHighlightsThePageUntilRelease();
     void twoPagesAreDrawnOnTheImage();
 
@@ -500,6 +501,18 @@ void TestComicImporterDialog::draggingAnEdgeResizesOrDoesNothing()
     importer.drag(from, to);
     QCOMPARE(importer.shownRects(), Rects{result});
     QCOMPARE(importer.pages().first()->rect().topLeft(), QPointF(0, 0));
+}
+
+void TestComicImporterDialog::aPressRightAfterEnteringOnAnEdgeResizes()
+{
+    Importer importer({image("page.png", QSize(400, 300))});
+    importer.newPage(QPointF(100, 100));
+    // Last seen on the right edge, then the mouse leaves and comes back onto the left edge.
+    importer.hover(QPointF(150, 150));
+    importer.hover(QPointF(198, 150));
+    importer.hover(QPointF(50, 150));
+    importer.drag(QPointF(101, 150), QPointF(80, 150));
+    QCOMPARE(importer.shownRects(), Rects{QRectF(80, 100, 120, 100)});
 }
 
 void TestComicImporterDialog::aPressHighlightsThePageUntilRelease()
