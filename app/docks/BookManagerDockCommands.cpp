@@ -57,8 +57,6 @@ void BookManagerDock::connectBookCommands()
     connect(ui->actionPaneDetectionSetting, &QAction::triggered, this,
             &BookManagerDock::editComicBookPaneDetectionSettings);
     connect(ui->actionMetaDataSetting, &QAction::triggered, this, &BookManagerDock::editMetadata);
-    // Commands this editor does not have yet are not offered.
-    ui->actionAddCustomPage->setVisible(false);
     // The table of contents editor is offered beside the metadata in the book menu.
     auto *toc = new QAction(tr("Table of Contents"), this);
     toc->setObjectName(QStringLiteral("actionTableOfContents"));

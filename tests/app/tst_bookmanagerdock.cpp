@@ -452,10 +452,8 @@ void TestBookManagerDock::commandsFollowBookTypePagesAndSelection()
     open(PagedBooks::writeComic(comic, 2));
     QVERIFY(button("tbAddPageButton")->isEnabled());
     QVERIFY(action("actionNewPage")->isEnabled());
-    // Custom pages are not offered by this editor; the metadata dialog is.
-    QVERIFY(!action("actionAddCustomPage")->isVisible());
-    QVERIFY(action("actionMetaDataSetting")->isVisible());
-    QVERIFY(action("actionMetaDataSetting")->isEnabled());
+    QVERIFY(action("actionAddCustomPage")->isVisible() && action("actionAddCustomPage")->isEnabled());
+    QVERIFY(action("actionMetaDataSetting")->isVisible() && action("actionMetaDataSetting")->isEnabled());
     QVERIFY(action("actionPaneDetectionSetting")->isEnabled());
     list()->clearSelection();
     QVERIFY(!button("tbDeletePageButton")->isEnabled());
