@@ -1,0 +1,5 @@
+#include "HelpBridge.h"
+
+HelpBridge::HelpBridge(QObject *parent) : QObject(parent)
+{
+}
