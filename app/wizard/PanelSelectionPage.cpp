@@ -5,6 +5,8 @@
 #include "book/BookMetadata.h"
 #include "book/BookUtils.h"
 #include "book/Constants.h"
+#include "book/QFileUtils.h"
+#include "web/dialogs/HelpDialog.h"
 
 namespace {
 
@@ -221,8 +223,54 @@ void PanelSelectionPage::emitOrientationChanged()
     ui->spnHeight->setValue(landscape ? kPortraitWidth : kPortraitHeight);
 }
 
-void PanelSelectionPage::showUserPanelHelp() {}
-void PanelSelectionPage::showOrientationHelp() {}
-void PanelSelectionPage::showLanguageSelectHelp() {}
-void PanelSelectionPage::showPageTurnHelp() {}
-void PanelSelectionPage::showCanvasSizeHelp() {}
+void PanelSelectionPage::showUserPanelHelp()
+{
+    showHelpPage(QSize(940, 650), QStringLiteral("panel_selection.html"));
+}
+
+void PanelSelectionPage::showOrientationHelp()
+{
+    if (ui->rb_userPanel->isChecked())
+        showHelpPage(QSize(640, 410), QStringLiteral("orientation_userpanels.html"));
+    else
+        showHelpPage(QSize(900, 660), QStringLiteral("orientation_virtualpanels.html"));
+}
+
+void PanelSelectionPage::showLanguageSelectHelp()
+{
+    showHelpText(QSize(400, 100), tr("Panelora will use language of your book to recommend various book settings"));
+}
+
+void PanelSelectionPage::showPageTurnHelp()
+{
+    showHelpText(QSize(400, 110), tr("For page turn direction, select Left-to-Right or Right-to-Left based on the page "
+                                     "turn used for language of your book"));
+}
+
+void PanelSelectionPage::showCanvasSizeHelp()
+{
+    showHelpText(QSize(500, 140),
+                 tr("Original resolution size reflects the full dimensions of the image. The default values are width: "
+                    "800 px, height: 1280 px. <br/>The maximum value permitted for either setting is 1280 px. If the "
+                    "image dimensions are wider or taller than 1280 px, please enter scaled down values in correct "
+                    "aspect ratio of your images. Vellor will maintain aspect ratio for your book based on values you "
+                    "enter."));
+}
+
+void PanelSelectionPage::showHelpText(const QSize &size, const QString &text)
+{
+    HelpDialog dialog(nullptr);
+    dialog.setWindowTitle(kProductName);
+    dialog.setFixedSize(size);
+    dialog.setText(text);
+    dialog.exec();
+}
+
+void PanelSelectionPage::showHelpPage(const QSize &minimumSize, const QString &fileName)
+{
+    HelpDialog dialog(nullptr);
+    dialog.setWindowTitle(kProductName);
+    dialog.setMinimumSize(minimumSize);
+    dialog.setHtml(QFileUtils::readTextFile(QFileUtils::helpPath() + fileName));
+    dialog.exec();
+}

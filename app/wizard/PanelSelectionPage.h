@@ -63,6 +63,9 @@ public slots:
 
 private:
     void setSectionsEnabled(bool enabled);
+    // A modal help dialog without parent, destroyed when it is closed.
+    void showHelpText(const QSize &size, const QString &text);
+    void showHelpPage(const QSize &minimumSize, const QString &fileName);
 
     std::unique_ptr<Ui::PanelSelectionPage> ui;
     QStringList m_errors;

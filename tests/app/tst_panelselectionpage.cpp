@@ -3,6 +3,12 @@
 
 #include "app/wizard/PanelSelectionPage.h"
 
+#include "tests/support/ModalAnswerer.h"
+
+#include "book/QFileUtils.h"
+#include "web/core/LXQWebView.h"
+#include "web/dialogs/HelpDialog.h"
+
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
@@ -10,6 +16,9 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QWebFrame>
+#include <QWebPage>
+#include <QWebSettings>
 #include <QtTest>
 
 #include <memory>
@@ -133,6 +142,8 @@ private slots:
     void editModeLanguageAndOrientationChangeNothingElse();
     void editModeYesTakesUnlockedAwayAndNothingElse();
     void formHasTheFieldsTheWizardReads();
+    void helpButtonsOpenTheirHelp_data();
+    void helpButtonsOpenTheirHelp();
 };
 
 void TestPanelSelectionPage::aFreshPageHasNoLanguageVirtualPanelsRightToLeftAndUnlocked()
@@ -447,6 +458,85 @@ void TestPanelSelectionPage::formHasTheFieldsTheWizardReads()
     QCOMPARE(t.child<QLabel>("lblStatus")->styleSheet(), QStringLiteral("color:red"));
     QCOMPARE(t.spin("spnWidth")->minimum(), 400);
     QCOMPARE(t.spin("spnHeight")->maximum(), 1280);
+}
+
+namespace {
+
+// What a help page shows as text, without running its scripts.
+QString textOfPage(const QString &html)
+{
+    QWebPage page;
+    page.settings()->setAttribute(QWebSettings::JavascriptEnabled, false);
+    page.settings()->setAttribute(QWebSettings::AutoLoadImages, false);
+    page.mainFrame()->setHtml(html);
+    return page.mainFrame()->toPlainText().simplified();
+}
+
+} // namespace
+
+void TestPanelSelectionPage::helpButtonsOpenTheirHelp_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("fixed");
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("language") << "Japanese" << "btnLanguageSelectionHelp" << QSize(400, 100) << true << ""
+                              << "Panelora will use language of your book to recommend various book settings";
+    QTest::newRow("page turn") << "Japanese" << "btnPageTurnHelp" << QSize(400, 110) << true << ""
+                               << "For page turn direction, select Left-to-Right or Right-to-Left";
+    QTest::newRow("canvas size") << "English" << "btnCanvasSizeHelp" << QSize(500, 140) << true << ""
+                                 << "The maximum value permitted for either setting is 1280 px.";
+    QTest::newRow("panel view") << "English" << "btn_userPanelHelp" << QSize(940, 650) << false
+                                << "panel_selection.html" << "";
+    QTest::newRow("orientation, user panels")
+        << "English" << "btnOrientationHelp" << QSize(640, 410) << false << "orientation_userpanels.html" << "";
+    QTest::newRow("orientation, virtual panels")
+        << "Chinese" << "btnOrientationHelp" << QSize(900, 660) << false << "orientation_virtualpanels.html" << "";
+}
+
+void TestPanelSelectionPage::helpButtonsOpenTheirHelp()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, button);
+    QFETCH(QSize, size);
+    QFETCH(bool, fixed);
+    QFETCH(QString, page);
+    QFETCH(QString, text);
+    PageUnderTest t;
+    t.typeLanguage(language);
+
+    QWidget *parentOfDialog = t.page.get();
+    QSize minimum;
+    QSize maximum;
+    QString shown;
+    PxTest::ModalAnswerer answerer;
+    answerer.queue([&](QWidget *dialog) {
+        auto *help = qobject_cast<HelpDialog *>(dialog);
+        // The page's scripts load before its body is parsed: look once it is complete.
+        if (!help || help->webView()->page()->mainFrame()->evaluateJavaScript("document.readyState").toString() != "complete")
+            return false;
+        parentOfDialog = help->parentWidget();
+        minimum = help->minimumSize();
+        maximum = help->maximumSize();
+        shown = help->webView()->page()->mainFrame()->toPlainText().simplified();
+        help->reject();
+        return true;
+    });
+    QTest::mouseClick(t.child<QPushButton>(qPrintable(button)), Qt::LeftButton);
+
+    QCOMPARE(answerer.titles(), QStringList{"Panelora"});
+    QCOMPARE(parentOfDialog, nullptr);
+    QCOMPARE(minimum, size);
+    QCOMPARE(maximum == size, fixed);
+    if (page.isEmpty()) {
+        QVERIFY2(shown.contains(text), qPrintable("shown: [" + shown + "]"));
+    } else {
+        const QString html = QFileUtils::readTextFile(QFileUtils::helpPath() + page);
+        QCOMPARE(shown, textOfPage(html));
+    }
+    QVERIFY(!QApplication::activeModalWidget());
 }
 
 QTEST_MAIN(TestPanelSelectionPage)
