@@ -3,6 +3,7 @@
 
 #include "tests/support/SettingsSandbox.h"
 
+#include "book/LocalizationUtils.h"
 #include "book/QFileUtils.h"
 #include "web/core/LXQWebView.h"
 #include "web/dialogs/HelpDialog.h"
@@ -10,6 +11,9 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTextCodec>
 #include <QImage>
 #include <QSignalSpy>
 #include <QTest>
@@ -22,6 +26,22 @@
 namespace {
 
 const int kLoadTimeoutMs = 15000;
+const QString kGuidelines = QStringLiteral("https://panelora.org/publishing-guidelines");
+const QStringList kLanguages = {"en", "de", "es", "fr", "it", "ja", "nl", "pt", "ru", "zh"};
+const QString kPanelPage = QStringLiteral("panel_selection.html");
+const QString kUserPanelsPage = QStringLiteral("orientation_userpanels.html");
+const QString kVirtualPanelsPage = QStringLiteral("orientation_virtualpanels.html");
+
+// The pictures every help page shows, in page order, and the size each is drawn at.
+const QMap<QString, QStringList> kPagePictures = {
+    {kPanelPage, {"c1.png", "m4.png"}},
+    {kUserPanelsPage, {"c1.png", "c2.png"}},
+    {kVirtualPanelsPage, {"m1.png", "m3.png", "m1.png", "m2.png", "m1.png", "m3.png"}},
+};
+const QMap<QString, QSize> kPictureSizes = {
+    {"c1.png", QSize(900, 1412)}, {"c2.png", QSize(1412, 900)}, {"m1.png", QSize(900, 1412)},
+    {"m2.png", QSize(1412, 900)}, {"m3.png", QSize(1412, 900)}, {"m4.png", QSize(900, 1412)},
+};
 
 // Stands in for the user's browser and file viewer.
 class OpenedUrls : public QObject
@@ -68,6 +88,20 @@ class TestHelpDialog : public QObject
     {
         return QTest::qWaitFor([this] { return eval("typeof initLinks === 'function' && jQuery.isReady").toBool(); },
                                kLoadTimeoutMs);
+    }
+
+    // True once every picture of the page has arrived.
+    bool picturesLoaded() const
+    {
+        return QTest::qWaitFor([this] {
+            return eval("Array.prototype.every.call(document.images, function(i){return i.complete && i.naturalWidth > 0;})")
+                .toBool();
+        }, kLoadTimeoutMs);
+    }
+
+    void showHelpPage(const QString &page)
+    {
+        dialog->setHtml(QFileUtils::readTextFile(QFileUtils::helpPath() + page));
     }
 
     QPoint centreOf(const QString &selector) const
@@ -255,6 +289,179 @@ private slots:
                  QStringLiteral("Helpsecond"));
         eval("document.getElementById('link').click();");
         QCOMPARE(opened->urls, QList<QUrl>({QUrl::fromLocalFile(inProgramFolder("second.pdf"))}));
+    }
+
+    void everyLanguageHasEveryHelpPageWithItsPictures_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("page");
+        for (const QString &language : kLanguages)
+            for (const QString &page : kPagePictures.keys())
+                QTest::newRow(qPrintable(language + "/" + page)) << language << page;
+    }
+
+    void everyLanguageHasEveryHelpPageWithItsPictures()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, page);
+        LocalizationUtils::setLocale(language);
+        const QString path = QFileUtils::helpPath() + page;
+        QCOMPARE(path, QStringLiteral(":/help/help/%1/%2").arg(language, page));
+        QFile file(path);
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
+        QByteArray bytes = file.readAll();
+        if (bytes.startsWith("\xEF\xBB\xBF"))
+            bytes.remove(0, 3);
+        QTextCodec::ConverterState state;
+        QTextCodec::codecForName("UTF-8")->toUnicode(bytes.constData(), bytes.size(), &state);
+        QCOMPARE(state.invalidChars, 0);
+
+        dialog->show();
+        showHelpPage(page);
+        QVERIFY(scriptReady());
+        QVERIFY(picturesLoaded());
+        QCOMPARE(frame()->documentElement().attribute("lang"), language);
+        QVERIFY(eval("document.querySelector('meta[http-equiv=\"Content-Type\"]').content").toString()
+                    .contains("charset=utf-8", Qt::CaseInsensitive));
+        QCOMPARE(eval("document.characterSet").toString().toUpper(), QStringLiteral("UTF-8"));
+        QCOMPARE(eval("getComputedStyle(document.body).fontSize").toString(), QStringLiteral("13px"));
+
+        const QStringList sources = eval("Array.prototype.map.call(document.images, function(i){"
+                                         "return i.getAttribute('src');})").toStringList();
+        QStringList expected;
+        for (const QString &picture : kPagePictures.value(page))
+            expected << QStringLiteral("qrc:/help/help/") + picture;
+        QCOMPARE(sources, expected);
+        const QVariantList natural = eval("Array.prototype.map.call(document.images, function(i){"
+                                          "return [i.naturalWidth, i.naturalHeight];})").toList();
+        for (int i = 0; i < sources.size(); ++i) {
+            const QString resource = sources.at(i).mid(3);
+            const QImage picture(resource);
+            QCOMPARE(picture.size(), kPictureSizes.value(kPagePictures.value(page).at(i)));
+            const QVariantList shown = natural.at(i).toList();
+            QCOMPARE(QSize(shown.value(0).toInt(), shown.value(1).toInt()), picture.size());
+        }
+
+        // Translated text, same links as the English page.
+        const QString text = eval("document.body.innerText").toString().simplified();
+        QVERIFY(!text.isEmpty());
+        const QMap<QString, QString> englishPhrase = {{kPanelPage, "is a guided navigation experience"},
+                                                      {kUserPanelsPage, "Landscape"},
+                                                      {kVirtualPanelsPage, "Unlocked with page separation"}};
+        QCOMPARE(text.contains(englishPhrase.value(page)), language == QLatin1String("en"));
+        const QStringList links = eval("Array.prototype.map.call(document.links, function(a){"
+                                       "return a.getAttribute('href');})").toStringList();
+        QCOMPARE(links, page == kPanelPage ? QStringList{kGuidelines} : QStringList());
+    }
+
+    void helpPicturesHaveTheirSizes_data()
+    {
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<QSize>("size");
+        for (auto it = kPictureSizes.constBegin(); it != kPictureSizes.constEnd(); ++it)
+            QTest::newRow(qPrintable(it.key())) << it.key() << it.value();
+    }
+
+    void helpPicturesHaveTheirSizes()
+    {
+        QFETCH(QString, picture);
+        QFETCH(QSize, size);
+        const QImage image(QStringLiteral(":/help/help/") + picture);
+        QCOMPARE(image.size(), size);
+        // Artwork, not an empty canvas: both dark lines and light areas.
+        int dark = 0, light = 0;
+        for (int y = 0; y < image.height(); y += 7)
+            for (int x = 0; x < image.width(); x += 7) {
+                const int gray = qGray(image.pixel(x, y));
+                dark += gray < 60 ? 1 : 0;
+                light += gray > 200 ? 1 : 0;
+            }
+        QVERIFY(dark > 500);
+        QVERIFY(light > 500);
+    }
+
+    void clickingTheGuidelinesLinkOpensTheBrowserAndTheHelpStays()
+    {
+        LocalizationUtils::setLocale("en");
+        dialog->setMinimumSize(940, 650);
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        showHelpPage(kPanelPage);
+        QVERIFY(scriptReady());
+        QVERIFY(picturesLoaded());
+        const QWebElement link = frame()->findFirstElement("a");
+        QCOMPARE(link.toPlainText(), QStringLiteral("Vellor Publishing Guidelines"));
+        QVERIFY(dialog->webView()->rect().contains(centreOf("a")));
+        QSignalSpy loads(dialog->webView()->page(), &QWebPage::loadStarted);
+
+        QTest::mouseClick(dialog->webView(), Qt::LeftButton, Qt::NoModifier, centreOf("a"));
+
+        QCOMPARE(opened->urls, QList<QUrl>({QUrl(kGuidelines)}));
+        QCoreApplication::processEvents();
+        QCOMPARE(loads.count(), 0);
+        QCOMPARE(frame()->findFirstElement("a").toPlainText(), QStringLiteral("Vellor Publishing Guidelines"));
+        shot(QStringLiteral("help-panel-selection"));
+    }
+
+    void theHelpPagesComeFromTheUserInterfaceLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("phrase");
+        QTest::newRow("Japanese") << "ja" << QStringLiteral("日本語のマンガには");
+        QTest::newRow("German") << "de" << QStringLiteral("japanischsprachige Manga");
+        QTest::newRow("English") << "en" << QStringLiteral("Japanese language Manga");
+    }
+
+    void theHelpPagesComeFromTheUserInterfaceLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, phrase);
+        LocalizationUtils::setLocale(language);
+        dialog->setMinimumSize(940, 650);
+        dialog->show();
+        showHelpPage(kPanelPage);
+        QVERIFY(scriptReady());
+        QCOMPARE(frame()->documentElement().attribute("lang"), language);
+        QVERIFY(eval("document.body.innerText").toString().contains(phrase));
+        QVERIFY(picturesLoaded());
+        shot(QStringLiteral("panel-selection-") + language);
+    }
+
+    void theOrientationPagesFitTheWizardsSizes_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("user panels") << kUserPanelsPage << QSize(640, 410);
+        QTest::newRow("virtual panels") << kVirtualPanelsPage << QSize(900, 660);
+        QTest::newRow("panel type") << kPanelPage << QSize(940, 650);
+    }
+
+    // At the least size the wizard gives it, a page needs no scrolling and nothing overlaps.
+    void theOrientationPagesFitTheWizardsSizes()
+    {
+        QFETCH(QString, page);
+        QFETCH(QSize, size);
+        LocalizationUtils::setLocale("en");
+        dialog->setMinimumSize(size);
+        dialog->resize(size);
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        showHelpPage(page);
+        QVERIFY(scriptReady());
+        QVERIFY(picturesLoaded());
+        const QSize contents = frame()->contentsSize();
+        const QSize view = dialog->webView()->size();
+        QVERIFY2(contents.height() <= view.height() && contents.width() <= view.width(),
+                 qPrintable(QStringLiteral("%1x%2 in %3x%4").arg(contents.width()).arg(contents.height())
+                                .arg(view.width()).arg(view.height())));
+        shot(QFileInfo(page).baseName());
+    }
+
+    void aMissingHelpPageShowsAnEmptyPage()
+    {
+        showHelpPage(QStringLiteral("no_such_page.html"));
+        QVERIFY(scriptReady());
+        QCOMPARE(eval("document.body.innerText").toString(), QString());
     }
 };
 
