@@ -59,6 +59,8 @@ public:
     void typeLanguage(const QString &name) const
     {
         combo()->setFocus();
+        // A pause first: letters typed in quick succession add up to one search.
+        combo()->view()->keyboardSearch(QString());
         QTest::keyClicks(combo(), name.toLower());
         QCOMPARE(combo()->currentText(), name);
     }

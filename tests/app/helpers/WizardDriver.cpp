@@ -3,6 +3,7 @@
 #include "tests/support/ModalAnswerer.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -15,9 +16,10 @@ void WizardDriver::chooseLanguage(const QString &name) const
 {
     auto *combo = child<QComboBox>(QStringLiteral("cbLang"));
     combo->setFocus();
+    // A pause first: letters typed in quick succession add up to one search.
+    combo->view()->keyboardSearch(QString());
     QTest::keyClicks(combo, name.toLower());
-    if (combo->currentText() != name)
-        qWarning("the language combo shows %s, not %s", qPrintable(combo->currentText()), qPrintable(name));
+    QCOMPARE(combo->currentText(), name);
 }
 
 void WizardDriver::choosePrompt() const
