@@ -54,6 +54,7 @@ private slots:
     void bookFolderLosesTrailingSeparators_data();
     void bookFolderLosesTrailingSeparators();
     void theFirstPageSetsTheMovementOnTheSecond();
+    void bothStepsShowWholeBesideTheStepList();
 
 private:
     // Both pages filled for a valid book; stops before Finish.
@@ -134,6 +135,8 @@ void TestNewBookWizard::opensOnTheFirstStepWithItsOwnButtonTexts()
     QCOMPARE(m_wizard->buttonText(QWizard::CancelButton), QStringLiteral("Cancel"));
     QCOMPARE(m_wizard->buttonText(QWizard::FinishButton), QStringLiteral("Start Adding Pages"));
     QCOMPARE(m_wizard->button(QWizard::NextButton)->focusPolicy(), Qt::StrongFocus);
+    // Typing a language's name picks it at once.
+    QCOMPARE(m_wizard->focusWidget(), m_wizard->findChild<QComboBox *>("cbLang"));
     QCOMPARE(m_wizard->bookMetadata().bookType(), int(Vellor::UnknownBookType));
 }
 
@@ -351,6 +354,29 @@ void TestNewBookWizard::theFirstPageSetsTheMovementOnTheSecond()
     // The root folder keeps its separator.
     meta->setBookDirectory("/");
     QCOMPARE(m_wizard->bookDirectory(), QStringLiteral("/"));
+}
+
+void TestNewBookWizard::bothStepsShowWholeBesideTheStepList()
+{
+    const QString folder = qEnvironmentVariable("PX_SCREENSHOT_DIR");
+    auto *sideBar = m_wizard->findChild<QListWidget *>("pagesList");
+    if (!folder.isEmpty())
+        m_wizard->grab().save(QDir(folder).filePath(QStringLiteral("new-book-start.png")));
+    m_driver->chooseLanguage("Japanese");
+    for (int step = 0; step < 2; ++step) {
+        QWizardPage *page = m_wizard->page(step);
+        const QRect pageArea(page->mapTo(m_wizard.get(), QPoint(0, 0)), page->size());
+        const QRect listArea(sideBar->mapTo(m_wizard.get(), QPoint(0, 0)), sideBar->size());
+        QVERIFY(m_wizard->rect().contains(pageArea));
+        QVERIFY(listArea.right() < pageArea.left());
+        QVERIFY(page->width() >= page->minimumWidth());
+        QVERIFY(page->height() >= page->minimumHeight());
+        const QImage shot = m_wizard->grab().toImage();
+        if (!folder.isEmpty())
+            shot.save(QDir(folder).filePath(QStringLiteral("new-book-step-%1.png").arg(step + 1)));
+        if (step == 0)
+            m_driver->press(QWizard::NextButton);
+    }
 }
 
 QTEST_MAIN(TestNewBookWizard)
