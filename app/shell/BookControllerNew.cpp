@@ -40,13 +40,17 @@ void BookController::newBook()
 
     metadata.importCoverImage(book->opfPath());
     // The book is made all the same; the cover can be set again in the book's metadata.
-    if (!metadata.isCoverImported())
-        emit consoleMessage(tr("Cover image could not be scaled or copied!"));
+    const bool coverFailed = !metadata.isCoverImported();
     metadata.importTocPage(book->opfPath());
     book->setBookMetadata(metadata);
     if (metadata.bookType() == Vellor::ComicBookType)
         static_cast<Vellor::ComicBook *>(book)->updateStyleSheet();
 
     emit bookLoaded(book);
+    // Told after the load, which starts the console afresh, so the warning stays in view.
+    if (coverFailed) {
+        emit consoleMessage(tr("Cover image could not be scaled or copied!"));
+        emit forceShowConsole();
+    }
     logger()->info(QStringLiteral("Loaded the comic"));
 }
