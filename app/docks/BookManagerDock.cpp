@@ -74,6 +74,7 @@ BookManagerDock::BookManagerDock(BookController *controller, QWidget *parent)
     });
     connect(ui->tbAddPageButton, &QToolButton::clicked, this, &BookManagerDock::displayAddNewPageDialog);
     connect(ui->actionNewPage, &QAction::triggered, this, &BookManagerDock::displayAddNewPageDialog);
+    connect(ui->actionAddCustomPage, &QAction::triggered, this, &BookManagerDock::displayAddCustomPageDialog);
     connect(ui->pbTitleView, &QPushButton::clicked, this, [this] { showTitleView(false); });
     connect(ui->pbThumbnailView, &QPushButton::clicked, this, [this] { showThumbnailView(false); });
     connect(list, &FileBrowserTree::itemMoved, this, &BookManagerDock::movePages);

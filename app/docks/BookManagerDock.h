@@ -94,6 +94,7 @@ private slots:
                                  AddNewPageDialog::PAGE_INSERT_POSITION pageInsertPosition =
                                      AddNewPageDialog::INSERT_AT_END);
     void displayAddNewPageDialog();
+    void displayAddCustomPageDialog();
 
 private:
     void connectPairingCommands();
@@ -105,6 +106,8 @@ private:
     void refillNavMap();
     // Adding pages (BookManagerDockPages.cpp)
     int addImagePages(const QStringList &images, bool isAdvanced, int index, const QString &baseName);
+    // Cuts the pages out of the images with the comic page importer; the number of pages made.
+    int addCustomImagePages(const QStringList &images, int index, const QString &baseName);
     // Converts a PDF or TIFF file and adds its pages; the number of pages added.
     template <class Thread>
     int addConvertedPages(const QString &file, bool isAdvanced, int index, class QProgressDialog *progress,

@@ -57,7 +57,6 @@ void BookManagerDock::connectBookCommands()
             &BookManagerDock::editComicBookPaneDetectionSettings);
     // Commands this editor does not have yet are not offered.
     ui->actionMetaDataSetting->setVisible(false);
-    ui->actionAddCustomPage->setVisible(false);
     // The table of contents editor is offered beside the metadata in the book menu.
     auto *toc = new QAction(tr("Table of Contents"), this);
     toc->setObjectName(QStringLiteral("actionTableOfContents"));

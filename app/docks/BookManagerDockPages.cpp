@@ -7,6 +7,7 @@
 #include "FileBrowserTree.h"
 
 #include "app/dialogs/DontShowAgainDialog.h"
+#include "import/dialogs/ComicImporterDialog.h"
 
 #include "book/BookType.h"
 #include "book/BookUtils.h"
@@ -42,6 +43,15 @@ void BookManagerDock::displayAddNewPageDialog()
     const auto position = ui->twComicTree->selectedPage() ? AddNewPageDialog::INSERT_AFTER_SELECTION
                                                           : AddNewPageDialog::INSERT_AT_END;
     addFixedLayoutBookPages(false, nullptr, position);
+}
+
+void BookManagerDock::displayAddCustomPageDialog()
+{
+    if (!BookUtils::isComicOrMangaBook(m_book))
+        return;
+    const auto position = ui->twComicTree->selectedPage() ? AddNewPageDialog::INSERT_AFTER_SELECTION
+                                                          : AddNewPageDialog::INSERT_AT_END;
+    addFixedLayoutBookPages(true, nullptr, position);
 }
 
 void BookManagerDock::displayAddNewPageForBookLoad()
@@ -161,8 +171,10 @@ int BookManagerDock::addConvertedPages(const QString &file, bool isAdvanced, int
 
 int BookManagerDock::addImagePages(const QStringList &images, bool isAdvanced, int index, const QString &baseName)
 {
-    if (isAdvanced || !m_book)
+    if (!m_book)
         return 0;
+    if (isAdvanced)
+        return addCustomImagePages(images, index, baseName);
     int count = 0;
     for (const QString &image : images) {
         Vellor::Page *page = m_book->insertPage(m_book->bookType(), index);
@@ -175,6 +187,50 @@ int BookManagerDock::addImagePages(const QStringList &images, bool isAdvanced, i
         QCoreApplication::processEvents();
         if (!m_book)
             break;
+    }
+    return count;
+}
+
+int BookManagerDock::addCustomImagePages(const QStringList &images, int index, const QString &baseName)
+{
+    logger()->info(QStringLiteral("Opening Comic Import Dialog ..."));
+    QMap<QString, QList<QRectF>> pageRects;
+    {
+        ComicImporterDialog dialog(images, this,
+                                   Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                                       | Qt::WindowMaximizeButtonHint);
+        dialog.setWindowTitle(kProductName);
+        dialog.exec();
+        if (dialog.isCancelled())
+            return 0;
+        pageRects = dialog.pageRects();
+        dialog.close();
+    }
+    int count = 0;
+    int imageNumber = 0;
+    for (const QString &image : images) {
+        ++imageNumber;
+        QList<QRect> rects;
+        for (const QRectF &r : pageRects.value(image)) {
+            // Truncated, not rounded: the page never reaches past what the user drew.
+            rects << QRect(int(r.x()), int(r.y()), int(r.width()), int(r.height()));
+        }
+        logger()->info(QStringLiteral("For image %1, count of pages created: #%2").arg(imageNumber).arg(rects.size()));
+        // No rectangle: the whole image is the one page.
+        if (rects.isEmpty())
+            rects << QRect();
+        for (const QRect &rect : rects) {
+            if (!m_book)
+                return count;
+            Vellor::Page *page = m_book->insertPage(m_book->bookType(), index);
+            if (!page)
+                return count;
+            ++index;
+            page->scaleImage(image, baseName + QString::number(count), rect);
+            page->updateThumbnail(image, rect);
+            ++count;
+            QCoreApplication::processEvents();
+        }
     }
     return count;
 }

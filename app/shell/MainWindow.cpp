@@ -166,6 +166,7 @@ void MainWindow::setUpBookManager()
     connect(m_bookManager->toggleViewAction(), &QAction::toggled, ui->actionBookManager, &QAction::setChecked);
     connect(m_bookManager, &BookManagerDock::menuChanged, this, &MainWindow::updateMenus);
     connect(m_bookManager, &BookManagerDock::pagesAdded, this, &MainWindow::updateMenus);
+    connect(m_bookManager, &BookManagerDock::pagesAdded, m_bookManager, &BookManagerDock::displayAddNewPageForBookLoad);
     connect(m_bookManager, &BookManagerDock::showLandscapeMode, this, &MainWindow::setLandscapeViewMode);
     connect(m_bookManager, &BookManagerDock::consoleMessage, this, &MainWindow::appendConsoleMessage);
     connect(m_bookManager, &BookManagerDock::forceShowConsole, this, &MainWindow::showConsole);

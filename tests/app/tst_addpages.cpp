@@ -9,6 +9,7 @@
 
 #include "book/FixedLayoutBook.h"
 #include "book/Page.h"
+#include "helpers/PageSources.h"
 #include "helpers/PagedBooks.h"
 #include "tests/support/ModalAnswerer.h"
 #include "tests/support/SettingsSandbox.h"
@@ -16,13 +17,8 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDialogButtonBox>
-#include <QFileDialog>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMainWindow>
-#include <QPainter>
-#include <QPdfWriter>
-#include <QProcess>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSettings>
@@ -33,60 +29,10 @@
 
 namespace {
 
-bool writePng(const QString &path, const QColor &colour)
-{
-    QImage image(300, 400, QImage::Format_RGB32);
-    image.fill(colour);
-    return image.save(path, "PNG");
-}
-
-bool writePdf(const QString &path, const QList<QColor> &colours)
-{
-    QPdfWriter pdf(path);
-    pdf.setPageSize(QPageSize(QSizeF(1.0, 1.4), QPageSize::Inch));
-    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-    pdf.setResolution(72);
-    QPainter painter;
-    if (!painter.begin(&pdf))
-        return false;
-    for (int i = 0; i < colours.size(); ++i) {
-        if (i > 0)
-            pdf.newPage();
-        painter.fillRect(QRect(-10, -10, 100, 120), colours[i]);
-    }
-    return painter.end();
-}
-
-// Single-page TIFFs joined by the real tiffcp.
-bool writeTiff(const QString &path, const QList<QColor> &colours)
-{
-    QStringList pages;
-    for (int i = 0; i < colours.size(); ++i) {
-        QImage image(60, 80, QImage::Format_RGB32);
-        image.fill(colours[i]);
-        pages << path + QStringLiteral(".%1.tif").arg(i);
-        if (!image.save(pages.last(), "TIFF"))
-            return false;
-    }
-    return QProcess::execute(QStringLiteral("tiffcp"), pages + QStringList{path}) == 0;
-}
-
-// Chooses files like a user: the folder, then the quoted names typed into the name field.
-PxTest::ModalAnswerer::Answer chooseFiles(const QStringList &files)
-{
-    return [files](QWidget *dialog) {
-        auto *chooser = qobject_cast<QFileDialog *>(dialog);
-        if (!chooser)
-            return false;
-        chooser->setDirectory(QFileInfo(files.first()).absolutePath());
-        QStringList quoted;
-        for (const QString &file : files)
-            quoted << QLatin1Char('"') + QFileInfo(file).fileName() + QLatin1Char('"');
-        chooser->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(quoted.join(QLatin1Char(' ')));
-        QMetaObject::invokeMethod(chooser, "accept");
-        return true;
-    };
-}
+using PageSources::chooseFiles;
+using PageSources::writePdf;
+using PageSources::writePng;
+using PageSources::writeTiff;
 
 QStringList pageImages(const Vellor::FixedLayoutBook *book)
 {

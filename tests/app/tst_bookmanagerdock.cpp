@@ -452,8 +452,8 @@ void TestBookManagerDock::commandsFollowBookTypePagesAndSelection()
     open(PagedBooks::writeComic(comic, 2));
     QVERIFY(button("tbAddPageButton")->isEnabled());
     QVERIFY(action("actionNewPage")->isEnabled());
-    // Custom pages and the metadata dialog are not offered by this editor.
-    QVERIFY(!action("actionAddCustomPage")->isVisible());
+    QVERIFY(action("actionAddCustomPage")->isVisible() && action("actionAddCustomPage")->isEnabled());
+    // The metadata dialog is not offered by this editor.
     QVERIFY(!action("actionMetaDataSetting")->isVisible());
     QVERIFY(action("actionPaneDetectionSetting")->isEnabled());
     list()->clearSelection();

@@ -556,6 +556,8 @@ void TestBuildWorkflow::anExportedBookOpensAgainWithItsPagesPairsAndPanels()
     QVERIFY(QFileInfo(target).isFile());
     QCOMPARE(bytesOf(target), bytesOf(controller->book()->outputPath()));
 
+    // The design view shows the first page and counts it as edited; saving is not the point here.
+    QVERIFY(controller->closeBook(BookController::DiscardChanges));
     {
         PxTest::ModalAnswerer answerer;
         answerer.queue(typeSaveFileName(target));

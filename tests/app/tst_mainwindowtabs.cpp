@@ -339,7 +339,11 @@ void TestMainWindowTabs::closingTheBookTakesTabsPluginsAndConsoleBack()
     const QString panelEntry = qobject_cast<QDockWidget *>(panels.data())->toggleViewAction()->text();
     QVERIFY(before.contains(panelEntry));
 
+    // The design view shows the first page and may count it as edited: not kept.
+    PxTest::ModalAnswerer answerer;
+    answerer.queueButton("Discard");
     action("actionCloseBook")->trigger();
+    QVERIFY(!window()->book());
     deleteScheduled();
     QVERIFY(!window()->tabManager());
     QCOMPARE(tabTexts(), QStringList{"Welcome"});

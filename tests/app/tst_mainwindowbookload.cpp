@@ -1,0 +1,230 @@
+// What the editor does right after it loads a book: a book with pages shows its first page, an
+// empty comic or manga book asks for pages by itself and, once pages came, congratulates once
+// per book type until "Don't show this again" is ticked.
+
+#include "app/docks/BookManagerDock.h"
+#include "app/shell/BookController.h"
+#include "app/shell/LXApplication.h"
+#include "app/shell/MainWindow.h"
+#include "app/tabs/DesignViewTab.h"
+#include "app/tabs/TabManager.h"
+
+#include "book/Constants.h"
+#include "book/FixedLayoutBook.h"
+#include "book/Page.h"
+#include "helpers/PageSources.h"
+#include "helpers/ShellBooks.h"
+#include "tests/support/ModalAnswerer.h"
+#include "tests/support/SettingsSandbox.h"
+#include "web/designviews/DesignView.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+MainWindow *window()
+{
+    return MainWindow::instance();
+}
+
+// What the congratulation box said, if it came.
+struct Congratulation
+{
+    bool shown = false;
+    QString text;
+    QString title;
+};
+
+// Answers the congratulation box, ticking "Don't show this again" when asked to; any other
+// dialog is left for the next answer.
+PxTest::ModalAnswerer::Answer congratulation(Congratulation *seen, bool tick)
+{
+    return [seen, tick](QWidget *dialog) {
+        auto *check = dialog->findChild<QCheckBox *>(QStringLiteral("isDontShow"));
+        if (!check)
+            return false;
+        seen->shown = true;
+        seen->title = dialog->windowTitle();
+        seen->text = dialog->findChild<QLabel *>(QStringLiteral("text"))->text();
+        if (!qEnvironmentVariableIsEmpty("PX_SCREENSHOT_DIR"))
+            dialog->grab().save(QDir(qEnvironmentVariable("PX_SCREENSHOT_DIR")).filePath("congratulation.png"));
+        if (tick)
+            QTest::mouseClick(check, Qt::LeftButton);
+        QTest::mouseClick(dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        return true;
+    };
+}
+
+} // namespace
+
+class TestMainWindowBookLoad : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void aBookWithPagesShowsItsFirstPage_data();
+    void aBookWithPagesShowsItsFirstPage();
+    void anEmptyBookAsksForPagesAndCongratulatesOncePerBookType();
+    void noPagesChosenMeansNoCongratulation();
+
+private:
+    // Opens an empty book of that kind with the answers queued; the number of file choosers seen.
+    int openEmpty(ShellBooks::Kind kind, const QList<PxTest::ModalAnswerer::Answer> &answers,
+                  Congratulation *seen = nullptr);
+    void closeBook() { QVERIFY(window()->bookController()->closeBook(BookController::DiscardChanges)); }
+
+    SettingsSandbox m_sandbox;
+    QTemporaryDir m_home;
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_image;
+    int m_books = 0;
+};
+
+void TestMainWindowBookLoad::initTestCase()
+{
+    qputenv("HOME", QFile::encodeName(m_home.path()));
+    window()->resize(1200, 800);
+    window()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window()));
+}
+
+void TestMainWindowBookLoad::init()
+{
+    m_sandbox.clear();
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_image = m_dir->filePath("files/first.png");
+    QDir().mkpath(QFileInfo(m_image).absolutePath());
+    QVERIFY(PageSources::writePng(m_image, Qt::darkCyan));
+}
+
+void TestMainWindowBookLoad::cleanup()
+{
+    if (window()->book())
+        window()->bookController()->closeBook(BookController::DiscardChanges);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+int TestMainWindowBookLoad::openEmpty(ShellBooks::Kind kind, const QList<PxTest::ModalAnswerer::Answer> &answers,
+                                      Congratulation *seen)
+{
+    int choosers = 0;
+    PxTest::ModalAnswerer answerer;
+    for (const PxTest::ModalAnswerer::Answer &answer : answers) {
+        answerer.queue([answer, &choosers](QWidget *dialog) {
+            const bool chooser = qobject_cast<QFileDialog *>(dialog);
+            const bool answered = answer(dialog);
+            if (answered && chooser)
+                ++choosers;
+            return answered;
+        });
+    }
+    Congratulation none;
+    answerer.queue(congratulation(seen ? seen : &none, false));
+    const QString opf = ShellBooks::write(m_dir->filePath(QStringLiteral("book%1").arg(++m_books)), kind, 0);
+    window()->bookController()->openBookAction(opf);
+    return choosers;
+}
+
+void TestMainWindowBookLoad::aBookWithPagesShowsItsFirstPage_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("comic") << int(ShellBooks::Kind::Comic);
+    QTest::newRow("manga") << int(ShellBooks::Kind::Manga);
+}
+
+void TestMainWindowBookLoad::aBookWithPagesShowsItsFirstPage()
+{
+    QFETCH(int, kind);
+    QStringList asked;
+    PxTest::ModalAnswerer answerer;
+    answerer.queue([&asked](QWidget *dialog) {
+        // The open's own busy dialog is no question.
+        if (qobject_cast<QProgressDialog *>(dialog))
+            return false;
+        asked << QString::fromLatin1(dialog->metaObject()->className());
+        return PxTest::ModalAnswerer::reject(dialog);
+    });
+    const QString opf = ShellBooks::write(m_dir->filePath("paged"), ShellBooks::Kind(kind), 3);
+    window()->bookController()->openBookAction(opf);
+    QVERIFY(window()->book());
+    QCOMPARE(window()->book()->pageCount(), 3);
+    // Nothing was asked: no chooser, no congratulation.
+    QCOMPARE(asked, QStringList());
+    QCOMPARE(window()->bookManager()->selectedPage(), window()->book()->page(0));
+    QCOMPARE(window()->tabManager()->currentPage(), window()->book()->page(0));
+    auto *design = static_cast<DesignViewTab *>(window()->tabManager()->tab(TabManager::DesignTabIndex));
+    QCOMPARE(design->designView()->currentPage(), window()->book()->page(0));
+}
+
+void TestMainWindowBookLoad::anEmptyBookAsksForPagesAndCongratulatesOncePerBookType()
+{
+    // A comic: the chooser opens by itself, the page comes, the box follows and is ticked off.
+    Congratulation comic;
+    QCOMPARE(openEmpty(ShellBooks::Kind::Comic, {PageSources::chooseFiles({m_image}), congratulation(&comic, true)}), 1);
+    QCOMPARE(window()->book()->pageCount(), 1);
+    QVERIFY(comic.shown);
+    QCOMPARE(comic.title, kProductName);
+    QVERIFY(comic.text.contains(QLatin1String("Good job importing pages!")));
+    QVERIFY(comic.text.contains(QLatin1String("Now start creating Vellor Panel View.")));
+    QCOMPARE(QSettings().value("dontshow.congrat0").toBool(), true);
+    closeBook();
+
+    // A manga still congratulates: the tick was for comic books.
+    Congratulation manga;
+    QCOMPARE(openEmpty(ShellBooks::Kind::Manga, {PageSources::chooseFiles({m_image}), congratulation(&manga, false)}), 1);
+    QCOMPARE(window()->book()->pageCount(), 1);
+    QVERIFY(manga.shown);
+    QVERIFY(manga.text.contains(QLatin1String("Double Page Spread or Facing Pages")));
+    QVERIFY(!QSettings().contains("dontshow.congrat2"));
+    closeBook();
+
+    // Another comic asks for pages again but keeps the box away.
+    Congratulation again;
+    QCOMPARE(openEmpty(ShellBooks::Kind::Comic, {PageSources::chooseFiles({m_image})}, &again), 1);
+    QCOMPARE(window()->book()->pageCount(), 1);
+    QVERIFY(!again.shown);
+    closeBook();
+
+    // Another manga shows it again, as it was left unticked.
+    Congratulation mangaAgain;
+    QCOMPARE(openEmpty(ShellBooks::Kind::Manga, {PageSources::chooseFiles({m_image})}, &mangaAgain), 1);
+    QVERIFY(mangaAgain.shown);
+}
+
+void TestMainWindowBookLoad::noPagesChosenMeansNoCongratulation()
+{
+    Congratulation seen;
+    const PxTest::ModalAnswerer::Answer cancelChooser = [](QWidget *dialog) {
+        auto *chooser = qobject_cast<QFileDialog *>(dialog);
+        if (chooser)
+            chooser->reject();
+        return chooser != nullptr;
+    };
+    QCOMPARE(openEmpty(ShellBooks::Kind::Comic, {cancelChooser}, &seen), 1);
+    QVERIFY(window()->book());
+    QCOMPARE(window()->book()->pageCount(), 0);
+    QVERIFY(!seen.shown);
+    QVERIFY(!QSettings().contains("dontshow.congrat0"));
+}
+
+int main(int argc, char **argv)
+{
+    LXApplication app(argc, argv);
+    app.setQuitOnLastWindowClosed(false);
+    TestMainWindowBookLoad test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_mainwindowbookload.moc"
