@@ -2,6 +2,7 @@
 // the wizard, which is filled in by hand; the comic or manga book appears in the chosen empty
 // folder with its cover, opens, and after a save opens again with what was entered.
 
+#include "helpers/PageSources.h"
 #include "helpers/ShellBooks.h"
 #include "helpers/WizardDriver.h"
 
@@ -17,8 +18,13 @@
 #include "book/BookMetadata.h"
 #include "book/BookType.h"
 #include "book/FixedLayoutBook.h"
+#include "book/Page.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLabel>
 #include <QImage>
 #include <QSettings>
 #include <QStandardPaths>
@@ -70,6 +76,25 @@ PxTest::ModalAnswerer::Answer runWizard(const std::function<void(WizardDriver &)
     };
 }
 
+// The new empty book asks for pages: none this time.
+bool addNoPages(QWidget *dialog)
+{
+    auto *chooser = qobject_cast<QFileDialog *>(dialog);
+    if (!chooser)
+        return false;
+    chooser->reject();
+    return true;
+}
+
+// The file names of the book's page images, in book order.
+QStringList pageImages(Vellor::FixedLayoutBook *book)
+{
+    QStringList names;
+    for (int i = 0; i < book->pageCount(); ++i)
+        names << QFileInfo(book->page(i)->getImagePath()).completeBaseName();
+    return names;
+}
+
 } // namespace
 
 class TestNewBook : public QObject
@@ -109,6 +134,7 @@ void TestNewBook::initTestCase()
 
 void TestNewBook::init()
 {
+    m_sandbox.clear();
     m_dir = std::make_unique<QTemporaryDir>();
 }
 
@@ -173,6 +199,13 @@ void TestNewBook::newBookCreatesTheBookInTheEmptyFolderAndOpensIt()
     choice.folder = folder.path();
     choice.verticalMovement = vertical;
 
+    // Pages for the empty book: an image, a three-page PDF and a two-page TIFF.
+    const QString sources = m_dir->filePath("sources");
+    QVERIFY(QDir().mkpath(sources));
+    QVERIFY(PageSources::writePng(sources + "/opening.png", Qt::red));
+    QVERIFY(PageSources::writePdf(sources + "/chapter.pdf", {Qt::green, Qt::blue, Qt::yellow}));
+    QVERIFY(PageSources::writeTiff(sources + "/scan.tif", {Qt::cyan, Qt::magenta}));
+
     QSignalSpy loaded(controller(), &BookController::bookLoaded);
     PxTest::ModalAnswerer answerer;
     answerer.queue(runWizard([&](WizardDriver &driver) {
@@ -180,12 +213,22 @@ void TestNewBook::newBookCreatesTheBookInTheEmptyFolderAndOpensIt()
         QVERIFY(driver.button(QWizard::FinishButton)->isEnabled());
         driver.press(QWizard::FinishButton);
     }));
+    answerer.queue(PageSources::chooseFiles({sources + "/opening.png", sources + "/chapter.pdf", sources + "/scan.tif"}));
+    QString congratulation;
+    answerer.queue([&congratulation](QWidget *dialog) {
+        if (!dialog->findChild<QCheckBox *>(QStringLiteral("isDontShow")))
+            return false;
+        congratulation = dialog->findChild<QLabel *>(QStringLiteral("text"))->text();
+        return PxTest::ModalAnswerer::accept(dialog);
+    });
     if (fromMenu)
         action("actionNewComic")->trigger();
     else
         QTest::mouseClick(MainWindow::instance()->findChild<QToolButton *>("tbNew"), Qt::LeftButton);
 
-    QCOMPARE(answerer.titles(), QStringList{"Panelora"});
+    QCOMPARE(answerer.titles().value(0), QStringLiteral("Panelora"));
+    QVERIFY(answerer.titles().contains("Add Pages"));
+    QVERIFY(congratulation.contains("Good job importing pages!"));
     QCOMPARE(loaded.count(), 1);
     Vellor::FixedLayoutBook *book = controller()->book();
     QVERIFY(book);
@@ -211,6 +254,17 @@ void TestNewBook::newBookCreatesTheBookInTheEmptyFolderAndOpensIt()
     QVERIFY(QFileInfo(copiedCover).fileName().startsWith("cover-image."));
     QCOMPARE(QImage(copiedCover).size(), QSize(900, 1200));
     QVERIFY(!consoleText().contains("Cover image could not be scaled or copied!"));
+    QCOMPARE(book->pageCount(), 6);
+    const QStringList images = pageImages(book);
+    QCOMPARE(images.first(), QStringLiteral("opening"));
+    for (int i = 1; i <= 3; ++i)
+        QVERIFY2(images[i].endsWith("chapter"), qPrintable(images[i]));
+    for (int i = 4; i <= 5; ++i)
+        QVERIFY2(images[i].endsWith("scan"), qPrintable(images[i]));
+    for (int i = 0; i < book->pageCount(); ++i) {
+        QVERIFY(!book->page(i)->isScaling());
+        QVERIFY(QFileInfo(book->page(i)->getImagePath()).absoluteFilePath().startsWith(folder.path() + "/"));
+    }
 
     // Saved, closed without a question, and opened again: the book keeps what was entered.
     QVERIFY(controller()->saveBook());
@@ -225,6 +279,7 @@ void TestNewBook::newBookCreatesTheBookInTheEmptyFolderAndOpensIt()
     book = controller()->book();
     QVERIFY(book);
     QCOMPARE(book->bookType(), bookType);
+    QCOMPARE(pageImages(book), images);
     metadata = book->bookMetadata();
     QCOMPARE(metadata.title(), choice.title);
     QCOMPARE(metadata.author(), choice.author);
@@ -251,9 +306,11 @@ void TestNewBook::aBookFollowingItsTitleLandsInTheDocumentsFolder()
         driver.fill(choice);
         driver.press(QWizard::FinishButton);
     }));
+    answerer.queue(addNoPages);
     action("actionNewComic")->trigger();
 
     QVERIFY(controller()->book());
+    QCOMPARE(controller()->book()->pageCount(), 0);
     QCOMPARE(controller()->book()->bookDirectory(), QDir(documents).filePath("Nordlicht"));
     QVERIFY(QFileInfo(QDir(documents).filePath("Nordlicht/html")).isDir());
     QCOMPARE(QSettings().value("comics.new.directory").toString(), documents);
@@ -301,6 +358,7 @@ void TestNewBook::aCoverThatVanishesIsReportedAndTheBookIsMadeAllTheSame()
         // Gone between the wizard and the copy into the book.
         QVERIFY(QFile::remove(cover));
     }));
+    answerer.queue(addNoPages);
     action("actionNewComic")->trigger();
 
     QVERIFY(controller()->book());
