@@ -6,6 +6,7 @@
 #include "app/docks/FileBrowserTree.h"
 #include "app/shell/BookController.h"
 
+#include "book/Constants.h"
 #include "book/FixedLayoutBook.h"
 #include "book/Page.h"
 #include "helpers/DockHost.h"
@@ -34,6 +35,9 @@ struct ImporterRun
 {
     int images = 0;
     bool backShownFirst = false;
+    QString title;
+    Qt::WindowFlags flags;
+    bool modal = false;
 };
 
 // Places a page where the user asks for one, then gives it exactly the rectangle r (fractions
@@ -65,6 +69,9 @@ PxTest::ModalAnswerer::Answer useImporter(const QList<Rects> &perImage, QList<Im
         auto *next = importer->findChild<QPushButton *>(QStringLiteral("pbNextOK"));
         ImporterRun run;
         run.backShownFirst = importer->findChild<QPushButton *>(QStringLiteral("pbBack"))->isVisible();
+        run.title = importer->windowTitle();
+        run.flags = importer->windowFlags();
+        run.modal = importer->isModal();
         if (cancel) {
             run.images = -1;
             runs->append(run);
@@ -171,6 +178,12 @@ void TestAddCustomPages::eachRectangleOfAnImageBecomesAPageCutToIt()
 
     QCOMPARE(runs.size(), 1);
     QCOMPARE(runs.first().images, 1);
+    QCOMPARE(runs.first().title, kProductName);
+    QVERIFY(runs.first().modal);
+    for (Qt::WindowType hint : {Qt::WindowTitleHint, Qt::WindowSystemMenuHint, Qt::WindowMinimizeButtonHint,
+                                Qt::WindowMaximizeButtonHint})
+        QVERIFY(runs.first().flags.testFlag(hint));
+    QVERIFY(!runs.first().flags.testFlag(Qt::WindowContextHelpButtonHint));
     QCOMPARE(book()->pageCount(), 1 + names.size());
     const QList<Vellor::Page *> pages = pagesFrom(1);
     for (int i = 0; i < pages.size(); ++i) {

@@ -170,6 +170,7 @@ private slots:
     void theSceneCoversExactlyTheShownImage();
     void aSingleImageHidesBackAndOkAcceptsAtOnce();
     void finishingWithoutRectanglesGivesEveryImageAnEmptyList();
+    void enterMovesOnLikeNextNeverBack();
     void aNewPageIsPushedInsideTheImage_data();
     void aNewPageIsPushedInsideTheImage();
     void goingBackShowsTheSavedRectanglesAgain();
@@ -292,6 +293,19 @@ void TestComicImporterDialog::finishingWithoutRectanglesGivesEveryImageAnEmptyLi
     QCOMPARE(back, (QList<bool>{false, true, true}));
     QCOMPARE(importer.dialog.result(), int(QDialog::Accepted));
     QCOMPARE(importer.dialog.pageRects(), (RectMap{{images[0], {}}, {images[1], {}}, {images[2], {}}}));
+}
+
+void TestComicImporterDialog::enterMovesOnLikeNextNeverBack()
+{
+    const QStringList images{image("1.png", QSize(100, 100)), image("2.png", QSize(100, 100))};
+    Importer importer(images);
+    importer.view()->setFocus();
+    QTest::keyClick(importer.view(), Qt::Key_Return);
+    QVERIFY(importer.button("pbBack")->isVisible());
+    QCOMPARE(importer.button("pbNextOK")->text(), QStringLiteral("Ok"));
+    QTest::keyClick(importer.view(), Qt::Key_Return);
+    QCOMPARE(importer.dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(importer.dialog.pageRects().size(), 2);
 }
 
 void TestComicImporterDialog::aNewPageIsPushedInsideTheImage_data()
