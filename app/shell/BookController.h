@@ -63,6 +63,9 @@ public slots:
     bool closeBook(BookController::UserSaveAction action, bool isCancelled);
     bool closeBook(BookController::UserSaveAction action) { return closeBook(action, false); }
     bool closeBook() { return closeBook(AskUser, false); }
+    // Closes the open book, runs the new-book wizard and opens the comic or manga book it
+    // describes; the new book is not saved yet.
+    void newBook();
     void exportAction();
     void previewTZ7();
     void getBookTypeDialog(QString filename);

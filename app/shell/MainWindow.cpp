@@ -179,6 +179,7 @@ void MainWindow::setUpBookManager()
 
 void MainWindow::connectActions()
 {
+    connect(ui->actionNewComic, &QAction::triggered, m_bookController, &BookController::newBook);
     connect(ui->actionOpen, &QAction::triggered, m_bookController, [this] { m_bookController->openBookAction(); });
     connect(ui->actionSave, &QAction::triggered, m_bookController, [this] { m_bookController->saveBook(); });
     connect(ui->actionAsTZ7, &QAction::triggered, m_bookController, &BookController::exportAction);
@@ -227,11 +228,6 @@ void MainWindow::setUpFontManager()
     fontManager->hide();
 }
 
-QList<QAction *> MainWindow::pendingActions() const
-{
-    return {ui->actionNewComic};
-}
-
 void MainWindow::updateMenus()
 {
     // The submenus taken over from the last popup go with their entries.
@@ -250,8 +246,6 @@ void MainWindow::updateMenus()
     }
     MenuRules::apply(*ui, book(), m_console, m_docks);
     m_viewMode = MenuRules::viewModeFor(book(), m_viewMode);
-    for (QAction *action : pendingActions())
-        action->setEnabled(false);
     ui->menuComics->setEnabled(ui->actionPaneDetectionSetting->isEnabled());
 }
 

@@ -122,8 +122,6 @@ private:
     void restoreLayout();
     // The page the book's page list has selected; null when none or several are.
     Vellor::Page *selectedPage() const;
-    // Actions whose commands are not part of the editor yet: they stay disabled.
-    QList<QAction *> pendingActions() const;
 
     std::unique_ptr<Ui::MainWindow> ui;
     ConsoleDock *m_console = nullptr;

@@ -1,0 +1,56 @@
+// Creating a book: the new-book wizard's record becomes a comic or manga book in the chosen
+// folder, with its cover and contents page copied in.
+
+#include "BookController.h"
+
+#include "app/wizard/NewBookWizard.h"
+
+#include "book/BookMetadata.h"
+#include "book/BookType.h"
+#include "book/ComicBook.h"
+#include "book/Constants.h"
+#include "book/MangaBook.h"
+#include "platform/Logger.h"
+
+namespace {
+
+PX_LOGGER("BookController")
+
+} // namespace
+
+void BookController::newBook()
+{
+    if (!closeBook(AskUser, false))
+        return;
+    logger()->info(QStringLiteral("Creating new comic..."));
+
+    NewBookWizard wizard(nullptr);
+    wizard.setWindowTitle(kProductName);
+    connect(&wizard, &NewBookWizard::emitConsoleMessage, this, &BookController::consoleMessage);
+    if (wizard.exec() != QDialog::Accepted)
+        return;
+
+    BookMetadata metadata = wizard.bookMetadata();
+    FixedLayoutBook *book = nullptr;
+    if (metadata.bookType() == Vellor::MangaBookType)
+        book = new Vellor::MangaBook(metadata.title(), wizard.bookDirectory());
+    else
+        book = new Vellor::ComicBook(metadata.title(), wizard.bookDirectory());
+    takeBook(book);
+
+    metadata.importCoverImage(book->opfPath());
+    // The book is made all the same; the cover can be set again in the book's metadata.
+    const bool coverFailed = !metadata.isCoverImported();
+    metadata.importTocPage(book->opfPath());
+    book->setBookMetadata(metadata);
+    if (metadata.bookType() == Vellor::ComicBookType)
+        static_cast<Vellor::ComicBook *>(book)->updateStyleSheet();
+
+    emit bookLoaded(book);
+    // Told after the load, which starts the console afresh, so the warning stays in view.
+    if (coverFailed) {
+        emit consoleMessage(tr("Cover image could not be scaled or copied!"));
+        emit forceShowConsole();
+    }
+    logger()->info(QStringLiteral("Loaded the comic"));
+}

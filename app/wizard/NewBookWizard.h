@@ -1,0 +1,41 @@
+#pragma once
+// The two-page dialog that describes a new book: panels and language first, then title,
+// cover and folder. On finish it holds the book's record; the book controller makes the book.
+
+#include "book/BookMetadata.h"
+
+#include <QWizard>
+
+class MetaDataPage;
+class PanelSelectionPage;
+class SideBarWidget;
+
+class NewBookWizard : public QWizard
+{
+    Q_OBJECT
+
+public:
+    explicit NewBookWizard(QWidget *parent);
+    ~NewBookWizard() override;
+
+    // Valid after an accepted run only; a default record before.
+    BookMetadata bookMetadata() const { return m_metadata; }
+    // The folder as the metadata page gives it now, without trailing separators.
+    QString bookDirectory() const;
+
+signals:
+    void emitConsoleMessage(QString msg);
+
+public slots:
+    void accept() override;
+    // Asks first; only Yes closes the wizard.
+    void reject() override;
+    // The current page validates itself; Next, or Finish on the commit page, follows it.
+    void handleCompleteChanged();
+
+private:
+    PanelSelectionPage *m_panelSelectionPage = nullptr;
+    MetaDataPage *m_metaDataPage = nullptr;
+    BookMetadata m_metadata;
+    SideBarWidget *m_sideBar = nullptr;
+};
