@@ -163,7 +163,9 @@ void BookMetadataDialog::confirmOrientationChange(int orient)
         return;
     QMessageBox box(QMessageBox::NoIcon, kProductName, tr(kModeChangeWarning), QMessageBox::Ok | QMessageBox::Cancel);
     box.setDefaultButton(QMessageBox::Cancel);
-    if (box.exec() == QMessageBox::Cancel) {
+    box.exec();
+    // Escape and the close button answer as Cancel does.
+    if (box.clickedButton() != box.button(QMessageBox::Ok)) {
         m_panelPage->setOrientation(m_orientation);
         return;
     }

@@ -535,6 +535,7 @@ void TestBookMetadataDialog::theRememberedOrientationAsksNothing()
     child<QRadioButton>(dialog.panelPage(), "rb_landscape")->click();
     QCOMPARE(answerer.answered(), 0);
     // Once confirmed, the new orientation is the remembered one.
+    answerer.queueButton(QStringLiteral("OK"));
     child<QRadioButton>(dialog.panelPage(), "rb_portrait")->click();
     QCOMPARE(answerer.answered(), 1);
     child<QRadioButton>(dialog.panelPage(), "rb_portrait")->click();
@@ -652,8 +653,8 @@ void TestBookMetadataDialog::editedMetadataIsSavedWithTheCoverCopiedIntoTheBook(
     const QString opf = PagedBooks::writeComic(m_dir->filePath(QStringLiteral("comic")), 2);
     openBook(opf);
     QSignalSpy console(m_host->dock(), &BookManagerDock::consoleMessage);
-    PxTest::ModalAnswerer answerer;
-    answerer.queue([this](QWidget *widget) {
+    auto answerer = std::make_unique<PxTest::ModalAnswerer>();
+    answerer->queue([this](QWidget *widget) {
         auto *dialog = qobject_cast<BookMetadataDialog *>(widget);
         if (!dialog)
             return false;
@@ -668,7 +669,8 @@ void TestBookMetadataDialog::editedMetadataIsSavedWithTheCoverCopiedIntoTheBook(
     });
     QSignalSpy saved(m_host->dock(), &BookManagerDock::bookSaved);
     m_host->dock()->editMetadata();
-    QCOMPARE(answerer.answered(), 1);
+    QCOMPARE(answerer->answered(), 1);
+    answerer.reset();
     QCOMPARE(saved.count(), 1);
     QVERIFY(console.isEmpty());
 
@@ -730,8 +732,8 @@ void TestBookMetadataDialog::mangaLeavingOrientationNoneLosesItsPairs_data()
     QTest::addColumn<int>("orientation");
     QTest::addColumn<QStringList>("properties");
     const QStringList pairs{"-", "page-spread-right", "page-spread-left", "facing-page-right", "facing-page-left", "-"};
-    QTest::newRow("to landscape") << 1 << QStringList(6, QStringLiteral("-"));
-    QTest::newRow("to portrait") << 0 << QStringList(6, QStringLiteral("-"));
+    QTest::newRow("to landscape") << 1 << QStringList(QVector<QString>(6, QStringLiteral("-")).toList());
+    QTest::newRow("to portrait") << 0 << QStringList(QVector<QString>(6, QStringLiteral("-")).toList());
     QTest::newRow("staying unlocked") << 2 << pairs;
 }
 
