@@ -377,6 +377,20 @@ void TestNewBookWizard::bothStepsShowWholeBesideTheStepList()
         if (step == 0)
             m_driver->press(QWizard::NextButton);
     }
+    // Filled in, with the advanced settings open on the virtual-panel tab.
+    m_driver->type("txtTitle", "Moon Gate");
+    m_driver->type("txtAuthor", "Aki Mori");
+    m_driver->chooseCover(m_cover);
+    m_driver->chooseVerticalMovement();
+    QWizardPage *page = m_wizard->page(1);
+    QVERIFY(m_wizard->rect().contains(QRect(page->mapTo(m_wizard.get(), QPoint(0, 0)), page->size())));
+    for (QWidget *field : page->findChildren<QWidget *>()) {
+        if (field->isVisible())
+            QVERIFY2(page->rect().contains(QRect(field->mapTo(page, QPoint(0, 0)), field->size())),
+                     qPrintable(field->objectName()));
+    }
+    if (!folder.isEmpty())
+        m_wizard->grab().save(QDir(folder).filePath(QStringLiteral("new-book-advanced.png")));
 }
 
 QTEST_MAIN(TestNewBookWizard)

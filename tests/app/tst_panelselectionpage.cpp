@@ -536,6 +536,8 @@ void TestPanelSelectionPage::helpButtonsOpenTheirHelp()
         QVERIFY2(shown.contains(text), qPrintable("shown: [" + shown + "]"));
     } else {
         const QString html = QFileUtils::readTextFile(QFileUtils::helpPath() + page);
+        QVERIFY2(!html.isEmpty(), qPrintable(QFileUtils::helpPath() + page));
+        QVERIFY(!shown.isEmpty());
         QCOMPARE(shown, textOfPage(html));
     }
     QVERIFY(!QApplication::activeModalWidget());
