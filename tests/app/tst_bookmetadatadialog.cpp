@@ -12,6 +12,7 @@
 #include "book/Page.h"
 #include "helpers/DockHost.h"
 #include "helpers/PagedBooks.h"
+#include "tests/support/CaptureAppender.h"
 #include "tests/support/ModalAnswerer.h"
 #include "tests/support/PackageFixture.h"
 #include "tests/support/SettingsSandbox.h"
@@ -105,6 +106,8 @@ class TestBookMetadataDialog : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
+    void cleanupTestCase();
     void init();
     void cleanup();
 
@@ -138,20 +141,34 @@ private slots:
     void mangaLeavingOrientationNoneLosesItsPairs_data();
     void mangaLeavingOrientationNoneLosesItsPairs();
     void cancelStillSavesTheBook();
+    void aCoverThatCannotBeCopiedIsReportedAndTheRecordStillStored();
 
 private:
     BookMetadata record(int bookType, int orientation = BookMetadata::Portrait) const;
     void openBook(const QString &opfPath);
 
     SettingsSandbox m_sandbox;
+    std::shared_ptr<Vellor::Log::CaptureAppender> m_capture;
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_book;
     QString m_outsideCover;
     std::unique_ptr<DockHost> m_host;
 };
 
+void TestBookMetadataDialog::initTestCase()
+{
+    m_capture = std::make_shared<Vellor::Log::CaptureAppender>();
+    Vellor::Log::Logger::addAppender(m_capture);
+}
+
+void TestBookMetadataDialog::cleanupTestCase()
+{
+    Vellor::Log::Logger::removeAppender(m_capture);
+}
+
 void TestBookMetadataDialog::init()
 {
+    m_capture->clear();
     m_sandbox.clear();
     m_dir = std::make_unique<QTemporaryDir>();
     m_book = m_dir->filePath(QStringLiteral("book"));
@@ -517,6 +534,9 @@ void TestBookMetadataDialog::orientationQuestion()
     QCOMPARE(answerer.texts(), QStringList{kQuestion});
     QCOMPARE(defaultButton, int(QMessageBox::Cancel));
     QCOMPARE(dialog.panelPage()->orientation(), orientation);
+    QCOMPARE(m_capture->contains(QStringLiteral("BookMetadataDialog"), Vellor::Log::Level::Info,
+                                 QStringLiteral("Changing orientation of the book")),
+             ok);
     QCOMPARE(dialog.panelPage()->originalWidth(), swapped ? 800 : 600);
     QCOMPARE(dialog.panelPage()->originalHeight(), swapped ? 600 : 800);
     dialog.accept();
@@ -633,9 +653,31 @@ void TestBookMetadataDialog::metaDataCommandIsOfferedAndLocksTheCanvasOfABookWit
     QAction *command = m_host->dock()->findChild<QAction *>(QStringLiteral("actionMetaDataSetting"));
     QVERIFY(command);
     QVERIFY(command->isVisible());
-    PxTest::ModalAnswerer answerer;
     bool canvasEditable = true;
-    answerer.queue([&canvasEditable](QWidget *widget) {
+    auto answerer = std::make_unique<PxTest::ModalAnswerer>();
+    answerer->queue([&canvasEditable](QWidget *widget) {
+        auto *dialog = qobject_cast<BookMetadataDialog *>(widget);
+        if (!dialog)
+            return false;
+        canvasEditable = child<QWidget>(dialog->panelPage(), "origResWidget")->isEnabled();
+        // What the pages say reaches the editor's console.
+        emit dialog->metadataPage()->emitConsoleMessage(QStringLiteral("from the page"));
+        dialog->reject();
+        return true;
+    });
+    QSignalSpy console(m_host->dock(), &BookManagerDock::consoleMessage);
+    command->trigger();
+    QCOMPARE(answerer->titles(), QStringList{QStringLiteral("Panelora")});
+    answerer.reset();
+    QVERIFY(!canvasEditable);
+    QCOMPARE(console.count(), 1);
+    QCOMPARE(console.at(0).at(0).toString(), QStringLiteral("from the page"));
+
+    // A book without pages may still change its canvas.
+    m_host.reset();
+    openBook(PagedBooks::writeComic(m_dir->filePath(QStringLiteral("empty")), 0));
+    PxTest::ModalAnswerer empty;
+    empty.queue([&canvasEditable](QWidget *widget) {
         auto *dialog = qobject_cast<BookMetadataDialog *>(widget);
         if (!dialog)
             return false;
@@ -643,9 +685,9 @@ void TestBookMetadataDialog::metaDataCommandIsOfferedAndLocksTheCanvasOfABookWit
         dialog->reject();
         return true;
     });
-    command->trigger();
-    QCOMPARE(answerer.titles(), QStringList{QStringLiteral("Panelora")});
-    QVERIFY(!canvasEditable);
+    m_host->dock()->editMetadata();
+    QCOMPARE(empty.answered(), 1);
+    QVERIFY(canvasEditable);
 }
 
 void TestBookMetadataDialog::editedMetadataIsSavedWithTheCoverCopiedIntoTheBook()
@@ -811,12 +853,43 @@ void TestBookMetadataDialog::cancelStillSavesTheBook()
     });
     m_host->dock()->editMetadata();
     QCOMPARE(answerer.answered(), 1);
+    QVERIFY(m_capture->contains(QStringLiteral("BookManagerDock"), Vellor::Log::Level::Info,
+                                QStringLiteral("Editing metadata...")));
     QCOMPARE(saved.count(), 1);
     QVERIFY(!book->isModified());
     QCOMPARE(book->bookMetadata().title(), before);
     // Written again: the package now carries this program's stamp.
     QCOMPARE(PackageFixture::parse(opf).elementsByTagName(QStringLiteral("dc:source")).size(), 1);
     QCOMPARE(PackageFixture::parse(opf).elementsByTagName(QStringLiteral("dc:title")).at(0).toElement().text(), before);
+}
+
+void TestBookMetadataDialog::aCoverThatCannotBeCopiedIsReportedAndTheRecordStillStored()
+{
+    const QString opf = PagedBooks::writeComic(m_dir->filePath(QStringLiteral("comic")), 1);
+    openBook(opf);
+    const QString cover = m_dir->filePath(QStringLiteral("pictures/passing.png"));
+    QVERIFY(writePng(cover));
+    QSignalSpy console(m_host->dock(), &BookManagerDock::consoleMessage);
+    PxTest::ModalAnswerer answerer;
+    answerer.queue([cover](QWidget *widget) {
+        auto *dialog = qobject_cast<BookMetadataDialog *>(widget);
+        if (!dialog)
+            return false;
+        QTest::keyClicks(child<QLineEdit>(dialog->metadataPage(), "txtAuthor"), QStringLiteral("Ana Roth"));
+        dialog->metadataPage()->setCoverImage(cover);
+        // The picture goes away between the check and the copy.
+        connect(dialog, &QDialog::accepted, [cover] { QFile::remove(cover); });
+        QTest::mouseClick(okButton(dialog), Qt::LeftButton);
+        return true;
+    });
+    m_host->dock()->editMetadata();
+    QCOMPARE(answerer.answered(), 1);
+    QCOMPARE(console.count(), 1);
+    QCOMPARE(console.at(0).at(0).toString(), QStringLiteral("Cover image could not be copied!"));
+    const BookMetadata stored = m_host->controller()->book()->bookMetadata();
+    QCOMPARE(stored.author(), QStringLiteral("Ana Roth"));
+    QCOMPARE(stored.coverImage().path(), cover);
+    QVERIFY(!QFileInfo::exists(m_dir->filePath(QStringLiteral("comic/cover-image.png"))));
 }
 
 QTEST_MAIN(TestBookMetadataDialog)
