@@ -224,12 +224,18 @@ bool BookMetadata::importTocPage(const QString &opfPath)
         return m_tocImported;
 
     const QDir folder = QFileInfo(opfPath).absoluteDir();
-    const QFileInfo page(m_tocPage);
+    // A relative path, as read from the package, names a file of the book.
+    const QFileInfo page(folder.absoluteFilePath(m_tocPage));
     const QString fileName = page.fileName();
 
-    // A page that already lies in the package's folder needs no copy.
-    const bool alreadyThere = page.exists() && page.canonicalFilePath() == QFileInfo(folder.absoluteFilePath(fileName)).canonicalFilePath();
-    if (!alreadyThere && !QFileUtils::copyPageWithDependencies(m_tocPage, folder, fileName)) {
+    // A page anywhere in the book needs no copy: a copy beside the package would lose the
+    // page's relative links.
+    if (page.isFile() && page.canonicalFilePath().startsWith(folder.canonicalPath() + QLatin1Char('/'))) {
+        m_tocPage = folder.relativeFilePath(page.canonicalFilePath());
+        m_tocImported = true;
+        return true;
+    }
+    if (!QFileUtils::copyPageWithDependencies(m_tocPage, folder, fileName)) {
         logger()->warn(QStringLiteral("Table of contents page %1 could not be imported").arg(m_tocPage));
         return false;
     }

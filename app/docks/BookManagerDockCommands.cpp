@@ -154,7 +154,12 @@ void BookManagerDock::editMetadata()
         metadata.importCoverImage(opfPath);
         if (!metadata.isCoverImported())
             emit consoleMessage(tr("Cover image could not be copied!"));
-        metadata.importTocPage(opfPath);
+        // A page that could not be copied in must not replace the book's own, whose file
+        // would go with the old reference.
+        if (!metadata.tocPage().isEmpty() && !metadata.importTocPage(opfPath)) {
+            metadata.setTocPage(m_book->bookMetadata().tocPage());
+            emit consoleMessage(tr("Table of contents page could not be copied!"));
+        }
         m_book->setBookMetadata(metadata);
     }
     updateBookManager(false);

@@ -76,6 +76,28 @@ bool addCover(const QString &opfPath, const QString &id, const QString &href)
     return true;
 }
 
+// Puts an HTML table-of-contents page into a package written by the fixtures.
+void addToc(const QString &opfPath, const QString &href, const QByteArray &page)
+{
+    writeBytes(QFileInfo(opfPath).absoluteDir().absoluteFilePath(href), page);
+    QByteArray text = PackageFixture::readFile(opfPath);
+    text.replace("</manifest>", QStringLiteral("<item id=\"toc\" href=\"%1\" media-type=\"application/xhtml+xml\"/>\n"
+                                               "</manifest>").arg(href).toUtf8());
+    text.replace("</package>", QStringLiteral("<guide><reference type=\"toc\" title=\"Contents\" href=\"%1\"/>"
+                                              "</guide>\n</package>").arg(href).toUtf8());
+    PackageFixture::writeFile(opfPath, text);
+}
+
+QString savedTocHref(const QString &opfPath)
+{
+    const QDomNodeList references = PackageFixture::parse(opfPath).elementsByTagName(QStringLiteral("reference"));
+    for (int i = 0; i < references.size(); ++i) {
+        if (references.at(i).toElement().attribute(QStringLiteral("type")) == QLatin1String("toc"))
+            return references.at(i).toElement().attribute(QStringLiteral("href"));
+    }
+    return QString();
+}
+
 // The saved package's cover: the meta's id and its manifest item's href.
 QPair<QString, QString> savedCover(const QString &opfPath)
 {
@@ -142,6 +164,8 @@ private slots:
     void mangaLeavingOrientationNoneLosesItsPairs();
     void cancelStillSavesTheBook();
     void aCoverThatCannotBeCopiedIsReportedAndTheRecordStillStored();
+    void tableOfContentsPage_data();
+    void tableOfContentsPage();
 
 private:
     BookMetadata record(int bookType, int orientation = BookMetadata::Portrait) const;
@@ -890,6 +914,62 @@ void TestBookMetadataDialog::aCoverThatCannotBeCopiedIsReportedAndTheRecordStill
     QCOMPARE(stored.author(), QStringLiteral("Ana Roth"));
     QCOMPARE(stored.coverImage().path(), cover);
     QVERIFY(!QFileInfo::exists(m_dir->filePath(QStringLiteral("comic/cover-image.png"))));
+}
+
+void TestBookMetadataDialog::tableOfContentsPage_data()
+{
+    QTest::addColumn<QString>("bookToc");
+    QTest::addColumn<bool>("chooseOutside");
+    QTest::addColumn<QString>("savedHref");
+    QTest::addColumn<QString>("console");
+    QTest::newRow("a page deep in the book stays where it is") << "html/contents.html" << false << "html/contents.html" << "";
+    QTest::newRow("a page from outside is copied in") << "" << true << "contents.html" << "";
+    QTest::newRow("a page of the same name as the book's") << "contents.html" << true << "contents.html"
+                                                           << "Table of contents page could not be copied!";
+}
+
+void TestBookMetadataDialog::tableOfContentsPage()
+{
+    QFETCH(QString, bookToc);
+    QFETCH(bool, chooseOutside);
+    QFETCH(QString, savedHref);
+    QFETCH(QString, console);
+    const QString folder = m_dir->filePath(QStringLiteral("comic"));
+    const QString opf = PagedBooks::writeComic(folder, 1);
+    const QByteArray bookPage("<html><body><a href=\"p1.html\">One</a></body></html>");
+    if (!bookToc.isEmpty())
+        addToc(opf, bookToc, bookPage);
+    const QString outside = m_dir->filePath(QStringLiteral("elsewhere/contents.html"));
+    const QByteArray outsidePage("<html><body>Chosen contents</body></html>");
+    writeBytes(outside, outsidePage);
+    openBook(opf);
+    QSignalSpy messages(m_host->dock(), &BookManagerDock::consoleMessage);
+    const QString cover = m_outsideCover;
+    PxTest::ModalAnswerer answerer;
+    answerer.queue([cover, outside, chooseOutside](QWidget *widget) {
+        auto *dialog = qobject_cast<BookMetadataDialog *>(widget);
+        if (!dialog)
+            return false;
+        QTest::keyClicks(child<QLineEdit>(dialog->metadataPage(), "txtAuthor"), QStringLiteral("Ana Roth"));
+        dialog->metadataPage()->setCoverImage(cover);
+        if (chooseOutside)
+            dialog->metadataPage()->setTocPage(outside);
+        QTest::mouseClick(okButton(dialog), Qt::LeftButton);
+        return true;
+    });
+    m_host->dock()->editMetadata();
+    QCOMPARE(answerer.answered(), 1);
+    QCOMPARE(messages.count(), console.isEmpty() ? 0 : 1);
+    if (!console.isEmpty())
+        QCOMPARE(messages.at(0).at(0).toString(), console);
+    QCOMPARE(savedTocHref(opf), savedHref);
+    const QByteArray expected = bookToc.isEmpty() ? outsidePage : bookPage;
+    QTRY_COMPARE(bytesOf(QDir(folder).absoluteFilePath(savedHref)), expected);
+    // The book's page never leaves its place.
+    if (!bookToc.isEmpty() && bookToc != savedHref)
+        QVERIFY(QFileInfo::exists(QDir(folder).absoluteFilePath(bookToc)));
+    if (bookToc == QLatin1String("html/contents.html"))
+        QVERIFY(!QFileInfo::exists(QDir(folder).absoluteFilePath(QStringLiteral("contents.html"))));
 }
 
 QTEST_MAIN(TestBookMetadataDialog)

@@ -457,6 +457,17 @@ private slots:
         again.setTocPage(book + "/contents.html");
         QVERIFY(again.importTocPage(opf));
         QCOMPARE(again.tocPage(), QStringLiteral("contents.html"));
+        // Also deeper in the book, written absolute or as read from the package: no copy
+        // beside the package, whose relative links would break.
+        writeBytes(book + "/html/nav.html", "<html><body><a href=\"p1.xhtml\">One</a></body></html>");
+        for (const QString &path : {book + "/html/../html/nav.html", QStringLiteral("html/nav.html")}) {
+            BookMetadata deeper;
+            deeper.setTocPage(path);
+            QVERIFY(deeper.importTocPage(opf));
+            QVERIFY(deeper.isTocImported());
+            QCOMPARE(deeper.tocPage(), QStringLiteral("html/nav.html"));
+            QVERIFY(!QFileInfo::exists(book + "/nav.html"));
+        }
 
         // A different page of the same name is not copied over it: not imported.
         const QString other = m_dir.filePath("othersrc/contents.html");
