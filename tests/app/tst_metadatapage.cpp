@@ -681,6 +681,18 @@ void TestMetaDataPage::everyFieldFitsTheSmallestPage()
     const QString shots = qEnvironmentVariable("PX_SHOT_DIR");
     if (!shots.isEmpty())
         page.grab().save(shots + QStringLiteral("/metadatapage.png"));
+    // The swatch shows a colour typed as text once the page is validated.
+    auto *colour = child<QLineEdit>(&page, "txtBorderColor");
+    colour->selectAll();
+    QTest::keyClicks(colour, QStringLiteral("#c33"));
+    QVERIFY(page.validatePage() || !page.errors().contains(kBadColor));
+    child<QTabWidget>(&page, "advancedContainer")->setCurrentIndex(1);
+    QCoreApplication::processEvents();
+    auto *swatch = child<QPushButton>(&page, "btnColorBox");
+    const QImage swatchImage = swatch->grab().toImage();
+    QCOMPARE(swatchImage.pixelColor(swatchImage.rect().center()), QColor(0xcc, 0x33, 0x33));
+    if (!shots.isEmpty())
+        page.grab().save(shots + QStringLiteral("/metadatapage-panels.png"));
 }
 
 void TestMetaDataPage::coverHelpExplainsThatTheCoverIsMandatory()
