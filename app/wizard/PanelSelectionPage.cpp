@@ -8,6 +8,8 @@
 #include "book/QFileUtils.h"
 #include "web/dialogs/HelpDialog.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 const int kPortraitWidth = 800;
@@ -53,7 +55,21 @@ QString PanelSelectionPage::language() const
 
 void PanelSelectionPage::setLanguage(const QString &code)
 {
-    ui->cbLang->setCurrentIndex(BookUtils::languageIndex(code) + 1);
+    int index = BookUtils::languageIndex(code);
+    // Books of other tools name a region ("ja-JP"): that is still the table's language, and
+    // taking it for English would rewrite the book's language on the next accept.
+    if (index == 0 && code.compare(kBookLanguageCodes.first(), Qt::CaseInsensitive) != 0) {
+        const QRegularExpression subtags(QStringLiteral("[-_]"));
+        const QString primary = code.section(subtags, 0, 0);
+        for (int i = 0; i < kBookLanguageCodes.size(); ++i) {
+            if (!primary.isEmpty()
+                && kBookLanguageCodes.at(i).section(subtags, 0, 0).compare(primary, Qt::CaseInsensitive) == 0) {
+                index = i;
+                break;
+            }
+        }
+    }
+    ui->cbLang->setCurrentIndex(index + 1);
 }
 
 bool PanelSelectionPage::isVirtualPanels() const

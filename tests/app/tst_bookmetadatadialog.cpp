@@ -315,6 +315,8 @@ void TestBookMetadataDialog::unknownLanguageShowsEnglishAndAcceptWritesEn_data()
     QTest::newRow("not a book language") << "tlh" << "English";
     QTest::newRow("no language") << "" << "English";
     QTest::newRow("Japanese in capitals") << "JA" << "Japanese";
+    // Another tool's book names the region; its language survives an edit.
+    QTest::newRow("Japanese with a region") << "ja-jp" << "Japanese";
 }
 
 void TestBookMetadataDialog::unknownLanguageShowsEnglishAndAcceptWritesEn()

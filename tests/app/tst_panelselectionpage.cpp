@@ -322,7 +322,11 @@ void TestPanelSelectionPage::setLanguageChoosesTheTableEntry_data()
     QTest::newRow("zh") << "zh" << "Chinese" << "zh";
     QTest::newRow("cy-gb in small letters") << "cy-gb" << "Welsh" << "cy-GB";
     QTest::newRow("frr") << "frr" << "Northern Frisian" << "frr";
+    QTest::newRow("ja-JP with its region") << "ja-JP" << "Japanese" << "ja";
+    QTest::newRow("pt_BR with its region") << "pt_BR" << "Portugese" << "pt";
+    QTest::newRow("cy without its region") << "cy" << "Welsh" << "cy-GB";
     QTest::newRow("unknown code") << "xx" << "English" << "en";
+    QTest::newRow("unknown code with a region") << "xx-JP" << "English" << "en";
     QTest::newRow("empty text") << "" << "English" << "en";
 }
 
