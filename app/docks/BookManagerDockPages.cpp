@@ -124,7 +124,7 @@ void BookManagerDock::addFixedLayoutBookPages(bool isAdvanced, QStringList *sele
         settings.setValue(kImagesDirectoryKey, QFileInfo(files.first()).absolutePath());
 }
 
-template <class Thread>
+template <typename Thread>
 int BookManagerDock::addConvertedPages(const QString &file, bool isAdvanced, int index, QProgressDialog *progress,
                                        bool *cancelled, bool pdf)
 {

@@ -22,6 +22,8 @@ PanelSelectionPage::PanelSelectionPage(QWidget *parent)
     , ui(new Ui::PanelSelectionPage)
 {
     ui->setupUi(this);
+    // The form's width is a floor: a longer translation of a question widens the page, not cut.
+    setMinimumWidth(qMax(minimumWidth(), minimumSizeHint().width()));
     setTitle(tr("Create a New Book"));
     setSubTitle(tr("Panel Selection"));
 
