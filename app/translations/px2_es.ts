@@ -582,7 +582,7 @@
     </message>
     <message>
         <source>Original resolution size reflects the full dimensions of the image. The default values are width: 800 px, height: 1280 px. &lt;br/&gt;The maximum value permitted for either setting is 1280 px. If the image dimensions are wider or taller than 1280 px, please enter scaled down values in correct aspect ratio of your images. Vellor will maintain aspect ratio for your book based on values you enter.</source>
-        <translation>El tamaño de resolución original refleja las dimensiones completas de la imagen. Los valores predeterminados son ancho: 800 px, alto: 1280 px. &lt;br/&gt;El valor máximo permitido para cualquiera de los dos es 1280 px. Si las imágenes superan los 1280 px de ancho o de alto, introduzca valores reducidos con la relación de aspecto correcta de sus imágenes. Vellor mantendrá la relación de aspecto de su libro según los valores que introduzca.</translation>
+        <translation>La resolución original corresponde a las dimensiones completas de la imagen. Valores predeterminados: ancho 800 px, alto 1280 px. &lt;br/&gt;El valor máximo de cada uno es 1280 px. Si la imagen supera los 1280 px de ancho o de alto, introduzca valores reducidos con las proporciones de sus imágenes. Vellor mantendrá las proporciones de su libro según estos valores.</translation>
     </message>
 </context>
 <context>

@@ -582,7 +582,7 @@
     </message>
     <message>
         <source>Original resolution size reflects the full dimensions of the image. The default values are width: 800 px, height: 1280 px. &lt;br/&gt;The maximum value permitted for either setting is 1280 px. If the image dimensions are wider or taller than 1280 px, please enter scaled down values in correct aspect ratio of your images. Vellor will maintain aspect ratio for your book based on values you enter.</source>
-        <translation>La taille en résolution d&apos;origine correspond aux dimensions complètes de l&apos;image. Les valeurs par défaut sont largeur : 800 px, hauteur : 1280 px. &lt;br/&gt;La valeur maximale autorisée pour chacun de ces paramètres est de 1280 px. Si l&apos;image est plus large ou plus haute que 1280 px, saisissez des valeurs réduites qui respectent le rapport hauteur/largeur de vos images. Vellor conservera le rapport hauteur/largeur de votre livre d&apos;après les valeurs saisies.</translation>
+        <translation>La résolution d&apos;origine correspond aux dimensions complètes de l&apos;image. Par défaut : largeur 800 px, hauteur 1280 px. &lt;br/&gt;La valeur maximale de chacune est 1280 px. Si l&apos;image dépasse 1280 px en largeur ou en hauteur, saisissez des valeurs réduites dans les proportions de vos images. Vellor conservera les proportions de votre livre d&apos;après ces valeurs.</translation>
     </message>
 </context>
 <context>

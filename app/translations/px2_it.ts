@@ -582,7 +582,7 @@
     </message>
     <message>
         <source>Original resolution size reflects the full dimensions of the image. The default values are width: 800 px, height: 1280 px. &lt;br/&gt;The maximum value permitted for either setting is 1280 px. If the image dimensions are wider or taller than 1280 px, please enter scaled down values in correct aspect ratio of your images. Vellor will maintain aspect ratio for your book based on values you enter.</source>
-        <translation>La dimensione della risoluzione originale corrisponde alle dimensioni complete dell&apos;immagine. I valori predefiniti sono larghezza: 800 px, altezza: 1280 px. &lt;br/&gt;Il valore massimo consentito per entrambe le impostazioni è 1280 px. Se le immagini sono più larghe o più alte di 1280 px, inserisci valori ridotti nelle corrette proporzioni delle immagini. Vellor manterrà le proporzioni del libro in base ai valori inseriti.</translation>
+        <translation>La risoluzione originale corrisponde alle dimensioni complete dell&apos;immagine. Valori predefiniti: larghezza 800 px, altezza 1280 px. &lt;br/&gt;Il valore massimo per ciascuna è 1280 px. Se l&apos;immagine supera 1280 px in larghezza o altezza, inserisci valori ridotti nelle proporzioni delle immagini. Vellor manterrà le proporzioni del libro in base a questi valori.</translation>
     </message>
 </context>
 <context>

@@ -582,7 +582,7 @@
     </message>
     <message>
         <source>Original resolution size reflects the full dimensions of the image. The default values are width: 800 px, height: 1280 px. &lt;br/&gt;The maximum value permitted for either setting is 1280 px. If the image dimensions are wider or taller than 1280 px, please enter scaled down values in correct aspect ratio of your images. Vellor will maintain aspect ratio for your book based on values you enter.</source>
-        <translation>De oorspronkelijke resolutie geeft de volledige afmetingen van de afbeelding weer. De standaardwaarden zijn breedte: 800 px, hoogte: 1280 px. &lt;br/&gt;De hoogst toegestane waarde voor elk van beide is 1280 px. Zijn de afbeeldingen breder of hoger dan 1280 px, voer dan verkleinde waarden in met de juiste beeldverhouding van uw afbeeldingen. Vellor behoudt de beeldverhouding van uw boek op basis van de ingevoerde waarden.</translation>
+        <translation>De oorspronkelijke resolutie is de volledige afmeting van de afbeelding. Standaard: breedte 800 px, hoogte 1280 px. &lt;br/&gt;De hoogste waarde voor elk is 1280 px. Is de afbeelding breder of hoger dan 1280 px, voer dan verkleinde waarden in met de beeldverhouding van uw afbeeldingen. Vellor behoudt de beeldverhouding van uw boek op basis van deze waarden.</translation>
     </message>
 </context>
 <context>
