@@ -1,7 +1,7 @@
 // The new-book forms in the user-interface language: the editor's Language menu switches them
 // like the window's menus, every translation shipped with the program has each of their texts,
-// and the translated texts fit the forms. The translations are the project's own .ts files,
-// made here with lrelease; the texts the code has are listed with lupdate.
+// and the translated texts fit the forms and their fixed-size help windows. The translations
+// are the project's own .ts files, made here with lrelease; lupdate lists the code's texts.
 
 #include "app/dialogs/BookMetadataDialog.h"
 #include "app/shell/MainWindow.h"
@@ -11,7 +11,10 @@
 #include "app/wizard/PanelSelectionPage.h"
 #include "book/LocalizationUtils.h"
 #include "import/dialogs/ComicImporterDialog.h"
+#include "tests/support/ModalAnswerer.h"
 #include "tests/support/SettingsSandbox.h"
+#include "web/core/LXQWebView.h"
+#include "web/dialogs/HelpDialog.h"
 
 #include <QAbstractButton>
 #include <QActionGroup>
@@ -26,6 +29,8 @@
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QWebFrame>
+#include <QWebPage>
 #include <QXmlStreamReader>
 #include <QtTest>
 
@@ -178,6 +183,8 @@ private slots:
     void everyTextOfTheFormsIsTranslatedWithItsPlaceholdersAndMarkup();
     void theTranslatedTextsFitTheForms_data();
     void theTranslatedTextsFitTheForms();
+    void theHelpTextsFitTheirWindows_data();
+    void theHelpTextsFitTheirWindows();
 
 private:
     SettingsSandbox m_sandbox;
@@ -382,6 +389,57 @@ void TestNewBookTranslations::theTranslatedTextsFitTheForms()
         if (!shots.isEmpty())
             dialog.grab().save(QDir(shots).filePath(QStringLiteral("metadata-%1-%2.png").arg(code).arg(tab + 1)));
         QVERIFY2(cutTexts(&dialog).isEmpty(), qPrintable(cutTexts(&dialog).join(", ")));
+    }
+}
+
+void TestNewBookTranslations::theHelpTextsFitTheirWindows_data()
+{
+    theTranslatedTextsFitTheForms_data();
+}
+
+void TestNewBookTranslations::theHelpTextsFitTheirWindows()
+{
+    QFETCH(QString, code);
+    QVERIFY(chooseLanguage(code));
+    NewBookWizard wizard(nullptr);
+    wizard.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&wizard));
+    // The questions after the language wait for one.
+    auto *language = wizard.findChild<QComboBox *>("cbLang");
+    language->setCurrentIndex(language->count() - 1);
+    MetaDataPage coverPage;
+    coverPage.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&coverPage));
+    // The short help texts open in windows of a fixed size: each must show whole, unscrolled.
+    const QList<QPushButton *> buttons{wizard.findChild<QPushButton *>("btnLanguageSelectionHelp"),
+                                       wizard.findChild<QPushButton *>("btnPageTurnHelp"),
+                                       wizard.findChild<QPushButton *>("btnCanvasSizeHelp"),
+                                       coverPage.findChild<QPushButton *>("btnCoverHelp")};
+    for (QPushButton *button : buttons) {
+        QVERIFY(button);
+        QString shown;
+        int contentHeight = -1;
+        int viewHeight = -1;
+        PxTest::ModalAnswerer answerer;
+        answerer.queue([&](QWidget *dialog) {
+            auto *help = qobject_cast<HelpDialog *>(dialog);
+            if (!help)
+                return false;
+            QWebFrame *frame = help->webView()->page()->mainFrame();
+            // The page's scripts load before its body is parsed: look once it is complete.
+            if (frame->evaluateJavaScript("document.readyState").toString() != "complete")
+                return false;
+            shown = frame->toPlainText().simplified();
+            contentHeight = frame->contentsSize().height();
+            viewHeight = help->webView()->height();
+            help->accept();
+            return true;
+        });
+        QVERIFY2(button->isEnabled(), qPrintable(button->objectName()));
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(answerer.titles(), QStringList{"Panelora"});
+        QVERIFY2(contentHeight > 0 && contentHeight <= viewHeight,
+                 qPrintable(QStringLiteral("%1: %2 of %3 px: %4").arg(button->objectName()).arg(contentHeight).arg(viewHeight).arg(shown)));
     }
 }
 
