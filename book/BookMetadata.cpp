@@ -1,5 +1,6 @@
 #include "BookMetadata.h"
 
+#include "BookPath.h"
 #include "BookType.h"
 #include "Constants.h"
 #include "ImageUtils.h"
@@ -150,8 +151,7 @@ void BookMetadata::importCoverImage(const QString &opfPath)
         logger()->error(QStringLiteral("Image file given for scaling does not exist"));
         return;
     }
-    const QString inside = bookFolder.canonicalPath() + QLatin1Char('/');
-    if (source.canonicalFilePath().startsWith(inside)) {
+    if (BookPath::isInside(folder, source.absoluteFilePath())) {
         m_coverImported = true;
         return;
     }
@@ -230,8 +230,8 @@ bool BookMetadata::importTocPage(const QString &opfPath)
 
     // A page anywhere in the book needs no copy: a copy beside the package would lose the
     // page's relative links.
-    if (page.isFile() && page.canonicalFilePath().startsWith(folder.canonicalPath() + QLatin1Char('/'))) {
-        m_tocPage = folder.relativeFilePath(page.canonicalFilePath());
+    if (page.isFile() && BookPath::isInside(folder.absolutePath(), page.absoluteFilePath())) {
+        m_tocPage = folder.relativeFilePath(page.absoluteFilePath());
         m_tocImported = true;
         return true;
     }

@@ -282,8 +282,8 @@ bool MetaDataPage::validateFolder()
         }
         QString baseName = folderInfo.baseName();
         int position = 0;
-        if (QRegularExpressionValidator(QRegularExpression(kTitlePattern)).validate(baseName, position)
-            == QValidator::Invalid) {
+        // The folder's name obeys the title's rule.
+        if (m_titleValidator->validate(baseName, position) == QValidator::Invalid) {
             m_errors << tr("Unsupported characters in path. Book may not get generated");
             return false;
         }
