@@ -393,7 +393,24 @@ struct ImageFind
 {
     const xmlNode *inDiv = nullptr;
     const xmlNode *inBody = nullptr;
+    const xmlNode *inSvg = nullptr;
 };
+
+bool insideSvg(const xmlNode *n)
+{
+    for (const xmlNode *p = n->parent; p && p->type == XML_ELEMENT_NODE; p = p->parent) {
+        if (named(p, "svg"))
+            return true;
+    }
+    return false;
+}
+
+// An SVG image names its file by xlink:href, or by href in SVG 2.
+QString svgImageHref(const xmlNode *n)
+{
+    const QString xlink = attribute(n, QStringLiteral("xlink:href"));
+    return xlink.isEmpty() ? attribute(n, QStringLiteral("href")) : xlink;
+}
 
 ImageFind findImages(xmlDocPtr doc)
 {
@@ -401,6 +418,8 @@ ImageFind findImages(xmlDocPtr doc)
     if (!doc)
         return found;
     walk(xmlDocGetRootElement(doc), [&](const xmlNode *n) {
+        if (!found.inSvg && named(n, "image") && insideSvg(n) && !svgImageHref(n).isEmpty())
+            found.inSvg = n;
         if (!named(n, "img"))
             return true;
         if (!found.inBody) {
@@ -426,7 +445,10 @@ QString PageDocument::imageSrc() const
 {
     const ImageFind found = findImages(d->doc);
     const xmlNode *img = found.inDiv ? found.inDiv : found.inBody;
-    return img ? attribute(img, QStringLiteral("src")) : QString();
+    if (img)
+        return attribute(img, QStringLiteral("src"));
+    // Pages of other tools often draw the page image in an inline SVG.
+    return found.inSvg ? svgImageHref(found.inSvg) : QString();
 }
 
 bool PageDocument::imageOutsideDiv() const

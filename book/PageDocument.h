@@ -19,7 +19,8 @@ public:
     // The text was well-formed XML.
     bool isXml() const { return m_xml; }
 
-    // The src of the page image: the first img inside a div, else the first img of the body.
+    // The src of the page image: the first img inside a div, else the first img of the body,
+    // else the href of the first image of an inline SVG.
     QString imageSrc() const;
     // Whether the image came from the fallback (an img that is not inside a div).
     bool imageOutsideDiv() const;

@@ -87,6 +87,20 @@ private slots:
                                        << "b.jpg" << false;
         QTest::newRow("body img") << "<html><body><p>x</p><img src=\"c.jpg\"/></body></html>" << "c.jpg" << true;
         QTest::newRow("no image") << "<html><body><div class=\"page\"></div></body></html>" << "" << false;
+        const QString svgPage = QStringLiteral(
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?><html xmlns=\"http://www.w3.org/1999/xhtml\"><body>"
+            "<div class=\"page\"><svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+            "viewBox=\"0 0 368.5 581.1\"><defs><clipPath id=\"c\"><path d=\"M 0 0 L 368 0 Z\"/></clipPath></defs>"
+            "<g clip-path=\"url(#c)\"><g transform=\"matrix(0.4,0,0,0.4,-1,-1)\">"
+            "<image width=\"924\" height=\"1458\" %1=\"../Image/img-3.jpg\"/></g></g></svg></div></body></html>");
+        QTest::newRow("svg image, xlink:href") << svgPage.arg("xlink:href") << "../Image/img-3.jpg" << false;
+        QTest::newRow("svg image, href") << svgPage.arg("href") << "../Image/img-3.jpg" << false;
+        QTest::newRow("svg image read as HTML") << QString(svgPage).replace("<path d=\"M 0 0 L 368 0 Z\"/>", "<br>")
+                                                       .arg("xlink:href") << "../Image/img-3.jpg" << false;
+        QTest::newRow("img before svg image")
+            << "<html><body><svg><image href=\"s.jpg\"/></svg><img src=\"i.jpg\"/></body></html>" << "i.jpg" << true;
+        QTest::newRow("svg with text only") << "<html><body><div><svg><text>SOUS LE VENT</text></svg></div></body></html>"
+                                            << "" << false;
     }
 
     void pageImageIsFoundInADivOrStraightInTheBody()

@@ -343,6 +343,66 @@ private slots:
         QVERIFY2(said.filter("notes.xhtml").filter("no image").size() == 1, qPrintable(said.join("\n")));
     }
 
+    void pagesDrawnAsInlineSvgShowTheirImageAndKeepIt()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath("EPUB");
+        writeBytes(QDir(folder).filePath("Image/img-3.jpg"), pngBytes(QSize(462, 729), Qt::white));
+        const QString svgPage = QStringLiteral(
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+            "<html xmlns=\"http://www.w3.org/1999/xhtml\" xmlns:epub=\"http://www.idpf.org/2007/ops\">\n"
+            "<head><title>%1</title><meta charset=\"utf-8\"/><meta name=\"viewport\" content=\"width=600, height=800\"/></head>\n"
+            "<body><div class=\"page\" epub:type=\"bodymatter\">"
+            "<svg xmlns:xlink=\"http://www.w3.org/1999/xlink\" xmlns=\"http://www.w3.org/2000/svg\" width=\"368.5pt\" "
+            "height=\"581.1pt\" viewBox=\"0.00 0.00 368.5 581.1\" version=\"1.1\">%2</svg></div></body></html>\n");
+        writeBytes(QDir(folder).filePath("Content/pageNum-10.xhtml"),
+                   svgPage.arg("ten", "<defs><clipPath id=\"clip1\"><path d=\"M 0 0 L 368.5 0 L 368.5 581.1 Z\"/>"
+                                      "</clipPath></defs><g id=\"surface1\"><g clip-path=\"url(#clip1)\">"
+                                      "<g transform=\"matrix(0.4,0,0,0.4,-1.1,-1.2)\"><image width=\"924\" height=\"1458\" "
+                                      "xlink:href=\"../Image/img-3.jpg\"/></g></g></g>").toUtf8());
+        writeBytes(QDir(folder).filePath("Content/pageNum-1.xhtml"),
+                   svgPage.arg("one", "<g id=\"surface1\"><text transform=\"matrix(1 0 0 1 121.5 222.8)\">"
+                                      "<tspan x=\"0\" y=\"0\">SOUS LE VENT</tspan></text></g>").toUtf8());
+        const QString opf = writeOpf(folder,
+                                     {{"ch1", "Content/pageNum-1.xhtml", "application/xhtml+xml", "svg"},
+                                      {"ch10", "Content/pageNum-10.xhtml", "application/xhtml+xml", "svg"},
+                                      {"img3", "Image/img-3.jpg", "image/jpeg", QString()}},
+                                     {"ch1", "ch10"});
+        const QString imageFile = QFileInfo(QDir(folder).filePath("Image/img-3.jpg")).canonicalFilePath();
+        QStringList names;
+        {
+            Opened opened = open(opf);
+            QVERIFY(opened.book);
+            QSignalSpy console(opened.book.get(), &FixedLayoutBook::emitConsoleMessage);
+            Page *text = opened.book->page(0);
+            Page *drawn = opened.book->page(1);
+            text->parsePage();
+            drawn->parsePage();
+            QCOMPARE(QFileInfo(drawn->getImagePath()).canonicalFilePath(), imageFile);
+            QCOMPARE(qobject_cast<ComicPage *>(drawn)->getImageSize(), QSize(462, 729));
+            QVERIFY(drawn->getThumbnail());
+            QCOMPARE(text->getImagePath(), QString());
+            QStringList said;
+            for (const auto &args : console)
+                said << args.at(0).toString();
+            QVERIFY2(said.filter("pageNum-1.xhtml").filter("no image").size() == 1, qPrintable(said.join("\n")));
+            QVERIFY2(said.filter("pageNum-10.xhtml").isEmpty(), qPrintable(said.join("\n")));
+            names << text->getPageName() << drawn->getPageName();
+            text->setDirty();
+            drawn->setDirty();
+            opened.book->generateOPF();
+        }
+        const QString saved = QDir(folder).filePath("Content/pageNum-10.xhtml");
+        QVERIFY2(strictXhtmlError(saved).isEmpty(), qPrintable(strictXhtmlError(saved)));
+        QVERIFY2(bytesOf(saved).contains("xlink:href=\"../Image/img-3.jpg\""), bytesOf(saved).constData());
+        Opened again = open(opf);
+        QVERIFY(again.book);
+        QCOMPARE(again.book->pageCount(), 2);
+        again.book->page(1)->parsePage();
+        QCOMPARE(QFileInfo(again.book->page(1)->getImagePath()).canonicalFilePath(), imageFile);
+        QCOMPARE(QStringList({again.book->page(0)->getPageName(), again.book->page(1)->getPageName()}), names);
+    }
+
     void emptyElementsOfAnotherToolSurviveAChangedPage()
     {
         QTemporaryDir dir;
