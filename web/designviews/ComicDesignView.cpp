@@ -15,6 +15,7 @@
 #include "web/bridges/PanelManagerBridge.h"
 #include "web/bridges/PropertiesBridge.h"
 #include "web/bridges/RichtextBridge.h"
+#include "web/core/CssRuleList.h"
 #include "web/core/LXNetworkAccessManager.h"
 #include "web/dialogs/TargetDefinitionDialog.h"
 #include "web/dialogs/ZoomLevelComboBox.h"
@@ -58,6 +59,13 @@ void retire(Bridge *&bridge)
     bridge->setParent(nullptr);
     bridge->deleteLater();
     bridge = nullptr;
+}
+
+// Two page texts alike but for their white space.
+bool sameHtml(const QString &a, const QString &b)
+{
+    static const QRegularExpression blanks(QStringLiteral("\\s"));
+    return QDomUtils::compareHTML(a.simplified().remove(blanks), b.simplified().remove(blanks));
 }
 
 } // namespace
@@ -374,6 +382,16 @@ QStringList ComicDesignView::getStyleSheetPaths()
     return paths;
 }
 
+ComicDesignView::ShownState ComicDesignView::shownState()
+{
+    const QVariant state = frame()->evaluateJavaScript(QStringLiteral(
+        "(typeof GView !== 'undefined' && GView && typeof GView.baseline === 'function') ? GView.baseline() : null;"));
+    const QVariantMap map = state.toMap();
+    if (map.isEmpty())
+        return {};
+    return {true, map.value(QStringLiteral("css")).toString(), map.value(QStringLiteral("html")).toString()};
+}
+
 void ComicDesignView::savePage()
 {
     if (!m_page)
@@ -382,9 +400,16 @@ void ComicDesignView::savePage()
     logger()->debug(m_page->getPageName());
     const QString css = generateCSS();
     logger()->debug(css);
-    m_page->setPageLevelCSS(css);
     const QString html = generateHTML();
     logger()->debug(html);
+    // Regenerating a page the user did not edit could only move its panels or lose what the
+    // scripts do not write: it stays as it was.
+    const ShownState shown = shownState();
+    if (shown.valid && CssRuleList::sameRules(shown.css, css) && sameHtml(html, shown.html)) {
+        logger()->info(QStringLiteral("Page unchanged since it was shown; nothing to store"));
+        return;
+    }
+    m_page->setPageLevelCSS(css);
     m_page->setEditedHTML(html);
 }
 
@@ -392,14 +417,33 @@ bool ComicDesignView::isModified()
 {
     if (!m_page)
         return false;
-    QString *modelCss = m_page->getPageLevelCSS();
     const QString viewCss = generateCSS();
+    if (viewCss.isEmpty()) {
+        logger()->debug(QStringLiteral("Page not settled in the view; nothing edited yet"));
+        return false;
+    }
+    const ShownState shown = shownState();
+    if (shown.valid) {
+        if (!CssRuleList::sameRules(shown.css, viewCss)) {
+            logger()->info(QStringLiteral("CSS not same in view and as shown. Save confirmation dialog will be shown"));
+            return true;
+        }
+        if (sameHtml(generateHTML(), shown.html)) {
+            logger()->debug(QStringLiteral("Page unchanged since it was shown"));
+            return false;
+        }
+        logger()->info(QStringLiteral("Page is dirty"));
+        logger()->debug(m_page->getFilePath());
+        return true;
+    }
+
+    QString *modelCss = m_page->getPageLevelCSS();
     if (!modelCss) {
         logger()->debug(QStringLiteral("Model css is null, will show save confirmation dialog"));
         return true;
     }
     logger()->debug(QStringLiteral("Model css: %1 View css: %2").arg(*modelCss, viewCss));
-    if (modelCss->simplified() != viewCss.simplified()) {
+    if (!CssRuleList::sameRules(*modelCss, viewCss)) {
         logger()->info(QStringLiteral("CSS not same in view and model. Save confirmation dialog will be shown"));
         return true;
     }
@@ -410,11 +454,9 @@ bool ComicDesignView::isModified()
         logger()->debug(QStringLiteral("Edited Html NULL"));
         return true;
     }
-    static const QRegularExpression blanks(QStringLiteral("\\s"));
-    const QString model = edited->simplified().remove(blanks);
-    const QString view = generateHTML().simplified().remove(blanks);
-    logger()->debug(QStringLiteral("Edited Html: %1 Current Html: %2").arg(model, view));
-    if (QDomUtils::compareHTML(view, model))
+    const QString view = generateHTML();
+    logger()->debug(QStringLiteral("Edited Html: %1 Current Html: %2").arg(*edited, view));
+    if (sameHtml(view, *edited))
         return false;
     logger()->info(QStringLiteral("Page is dirty"));
     logger()->debug(m_page->getFilePath());

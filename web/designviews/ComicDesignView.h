@@ -87,6 +87,15 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    // The page's CSS and HTML as the page script generated them once the page had settled;
+    // not valid while the script keeps none.
+    struct ShownState
+    {
+        bool valid = false;
+        QString css;
+        QString html;
+    };
+    ShownState shownState();
     void initWebView();
     void initSignalMapper();
     void buildComicToolBar();

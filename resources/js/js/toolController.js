@@ -18,6 +18,8 @@ toolController.prototype.initialise = function () {
         model._eventStackSize = 0;
         model.registerEvent("Misc");
         pageLoaded = true;
+        if (self._view)
+            self._view.takeBaseline();
     }, LX_TIMEOUT);
 
     if (lxHasBridge()) {

@@ -39,6 +39,99 @@ function lxFs() {
     return $(paneParentElement).first();
 }
 
+// The page image of a page drawn as inline SVG: its image element and file.
+function lxSvgImage() {
+    var images = document.querySelectorAll("svg image");
+    for (var i = 0; i < images.length; ++i) {
+        var href = images[i].getAttribute("xlink:href") || images[i].getAttributeNS("http://www.w3.org/1999/xlink", "href")
+            || images[i].getAttribute("href");
+        if (!isEmpty(href))
+            return { element: images[i], src: href };
+    }
+    return null;
+}
+
+// A frame without a size of its own (no page-level sheet, only absolutely placed content)
+// takes the page image's: percentages of a zero-size box would put every panel at 0.
+function lxGiveFrameASize() {
+    var fs = lxFs();
+    if (fs.length === 0 || (fs.width() > 0 && fs.height() > 0))
+        return;
+    var img = fs.find("img.singlePage").first();
+    if (img.length === 0)
+        img = fs.find("img").first();
+    if (img.length === 0 || !(img.width() > 0 && img.height() > 0)) {
+        console.log("The panel frame has no size and no page image to take it from");
+        return;
+    }
+    if (!(fs.width() > 0))
+        fs[0].style.width = Math.round(img.width()) + "px";
+    if (!(fs.height() > 0))
+        fs[0].style.height = Math.round(img.height()) + "px";
+}
+
+function lxSerializeNode(node) {
+    if (node.nodeType === Node.ELEMENT_NODE)
+        return node.outerHTML;
+    if (node.nodeType === Node.TEXT_NODE)
+        return lxEscapeHtml(node.nodeValue).replace(/&#39;/g, "'").replace(/&quot;/g, "\"");
+    if (node.nodeType === Node.COMMENT_NODE)
+        return "<!--" + node.nodeValue + "-->";
+    return "";
+}
+
+// What the page holds outside the panel frame, as loaded: generateHTML writes only the frame
+// and would drop it. Taken before the editor adds anything to the page. A page without a
+// frame keeps all but the part that holds its image, which the frame then shows.
+var lxOutsideFrame = { before: "", after: "", bodyAttributes: "" };
+
+function lxKeepOutsideFrame() {
+    var body = document.body;
+    if (!body)
+        return;
+    var attributes = "";
+    for (var a = 0; a < body.attributes.length; ++a)
+        attributes += " " + body.attributes[a].name + "=\"" + lxEscapeHtml(body.attributes[a].value) + "\"";
+    var fs = lxFs()[0];
+    var frameChild = null;
+    for (var n = fs; n && n.parentNode; n = n.parentNode) {
+        if (n.parentNode === body) {
+            frameChild = n;
+            break;
+        }
+    }
+    var imageHolder = null;
+    if (!frameChild) {
+        var img = body.getElementsByTagName("img")[0];
+        var svg = lxSvgImage();
+        var image = img || (svg ? svg.element : null);
+        for (var m = image; m && m.parentNode; m = m.parentNode) {
+            if (m.parentNode === body) {
+                imageHolder = m;
+                break;
+            }
+        }
+    }
+    var kept = { before: "", after: "", bodyAttributes: attributes };
+    var seenFrame = false;
+    for (var c = body.firstChild; c; c = c.nextSibling) {
+        if (c === frameChild) {
+            seenFrame = true;
+            continue;
+        }
+        if (c === imageHolder)
+            continue;
+        if (c.nodeType === Node.ELEMENT_NODE && c.nodeName === "SCRIPT" && $(c).hasClass(CustomTagClasses.injectedScript))
+            continue;
+        var text = lxSerializeNode(c);
+        if (seenFrame)
+            kept.after += text;
+        else
+            kept.before += text;
+    }
+    lxOutsideFrame = kept;
+}
+
 function eventStackEl(kind) {
     this._event = kind;
     this._cssState = [];
@@ -69,6 +162,7 @@ function toolModel(loggerHandle) {
 
 toolModel.prototype.initializeModel = function () {
     try {
+        lxGiveFrameASize();
         this.initializeState();
         this.initializeFiles();
         this.processDOM();
@@ -101,11 +195,15 @@ toolModel.prototype.initializeState = function () {
 
 toolModel.prototype.initializeFiles = function () {
     var img = document.getElementsByTagName("img")[0];
-    if (!img || !img.complete) {
+    var svg = img ? null : lxSvgImage();
+    if (svg) {
+        this._imgFileName = svg.src;
+    } else if (!img || !img.complete) {
         console.log("Image object is null");
         return;
+    } else {
+        this._imgFileName = img.getAttribute("src");
     }
-    this._imgFileName = img.getAttribute("src");
     var sheets = [];
     $("link").each(function () {
         var rel = this.getAttribute("rel");
@@ -644,7 +742,10 @@ toolModel.prototype.generateHTML = function () {
     }).length > 0;
     if (!hasCharset)
         out += "<meta http-equiv=\"content-type\" content=\"text/html; charset=utf-8\"/>\n";
-    out += $.trim(head.innerHTML) + "\n</head>\n<body>\n\t<div class=\"fs\">\n\t\t<div>\n";
+    out += $.trim(head.innerHTML) + "\n</head>\n<body" + lxOutsideFrame.bodyAttributes + ">\n";
+    if (!isEmpty($.trim(lxOutsideFrame.before)))
+        out += lxOutsideFrame.before + "\n";
+    out += "\t<div class=\"fs\">\n\t\t<div>\n";
     if (isEmpty(self._imgFileName))
         console.log("HTML File does not have reference to image file");
     out += "\t\t\t<img src=\"" + lxEscapeHtml(self._imgFileName || "") + "\" class=\"singlePage\"/>\n\t\t</div>\n";
@@ -690,7 +791,10 @@ toolModel.prototype.generateHTML = function () {
         }
         out += "\t\t\t</div>\n\t\t</div>\n";
     }
-    out += "\t</div>\n</body>\n</html>\n";
+    out += "\t</div>\n";
+    if (!isEmpty($.trim(lxOutsideFrame.after)))
+        out += lxOutsideFrame.after + "\n";
+    out += "</body>\n</html>\n";
     lxRichText("addRTStyles");
     return out;
 };

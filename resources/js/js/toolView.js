@@ -690,3 +690,13 @@ toolView.prototype.generateCSS = function () {
     var css = this._model.generateCSS();
     return isUndefined(css) ? "" : css;
 };
+
+// The page as it stood once settled, before any edit: the design view measures edits
+// against it, so that a page only looked at is never taken as changed.
+toolView.prototype.takeBaseline = function () {
+    this._baseline = { css: this.generateCSS(), html: this.generateHTML() };
+};
+
+toolView.prototype.baseline = function () {
+    return this._baseline || null;
+};

@@ -1,0 +1,362 @@
+// What the design tab stores into pages that are shown and left: comic pages of the editor and
+// of other tools on a real tab widget with the real design view and its page scripts, with the
+// page files read back from disk afterwards.
+
+#include "app/shell/SearchableTextEdit.h"
+#include "app/tabs/DesignViewTab.h"
+#include "app/tabs/HTMLViewTab.h"
+#include "app/tabs/TabManager.h"
+
+#include "tests/support/ComicFixture.h"
+#include "tests/support/SettingsSandbox.h"
+
+#include "book/BookType.h"
+#include "book/ComicPage.h"
+#include "book/Constants.h"
+#include "book/LXSettings.h"
+#include "book/QFileUtils.h"
+#include "web/PluginWidget.h"
+#include "web/designviews/ComicDesignView.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QWebFrame>
+#include <QWebPage>
+#include <QtTest>
+
+#include <memory>
+
+using Vellor::ComicPage;
+
+namespace {
+
+const QSize kPageSize(600, 800);
+const int kSettleTimeoutMs = 15000;
+const double kTolerancePercent = 0.1;
+const QString kPageSheetLink =
+    QStringLiteral("data-app-orvn-lx-created-style=\"data-app-orvn-lx-created-style\"");
+
+QWidget *bookPage(const QString &name)
+{
+    auto *page = new QWidget;
+    page->setObjectName(name);
+    new QHBoxLayout(page);
+    return page;
+}
+
+QString editedHtml(Vellor::Page *page)
+{
+    const std::unique_ptr<QString> html(page->getEditedHTML());
+    return html ? *html : QString();
+}
+
+// The panels of a page file as a reader lays them out, in percent of its frame, in ordinal
+// order. The frame gets the page size: a page without its sheet has no height of its own.
+QList<QRectF> panelsOnDisk(const QString &file)
+{
+    QWebPage reader;
+    reader.setViewportSize(kPageSize);
+    bool done = false;
+    QObject::connect(&reader, &QWebPage::loadFinished, [&done] { done = true; });
+    reader.mainFrame()->load(QUrl::fromLocalFile(file));
+    if (!QTest::qWaitFor([&done] { return done; }, kSettleTimeoutMs))
+        return {};
+    const QVariantList list = reader.mainFrame()->evaluateJavaScript(QStringLiteral(
+        "(function(){var fs=document.querySelector('div.fs');"
+        "if(fs.getBoundingClientRect().height===0) fs.style.height='%1px';"
+        "var f=fs.getBoundingClientRect(); var out=[];"
+        "var anchors=document.querySelectorAll('div.fs a.app-orvn-magnify');"
+        "for(var i=0;i<anchors.length;++i){var a=anchors[i];"
+        " var ordinal=JSON.parse(a.getAttribute('data-app-orvn-magnify')).ordinal;"
+        " var r=a.parentNode.getBoundingClientRect();"
+        " out.push({o:ordinal,x:(r.left-f.left)*100/f.width,y:(r.top-f.top)*100/f.height,"
+        "  w:r.width*100/f.width,h:r.height*100/f.height});}"
+        "out.sort(function(a,b){return a.o-b.o;}); return out;})()").arg(kPageSize.height())).toList();
+    QList<QRectF> panels;
+    for (const QVariant &v : list) {
+        const QVariantMap m = v.toMap();
+        panels << QRectF(m["x"].toDouble(), m["y"].toDouble(), m["w"].toDouble(), m["h"].toDouble());
+    }
+    return panels;
+}
+
+QString describe(const QRectF &r)
+{
+    return QStringLiteral("(%1, %2, %3 x %4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+} // namespace
+
+class TestDesignTabSaves : public QObject
+{
+    Q_OBJECT
+
+    SettingsSandbox sandbox;
+    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<ComicFixtureBook> book;
+    std::unique_ptr<QTabWidget> tabWidget;
+    std::unique_ptr<TabManager> manager;
+
+    // A page as the model writes it: panels in inline styles, the page sheet linked.
+    ComicPage *savedPage(const QString &name, const std::vector<PanelRegion> &regions)
+    {
+        ComicPage *page = book->insertComicPage(name);
+        const QString image = dir->filePath(name + ".png");
+        ComicImages::page(kPageSize, ComicImages::grid(kPageSize)).save(image);
+        page->scaleImage(image, QString(), QRect());
+        page->completeScaling();
+        page->setRegions(regions);
+        if (!page->save())
+            return nullptr;
+        page->parsePage();
+        return page;
+    }
+
+    // The same page as another tool or a hand would leave it: no page-level style sheet.
+    ComicPage *pageWithoutSheet(const QString &name, const std::vector<PanelRegion> &regions)
+    {
+        ComicPage *made = savedPage(name, regions);
+        if (!made)
+            return nullptr;
+        const QString file = made->getFilePath();
+        book->forget(made);
+        delete made;
+        QString text = QFileUtils::readTextFile(file);
+        const int link = text.indexOf(kPageSheetLink);
+        const int start = text.lastIndexOf(QLatin1Char('<'), link);
+        const int end = text.indexOf(QLatin1Char('>'), link);
+        if (link < 0 || start < 0 || end < 0)
+            return nullptr;
+        text.remove(start, end - start + 1);
+        QFile::remove(QDir(book->htmlDirectory()).filePath(kStylePrefix + name + ".css"));
+        if (!QFileUtils::writePlainTextFile(file, text))
+            return nullptr;
+        return qobject_cast<ComicPage *>(book->addPage(file, name));
+    }
+
+    ComicPage *reopened(ComicPage *page)
+    {
+        const QString file = page->getFilePath();
+        const QString name = page->getPageName();
+        book->forget(page);
+        delete page;
+        auto *again = qobject_cast<ComicPage *>(book->addPage(file, name));
+        again->parsePage();
+        return again;
+    }
+
+    ComicDesignView *designView() const
+    {
+        return static_cast<ComicDesignView *>(
+            static_cast<DesignViewTab *>(manager->tab(TabManager::DesignTabIndex))->designView());
+    }
+    HTMLViewTab *htmlTab() const { return static_cast<HTMLViewTab *>(manager->tab(TabManager::HtmlTabIndex)); }
+
+    QVariant js(const QString &script) { return designView()->frame()->evaluateJavaScript(script); }
+
+    // Shown in the design tab until its scripts have settled, as a user sees it.
+    bool showSettled(ComicPage *page)
+    {
+        manager->changePage(page);
+        return QTest::qWaitFor([this] { return designView()->isReady() && js("pageLoaded === true").toBool(); },
+                               kSettleTimeoutMs);
+    }
+
+    void clickTab(int position)
+    {
+        QTabBar *bar = tabWidget->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(position).center());
+    }
+
+    // The editor's real template sheet: it places the frame and the panels.
+    void writeTemplateSheet()
+    {
+        QString css = QFileUtils::readTextFile(QStringLiteral(":/css/css/template-style.css"));
+        css.replace(kBorderColorPlaceholder, QStringLiteral("#000000"));
+        css.replace(kBorderWidthPlaceholder, QStringLiteral("2"));
+        QVERIFY(QFileUtils::writePlainTextFile(book->templateCssPath(), css));
+    }
+
+    static std::vector<PanelRegion> threePanels()
+    {
+        return {PanelRegion(5, 3.75, 43.33, 42.5), PanelRegion(51.67, 3.75, 43.33, 42.5),
+                PanelRegion(5, 52.5, 90, 42.5)};
+    }
+
+    // What the model wrote, in percent of the frame: the region snapped to the page's pixels.
+    static QRectF snapped(const PanelRegion &r)
+    {
+        auto snap = [](double percent, int pixels) {
+            return (std::floor(pixels * percent / 100 + 0.5) + 0.5) * 100 / pixels;
+        };
+        return QRectF(snap(r.x(), kPageSize.width()), snap(r.y(), kPageSize.height()),
+                      snap(r.width(), kPageSize.width()), snap(r.height(), kPageSize.height()));
+    }
+
+private slots:
+    void init()
+    {
+        sandbox.clear();
+        LXSettings::instance()->setDeviceMode(kTabletDeviceName);
+        dir = std::make_unique<QTemporaryDir>();
+        book = std::make_unique<ComicFixtureBook>(dir->filePath("book"), kPageSize);
+        book->writeBookStyleSheets();
+        writeTemplateSheet();
+        tabWidget = std::make_unique<QTabWidget>();
+        tabWidget->addTab(bookPage("designTab"), "Design");
+        tabWidget->addTab(bookPage("htmlEditorTab"), "HTML");
+        tabWidget->addTab(bookPage("previewTab"), "HTML Preview");
+        tabWidget->resize(900, 700);
+        tabWidget->show();
+        QVERIFY(QTest::qWaitForWindowExposed(tabWidget.get()));
+        manager = std::make_unique<TabManager>(tabWidget.get());
+        manager->setBookType(Vellor::ComicBookType);
+    }
+
+    void cleanup()
+    {
+        if (manager) {
+            for (PluginWidget *plugin : manager->plugins())
+                delete dynamic_cast<QWidget *>(plugin);
+        }
+        manager.reset();
+        tabWidget.reset();
+        book.reset();
+        dir.reset();
+    }
+
+    void pagesWithoutASheetShownAndSavedKeepTheirPanels()
+    {
+        QList<ComicPage *> pages;
+        for (const QString &name : {"p1", "p2"}) {
+            ComicPage *page = pageWithoutSheet(name, threePanels());
+            QVERIFY(page);
+            QVERIFY(!page->getPageLevelCSS());
+            pages << page;
+        }
+        QMap<QString, QByteArray> before;
+        for (ComicPage *page : pages) {
+            QVERIFY(showSettled(page));
+            // Measured against the page image, not against a frame without height.
+            QCOMPARE(js("$('div.fs').height()").toInt(), kPageSize.height());
+            QVERIFY2(!js("GView.generateCSS()").toString().contains("height: 0%"),
+                     qPrintable(js("GView.generateCSS()").toString()));
+            QVERIFY(!manager->isDirty());
+            before[page->getFilePath()] = QFileUtils::readFile(page->getFilePath());
+        }
+        // Closing with Save: the shown page is saved and reloaded, then every page that needs it.
+        manager->saveAndReloadPage();
+        for (ComicPage *page : pages) {
+            if (page->needsSave())
+                QVERIFY(page->save());
+        }
+        QVERIFY(!book->isModified());
+        for (ComicPage *page : pages) {
+            const QString file = page->getFilePath();
+            QCOMPARE(QFileUtils::readFile(file), before[file]);
+            const QList<QRectF> panels = panelsOnDisk(file);
+            QCOMPARE(panels.size(), int(threePanels().size()));
+            for (int i = 0; i < panels.size(); ++i) {
+                const QRectF expected = snapped(threePanels()[size_t(i)]);
+                const QRectF &got = panels[i];
+                QVERIFY2(qAbs(got.x() - expected.x()) <= kTolerancePercent
+                             && qAbs(got.y() - expected.y()) <= kTolerancePercent
+                             && qAbs(got.width() - expected.width()) <= kTolerancePercent
+                             && qAbs(got.height() - expected.height()) <= kTolerancePercent,
+                         qPrintable(QStringLiteral("%1 panel %2: %3, expected %4")
+                                        .arg(file).arg(i + 1).arg(describe(got), describe(expected))));
+            }
+        }
+    }
+
+    void aPageOfTheEditorShownAgainAsksNothing()
+    {
+        ComicPage *page = savedPage("p1", threePanels());
+        QVERIFY(page);
+        QVERIFY(page->getPageLevelCSS());
+        QVERIFY(showSettled(page));
+        QVERIFY(!manager->isDirty());
+        QVERIFY(!book->isModified());
+
+        // Edited and saved by the design view, then opened and shown again.
+        js("document.getElementById('reg-2').style.left = '330px';");
+        QVERIFY(manager->isDirty());
+        manager->saveAndReloadPage();
+        QVERIFY(page->save());
+        QVERIFY(QFileUtils::readTextFile(page->getFilePath()).contains(kPageSheetLink));
+        page = reopened(page);
+        QVERIFY(showSettled(page));
+        QVERIFY(!manager->isDirty());
+        ComicPage *other = savedPage("p2", threePanels());
+        QVERIFY(other);
+        manager->changePage(other);
+        QVERIFY(!page->needsSave());
+    }
+
+    void textOutsideThePanelFrameSurvivesTheDesignTab_data()
+    {
+        QTest::addColumn<bool>("editPanels");
+        QTest::newRow("page only shown") << false;
+        QTest::newRow("a panel moved") << true;
+    }
+    void textOutsideThePanelFrameSurvivesTheDesignTab()
+    {
+        QFETCH(bool, editPanels);
+        ComicPage *page = savedPage("p1", threePanels());
+        QVERIFY(page);
+        clickTab(TabManager::HtmlTabIndex);
+        manager->changePage(page);
+        SearchableTextEdit *edit = htmlTab()->textEdit();
+        edit->setPlainText(edit->toPlainText().replace("</body>", "<p class=\"credit\">Drawn by Ana</p></body>"));
+        clickTab(TabManager::DesignTabIndex);
+        QVERIFY(QTest::qWaitFor([this] { return designView()->isReady() && js("pageLoaded === true").toBool(); },
+                                kSettleTimeoutMs));
+        if (editPanels) {
+            js("document.getElementById('reg-1').style.top = '40px';");
+            QVERIFY(manager->isDirty());
+        }
+        clickTab(TabManager::HtmlTabIndex);
+        QVERIFY2(editedHtml(page).contains("Drawn by Ana"), qPrintable(editedHtml(page)));
+        QVERIFY(page->save());
+        const QString saved = QFileUtils::readTextFile(page->getFilePath());
+        QVERIFY2(saved.contains("<p class=\"credit\">Drawn by Ana</p>"), qPrintable(saved));
+        QCOMPARE(saved.count("app-orvn-magnify\""), 3);
+        QVERIFY(!saved.contains("context-menu"));
+    }
+
+    void aPageDrawnAsInlineSvgKeepsItsImage()
+    {
+        const QString image = QDir(book->htmlDirectory()).filePath("img-3.jpg");
+        QVERIFY(ComicImages::page(kPageSize, ComicImages::grid(kPageSize)).save(image));
+        const QString file = QDir(book->htmlDirectory()).filePath("pageNum-10.xhtml");
+        QVERIFY(QFileUtils::writePlainTextFile(
+            file, QStringLiteral(
+                      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                      "<html xmlns=\"http://www.w3.org/1999/xhtml\" xmlns:epub=\"http://www.idpf.org/2007/ops\">"
+                      "<head><title>Sous le vent</title><meta charset=\"utf-8\"/></head>"
+                      "<body><div class=\"page\" epub:type=\"bodymatter\">"
+                      "<svg xmlns:xlink=\"http://www.w3.org/1999/xlink\" xmlns=\"http://www.w3.org/2000/svg\" "
+                      "width=\"600px\" height=\"800px\" viewBox=\"0 0 300 400\" version=\"1.1\"><g id=\"surface1\">"
+                      "<g transform=\"matrix(0.5,0,0,0.5,0,0)\"><image width=\"600\" height=\"800\" "
+                      "xlink:href=\"img-3.jpg\"/></g></g></svg></div></body></html>\n")));
+        auto *page = qobject_cast<ComicPage *>(book->addPage(file, "pageNum-10"));
+        page->parsePage();
+        QCOMPARE(QFileInfo(page->getImagePath()).fileName(), QStringLiteral("img-3.jpg"));
+        QVERIFY(showSettled(page));
+        QCOMPARE(js("GView._model._imgFileName").toString(), QStringLiteral("img-3.jpg"));
+        QVERIFY(!manager->isDirty());
+        clickTab(TabManager::HtmlTabIndex);
+        if (page->needsSave())
+            QVERIFY(page->save());
+        const QString saved = QFileUtils::readTextFile(file);
+        QVERIFY2(saved.contains("xlink:href=\"img-3.jpg\""), qPrintable(saved));
+        QVERIFY(!book->isModified());
+    }
+};
+
+QTEST_MAIN(TestDesignTabSaves)
+#include "tst_designtabsaves.moc"
