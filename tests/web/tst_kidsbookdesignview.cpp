@@ -428,6 +428,48 @@ private slots:
             QCOMPARE(js("$('#box1').attr('class') || ''").toString(), QString());
     }
 
+    void nothingTheEditorAddedReachesTheSavedPage_data()
+    {
+        QTest::addColumn<bool>("remove");
+        QTest::newRow("text edited") << false;
+        QTest::newRow("text edited, then the pop-up removed") << true;
+    }
+    void nothingTheEditorAddedReachesTheSavedPage()
+    {
+        QFETCH(bool, remove);
+        view.reset(new KidsBookDesignView);
+        view->setPage(page.get());
+        QVERIFY(showAndWait());
+        js("$('#a1 .edit-hybrid-text a').trigger('click')");
+        js("$('#t1').html('Once upon a <span style=\"color: red;\">windy</span> time')");
+        js("$('#a1 .accept-hybrid-text a').trigger('click')");
+        if (remove) {
+            ModalAnswerer answerer;
+            answerer.queueAccept();
+            js("$('#a1').contextMenu()");
+            js("$('.context-menu-list:visible .context-menu-item').eq(0).trigger('mouseup')");
+            QCOMPARE(answerer.answered(), 1);
+        }
+        view->save();
+        QVERIFY(page->save());
+        const QString saved = QFileUtils::readTextFile(pagePath);
+        QVERIFY2(saved.contains("windy</span> time"), qPrintable(saved));
+        QVERIFY2(!saved.contains("orvn-lx-id-rtbar="), qPrintable(saved));
+        QVERIFY2(!saved.contains("style=\"\""), qPrintable(saved));
+        const int anchorAt = saved.indexOf("id=\"a1\"");
+        QVERIFY(anchorAt > 0);
+        const QString anchorTag = saved.mid(saved.lastIndexOf('<', anchorAt), saved.indexOf('>', anchorAt) - saved.lastIndexOf('<', anchorAt));
+        QVERIFY2(!anchorTag.contains("style"), qPrintable(anchorTag));
+        // The styled part keeps its style, in the page sheet and again inline once opened.
+        QVERIFY(showAndWait());
+        QCOMPARE(js("$('#t1').text()").toString(), QStringLiteral("Once upon a windy time"));
+        QCOMPARE(js("$('#t1 span').css('color')").toString(), QStringLiteral("rgb(255, 0, 0)"));
+        if (!remove) {
+            QVERIFY2(js("$('#t1 span').attr('style') || ''").toString().contains("red"),
+                     qPrintable(js("$('#t1 span').attr('style') || ''").toString()));
+        }
+    }
+
     void anUntouchedPageIsNotModified()
     {
         view.reset(new KidsBookDesignView);

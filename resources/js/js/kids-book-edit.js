@@ -513,6 +513,30 @@ function createLXKidsEdit() {
         }
     }
 
+    // Marks of the editing session that the page does not keep: the rich-text mark (found
+    // again from the text's rule ids at the next load) and style attributes left empty.
+    function stripEditingMarks(root) {
+        var all = [root].concat(Array.prototype.slice.call(root.getElementsByTagName("*")));
+        for (var i = 0; i < all.length; ++i) {
+            all[i].removeAttribute(RTBarAttribute);
+            if (all[i].hasAttribute("style") && $.trim(all[i].getAttribute("style")) === "")
+                all[i].removeAttribute("style");
+        }
+    }
+
+    // A text whose styled parts carry rich-text ids (RTBarPrefix + its id + "-" + n) was edited
+    // with the rich-text tool bar: it gets its mark back, so that its styles load again.
+    function markRichTextContainers() {
+        $("[id^='" + RTBarPrefix + "']").each(function () {
+            for (var p = this.parentNode; p && p.nodeType === Node.ELEMENT_NODE; p = p.parentNode) {
+                if (!isEmpty(p.id) && this.id.indexOf(RTBarPrefix + p.id + "-") === 0) {
+                    p.setAttribute(RTBarAttribute, RTBarAttribute);
+                    return;
+                }
+            }
+        });
+    }
+
     function getStyleSheetFromDOM() {
         if (!pageLoaded) {
             console.log("Page not loaded");
@@ -549,6 +573,7 @@ function createLXKidsEdit() {
         rtbar.cleanRTStyles();
         var clone = document.body.cloneNode(true);
         cleanElement(clone);
+        stripEditingMarks(clone);
         // jQuery UI's drags leave this on the body.
         if (clone.style.cursor === "auto") {
             clone.style.removeProperty("cursor");
@@ -716,6 +741,7 @@ function createLXKidsEdit() {
         rtbar.initialize(CustomClasses.editable, typeof richtextBridge !== "undefined" ? richtextBridge : null,
                          getEditingStyleSheet());
         rtbar.setCallbackFunc(richTextCallback);
+        markRichTextContainers();
         rtbar.addRTStyles();
         properties.init(typeof propertyBridge !== "undefined" ? propertyBridge : null);
         resetCurrentEditElement();
