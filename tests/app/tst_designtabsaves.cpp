@@ -311,7 +311,10 @@ private slots:
         clickTab(TabManager::HtmlTabIndex);
         manager->changePage(page);
         SearchableTextEdit *edit = htmlTab()->textEdit();
-        edit->setPlainText(edit->toPlainText().replace("</body>", "<p class=\"credit\">Drawn by Ana</p></body>"));
+        QString text = edit->toPlainText().replace("</body>", "<p class=\"credit\">Drawn by Ana</p></body>");
+        // And inside the panel frame, after its panels.
+        text.insert(text.lastIndexOf("</div>", text.indexOf("<p class=\"credit\">")), "<p class=\"caption\">At dawn</p>");
+        edit->setPlainText(text);
         clickTab(TabManager::DesignTabIndex);
         QVERIFY(QTest::qWaitFor([this] { return designView()->isReady() && js("pageLoaded === true").toBool(); },
                                 kSettleTimeoutMs));
@@ -324,6 +327,9 @@ private slots:
         QVERIFY(page->save());
         const QString saved = QFileUtils::readTextFile(page->getFilePath());
         QVERIFY2(saved.contains("<p class=\"credit\">Drawn by Ana</p>"), qPrintable(saved));
+        const int frame = saved.indexOf("<div class=\"fs\">");
+        const int caption = saved.indexOf("<p class=\"caption\">At dawn</p>");
+        QVERIFY2(frame >= 0 && caption > frame && caption < saved.indexOf("<p class=\"credit\">"), qPrintable(saved));
         QCOMPARE(saved.count("app-orvn-magnify\""), 3);
         QVERIFY(!saved.contains("context-menu"));
     }

@@ -312,6 +312,12 @@ private slots:
 
         evalInPage(QStringLiteral("GView.css = %1; GView.html = %2;").arg(quoted(".other {}"), quoted(*edited)));
         QVERIFY(view->isModified());
+
+        // The model's sheet without line breaks, as the script writes it: one declaration a line.
+        QString lines = css;
+        lines.replace("{", " {\n").replace(";", ";\n").replace("}", "}\n");
+        evalInPage(QStringLiteral("GView.css = %1; GView.html = %2;").arg(quoted(lines), quoted(*edited)));
+        QVERIFY2(!view->isModified(), qPrintable(css + " / " + lines));
     }
 
     void zoomScalesTheViewAndTellsThePage()

@@ -321,7 +321,7 @@ function initializeOrvaneComicEditor() {
 
 window.onload = function () {
     try {
-        lxKeepOutsideFrame();
+        lxKeepPageContent();
         initializeOrvaneComicEditor();
     } catch (e) {
         console.log("Error in loading the functionalies ... " + e + (e && e.stack ? "\n" + e.stack : ""));

@@ -80,12 +80,47 @@ function lxSerializeNode(node) {
     return "";
 }
 
-// What the page holds outside the panel frame, as loaded: generateHTML writes only the frame
-// and would drop it. Taken before the editor adds anything to the page. A page without a
-// frame keeps all but the part that holds its image, which the frame then shows.
-var lxOutsideFrame = { before: "", after: "", bodyAttributes: "" };
+// What the page holds besides the page image and the panels, as loaded: outside the panel
+// frame and inside it. generateHTML writes the frame from the model and would drop it. Taken
+// before the editor adds anything to the page. A page without a frame keeps all but the part
+// that holds its image, which the frame then shows.
+var lxKeptContent = { before: "", after: "", inFrame: "", bodyAttributes: "" };
 
-function lxKeepOutsideFrame() {
+function lxTargetIds() {
+    var ids = {};
+    $(paneParentElement + " a").each(function () {
+        try {
+            var json = JSON.parse(this.getAttribute("data-app-orvn-magnify"));
+            if (json && !isEmpty(json.targetId))
+                ids[json.targetId] = true;
+        } catch (e) {
+        }
+    });
+    return ids;
+}
+
+// The frame's own children that are neither the image's block, nor a panel, nor a target.
+function lxFrameExtras(fs) {
+    var targets = lxTargetIds();
+    var image = fs.querySelector("img.singlePage") || fs.getElementsByTagName("img")[0];
+    var text = "";
+    for (var c = fs.firstChild; c; c = c.nextSibling) {
+        if (c.nodeType === Node.TEXT_NODE && $.trim(c.nodeValue) === "")
+            continue;
+        if (c.nodeType === Node.ELEMENT_NODE) {
+            if (image && (c === image || c.contains(image)))
+                continue;
+            if (c.nodeName === "A" || c.getElementsByTagName("a").length > 0)
+                continue;
+            if (!isEmpty(c.id) && targets[c.id])
+                continue;
+        }
+        text += lxSerializeNode(c);
+    }
+    return text;
+}
+
+function lxKeepPageContent() {
     var body = document.body;
     if (!body)
         return;
@@ -112,7 +147,7 @@ function lxKeepOutsideFrame() {
             }
         }
     }
-    var kept = { before: "", after: "", bodyAttributes: attributes };
+    var kept = { before: "", after: "", inFrame: fs ? lxFrameExtras(fs) : "", bodyAttributes: attributes };
     var seenFrame = false;
     for (var c = body.firstChild; c; c = c.nextSibling) {
         if (c === frameChild) {
@@ -129,7 +164,7 @@ function lxKeepOutsideFrame() {
         else
             kept.before += text;
     }
-    lxOutsideFrame = kept;
+    lxKeptContent = kept;
 }
 
 function eventStackEl(kind) {
@@ -742,9 +777,9 @@ toolModel.prototype.generateHTML = function () {
     }).length > 0;
     if (!hasCharset)
         out += "<meta http-equiv=\"content-type\" content=\"text/html; charset=utf-8\"/>\n";
-    out += $.trim(head.innerHTML) + "\n</head>\n<body" + lxOutsideFrame.bodyAttributes + ">\n";
-    if (!isEmpty($.trim(lxOutsideFrame.before)))
-        out += lxOutsideFrame.before + "\n";
+    out += $.trim(head.innerHTML) + "\n</head>\n<body" + lxKeptContent.bodyAttributes + ">\n";
+    if (!isEmpty($.trim(lxKeptContent.before)))
+        out += lxKeptContent.before + "\n";
     out += "\t<div class=\"fs\">\n\t\t<div>\n";
     if (isEmpty(self._imgFileName))
         console.log("HTML File does not have reference to image file");
@@ -791,9 +826,11 @@ toolModel.prototype.generateHTML = function () {
         }
         out += "\t\t\t</div>\n\t\t</div>\n";
     }
+    if (!isEmpty(lxKeptContent.inFrame))
+        out += lxKeptContent.inFrame + "\n";
     out += "\t</div>\n";
-    if (!isEmpty($.trim(lxOutsideFrame.after)))
-        out += lxOutsideFrame.after + "\n";
+    if (!isEmpty($.trim(lxKeptContent.after)))
+        out += lxKeptContent.after + "\n";
     out += "</body>\n</html>\n";
     lxRichText("addRTStyles");
     return out;
