@@ -271,6 +271,8 @@ public:
             out += QLatin1Char(' ') + attr + QLatin1Char('=') + attributeText(str(value));
             xmlFree(value);
         }
+        if (root && fromHtml)
+            declareKnownPrefixes(n, written);
 
         const QString lower = name.toLower();
         if (voidElements().contains(lower)) {
@@ -284,6 +286,33 @@ public:
         else
             children(n->children, false);
         out += QLatin1String("</") + name + QLatin1Char('>');
+    }
+
+    // Markup that HTML parsing kept with prefixed names (epub:type, xlink:href) but without
+    // their declaration, as a page the design view wrote: the root declares the prefixes that
+    // the formats of a book define.
+    void declareKnownPrefixes(const xmlNode *root, QSet<QString> &written)
+    {
+        static const QList<QPair<QString, QString>> known = {
+            {QStringLiteral("epub"), QStringLiteral("http://www.idpf.org/2007/ops")},
+            {QStringLiteral("xlink"), QStringLiteral("http://www.w3.org/1999/xlink")}};
+        QSet<QString> used;
+        walk(root, [&](const xmlNode *e) {
+            for (const xmlAttr *a = e->properties; a; a = a->next) {
+                const QString name = str(a->name);
+                const int colon = name.indexOf(QLatin1Char(':'));
+                if (!a->ns && colon > 0)
+                    used.insert(name.left(colon));
+            }
+            return true;
+        });
+        for (const auto &prefix : known) {
+            const QString attr = QStringLiteral("xmlns:") + prefix.first;
+            if (!used.contains(prefix.first) || written.contains(attr))
+                continue;
+            written.insert(attr);
+            out += QLatin1Char(' ') + attr + QLatin1String("=\"") + prefix.second + QLatin1Char('"');
+        }
     }
 
     // Script and style text read by an HTML parser as it stands and by an XML parser through

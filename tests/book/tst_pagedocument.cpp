@@ -60,6 +60,13 @@ private slots:
                "<body epub:type=\"bodymatter\"><img src=\"../images/01.jpg\" alt=\"a\"/></body></html>"
             << QStringList{"xmlns:epub=\"http://www.idpf.org/2007/ops\"", "xml:lang=\"ja\"", "epub:type=\"bodymatter\""}
             << QStringList{};
+        QTest::newRow("prefixed attributes of a page the design view wrote")
+            << "<!DOCTYPE html><html xmlns=\"http://www.w3.org/1999/xhtml\"><head><title>p</title></head>"
+               "<body epub:type=\"bodymatter\"><div class=\"fs\"><div><img src=\"a.jpg\"></div></div>"
+               "<div class=\"page\" epub:type=\"frontmatter\"><svg xmlns=\"http://www.w3.org/2000/svg\" "
+               "xmlns:xlink=\"http://www.w3.org/1999/xlink\" viewBox=\"0 0 10 10\"><image xlink:href=\"b.jpg\"/>"
+               "</svg></div></body></html>"
+            << QStringList{"epub:type=\"bodymatter\"", "xlink:href=\"b.jpg\""} << QStringList{};
     }
 
     void writtenPageIsWellFormedXhtml()
