@@ -273,6 +273,47 @@ private slots:
         }
     }
 
+    void movingOnePanelLeavesTheOthersWhereTheyWere_data()
+    {
+        QTest::addColumn<bool>("pageSheet");
+        QTest::newRow("panels in inline styles") << false;
+        QTest::newRow("panels in the page sheet") << true;
+    }
+    void movingOnePanelLeavesTheOthersWhereTheyWere()
+    {
+        QFETCH(bool, pageSheet);
+        ComicPage *page = pageSheet ? savedPage("p1", threePanels()) : pageWithoutSheet("p1", threePanels());
+        QVERIFY(page);
+        if (pageSheet) {
+            // Saved once by the design view, so that the panels stand in the page's sheet.
+            QVERIFY(showSettled(page));
+            js("document.getElementById('reg-3').style.top = '420px';");
+            manager->saveAndReloadPage();
+            QVERIFY(page->save());
+            page = reopened(page);
+        }
+        QVERIFY(showSettled(page));
+        const QList<QRectF> before = panelsOnDisk(page->getFilePath());
+        QCOMPARE(before.size(), 3);
+        js("(function(){var p=$('div.fs > div').has('a.app-orvn-magnify').eq(1)[0];"
+           "p.style.left = ($(p).position().left + 12) + 'px';})()");
+        QVERIFY(manager->isDirty());
+        manager->saveAndReloadPage();
+        QVERIFY(page->save());
+        const QList<QRectF> after = panelsOnDisk(page->getFilePath());
+        QCOMPARE(after.size(), 3);
+        QVERIFY2(after[1].x() - before[1].x() > 1.5, qPrintable(describe(before[1]) + " " + describe(after[1])));
+        for (int i : {0, 2}) {
+            const QRectF &got = after[i];
+            const QRectF &expected = before[i];
+            QVERIFY2(qAbs(got.x() - expected.x()) <= kTolerancePercent
+                         && qAbs(got.y() - expected.y()) <= kTolerancePercent
+                         && qAbs(got.width() - expected.width()) <= kTolerancePercent
+                         && qAbs(got.height() - expected.height()) <= kTolerancePercent,
+                     qPrintable(QStringLiteral("panel %1: %2, before %3").arg(i + 1).arg(describe(got), describe(expected))));
+        }
+    }
+
     void aPageOfTheEditorShownAgainAsksNothing()
     {
         ComicPage *page = savedPage("p1", threePanels());
