@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QEvent>
+#include <QLayout>
 #include <QMenu>
 #include <QPointer>
 #include <QProgressDialog>
@@ -93,6 +94,19 @@ BookManagerDock::BookManagerDock(BookController *controller, QWidget *parent)
     ui->retranslateUi(this);
     m_book = nullptr;
     m_pageToolbar->hide();
+    m_formMinimumWidth = minimumWidth();
+    fitButtonRow();
+}
+
+void BookManagerDock::fitButtonRow()
+{
+    // The form's fixed minimum width would win over the row's own: a manga book's fourth button,
+    // or a longer translation, then squeezes every button into an elided text.
+    QLayout *contents = ui->dockBookManagerContents->layout();
+    contents->invalidate();
+    const int needed = qMax(m_formMinimumWidth, contents->minimumSize().width());
+    ui->dockBookManagerContents->setMinimumWidth(needed);
+    setMinimumWidth(needed);
 }
 
 BookManagerDock::~BookManagerDock()
@@ -271,6 +285,7 @@ void BookManagerDock::updateContextMenus()
         ui->actionInsertBlank->setEnabled(false);
         ui->tbPageSettingButton->hide();
         ui->tbAddPageButton->setEnabled(false);
+        fitButtonRow();
         return;
     }
     ui->tbAddPageButton->setEnabled(true);
@@ -289,6 +304,7 @@ void BookManagerDock::updateContextMenus()
         ui->actionSetDPS->setChecked(isDPS());
         ui->actionSetFacingPages->setChecked(isFacingPages());
     }
+    fitButtonRow();
 }
 
 QMenu *BookManagerDock::contextMenuAt(const QPoint &point)
@@ -403,6 +419,7 @@ void BookManagerDock::changeEvent(QEvent *event)
         ui->retranslateUi(this);
         if (m_book)
             updateHeaderLabels();
+        fitButtonRow();
     }
     QDockWidget::changeEvent(event);
 }

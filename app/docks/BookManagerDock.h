@@ -103,6 +103,8 @@ private:
     void updatePageToolbar();
     void addPageSettingsMenu(QMenu *menu);
     void updateHeaderLabels();
+    // Widens the dock's minimum to what the button row needs, so no button shows a cut text.
+    void fitButtonRow();
     // A move empties the NCX's navigation map; the pages' names are its entries again.
     void refillNavMap();
     // Adding pages (BookManagerDockPages.cpp)
@@ -123,4 +125,5 @@ private:
     QMenu *m_addMenu = nullptr;
     QMenu *m_bookMenu = nullptr;
     QMenu *m_pageSettingsMenu = nullptr;
+    int m_formMinimumWidth = 0;
 };

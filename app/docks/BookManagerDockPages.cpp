@@ -19,12 +19,15 @@
 #include "import/TIFFImageConversionThread.h"
 #include "platform/Logger.h"
 
+#include <QCollator>
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLocale>
 #include <QProgressDialog>
 #include <QSettings>
 
+#include <algorithm>
 #include <memory>
 
 PX_LOGGER("BookManagerDock")
@@ -33,6 +36,21 @@ namespace {
 
 const QString kImagesDirectoryKey = QStringLiteral("images.directory");
 const QString kCongratulationKey = QStringLiteral("dontshow.congrat");
+
+// The file dialog hands its choice over in plain text order (page1, page10, page2): scanned pages
+// are numbered, so they are added in the order a reader counts them.
+QStringList inNameOrder(QStringList files)
+{
+    // Qt's collator compares plain text under the C locale, numbers included.
+    const QLocale locale = QLocale().language() == QLocale::C ? QLocale(QLocale::English) : QLocale();
+    QCollator collator(locale);
+    collator.setNumericMode(true);
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::stable_sort(files.begin(), files.end(), [&collator](const QString &a, const QString &b) {
+        return collator.compare(QFileInfo(a).fileName(), QFileInfo(b).fileName()) < 0;
+    });
+    return files;
+}
 
 } // namespace
 
@@ -84,8 +102,8 @@ void BookManagerDock::addFixedLayoutBookPages(bool isAdvanced, QStringList *sele
     QSettings settings;
     const QString lastDir = settings.value(kImagesDirectoryKey).toString();
     const QStringList files = selectedFiles ? *selectedFiles
-                                            : QFileDialog::getOpenFileNames(this, tr("Add Pages"), lastDir,
-                                                                            ImageUtils::importImageFilter());
+                                            : inNameOrder(QFileDialog::getOpenFileNames(
+                                                this, tr("Add Pages"), lastDir, ImageUtils::importImageFilter()));
 
     QProgressDialog progress(this, Qt::WindowTitleHint | Qt::WindowSystemMenuHint);
     progress.setWindowTitle(kProductName);

@@ -243,11 +243,13 @@ bool MetaDataPage::validatePage()
     m_errors.clear();
     ui->lblStatus->setText(QString());
     // Every check runs, so the label lists every problem at once.
-    bool valid = validateFolder();
-    valid = validateBorderColor() && valid;
+    const bool folderValid = validateFolder();
+    bool valid = validateBorderColor();
     valid = validateCoverImage() && valid;
     valid = validateAuthor() && valid;
     valid = validateTitle() && valid;
+    m_entriesValid = valid;
+    valid = folderValid && valid;
     if (valid)
         return true;
     ui->lblStatus->setText(QStringLiteral("<ul><li>") + m_errors.join(QStringLiteral("</li><li>"))
@@ -271,9 +273,16 @@ bool MetaDataPage::validateFolder()
         return false;
     }
     const QFileInfo parent(folderInfo.path());
-    const bool parentExists = parent.exists();
-    const bool parentUsable = !parent.isRelative() && parent.isReadable()
-                              && QFileUtils::isDirectoryWritable(parent.absoluteFilePath());
+    bool parentExists = parent.exists();
+    bool parentUsable = !parent.isRelative() && parent.isReadable()
+                        && QFileUtils::isDirectoryWritable(parent.absoluteFilePath());
+    // A home without a documents folder still takes the default: the book is made with it.
+    if (!parentExists && !parent.isRelative()
+        && parent.absoluteFilePath() == QFileInfo(documentsFolder()).absoluteFilePath()) {
+        const QFileInfo home(parent.path());
+        parentExists = home.isDir();
+        parentUsable = home.isReadable() && QFileUtils::isDirectoryWritable(home.absoluteFilePath());
+    }
     if (parentExists && parentUsable) {
         if (folderInfo.isDir()
             && !QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Drives, QDir::NoSort).isEmpty()) {

@@ -51,6 +51,9 @@ public:
 
     // The messages of the last validatePage(), in the order of the checks.
     QStringList errors() const { return m_errors; }
+    // The last validatePage() found nothing wrong but, perhaps, the folder: the one thing that
+    // can come right outside the page.
+    bool entriesValid() const { return m_entriesValid; }
 
 signals:
     void emitConsoleMessage(QString msg);
@@ -84,4 +87,5 @@ private:
     QRegularExpressionValidator *m_titleValidator = nullptr;
     QStringList m_errors;
     bool m_editMode = false;
+    bool m_entriesValid = false;
 };

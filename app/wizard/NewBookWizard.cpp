@@ -10,6 +10,7 @@
 #include "platform/Logger.h"
 
 #include <QAbstractButton>
+#include <QEvent>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QSettings>
@@ -80,8 +81,19 @@ void NewBookWizard::handleCompleteChanged()
     QWizardPage *page = currentPage();
     if (!page)
         return;
-    const bool valid = page->validatePage();
+    bool valid = page->validatePage();
+    // A folder refused now may be made or emptied outside the wizard: the button stays usable
+    // and checks the folder again when pressed.
+    if (!valid && page == m_metaDataPage)
+        valid = m_metaDataPage->entriesValid();
     button(page->isCommitPage() ? FinishButton : NextButton)->setEnabled(valid);
+}
+
+bool NewBookWizard::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        handleCompleteChanged();
+    return QWizard::event(event);
 }
 
 void NewBookWizard::accept()

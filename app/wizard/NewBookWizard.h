@@ -33,6 +33,11 @@ public slots:
     // The current page validates itself; Next, or Finish on the commit page, follows it.
     void handleCompleteChanged();
 
+protected:
+    // Coming back to the wizard checks the current page again: the folder may have been made
+    // or emptied meanwhile.
+    bool event(QEvent *event) override;
+
 private:
     PanelSelectionPage *m_panelSelectionPage = nullptr;
     MetaDataPage *m_metaDataPage = nullptr;

@@ -14,9 +14,11 @@ const int kOpaque = 255;
 } // namespace
 
 PaneDetectionSettingsDialog::PaneDetectionSettingsDialog(Vellor::Comic::PaneDetectionParams pageParams,
-                                                         const QImage &pageImage, QWidget *parent)
+                                                         const QImage &pageImage, QWidget *parent,
+                                                         int pageIndex)
     : QDialog(parent, Qt::WindowTitleHint | Qt::WindowSystemMenuHint)
     , ui(new Ui::PaneDetectionSettingsDialog)
+    , pageVariantIndex(pageIndex)
 {
     ui->setupUi(this);
     setWindowTitle(kProductName);
@@ -57,7 +59,8 @@ void PaneDetectionSettingsDialog::setUp()
 void PaneDetectionSettingsDialog::loadPreviewImage()
 {
     if (book && book->pageCount() > 0) {
-        previewPageIndex = ui->spnPageNum->value();
+        // The page box gets its range only after the first image: it starts on the first page.
+        previewPageIndex = qBound(0, ui->spnPageNum->value() - 1, book->pageCount() - 1);
         if (Vellor::Page *page = book->page(previewPageIndex))
             previewImage = ImageUtils::loadImage(page->getImagePath());
     }
@@ -80,11 +83,18 @@ void PaneDetectionSettingsDialog::initControls()
     ui->chkOverlappingRects->setChecked(params.overlappingRects);
     ui->chkOVerrideBookSetting->setChecked(params.overrideBookSetting);
 
+    // Pages are numbered from 1 here, as in the page tool bar.
     const bool bookVariant = book != nullptr;
     ui->lblPageNum->setEnabled(bookVariant);
     ui->spnPageNum->setEnabled(bookVariant);
-    if (bookVariant)
-        ui->spnPageNum->setRange(0, qMax(0, book->pageCount() - 1));
+    if (bookVariant) {
+        ui->spnPageNum->setRange(1, qMax(1, book->pageCount()));
+    } else if (pageVariantIndex >= 0) {
+        ui->spnPageNum->setRange(pageVariantIndex + 1, pageVariantIndex + 1);
+    } else {
+        ui->lblPageNum->hide();
+        ui->spnPageNum->hide();
+    }
 
     connect(ui->hsliderBgColor, &QSlider::valueChanged, this, &PaneDetectionSettingsDialog::updateBgColorLabel);
     for (QSpinBox *margin : {ui->spnLeftMargin, ui->spnRightMargin, ui->spnTopMargin, ui->spnBottomMargin})
@@ -106,7 +116,7 @@ void PaneDetectionSettingsDialog::updateBgColorLabel(int value)
 
 void PaneDetectionSettingsDialog::updatePreview(int)
 {
-    if (book && ui->spnPageNum->value() != previewPageIndex)
+    if (book && ui->spnPageNum->value() - 1 != previewPageIndex)
         loadPreviewImage();
     if (previewImage.isNull() || imageWidth <= 0 || imageHeight <= 0)
         return;

@@ -16,8 +16,9 @@ class PaneDetectionSettingsDialog : public QDialog
     Q_OBJECT
 
 public:
+    // pageIndex: the page's place in the book, shown as its number; -1 shows none.
     PaneDetectionSettingsDialog(Vellor::Comic::PaneDetectionParams params, const QImage &pageImage,
-                                QWidget *parent = nullptr);
+                                QWidget *parent = nullptr, int pageIndex = -1);
     PaneDetectionSettingsDialog(Vellor::ComicBook *book, QWidget *parent = nullptr);
     ~PaneDetectionSettingsDialog() override;
 
@@ -45,4 +46,5 @@ private:
     QImage previewImage;
     Vellor::ComicBook *book = nullptr;
     int previewPageIndex = 0;
+    int pageVariantIndex = -1;
 };

@@ -226,18 +226,18 @@ void TestAddCustomPages::twoImagesOpenTheImporterOnceEachAndCountFromZeroEach()
 
 void TestAddCustomPages::aCancelledImporterAddsNothingAndTheRunGoesOn()
 {
-    QVERIFY(PageSources::writeGradientPng(file("skipped.png"), QSize(200, 300)));
-    QVERIFY(PageSources::writeGradientPng(file("kept.png"), QSize(200, 300)));
+    QVERIFY(PageSources::writeGradientPng(file("first-skipped.png"), QSize(200, 300)));
+    QVERIFY(PageSources::writeGradientPng(file("second-kept.png"), QSize(200, 300)));
     QList<ImporterRun> runs;
     PxTest::ModalAnswerer answerer;
-    answerer.queue(PageSources::chooseFiles({file("skipped.png"), file("kept.png")}));
+    answerer.queue(PageSources::chooseFiles({file("first-skipped.png"), file("second-kept.png")}));
     answerer.queue(useImporter({}, &runs, true));
     answerer.queue(useImporter({{}}, &runs));
     addCustomPages();
 
     QCOMPARE(runs.size(), 2);
     QCOMPARE(book()->pageCount(), 2);
-    QCOMPARE(QFileInfo(pagesFrom(1).first()->getImagePath()).fileName(), QStringLiteral("kept0.png"));
+    QCOMPARE(QFileInfo(pagesFrom(1).first()->getImagePath()).fileName(), QStringLiteral("second-kept0.png"));
 }
 
 void TestAddCustomPages::aPdfOpensTheImporterOnceAndItsPagesCountOnAcrossItsImages()

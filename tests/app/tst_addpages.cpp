@@ -16,6 +16,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QImage>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QMainWindow>
@@ -26,6 +27,8 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
+
+#include <climits>
 
 namespace {
 
@@ -42,6 +45,76 @@ QStringList pageImages(const Vellor::FixedLayoutBook *book)
     return images;
 }
 
+bool allPagesScaled(const Vellor::FixedLayoutBook *book)
+{
+    for (int i = 0; i < book->pageCount(); ++i) {
+        if (book->page(i)->isScaling())
+            return false;
+    }
+    return true;
+}
+
+// Source files whose every page has a colour of its own, so each added page tells where it came
+// from: "name" for an image, "name#2" for the second page of a PDF (two pages) or TIFF (three).
+class LabelledSources
+{
+public:
+    bool write(const QString &folder, const QStringList &names)
+    {
+        for (const QString &name : names) {
+            const QString path = folder + QLatin1Char('/') + name;
+            const QString suffix = QFileInfo(name).suffix().toLower();
+            const int pages = suffix == QLatin1String("pdf") ? 2 : suffix.startsWith(QLatin1String("tif")) ? 3 : 1;
+            QList<QColor> colours;
+            for (int page = 1; page <= pages; ++page) {
+                colours << QColor::fromHsv(m_labels.size() * 37 % 360, 255, 255 - m_labels.size() * 8);
+                m_labels << (pages == 1 ? name : name + QLatin1Char('#') + QString::number(page));
+                m_colours << colours.last();
+            }
+            bool written = false;
+            if (suffix == QLatin1String("pdf"))
+                written = writePdf(path, colours);
+            else if (pages == 3)
+                written = writeTiff(path, colours);
+            else {
+                QImage image(120, 160, QImage::Format_RGB32);
+                image.fill(colours.first());
+                written = image.save(path);
+            }
+            if (!written)
+                return false;
+        }
+        return true;
+    }
+
+    // The source of each page, told by the colour nearest to the middle of its image.
+    QStringList labels(const Vellor::FixedLayoutBook *book) const
+    {
+        QStringList labels;
+        for (int i = 0; i < book->pageCount(); ++i) {
+            const QImage image(book->page(i)->getImagePath());
+            const QColor middle = image.pixelColor(image.width() / 2, image.height() / 2);
+            int nearest = -1;
+            int best = INT_MAX;
+            for (int c = 0; c < m_colours.size(); ++c) {
+                const int dr = middle.red() - m_colours[c].red();
+                const int dg = middle.green() - m_colours[c].green();
+                const int db = middle.blue() - m_colours[c].blue();
+                if (dr * dr + dg * dg + db * db < best) {
+                    best = dr * dr + dg * dg + db * db;
+                    nearest = c;
+                }
+            }
+            labels << (nearest < 0 ? QString() : m_labels[nearest]);
+        }
+        return labels;
+    }
+
+private:
+    QStringList m_labels;
+    QList<QColor> m_colours;
+};
+
 } // namespace
 
 class TestAddPages : public QObject
@@ -56,6 +129,9 @@ private slots:
     void withoutSelectionPagesGoToTheEnd();
     void emptyBookAsksForPagesAndCongratulatesOncePerBookType();
     void aFileThatCannotBeConvertedIsReportedAndAddsNothing();
+    void chosenFilesAreAddedInNumberAwareNameOrder_data();
+    void chosenFilesAreAddedInNumberAwareNameOrder();
+    void filesHandedOverKeepTheCallersOrder();
 
 private:
     void open(const QString &opfPath);
@@ -103,21 +179,21 @@ void TestAddPages::imagesPdfAndTiffBecomePagesAfterTheSelectionAndSurviveASave()
 {
     const QString files = m_dir->filePath("files");
     QDir().mkpath(files);
-    QVERIFY(writePng(files + "/cover.png", Qt::red));
-    QVERIFY(writePdf(files + "/chapter.pdf", {Qt::green, Qt::blue, Qt::yellow}));
-    QVERIFY(writeTiff(files + "/scan.tif", {Qt::cyan, Qt::magenta}));
+    QVERIFY(writePng(files + "/a-cover.png", Qt::red));
+    QVERIFY(writePdf(files + "/b-chapter.pdf", {Qt::green, Qt::blue, Qt::yellow}));
+    QVERIFY(writeTiff(files + "/c-scan.tif", {Qt::cyan, Qt::magenta}));
     open(PagedBooks::writeComic(m_dir->filePath("book"), 2));
     m_dock->tree()->setCurrentItem(m_dock->tree()->topLevelItem(0)->child(0), 0, QItemSelectionModel::ClearAndSelect);
 
     PxTest::ModalAnswerer answerer;
-    answerer.queue(chooseFiles({files + "/cover.png", files + "/chapter.pdf", files + "/scan.tif"}));
+    answerer.queue(chooseFiles({files + "/a-cover.png", files + "/b-chapter.pdf", files + "/c-scan.tif"}));
     addPages()->trigger();
 
     QCOMPARE(book()->pageCount(), 8);
     QCOMPARE(QFileInfo(book()->page(0)->getFilePath()).completeBaseName(), QStringLiteral("p1"));
     QCOMPARE(QFileInfo(book()->page(7)->getFilePath()).completeBaseName(), QStringLiteral("p2"));
     const QStringList images = pageImages(book()).mid(1, 6);
-    QCOMPARE(images.first(), QStringLiteral("cover"));
+    QCOMPARE(images.first(), QStringLiteral("a-cover"));
     for (int i = 1; i <= 3; ++i)
         QVERIFY2(images[i].endsWith(QLatin1String("chapter")), qPrintable(images[i]));
     for (int i = 4; i <= 5; ++i)
@@ -225,6 +301,66 @@ void TestAddPages::aFileThatCannotBeConvertedIsReportedAndAddsNothing()
     QVERIFY2(messages.contains(QStringLiteral("Error importing PDF %1").arg(files + "/broken.PDF")),
              qPrintable(messages.join('\n')));
     QVERIFY(shown.count() >= 1);
+}
+
+void TestAddPages::chosenFilesAreAddedInNumberAwareNameOrder_data()
+{
+    // What the file dialog hands over (plain text order), and the pages that must come of it.
+    QTest::addColumn<QStringList>("chosen");
+    QTest::addColumn<QStringList>("pages");
+    QTest::newRow("numbered scans")
+        << QStringList{"page1.png", "page10.png", "page2.png", "page21.png", "page3.png"}
+        << QStringList{"page1.png", "page2.png", "page3.png", "page10.png", "page21.png"};
+    QTest::newRow("names without numbers, every kind")
+        << QStringList{"a.jpg", "b.pdf", "c.png"}
+        << QStringList{"a.jpg", "b.pdf#1", "b.pdf#2", "c.png"};
+    QTest::newRow("the pages of a TIFF keep theirs")
+        << QStringList{"scan10.tif", "scan9.png"}
+        << QStringList{"scan9.png", "scan10.tif#1", "scan10.tif#2", "scan10.tif#3"};
+    QTest::newRow("capitals count as small letters")
+        << QStringList{"B2.png", "a.png", "b10.png"}
+        << QStringList{"a.png", "B2.png", "b10.png"};
+}
+
+void TestAddPages::chosenFilesAreAddedInNumberAwareNameOrder()
+{
+    QFETCH(QStringList, chosen);
+    QFETCH(QStringList, pages);
+    const QString files = m_dir->filePath("files");
+    QDir().mkpath(files);
+    LabelledSources sources;
+    QVERIFY(sources.write(files, chosen));
+    // A book with a page already: an empty one would ask for pages by itself.
+    open(PagedBooks::writeComic(m_dir->filePath("book"), 1));
+    m_dock->tree()->clearSelection();
+    QStringList chosenPaths;
+    for (const QString &name : chosen)
+        chosenPaths << files + QLatin1Char('/') + name;
+
+    PxTest::ModalAnswerer answerer;
+    answerer.queue(chooseFiles(chosenPaths));
+    QTest::mouseClick(m_dock->findChild<QToolButton *>(QStringLiteral("tbAddPageButton")), Qt::LeftButton,
+                      Qt::NoModifier, QPoint(10, 10));
+    QTRY_VERIFY_WITH_TIMEOUT(allPagesScaled(book()), 20000);
+    QCOMPARE(sources.labels(book()).mid(1).join(QLatin1Char(' ')), pages.join(QLatin1Char(' ')));
+}
+
+void TestAddPages::filesHandedOverKeepTheCallersOrder()
+{
+    const QString files = m_dir->filePath("files");
+    QDir().mkpath(files);
+    const QStringList names{"page10.png", "page2.png", "b.pdf", "page1.png"};
+    LabelledSources sources;
+    QVERIFY(sources.write(files, names));
+    open(PagedBooks::writeComic(m_dir->filePath("book"), 1));
+    m_dock->tree()->clearSelection();
+    QStringList handedOver;
+    for (const QString &name : names)
+        handedOver << files + QLatin1Char('/') + name;
+    QVERIFY(QMetaObject::invokeMethod(m_dock, "addFixedLayoutBookPages", Qt::DirectConnection, Q_ARG(bool, false),
+                                      Q_ARG(QStringList *, &handedOver)));
+    QTRY_VERIFY_WITH_TIMEOUT(allPagesScaled(book()), 20000);
+    QCOMPARE(sources.labels(book()).mid(1), QStringList({"page10.png", "page2.png", "b.pdf#1", "b.pdf#2", "page1.png"}));
 }
 
 QTEST_MAIN(TestAddPages)

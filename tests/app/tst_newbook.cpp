@@ -110,6 +110,7 @@ private slots:
     void newBookCreatesTheBookInTheEmptyFolderAndOpensIt_data();
     void newBookCreatesTheBookInTheEmptyFolderAndOpensIt();
     void aBookFollowingItsTitleLandsInTheDocumentsFolder();
+    void aHomeWithoutDocumentsGetsItWithTheBook();
     void cancelledWizardCreatesNoBook();
     void aCoverThatVanishesIsReportedAndTheBookIsMadeAllTheSame();
     void newBookFirstClosesTheOpenBookWithTheSaveQuestion();
@@ -199,11 +200,11 @@ void TestNewBook::newBookCreatesTheBookInTheEmptyFolderAndOpensIt()
     choice.folder = folder.path();
     choice.verticalMovement = vertical;
 
-    // Pages for the empty book: an image, a three-page PDF and a two-page TIFF.
+    // Pages for the empty book, in name order: an image, a three-page PDF and a two-page TIFF.
     const QString sources = m_dir->filePath("sources");
     QVERIFY(QDir().mkpath(sources));
     QVERIFY(PageSources::writePng(sources + "/opening.png", Qt::red));
-    QVERIFY(PageSources::writePdf(sources + "/chapter.pdf", {Qt::green, Qt::blue, Qt::yellow}));
+    QVERIFY(PageSources::writePdf(sources + "/part.pdf", {Qt::green, Qt::blue, Qt::yellow}));
     QVERIFY(PageSources::writeTiff(sources + "/scan.tif", {Qt::cyan, Qt::magenta}));
 
     QSignalSpy loaded(controller(), &BookController::bookLoaded);
@@ -213,7 +214,7 @@ void TestNewBook::newBookCreatesTheBookInTheEmptyFolderAndOpensIt()
         QVERIFY(driver.button(QWizard::FinishButton)->isEnabled());
         driver.press(QWizard::FinishButton);
     }));
-    answerer.queue(PageSources::chooseFiles({sources + "/opening.png", sources + "/chapter.pdf", sources + "/scan.tif"}));
+    answerer.queue(PageSources::chooseFiles({sources + "/opening.png", sources + "/part.pdf", sources + "/scan.tif"}));
     QString congratulation;
     answerer.queue([&congratulation](QWidget *dialog) {
         if (!dialog->findChild<QCheckBox *>(QStringLiteral("isDontShow")))
@@ -258,7 +259,7 @@ void TestNewBook::newBookCreatesTheBookInTheEmptyFolderAndOpensIt()
     const QStringList images = pageImages(book);
     QCOMPARE(images.first(), QStringLiteral("opening"));
     for (int i = 1; i <= 3; ++i)
-        QVERIFY2(images[i].endsWith("chapter"), qPrintable(images[i]));
+        QVERIFY2(images[i].endsWith("part"), qPrintable(images[i]));
     for (int i = 4; i <= 5; ++i)
         QVERIFY2(images[i].endsWith("scan"), qPrintable(images[i]));
     for (int i = 0; i < book->pageCount(); ++i) {
@@ -314,6 +315,41 @@ void TestNewBook::aBookFollowingItsTitleLandsInTheDocumentsFolder()
     QCOMPARE(controller()->book()->bookDirectory(), QDir(documents).filePath("Nordlicht"));
     QVERIFY(QFileInfo(QDir(documents).filePath("Nordlicht/html")).isDir());
     QCOMPARE(QSettings().value("comics.new.directory").toString(), documents);
+}
+
+void TestNewBook::aHomeWithoutDocumentsGetsItWithTheBook()
+{
+    QTemporaryDir bareHome;
+    const QByteArray home = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(bareHome.path()));
+    const QString documents = bareHome.filePath("Documents");
+    QCOMPARE(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), documents);
+    QString status;
+    bool finishEnabled = false;
+    PxTest::ModalAnswerer answerer;
+    answerer.queue(runWizard([&](WizardDriver &driver) {
+        NewBookChoice choice;
+        choice.language = "English";
+        choice.title = "Tidewater";
+        choice.author = "R. Hale";
+        choice.cover = writeCover("tidewater.png", QSize(800, 1280));
+        driver.fill(choice);
+        status = driver.child<QLabel>("lblStatus")->text();
+        finishEnabled = driver.button(QWizard::FinishButton)->isEnabled();
+        driver.press(QWizard::FinishButton);
+        if (driver.button(QWizard::FinishButton)->isVisible())
+            driver.cancel("Yes");
+    }));
+    answerer.queue(addNoPages);
+    action("actionNewComic")->trigger();
+    qputenv("HOME", home);
+
+    QCOMPARE(status, QString());
+    QVERIFY(finishEnabled);
+    QVERIFY(controller()->book());
+    QCOMPARE(controller()->book()->bookDirectory(), QDir(documents).filePath("Tidewater"));
+    QVERIFY(QFileInfo(QDir(documents).filePath("Tidewater/html")).isDir());
+    QVERIFY(QFileInfo::exists(controller()->book()->opfPath()));
 }
 
 void TestNewBook::cancelledWizardCreatesNoBook()

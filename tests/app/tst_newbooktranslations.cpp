@@ -11,6 +11,7 @@
 #include "app/wizard/PanelSelectionPage.h"
 #include "book/LocalizationUtils.h"
 #include "import/dialogs/ComicImporterDialog.h"
+#include "tests/support/CutTexts.h"
 #include "tests/support/ModalAnswerer.h"
 #include "tests/support/SettingsSandbox.h"
 #include "web/core/LXQWebView.h"
@@ -33,6 +34,8 @@
 #include <QWebPage>
 #include <QXmlStreamReader>
 #include <QtTest>
+
+using PxTest::cutTexts;
 
 namespace {
 
@@ -133,38 +136,6 @@ bool chooseLanguage(const QString &code)
         }
     }
     return false;
-}
-
-// A text cut short or run out of its form: a one-line widget narrower than its text needs, or
-// any text widget outside the form.
-QStringList cutTexts(QWidget *form)
-{
-    QStringList cut;
-    for (QWidget *widget : form->findChildren<QWidget *>()) {
-        if (!widget->isVisibleTo(form))
-            continue;
-        QString text;
-        bool wraps = false;
-        if (auto *label = qobject_cast<QLabel *>(widget)) {
-            text = label->text();
-            wraps = label->wordWrap();
-        } else if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
-            text = button->text();
-        } else {
-            continue;
-        }
-        if (text.isEmpty())
-            continue;
-        const QRect area(widget->mapTo(form, QPoint(0, 0)), widget->size());
-        // Push buttons may be drawn smaller than their frame wants ("?"), not than their text.
-        const bool pushed = qobject_cast<QPushButton *>(widget) != nullptr;
-        const int needed = pushed ? widget->fontMetrics().horizontalAdvance(QString(text).remove('&'))
-                                  : widget->minimumSizeHint().width();
-        const bool narrow = !wraps && widget->width() < needed;
-        if (narrow || !form->rect().contains(area))
-            cut << QStringLiteral("%1 \"%2\"").arg(widget->objectName(), text);
-    }
-    return cut;
 }
 
 } // namespace

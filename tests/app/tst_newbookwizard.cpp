@@ -47,6 +47,8 @@ private slots:
     void continueWaitsForALanguage();
     void theArrowFollowsTheCurrentStep();
     void finishWaitsForEveryRequiredEntry();
+    void theFolderIsCheckedAfreshAtEachFinish_data();
+    void theFolderIsCheckedAfreshAtEachFinish();
     void cancelAsksFirst_data();
     void cancelAsksFirst();
     void finishFillsTheRecord_data();
@@ -198,11 +200,65 @@ void TestNewBookWizard::finishWaitsForEveryRequiredEntry()
     QVERIFY(!finish->isEnabled());
     m_driver->type("txtAuthor", choice.author);
     QVERIFY(finish->isEnabled());
-    // A folder that already holds something is refused.
+    // A folder that already holds something is refused; Finish stays usable, since the folder
+    // can be emptied outside the wizard, but a press checks it and stays.
     QVERIFY(QDir(m_dir->path()).mkpath("book/left-over"));
     m_driver->type("txtTitle", "Harbour Light");
-    QVERIFY(!finish->isEnabled());
     QVERIFY(metaDataStatus()->text().contains("The folder specified is not empty!"));
+    QVERIFY(finish->isEnabled());
+    m_driver->press(QWizard::FinishButton);
+    QVERIFY(m_wizard->isVisible());
+    QVERIFY(metaDataStatus()->text().contains("The folder specified is not empty!"));
+}
+
+void TestNewBookWizard::theFolderIsCheckedAfreshAtEachFinish_data()
+{
+    // The folder typed, what was wrong with it, what puts it right outside the wizard, and
+    // whether the user then comes back to the wizard from another window before Finish.
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("problem");
+    QTest::addColumn<QString>("cure");
+    QTest::addColumn<bool>("comeBack");
+    QTest::newRow("parent made, then Finish") << "later/book" << "later should exist" << "make later" << false;
+    QTest::newRow("parent made, back to the wizard") << "later/book" << "later should exist" << "make later" << true;
+    QTest::newRow("folder emptied, then Finish")
+        << "book" << "The folder specified is not empty!" << "empty book" << false;
+    QTest::newRow("folder emptied, back to the wizard")
+        << "book" << "The folder specified is not empty!" << "empty book" << true;
+}
+
+void TestNewBookWizard::theFolderIsCheckedAfreshAtEachFinish()
+{
+    QFETCH(QString, folder);
+    QFETCH(QString, problem);
+    QFETCH(QString, cure);
+    QFETCH(bool, comeBack);
+    QVERIFY(QDir(m_dir->path()).mkpath("book/left-over"));
+    NewBookChoice choice = validChoice("English");
+    choice.folder = m_dir->filePath(folder);
+    m_driver->fill(choice);
+    QVERIFY2(metaDataStatus()->text().contains(problem), qPrintable(metaDataStatus()->text()));
+    m_driver->press(QWizard::FinishButton);
+    QVERIFY(m_wizard->isVisible());
+    QVERIFY(metaDataStatus()->text().contains(problem));
+
+    if (cure == QLatin1String("make later"))
+        QVERIFY(QDir(m_dir->path()).mkpath("later"));
+    else
+        QVERIFY(QDir(m_dir->filePath("book")).rmdir("left-over"));
+    if (comeBack) {
+        QWidget elsewhere;
+        elsewhere.show();
+        elsewhere.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+        m_wizard->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_wizard.get()));
+        QTRY_COMPARE(metaDataStatus()->text(), QString());
+    }
+    QVERIFY(m_driver->button(QWizard::FinishButton)->isEnabled());
+    m_driver->press(QWizard::FinishButton);
+    QCOMPARE(m_wizard->result(), int(QDialog::Accepted));
+    QCOMPARE(m_wizard->bookMetadata().bookDirectory(), m_dir->filePath(folder));
 }
 
 void TestNewBookWizard::cancelAsksFirst_data()

@@ -533,7 +533,7 @@ void ComicDesignView::showDetectPaneSettings()
         return;
     const QImage image = ImageUtils::loadImage(m_page->getImagePath());
     logger()->info(QStringLiteral("Pane detection settings launched"));
-    PaneDetectionSettingsDialog dialog(m_page->getPaneDetectionParams(), image, nullptr);
+    PaneDetectionSettingsDialog dialog(m_page->getPaneDetectionParams(), image, nullptr, m_page->getPageIndex());
     dialog.setWindowTitle(kProductName);
     dialog.setWindowFlags(dialog.windowFlags() & ~Qt::WindowContextHelpButtonHint);
     if (dialog.exec() == QDialog::Accepted) {

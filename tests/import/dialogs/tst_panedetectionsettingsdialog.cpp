@@ -144,12 +144,13 @@ private slots:
         PaneDetectionSettingsDialog dialog(&book);
         auto *pageNumber = child<QSpinBox>(dialog, "spnPageNum");
         QVERIFY(pageNumber->isEnabled());
-        QCOMPARE(pageNumber->maximum(), 3);
+        QCOMPARE(pageNumber->minimum(), 1);
+        QCOMPARE(pageNumber->maximum(), 4);
         QVERIFY(child<QCheckBox>(dialog, "chkOVerrideBookSetting")->isHidden());
         QVERIFY(!child<QCheckBox>(dialog, "chkOVerrideBookSetting")->isEnabled());
         auto *label = child<QLabel>(dialog, "lblComicImage");
         const QImage first = label->pixmap(Qt::ReturnByValue).toImage();
-        pageNumber->setValue(3);
+        pageNumber->setValue(4);
         const QImage fourth = label->pixmap(Qt::ReturnByValue).toImage();
         QVERIFY(first != fourth);
         const QImage expected = imageOf(sizes[3]).scaled(300, 360, Qt::IgnoreAspectRatio, Qt::FastTransformation)
