@@ -47,8 +47,9 @@ const QStringList kSources = {"app/wizard/MetaDataPage.cpp",          "app/wizar
                               "import/dialogs/ComicImporterDialog.ui", "web/dialogs/HelpDialog.cpp",
                               "web/dialogs/HelpDialog.ui",            "app/docks/BookManagerDock.h",
                               "app/docks/BookManagerDockPages.cpp"};
-const QStringList kContexts = {"NewBookWizard", "PanelSelectionPage", "MetaDataPage",        "SideBarWidget",
-                               "BookMetadataDialog", "ComicImporterDialog", "HelpDialog", "BookManagerDock"};
+// SideBarWidget and HelpDialog show only texts set by their callers.
+const QStringList kContexts = {"NewBookWizard",      "PanelSelectionPage",  "MetaDataPage",
+                               "BookMetadataDialog", "ComicImporterDialog", "BookManagerDock"};
 // Other files translate more of this context than adding pages does.
 const QString kSharedContext = QStringLiteral("BookManagerDock");
 
