@@ -401,6 +401,7 @@ void BookManagerDock::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
+        m_pageSettingsMenu->setTitle(tr("Page Settings"));
         if (m_book)
             updateHeaderLabels();
     }

@@ -98,6 +98,10 @@
         <source>Could not open Book %1.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>OPF Files (*.opf *.epub *.zeno)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>BookManagerDock</name>
@@ -1085,6 +1089,10 @@
         <source>Creator : %1 
 
  &lt;&lt;Incase of reporting an issue, Please add steps on how to reproduce them. Attaching Logs [ found @ %2] and screenshots would be alot helpful.&gt;&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font Files (*.ttf *.otf);;All Files (*)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
