@@ -1035,14 +1035,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Vellor Ember</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Vellor Moonslate</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Ctrl+R</source>
         <extracomment>Keyboard shortcut in Qt&apos;s portable form: key names stay in English (Ctrl, Shift, Alt)</extracomment>
         <translation type="unfinished"></translation>

@@ -12,6 +12,8 @@
 #include "tests/support/SettingsSandbox.h"
 
 #include <QAction>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QMenu>
 #include <QProcess>
 #include <QStandardPaths>
@@ -86,6 +88,7 @@ private slots:
     void cleanupTestCase();
 
     void menuListsTheLoadableTranslationsByTheirOwnNames();
+    void qtsOwnTextsSpeakTheChosenLanguage();
     void pickingALanguageSwitchesTheWholeWindowAndIsKept();
     void aTranslationWithoutANameStillSwitches();
     void aChangedSystemLocaleLoadsItsTranslationAndKeepsTheChoice();
@@ -142,6 +145,20 @@ void TestUiLanguage::menuListsTheLoadableTranslationsByTheirOwnNames()
     QCOMPARE(menuTitle("menuFile"), QStringLiteral("&Datei"));
 }
 
+// Qt's translations come from the system (qttranslations5-l10n), beside the program's own.
+void TestUiLanguage::qtsOwnTextsSpeakTheChosenLanguage()
+{
+    const auto cancelText = [] {
+        QDialogButtonBox box(QDialogButtonBox::Cancel | QDialogButtonBox::Save);
+        return box.button(QDialogButtonBox::Cancel)->text() + QLatin1Char('|') + box.button(QDialogButtonBox::Save)->text();
+    };
+    QCOMPARE(cancelText(), QStringLiteral("Abbrechen|Speichern"));
+    languageMenu()->actions().at(1)->trigger();
+    QCOMPARE(cancelText(), QStringLiteral("Annuler|Enregistrer"));
+    languageMenu()->actions().at(0)->trigger();
+    QCOMPARE(cancelText(), QStringLiteral("Abbrechen|Speichern"));
+}
+
 void TestUiLanguage::pickingALanguageSwitchesTheWholeWindowAndIsKept()
 {
     languageMenu()->actions().at(1)->trigger();
@@ -168,6 +185,7 @@ void TestUiLanguage::aChangedSystemLocaleLoadsItsTranslationAndKeepsTheChoice()
     QCoreApplication::sendEvent(window(), &change);
     // The system's locale here has no translation: the source texts.
     QCOMPARE(menuTitle("menuFile"), QStringLiteral("&File"));
+    QCOMPARE(QDialogButtonBox(QDialogButtonBox::Cancel).button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Cancel"));
     QCOMPARE(LocalizationUtils::locale(), QStringLiteral("nl"));
     QVERIFY(languageMenu()->actions().at(2)->isChecked());
 }
