@@ -16,6 +16,7 @@
 #include "book/Page.h"
 #include "platform/Logger.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCursor>
 #include <QEvent>
@@ -26,6 +27,9 @@
 namespace {
 
 PX_LOGGER("BookManagerDock")
+
+// The form's minimum width of the dock's contents.
+const int kMinimumContentsWidth = 251;
 
 bool isComicOrManga(const Vellor::FixedLayoutBook *book)
 {
@@ -68,6 +72,7 @@ BookManagerDock::BookManagerDock(BookController *controller, QWidget *parent)
     m_bookMenu->addAction(ui->actionMetaDataSetting);
     ui->tbBookSettingButton->setMenu(m_bookMenu);
     ui->tbPageSettingButton->hide();
+    fitButtonTexts();
 
     connect(ui->actionDeletePage, &QAction::triggered, ui->tbDeletePageButton, [this] {
         emit ui->tbDeletePageButton->clicked();
@@ -289,6 +294,17 @@ void BookManagerDock::updateContextMenus()
         ui->actionSetDPS->setChecked(isDPS());
         ui->actionSetFacingPages->setChecked(isFacingPages());
     }
+    fitButtonTexts();
+}
+
+void BookManagerDock::fitButtonTexts()
+{
+    // The form's fixed minimum would let the dock squeeze the buttons below their texts.
+    // The new texts reach the layout only with its next request: measure afresh.
+    ui->horizontalLayout_2->invalidate();
+    ui->horizontalLayout->invalidate();
+    const int buttons = ui->horizontalLayout->minimumSize().width();
+    ui->dockBookManagerContents->setMinimumWidth(qMax(kMinimumContentsWidth, buttons));
 }
 
 QMenu *BookManagerDock::contextMenuAt(const QPoint &point)
@@ -402,6 +418,9 @@ void BookManagerDock::changeEvent(QEvent *event)
     if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
         m_pageSettingsMenu->setTitle(tr("Page Settings"));
+        fitButtonTexts();
+        if (auto *toc = findChild<QAction *>(QStringLiteral("actionTableOfContents")))
+            toc->setText(tr("Table of Contents"));
         if (m_book)
             updateHeaderLabels();
     }

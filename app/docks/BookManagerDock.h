@@ -98,6 +98,8 @@ private slots:
     void displayAddCustomPageDialog();
 
 private:
+    // The dock never gets narrower than its buttons' texts in the interface language.
+    void fitButtonTexts();
     void connectPairingCommands();
     void connectBookCommands();
     void updatePageToolbar();

@@ -456,6 +456,7 @@ void MainWindow::loadTranslation(const QString &code)
 void MainWindow::setUpLanguageMenu()
 {
     m_languageMenu = new QMenu(this);
+    m_languageMenu->setObjectName(QStringLiteral("menuLanguage"));
     m_languageMenu->setTitle(tr("Language"));
     m_languages = new QActionGroup(this);
     m_languages->setExclusive(true);

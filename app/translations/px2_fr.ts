@@ -654,6 +654,17 @@
     </message>
 </context>
 <context>
+    <name>ImageManager</name>
+    <message>
+        <source>Select an image and click on replace button to replace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ImageManagerDock</name>
     <message>
         <source>Images (*.%1)</source>
@@ -681,6 +692,14 @@
     </message>
     <message>
         <source>Image Manager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select an image and click on replace button to replace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace Image</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
