@@ -55,7 +55,8 @@ const QStringList kNames = {"Vellor Previewer", "Vellor Ember", "Vellor Moonslat
                             "TZ7", "HTML", "CSS", "OPF", "NCX", "EPUB", "TIFF", "PDF", "Zeno", "TOC", "px"};
 // Also no words of the language: file name patterns ("*.ttf", "divivarudodavav*"), the build's
 // revision, and folders.
-const QRegularExpression kNoWords(QStringLiteral("\\S*\\*\\S*|\\b[0-9a-f]{7,40}\\b|^/\\S*$"));
+const QRegularExpression kNoWords(
+    QStringLiteral("\\S*\\*\\S*|\\b[0-9a-f]{7,40}\\b|^/\\S*$|\\S+\\.(css|x?html|png|jpe?g|opf|ncx)\\b"));
 // The Language menu lists each language by its own name.
 const QString kLanguageMenu = QStringLiteral("menuLanguage > ");
 // Languages whose own words hold no Latin letters: a Latin word there is English.
@@ -370,6 +371,20 @@ void TestInterfaceTranslations::lookIntoTheBookCommands(const QString &code, Fin
     runDialogs(code, action(window(), "actionDetectAllPages"), false, findings);
     runDialogs(code, action(manager, "actionMetaDataSetting"), false, findings);
     runDialogs(code, action(manager, "actionTableOfContents"), true, findings);
+
+    // The style sheet editor of the comic view is window-modal and stays open until closed.
+    QAction *editCss = action(window(), "actionEditCSS");
+    if (editCss && editCss->isEnabled()) {
+        editCss->trigger();
+        QDialog *editor = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((editor = window()->findChild<QDialog *>(QStringLiteral("CSSEditingDialog")))
+                                     && editor->isVisible(),
+                                 kReadyTimeoutMs);
+        inspect(code, editor, QStringLiteral("CSSEditingDialog"), findings);
+        editor->reject();
+        QTRY_VERIFY(!window()->findChild<QDialog *>(QStringLiteral("CSSEditingDialog")));
+        QVERIFY(QTest::qWaitFor([this] { return designViewReady(); }, kReadyTimeoutMs));
+    }
 }
 
 int main(int argc, char **argv)
