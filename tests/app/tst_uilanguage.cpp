@@ -18,6 +18,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 using Vellor::Log::CaptureAppender;
@@ -89,6 +90,8 @@ private slots:
 
     void menuListsTheLoadableTranslationsByTheirOwnNames();
     void qtsOwnTextsSpeakTheChosenLanguage();
+    void qtsOwnTranslationIsFoundForEveryLanguage_data();
+    void qtsOwnTranslationIsFoundForEveryLanguage();
     void pickingALanguageSwitchesTheWholeWindowAndIsKept();
     void aTranslationWithoutANameStillSwitches();
     void aChangedSystemLocaleLoadsItsTranslationAndKeepsTheChoice();
@@ -157,6 +160,24 @@ void TestUiLanguage::qtsOwnTextsSpeakTheChosenLanguage()
     QCOMPARE(cancelText(), QStringLiteral("Annuler|Enregistrer"));
     languageMenu()->actions().at(0)->trigger();
     QCOMPARE(cancelText(), QStringLiteral("Abbrechen|Speichern"));
+}
+
+void TestUiLanguage::qtsOwnTranslationIsFoundForEveryLanguage_data()
+{
+    QTest::addColumn<QString>("code");
+    // Qt ships some languages only by region: Portuguese as pt_BR, Chinese as zh_CN.
+    for (const char *code : {"de", "es", "fr", "it", "ja", "nl", "pt", "ru", "zh", "de_DE"})
+        QTest::newRow(code) << QString::fromLatin1(code);
+}
+
+void TestUiLanguage::qtsOwnTranslationIsFoundForEveryLanguage()
+{
+    QFETCH(QString, code);
+    QTranslator translator;
+    QVERIFY(UiLanguage::loadQtTranslation(translator, code));
+    const QString cancel = translator.translate("QPlatformTheme", "Cancel");
+    QVERIFY(!cancel.isEmpty());
+    QVERIFY(cancel != QLatin1String("Cancel"));
 }
 
 void TestUiLanguage::pickingALanguageSwitchesTheWholeWindowAndIsKept()
