@@ -11,6 +11,7 @@ packages=(
   poppler-utils libtiff-tools
   fonts-dejavu-core fonts-noto-cjk fontconfig python3-fonttools
   clang libclang-rt-14-dev
+  qttranslations5-l10n
   xvfb tango-icon-theme
 )
 

@@ -83,8 +83,14 @@ void SettingsDialog::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
-        if (m_generalPage)
+        if (m_generalPage) {
             m_generalPage->setWindowTitle(QCoreApplication::translate("SettingsGeneral", "General"));
+            m_generalForm->retranslateUi(m_generalPage);
+            m_generalForm->previewerLocation->setLabel(tr("Vellor Previewer"));
+            m_generalForm->previewerLocation->setFilter(tr("Vellor Previewer (divivarudodavav*);;All Files (*)"));
+        }
+        if (m_currentCategory == kGeneralCategory)
+            ui->m_pageTitle->setText(tr("General"));
     }
     QDialog::changeEvent(event);
 }

@@ -16,6 +16,7 @@
 #include "book/Page.h"
 #include "platform/Logger.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCursor>
 #include <QEvent>
@@ -27,6 +28,9 @@
 namespace {
 
 PX_LOGGER("BookManagerDock")
+
+// The form's minimum width of the dock's contents.
+const int kMinimumContentsWidth = 251;
 
 bool isComicOrManga(const Vellor::FixedLayoutBook *book)
 {
@@ -417,6 +421,9 @@ void BookManagerDock::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
+        m_pageSettingsMenu->setTitle(tr("Page Settings"));
+        if (auto *toc = findChild<QAction *>(QStringLiteral("actionTableOfContents")))
+            toc->setText(tr("Table of Contents"));
         if (m_book)
             updateHeaderLabels();
         fitButtonRow();

@@ -23,13 +23,20 @@ const QString kPublishingPage = QStringLiteral("https://publishing.vellor.exampl
 
 PX_LOGGER("Vellor::DivivaRudodavav::DivivaRudodavavHelper")
 
-// Looked up before any translation is installed, so it always reads in this wording.
-const QString kNotFoundMessage =
-    QCoreApplication::translate("Vellor::DivivaRudodavav::DivivaRudodavavHelper",
-                                "Vellor Previewer is not found on your machine. Please visit ")
-    + QStringLiteral("<a href=\"%1\">%1 </a>").arg(kPublishingPage)
-    + QCoreApplication::translate("Vellor::DivivaRudodavav::DivivaRudodavavHelper",
-                                  ".<br /> If it is installed in another location, please specify it in the Preferences");
+const char kNotFoundStart[] = QT_TRANSLATE_NOOP("Vellor::DivivaRudodavav::DivivaRudodavavHelper",
+                                                "Vellor Previewer is not found on your machine. Please visit ");
+const char kNotFoundEnd[] = QT_TRANSLATE_NOOP(
+    "Vellor::DivivaRudodavav::DivivaRudodavavHelper",
+    ".<br /> If it is installed in another location, please specify it in the Preferences");
+
+// The user reads it in the interface language; the log keeps it in English.
+QString notFoundText(bool translated)
+{
+    const auto text = [translated](const char *source) {
+        return translated ? DivivaRudodavavHelper::tr(source) : QString::fromUtf8(source);
+    };
+    return text(kNotFoundStart) + QStringLiteral("<a href=\"%1\">%1 </a>").arg(kPublishingPage) + text(kNotFoundEnd);
+}
 
 } // namespace
 
@@ -37,7 +44,7 @@ DivivaRudodavavHelper::DivivaRudodavavHelper() = default;
 
 QString DivivaRudodavavHelper::notFoundMessage()
 {
-    return kNotFoundMessage;
+    return notFoundText(true);
 }
 
 QString DivivaRudodavavHelper::findPreviewer()
@@ -51,8 +58,8 @@ QString DivivaRudodavavHelper::findPreviewer()
 
 void DivivaRudodavavHelper::reportNotFound()
 {
-    emit showErrorDialog(kNotFoundMessage);
-    logger()->error(kNotFoundMessage);
+    emit showErrorDialog(notFoundMessage());
+    logger()->error(notFoundText(false));
 }
 
 void DivivaRudodavavHelper::openPreviewer(const QString &bookFile)

@@ -26,6 +26,12 @@ const qint64 kCopyChunk = 1 << 20;
 
 PX_LOGGER("VoravazizBuilder")
 
+// The outcome constants live in the book layer, which knows no translation contexts.
+const char *const kOutcomeTexts[] = {
+    QT_TRANSLATE_NOOP("Vellor::Voravaziz::VoravazizBuilder", "TZ7 Built Successfully."),
+    QT_TRANSLATE_NOOP("Vellor::Voravaziz::VoravazizBuilder", "Building TZ7 Failed."),
+};
+
 } // namespace
 
 VoravazizBuilder::VoravazizBuilder() = default;
@@ -40,6 +46,12 @@ void VoravazizBuilder::escapeBuildOutput(QString &text)
     text.replace(QLatin1Char('&'), QStringLiteral("&amp;"));
     text.replace(QLatin1Char('<'), QStringLiteral("&lt;"));
     text.replace(QLatin1Char('>'), QStringLiteral("&gt;"));
+}
+
+QString VoravazizBuilder::outcomeText(const QString &message)
+{
+    Q_UNUSED(kOutcomeTexts);
+    return tr(message.toUtf8().constData());
 }
 
 QString VoravazizBuilder::converterProgram()
@@ -177,7 +189,7 @@ void VoravazizBuilder::endBuild(bool built, const QString &reason)
     }
     logger()->debug(m_outputPath);
     emit buildOutputReady(QString());
-    emit buildOutputReady(built ? kBuildSucceededMessage : kBuildFailedMessage);
+    emit buildOutputReady(outcomeText(built ? kBuildSucceededMessage : kBuildFailedMessage));
     emit buildFinished();
 }
 
@@ -188,7 +200,7 @@ void VoravazizBuilder::failBeforeStart(const QString &reason)
     logger()->info(kBuildFailedMessage);
     QTimer::singleShot(0, this, [this] {
         emit buildOutputReady(QString());
-        emit buildOutputReady(kBuildFailedMessage);
+        emit buildOutputReady(outcomeText(kBuildFailedMessage));
         emit buildFinished();
     });
 }

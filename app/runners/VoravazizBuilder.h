@@ -38,6 +38,9 @@ public:
     // The arguments of a build, in the converter's order.
     static QStringList arguments(const QString &filePath, const QString &outputFileName, const QString &compressionType,
                                  bool verbose);
+    // A build outcome (kBuildSucceededMessage, kBuildFailedMessage) as the console shows it, in the
+    // interface language; the log keeps the English text.
+    static QString outcomeText(const QString &message);
 
 signals:
     void buildFinished();

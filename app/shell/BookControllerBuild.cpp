@@ -97,14 +97,14 @@ void BookController::buildBook(const QString &targetPath)
         emit consoleMessage(tr("The book's title does not give a file name in the book folder; change the title "
                                "and build again.")
                                 .toHtmlEscaped());
-        emit consoleMessage(kBuildFailedMessage);
+        emit consoleMessage(VoravazizBuilder::outcomeText(kBuildFailedMessage));
         return;
     }
     // The converter reads the files on disk: a book that could not be written is not built.
     if (!saveBook(true)) {
         emit forceShowConsole();
         emit consoleMessage(tr("The book could not be saved, so it was not built."));
-        emit consoleMessage(kBuildFailedMessage);
+        emit consoleMessage(VoravazizBuilder::outcomeText(kBuildFailedMessage));
         return;
     }
     // Findings are shown but never stop the build.

@@ -25,7 +25,6 @@
 namespace {
 
 const QString kLastOpenedKey = QStringLiteral("comics.lastopencomics");
-const QString kOpenFilter = QStringLiteral("OPF Files (*.opf *.epub *.zeno)");
 // Characters the converter cannot take in a book's file name.
 const QRegularExpression kSupportedBaseName(QStringLiteral("^[^*\"/\\\\:<>?|#]*$"));
 
@@ -41,7 +40,7 @@ void BookController::openBookAction(QString openedFile)
     const QString lastOpened = settings.value(kLastOpenedKey).toString();
     QString path = openedFile;
     if (path.isEmpty()) {
-        path = QFileDialog::getOpenFileName(nullptr, tr("Open Book"), lastOpened, kOpenFilter);
+        path = QFileDialog::getOpenFileName(nullptr, tr("Open Book"), lastOpened, tr("OPF Files (*.opf *.epub *.zeno)"));
         if (path.isEmpty())
             return;
     }

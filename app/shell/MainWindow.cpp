@@ -440,6 +440,7 @@ void MainWindow::setUpPreferences()
 void MainWindow::setUpTranslation()
 {
     loadTranslation(LocalizationUtils::locale());
+    QCoreApplication::installTranslator(&m_qtTranslator);
     QCoreApplication::installTranslator(&m_translator);
 }
 
@@ -448,11 +449,14 @@ void MainWindow::loadTranslation(const QString &code)
     logger()->info(QStringLiteral("Locale changed to %1").arg(code));
     // Nothing loaded leaves the source texts.
     m_translator.load(UiLanguage::translationPath(code));
+    if (!UiLanguage::loadQtTranslation(m_qtTranslator, code))
+        logger()->info(QStringLiteral("No translation of Qt's own texts for %1").arg(code));
 }
 
 void MainWindow::setUpLanguageMenu()
 {
     m_languageMenu = new QMenu(this);
+    m_languageMenu->setObjectName(QStringLiteral("menuLanguage"));
     m_languageMenu->setTitle(tr("Language"));
     m_languages = new QActionGroup(this);
     m_languages->setExclusive(true);

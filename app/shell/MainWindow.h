@@ -138,6 +138,8 @@ private:
     QMenu *m_languageMenu = nullptr;
     QActionGroup *m_languages = nullptr;
     QTranslator m_translator;
+    // Qt's own texts (standard buttons, file dialogs) in the same language.
+    QTranslator m_qtTranslator;
     SettingsDialog *m_preferences = nullptr;
     std::shared_ptr<Vellor::Log::RollingFileAppender> m_logAppender;
     BookController *m_bookController = nullptr;

@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 
 namespace {
@@ -24,6 +26,18 @@ QString UiLanguage::localeFolder()
 QString UiLanguage::translationPath(const QString &code)
 {
     return localeFolder() + QLatin1Char('/') + kFilePrefix + code;
+}
+
+bool UiLanguage::loadQtTranslation(QTranslator &translator, const QString &code)
+{
+    // The locale's full name finds the regional files Qt ships for some languages (pt_BR, zh_CN);
+    // the load shortens it at "_" for the others.
+    const QString name = QStringLiteral("qtbase_") + QLocale(code).name();
+    for (const QString &folder : {localeFolder(), QLibraryInfo::location(QLibraryInfo::TranslationsPath)}) {
+        if (translator.load(name, folder))
+            return true;
+    }
+    return false;
 }
 
 QString UiLanguage::codeOf(const QString &fileName)

@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 
+class QTranslator;
+
 class UiLanguage
 {
 public:
@@ -22,6 +24,9 @@ public:
     // The loadable translations in file-name order; a file that does not load is left out
     // with a warning.
     static QList<Entry> installed();
+    // Loads Qt's own translation for a language code ("de", "pt", "de_DE"): a "qtbase_*.qm"
+    // shipped in the locale folder, else the one Qt is installed with. False when none loads.
+    static bool loadQtTranslation(QTranslator &translator, const QString &code);
     // The text between the first underscore and the ".qm".
     static QString codeOf(const QString &fileName);
 

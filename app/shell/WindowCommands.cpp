@@ -96,7 +96,7 @@ QStringList WindowCommands::addEmbeddedFonts(QWidget *parent, Vellor::FixedLayou
     const QString folder = QSettings().value(QStringLiteral("images.directory")).toString();
     const QStringList files = QFileDialog::getOpenFileNames(
         parent, QCoreApplication::translate("MainWindow", "Add Embedded Font"), folder,
-        QStringLiteral("Font Files (*.ttf *.otf);;All Files (*)"));
+        QCoreApplication::translate("MainWindow", "Font Files (*.ttf *.otf);;All Files (*)"));
     QStringList added;
     for (const QString &file : files) {
         book->addFont(file);

@@ -2,6 +2,108 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl_NL">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>About Panelora</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From revision:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From revision: </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BookController</name>
+    <message>
+        <source>The book has been modified.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to save your changes?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The book could not be saved. Your changes are kept in the editor; check that the book folder %1 can be written and save again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export As TZ7</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ebooks (*.zeno)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Validation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Validating Book ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The book&apos;s title does not give a file name in the book folder; change the title and build again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The book could not be saved, so it was not built.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Wait.. Generating Book..</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cover image could not be scaled or copied!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Book</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opening %1 ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Annuleren</translation>
+    </message>
+    <message>
+        <source>Unsupported characters in path. Book may not get generated</source>
+        <translation type="unfinished">Niet-ondersteunde tekens in het pad. Het boek wordt mogelijk niet gemaakt</translation>
+    </message>
+    <message>
+        <source>Unknown book type. Do you want to open this book as a COMIC?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not open Book %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OPF Files (*.opf *.epub *.zeno)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>BookManagerDock</name>
     <message>
         <source>Add Pages</source>
@@ -39,6 +141,157 @@
         <source>Now start creating Vellor Panel View. You can create Panels by right clicking in design window</source>
         <translation>Maak nu Vellor Panel View. U maakt panelen door met de rechtermuisknop in het ontwerpvenster te klikken</translation>
     </message>
+    <message>
+        <source>Book Manager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Page</source>
+        <translation type="unfinished">Pagina verwijderen</translation>
+    </message>
+    <message>
+        <source>Ctrl+Backspace</source>
+        <extracomment>Keyboard shortcut in Qt&apos;s portable form: key names stay in English (Ctrl, Shift, Alt)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Book Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Book Setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page Setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Book</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>List View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Icon View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+I</source>
+        <extracomment>Keyboard shortcut in Qt&apos;s portable form: key names stay in English (Ctrl, Shift, Alt)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Custom Pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Blank Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+B</source>
+        <extracomment>Keyboard shortcut in Qt&apos;s portable form: key names stay in English (Ctrl, Shift, Alt)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MetaData</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MetaData Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+T</source>
+        <extracomment>Keyboard shortcut in Qt&apos;s portable form: key names stay in English (Ctrl, Shift, Alt)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Panel Detection Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Double Page Spread</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set DPS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Facing Pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Facing Pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set All Double Page Spread</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set All Facing Pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adding Pages...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Annuleren</translation>
+    </message>
+    <message>
+        <source>Table of Contents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cover image could not be copied!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table of contents page could not be copied!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table of Contents is not created by %1. This will override any changes you make. Do you want to continue ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BookMetadata</name>
+    <message>
+        <source>Comic Book</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Childrens Book</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Book</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>BookMetadataDialog</name>
@@ -57,6 +310,158 @@
     <message>
         <source>Metadata</source>
         <translation>Metagegevens</translation>
+    </message>
+</context>
+<context>
+    <name>CSSEditingDialog</name>
+    <message>
+        <source>CSS Editor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Annuleren</translation>
+    </message>
+</context>
+<context>
+    <name>ComicDesignView</name>
+    <message>
+        <source>Frame</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DetectPane</source>
+        <extracomment>Shown only where the tool bar has no room for the icon; the tool tip says what it does</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto Detect Panes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+D</source>
+        <extracomment>Keyboard shortcut in Qt&apos;s portable form: key names stay in English (Ctrl, Shift, Alt)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NextPane</source>
+        <extracomment>Shown only where the tool bar has no room for the icon; the tool tip says what it does</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next Panel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PreviousPane</source>
+        <extracomment>Shown only where the tool bar has no room for the icon; the tool tip says what it does</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous Panel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PaneDetectionSettings</source>
+        <extracomment>Shown only where the tool bar has no room for the icon; the tool tip says what it does</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Panel Detection Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+G</source>
+        <extracomment>Keyboard shortcut in Qt&apos;s portable form: key names stay in English (Ctrl, Shift, Alt)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SortPane</source>
+        <extracomment>Shown only where the tool bar has no room for the icon; the tool tip says what it does</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sort Panels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DragTapTarget</source>
+        <extracomment>Shown only where the tool bar has no room for the icon; the tool tip says what it does</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drag Tap Target</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PanelViewAutoAdjust</source>
+        <extracomment>Shown only where the tool bar has no room for the icon; the tool tip says what it does</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Panel View Auto Adjust</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show/Hide Properties</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Panel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Magnification Factor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Panel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit CSS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+H</source>
+        <extracomment>Keyboard shortcut in Qt&apos;s portable form: key names stay in English (Ctrl, Shift, Alt)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comic Toolbar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This page was not created using %1, so doing Panel Detection will lose all information except the image.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Panel detection has already been done on this page.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want discard all these?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Detecting Panels...</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -91,14 +496,304 @@
     </message>
 </context>
 <context>
-    <name>HelpDialog</name>
+    <name>ConsoleDock</name>
     <message>
-        <source>Dialog</source>
-        <translation>Dialoogvenster</translation>
+        <source>Console</source>
+        <translation type="unfinished">Console</translation>
+    </message>
+</context>
+<context>
+    <name>DeleteConfirmationBox</name>
+    <message>
+        <source>Delete Confirmation</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>about:blank</source>
-        <translation>about:blank</translation>
+        <source>Are you sure you want to remove ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete File Permanently</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DontShowAgainDialog</name>
+    <message>
+        <source>Don&apos;t show this again</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EPub</name>
+    <message>
+        <source>Unable to open container.xml</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OPF file NOT found in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EPubImporter</name>
+    <message>
+        <source>Unable to open epub file.%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files successfuly extracted to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FileBrowserTree</name>
+    <message>
+        <source>Book</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FileSelectWidget</name>
+    <message>
+        <source>Browse</source>
+        <translation type="unfinished">Bladeren</translation>
+    </message>
+</context>
+<context>
+    <name>FixedLayoutBookOPFValidator</name>
+    <message>
+        <source>Warning: %1 not found!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is set to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: %1 not found!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: Not a Fixed Layout Book</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FontManagerDockWidget</name>
+    <message>
+        <source>Font Manager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font face</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fallback Font</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh list of fonts embedded in the book</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font Manager Controls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trying to add invalid font file %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refreshing list of fonts ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Annuleren</translation>
+    </message>
+    <message>
+        <source>The page %1 did not finish loading; fonts it uses may be missing from the font list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ERROR: The package document could not be saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FontSizeController</name>
+    <message>
+        <source>Font Size (px)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Increase Font Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decrease Font Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ImageManager</name>
+    <message>
+        <source>Select an image and click on replace button to replace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ImageManagerDock</name>
+    <message>
+        <source>Images (*.%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose Image to Replace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This image has different aspect ratio than that of the original image. It may cause problems. Do you still want to continue ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can not backup the current image file. Image replace failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can not remove the current image file. Image replace failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can not copy selected file to new location. Image replace failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image Manager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select an image and click on replace button to replace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ImageUtils</name>
+    <message>
+        <source>Images (*.png *.jpg *.jpeg *.pdf *.tif *.tiff *.ppm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Images (*.png *.jpg *.jpeg *.bmp)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KidsBookDesignView</name>
+    <message>
+        <source>Frame</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ToggleTapTargetVisibility</source>
+        <extracomment>Shown only where the tool bar has no room for the icon; the tool tip says what it does</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Toggle tap target visibility when magnified</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit CSS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+H</source>
+        <extracomment>Keyboard shortcut in Qt&apos;s portable form: key names stay in English (Ctrl, Shift, Alt)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show/Hide Properties</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>baseTextToPopup</source>
+        <extracomment>Shown only where the tool bar has no room for the icon; the tool tip says what it does</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Convert text to popup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+P</source>
+        <extracomment>Keyboard shortcut in Qt&apos;s portable form: key names stay in English (Ctrl, Shift, Alt)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kid&apos;s Book Toolbar</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MagFactorDialog</name>
+    <message>
+        <source>Set Magnification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pane Magnification Level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>100%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>125%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>150%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>250%</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -175,13 +870,256 @@
         <source>Console</source>
         <translation>Console</translation>
     </message>
+    <message>
+        <source>Panelora</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HTML</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HTML Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File Toolbar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View Toolbar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Book...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <extracomment>Keyboard shortcut in Qt&apos;s portable form: key names stay in English (Ctrl, Shift, Alt)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+O</source>
+        <extracomment>Keyboard shortcut in Qt&apos;s portable form: key names stay in English (Ctrl, Shift, Alt)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <extracomment>Keyboard shortcut in Qt&apos;s portable form: key names stay in English (Ctrl, Shift, Alt)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export As TZ7 Book</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+E</source>
+        <extracomment>Keyboard shortcut in Qt&apos;s portable form: key names stay in English (Ctrl, Shift, Alt)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+W</source>
+        <extracomment>Keyboard shortcut in Qt&apos;s portable form: key names stay in English (Ctrl, Shift, Alt)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Build and Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Build &amp; Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F5</source>
+        <extracomment>Keyboard shortcut in Qt&apos;s portable form: key names stay in English (Ctrl, Shift, Alt)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Book Manager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Toggle Book Manager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Toggle Console</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Html View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show/Hide Html View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show/Hide Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>viewPortrait</source>
+        <extracomment>Shown only where the tool bar has no room for the icon; the tool tip says what it does</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Portrait View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>viewLandscape</source>
+        <extracomment>Shown only where the tool bar has no room for the icon; the tool tip says what it does</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Landscape View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PreviousPane</source>
+        <extracomment>Shown only where the tool bar has no room for the icon; the tool tip says what it does</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous Panel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+Left</source>
+        <extracomment>Keyboard shortcut in Qt&apos;s portable form: key names stay in English (Ctrl, Shift, Alt)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NextPane</source>
+        <extracomment>Shown only where the tool bar has no room for the icon; the tool tip says what it does</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next Panel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+Right</source>
+        <extracomment>Keyboard shortcut in Qt&apos;s portable form: key names stay in English (Ctrl, Shift, Alt)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Panel Detection Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+G</source>
+        <extracomment>Keyboard shortcut in Qt&apos;s portable form: key names stay in English (Ctrl, Shift, Alt)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Detect Vellor Panels in all Pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+D</source>
+        <extracomment>Keyboard shortcut in Qt&apos;s portable form: key names stay in English (Ctrl, Shift, Alt)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Embedded Font</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+F</source>
+        <extracomment>Keyboard shortcut in Qt&apos;s portable form: key names stay in English (Ctrl, Shift, Alt)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+R</source>
+        <extracomment>Keyboard shortcut in Qt&apos;s portable form: key names stay in English (Ctrl, Shift, Alt)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shift+F1</source>
+        <extracomment>Keyboard shortcut in Qt&apos;s portable form: key names stay in English (Ctrl, Shift, Alt)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About Panelora</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <extracomment>Keyboard shortcut in Qt&apos;s portable form: key names stay in English (Ctrl, Shift, Alt)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This feature is yet to be implemented</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Detecting panels will remove all existing Vellor Panels across the book. Do you wish to proceed?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Detecting Panels...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 - %2 Feedback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Creator : %1 
+
+ &lt;&lt;Incase of reporting an issue, Please add steps on how to reproduce them. Attaching Logs [ found @ %2] and screenshots would be alot helpful.&gt;&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font Files (*.ttf *.otf);;All Files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MangaDesignView</name>
+    <message>
+        <source>Frame</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manga Toolbar</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MetaDataPage</name>
-    <message>
-        <source>WizardPage</source>
-        <translation>Wizardpagina</translation>
-    </message>
     <message>
         <source>Metadata and Cover Image</source>
         <translation>Metagegevens en omslagafbeelding</translation>
@@ -201,10 +1139,6 @@
     <message>
         <source>Cover Image *</source>
         <translation>Omslagafbeelding *</translation>
-    </message>
-    <message>
-        <source>?</source>
-        <translation>?</translation>
     </message>
     <message>
         <source>Browse</source>
@@ -355,18 +1289,168 @@
     </message>
 </context>
 <context>
-    <name>PanelSelectionPage</name>
+    <name>OPFDocument</name>
     <message>
-        <source>WizardPage</source>
-        <translation>Wizardpagina</translation>
+        <source>OPF parse error: %1 on line %2 at column %3</source>
+        <translation type="unfinished"></translation>
     </message>
+</context>
+<context>
+    <name>OpenBookThread</name>
+    <message>
+        <source>Could not open Book %1. Valid OPF not found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PageToolbar</name>
+    <message>
+        <source>Page Toolbar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page Property</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit to change page order</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit to change page name in NCX</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select to change page properties in Spine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Facing Page Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Facing Page Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Double Page Spread - Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Double Page Spread - Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PaneDetectionSettingsDialog</name>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished">Instellingen</translation>
+    </message>
+    <message>
+        <source>Override Book level setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Background Color:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exclude from Panel Detection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left Margin:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> px</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right Margin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top Margin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bottom Margin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Merge Overlapping  Rectangles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PanelManagerDock</name>
+    <message>
+        <source>Panel Manager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Panel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete All Panels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Panel Manager Controls</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PanelManagerTree</name>
+    <message>
+        <source>Delete Panel View and Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Panel Number :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Panel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete all the panes?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete All Panes</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PanelSelectionPage</name>
     <message>
         <source>What is the Language of your Book?</source>
         <translation>In welke taal is uw boek?</translation>
-    </message>
-    <message>
-        <source>?</source>
-        <translation>?</translation>
     </message>
     <message>
         <source>Please select language of the book</source>
@@ -586,10 +1670,551 @@
     </message>
 </context>
 <context>
-    <name>SideBarWidget</name>
+    <name>PanelToolBar</name>
     <message>
-        <source>Form</source>
-        <translation>Formulier</translation>
+        <source>Panel View:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Active Area:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Panel Toolbar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>x(px) :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>y(px) :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>width (px) :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>height (px) :</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PropertiesDock</name>
+    <message>
+        <source>Properties</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Property</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Class</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Style</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deletes Current Item</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Properties Toolbar</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PropertiesTree</name>
+    <message>
+        <source>Classes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Styles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Class</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Style</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RichTextToolbar</name>
+    <message>
+        <source>Insert Images</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image Files (*jpg *.jpeg *.png *.bmp)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rich Text Toolbar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font Family</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Toggle Bold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Toggle Italic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Toggle Underline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insert Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line Height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Letter Spacing</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SearchToolBar</name>
+    <message>
+        <source>Enter Keyword</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>Preferences</source>
+        <translation type="unfinished">Voorkeuren</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation type="unfinished">Algemeen</translation>
+    </message>
+    <message>
+        <source>Vellor Previewer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vellor Previewer (divivarudodavav*);;All Files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SettingsGeneral</name>
+    <message>
+        <source>General</source>
+        <translation type="unfinished">Algemeen</translation>
+    </message>
+</context>
+<context>
+    <name>TOCDialog</name>
+    <message>
+        <source>Table of Contents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add to Table of Contents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove All Items</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove this item</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Promote Item</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Demote Item</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove Item</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename Item</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TargetDefinitionDialog</name>
+    <message>
+        <source>Edit Panel View</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UnzipWrapper</name>
+    <message>
+        <source>Unable to locate File: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refusing to extract %1 outside of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to retrieve File Information: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to retrieve Open File: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to write File: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error closing file: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to create directory %1 under %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to create directory: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extracting File %1 failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ValidationResultDialog</name>
+    <message>
+        <source>Validation Results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filename</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Vellor::CSSEditingData</name>
+    <message>
+        <source>Page Specific CSS</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Vellor::CSSEditingJSB</name>
+    <message>
+        <source>Read Only CSS File!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File inaccessible or does not exist!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Vellor::ComicBook</name>
+    <message>
+        <source>ERROR: The style sheet %1 could not be written</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Vellor::ComicPage</name>
+    <message>
+        <source>Panel detection failed: the page image cannot be read %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Vellor::DivivaRudodavav::DivivaRudodavavHelper</name>
+    <message>
+        <source>Vellor Previewer is not found on your machine. Please visit </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>.&lt;br /&gt; If it is installed in another location, please specify it in the Preferences</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Vellor::FixedLayoutBook</name>
+    <message>
+        <source>The table of contents %1 lies outside the book folder: %2 is used instead</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WARNING: Invalid Original Resolution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File Not Found : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page %1 lies outside the book folder and is left out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The spine item %1 (%2) is no page and is left out of the pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refused the style sheet %1: it lies outside the book folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refused to delete %1: it lies outside the book folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ERROR: The book could not be saved completely; not written: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The table of contents page %1 lies outside the book folder and is not written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ERROR: The font %1 could not be embedded</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Vellor::ImageFileImporter</name>
+    <message>
+        <source>the editor cannot read the image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the image is only %1 x %2 pixels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>page %1 (%2): %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Vellor::PDF::PDFImporter</name>
+    <message>
+        <source>PDF Image Extraction failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Vellor::Page</name>
+    <message>
+        <source>Failed to save page %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The spine lists the image %1: the new page %2 shows it and takes its place</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refused the page style sheet %1: it lies outside the book folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WARNING: The page %1 shows no image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refused to write %1: it lies outside the book folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The page style sheet %1 could not be removed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The page style sheet %1 could not be written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image file does not exist %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed loading %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image scaling failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image cannot be read %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to save scaled image %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Vellor::TIFF::TIFFImporter</name>
+    <message>
+        <source>TIFF Image Extraction failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Vellor::Update::UpdateManager</name>
+    <message>
+        <source>An update for %1 is available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to install this update? You may be prompted to save any open books.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Vellor::Validator::FixedLayoutBookValidator</name>
+    <message>
+        <source>Corresponding Facing or Double Page not found. Reverting [ %1 ] to single page.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Vellor::Validator::FixedLayoutPageValidator</name>
+    <message>
+        <source>Validation timed out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The page could not be loaded for validation</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Vellor::Voravaziz::VoravazizBuilder</name>
+    <message>
+        <source>TZ7 Built Successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Building TZ7 Failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The previous book %1 could not be moved aside; nothing was built.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The converter %1 could not be started (%2). Install it beside %3 or in a folder on the search path (PATH).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The converter stopped abnormally (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The converter ended with exit code %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The converter wrote no book at %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save file at the specified location. Saved to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WelcomeScreen</name>
+    <message>
+        <source>Welcome</source>
+        <translation type="unfinished">Welkom</translation>
+    </message>
+    <message>
+        <source>Open an existing Book</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create a New Book</source>
+        <translation type="unfinished">Een nieuw boek maken</translation>
+    </message>
+</context>
+<context>
+    <name>Zeno</name>
+    <message>
+        <source>Internal Error: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: Source Not Found in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: Source not found!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ZenoImporter</name>
+    <message>
+        <source>Opening Zeno: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeno Opened: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

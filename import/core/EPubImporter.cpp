@@ -16,14 +16,13 @@ EPub *EPubImporter::import(const QString &epubPath, const QString &extractDir)
     auto *epub = new EPub(epubPath, extractDir);
     connect(epub, &EPub::emitConsoleMessage, this, &EPubImporter::emitConsoleMessage);
     if (epub->open()) {
-        // These two texts stay in English, whatever the interface language.
-        emit emitConsoleMessage(QStringLiteral("Unable to open epub file.%1").arg(epubPath));
+        emit emitConsoleMessage(tr("Unable to open epub file.%1").arg(epubPath));
         logger()->error("Unable to open ePub file.");
         delete epub;
         return nullptr;
     }
     epub->extractAll();
-    emit emitConsoleMessage(QStringLiteral("Files successfuly extracted to %1").arg(extractDir));
+    emit emitConsoleMessage(tr("Files successfuly extracted to %1").arg(extractDir));
     logger()->info("Files extracted");
     logger()->debug(extractDir);
     return epub;

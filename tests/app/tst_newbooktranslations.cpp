@@ -14,6 +14,7 @@
 #include "tests/support/CutTexts.h"
 #include "tests/support/ModalAnswerer.h"
 #include "tests/support/SettingsSandbox.h"
+#include "tests/support/TranslationFiles.h"
 #include "web/core/LXQWebView.h"
 #include "web/dialogs/HelpDialog.h"
 
@@ -50,78 +51,21 @@ const QStringList kSources = {"app/wizard/MetaDataPage.cpp",          "app/wizar
                               "import/dialogs/ComicImporterDialog.ui", "web/dialogs/HelpDialog.cpp",
                               "web/dialogs/HelpDialog.ui",            "app/docks/BookManagerDock.h",
                               "app/docks/BookManagerDockPages.cpp"};
-const QStringList kContexts = {"NewBookWizard", "PanelSelectionPage", "MetaDataPage",        "SideBarWidget",
-                               "BookMetadataDialog", "ComicImporterDialog", "HelpDialog", "BookManagerDock"};
+// SideBarWidget and HelpDialog show only texts set by their callers.
+const QStringList kContexts = {"NewBookWizard",      "PanelSelectionPage",  "MetaDataPage",
+                               "BookMetadataDialog", "ComicImporterDialog", "BookManagerDock"};
 // Other files translate more of this context than adding pages does.
 const QString kSharedContext = QStringLiteral("BookManagerDock");
 
-struct Message
-{
-    QString context;
-    QString source;
-    QString translation;
-    QString type;
-};
-
-QString qtTool(const QString &name)
-{
-    const QString tool = QStandardPaths::findExecutable(name, {"/usr/lib/qt5/bin", "/usr/lib/x86_64-linux-gnu/qt5/bin"});
-    return tool.isEmpty() ? QStandardPaths::findExecutable(name) : tool;
-}
+using TranslationFiles::Message;
+using TranslationFiles::markup;
+using TranslationFiles::placeholders;
+using TranslationFiles::qtTool;
+using TranslationFiles::readMessages;
 
 QString translationsFolder()
 {
-    return QStringLiteral(PX_SOURCE_DIR "/app/translations");
-}
-
-QList<Message> readMessages(const QString &tsPath)
-{
-    QList<Message> messages;
-    QFile file(tsPath);
-    if (!file.open(QIODevice::ReadOnly))
-        return messages;
-    QXmlStreamReader xml(&file);
-    QString context;
-    Message message;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (!xml.isStartElement())
-            continue;
-        if (xml.name() == QLatin1String("name")) {
-            context = xml.readElementText();
-        } else if (xml.name() == QLatin1String("message")) {
-            message = Message{context, QString(), QString(), QString()};
-        } else if (xml.name() == QLatin1String("source")) {
-            message.source = xml.readElementText();
-        } else if (xml.name() == QLatin1String("translation")) {
-            message.type = xml.attributes().value("type").toString();
-            message.translation = xml.readElementText();
-            messages << message;
-        }
-    }
-    if (xml.hasError())
-        qWarning("%s: %s", qPrintable(tsPath), qPrintable(xml.errorString()));
-    return messages;
-}
-
-QStringList matches(const QString &text, const QString &pattern)
-{
-    QStringList found;
-    auto it = QRegularExpression(pattern).globalMatch(text);
-    while (it.hasNext())
-        found << it.next().captured(0);
-    found.sort();
-    return found;
-}
-
-QStringList placeholders(const QString &text)
-{
-    return matches(text, QStringLiteral("%L?\\d+"));
-}
-
-QStringList markup(const QString &text)
-{
-    return matches(text, QStringLiteral("<[^>]+>"));
+    return TranslationFiles::folder();
 }
 
 // Through the Language menu, as a user picks it.

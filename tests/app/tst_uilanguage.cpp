@@ -12,10 +12,13 @@
 #include "tests/support/SettingsSandbox.h"
 
 #include <QAction>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QMenu>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 using Vellor::Log::CaptureAppender;
@@ -86,6 +89,9 @@ private slots:
     void cleanupTestCase();
 
     void menuListsTheLoadableTranslationsByTheirOwnNames();
+    void qtsOwnTextsSpeakTheChosenLanguage();
+    void qtsOwnTranslationIsFoundForEveryLanguage_data();
+    void qtsOwnTranslationIsFoundForEveryLanguage();
     void pickingALanguageSwitchesTheWholeWindowAndIsKept();
     void aTranslationWithoutANameStillSwitches();
     void aChangedSystemLocaleLoadsItsTranslationAndKeepsTheChoice();
@@ -142,6 +148,38 @@ void TestUiLanguage::menuListsTheLoadableTranslationsByTheirOwnNames()
     QCOMPARE(menuTitle("menuFile"), QStringLiteral("&Datei"));
 }
 
+// Qt's translations come from the system (qttranslations5-l10n), beside the program's own.
+void TestUiLanguage::qtsOwnTextsSpeakTheChosenLanguage()
+{
+    const auto cancelText = [] {
+        QDialogButtonBox box(QDialogButtonBox::Cancel | QDialogButtonBox::Save);
+        return box.button(QDialogButtonBox::Cancel)->text() + QLatin1Char('|') + box.button(QDialogButtonBox::Save)->text();
+    };
+    QCOMPARE(cancelText(), QStringLiteral("Abbrechen|Speichern"));
+    languageMenu()->actions().at(1)->trigger();
+    QCOMPARE(cancelText(), QStringLiteral("Annuler|Enregistrer"));
+    languageMenu()->actions().at(0)->trigger();
+    QCOMPARE(cancelText(), QStringLiteral("Abbrechen|Speichern"));
+}
+
+void TestUiLanguage::qtsOwnTranslationIsFoundForEveryLanguage_data()
+{
+    QTest::addColumn<QString>("code");
+    // Qt ships some languages only by region: Portuguese as pt_BR, Chinese as zh_CN.
+    for (const char *code : {"de", "es", "fr", "it", "ja", "nl", "pt", "ru", "zh", "de_DE"})
+        QTest::newRow(code) << QString::fromLatin1(code);
+}
+
+void TestUiLanguage::qtsOwnTranslationIsFoundForEveryLanguage()
+{
+    QFETCH(QString, code);
+    QTranslator translator;
+    QVERIFY(UiLanguage::loadQtTranslation(translator, code));
+    const QString cancel = translator.translate("QPlatformTheme", "Cancel");
+    QVERIFY(!cancel.isEmpty());
+    QVERIFY(cancel != QLatin1String("Cancel"));
+}
+
 void TestUiLanguage::pickingALanguageSwitchesTheWholeWindowAndIsKept()
 {
     languageMenu()->actions().at(1)->trigger();
@@ -168,6 +206,7 @@ void TestUiLanguage::aChangedSystemLocaleLoadsItsTranslationAndKeepsTheChoice()
     QCoreApplication::sendEvent(window(), &change);
     // The system's locale here has no translation: the source texts.
     QCOMPARE(menuTitle("menuFile"), QStringLiteral("&File"));
+    QCOMPARE(QDialogButtonBox(QDialogButtonBox::Cancel).button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Cancel"));
     QCOMPARE(LocalizationUtils::locale(), QStringLiteral("nl"));
     QVERIFY(languageMenu()->actions().at(2)->isChecked());
 }

@@ -7,6 +7,7 @@
 #include "book/ComicPage.h"
 #include "book/Constants.h"
 #include "book/LXSettings.h"
+#include "book/LocalizationUtils.h"
 #include "import/dialogs/PaneDetectionSettingsDialog.h"
 #include "platform/Logger.h"
 #include "web/PluginWidget.h"
@@ -221,6 +222,27 @@ private slots:
                  QStringLiteral("object,object,object,object"));
         QVERIFY(!view->frame()->findFirstElement("div.fs").isNull());
         QCOMPARE(evalInPage("locale").toString(), QStringLiteral("en"));
+    }
+
+    // The page scripts' texts (messages.js) follow a language switch without a restart.
+    void aLanguageChangeReloadsThePageInTheNewLanguage()
+    {
+        LocalizationUtils::setLocale("en");
+        ComicPage *page = savedPage("Page-1");
+        QVERIFY(showAndWait(page));
+        const QString english = evalInPage("Messages.newTargetMessage").toString();
+        QCOMPARE(english, evalInPage("Messages_L['en'].newTargetMessage").toString());
+        for (const QString code : {"ja", "de"}) {
+            LocalizationUtils::setLocale(code);
+            QEvent change(QEvent::LanguageChange);
+            QCoreApplication::sendEvent(view.get(), &change);
+            QVERIFY(QTest::qWaitFor([this] { return view->isReady(); }, kReadyTimeoutMs));
+            QCOMPARE(evalInPage("locale").toString(), code);
+            const QString table = QStringLiteral("Messages_L['%1']").arg(code);
+            QCOMPARE(evalInPage(QStringLiteral("Messages === %1 && MenuLabels === MenuLabels_L['%2']").arg(table, code)).toBool(), true);
+            QVERIFY(evalInPage("Messages.newTargetMessage").toString() != english);
+        }
+        LocalizationUtils::setLocale("en");
     }
 
     void loadingTheSamePageTwiceGivesFreshBridges()

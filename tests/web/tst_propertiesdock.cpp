@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QToolBar>
+#include <QTranslator>
 #include <QTreeWidgetItem>
 #include <QtTest>
 
@@ -31,6 +32,19 @@ QStringList texts(QTreeWidgetItem *heading, int column)
         out << heading->child(i)->text(column);
     return out;
 }
+
+// Every text of the properties dock in brackets: a stand-in for a translation file.
+class BracketTranslator : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        const QString name = QString::fromLatin1(context);
+        return name.startsWith(QLatin1String("Properties")) ? QLatin1Char('[') + QString::fromUtf8(source) + QLatin1Char(']')
+                                                            : QString();
+    }
+    bool isEmpty() const override { return false; }
+};
 
 } // namespace
 
@@ -112,6 +126,20 @@ private slots:
         QVERIFY(tree->classesHeading()->isExpanded());
         QVERIFY(!(tree->classesHeading()->flags() & Qt::ItemIsEditable));
         QVERIFY(!tree->currentItem());
+    }
+
+    void theHeadingsFollowALanguageSwitch()
+    {
+        report({"frame"}, {{"color", "red"}});
+        BracketTranslator translator;
+        QCoreApplication::installTranslator(&translator);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QCOMPARE(tree->classesHeading()->text(0), QStringLiteral("[Classes]"));
+        QCOMPARE(tree->stylesHeading()->text(0), QStringLiteral("[Styles]"));
+        QCOMPARE(texts(tree->classesHeading(), 0), QStringList{"frame"});
+        QCoreApplication::removeTranslator(&translator);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QCOMPARE(tree->classesHeading()->text(0), QStringLiteral("Classes"));
     }
 
     void committedEditsBecomeRecords_data()

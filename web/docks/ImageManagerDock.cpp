@@ -24,6 +24,14 @@ namespace {
 
 PX_LOGGER("ImageManagerDock")
 
+// The list's texts are made in the dock's context and translated again in the list's.
+const char *const kListTexts[] = {
+    QT_TRANSLATE_NOOP("ImageManagerDock", "Select an image and click on replace button to replace"),
+    QT_TRANSLATE_NOOP("ImageManagerDock", "Replace Image"),
+    QT_TRANSLATE_NOOP("ImageManager", "Select an image and click on replace button to replace"),
+    QT_TRANSLATE_NOOP("ImageManager", "Replace Image"),
+};
+
 const int kThumbnailBound = 150;
 const QSize kThumbnailSize(kThumbnailBound, kThumbnailBound);
 const QString kFolderKey = QStringLiteral("comics.directory");
@@ -165,6 +173,7 @@ bool ImageManagerDock::replaceFile(const QString &current, const QString &chosen
 
 void ImageManagerDock::retranslate(const char *listContext)
 {
+    Q_UNUSED(kListTexts);
     setWindowTitle(tr("Image Manager"));
     m_imageList->setToolTip(
         QCoreApplication::translate(listContext, "Select an image and click on replace button to replace"));

@@ -4,6 +4,8 @@
 
 #include "book/Constants.h"
 
+#include <QEvent>
+
 namespace {
 
 const QString kItemType = QStringLiteral("itemType");
@@ -29,6 +31,17 @@ PropertiesTree::~PropertiesTree()
 {
     setItemDelegate(nullptr);
     delete m_delegate;
+}
+
+void PropertiesTree::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        if (QTreeWidgetItem *classes = heading(ClassItem))
+            classes->setText(0, tr("Classes"));
+        if (QTreeWidgetItem *styles = heading(StyleItem))
+            styles->setText(0, tr("Styles"));
+    }
+    QTreeWidget::changeEvent(event);
 }
 
 void PropertiesTree::addHeadings()

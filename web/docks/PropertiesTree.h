@@ -35,6 +35,10 @@ public slots:
     void deleteCurrentItem();
     void resetItems();
 
+protected:
+    // The two headings follow a language switch; the rows are the page's own names.
+    void changeEvent(QEvent *event) override;
+
 private:
     void addHeadings();
     QTreeWidgetItem *heading(int type) const;

@@ -1,0 +1,155 @@
+#include "ShownTexts.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
+#include <QDockWidget>
+#include <QFontComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTableWidget>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeWidget>
+
+namespace ShownTexts {
+
+namespace {
+
+QString path(QWidget *widget, QWidget *window)
+{
+    QStringList names;
+    for (QWidget *w = widget; w && w != window; w = w->parentWidget())
+        names.prepend(w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName());
+    return names.join(QLatin1Char('/'));
+}
+
+void add(QVector<Text> &texts, const QString &where, const QString &text)
+{
+    const QString shown = plain(text);
+    if (!shown.isEmpty())
+        texts.append(Text{where, shown});
+}
+
+void addMenu(QVector<Text> &texts, QMenu *menu, const QString &where)
+{
+    add(texts, where, menu->title());
+    for (QAction *action : menu->actions()) {
+        if (action->isSeparator() || !action->isVisible())
+            continue;
+        add(texts, where + QLatin1String(" > ") + action->objectName(), action->text());
+    }
+}
+
+} // namespace
+
+QString plain(const QString &text)
+{
+    QString shown = Qt::mightBeRichText(text) ? QTextDocumentFragment::fromHtml(text).toPlainText() : text;
+    QString result;
+    for (int i = 0; i < shown.size(); ++i) {
+        if (shown.at(i) == QLatin1Char('&') && i + 1 < shown.size()) {
+            ++i;
+        }
+        result += shown.at(i);
+    }
+    return result.simplified();
+}
+
+QVector<Text> of(QWidget *window)
+{
+    QVector<Text> texts;
+    add(texts, QStringLiteral("window title"), window->windowTitle());
+    for (QMenu *menu : window->findChildren<QMenu *>())
+        addMenu(texts, menu, path(menu, window));
+    for (QWidget *widget : window->findChildren<QWidget *>()) {
+        if (!widget->isVisible() || widget->window() != window->window())
+            continue;
+        const QString where = path(widget, window);
+        if (auto *dock = qobject_cast<QDockWidget *>(widget)) {
+            add(texts, where, dock->windowTitle());
+        } else if (auto *bar = qobject_cast<QToolBar *>(widget)) {
+            add(texts, where, bar->windowTitle());
+            for (QAction *action : bar->actions()) {
+                if (!action->isSeparator() && action->isVisible())
+                    add(texts, where + QLatin1String(" > ") + action->objectName(), action->toolTip());
+            }
+        } else if (auto *label = qobject_cast<QLabel *>(widget)) {
+            add(texts, where, label->text());
+        } else if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
+            auto *tool = qobject_cast<QToolButton *>(button);
+            // An icon-only tool button shows its action's tool tip, listed with its tool bar.
+            if (!tool || tool->toolButtonStyle() != Qt::ToolButtonIconOnly || button->icon().isNull())
+                add(texts, where, button->text());
+            if (!tool || !tool->defaultAction())
+                add(texts, where + QLatin1String(" (tip)"), button->toolTip());
+        } else if (auto *group = qobject_cast<QGroupBox *>(widget)) {
+            add(texts, where, group->title());
+        } else if (auto *tabs = qobject_cast<QTabBar *>(widget)) {
+            for (int i = 0; i < tabs->count(); ++i)
+                add(texts, where + QLatin1String(" tab"), tabs->tabText(i));
+        } else if (auto *tree = qobject_cast<QTreeWidget *>(widget)) {
+            if (!tree->isHeaderHidden()) {
+                for (int i = 0; i < tree->columnCount(); ++i)
+                    add(texts, where + QLatin1String(" header"), tree->headerItem()->text(i));
+            }
+        } else if (auto *table = qobject_cast<QTableWidget *>(widget)) {
+            for (int i = 0; i < table->columnCount(); ++i) {
+                if (QTableWidgetItem *item = table->horizontalHeaderItem(i))
+                    add(texts, where + QLatin1String(" header"), item->text());
+            }
+        } else if (auto *combo = qobject_cast<QComboBox *>(widget)) {
+            // Font names and typed values are the user's, not the program's.
+            if (combo->isEditable() || qobject_cast<QFontComboBox *>(combo))
+                continue;
+            for (int i = 0; i < combo->count(); ++i)
+                add(texts, where + QLatin1String(" item"), combo->itemText(i));
+        }
+        if (!qobject_cast<QAbstractButton *>(widget))
+            add(texts, where + QLatin1String(" (tip)"), widget->toolTip());
+    }
+    return texts;
+}
+
+QStringList cut(QWidget *window, bool inside)
+{
+    QStringList found;
+    for (QWidget *widget : window->findChildren<QWidget *>()) {
+        // Behind another dock's tab a widget counts as visible but shows nothing.
+        if (!widget->isVisible() || widget->window() != window->window() || widget->visibleRegion().isEmpty())
+            continue;
+        QString text;
+        bool wraps = false;
+        int needed = 0;
+        if (auto *label = qobject_cast<QLabel *>(widget)) {
+            text = label->text();
+            wraps = label->wordWrap();
+            needed = label->minimumSizeHint().width();
+        } else if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
+            auto *tool = qobject_cast<QToolButton *>(button);
+            if (tool && tool->toolButtonStyle() == Qt::ToolButtonIconOnly && !button->icon().isNull())
+                continue;
+            text = button->text();
+            // Push buttons may be drawn smaller than their frame wants ("?"), not than their text.
+            needed = qobject_cast<QPushButton *>(widget)
+                ? widget->fontMetrics().horizontalAdvance(plain(text))
+                : widget->minimumSizeHint().width();
+        } else {
+            continue;
+        }
+        if (plain(text).isEmpty())
+            continue;
+        const QRect area(widget->mapTo(window, QPoint(0, 0)), widget->size());
+        if ((!wraps && widget->width() < needed) || (inside && !window->rect().contains(area)))
+            found << QStringLiteral("%1 \"%2\"").arg(path(widget, window), plain(text));
+    }
+    return found;
+}
+
+} // namespace ShownTexts

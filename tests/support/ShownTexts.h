@@ -1,0 +1,32 @@
+#pragma once
+// The texts a window shows, as a user reads them, and the ones it cuts short: for the
+// user-interface language tests.
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+class QWidget;
+
+namespace ShownTexts {
+
+struct Text
+{
+    // Object names from the window down, for the report.
+    QString where;
+    // Without mnemonics ("&File" reads "File") and markup.
+    QString text;
+};
+
+// The visible texts of window and its visible children: window and dock titles, labels, buttons
+// and their tool tips, group boxes, tabs, header sections, the entries of fixed-choice lists,
+// and the titles, entries and tool tips of every menu below it (shown or not).
+QVector<Text> of(QWidget *window);
+
+// A one-line text narrower than it needs, or a text widget outside window (when inside is set).
+QStringList cut(QWidget *window, bool inside = true);
+
+// "&File" -> "File", "&&" -> "&"; rich text as plain text; blanks trimmed.
+QString plain(const QString &text);
+
+} // namespace ShownTexts
