@@ -29,8 +29,6 @@ namespace {
 
 PX_LOGGER("BookManagerDock")
 
-// The form's minimum width of the dock's contents.
-const int kMinimumContentsWidth = 251;
 
 bool isComicOrManga(const Vellor::FixedLayoutBook *book)
 {
