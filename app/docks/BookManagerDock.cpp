@@ -104,6 +104,9 @@ void BookManagerDock::fitButtonRow()
 {
     // The form's fixed minimum width would win over the row's own: a manga book's fourth button,
     // or a longer translation, then squeezes every button into an elided text.
+    // New texts reach the nested rows' cached sizes only with their next request: measure afresh.
+    ui->horizontalLayout_2->invalidate();
+    ui->horizontalLayout->invalidate();
     QLayout *contents = ui->dockBookManagerContents->layout();
     contents->invalidate();
     const int needed = qMax(m_formMinimumWidth, contents->minimumSize().width());

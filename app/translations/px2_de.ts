@@ -5,102 +5,102 @@
     <name>AboutDialog</name>
     <message>
         <source>About Panelora</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Panelora</translation>
     </message>
     <message>
         <source>Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Version:</translation>
     </message>
     <message>
         <source>From revision:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus Revision:</translation>
     </message>
     <message>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Über %1</translation>
     </message>
     <message>
         <source>Version: </source>
-        <translation type="unfinished"></translation>
+        <translation>Version: </translation>
     </message>
     <message>
         <source>From revision: </source>
-        <translation type="unfinished"></translation>
+        <translation>Aus Revision: </translation>
     </message>
 </context>
 <context>
     <name>BookController</name>
     <message>
         <source>The book has been modified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Buch wurde geändert.</translation>
     </message>
     <message>
         <source>Do you want to save your changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie Ihre Änderungen speichern?</translation>
     </message>
     <message>
         <source>The book could not be saved. Your changes are kept in the editor; check that the book folder %1 can be written and save again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Buch konnte nicht gespeichert werden. Ihre Änderungen bleiben im Editor erhalten; prüfen Sie, ob der Buchordner %1 beschreibbar ist, und speichern Sie erneut.</translation>
     </message>
     <message>
         <source>Export As TZ7</source>
-        <translation type="unfinished"></translation>
+        <translation>Als TZ7 exportieren</translation>
     </message>
     <message>
         <source>Ebooks (*.zeno)</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Books (*.zeno)</translation>
     </message>
     <message>
         <source>Validation</source>
-        <translation type="unfinished"></translation>
+        <translation>Validierung</translation>
     </message>
     <message>
         <source>Validating Book ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Buch wird validiert ...</translation>
     </message>
     <message>
         <source>The book&apos;s title does not give a file name in the book folder; change the title and build again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus dem Titel des Buchs ergibt sich kein Dateiname im Buchordner; ändern Sie den Titel und erstellen Sie das Buch erneut.</translation>
     </message>
     <message>
         <source>The book could not be saved, so it was not built.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Buch konnte nicht gespeichert werden und wurde daher nicht erstellt.</translation>
     </message>
     <message>
         <source>Please Wait.. Generating Book..</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte warten … Das Buch wird erstellt …</translation>
     </message>
     <message>
         <source>Cover image could not be scaled or copied!</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Titelbild konnte nicht skaliert oder kopiert werden!</translation>
     </message>
     <message>
         <source>Open Book</source>
-        <translation type="unfinished"></translation>
+        <translation>Buch öffnen</translation>
     </message>
     <message>
         <source>Opening %1 ...</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird geöffnet ...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Unsupported characters in path. Book may not get generated</source>
-        <translation type="unfinished">Nicht unterstützte Zeichen im Pfad. Das Buch wird möglicherweise nicht erstellt</translation>
+        <translation>Nicht unterstützte Zeichen im Pfad. Das Buch wird möglicherweise nicht erstellt</translation>
     </message>
     <message>
         <source>Unknown book type. Do you want to open this book as a COMIC?</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Buchtyp. Möchten Sie dieses Buch als COMIC öffnen?</translation>
     </message>
     <message>
         <source>Could not open Book %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Buch %1 konnte nicht geöffnet werden.</translation>
     </message>
     <message>
         <source>OPF Files (*.opf *.epub *.zeno)</source>
-        <translation type="unfinished"></translation>
+        <translation>OPF-Dateien (*.opf *.epub *.zeno)</translation>
     </message>
 </context>
 <context>
@@ -143,154 +143,154 @@
     </message>
     <message>
         <source>Book Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Buchverwaltung</translation>
     </message>
     <message>
         <source>Add Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite hinzufügen</translation>
     </message>
     <message>
         <source>Delete Page</source>
-        <translation type="unfinished">Seite löschen</translation>
+        <translation>Seite löschen</translation>
     </message>
     <message>
         <source>Ctrl+Backspace</source>
         <extracomment>Keyboard shortcut in Qt&apos;s portable form: key names stay in English (Ctrl, Shift, Alt)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Backspace</translation>
     </message>
     <message>
         <source>Book Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Bucheinstellungen</translation>
     </message>
     <message>
         <source>Book Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Bucheinstellung</translation>
     </message>
     <message>
         <source>Page Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Seiteneinstellungen</translation>
     </message>
     <message>
         <source>Page Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Seiteneinstellung</translation>
     </message>
     <message>
         <source>Book</source>
-        <translation type="unfinished"></translation>
+        <translation>Buch</translation>
     </message>
     <message>
         <source>List View</source>
-        <translation type="unfinished"></translation>
+        <translation>Listenansicht</translation>
     </message>
     <message>
         <source>Icon View</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbolansicht</translation>
     </message>
     <message>
         <source>Ctrl+I</source>
         <extracomment>Keyboard shortcut in Qt&apos;s portable form: key names stay in English (Ctrl, Shift, Alt)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+I</translation>
     </message>
     <message>
         <source>Add Custom Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigene Seiten hinzufügen</translation>
     </message>
     <message>
         <source>Add Blank Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Leere Seite hinzufügen</translation>
     </message>
     <message>
         <source>Ctrl+Shift+B</source>
         <extracomment>Keyboard shortcut in Qt&apos;s portable form: key names stay in English (Ctrl, Shift, Alt)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+B</translation>
     </message>
     <message>
         <source>MetaData</source>
-        <translation type="unfinished"></translation>
+        <translation>Metadaten</translation>
     </message>
     <message>
         <source>MetaData Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Metadaten-Einstellungen</translation>
     </message>
     <message>
         <source>Ctrl+T</source>
         <extracomment>Keyboard shortcut in Qt&apos;s portable form: key names stay in English (Ctrl, Shift, Alt)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+T</translation>
     </message>
     <message>
         <source>Panel Detection Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen der Panelerkennung</translation>
     </message>
     <message>
         <source>Double Page Spread</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelseite</translation>
     </message>
     <message>
         <source>Set DPS</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelseite setzen</translation>
     </message>
     <message>
         <source>Facing Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegenüberliegende Seiten</translation>
     </message>
     <message>
         <source>Set Facing Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegenüberliegende Seiten setzen</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <source>Set All Double Page Spread</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle als Doppelseite setzen</translation>
     </message>
     <message>
         <source>Set All Facing Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle als gegenüberliegende Seiten setzen</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle zurücksetzen</translation>
     </message>
     <message>
         <source>Adding Pages...</source>
-        <translation type="unfinished"></translation>
+        <translation>Seiten werden hinzugefügt...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Table of Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhaltsverzeichnis</translation>
     </message>
     <message>
         <source>Cover image could not be copied!</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Titelbild konnte nicht kopiert werden!</translation>
     </message>
     <message>
         <source>Table of contents page could not be copied!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Inhaltsverzeichnisseite konnte nicht kopiert werden!</translation>
     </message>
     <message>
         <source>Table of Contents is not created by %1. This will override any changes you make. Do you want to continue ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Inhaltsverzeichnis wurde nicht mit %1 erstellt. Dadurch werden alle Ihre Änderungen überschrieben. Möchten Sie fortfahren?</translation>
     </message>
 </context>
 <context>
     <name>BookMetadata</name>
     <message>
         <source>Comic Book</source>
-        <translation type="unfinished"></translation>
+        <translation>Comicbuch</translation>
     </message>
     <message>
         <source>Childrens Book</source>
-        <translation type="unfinished"></translation>
+        <translation>Kinderbuch</translation>
     </message>
     <message>
         <source>Book</source>
-        <translation type="unfinished"></translation>
+        <translation>Buch</translation>
     </message>
 </context>
 <context>
@@ -316,152 +316,152 @@
     <name>CSSEditingDialog</name>
     <message>
         <source>CSS Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>CSS-Editor</translation>
     </message>
     <message>
         <source>Save All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle speichern</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>ComicDesignView</name>
     <message>
         <source>Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Rahmen</translation>
     </message>
     <message>
         <source>DetectPane</source>
         <extracomment>Shown only where the tool bar has no room for the icon; the tool tip says what it does</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Panels automatisch erkennen</translation>
     </message>
     <message>
         <source>Auto Detect Panes</source>
-        <translation type="unfinished"></translation>
+        <translation>Panels automatisch erkennen</translation>
     </message>
     <message>
         <source>Ctrl+D</source>
         <extracomment>Keyboard shortcut in Qt&apos;s portable form: key names stay in English (Ctrl, Shift, Alt)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+D</translation>
     </message>
     <message>
         <source>NextPane</source>
         <extracomment>Shown only where the tool bar has no room for the icon; the tool tip says what it does</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nächstes Panel</translation>
     </message>
     <message>
         <source>Next Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächstes Panel</translation>
     </message>
     <message>
         <source>PreviousPane</source>
         <extracomment>Shown only where the tool bar has no room for the icon; the tool tip says what it does</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vorheriges Panel</translation>
     </message>
     <message>
         <source>Previous Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorheriges Panel</translation>
     </message>
     <message>
         <source>PaneDetectionSettings</source>
         <extracomment>Shown only where the tool bar has no room for the icon; the tool tip says what it does</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen der Panelerkennung</translation>
     </message>
     <message>
         <source>Panel Detection Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen der Panelerkennung</translation>
     </message>
     <message>
         <source>Ctrl+G</source>
         <extracomment>Keyboard shortcut in Qt&apos;s portable form: key names stay in English (Ctrl, Shift, Alt)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+G</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig</translation>
     </message>
     <message>
         <source>SortPane</source>
         <extracomment>Shown only where the tool bar has no room for the icon; the tool tip says what it does</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Panels sortieren</translation>
     </message>
     <message>
         <source>Sort Panels</source>
-        <translation type="unfinished"></translation>
+        <translation>Panels sortieren</translation>
     </message>
     <message>
         <source>DragTapTarget</source>
         <extracomment>Shown only where the tool bar has no room for the icon; the tool tip says what it does</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tippziel ziehen</translation>
     </message>
     <message>
         <source>Drag Tap Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Tippziel ziehen</translation>
     </message>
     <message>
         <source>PanelViewAutoAdjust</source>
         <extracomment>Shown only where the tool bar has no room for the icon; the tool tip says what it does</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Panelansicht automatisch anpassen</translation>
     </message>
     <message>
         <source>Panel View Auto Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Panelansicht automatisch anpassen</translation>
     </message>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenschaften</translation>
     </message>
     <message>
         <source>Show/Hide Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenschaften ein-/ausblenden</translation>
     </message>
     <message>
         <source>Edit Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Panel bearbeiten</translation>
     </message>
     <message>
         <source>Set Magnification Factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrößerungsfaktor festlegen</translation>
     </message>
     <message>
         <source>Show Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Panel anzeigen</translation>
     </message>
     <message>
         <source>Edit CSS</source>
-        <translation type="unfinished"></translation>
+        <translation>CSS bearbeiten</translation>
     </message>
     <message>
         <source>Ctrl+Shift+H</source>
         <extracomment>Keyboard shortcut in Qt&apos;s portable form: key names stay in English (Ctrl, Shift, Alt)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+H</translation>
     </message>
     <message>
         <source>Comic Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Comic-Werkzeugleiste</translation>
     </message>
     <message>
         <source>This page was not created using %1, so doing Panel Detection will lose all information except the image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Seite wurde nicht mit %1 erstellt; bei der Panelerkennung gehen daher alle Informationen außer dem Bild verloren.</translation>
     </message>
     <message>
         <source>Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie fortfahren?</translation>
     </message>
     <message>
         <source>Panel detection has already been done on this page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf dieser Seite wurde die Panelerkennung bereits durchgeführt.</translation>
     </message>
     <message>
         <source>Do you want discard all these?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie all dies verwerfen?</translation>
     </message>
     <message>
         <source>Detecting Panels...</source>
-        <translation type="unfinished"></translation>
+        <translation>Panels werden erkannt...</translation>
     </message>
 </context>
 <context>
@@ -499,301 +499,301 @@
     <name>ConsoleDock</name>
     <message>
         <source>Console</source>
-        <translation type="unfinished">Konsole</translation>
+        <translation>Konsole</translation>
     </message>
 </context>
 <context>
     <name>DeleteConfirmationBox</name>
     <message>
         <source>Delete Confirmation</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen bestätigen</translation>
     </message>
     <message>
         <source>Are you sure you want to remove ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie das wirklich entfernen?</translation>
     </message>
     <message>
         <source>Delete File Permanently</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei endgültig löschen</translation>
     </message>
 </context>
 <context>
     <name>DontShowAgainDialog</name>
     <message>
         <source>Don&apos;t show this again</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht mehr anzeigen</translation>
     </message>
 </context>
 <context>
     <name>EPub</name>
     <message>
         <source>Unable to open container.xml</source>
-        <translation type="unfinished"></translation>
+        <translation>container.xml kann nicht geöffnet werden</translation>
     </message>
     <message>
         <source>OPF file NOT found in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>OPF-Datei in %1 NICHT gefunden</translation>
     </message>
 </context>
 <context>
     <name>EPubImporter</name>
     <message>
         <source>Unable to open epub file.%1</source>
-        <translation type="unfinished"></translation>
+        <translation>EPUB-Datei kann nicht geöffnet werden.%1</translation>
     </message>
     <message>
         <source>Files successfuly extracted to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien erfolgreich nach %1 entpackt</translation>
     </message>
 </context>
 <context>
     <name>FileBrowserTree</name>
     <message>
         <source>Book</source>
-        <translation type="unfinished"></translation>
+        <translation>Buch</translation>
     </message>
 </context>
 <context>
     <name>FileSelectWidget</name>
     <message>
         <source>Browse</source>
-        <translation type="unfinished">Durchsuchen</translation>
+        <translation>Durchsuchen</translation>
     </message>
 </context>
 <context>
     <name>FixedLayoutBookOPFValidator</name>
     <message>
         <source>Warning: %1 not found!</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung: %1 nicht gefunden!</translation>
     </message>
     <message>
         <source>%1 is set to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist auf %2 gesetzt</translation>
     </message>
     <message>
         <source>Error: %1 not found!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler: %1 nicht gefunden!</translation>
     </message>
     <message>
         <source>Error: Not a Fixed Layout Book</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler: Kein Buch mit festem Layout</translation>
     </message>
 </context>
 <context>
     <name>FontManagerDockWidget</name>
     <message>
         <source>Font Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftverwaltung</translation>
     </message>
     <message>
         <source>Font face</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftart</translation>
     </message>
     <message>
         <source>Fallback Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersatzschrift</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisieren</translation>
     </message>
     <message>
         <source>Refresh list of fonts embedded in the book</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste der im Buch eingebetteten Schriften aktualisieren</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Anwenden</translation>
     </message>
     <message>
         <source>Apply changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen anwenden</translation>
     </message>
     <message>
         <source>Font Manager Controls</source>
-        <translation type="unfinished"></translation>
+        <translation>Steuerelemente der Schriftverwaltung</translation>
     </message>
     <message>
         <source>No Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Änderung</translation>
     </message>
     <message>
         <source>Trying to add invalid font file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wird versucht, eine ungültige Schriftdatei %1 hinzuzufügen</translation>
     </message>
     <message>
         <source>Refreshing list of fonts ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste der Schriften wird aktualisiert ...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>The page %1 did not finish loading; fonts it uses may be missing from the font list</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Seite %1 wurde nicht fertig geladen; von ihr verwendete Schriften fehlen eventuell in der Liste</translation>
     </message>
     <message>
         <source>ERROR: The package document could not be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>FEHLER: Das Paketdokument konnte nicht gespeichert werden</translation>
     </message>
 </context>
 <context>
     <name>FontSizeController</name>
     <message>
         <source>Font Size (px)</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftgröße (px)</translation>
     </message>
     <message>
         <source>Increase Font Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrift vergrößern</translation>
     </message>
     <message>
         <source>Decrease Font Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrift verkleinern</translation>
     </message>
 </context>
 <context>
     <name>ImageManager</name>
     <message>
         <source>Select an image and click on replace button to replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie ein Bild und klicken Sie auf Ersetzen, um es zu ersetzen</translation>
     </message>
     <message>
         <source>Replace Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild ersetzen</translation>
     </message>
 </context>
 <context>
     <name>ImageManagerDock</name>
     <message>
         <source>Images (*.%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder (*.%1)</translation>
     </message>
     <message>
         <source>Choose Image to Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu ersetzendes Bild wählen</translation>
     </message>
     <message>
         <source>This image has different aspect ratio than that of the original image. It may cause problems. Do you still want to continue ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Bild hat ein anderes Seitenverhältnis als das Originalbild. Das kann Probleme verursachen. Möchten Sie trotzdem fortfahren?</translation>
     </message>
     <message>
         <source>Can not backup the current image file. Image replace failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die aktuelle Bilddatei kann nicht gesichert werden. Das Ersetzen des Bildes ist fehlgeschlagen.</translation>
     </message>
     <message>
         <source>Can not remove the current image file. Image replace failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die aktuelle Bilddatei kann nicht entfernt werden. Das Ersetzen des Bildes ist fehlgeschlagen.</translation>
     </message>
     <message>
         <source>Can not copy selected file to new location. Image replace failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gewählte Datei kann nicht an den neuen Ort kopiert werden. Das Ersetzen des Bildes ist fehlgeschlagen.</translation>
     </message>
     <message>
         <source>Image Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildverwaltung</translation>
     </message>
     <message>
         <source>Select an image and click on replace button to replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie ein Bild und klicken Sie auf Ersetzen, um es zu ersetzen</translation>
     </message>
     <message>
         <source>Replace Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild ersetzen</translation>
     </message>
 </context>
 <context>
     <name>ImageUtils</name>
     <message>
         <source>Images (*.png *.jpg *.jpeg *.pdf *.tif *.tiff *.ppm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder (*.png *.jpg *.jpeg *.pdf *.tif *.tiff *.ppm)</translation>
     </message>
     <message>
         <source>Images (*.png *.jpg *.jpeg *.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder (*.png *.jpg *.jpeg *.bmp)</translation>
     </message>
 </context>
 <context>
     <name>KidsBookDesignView</name>
     <message>
         <source>Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Rahmen</translation>
     </message>
     <message>
         <source>ToggleTapTargetVisibility</source>
         <extracomment>Shown only where the tool bar has no room for the icon; the tool tip says what it does</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sichtbarkeit des Tippziels in der Vergrößerung umschalten</translation>
     </message>
     <message>
         <source>Toggle tap target visibility when magnified</source>
-        <translation type="unfinished"></translation>
+        <translation>Sichtbarkeit des Tippziels in der Vergrößerung umschalten</translation>
     </message>
     <message>
         <source>Edit CSS</source>
-        <translation type="unfinished"></translation>
+        <translation>CSS bearbeiten</translation>
     </message>
     <message>
         <source>Ctrl+Shift+H</source>
         <extracomment>Keyboard shortcut in Qt&apos;s portable form: key names stay in English (Ctrl, Shift, Alt)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+H</translation>
     </message>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenschaften</translation>
     </message>
     <message>
         <source>Show/Hide Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenschaften ein-/ausblenden</translation>
     </message>
     <message>
         <source>baseTextToPopup</source>
         <extracomment>Shown only where the tool bar has no room for the icon; the tool tip says what it does</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Text in Popup umwandeln</translation>
     </message>
     <message>
         <source>Convert text to popup</source>
-        <translation type="unfinished"></translation>
+        <translation>Text in Popup umwandeln</translation>
     </message>
     <message>
         <source>Ctrl+P</source>
         <extracomment>Keyboard shortcut in Qt&apos;s portable form: key names stay in English (Ctrl, Shift, Alt)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+P</translation>
     </message>
     <message>
         <source>Kid&apos;s Book Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Kinderbuch-Werkzeugleiste</translation>
     </message>
 </context>
 <context>
     <name>MagFactorDialog</name>
     <message>
         <source>Set Magnification</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrößerung festlegen</translation>
     </message>
     <message>
         <source>Pane Magnification Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrößerungsstufe des Panels</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>100%</source>
-        <translation type="unfinished"></translation>
+        <translation>100%</translation>
     </message>
     <message>
         <source>125%</source>
-        <translation type="unfinished"></translation>
+        <translation>125%</translation>
     </message>
     <message>
         <source>150%</source>
-        <translation type="unfinished"></translation>
+        <translation>150%</translation>
     </message>
     <message>
         <source>250%</source>
-        <translation type="unfinished"></translation>
+        <translation>250%</translation>
     </message>
 </context>
 <context>
@@ -872,250 +872,247 @@
     </message>
     <message>
         <source>Panelora</source>
-        <translation type="unfinished"></translation>
+        <translation>Panelora</translation>
     </message>
     <message>
         <source>HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML</translation>
     </message>
     <message>
         <source>HTML Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML-Vorschau</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu</translation>
     </message>
     <message>
         <source>Comics</source>
-        <translation type="unfinished"></translation>
+        <translation>Comics</translation>
     </message>
     <message>
         <source>Device Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerätemodus</translation>
     </message>
     <message>
         <source>File Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei-Werkzeugleiste</translation>
     </message>
     <message>
         <source>View Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansicht-Werkzeugleiste</translation>
     </message>
     <message>
         <source>New Book...</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Buch...</translation>
     </message>
     <message>
         <source>Ctrl+N</source>
         <extracomment>Keyboard shortcut in Qt&apos;s portable form: key names stay in English (Ctrl, Shift, Alt)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+N</translation>
     </message>
     <message>
         <source>Ctrl+O</source>
         <extracomment>Keyboard shortcut in Qt&apos;s portable form: key names stay in English (Ctrl, Shift, Alt)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+O</translation>
     </message>
     <message>
         <source>Ctrl+S</source>
         <extracomment>Keyboard shortcut in Qt&apos;s portable form: key names stay in English (Ctrl, Shift, Alt)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+S</translation>
     </message>
     <message>
         <source>Export As TZ7 Book</source>
-        <translation type="unfinished"></translation>
+        <translation>Als TZ7-Buch exportieren</translation>
     </message>
     <message>
         <source>Ctrl+E</source>
         <extracomment>Keyboard shortcut in Qt&apos;s portable form: key names stay in English (Ctrl, Shift, Alt)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+E</translation>
     </message>
     <message>
         <source>Ctrl+W</source>
         <extracomment>Keyboard shortcut in Qt&apos;s portable form: key names stay in English (Ctrl, Shift, Alt)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+W</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>Build and Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstellen und Vorschau</translation>
     </message>
     <message>
         <source>Build &amp; Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstellen &amp; Vorschau</translation>
     </message>
     <message>
         <source>F5</source>
         <extracomment>Keyboard shortcut in Qt&apos;s portable form: key names stay in English (Ctrl, Shift, Alt)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>F5</translation>
     </message>
     <message>
         <source>Book Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Buchverwaltung</translation>
     </message>
     <message>
         <source>Toggle Book Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Buchverwaltung ein-/ausblenden</translation>
     </message>
     <message>
         <source>Toggle Console</source>
-        <translation type="unfinished"></translation>
+        <translation>Konsole ein-/ausblenden</translation>
     </message>
     <message>
         <source>Html View</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML-Ansicht</translation>
     </message>
     <message>
         <source>Show/Hide Html View</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML-Ansicht ein-/ausblenden</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau</translation>
     </message>
     <message>
         <source>Show/Hide Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau ein-/ausblenden</translation>
     </message>
     <message>
         <source>viewPortrait</source>
         <extracomment>Shown only where the tool bar has no room for the icon; the tool tip says what it does</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hochformat</translation>
     </message>
     <message>
         <source>Portrait View</source>
-        <translation type="unfinished"></translation>
+        <translation>Hochformat</translation>
     </message>
     <message>
         <source>viewLandscape</source>
         <extracomment>Shown only where the tool bar has no room for the icon; the tool tip says what it does</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Querformat</translation>
     </message>
     <message>
         <source>Landscape View</source>
-        <translation type="unfinished"></translation>
+        <translation>Querformat</translation>
     </message>
     <message>
         <source>PreviousPane</source>
         <extracomment>Shown only where the tool bar has no room for the icon; the tool tip says what it does</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vorheriges Panel</translation>
     </message>
     <message>
         <source>Previous Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorheriges Panel</translation>
     </message>
     <message>
         <source>Ctrl+Left</source>
         <extracomment>Keyboard shortcut in Qt&apos;s portable form: key names stay in English (Ctrl, Shift, Alt)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Left</translation>
     </message>
     <message>
         <source>NextPane</source>
         <extracomment>Shown only where the tool bar has no room for the icon; the tool tip says what it does</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nächstes Panel</translation>
     </message>
     <message>
         <source>Next Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächstes Panel</translation>
     </message>
     <message>
         <source>Ctrl+Right</source>
         <extracomment>Keyboard shortcut in Qt&apos;s portable form: key names stay in English (Ctrl, Shift, Alt)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Right</translation>
     </message>
     <message>
         <source>Panel Detection Settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ctrl+G</source>
-        <extracomment>Keyboard shortcut in Qt&apos;s portable form: key names stay in English (Ctrl, Shift, Alt)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen der Panelerkennung</translation>
     </message>
     <message>
         <source>Detect Vellor Panels in all Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Vellor-Panels auf allen Seiten erkennen</translation>
     </message>
     <message>
         <source>Ctrl+Shift+D</source>
         <extracomment>Keyboard shortcut in Qt&apos;s portable form: key names stay in English (Ctrl, Shift, Alt)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+D</translation>
     </message>
     <message>
         <source>Add Embedded Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingebettete Schrift hinzufügen</translation>
     </message>
     <message>
         <source>Ctrl+Shift+F</source>
         <extracomment>Keyboard shortcut in Qt&apos;s portable form: key names stay in English (Ctrl, Shift, Alt)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+F</translation>
     </message>
     <message>
         <source>Ctrl+R</source>
         <extracomment>Keyboard shortcut in Qt&apos;s portable form: key names stay in English (Ctrl, Shift, Alt)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+R</translation>
     </message>
     <message>
         <source>Shift+F1</source>
         <extracomment>Keyboard shortcut in Qt&apos;s portable form: key names stay in English (Ctrl, Shift, Alt)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Shift+F1</translation>
     </message>
     <message>
         <source>About Panelora</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Panelora</translation>
     </message>
     <message>
         <source>F1</source>
         <extracomment>Keyboard shortcut in Qt&apos;s portable form: key names stay in English (Ctrl, Shift, Alt)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>F1</translation>
     </message>
     <message>
         <source>%1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Über %1</translation>
     </message>
     <message>
         <source>This feature is yet to be implemented</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Funktion ist noch nicht verfügbar</translation>
     </message>
     <message>
         <source>Detecting panels will remove all existing Vellor Panels across the book. Do you wish to proceed?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Panelerkennung entfernt alle vorhandenen Vellor-Panels im ganzen Buch. Möchten Sie fortfahren?</translation>
     </message>
     <message>
         <source>Detecting Panels...</source>
-        <translation type="unfinished"></translation>
+        <translation>Panels werden erkannt...</translation>
     </message>
     <message>
         <source>%1 - %2 Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Feedback zu %2</translation>
     </message>
     <message>
         <source>Creator : %1 
 
  &lt;&lt;Incase of reporting an issue, Please add steps on how to reproduce them. Attaching Logs [ found @ %2] and screenshots would be alot helpful.&gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersteller: %1 
+
+ &lt;&lt;Wenn Sie ein Problem melden, beschreiben Sie bitte die Schritte, mit denen es sich nachvollziehen lässt. Protokolle [zu finden unter %2] und Bildschirmfotos helfen sehr.&gt;&gt;</translation>
     </message>
     <message>
         <source>Font Files (*.ttf *.otf);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftdateien (*.ttf *.otf);;Alle Dateien (*)</translation>
     </message>
 </context>
 <context>
     <name>MangaDesignView</name>
     <message>
         <source>Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Rahmen</translation>
     </message>
     <message>
         <source>Manga Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Manga-Werkzeugleiste</translation>
     </message>
 </context>
 <context>
@@ -1292,158 +1289,158 @@
     <name>OPFDocument</name>
     <message>
         <source>OPF parse error: %1 on line %2 at column %3</source>
-        <translation type="unfinished"></translation>
+        <translation>OPF-Analysefehler: %1 in Zeile %2, Spalte %3</translation>
     </message>
 </context>
 <context>
     <name>OpenBookThread</name>
     <message>
         <source>Could not open Book %1. Valid OPF not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Buch %1 konnte nicht geöffnet werden. Keine gültige OPF-Datei gefunden.</translation>
     </message>
 </context>
 <context>
     <name>PageToolbar</name>
     <message>
         <source>Page Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Seiten-Werkzeugleiste</translation>
     </message>
     <message>
         <source>Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Page Property</source>
-        <translation type="unfinished"></translation>
+        <translation>Seiteneigenschaft</translation>
     </message>
     <message>
         <source>Edit to change page order</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiten, um die Seitenreihenfolge zu ändern</translation>
     </message>
     <message>
         <source>Edit to change page name in NCX</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiten, um den Seitennamen im NCX zu ändern</translation>
     </message>
     <message>
         <source>Select to change page properties in Spine</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswählen, um die Seiteneigenschaften im Spine zu ändern</translation>
     </message>
     <message>
         <source>Default Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardseite</translation>
     </message>
     <message>
         <source>Facing Page Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegenüberliegende Seite links</translation>
     </message>
     <message>
         <source>Facing Page Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegenüberliegende Seite rechts</translation>
     </message>
     <message>
         <source>Double Page Spread - Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelseite - links</translation>
     </message>
     <message>
         <source>Double Page Spread - Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelseite - rechts</translation>
     </message>
 </context>
 <context>
     <name>PaneDetectionSettingsDialog</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished">Einstellungen</translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Override Book level setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Bucheinstellung überschreiben</translation>
     </message>
     <message>
         <source>Background Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrundfarbe:</translation>
     </message>
     <message>
         <source>Exclude from Panel Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Von der Panelerkennung ausschließen</translation>
     </message>
     <message>
         <source>Left Margin:</source>
-        <translation type="unfinished"></translation>
+        <translation>Linker Rand:</translation>
     </message>
     <message>
         <source> px</source>
-        <translation type="unfinished"></translation>
+        <translation> px</translation>
     </message>
     <message>
         <source>Right Margin</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechter Rand</translation>
     </message>
     <message>
         <source>Top Margin</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberer Rand</translation>
     </message>
     <message>
         <source>Bottom Margin</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterer Rand</translation>
     </message>
     <message>
         <source>Merge Overlapping  Rectangles</source>
-        <translation type="unfinished"></translation>
+        <translation>Überlappende Rechtecke zusammenführen</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau</translation>
     </message>
     <message>
         <source>Page:</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite:</translation>
     </message>
 </context>
 <context>
     <name>PanelManagerDock</name>
     <message>
         <source>Panel Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Panelverwaltung</translation>
     </message>
     <message>
         <source>Delete Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Panel löschen</translation>
     </message>
     <message>
         <source>Delete All Panels</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Panels löschen</translation>
     </message>
     <message>
         <source>Panel Manager Controls</source>
-        <translation type="unfinished"></translation>
+        <translation>Steuerelemente der Panelverwaltung</translation>
     </message>
 </context>
 <context>
     <name>PanelManagerTree</name>
     <message>
         <source>Delete Panel View and Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Panelansicht und Text löschen</translation>
     </message>
     <message>
         <source>Panel Number :</source>
-        <translation type="unfinished"></translation>
+        <translation>Panelnummer:</translation>
     </message>
     <message>
         <source>Delete Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Panel löschen</translation>
     </message>
     <message>
         <source>Are you sure you want to delete all the panes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie wirklich alle Panels löschen?</translation>
     </message>
     <message>
         <source>Delete All Panes</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Panels löschen</translation>
     </message>
 </context>
 <context>
@@ -1673,548 +1670,548 @@
     <name>PanelToolBar</name>
     <message>
         <source>Panel View:</source>
-        <translation type="unfinished"></translation>
+        <translation>Panelansicht:</translation>
     </message>
     <message>
         <source>Active Area:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiver Bereich:</translation>
     </message>
     <message>
         <source>Panel Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Panel-Werkzeugleiste</translation>
     </message>
     <message>
         <source>x(px) :</source>
-        <translation type="unfinished"></translation>
+        <translation>x (px):</translation>
     </message>
     <message>
         <source>y(px) :</source>
-        <translation type="unfinished"></translation>
+        <translation>y (px):</translation>
     </message>
     <message>
         <source>width (px) :</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite (px):</translation>
     </message>
     <message>
         <source>height (px) :</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhe (px):</translation>
     </message>
 </context>
 <context>
     <name>PropertiesDock</name>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenschaften</translation>
     </message>
     <message>
         <source>Property</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenschaft</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert</translation>
     </message>
     <message>
         <source>New Class</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Klasse</translation>
     </message>
     <message>
         <source>New Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Stil</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Deletes Current Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Löscht das aktuelle Element</translation>
     </message>
     <message>
         <source>Properties Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenschaften-Werkzeugleiste</translation>
     </message>
 </context>
 <context>
     <name>PropertiesTree</name>
     <message>
         <source>Classes</source>
-        <translation type="unfinished"></translation>
+        <translation>Klassen</translation>
     </message>
     <message>
         <source>Styles</source>
-        <translation type="unfinished"></translation>
+        <translation>Stile</translation>
     </message>
     <message>
         <source>New Class</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Klasse</translation>
     </message>
     <message>
         <source>New Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Stil</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert</translation>
     </message>
 </context>
 <context>
     <name>RichTextToolbar</name>
     <message>
         <source>Insert Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder einfügen</translation>
     </message>
     <message>
         <source>Image Files (*jpg *.jpeg *.png *.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilddateien (*jpg *.jpeg *.png *.bmp)</translation>
     </message>
     <message>
         <source>Rich Text Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Rich-Text-Werkzeugleiste</translation>
     </message>
     <message>
         <source>Font Family</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftfamilie</translation>
     </message>
     <message>
         <source>Toggle Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>Fett ein/aus</translation>
     </message>
     <message>
         <source>Toggle Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>Kursiv ein/aus</translation>
     </message>
     <message>
         <source>Toggle Underline</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterstreichen ein/aus</translation>
     </message>
     <message>
         <source>Text Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Textfarbe</translation>
     </message>
     <message>
         <source>Insert Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild einfügen</translation>
     </message>
     <message>
         <source>Line Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilenhöhe</translation>
     </message>
     <message>
         <source>Letter Spacing</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichenabstand</translation>
     </message>
 </context>
 <context>
     <name>SearchToolBar</name>
     <message>
         <source>Enter Keyword</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchbegriff eingeben</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen</translation>
     </message>
 </context>
 <context>
     <name>SettingsDialog</name>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished">Einstellungen</translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished">Allgemein</translation>
+        <translation>Allgemein</translation>
     </message>
     <message>
         <source>Vellor Previewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Vellor Previewer</translation>
     </message>
     <message>
         <source>Vellor Previewer (divivarudodavav*);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vellor Previewer (divivarudodavav*);;Alle Dateien (*)</translation>
     </message>
 </context>
 <context>
     <name>SettingsGeneral</name>
     <message>
         <source>General</source>
-        <translation type="unfinished">Allgemein</translation>
+        <translation>Allgemein</translation>
     </message>
 </context>
 <context>
     <name>TOCDialog</name>
     <message>
         <source>Table of Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhaltsverzeichnis</translation>
     </message>
     <message>
         <source>All Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Seiten</translation>
     </message>
     <message>
         <source>Add to Table of Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Inhaltsverzeichnis hinzufügen</translation>
     </message>
     <message>
         <source>Remove All Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Einträge entfernen</translation>
     </message>
     <message>
         <source>Remove All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle entfernen</translation>
     </message>
     <message>
         <source>Remove this item</source>
-        <translation type="unfinished"></translation>
+        <translation>Diesen Eintrag entfernen</translation>
     </message>
     <message>
         <source>Promote Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Eintrag höherstufen</translation>
     </message>
     <message>
         <source>Demote Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Eintrag tieferstufen</translation>
     </message>
     <message>
         <source>Remove Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Eintrag entfernen</translation>
     </message>
     <message>
         <source>Rename Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Eintrag umbenennen</translation>
     </message>
 </context>
 <context>
     <name>TargetDefinitionDialog</name>
     <message>
         <source>Edit Panel View</source>
-        <translation type="unfinished"></translation>
+        <translation>Panelansicht bearbeiten</translation>
     </message>
 </context>
 <context>
     <name>UnzipWrapper</name>
     <message>
         <source>Unable to locate File: </source>
-        <translation type="unfinished"></translation>
+        <translation>Datei nicht gefunden: </translation>
     </message>
     <message>
         <source>Refusing to extract %1 outside of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Entpacken von %1 außerhalb von %2 wurde verweigert</translation>
     </message>
     <message>
         <source>Unable to retrieve File Information: </source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiinformationen können nicht gelesen werden: </translation>
     </message>
     <message>
         <source>Unable to retrieve Open File: </source>
-        <translation type="unfinished"></translation>
+        <translation>Geöffnete Datei kann nicht gelesen werden: </translation>
     </message>
     <message>
         <source>Unable to write File: </source>
-        <translation type="unfinished"></translation>
+        <translation>Datei kann nicht geschrieben werden: </translation>
     </message>
     <message>
         <source>Error closing file: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Schließen der Datei: </translation>
     </message>
     <message>
         <source>Unable to create directory %1 under %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner %1 kann unter %2 nicht angelegt werden</translation>
     </message>
     <message>
         <source>Unable to create directory: </source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner kann nicht angelegt werden: </translation>
     </message>
     <message>
         <source>Extracting File %1 failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Entpacken der Datei %1 fehlgeschlagen!</translation>
     </message>
 </context>
 <context>
     <name>ValidationResultDialog</name>
     <message>
         <source>Validation Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Validierungsergebnisse</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <source>Filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiname</translation>
     </message>
 </context>
 <context>
     <name>Vellor::CSSEditingData</name>
     <message>
         <source>Page Specific CSS</source>
-        <translation type="unfinished"></translation>
+        <translation>Seitenspezifisches CSS</translation>
     </message>
 </context>
 <context>
     <name>Vellor::CSSEditingJSB</name>
     <message>
         <source>Read Only CSS File!</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibgeschützte CSS-Datei!</translation>
     </message>
     <message>
         <source>File inaccessible or does not exist!</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei nicht zugänglich oder nicht vorhanden!</translation>
     </message>
 </context>
 <context>
     <name>Vellor::ComicBook</name>
     <message>
         <source>ERROR: The style sheet %1 could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>FEHLER: Das Stylesheet %1 konnte nicht geschrieben werden</translation>
     </message>
 </context>
 <context>
     <name>Vellor::ComicPage</name>
     <message>
         <source>Panel detection failed: the page image cannot be read %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Panelerkennung fehlgeschlagen: Das Seitenbild kann nicht gelesen werden %1</translation>
     </message>
 </context>
 <context>
     <name>Vellor::DivivaRudodavav::DivivaRudodavavHelper</name>
     <message>
         <source>Vellor Previewer is not found on your machine. Please visit </source>
-        <translation type="unfinished"></translation>
+        <translation>Vellor Previewer wurde auf Ihrem Rechner nicht gefunden. Bitte besuchen Sie </translation>
     </message>
     <message>
         <source>.&lt;br /&gt; If it is installed in another location, please specify it in the Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>.&lt;br /&gt; Wenn er an einem anderen Ort installiert ist, geben Sie ihn in den Einstellungen an</translation>
     </message>
 </context>
 <context>
     <name>Vellor::FixedLayoutBook</name>
     <message>
         <source>The table of contents %1 lies outside the book folder: %2 is used instead</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Inhaltsverzeichnis %1 liegt außerhalb des Buchordners: Stattdessen wird %2 verwendet</translation>
     </message>
     <message>
         <source>WARNING: Invalid Original Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>WARNUNG: Ungültige Originalauflösung</translation>
     </message>
     <message>
         <source>File Not Found : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei nicht gefunden: %1</translation>
     </message>
     <message>
         <source>Page %1 lies outside the book folder and is left out</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Seite %1 liegt außerhalb des Buchordners und wird ausgelassen</translation>
     </message>
     <message>
         <source>The spine item %1 (%2) is no page and is left out of the pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Spine-Element %1 (%2) ist keine Seite und wird bei den Seiten ausgelassen</translation>
     </message>
     <message>
         <source>Refused the style sheet %1: it lies outside the book folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Stylesheet %1 wurde abgelehnt: Es liegt außerhalb des Buchordners</translation>
     </message>
     <message>
         <source>Refused to delete %1: it lies outside the book folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen von %1 verweigert: Es liegt außerhalb des Buchordners</translation>
     </message>
     <message>
         <source>ERROR: The book could not be saved completely; not written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>FEHLER: Das Buch konnte nicht vollständig gespeichert werden; nicht geschrieben: %1</translation>
     </message>
     <message>
         <source>The table of contents page %1 lies outside the book folder and is not written</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Inhaltsverzeichnisseite %1 liegt außerhalb des Buchordners und wird nicht geschrieben</translation>
     </message>
     <message>
         <source>ERROR: The font %1 could not be embedded</source>
-        <translation type="unfinished"></translation>
+        <translation>FEHLER: Die Schrift %1 konnte nicht eingebettet werden</translation>
     </message>
 </context>
 <context>
     <name>Vellor::ImageFileImporter</name>
     <message>
         <source>the editor cannot read the image</source>
-        <translation type="unfinished"></translation>
+        <translation>der Editor kann das Bild nicht lesen</translation>
     </message>
     <message>
         <source>the image is only %1 x %2 pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>das Bild ist nur %1 x %2 Pixel groß</translation>
     </message>
     <message>
         <source>page %1 (%2): %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite %1 (%2): %3</translation>
     </message>
 </context>
 <context>
     <name>Vellor::PDF::PDFImporter</name>
     <message>
         <source>PDF Image Extraction failed</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Bildextraktion fehlgeschlagen</translation>
     </message>
 </context>
 <context>
     <name>Vellor::Page</name>
     <message>
         <source>Failed to save page %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite %1 konnte nicht gespeichert werden</translation>
     </message>
     <message>
         <source>The spine lists the image %1: the new page %2 shows it and takes its place</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Spine führt das Bild %1: Die neue Seite %2 zeigt es und tritt an seine Stelle</translation>
     </message>
     <message>
         <source>Refused the page style sheet %1: it lies outside the book folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Seiten-Stylesheet %1 wurde abgelehnt: Es liegt außerhalb des Buchordners</translation>
     </message>
     <message>
         <source>WARNING: The page %1 shows no image</source>
-        <translation type="unfinished"></translation>
+        <translation>WARNUNG: Die Seite %1 zeigt kein Bild</translation>
     </message>
     <message>
         <source>Refused to write %1: it lies outside the book folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreiben von %1 verweigert: Es liegt außerhalb des Buchordners</translation>
     </message>
     <message>
         <source>The page style sheet %1 could not be removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Seiten-Stylesheet %1 konnte nicht entfernt werden</translation>
     </message>
     <message>
         <source>The page style sheet %1 could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Seiten-Stylesheet %1 konnte nicht geschrieben werden</translation>
     </message>
     <message>
         <source>Image file does not exist %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilddatei existiert nicht %1</translation>
     </message>
     <message>
         <source>Failed loading %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Laden von %1 fehlgeschlagen</translation>
     </message>
     <message>
         <source>Image scaling failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Skalieren des Bildes fehlgeschlagen</translation>
     </message>
     <message>
         <source>Image cannot be read %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild kann nicht gelesen werden %1</translation>
     </message>
     <message>
         <source>Failed to save scaled image %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Skaliertes Bild %1 konnte nicht gespeichert werden</translation>
     </message>
 </context>
 <context>
     <name>Vellor::TIFF::TIFFImporter</name>
     <message>
         <source>TIFF Image Extraction failed</source>
-        <translation type="unfinished"></translation>
+        <translation>TIFF-Bildextraktion fehlgeschlagen</translation>
     </message>
 </context>
 <context>
     <name>Vellor::Update::UpdateManager</name>
     <message>
         <source>An update for %1 is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für %1 ist ein Update verfügbar.</translation>
     </message>
     <message>
         <source>Do you want to install this update? You may be prompted to save any open books.</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie dieses Update installieren? Sie werden eventuell aufgefordert, geöffnete Bücher zu speichern.</translation>
     </message>
 </context>
 <context>
     <name>Vellor::Validator::FixedLayoutBookValidator</name>
     <message>
         <source>Corresponding Facing or Double Page not found. Reverting [ %1 ] to single page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugehörige gegenüberliegende Seite oder Doppelseite nicht gefunden. [ %1 ] wird wieder zur Einzelseite.</translation>
     </message>
 </context>
 <context>
     <name>Vellor::Validator::FixedLayoutPageValidator</name>
     <message>
         <source>Validation timed out</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitüberschreitung bei der Validierung</translation>
     </message>
     <message>
         <source>The page could not be loaded for validation</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Seite konnte für die Validierung nicht geladen werden</translation>
     </message>
 </context>
 <context>
     <name>Vellor::Voravaziz::VoravazizBuilder</name>
     <message>
         <source>TZ7 Built Successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>TZ7 erfolgreich erstellt.</translation>
     </message>
     <message>
         <source>Building TZ7 Failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstellen von TZ7 fehlgeschlagen.</translation>
     </message>
     <message>
         <source>The previous book %1 could not be moved aside; nothing was built.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das vorherige Buch %1 konnte nicht beiseitegelegt werden; es wurde nichts erstellt.</translation>
     </message>
     <message>
         <source>The converter %1 could not be started (%2). Install it beside %3 or in a folder on the search path (PATH).</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Konverter %1 konnte nicht gestartet werden (%2). Installieren Sie ihn neben %3 oder in einem Ordner des Suchpfads (PATH).</translation>
     </message>
     <message>
         <source>The converter stopped abnormally (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Konverter wurde unerwartet beendet (%1).</translation>
     </message>
     <message>
         <source>The converter ended with exit code %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Konverter endete mit dem Exit-Code %1.</translation>
     </message>
     <message>
         <source>The converter wrote no book at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Konverter hat kein Buch unter %1 geschrieben.</translation>
     </message>
     <message>
         <source>Couldn&apos;t save file at the specified location. Saved to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei konnte am angegebenen Ort nicht gespeichert werden. Gespeichert unter %1</translation>
     </message>
 </context>
 <context>
     <name>WelcomeScreen</name>
     <message>
         <source>Welcome</source>
-        <translation type="unfinished">Willkommen</translation>
+        <translation>Willkommen</translation>
     </message>
     <message>
         <source>Open an existing Book</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein vorhandenes Buch öffnen</translation>
     </message>
     <message>
         <source>Create a New Book</source>
-        <translation type="unfinished">Neues Buch erstellen</translation>
+        <translation>Ein neues Buch erstellen</translation>
     </message>
 </context>
 <context>
     <name>Zeno</name>
     <message>
         <source>Internal Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Interner Fehler: %1</translation>
     </message>
     <message>
         <source>Error: Source Not Found in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler: Quelle in %1 nicht gefunden</translation>
     </message>
     <message>
         <source>Error: Source not found!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler: Quelle nicht gefunden!</translation>
     </message>
 </context>
 <context>
     <name>ZenoImporter</name>
     <message>
         <source>Opening Zeno: </source>
-        <translation type="unfinished"></translation>
+        <translation>Zeno wird geöffnet: </translation>
     </message>
     <message>
         <source>Zeno Opened: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeno geöffnet: %1</translation>
     </message>
 </context>
 </TS>

@@ -5,102 +5,102 @@
     <name>AboutDialog</name>
     <message>
         <source>About Panelora</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Panelora</translation>
     </message>
     <message>
         <source>Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Version :</translation>
     </message>
     <message>
         <source>From revision:</source>
-        <translation type="unfinished"></translation>
+        <translation>Révision :</translation>
     </message>
     <message>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de %1</translation>
     </message>
     <message>
         <source>Version: </source>
-        <translation type="unfinished"></translation>
+        <translation>Version : </translation>
     </message>
     <message>
         <source>From revision: </source>
-        <translation type="unfinished"></translation>
+        <translation>Révision : </translation>
     </message>
 </context>
 <context>
     <name>BookController</name>
     <message>
         <source>The book has been modified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le livre a été modifié.</translation>
     </message>
     <message>
         <source>Do you want to save your changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous enregistrer vos modifications ?</translation>
     </message>
     <message>
         <source>The book could not be saved. Your changes are kept in the editor; check that the book folder %1 can be written and save again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le livre n'a pas pu être enregistré. Vos modifications restent dans l'éditeur ; vérifiez que le dossier du livre %1 est accessible en écriture et enregistrez à nouveau.</translation>
     </message>
     <message>
         <source>Export As TZ7</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en TZ7</translation>
     </message>
     <message>
         <source>Ebooks (*.zeno)</source>
-        <translation type="unfinished"></translation>
+        <translation>Livres numériques (*.zeno)</translation>
     </message>
     <message>
         <source>Validation</source>
-        <translation type="unfinished"></translation>
+        <translation>Validation</translation>
     </message>
     <message>
         <source>Validating Book ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Validation du livre ...</translation>
     </message>
     <message>
         <source>The book&apos;s title does not give a file name in the book folder; change the title and build again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le titre du livre ne donne pas de nom de fichier dans le dossier du livre ; changez le titre et générez à nouveau.</translation>
     </message>
     <message>
         <source>The book could not be saved, so it was not built.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le livre n'a pas pu être enregistré, il n'a donc pas été généré.</translation>
     </message>
     <message>
         <source>Please Wait.. Generating Book..</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez patienter... Génération du livre...</translation>
     </message>
     <message>
         <source>Cover image could not be scaled or copied!</source>
-        <translation type="unfinished"></translation>
+        <translation>L'image de couverture n'a pas pu être redimensionnée ou copiée !</translation>
     </message>
     <message>
         <source>Open Book</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un livre</translation>
     </message>
     <message>
         <source>Opening %1 ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouverture de %1 ...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Unsupported characters in path. Book may not get generated</source>
-        <translation type="unfinished">Caractères non pris en charge dans le chemin. Le livre risque de ne pas être généré</translation>
+        <translation>Caractères non pris en charge dans le chemin. Le livre risque de ne pas être généré</translation>
     </message>
     <message>
         <source>Unknown book type. Do you want to open this book as a COMIC?</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de livre inconnu. Voulez-vous ouvrir ce livre comme BANDE DESSINÉE ?</translation>
     </message>
     <message>
         <source>Could not open Book %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d'ouvrir le livre %1.</translation>
     </message>
     <message>
         <source>OPF Files (*.opf *.epub *.zeno)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers OPF (*.opf *.epub *.zeno)</translation>
     </message>
 </context>
 <context>
@@ -143,154 +143,154 @@
     </message>
     <message>
         <source>Book Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestionnaire de livre</translation>
     </message>
     <message>
         <source>Add Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une page</translation>
     </message>
     <message>
         <source>Delete Page</source>
-        <translation type="unfinished">Supprimer la page</translation>
+        <translation>Supprimer la page</translation>
     </message>
     <message>
         <source>Ctrl+Backspace</source>
         <extracomment>Keyboard shortcut in Qt&apos;s portable form: key names stay in English (Ctrl, Shift, Alt)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Backspace</translation>
     </message>
     <message>
         <source>Book Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages du livre</translation>
     </message>
     <message>
         <source>Book Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglage du livre</translation>
     </message>
     <message>
         <source>Page Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages de la page</translation>
     </message>
     <message>
         <source>Page Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglage de la page</translation>
     </message>
     <message>
         <source>Book</source>
-        <translation type="unfinished"></translation>
+        <translation>Livre</translation>
     </message>
     <message>
         <source>List View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vue en liste</translation>
     </message>
     <message>
         <source>Icon View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vue en icônes</translation>
     </message>
     <message>
         <source>Ctrl+I</source>
         <extracomment>Keyboard shortcut in Qt&apos;s portable form: key names stay in English (Ctrl, Shift, Alt)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+I</translation>
     </message>
     <message>
         <source>Add Custom Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter des pages personnalisées</translation>
     </message>
     <message>
         <source>Add Blank Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une page vierge</translation>
     </message>
     <message>
         <source>Ctrl+Shift+B</source>
         <extracomment>Keyboard shortcut in Qt&apos;s portable form: key names stay in English (Ctrl, Shift, Alt)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+B</translation>
     </message>
     <message>
         <source>MetaData</source>
-        <translation type="unfinished"></translation>
+        <translation>Métadonnées</translation>
     </message>
     <message>
         <source>MetaData Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages des métadonnées</translation>
     </message>
     <message>
         <source>Ctrl+T</source>
         <extracomment>Keyboard shortcut in Qt&apos;s portable form: key names stay in English (Ctrl, Shift, Alt)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+T</translation>
     </message>
     <message>
         <source>Panel Detection Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages de détection des cases</translation>
     </message>
     <message>
         <source>Double Page Spread</source>
-        <translation type="unfinished"></translation>
+        <translation>Double page</translation>
     </message>
     <message>
         <source>Set DPS</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir en double page</translation>
     </message>
     <message>
         <source>Facing Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Pages en vis-à-vis</translation>
     </message>
     <message>
         <source>Set Facing Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir en pages en vis-à-vis</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer</translation>
     </message>
     <message>
         <source>Set All Double Page Spread</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout définir en double page</translation>
     </message>
     <message>
         <source>Set All Facing Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout définir en pages en vis-à-vis</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout effacer</translation>
     </message>
     <message>
         <source>Adding Pages...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajout des pages...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Table of Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Table des matières</translation>
     </message>
     <message>
         <source>Cover image could not be copied!</source>
-        <translation type="unfinished"></translation>
+        <translation>L'image de couverture n'a pas pu être copiée !</translation>
     </message>
     <message>
         <source>Table of contents page could not be copied!</source>
-        <translation type="unfinished"></translation>
+        <translation>La page de table des matières n'a pas pu être copiée !</translation>
     </message>
     <message>
         <source>Table of Contents is not created by %1. This will override any changes you make. Do you want to continue ?</source>
-        <translation type="unfinished"></translation>
+        <translation>La table des matières n'a pas été créée par %1. Toutes vos modifications seront écrasées. Voulez-vous continuer ?</translation>
     </message>
 </context>
 <context>
     <name>BookMetadata</name>
     <message>
         <source>Comic Book</source>
-        <translation type="unfinished"></translation>
+        <translation>Bande dessinée</translation>
     </message>
     <message>
         <source>Childrens Book</source>
-        <translation type="unfinished"></translation>
+        <translation>Livre pour enfants</translation>
     </message>
     <message>
         <source>Book</source>
-        <translation type="unfinished"></translation>
+        <translation>Livre</translation>
     </message>
 </context>
 <context>
@@ -316,152 +316,152 @@
     <name>CSSEditingDialog</name>
     <message>
         <source>CSS Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Éditeur CSS</translation>
     </message>
     <message>
         <source>Save All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout enregistrer</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>ComicDesignView</name>
     <message>
         <source>Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadre</translation>
     </message>
     <message>
         <source>DetectPane</source>
         <extracomment>Shown only where the tool bar has no room for the icon; the tool tip says what it does</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Détecter les cases automatiquement</translation>
     </message>
     <message>
         <source>Auto Detect Panes</source>
-        <translation type="unfinished"></translation>
+        <translation>Détecter les cases automatiquement</translation>
     </message>
     <message>
         <source>Ctrl+D</source>
         <extracomment>Keyboard shortcut in Qt&apos;s portable form: key names stay in English (Ctrl, Shift, Alt)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+D</translation>
     </message>
     <message>
         <source>NextPane</source>
         <extracomment>Shown only where the tool bar has no room for the icon; the tool tip says what it does</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Case suivante</translation>
     </message>
     <message>
         <source>Next Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Case suivante</translation>
     </message>
     <message>
         <source>PreviousPane</source>
         <extracomment>Shown only where the tool bar has no room for the icon; the tool tip says what it does</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Case précédente</translation>
     </message>
     <message>
         <source>Previous Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Case précédente</translation>
     </message>
     <message>
         <source>PaneDetectionSettings</source>
         <extracomment>Shown only where the tool bar has no room for the icon; the tool tip says what it does</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Réglages de détection des cases</translation>
     </message>
     <message>
         <source>Panel Detection Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages de détection des cases</translation>
     </message>
     <message>
         <source>Ctrl+G</source>
         <extracomment>Keyboard shortcut in Qt&apos;s portable form: key names stay in English (Ctrl, Shift, Alt)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+G</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler l'action</translation>
     </message>
     <message>
         <source>SortPane</source>
         <extracomment>Shown only where the tool bar has no room for the icon; the tool tip says what it does</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Trier les cases</translation>
     </message>
     <message>
         <source>Sort Panels</source>
-        <translation type="unfinished"></translation>
+        <translation>Trier les cases</translation>
     </message>
     <message>
         <source>DragTapTarget</source>
         <extracomment>Shown only where the tool bar has no room for the icon; the tool tip says what it does</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer la zone de toucher</translation>
     </message>
     <message>
         <source>Drag Tap Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer la zone de toucher</translation>
     </message>
     <message>
         <source>PanelViewAutoAdjust</source>
         <extracomment>Shown only where the tool bar has no room for the icon; the tool tip says what it does</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ajustement automatique de la vue des cases</translation>
     </message>
     <message>
         <source>Panel View Auto Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustement automatique de la vue des cases</translation>
     </message>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriétés</translation>
     </message>
     <message>
         <source>Show/Hide Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher/masquer les propriétés</translation>
     </message>
     <message>
         <source>Edit Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier la case</translation>
     </message>
     <message>
         <source>Set Magnification Factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir le facteur d'agrandissement</translation>
     </message>
     <message>
         <source>Show Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la case</translation>
     </message>
     <message>
         <source>Edit CSS</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier le CSS</translation>
     </message>
     <message>
         <source>Ctrl+Shift+H</source>
         <extracomment>Keyboard shortcut in Qt&apos;s portable form: key names stay in English (Ctrl, Shift, Alt)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+H</translation>
     </message>
     <message>
         <source>Comic Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre d'outils BD</translation>
     </message>
     <message>
         <source>This page was not created using %1, so doing Panel Detection will lose all information except the image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette page n'a pas été créée avec %1 : la détection des cases fera perdre toutes les informations sauf l'image.</translation>
     </message>
     <message>
         <source>Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous continuer ?</translation>
     </message>
     <message>
         <source>Panel detection has already been done on this page.</source>
-        <translation type="unfinished"></translation>
+        <translation>La détection des cases a déjà été faite sur cette page.</translation>
     </message>
     <message>
         <source>Do you want discard all these?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous abandonner tout cela ?</translation>
     </message>
     <message>
         <source>Detecting Panels...</source>
-        <translation type="unfinished"></translation>
+        <translation>Détection des cases...</translation>
     </message>
 </context>
 <context>
@@ -499,301 +499,301 @@
     <name>ConsoleDock</name>
     <message>
         <source>Console</source>
-        <translation type="unfinished">Console</translation>
+        <translation>Console</translation>
     </message>
 </context>
 <context>
     <name>DeleteConfirmationBox</name>
     <message>
         <source>Delete Confirmation</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmation de suppression</translation>
     </message>
     <message>
         <source>Are you sure you want to remove ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer ?</translation>
     </message>
     <message>
         <source>Delete File Permanently</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le fichier définitivement</translation>
     </message>
 </context>
 <context>
     <name>DontShowAgainDialog</name>
     <message>
         <source>Don&apos;t show this again</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne plus afficher</translation>
     </message>
 </context>
 <context>
     <name>EPub</name>
     <message>
         <source>Unable to open container.xml</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d'ouvrir container.xml</translation>
     </message>
     <message>
         <source>OPF file NOT found in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier OPF INTROUVABLE dans %1</translation>
     </message>
 </context>
 <context>
     <name>EPubImporter</name>
     <message>
         <source>Unable to open epub file.%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d'ouvrir le fichier EPUB.%1</translation>
     </message>
     <message>
         <source>Files successfuly extracted to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers extraits avec succès dans %1</translation>
     </message>
 </context>
 <context>
     <name>FileBrowserTree</name>
     <message>
         <source>Book</source>
-        <translation type="unfinished"></translation>
+        <translation>Livre</translation>
     </message>
 </context>
 <context>
     <name>FileSelectWidget</name>
     <message>
         <source>Browse</source>
-        <translation type="unfinished">Parcourir</translation>
+        <translation>Parcourir</translation>
     </message>
 </context>
 <context>
     <name>FixedLayoutBookOPFValidator</name>
     <message>
         <source>Warning: %1 not found!</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement : %1 introuvable !</translation>
     </message>
     <message>
         <source>%1 is set to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est réglé sur %2</translation>
     </message>
     <message>
         <source>Error: %1 not found!</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur : %1 introuvable !</translation>
     </message>
     <message>
         <source>Error: Not a Fixed Layout Book</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur : ce n'est pas un livre à mise en page fixe</translation>
     </message>
 </context>
 <context>
     <name>FontManagerDockWidget</name>
     <message>
         <source>Font Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestionnaire de polices</translation>
     </message>
     <message>
         <source>Font face</source>
-        <translation type="unfinished"></translation>
+        <translation>Police</translation>
     </message>
     <message>
         <source>Fallback Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Police de secours</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualiser</translation>
     </message>
     <message>
         <source>Refresh list of fonts embedded in the book</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualiser la liste des polices intégrées au livre</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer</translation>
     </message>
     <message>
         <source>Apply changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer les modifications</translation>
     </message>
     <message>
         <source>Font Manager Controls</source>
-        <translation type="unfinished"></translation>
+        <translation>Commandes du gestionnaire de polices</translation>
     </message>
     <message>
         <source>No Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun changement</translation>
     </message>
     <message>
         <source>Trying to add invalid font file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentative d'ajout d'un fichier de police non valide %1</translation>
     </message>
     <message>
         <source>Refreshing list of fonts ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualisation de la liste des polices ...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>The page %1 did not finish loading; fonts it uses may be missing from the font list</source>
-        <translation type="unfinished"></translation>
+        <translation>La page %1 n'a pas fini de se charger ; des polices qu'elle utilise peuvent manquer dans la liste</translation>
     </message>
     <message>
         <source>ERROR: The package document could not be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>ERREUR : le document de paquet n'a pas pu être enregistré</translation>
     </message>
 </context>
 <context>
     <name>FontSizeController</name>
     <message>
         <source>Font Size (px)</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille de police (px)</translation>
     </message>
     <message>
         <source>Increase Font Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Agrandir la police</translation>
     </message>
     <message>
         <source>Decrease Font Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduire la police</translation>
     </message>
 </context>
 <context>
     <name>ImageManager</name>
     <message>
         <source>Select an image and click on replace button to replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez une image et cliquez sur le bouton de remplacement pour la remplacer</translation>
     </message>
     <message>
         <source>Replace Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacer l'image</translation>
     </message>
 </context>
 <context>
     <name>ImageManagerDock</name>
     <message>
         <source>Images (*.%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Images (*.%1)</translation>
     </message>
     <message>
         <source>Choose Image to Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir l'image à remplacer</translation>
     </message>
     <message>
         <source>This image has different aspect ratio than that of the original image. It may cause problems. Do you still want to continue ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette image n'a pas les mêmes proportions que l'image d'origine. Cela peut poser problème. Voulez-vous quand même continuer ?</translation>
     </message>
     <message>
         <source>Can not backup the current image file. Image replace failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de sauvegarder le fichier image actuel. Le remplacement de l'image a échoué.</translation>
     </message>
     <message>
         <source>Can not remove the current image file. Image replace failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de supprimer le fichier image actuel. Le remplacement de l'image a échoué.</translation>
     </message>
     <message>
         <source>Can not copy selected file to new location. Image replace failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de copier le fichier choisi au nouvel emplacement. Le remplacement de l'image a échoué.</translation>
     </message>
     <message>
         <source>Image Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestionnaire d'images</translation>
     </message>
     <message>
         <source>Select an image and click on replace button to replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez une image et cliquez sur le bouton de remplacement pour la remplacer</translation>
     </message>
     <message>
         <source>Replace Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacer l'image</translation>
     </message>
 </context>
 <context>
     <name>ImageUtils</name>
     <message>
         <source>Images (*.png *.jpg *.jpeg *.pdf *.tif *.tiff *.ppm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Images (*.png *.jpg *.jpeg *.pdf *.tif *.tiff *.ppm)</translation>
     </message>
     <message>
         <source>Images (*.png *.jpg *.jpeg *.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Images (*.png *.jpg *.jpeg *.bmp)</translation>
     </message>
 </context>
 <context>
     <name>KidsBookDesignView</name>
     <message>
         <source>Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadre</translation>
     </message>
     <message>
         <source>ToggleTapTargetVisibility</source>
         <extracomment>Shown only where the tool bar has no room for the icon; the tool tip says what it does</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Afficher ou masquer la zone de toucher en agrandissement</translation>
     </message>
     <message>
         <source>Toggle tap target visibility when magnified</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher ou masquer la zone de toucher en agrandissement</translation>
     </message>
     <message>
         <source>Edit CSS</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier le CSS</translation>
     </message>
     <message>
         <source>Ctrl+Shift+H</source>
         <extracomment>Keyboard shortcut in Qt&apos;s portable form: key names stay in English (Ctrl, Shift, Alt)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+H</translation>
     </message>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriétés</translation>
     </message>
     <message>
         <source>Show/Hide Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher/masquer les propriétés</translation>
     </message>
     <message>
         <source>baseTextToPopup</source>
         <extracomment>Shown only where the tool bar has no room for the icon; the tool tip says what it does</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Convertir le texte en fenêtre contextuelle</translation>
     </message>
     <message>
         <source>Convert text to popup</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertir le texte en fenêtre contextuelle</translation>
     </message>
     <message>
         <source>Ctrl+P</source>
         <extracomment>Keyboard shortcut in Qt&apos;s portable form: key names stay in English (Ctrl, Shift, Alt)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+P</translation>
     </message>
     <message>
         <source>Kid&apos;s Book Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre d'outils livre pour enfants</translation>
     </message>
 </context>
 <context>
     <name>MagFactorDialog</name>
     <message>
         <source>Set Magnification</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir l'agrandissement</translation>
     </message>
     <message>
         <source>Pane Magnification Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau d'agrandissement de la case</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>100%</source>
-        <translation type="unfinished"></translation>
+        <translation>100%</translation>
     </message>
     <message>
         <source>125%</source>
-        <translation type="unfinished"></translation>
+        <translation>125%</translation>
     </message>
     <message>
         <source>150%</source>
-        <translation type="unfinished"></translation>
+        <translation>150%</translation>
     </message>
     <message>
         <source>250%</source>
-        <translation type="unfinished"></translation>
+        <translation>250%</translation>
     </message>
 </context>
 <context>
@@ -872,250 +872,247 @@
     </message>
     <message>
         <source>Panelora</source>
-        <translation type="unfinished"></translation>
+        <translation>Panelora</translation>
     </message>
     <message>
         <source>HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML</translation>
     </message>
     <message>
         <source>HTML Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu HTML</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau</translation>
     </message>
     <message>
         <source>Comics</source>
-        <translation type="unfinished"></translation>
+        <translation>Bandes dessinées</translation>
     </message>
     <message>
         <source>Device Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode de l'appareil</translation>
     </message>
     <message>
         <source>File Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre d'outils Fichier</translation>
     </message>
     <message>
         <source>View Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre d'outils Affichage</translation>
     </message>
     <message>
         <source>New Book...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau livre...</translation>
     </message>
     <message>
         <source>Ctrl+N</source>
         <extracomment>Keyboard shortcut in Qt&apos;s portable form: key names stay in English (Ctrl, Shift, Alt)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+N</translation>
     </message>
     <message>
         <source>Ctrl+O</source>
         <extracomment>Keyboard shortcut in Qt&apos;s portable form: key names stay in English (Ctrl, Shift, Alt)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+O</translation>
     </message>
     <message>
         <source>Ctrl+S</source>
         <extracomment>Keyboard shortcut in Qt&apos;s portable form: key names stay in English (Ctrl, Shift, Alt)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+S</translation>
     </message>
     <message>
         <source>Export As TZ7 Book</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en livre TZ7</translation>
     </message>
     <message>
         <source>Ctrl+E</source>
         <extracomment>Keyboard shortcut in Qt&apos;s portable form: key names stay in English (Ctrl, Shift, Alt)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+E</translation>
     </message>
     <message>
         <source>Ctrl+W</source>
         <extracomment>Keyboard shortcut in Qt&apos;s portable form: key names stay in English (Ctrl, Shift, Alt)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+W</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>Build and Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Générer et prévisualiser</translation>
     </message>
     <message>
         <source>Build &amp; Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Générer &amp; prévisualiser</translation>
     </message>
     <message>
         <source>F5</source>
         <extracomment>Keyboard shortcut in Qt&apos;s portable form: key names stay in English (Ctrl, Shift, Alt)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>F5</translation>
     </message>
     <message>
         <source>Book Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestionnaire de livre</translation>
     </message>
     <message>
         <source>Toggle Book Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher/masquer le gestionnaire de livre</translation>
     </message>
     <message>
         <source>Toggle Console</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher/masquer la console</translation>
     </message>
     <message>
         <source>Html View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vue HTML</translation>
     </message>
     <message>
         <source>Show/Hide Html View</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher/masquer la vue HTML</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu</translation>
     </message>
     <message>
         <source>Show/Hide Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher/masquer l'aperçu</translation>
     </message>
     <message>
         <source>viewPortrait</source>
         <extracomment>Shown only where the tool bar has no room for the icon; the tool tip says what it does</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vue portrait</translation>
     </message>
     <message>
         <source>Portrait View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vue portrait</translation>
     </message>
     <message>
         <source>viewLandscape</source>
         <extracomment>Shown only where the tool bar has no room for the icon; the tool tip says what it does</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vue paysage</translation>
     </message>
     <message>
         <source>Landscape View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vue paysage</translation>
     </message>
     <message>
         <source>PreviousPane</source>
         <extracomment>Shown only where the tool bar has no room for the icon; the tool tip says what it does</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Case précédente</translation>
     </message>
     <message>
         <source>Previous Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Case précédente</translation>
     </message>
     <message>
         <source>Ctrl+Left</source>
         <extracomment>Keyboard shortcut in Qt&apos;s portable form: key names stay in English (Ctrl, Shift, Alt)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Left</translation>
     </message>
     <message>
         <source>NextPane</source>
         <extracomment>Shown only where the tool bar has no room for the icon; the tool tip says what it does</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Case suivante</translation>
     </message>
     <message>
         <source>Next Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Case suivante</translation>
     </message>
     <message>
         <source>Ctrl+Right</source>
         <extracomment>Keyboard shortcut in Qt&apos;s portable form: key names stay in English (Ctrl, Shift, Alt)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Right</translation>
     </message>
     <message>
         <source>Panel Detection Settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ctrl+G</source>
-        <extracomment>Keyboard shortcut in Qt&apos;s portable form: key names stay in English (Ctrl, Shift, Alt)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Réglages de détection des cases</translation>
     </message>
     <message>
         <source>Detect Vellor Panels in all Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Détecter les cases Vellor de toutes les pages</translation>
     </message>
     <message>
         <source>Ctrl+Shift+D</source>
         <extracomment>Keyboard shortcut in Qt&apos;s portable form: key names stay in English (Ctrl, Shift, Alt)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+D</translation>
     </message>
     <message>
         <source>Add Embedded Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une police intégrée</translation>
     </message>
     <message>
         <source>Ctrl+Shift+F</source>
         <extracomment>Keyboard shortcut in Qt&apos;s portable form: key names stay in English (Ctrl, Shift, Alt)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+F</translation>
     </message>
     <message>
         <source>Ctrl+R</source>
         <extracomment>Keyboard shortcut in Qt&apos;s portable form: key names stay in English (Ctrl, Shift, Alt)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+R</translation>
     </message>
     <message>
         <source>Shift+F1</source>
         <extracomment>Keyboard shortcut in Qt&apos;s portable form: key names stay in English (Ctrl, Shift, Alt)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Shift+F1</translation>
     </message>
     <message>
         <source>About Panelora</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Panelora</translation>
     </message>
     <message>
         <source>F1</source>
         <extracomment>Keyboard shortcut in Qt&apos;s portable form: key names stay in English (Ctrl, Shift, Alt)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>F1</translation>
     </message>
     <message>
         <source>%1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de %1</translation>
     </message>
     <message>
         <source>This feature is yet to be implemented</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette fonction n'est pas encore disponible</translation>
     </message>
     <message>
         <source>Detecting panels will remove all existing Vellor Panels across the book. Do you wish to proceed?</source>
-        <translation type="unfinished"></translation>
+        <translation>La détection des cases supprimera toutes les cases Vellor existantes dans le livre. Voulez-vous continuer ?</translation>
     </message>
     <message>
         <source>Detecting Panels...</source>
-        <translation type="unfinished"></translation>
+        <translation>Détection des cases...</translation>
     </message>
     <message>
         <source>%1 - %2 Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Commentaires sur %2</translation>
     </message>
     <message>
         <source>Creator : %1 
 
  &lt;&lt;Incase of reporting an issue, Please add steps on how to reproduce them. Attaching Logs [ found @ %2] and screenshots would be alot helpful.&gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Auteur : %1 
+
+ &lt;&lt;Pour signaler un problème, indiquez les étapes qui permettent de le reproduire. Les journaux [ situés dans %2 ] et des captures d'écran seront très utiles.&gt;&gt;</translation>
     </message>
     <message>
         <source>Font Files (*.ttf *.otf);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers de police (*.ttf *.otf);;Tous les fichiers (*)</translation>
     </message>
 </context>
 <context>
     <name>MangaDesignView</name>
     <message>
         <source>Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadre</translation>
     </message>
     <message>
         <source>Manga Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre d'outils manga</translation>
     </message>
 </context>
 <context>
@@ -1292,158 +1289,158 @@
     <name>OPFDocument</name>
     <message>
         <source>OPF parse error: %1 on line %2 at column %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d'analyse OPF : %1 à la ligne %2, colonne %3</translation>
     </message>
 </context>
 <context>
     <name>OpenBookThread</name>
     <message>
         <source>Could not open Book %1. Valid OPF not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d'ouvrir le livre %1. Aucun fichier OPF valide trouvé.</translation>
     </message>
 </context>
 <context>
     <name>PageToolbar</name>
     <message>
         <source>Page Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre d'outils Page</translation>
     </message>
     <message>
         <source>Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Page</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Page Property</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriété de la page</translation>
     </message>
     <message>
         <source>Edit to change page order</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier pour changer l'ordre des pages</translation>
     </message>
     <message>
         <source>Edit to change page name in NCX</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier pour changer le nom de la page dans le NCX</translation>
     </message>
     <message>
         <source>Select to change page properties in Spine</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner pour changer les propriétés de la page dans le spine</translation>
     </message>
     <message>
         <source>Default Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Page par défaut</translation>
     </message>
     <message>
         <source>Facing Page Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Page en vis-à-vis gauche</translation>
     </message>
     <message>
         <source>Facing Page Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Page en vis-à-vis droite</translation>
     </message>
     <message>
         <source>Double Page Spread - Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Double page - gauche</translation>
     </message>
     <message>
         <source>Double Page Spread - Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Double page - droite</translation>
     </message>
 </context>
 <context>
     <name>PaneDetectionSettingsDialog</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished">Paramètres</translation>
+        <translation>Réglages</translation>
     </message>
     <message>
         <source>Override Book level setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacer le réglage du livre</translation>
     </message>
     <message>
         <source>Background Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur de fond :</translation>
     </message>
     <message>
         <source>Exclude from Panel Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Exclure de la détection des cases</translation>
     </message>
     <message>
         <source>Left Margin:</source>
-        <translation type="unfinished"></translation>
+        <translation>Marge gauche :</translation>
     </message>
     <message>
         <source> px</source>
-        <translation type="unfinished"></translation>
+        <translation> px</translation>
     </message>
     <message>
         <source>Right Margin</source>
-        <translation type="unfinished"></translation>
+        <translation>Marge droite</translation>
     </message>
     <message>
         <source>Top Margin</source>
-        <translation type="unfinished"></translation>
+        <translation>Marge haute</translation>
     </message>
     <message>
         <source>Bottom Margin</source>
-        <translation type="unfinished"></translation>
+        <translation>Marge basse</translation>
     </message>
     <message>
         <source>Merge Overlapping  Rectangles</source>
-        <translation type="unfinished"></translation>
+        <translation>Fusionner les rectangles qui se chevauchent</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu</translation>
     </message>
     <message>
         <source>Page:</source>
-        <translation type="unfinished"></translation>
+        <translation>Page :</translation>
     </message>
 </context>
 <context>
     <name>PanelManagerDock</name>
     <message>
         <source>Panel Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestionnaire de cases</translation>
     </message>
     <message>
         <source>Delete Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la case</translation>
     </message>
     <message>
         <source>Delete All Panels</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer toutes les cases</translation>
     </message>
     <message>
         <source>Panel Manager Controls</source>
-        <translation type="unfinished"></translation>
+        <translation>Commandes du gestionnaire de cases</translation>
     </message>
 </context>
 <context>
     <name>PanelManagerTree</name>
     <message>
         <source>Delete Panel View and Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la vue de case et le texte</translation>
     </message>
     <message>
         <source>Panel Number :</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de case :</translation>
     </message>
     <message>
         <source>Delete Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la case</translation>
     </message>
     <message>
         <source>Are you sure you want to delete all the panes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer toutes les cases ?</translation>
     </message>
     <message>
         <source>Delete All Panes</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer toutes les cases</translation>
     </message>
 </context>
 <context>
@@ -1673,548 +1670,548 @@
     <name>PanelToolBar</name>
     <message>
         <source>Panel View:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vue de case :</translation>
     </message>
     <message>
         <source>Active Area:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone active :</translation>
     </message>
     <message>
         <source>Panel Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre d'outils Case</translation>
     </message>
     <message>
         <source>x(px) :</source>
-        <translation type="unfinished"></translation>
+        <translation>x (px) :</translation>
     </message>
     <message>
         <source>y(px) :</source>
-        <translation type="unfinished"></translation>
+        <translation>y (px) :</translation>
     </message>
     <message>
         <source>width (px) :</source>
-        <translation type="unfinished"></translation>
+        <translation>largeur (px) :</translation>
     </message>
     <message>
         <source>height (px) :</source>
-        <translation type="unfinished"></translation>
+        <translation>hauteur (px) :</translation>
     </message>
 </context>
 <context>
     <name>PropertiesDock</name>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriétés</translation>
     </message>
     <message>
         <source>Property</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriété</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur</translation>
     </message>
     <message>
         <source>New Class</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle classe</translation>
     </message>
     <message>
         <source>New Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau style</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Deletes Current Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprime l'élément actuel</translation>
     </message>
     <message>
         <source>Properties Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre d'outils Propriétés</translation>
     </message>
 </context>
 <context>
     <name>PropertiesTree</name>
     <message>
         <source>Classes</source>
-        <translation type="unfinished"></translation>
+        <translation>Classes</translation>
     </message>
     <message>
         <source>Styles</source>
-        <translation type="unfinished"></translation>
+        <translation>Styles</translation>
     </message>
     <message>
         <source>New Class</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle classe</translation>
     </message>
     <message>
         <source>New Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau style</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur</translation>
     </message>
 </context>
 <context>
     <name>RichTextToolbar</name>
     <message>
         <source>Insert Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Insérer des images</translation>
     </message>
     <message>
         <source>Image Files (*jpg *.jpeg *.png *.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers image (*jpg *.jpeg *.png *.bmp)</translation>
     </message>
     <message>
         <source>Rich Text Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre d'outils texte enrichi</translation>
     </message>
     <message>
         <source>Font Family</source>
-        <translation type="unfinished"></translation>
+        <translation>Famille de police</translation>
     </message>
     <message>
         <source>Toggle Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>Gras</translation>
     </message>
     <message>
         <source>Toggle Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>Italique</translation>
     </message>
     <message>
         <source>Toggle Underline</source>
-        <translation type="unfinished"></translation>
+        <translation>Souligné</translation>
     </message>
     <message>
         <source>Text Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur du texte</translation>
     </message>
     <message>
         <source>Insert Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Insérer une image</translation>
     </message>
     <message>
         <source>Line Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur de ligne</translation>
     </message>
     <message>
         <source>Letter Spacing</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacement des lettres</translation>
     </message>
 </context>
 <context>
     <name>SearchToolBar</name>
     <message>
         <source>Enter Keyword</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisir un mot-clé</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher</translation>
     </message>
 </context>
 <context>
     <name>SettingsDialog</name>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished">Préférences</translation>
+        <translation>Préférences</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished">Général</translation>
+        <translation>Général</translation>
     </message>
     <message>
         <source>Vellor Previewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Vellor Previewer</translation>
     </message>
     <message>
         <source>Vellor Previewer (divivarudodavav*);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vellor Previewer (divivarudodavav*);;Tous les fichiers (*)</translation>
     </message>
 </context>
 <context>
     <name>SettingsGeneral</name>
     <message>
         <source>General</source>
-        <translation type="unfinished">Général</translation>
+        <translation>Général</translation>
     </message>
 </context>
 <context>
     <name>TOCDialog</name>
     <message>
         <source>Table of Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Table des matières</translation>
     </message>
     <message>
         <source>All Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les pages</translation>
     </message>
     <message>
         <source>Add to Table of Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter à la table des matières</translation>
     </message>
     <message>
         <source>Remove All Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer tous les éléments</translation>
     </message>
     <message>
         <source>Remove All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout retirer</translation>
     </message>
     <message>
         <source>Remove this item</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer cet élément</translation>
     </message>
     <message>
         <source>Promote Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Monter l'élément d'un niveau</translation>
     </message>
     <message>
         <source>Demote Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Descendre l'élément d'un niveau</translation>
     </message>
     <message>
         <source>Remove Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer l'élément</translation>
     </message>
     <message>
         <source>Rename Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer l'élément</translation>
     </message>
 </context>
 <context>
     <name>TargetDefinitionDialog</name>
     <message>
         <source>Edit Panel View</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier la vue de case</translation>
     </message>
 </context>
 <context>
     <name>UnzipWrapper</name>
     <message>
         <source>Unable to locate File: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier introuvable : </translation>
     </message>
     <message>
         <source>Refusing to extract %1 outside of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Extraction de %1 hors de %2 refusée</translation>
     </message>
     <message>
         <source>Unable to retrieve File Information: </source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire les informations du fichier : </translation>
     </message>
     <message>
         <source>Unable to retrieve Open File: </source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le fichier ouvert : </translation>
     </message>
     <message>
         <source>Unable to write File: </source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d'écrire le fichier : </translation>
     </message>
     <message>
         <source>Error closing file: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur à la fermeture du fichier : </translation>
     </message>
     <message>
         <source>Unable to create directory %1 under %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le dossier %1 dans %2</translation>
     </message>
     <message>
         <source>Unable to create directory: </source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le dossier : </translation>
     </message>
     <message>
         <source>Extracting File %1 failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>L'extraction du fichier %1 a échoué !</translation>
     </message>
 </context>
 <context>
     <name>ValidationResultDialog</name>
     <message>
         <source>Validation Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats de la validation</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement</translation>
     </message>
     <message>
         <source>Filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du fichier</translation>
     </message>
 </context>
 <context>
     <name>Vellor::CSSEditingData</name>
     <message>
         <source>Page Specific CSS</source>
-        <translation type="unfinished"></translation>
+        <translation>CSS propre à la page</translation>
     </message>
 </context>
 <context>
     <name>Vellor::CSSEditingJSB</name>
     <message>
         <source>Read Only CSS File!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier CSS en lecture seule !</translation>
     </message>
     <message>
         <source>File inaccessible or does not exist!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier inaccessible ou inexistant !</translation>
     </message>
 </context>
 <context>
     <name>Vellor::ComicBook</name>
     <message>
         <source>ERROR: The style sheet %1 could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>ERREUR : la feuille de style %1 n'a pas pu être écrite</translation>
     </message>
 </context>
 <context>
     <name>Vellor::ComicPage</name>
     <message>
         <source>Panel detection failed: the page image cannot be read %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la détection des cases : impossible de lire l'image de la page %1</translation>
     </message>
 </context>
 <context>
     <name>Vellor::DivivaRudodavav::DivivaRudodavavHelper</name>
     <message>
         <source>Vellor Previewer is not found on your machine. Please visit </source>
-        <translation type="unfinished"></translation>
+        <translation>Vellor Previewer est introuvable sur votre ordinateur. Veuillez consulter </translation>
     </message>
     <message>
         <source>.&lt;br /&gt; If it is installed in another location, please specify it in the Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>.&lt;br /&gt; S'il est installé à un autre emplacement, indiquez-le dans les Préférences</translation>
     </message>
 </context>
 <context>
     <name>Vellor::FixedLayoutBook</name>
     <message>
         <source>The table of contents %1 lies outside the book folder: %2 is used instead</source>
-        <translation type="unfinished"></translation>
+        <translation>La table des matières %1 se trouve hors du dossier du livre : %2 est utilisé à la place</translation>
     </message>
     <message>
         <source>WARNING: Invalid Original Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>AVERTISSEMENT : résolution d'origine non valide</translation>
     </message>
     <message>
         <source>File Not Found : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier introuvable : %1</translation>
     </message>
     <message>
         <source>Page %1 lies outside the book folder and is left out</source>
-        <translation type="unfinished"></translation>
+        <translation>La page %1 se trouve hors du dossier du livre et est ignorée</translation>
     </message>
     <message>
         <source>The spine item %1 (%2) is no page and is left out of the pages</source>
-        <translation type="unfinished"></translation>
+        <translation>L'élément du spine %1 (%2) n'est pas une page et est exclu des pages</translation>
     </message>
     <message>
         <source>Refused the style sheet %1: it lies outside the book folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Feuille de style %1 refusée : elle se trouve hors du dossier du livre</translation>
     </message>
     <message>
         <source>Refused to delete %1: it lies outside the book folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Suppression de %1 refusée : il se trouve hors du dossier du livre</translation>
     </message>
     <message>
         <source>ERROR: The book could not be saved completely; not written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ERREUR : le livre n'a pas pu être enregistré entièrement ; non écrit : %1</translation>
     </message>
     <message>
         <source>The table of contents page %1 lies outside the book folder and is not written</source>
-        <translation type="unfinished"></translation>
+        <translation>La page de table des matières %1 se trouve hors du dossier du livre et n'est pas écrite</translation>
     </message>
     <message>
         <source>ERROR: The font %1 could not be embedded</source>
-        <translation type="unfinished"></translation>
+        <translation>ERREUR : la police %1 n'a pas pu être intégrée</translation>
     </message>
 </context>
 <context>
     <name>Vellor::ImageFileImporter</name>
     <message>
         <source>the editor cannot read the image</source>
-        <translation type="unfinished"></translation>
+        <translation>l'éditeur ne peut pas lire l'image</translation>
     </message>
     <message>
         <source>the image is only %1 x %2 pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>l'image ne fait que %1 x %2 pixels</translation>
     </message>
     <message>
         <source>page %1 (%2): %3</source>
-        <translation type="unfinished"></translation>
+        <translation>page %1 (%2) : %3</translation>
     </message>
 </context>
 <context>
     <name>Vellor::PDF::PDFImporter</name>
     <message>
         <source>PDF Image Extraction failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l'extraction des images du PDF</translation>
     </message>
 </context>
 <context>
     <name>Vellor::Page</name>
     <message>
         <source>Failed to save page %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l'enregistrement de la page %1</translation>
     </message>
     <message>
         <source>The spine lists the image %1: the new page %2 shows it and takes its place</source>
-        <translation type="unfinished"></translation>
+        <translation>Le spine contient l'image %1 : la nouvelle page %2 l'affiche et prend sa place</translation>
     </message>
     <message>
         <source>Refused the page style sheet %1: it lies outside the book folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Feuille de style de page %1 refusée : elle se trouve hors du dossier du livre</translation>
     </message>
     <message>
         <source>WARNING: The page %1 shows no image</source>
-        <translation type="unfinished"></translation>
+        <translation>AVERTISSEMENT : la page %1 n'affiche aucune image</translation>
     </message>
     <message>
         <source>Refused to write %1: it lies outside the book folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Écriture de %1 refusée : il se trouve hors du dossier du livre</translation>
     </message>
     <message>
         <source>The page style sheet %1 could not be removed</source>
-        <translation type="unfinished"></translation>
+        <translation>La feuille de style de page %1 n'a pas pu être supprimée</translation>
     </message>
     <message>
         <source>The page style sheet %1 could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>La feuille de style de page %1 n'a pas pu être écrite</translation>
     </message>
     <message>
         <source>Image file does not exist %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier image n'existe pas %1</translation>
     </message>
     <message>
         <source>Failed loading %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec du chargement de %1</translation>
     </message>
     <message>
         <source>Image scaling failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec du redimensionnement de l'image</translation>
     </message>
     <message>
         <source>Image cannot be read %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire l'image %1</translation>
     </message>
     <message>
         <source>Failed to save scaled image %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l'enregistrement de l'image redimensionnée %1</translation>
     </message>
 </context>
 <context>
     <name>Vellor::TIFF::TIFFImporter</name>
     <message>
         <source>TIFF Image Extraction failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l'extraction des images TIFF</translation>
     </message>
 </context>
 <context>
     <name>Vellor::Update::UpdateManager</name>
     <message>
         <source>An update for %1 is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une mise à jour de %1 est disponible.</translation>
     </message>
     <message>
         <source>Do you want to install this update? You may be prompted to save any open books.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous installer cette mise à jour ? Il vous sera peut-être demandé d'enregistrer les livres ouverts.</translation>
     </message>
 </context>
 <context>
     <name>Vellor::Validator::FixedLayoutBookValidator</name>
     <message>
         <source>Corresponding Facing or Double Page not found. Reverting [ %1 ] to single page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Page en vis-à-vis ou double page correspondante introuvable. [ %1 ] redevient une page simple.</translation>
     </message>
 </context>
 <context>
     <name>Vellor::Validator::FixedLayoutPageValidator</name>
     <message>
         <source>Validation timed out</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai de validation dépassé</translation>
     </message>
     <message>
         <source>The page could not be loaded for validation</source>
-        <translation type="unfinished"></translation>
+        <translation>La page n'a pas pu être chargée pour la validation</translation>
     </message>
 </context>
 <context>
     <name>Vellor::Voravaziz::VoravazizBuilder</name>
     <message>
         <source>TZ7 Built Successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>TZ7 généré avec succès.</translation>
     </message>
     <message>
         <source>Building TZ7 Failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la génération du TZ7.</translation>
     </message>
     <message>
         <source>The previous book %1 could not be moved aside; nothing was built.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le livre précédent %1 n'a pas pu être mis de côté ; rien n'a été généré.</translation>
     </message>
     <message>
         <source>The converter %1 could not be started (%2). Install it beside %3 or in a folder on the search path (PATH).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le convertisseur %1 n'a pas pu être démarré (%2). Installez-le à côté de %3 ou dans un dossier du chemin de recherche (PATH).</translation>
     </message>
     <message>
         <source>The converter stopped abnormally (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le convertisseur s'est arrêté anormalement (%1).</translation>
     </message>
     <message>
         <source>The converter ended with exit code %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le convertisseur s'est terminé avec le code de sortie %1.</translation>
     </message>
     <message>
         <source>The converter wrote no book at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le convertisseur n'a écrit aucun livre dans %1.</translation>
     </message>
     <message>
         <source>Couldn&apos;t save file at the specified location. Saved to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d'enregistrer le fichier à l'emplacement indiqué. Enregistré dans %1</translation>
     </message>
 </context>
 <context>
     <name>WelcomeScreen</name>
     <message>
         <source>Welcome</source>
-        <translation type="unfinished">Bienvenue</translation>
+        <translation>Bienvenue</translation>
     </message>
     <message>
         <source>Open an existing Book</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un livre existant</translation>
     </message>
     <message>
         <source>Create a New Book</source>
-        <translation type="unfinished">Créer un nouveau livre</translation>
+        <translation>Créer un nouveau livre</translation>
     </message>
 </context>
 <context>
     <name>Zeno</name>
     <message>
         <source>Internal Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur interne : %1</translation>
     </message>
     <message>
         <source>Error: Source Not Found in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur : source introuvable dans %1</translation>
     </message>
     <message>
         <source>Error: Source not found!</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur : source introuvable !</translation>
     </message>
 </context>
 <context>
     <name>ZenoImporter</name>
     <message>
         <source>Opening Zeno: </source>
-        <translation type="unfinished"></translation>
+        <translation>Ouverture du Zeno : </translation>
     </message>
     <message>
         <source>Zeno Opened: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeno ouvert : %1</translation>
     </message>
 </context>
 </TS>

@@ -5,102 +5,102 @@
     <name>AboutDialog</name>
     <message>
         <source>About Panelora</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni su Panelora</translation>
     </message>
     <message>
         <source>Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione:</translation>
     </message>
     <message>
         <source>From revision:</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisione:</translation>
     </message>
     <message>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni su %1</translation>
     </message>
     <message>
         <source>Version: </source>
-        <translation type="unfinished"></translation>
+        <translation>Versione: </translation>
     </message>
     <message>
         <source>From revision: </source>
-        <translation type="unfinished"></translation>
+        <translation>Revisione: </translation>
     </message>
 </context>
 <context>
     <name>BookController</name>
     <message>
         <source>The book has been modified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il libro è stato modificato.</translation>
     </message>
     <message>
         <source>Do you want to save your changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuoi salvare le modifiche?</translation>
     </message>
     <message>
         <source>The book could not be saved. Your changes are kept in the editor; check that the book folder %1 can be written and save again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare il libro. Le modifiche restano nell'editor; verifica che la cartella del libro %1 sia scrivibile e salva di nuovo.</translation>
     </message>
     <message>
         <source>Export As TZ7</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta come TZ7</translation>
     </message>
     <message>
         <source>Ebooks (*.zeno)</source>
-        <translation type="unfinished"></translation>
+        <translation>E-book (*.zeno)</translation>
     </message>
     <message>
         <source>Validation</source>
-        <translation type="unfinished"></translation>
+        <translation>Convalida</translation>
     </message>
     <message>
         <source>Validating Book ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Convalida del libro ...</translation>
     </message>
     <message>
         <source>The book&apos;s title does not give a file name in the book folder; change the title and build again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il titolo del libro non dà un nome di file nella cartella del libro; cambia il titolo e genera di nuovo.</translation>
     </message>
     <message>
         <source>The book could not be saved, so it was not built.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare il libro, quindi non è stato generato.</translation>
     </message>
     <message>
         <source>Please Wait.. Generating Book..</source>
-        <translation type="unfinished"></translation>
+        <translation>Attendere... Generazione del libro...</translation>
     </message>
     <message>
         <source>Cover image could not be scaled or copied!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile ridimensionare o copiare l'immagine di copertina!</translation>
     </message>
     <message>
         <source>Open Book</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri libro</translation>
     </message>
     <message>
         <source>Opening %1 ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Apertura di %1 ...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annulla</translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Unsupported characters in path. Book may not get generated</source>
-        <translation type="unfinished">Caratteri non supportati nel percorso. Il libro potrebbe non essere generato</translation>
+        <translation>Caratteri non supportati nel percorso. Il libro potrebbe non essere generato</translation>
     </message>
     <message>
         <source>Unknown book type. Do you want to open this book as a COMIC?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo di libro sconosciuto. Vuoi aprire questo libro come FUMETTO?</translation>
     </message>
     <message>
         <source>Could not open Book %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire il libro %1.</translation>
     </message>
     <message>
         <source>OPF Files (*.opf *.epub *.zeno)</source>
-        <translation type="unfinished"></translation>
+        <translation>File OPF (*.opf *.epub *.zeno)</translation>
     </message>
 </context>
 <context>
@@ -143,154 +143,154 @@
     </message>
     <message>
         <source>Book Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestione libro</translation>
     </message>
     <message>
         <source>Add Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi pagina</translation>
     </message>
     <message>
         <source>Delete Page</source>
-        <translation type="unfinished">Elimina pagina</translation>
+        <translation>Elimina pagina</translation>
     </message>
     <message>
         <source>Ctrl+Backspace</source>
         <extracomment>Keyboard shortcut in Qt&apos;s portable form: key names stay in English (Ctrl, Shift, Alt)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Backspace</translation>
     </message>
     <message>
         <source>Book Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni libro</translation>
     </message>
     <message>
         <source>Book Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazione libro</translation>
     </message>
     <message>
         <source>Page Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni pagina</translation>
     </message>
     <message>
         <source>Page Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazione pagina</translation>
     </message>
     <message>
         <source>Book</source>
-        <translation type="unfinished"></translation>
+        <translation>Libro</translation>
     </message>
     <message>
         <source>List View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista elenco</translation>
     </message>
     <message>
         <source>Icon View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista icone</translation>
     </message>
     <message>
         <source>Ctrl+I</source>
         <extracomment>Keyboard shortcut in Qt&apos;s portable form: key names stay in English (Ctrl, Shift, Alt)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+I</translation>
     </message>
     <message>
         <source>Add Custom Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi pagine personalizzate</translation>
     </message>
     <message>
         <source>Add Blank Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi pagina vuota</translation>
     </message>
     <message>
         <source>Ctrl+Shift+B</source>
         <extracomment>Keyboard shortcut in Qt&apos;s portable form: key names stay in English (Ctrl, Shift, Alt)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+B</translation>
     </message>
     <message>
         <source>MetaData</source>
-        <translation type="unfinished"></translation>
+        <translation>Metadati</translation>
     </message>
     <message>
         <source>MetaData Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni metadati</translation>
     </message>
     <message>
         <source>Ctrl+T</source>
         <extracomment>Keyboard shortcut in Qt&apos;s portable form: key names stay in English (Ctrl, Shift, Alt)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+T</translation>
     </message>
     <message>
         <source>Panel Detection Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni di rilevamento delle vignette</translation>
     </message>
     <message>
         <source>Double Page Spread</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppia pagina</translation>
     </message>
     <message>
         <source>Set DPS</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta doppia pagina</translation>
     </message>
     <message>
         <source>Facing Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagine affiancate</translation>
     </message>
     <message>
         <source>Set Facing Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta pagine affiancate</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancella</translation>
     </message>
     <message>
         <source>Set All Double Page Spread</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta tutte come doppia pagina</translation>
     </message>
     <message>
         <source>Set All Facing Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta tutte come pagine affiancate</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancella tutto</translation>
     </message>
     <message>
         <source>Adding Pages...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiunta delle pagine...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annulla</translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Table of Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Sommario</translation>
     </message>
     <message>
         <source>Cover image could not be copied!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile copiare l'immagine di copertina!</translation>
     </message>
     <message>
         <source>Table of contents page could not be copied!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile copiare la pagina del sommario!</translation>
     </message>
     <message>
         <source>Table of Contents is not created by %1. This will override any changes you make. Do you want to continue ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Il sommario non è stato creato con %1. Tutte le modifiche fatte verranno sovrascritte. Vuoi continuare?</translation>
     </message>
 </context>
 <context>
     <name>BookMetadata</name>
     <message>
         <source>Comic Book</source>
-        <translation type="unfinished"></translation>
+        <translation>Fumetto</translation>
     </message>
     <message>
         <source>Childrens Book</source>
-        <translation type="unfinished"></translation>
+        <translation>Libro per bambini</translation>
     </message>
     <message>
         <source>Book</source>
-        <translation type="unfinished"></translation>
+        <translation>Libro</translation>
     </message>
 </context>
 <context>
@@ -316,152 +316,152 @@
     <name>CSSEditingDialog</name>
     <message>
         <source>CSS Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor CSS</translation>
     </message>
     <message>
         <source>Save All</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva tutto</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annulla</translation>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
     <name>ComicDesignView</name>
     <message>
         <source>Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Cornice</translation>
     </message>
     <message>
         <source>DetectPane</source>
         <extracomment>Shown only where the tool bar has no room for the icon; the tool tip says what it does</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rileva vignette automaticamente</translation>
     </message>
     <message>
         <source>Auto Detect Panes</source>
-        <translation type="unfinished"></translation>
+        <translation>Rileva vignette automaticamente</translation>
     </message>
     <message>
         <source>Ctrl+D</source>
         <extracomment>Keyboard shortcut in Qt&apos;s portable form: key names stay in English (Ctrl, Shift, Alt)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+D</translation>
     </message>
     <message>
         <source>NextPane</source>
         <extracomment>Shown only where the tool bar has no room for the icon; the tool tip says what it does</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vignetta successiva</translation>
     </message>
     <message>
         <source>Next Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Vignetta successiva</translation>
     </message>
     <message>
         <source>PreviousPane</source>
         <extracomment>Shown only where the tool bar has no room for the icon; the tool tip says what it does</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vignetta precedente</translation>
     </message>
     <message>
         <source>Previous Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Vignetta precedente</translation>
     </message>
     <message>
         <source>PaneDetectionSettings</source>
         <extracomment>Shown only where the tool bar has no room for the icon; the tool tip says what it does</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni di rilevamento delle vignette</translation>
     </message>
     <message>
         <source>Panel Detection Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni di rilevamento delle vignette</translation>
     </message>
     <message>
         <source>Ctrl+G</source>
         <extracomment>Keyboard shortcut in Qt&apos;s portable form: key names stay in English (Ctrl, Shift, Alt)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+G</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla operazione</translation>
     </message>
     <message>
         <source>SortPane</source>
         <extracomment>Shown only where the tool bar has no room for the icon; the tool tip says what it does</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ordina vignette</translation>
     </message>
     <message>
         <source>Sort Panels</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordina vignette</translation>
     </message>
     <message>
         <source>DragTapTarget</source>
         <extracomment>Shown only where the tool bar has no room for the icon; the tool tip says what it does</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Trascina area di tocco</translation>
     </message>
     <message>
         <source>Drag Tap Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Trascina area di tocco</translation>
     </message>
     <message>
         <source>PanelViewAutoAdjust</source>
         <extracomment>Shown only where the tool bar has no room for the icon; the tool tip says what it does</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Regolazione automatica della vista vignette</translation>
     </message>
     <message>
         <source>Panel View Auto Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Regolazione automatica della vista vignette</translation>
     </message>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Proprietà</translation>
     </message>
     <message>
         <source>Show/Hide Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra/nascondi proprietà</translation>
     </message>
     <message>
         <source>Edit Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica vignetta</translation>
     </message>
     <message>
         <source>Set Magnification Factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta fattore di ingrandimento</translation>
     </message>
     <message>
         <source>Show Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra vignetta</translation>
     </message>
     <message>
         <source>Edit CSS</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica CSS</translation>
     </message>
     <message>
         <source>Ctrl+Shift+H</source>
         <extracomment>Keyboard shortcut in Qt&apos;s portable form: key names stay in English (Ctrl, Shift, Alt)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+H</translation>
     </message>
     <message>
         <source>Comic Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra strumenti fumetto</translation>
     </message>
     <message>
         <source>This page was not created using %1, so doing Panel Detection will lose all information except the image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa pagina non è stata creata con %1: il rilevamento delle vignette farà perdere tutte le informazioni tranne l'immagine.</translation>
     </message>
     <message>
         <source>Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuoi continuare?</translation>
     </message>
     <message>
         <source>Panel detection has already been done on this page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il rilevamento delle vignette è già stato eseguito su questa pagina.</translation>
     </message>
     <message>
         <source>Do you want discard all these?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuoi scartare tutto questo?</translation>
     </message>
     <message>
         <source>Detecting Panels...</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilevamento delle vignette...</translation>
     </message>
 </context>
 <context>
@@ -499,301 +499,301 @@
     <name>ConsoleDock</name>
     <message>
         <source>Console</source>
-        <translation type="unfinished">Console</translation>
+        <translation>Console</translation>
     </message>
 </context>
 <context>
     <name>DeleteConfirmationBox</name>
     <message>
         <source>Delete Confirmation</source>
-        <translation type="unfinished"></translation>
+        <translation>Conferma eliminazione</translation>
     </message>
     <message>
         <source>Are you sure you want to remove ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuoi davvero rimuoverlo?</translation>
     </message>
     <message>
         <source>Delete File Permanently</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina il file definitivamente</translation>
     </message>
 </context>
 <context>
     <name>DontShowAgainDialog</name>
     <message>
         <source>Don&apos;t show this again</source>
-        <translation type="unfinished"></translation>
+        <translation>Non mostrare più</translation>
     </message>
 </context>
 <context>
     <name>EPub</name>
     <message>
         <source>Unable to open container.xml</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire container.xml</translation>
     </message>
     <message>
         <source>OPF file NOT found in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>File OPF NON trovato in %1</translation>
     </message>
 </context>
 <context>
     <name>EPubImporter</name>
     <message>
         <source>Unable to open epub file.%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire il file EPUB.%1</translation>
     </message>
     <message>
         <source>Files successfuly extracted to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>File estratti correttamente in %1</translation>
     </message>
 </context>
 <context>
     <name>FileBrowserTree</name>
     <message>
         <source>Book</source>
-        <translation type="unfinished"></translation>
+        <translation>Libro</translation>
     </message>
 </context>
 <context>
     <name>FileSelectWidget</name>
     <message>
         <source>Browse</source>
-        <translation type="unfinished">Sfoglia</translation>
+        <translation>Sfoglia</translation>
     </message>
 </context>
 <context>
     <name>FixedLayoutBookOPFValidator</name>
     <message>
         <source>Warning: %1 not found!</source>
-        <translation type="unfinished"></translation>
+        <translation>Avviso: %1 non trovato!</translation>
     </message>
     <message>
         <source>%1 is set to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è impostato su %2</translation>
     </message>
     <message>
         <source>Error: %1 not found!</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore: %1 non trovato!</translation>
     </message>
     <message>
         <source>Error: Not a Fixed Layout Book</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore: non è un libro a layout fisso</translation>
     </message>
 </context>
 <context>
     <name>FontManagerDockWidget</name>
     <message>
         <source>Font Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestione caratteri</translation>
     </message>
     <message>
         <source>Font face</source>
-        <translation type="unfinished"></translation>
+        <translation>Carattere</translation>
     </message>
     <message>
         <source>Fallback Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Carattere di riserva</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna</translation>
     </message>
     <message>
         <source>Refresh list of fonts embedded in the book</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna l'elenco dei caratteri incorporati nel libro</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Applica</translation>
     </message>
     <message>
         <source>Apply changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Applica le modifiche</translation>
     </message>
     <message>
         <source>Font Manager Controls</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlli della gestione caratteri</translation>
     </message>
     <message>
         <source>No Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna modifica</translation>
     </message>
     <message>
         <source>Trying to add invalid font file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentativo di aggiungere un file di carattere non valido %1</translation>
     </message>
     <message>
         <source>Refreshing list of fonts ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamento dell'elenco dei caratteri ...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annulla</translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>The page %1 did not finish loading; fonts it uses may be missing from the font list</source>
-        <translation type="unfinished"></translation>
+        <translation>La pagina %1 non ha finito di caricarsi; i caratteri che usa potrebbero mancare dall'elenco</translation>
     </message>
     <message>
         <source>ERROR: The package document could not be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>ERRORE: impossibile salvare il documento del pacchetto</translation>
     </message>
 </context>
 <context>
     <name>FontSizeController</name>
     <message>
         <source>Font Size (px)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione carattere (px)</translation>
     </message>
     <message>
         <source>Increase Font Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumenta dimensione carattere</translation>
     </message>
     <message>
         <source>Decrease Font Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Riduci dimensione carattere</translation>
     </message>
 </context>
 <context>
     <name>ImageManager</name>
     <message>
         <source>Select an image and click on replace button to replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona un'immagine e fai clic sul pulsante di sostituzione per sostituirla</translation>
     </message>
     <message>
         <source>Replace Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Sostituisci immagine</translation>
     </message>
 </context>
 <context>
     <name>ImageManagerDock</name>
     <message>
         <source>Images (*.%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagini (*.%1)</translation>
     </message>
     <message>
         <source>Choose Image to Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli l'immagine da sostituire</translation>
     </message>
     <message>
         <source>This image has different aspect ratio than that of the original image. It may cause problems. Do you still want to continue ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa immagine ha proporzioni diverse dall'immagine originale. Potrebbe causare problemi. Vuoi continuare comunque?</translation>
     </message>
     <message>
         <source>Can not backup the current image file. Image replace failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile fare una copia di sicurezza del file immagine attuale. Sostituzione dell'immagine non riuscita.</translation>
     </message>
     <message>
         <source>Can not remove the current image file. Image replace failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile rimuovere il file immagine attuale. Sostituzione dell'immagine non riuscita.</translation>
     </message>
     <message>
         <source>Can not copy selected file to new location. Image replace failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile copiare il file scelto nella nuova posizione. Sostituzione dell'immagine non riuscita.</translation>
     </message>
     <message>
         <source>Image Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestione immagini</translation>
     </message>
     <message>
         <source>Select an image and click on replace button to replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona un'immagine e fai clic sul pulsante di sostituzione per sostituirla</translation>
     </message>
     <message>
         <source>Replace Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Sostituisci immagine</translation>
     </message>
 </context>
 <context>
     <name>ImageUtils</name>
     <message>
         <source>Images (*.png *.jpg *.jpeg *.pdf *.tif *.tiff *.ppm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagini (*.png *.jpg *.jpeg *.pdf *.tif *.tiff *.ppm)</translation>
     </message>
     <message>
         <source>Images (*.png *.jpg *.jpeg *.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagini (*.png *.jpg *.jpeg *.bmp)</translation>
     </message>
 </context>
 <context>
     <name>KidsBookDesignView</name>
     <message>
         <source>Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Cornice</translation>
     </message>
     <message>
         <source>ToggleTapTargetVisibility</source>
         <extracomment>Shown only where the tool bar has no room for the icon; the tool tip says what it does</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mostra o nascondi l'area di tocco nell'ingrandimento</translation>
     </message>
     <message>
         <source>Toggle tap target visibility when magnified</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra o nascondi l'area di tocco nell'ingrandimento</translation>
     </message>
     <message>
         <source>Edit CSS</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica CSS</translation>
     </message>
     <message>
         <source>Ctrl+Shift+H</source>
         <extracomment>Keyboard shortcut in Qt&apos;s portable form: key names stay in English (Ctrl, Shift, Alt)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+H</translation>
     </message>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Proprietà</translation>
     </message>
     <message>
         <source>Show/Hide Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra/nascondi proprietà</translation>
     </message>
     <message>
         <source>baseTextToPopup</source>
         <extracomment>Shown only where the tool bar has no room for the icon; the tool tip says what it does</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Converti il testo in popup</translation>
     </message>
     <message>
         <source>Convert text to popup</source>
-        <translation type="unfinished"></translation>
+        <translation>Converti il testo in popup</translation>
     </message>
     <message>
         <source>Ctrl+P</source>
         <extracomment>Keyboard shortcut in Qt&apos;s portable form: key names stay in English (Ctrl, Shift, Alt)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+P</translation>
     </message>
     <message>
         <source>Kid&apos;s Book Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra strumenti libro per bambini</translation>
     </message>
 </context>
 <context>
     <name>MagFactorDialog</name>
     <message>
         <source>Set Magnification</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta ingrandimento</translation>
     </message>
     <message>
         <source>Pane Magnification Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello di ingrandimento della vignetta</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>100%</source>
-        <translation type="unfinished"></translation>
+        <translation>100%</translation>
     </message>
     <message>
         <source>125%</source>
-        <translation type="unfinished"></translation>
+        <translation>125%</translation>
     </message>
     <message>
         <source>150%</source>
-        <translation type="unfinished"></translation>
+        <translation>150%</translation>
     </message>
     <message>
         <source>250%</source>
-        <translation type="unfinished"></translation>
+        <translation>250%</translation>
     </message>
 </context>
 <context>
@@ -872,250 +872,247 @@
     </message>
     <message>
         <source>Panelora</source>
-        <translation type="unfinished"></translation>
+        <translation>Panelora</translation>
     </message>
     <message>
         <source>HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML</translation>
     </message>
     <message>
         <source>HTML Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteprima HTML</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo</translation>
     </message>
     <message>
         <source>Comics</source>
-        <translation type="unfinished"></translation>
+        <translation>Fumetti</translation>
     </message>
     <message>
         <source>Device Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità dispositivo</translation>
     </message>
     <message>
         <source>File Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra strumenti File</translation>
     </message>
     <message>
         <source>View Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra strumenti Visualizza</translation>
     </message>
     <message>
         <source>New Book...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo libro...</translation>
     </message>
     <message>
         <source>Ctrl+N</source>
         <extracomment>Keyboard shortcut in Qt&apos;s portable form: key names stay in English (Ctrl, Shift, Alt)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+N</translation>
     </message>
     <message>
         <source>Ctrl+O</source>
         <extracomment>Keyboard shortcut in Qt&apos;s portable form: key names stay in English (Ctrl, Shift, Alt)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+O</translation>
     </message>
     <message>
         <source>Ctrl+S</source>
         <extracomment>Keyboard shortcut in Qt&apos;s portable form: key names stay in English (Ctrl, Shift, Alt)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+S</translation>
     </message>
     <message>
         <source>Export As TZ7 Book</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta come libro TZ7</translation>
     </message>
     <message>
         <source>Ctrl+E</source>
         <extracomment>Keyboard shortcut in Qt&apos;s portable form: key names stay in English (Ctrl, Shift, Alt)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+E</translation>
     </message>
     <message>
         <source>Ctrl+W</source>
         <extracomment>Keyboard shortcut in Qt&apos;s portable form: key names stay in English (Ctrl, Shift, Alt)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+W</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Esci</translation>
     </message>
     <message>
         <source>Build and Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Genera e visualizza anteprima</translation>
     </message>
     <message>
         <source>Build &amp; Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Genera &amp; anteprima</translation>
     </message>
     <message>
         <source>F5</source>
         <extracomment>Keyboard shortcut in Qt&apos;s portable form: key names stay in English (Ctrl, Shift, Alt)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>F5</translation>
     </message>
     <message>
         <source>Book Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestione libro</translation>
     </message>
     <message>
         <source>Toggle Book Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra/nascondi gestione libro</translation>
     </message>
     <message>
         <source>Toggle Console</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra/nascondi console</translation>
     </message>
     <message>
         <source>Html View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista HTML</translation>
     </message>
     <message>
         <source>Show/Hide Html View</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra/nascondi vista HTML</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteprima</translation>
     </message>
     <message>
         <source>Show/Hide Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra/nascondi anteprima</translation>
     </message>
     <message>
         <source>viewPortrait</source>
         <extracomment>Shown only where the tool bar has no room for the icon; the tool tip says what it does</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vista verticale</translation>
     </message>
     <message>
         <source>Portrait View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista verticale</translation>
     </message>
     <message>
         <source>viewLandscape</source>
         <extracomment>Shown only where the tool bar has no room for the icon; the tool tip says what it does</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vista orizzontale</translation>
     </message>
     <message>
         <source>Landscape View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista orizzontale</translation>
     </message>
     <message>
         <source>PreviousPane</source>
         <extracomment>Shown only where the tool bar has no room for the icon; the tool tip says what it does</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vignetta precedente</translation>
     </message>
     <message>
         <source>Previous Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Vignetta precedente</translation>
     </message>
     <message>
         <source>Ctrl+Left</source>
         <extracomment>Keyboard shortcut in Qt&apos;s portable form: key names stay in English (Ctrl, Shift, Alt)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Left</translation>
     </message>
     <message>
         <source>NextPane</source>
         <extracomment>Shown only where the tool bar has no room for the icon; the tool tip says what it does</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vignetta successiva</translation>
     </message>
     <message>
         <source>Next Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Vignetta successiva</translation>
     </message>
     <message>
         <source>Ctrl+Right</source>
         <extracomment>Keyboard shortcut in Qt&apos;s portable form: key names stay in English (Ctrl, Shift, Alt)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Right</translation>
     </message>
     <message>
         <source>Panel Detection Settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ctrl+G</source>
-        <extracomment>Keyboard shortcut in Qt&apos;s portable form: key names stay in English (Ctrl, Shift, Alt)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni di rilevamento delle vignette</translation>
     </message>
     <message>
         <source>Detect Vellor Panels in all Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Rileva vignette Vellor in tutte le pagine</translation>
     </message>
     <message>
         <source>Ctrl+Shift+D</source>
         <extracomment>Keyboard shortcut in Qt&apos;s portable form: key names stay in English (Ctrl, Shift, Alt)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+D</translation>
     </message>
     <message>
         <source>Add Embedded Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi carattere incorporato</translation>
     </message>
     <message>
         <source>Ctrl+Shift+F</source>
         <extracomment>Keyboard shortcut in Qt&apos;s portable form: key names stay in English (Ctrl, Shift, Alt)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+F</translation>
     </message>
     <message>
         <source>Ctrl+R</source>
         <extracomment>Keyboard shortcut in Qt&apos;s portable form: key names stay in English (Ctrl, Shift, Alt)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+R</translation>
     </message>
     <message>
         <source>Shift+F1</source>
         <extracomment>Keyboard shortcut in Qt&apos;s portable form: key names stay in English (Ctrl, Shift, Alt)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Shift+F1</translation>
     </message>
     <message>
         <source>About Panelora</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni su Panelora</translation>
     </message>
     <message>
         <source>F1</source>
         <extracomment>Keyboard shortcut in Qt&apos;s portable form: key names stay in English (Ctrl, Shift, Alt)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>F1</translation>
     </message>
     <message>
         <source>%1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni su %1</translation>
     </message>
     <message>
         <source>This feature is yet to be implemented</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa funzione non è ancora disponibile</translation>
     </message>
     <message>
         <source>Detecting panels will remove all existing Vellor Panels across the book. Do you wish to proceed?</source>
-        <translation type="unfinished"></translation>
+        <translation>Il rilevamento delle vignette rimuoverà tutte le vignette Vellor esistenti nel libro. Vuoi procedere?</translation>
     </message>
     <message>
         <source>Detecting Panels...</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilevamento delle vignette...</translation>
     </message>
     <message>
         <source>%1 - %2 Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Commenti su %2</translation>
     </message>
     <message>
         <source>Creator : %1 
 
  &lt;&lt;Incase of reporting an issue, Please add steps on how to reproduce them. Attaching Logs [ found @ %2] and screenshots would be alot helpful.&gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Autore: %1 
+
+ &lt;&lt;Se segnali un problema, aggiungi i passaggi per riprodurlo. I log [ in %2 ] e le schermate saranno di grande aiuto.&gt;&gt;</translation>
     </message>
     <message>
         <source>Font Files (*.ttf *.otf);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>File di caratteri (*.ttf *.otf);;Tutti i file (*)</translation>
     </message>
 </context>
 <context>
     <name>MangaDesignView</name>
     <message>
         <source>Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Cornice</translation>
     </message>
     <message>
         <source>Manga Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra strumenti manga</translation>
     </message>
 </context>
 <context>
@@ -1292,158 +1289,158 @@
     <name>OPFDocument</name>
     <message>
         <source>OPF parse error: %1 on line %2 at column %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di analisi OPF: %1 alla riga %2, colonna %3</translation>
     </message>
 </context>
 <context>
     <name>OpenBookThread</name>
     <message>
         <source>Could not open Book %1. Valid OPF not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire il libro %1. Nessun OPF valido trovato.</translation>
     </message>
 </context>
 <context>
     <name>PageToolbar</name>
     <message>
         <source>Page Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra strumenti pagina</translation>
     </message>
     <message>
         <source>Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagina</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Page Property</source>
-        <translation type="unfinished"></translation>
+        <translation>Proprietà della pagina</translation>
     </message>
     <message>
         <source>Edit to change page order</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica per cambiare l'ordine delle pagine</translation>
     </message>
     <message>
         <source>Edit to change page name in NCX</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica per cambiare il nome della pagina nel NCX</translation>
     </message>
     <message>
         <source>Select to change page properties in Spine</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona per cambiare le proprietà della pagina nello spine</translation>
     </message>
     <message>
         <source>Default Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagina predefinita</translation>
     </message>
     <message>
         <source>Facing Page Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagina affiancata sinistra</translation>
     </message>
     <message>
         <source>Facing Page Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagina affiancata destra</translation>
     </message>
     <message>
         <source>Double Page Spread - Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppia pagina - sinistra</translation>
     </message>
     <message>
         <source>Double Page Spread - Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppia pagina - destra</translation>
     </message>
 </context>
 <context>
     <name>PaneDetectionSettingsDialog</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished">Impostazioni</translation>
+        <translation>Impostazioni</translation>
     </message>
     <message>
         <source>Override Book level setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignora l'impostazione del libro</translation>
     </message>
     <message>
         <source>Background Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore di sfondo:</translation>
     </message>
     <message>
         <source>Exclude from Panel Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Escludi dal rilevamento delle vignette</translation>
     </message>
     <message>
         <source>Left Margin:</source>
-        <translation type="unfinished"></translation>
+        <translation>Margine sinistro:</translation>
     </message>
     <message>
         <source> px</source>
-        <translation type="unfinished"></translation>
+        <translation> px</translation>
     </message>
     <message>
         <source>Right Margin</source>
-        <translation type="unfinished"></translation>
+        <translation>Margine destro</translation>
     </message>
     <message>
         <source>Top Margin</source>
-        <translation type="unfinished"></translation>
+        <translation>Margine superiore</translation>
     </message>
     <message>
         <source>Bottom Margin</source>
-        <translation type="unfinished"></translation>
+        <translation>Margine inferiore</translation>
     </message>
     <message>
         <source>Merge Overlapping  Rectangles</source>
-        <translation type="unfinished"></translation>
+        <translation>Unisci i rettangoli sovrapposti</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteprima</translation>
     </message>
     <message>
         <source>Page:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagina:</translation>
     </message>
 </context>
 <context>
     <name>PanelManagerDock</name>
     <message>
         <source>Panel Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestione vignette</translation>
     </message>
     <message>
         <source>Delete Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina vignetta</translation>
     </message>
     <message>
         <source>Delete All Panels</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina tutte le vignette</translation>
     </message>
     <message>
         <source>Panel Manager Controls</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlli della gestione vignette</translation>
     </message>
 </context>
 <context>
     <name>PanelManagerTree</name>
     <message>
         <source>Delete Panel View and Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina vista vignetta e testo</translation>
     </message>
     <message>
         <source>Panel Number :</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero vignetta:</translation>
     </message>
     <message>
         <source>Delete Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina vignetta</translation>
     </message>
     <message>
         <source>Are you sure you want to delete all the panes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuoi davvero eliminare tutte le vignette?</translation>
     </message>
     <message>
         <source>Delete All Panes</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina tutte le vignette</translation>
     </message>
 </context>
 <context>
@@ -1673,548 +1670,548 @@
     <name>PanelToolBar</name>
     <message>
         <source>Panel View:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista vignetta:</translation>
     </message>
     <message>
         <source>Active Area:</source>
-        <translation type="unfinished"></translation>
+        <translation>Area attiva:</translation>
     </message>
     <message>
         <source>Panel Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra strumenti vignetta</translation>
     </message>
     <message>
         <source>x(px) :</source>
-        <translation type="unfinished"></translation>
+        <translation>x (px):</translation>
     </message>
     <message>
         <source>y(px) :</source>
-        <translation type="unfinished"></translation>
+        <translation>y (px):</translation>
     </message>
     <message>
         <source>width (px) :</source>
-        <translation type="unfinished"></translation>
+        <translation>larghezza (px):</translation>
     </message>
     <message>
         <source>height (px) :</source>
-        <translation type="unfinished"></translation>
+        <translation>altezza (px):</translation>
     </message>
 </context>
 <context>
     <name>PropertiesDock</name>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Proprietà</translation>
     </message>
     <message>
         <source>Property</source>
-        <translation type="unfinished"></translation>
+        <translation>Proprietà</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore</translation>
     </message>
     <message>
         <source>New Class</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuova classe</translation>
     </message>
     <message>
         <source>New Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo stile</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina</translation>
     </message>
     <message>
         <source>Deletes Current Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina l'elemento attuale</translation>
     </message>
     <message>
         <source>Properties Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra strumenti proprietà</translation>
     </message>
 </context>
 <context>
     <name>PropertiesTree</name>
     <message>
         <source>Classes</source>
-        <translation type="unfinished"></translation>
+        <translation>Classi</translation>
     </message>
     <message>
         <source>Styles</source>
-        <translation type="unfinished"></translation>
+        <translation>Stili</translation>
     </message>
     <message>
         <source>New Class</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuova classe</translation>
     </message>
     <message>
         <source>New Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo stile</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore</translation>
     </message>
 </context>
 <context>
     <name>RichTextToolbar</name>
     <message>
         <source>Insert Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci immagini</translation>
     </message>
     <message>
         <source>Image Files (*jpg *.jpeg *.png *.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>File immagine (*jpg *.jpeg *.png *.bmp)</translation>
     </message>
     <message>
         <source>Rich Text Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra strumenti testo formattato</translation>
     </message>
     <message>
         <source>Font Family</source>
-        <translation type="unfinished"></translation>
+        <translation>Famiglia di caratteri</translation>
     </message>
     <message>
         <source>Toggle Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>Grassetto</translation>
     </message>
     <message>
         <source>Toggle Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>Corsivo</translation>
     </message>
     <message>
         <source>Toggle Underline</source>
-        <translation type="unfinished"></translation>
+        <translation>Sottolineato</translation>
     </message>
     <message>
         <source>Text Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore del testo</translation>
     </message>
     <message>
         <source>Insert Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci immagine</translation>
     </message>
     <message>
         <source>Line Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Altezza riga</translation>
     </message>
     <message>
         <source>Letter Spacing</source>
-        <translation type="unfinished"></translation>
+        <translation>Spaziatura lettere</translation>
     </message>
 </context>
 <context>
     <name>SearchToolBar</name>
     <message>
         <source>Enter Keyword</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci una parola chiave</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca</translation>
     </message>
 </context>
 <context>
     <name>SettingsDialog</name>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished">Preferenze</translation>
+        <translation>Preferenze</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished">Generale</translation>
+        <translation>Generale</translation>
     </message>
     <message>
         <source>Vellor Previewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Vellor Previewer</translation>
     </message>
     <message>
         <source>Vellor Previewer (divivarudodavav*);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vellor Previewer (divivarudodavav*);;Tutti i file (*)</translation>
     </message>
 </context>
 <context>
     <name>SettingsGeneral</name>
     <message>
         <source>General</source>
-        <translation type="unfinished">Generale</translation>
+        <translation>Generale</translation>
     </message>
 </context>
 <context>
     <name>TOCDialog</name>
     <message>
         <source>Table of Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Sommario</translation>
     </message>
     <message>
         <source>All Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutte le pagine</translation>
     </message>
     <message>
         <source>Add to Table of Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi al sommario</translation>
     </message>
     <message>
         <source>Remove All Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi tutti gli elementi</translation>
     </message>
     <message>
         <source>Remove All</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi tutto</translation>
     </message>
     <message>
         <source>Remove this item</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi questo elemento</translation>
     </message>
     <message>
         <source>Promote Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Alza di livello</translation>
     </message>
     <message>
         <source>Demote Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbassa di livello</translation>
     </message>
     <message>
         <source>Remove Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi elemento</translation>
     </message>
     <message>
         <source>Rename Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Rinomina elemento</translation>
     </message>
 </context>
 <context>
     <name>TargetDefinitionDialog</name>
     <message>
         <source>Edit Panel View</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica vista vignetta</translation>
     </message>
 </context>
 <context>
     <name>UnzipWrapper</name>
     <message>
         <source>Unable to locate File: </source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile trovare il file: </translation>
     </message>
     <message>
         <source>Refusing to extract %1 outside of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Estrazione di %1 fuori da %2 rifiutata</translation>
     </message>
     <message>
         <source>Unable to retrieve File Information: </source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile ottenere le informazioni del file: </translation>
     </message>
     <message>
         <source>Unable to retrieve Open File: </source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il file aperto: </translation>
     </message>
     <message>
         <source>Unable to write File: </source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere il file: </translation>
     </message>
     <message>
         <source>Error closing file: </source>
-        <translation type="unfinished"></translation>
+        <translation>Errore nella chiusura del file: </translation>
     </message>
     <message>
         <source>Unable to create directory %1 under %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare la cartella %1 in %2</translation>
     </message>
     <message>
         <source>Unable to create directory: </source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare la cartella: </translation>
     </message>
     <message>
         <source>Extracting File %1 failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Estrazione del file %1 non riuscita!</translation>
     </message>
 </context>
 <context>
     <name>ValidationResultDialog</name>
     <message>
         <source>Validation Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Risultati della convalida</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avviso</translation>
     </message>
     <message>
         <source>Filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome file</translation>
     </message>
 </context>
 <context>
     <name>Vellor::CSSEditingData</name>
     <message>
         <source>Page Specific CSS</source>
-        <translation type="unfinished"></translation>
+        <translation>CSS specifico della pagina</translation>
     </message>
 </context>
 <context>
     <name>Vellor::CSSEditingJSB</name>
     <message>
         <source>Read Only CSS File!</source>
-        <translation type="unfinished"></translation>
+        <translation>File CSS di sola lettura!</translation>
     </message>
     <message>
         <source>File inaccessible or does not exist!</source>
-        <translation type="unfinished"></translation>
+        <translation>File inaccessibile o inesistente!</translation>
     </message>
 </context>
 <context>
     <name>Vellor::ComicBook</name>
     <message>
         <source>ERROR: The style sheet %1 could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>ERRORE: impossibile scrivere il foglio di stile %1</translation>
     </message>
 </context>
 <context>
     <name>Vellor::ComicPage</name>
     <message>
         <source>Panel detection failed: the page image cannot be read %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilevamento delle vignette non riuscito: impossibile leggere l'immagine della pagina %1</translation>
     </message>
 </context>
 <context>
     <name>Vellor::DivivaRudodavav::DivivaRudodavavHelper</name>
     <message>
         <source>Vellor Previewer is not found on your machine. Please visit </source>
-        <translation type="unfinished"></translation>
+        <translation>Vellor Previewer non è presente sul computer. Visita </translation>
     </message>
     <message>
         <source>.&lt;br /&gt; If it is installed in another location, please specify it in the Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>.&lt;br /&gt; Se è installato in un'altra posizione, indicala nelle Preferenze</translation>
     </message>
 </context>
 <context>
     <name>Vellor::FixedLayoutBook</name>
     <message>
         <source>The table of contents %1 lies outside the book folder: %2 is used instead</source>
-        <translation type="unfinished"></translation>
+        <translation>Il sommario %1 si trova fuori dalla cartella del libro: al suo posto si usa %2</translation>
     </message>
     <message>
         <source>WARNING: Invalid Original Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>AVVISO: risoluzione originale non valida</translation>
     </message>
     <message>
         <source>File Not Found : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>File non trovato: %1</translation>
     </message>
     <message>
         <source>Page %1 lies outside the book folder and is left out</source>
-        <translation type="unfinished"></translation>
+        <translation>La pagina %1 si trova fuori dalla cartella del libro ed è esclusa</translation>
     </message>
     <message>
         <source>The spine item %1 (%2) is no page and is left out of the pages</source>
-        <translation type="unfinished"></translation>
+        <translation>L'elemento dello spine %1 (%2) non è una pagina ed è escluso dalle pagine</translation>
     </message>
     <message>
         <source>Refused the style sheet %1: it lies outside the book folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Foglio di stile %1 rifiutato: si trova fuori dalla cartella del libro</translation>
     </message>
     <message>
         <source>Refused to delete %1: it lies outside the book folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminazione di %1 rifiutata: si trova fuori dalla cartella del libro</translation>
     </message>
     <message>
         <source>ERROR: The book could not be saved completely; not written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ERRORE: impossibile salvare il libro per intero; non scritto: %1</translation>
     </message>
     <message>
         <source>The table of contents page %1 lies outside the book folder and is not written</source>
-        <translation type="unfinished"></translation>
+        <translation>La pagina del sommario %1 si trova fuori dalla cartella del libro e non viene scritta</translation>
     </message>
     <message>
         <source>ERROR: The font %1 could not be embedded</source>
-        <translation type="unfinished"></translation>
+        <translation>ERRORE: impossibile incorporare il carattere %1</translation>
     </message>
 </context>
 <context>
     <name>Vellor::ImageFileImporter</name>
     <message>
         <source>the editor cannot read the image</source>
-        <translation type="unfinished"></translation>
+        <translation>l'editor non riesce a leggere l'immagine</translation>
     </message>
     <message>
         <source>the image is only %1 x %2 pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>l'immagine misura solo %1 x %2 pixel</translation>
     </message>
     <message>
         <source>page %1 (%2): %3</source>
-        <translation type="unfinished"></translation>
+        <translation>pagina %1 (%2): %3</translation>
     </message>
 </context>
 <context>
     <name>Vellor::PDF::PDFImporter</name>
     <message>
         <source>PDF Image Extraction failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Estrazione delle immagini dal PDF non riuscita</translation>
     </message>
 </context>
 <context>
     <name>Vellor::Page</name>
     <message>
         <source>Failed to save page %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare la pagina %1</translation>
     </message>
     <message>
         <source>The spine lists the image %1: the new page %2 shows it and takes its place</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo spine elenca l'immagine %1: la nuova pagina %2 la mostra e ne prende il posto</translation>
     </message>
     <message>
         <source>Refused the page style sheet %1: it lies outside the book folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Foglio di stile della pagina %1 rifiutato: si trova fuori dalla cartella del libro</translation>
     </message>
     <message>
         <source>WARNING: The page %1 shows no image</source>
-        <translation type="unfinished"></translation>
+        <translation>AVVISO: la pagina %1 non mostra alcuna immagine</translation>
     </message>
     <message>
         <source>Refused to write %1: it lies outside the book folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrittura di %1 rifiutata: si trova fuori dalla cartella del libro</translation>
     </message>
     <message>
         <source>The page style sheet %1 could not be removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile rimuovere il foglio di stile della pagina %1</translation>
     </message>
     <message>
         <source>The page style sheet %1 could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere il foglio di stile della pagina %1</translation>
     </message>
     <message>
         <source>Image file does not exist %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file immagine non esiste %1</translation>
     </message>
     <message>
         <source>Failed loading %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Caricamento di %1 non riuscito</translation>
     </message>
     <message>
         <source>Image scaling failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ridimensionamento dell'immagine non riuscito</translation>
     </message>
     <message>
         <source>Image cannot be read %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere l'immagine %1</translation>
     </message>
     <message>
         <source>Failed to save scaled image %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare l'immagine ridimensionata %1</translation>
     </message>
 </context>
 <context>
     <name>Vellor::TIFF::TIFFImporter</name>
     <message>
         <source>TIFF Image Extraction failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Estrazione delle immagini dal TIFF non riuscita</translation>
     </message>
 </context>
 <context>
     <name>Vellor::Update::UpdateManager</name>
     <message>
         <source>An update for %1 is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>È disponibile un aggiornamento di %1.</translation>
     </message>
     <message>
         <source>Do you want to install this update? You may be prompted to save any open books.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuoi installare questo aggiornamento? Potrebbe esserti chiesto di salvare i libri aperti.</translation>
     </message>
 </context>
 <context>
     <name>Vellor::Validator::FixedLayoutBookValidator</name>
     <message>
         <source>Corresponding Facing or Double Page not found. Reverting [ %1 ] to single page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagina affiancata o doppia corrispondente non trovata. [ %1 ] torna pagina singola.</translation>
     </message>
 </context>
 <context>
     <name>Vellor::Validator::FixedLayoutPageValidator</name>
     <message>
         <source>Validation timed out</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo scaduto per la convalida</translation>
     </message>
     <message>
         <source>The page could not be loaded for validation</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile caricare la pagina per la convalida</translation>
     </message>
 </context>
 <context>
     <name>Vellor::Voravaziz::VoravazizBuilder</name>
     <message>
         <source>TZ7 Built Successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>TZ7 generato correttamente.</translation>
     </message>
     <message>
         <source>Building TZ7 Failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Generazione del TZ7 non riuscita.</translation>
     </message>
     <message>
         <source>The previous book %1 could not be moved aside; nothing was built.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile spostare da parte il libro precedente %1; non è stato generato nulla.</translation>
     </message>
     <message>
         <source>The converter %1 could not be started (%2). Install it beside %3 or in a folder on the search path (PATH).</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile avviare il convertitore %1 (%2). Installalo accanto a %3 o in una cartella del percorso di ricerca (PATH).</translation>
     </message>
     <message>
         <source>The converter stopped abnormally (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Il convertitore si è arrestato in modo anomalo (%1).</translation>
     </message>
     <message>
         <source>The converter ended with exit code %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il convertitore è terminato con il codice di uscita %1.</translation>
     </message>
     <message>
         <source>The converter wrote no book at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il convertitore non ha scritto alcun libro in %1.</translation>
     </message>
     <message>
         <source>Couldn&apos;t save file at the specified location. Saved to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare il file nella posizione indicata. Salvato in %1</translation>
     </message>
 </context>
 <context>
     <name>WelcomeScreen</name>
     <message>
         <source>Welcome</source>
-        <translation type="unfinished">Benvenuto</translation>
+        <translation>Benvenuto</translation>
     </message>
     <message>
         <source>Open an existing Book</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri un libro esistente</translation>
     </message>
     <message>
         <source>Create a New Book</source>
-        <translation type="unfinished">Crea un nuovo libro</translation>
+        <translation>Crea un nuovo libro</translation>
     </message>
 </context>
 <context>
     <name>Zeno</name>
     <message>
         <source>Internal Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore interno: %1</translation>
     </message>
     <message>
         <source>Error: Source Not Found in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore: sorgente non trovata in %1</translation>
     </message>
     <message>
         <source>Error: Source not found!</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore: sorgente non trovata!</translation>
     </message>
 </context>
 <context>
     <name>ZenoImporter</name>
     <message>
         <source>Opening Zeno: </source>
-        <translation type="unfinished"></translation>
+        <translation>Apertura dello Zeno: </translation>
     </message>
     <message>
         <source>Zeno Opened: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeno aperto: %1</translation>
     </message>
 </context>
 </TS>

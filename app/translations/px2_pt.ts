@@ -5,102 +5,102 @@
     <name>AboutDialog</name>
     <message>
         <source>About Panelora</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre o Panelora</translation>
     </message>
     <message>
         <source>Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão:</translation>
     </message>
     <message>
         <source>From revision:</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisão:</translation>
     </message>
     <message>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre o %1</translation>
     </message>
     <message>
         <source>Version: </source>
-        <translation type="unfinished"></translation>
+        <translation>Versão: </translation>
     </message>
     <message>
         <source>From revision: </source>
-        <translation type="unfinished"></translation>
+        <translation>Revisão: </translation>
     </message>
 </context>
 <context>
     <name>BookController</name>
     <message>
         <source>The book has been modified.</source>
-        <translation type="unfinished"></translation>
+        <translation>O livro foi modificado.</translation>
     </message>
     <message>
         <source>Do you want to save your changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Deseja salvar as alterações?</translation>
     </message>
     <message>
         <source>The book could not be saved. Your changes are kept in the editor; check that the book folder %1 can be written and save again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar o livro. As alterações continuam no editor; verifique se a pasta do livro %1 pode ser escrita e salve de novo.</translation>
     </message>
     <message>
         <source>Export As TZ7</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar como TZ7</translation>
     </message>
     <message>
         <source>Ebooks (*.zeno)</source>
-        <translation type="unfinished"></translation>
+        <translation>Livros eletrônicos (*.zeno)</translation>
     </message>
     <message>
         <source>Validation</source>
-        <translation type="unfinished"></translation>
+        <translation>Validação</translation>
     </message>
     <message>
         <source>Validating Book ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Validando o livro ...</translation>
     </message>
     <message>
         <source>The book&apos;s title does not give a file name in the book folder; change the title and build again.</source>
-        <translation type="unfinished"></translation>
+        <translation>O título do livro não dá um nome de arquivo na pasta do livro; altere o título e gere de novo.</translation>
     </message>
     <message>
         <source>The book could not be saved, so it was not built.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar o livro, por isso não foi gerado.</translation>
     </message>
     <message>
         <source>Please Wait.. Generating Book..</source>
-        <translation type="unfinished"></translation>
+        <translation>Asalve... Gerando o livro...</translation>
     </message>
     <message>
         <source>Cover image could not be scaled or copied!</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível redimensionar ou copiar a imagem da capa!</translation>
     </message>
     <message>
         <source>Open Book</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir livro</translation>
     </message>
     <message>
         <source>Opening %1 ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrindo %1 ...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Unsupported characters in path. Book may not get generated</source>
-        <translation type="unfinished">Caracteres não suportados no caminho. O livro pode não ser gerado</translation>
+        <translation>Caracteres não suportados no caminho. O livro pode não ser gerado</translation>
     </message>
     <message>
         <source>Unknown book type. Do you want to open this book as a COMIC?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de livro desconhecido. Deseja abrir este livro como QUADRINHOS?</translation>
     </message>
     <message>
         <source>Could not open Book %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível abrir o livro %1.</translation>
     </message>
     <message>
         <source>OPF Files (*.opf *.epub *.zeno)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos OPF (*.opf *.epub *.zeno)</translation>
     </message>
 </context>
 <context>
@@ -143,154 +143,154 @@
     </message>
     <message>
         <source>Book Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerenciador do livro</translation>
     </message>
     <message>
         <source>Add Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar página</translation>
     </message>
     <message>
         <source>Delete Page</source>
-        <translation type="unfinished">Excluir página</translation>
+        <translation>Excluir página</translation>
     </message>
     <message>
         <source>Ctrl+Backspace</source>
         <extracomment>Keyboard shortcut in Qt&apos;s portable form: key names stay in English (Ctrl, Shift, Alt)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Backspace</translation>
     </message>
     <message>
         <source>Book Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações do livro</translation>
     </message>
     <message>
         <source>Book Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuração do livro</translation>
     </message>
     <message>
         <source>Page Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações da página</translation>
     </message>
     <message>
         <source>Page Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuração da página</translation>
     </message>
     <message>
         <source>Book</source>
-        <translation type="unfinished"></translation>
+        <translation>Livro</translation>
     </message>
     <message>
         <source>List View</source>
-        <translation type="unfinished"></translation>
+        <translation>Exibição em lista</translation>
     </message>
     <message>
         <source>Icon View</source>
-        <translation type="unfinished"></translation>
+        <translation>Exibição em ícones</translation>
     </message>
     <message>
         <source>Ctrl+I</source>
         <extracomment>Keyboard shortcut in Qt&apos;s portable form: key names stay in English (Ctrl, Shift, Alt)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+I</translation>
     </message>
     <message>
         <source>Add Custom Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar páginas personalizadas</translation>
     </message>
     <message>
         <source>Add Blank Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar página em branco</translation>
     </message>
     <message>
         <source>Ctrl+Shift+B</source>
         <extracomment>Keyboard shortcut in Qt&apos;s portable form: key names stay in English (Ctrl, Shift, Alt)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+B</translation>
     </message>
     <message>
         <source>MetaData</source>
-        <translation type="unfinished"></translation>
+        <translation>Metadados</translation>
     </message>
     <message>
         <source>MetaData Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações de metadados</translation>
     </message>
     <message>
         <source>Ctrl+T</source>
         <extracomment>Keyboard shortcut in Qt&apos;s portable form: key names stay in English (Ctrl, Shift, Alt)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+T</translation>
     </message>
     <message>
         <source>Panel Detection Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações de detecção de quadros</translation>
     </message>
     <message>
         <source>Double Page Spread</source>
-        <translation type="unfinished"></translation>
+        <translation>Página dupla</translation>
     </message>
     <message>
         <source>Set DPS</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir página dupla</translation>
     </message>
     <message>
         <source>Facing Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Páginas opostas</translation>
     </message>
     <message>
         <source>Set Facing Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir páginas opostas</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar</translation>
     </message>
     <message>
         <source>Set All Double Page Spread</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir todas como página dupla</translation>
     </message>
     <message>
         <source>Set All Facing Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir todas como páginas opostas</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar tudo</translation>
     </message>
     <message>
         <source>Adding Pages...</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionando páginas...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Table of Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice</translation>
     </message>
     <message>
         <source>Cover image could not be copied!</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível copiar a imagem da capa!</translation>
     </message>
     <message>
         <source>Table of contents page could not be copied!</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível copiar a página do índice!</translation>
     </message>
     <message>
         <source>Table of Contents is not created by %1. This will override any changes you make. Do you want to continue ?</source>
-        <translation type="unfinished"></translation>
+        <translation>O índice não foi criado com o %1. Todas as alterações que fizer serão substituídas. Deseja continuar?</translation>
     </message>
 </context>
 <context>
     <name>BookMetadata</name>
     <message>
         <source>Comic Book</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadrinhos</translation>
     </message>
     <message>
         <source>Childrens Book</source>
-        <translation type="unfinished"></translation>
+        <translation>Livro infantil</translation>
     </message>
     <message>
         <source>Book</source>
-        <translation type="unfinished"></translation>
+        <translation>Livro</translation>
     </message>
 </context>
 <context>
@@ -316,152 +316,152 @@
     <name>CSSEditingDialog</name>
     <message>
         <source>CSS Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor de CSS</translation>
     </message>
     <message>
         <source>Save All</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar tudo</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>ComicDesignView</name>
     <message>
         <source>Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Moldura</translation>
     </message>
     <message>
         <source>DetectPane</source>
         <extracomment>Shown only where the tool bar has no room for the icon; the tool tip says what it does</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Detectar quadros automaticamente</translation>
     </message>
     <message>
         <source>Auto Detect Panes</source>
-        <translation type="unfinished"></translation>
+        <translation>Detectar quadros automaticamente</translation>
     </message>
     <message>
         <source>Ctrl+D</source>
         <extracomment>Keyboard shortcut in Qt&apos;s portable form: key names stay in English (Ctrl, Shift, Alt)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+D</translation>
     </message>
     <message>
         <source>NextPane</source>
         <extracomment>Shown only where the tool bar has no room for the icon; the tool tip says what it does</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Quadro seguinte</translation>
     </message>
     <message>
         <source>Next Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadro seguinte</translation>
     </message>
     <message>
         <source>PreviousPane</source>
         <extracomment>Shown only where the tool bar has no room for the icon; the tool tip says what it does</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Quadro anterior</translation>
     </message>
     <message>
         <source>Previous Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadro anterior</translation>
     </message>
     <message>
         <source>PaneDetectionSettings</source>
         <extracomment>Shown only where the tool bar has no room for the icon; the tool tip says what it does</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Configurações de detecção de quadros</translation>
     </message>
     <message>
         <source>Panel Detection Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações de detecção de quadros</translation>
     </message>
     <message>
         <source>Ctrl+G</source>
         <extracomment>Keyboard shortcut in Qt&apos;s portable form: key names stay in English (Ctrl, Shift, Alt)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+G</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Desfazer</translation>
     </message>
     <message>
         <source>SortPane</source>
         <extracomment>Shown only where the tool bar has no room for the icon; the tool tip says what it does</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ordenar quadros</translation>
     </message>
     <message>
         <source>Sort Panels</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenar quadros</translation>
     </message>
     <message>
         <source>DragTapTarget</source>
         <extracomment>Shown only where the tool bar has no room for the icon; the tool tip says what it does</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Arrastar zona de toque</translation>
     </message>
     <message>
         <source>Drag Tap Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrastar zona de toque</translation>
     </message>
     <message>
         <source>PanelViewAutoAdjust</source>
         <extracomment>Shown only where the tool bar has no room for the icon; the tool tip says what it does</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste automático da exibição de quadros</translation>
     </message>
     <message>
         <source>Panel View Auto Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste automático da exibição de quadros</translation>
     </message>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriedades</translation>
     </message>
     <message>
         <source>Show/Hide Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar/ocultar propriedades</translation>
     </message>
     <message>
         <source>Edit Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar quadro</translation>
     </message>
     <message>
         <source>Set Magnification Factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir fator de ampliação</translation>
     </message>
     <message>
         <source>Show Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar quadro</translation>
     </message>
     <message>
         <source>Edit CSS</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar CSS</translation>
     </message>
     <message>
         <source>Ctrl+Shift+H</source>
         <extracomment>Keyboard shortcut in Qt&apos;s portable form: key names stay in English (Ctrl, Shift, Alt)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+H</translation>
     </message>
     <message>
         <source>Comic Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de ferramentas de quadrinhos</translation>
     </message>
     <message>
         <source>This page was not created using %1, so doing Panel Detection will lose all information except the image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta página não foi criada com o %1, por isso a detecção de quadros perderá toda a informação exceto a imagem.</translation>
     </message>
     <message>
         <source>Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Deseja continuar?</translation>
     </message>
     <message>
         <source>Panel detection has already been done on this page.</source>
-        <translation type="unfinished"></translation>
+        <translation>A detecção de quadros já foi feita nesta página.</translation>
     </message>
     <message>
         <source>Do you want discard all these?</source>
-        <translation type="unfinished"></translation>
+        <translation>Deseja descartar tudo isto?</translation>
     </message>
     <message>
         <source>Detecting Panels...</source>
-        <translation type="unfinished"></translation>
+        <translation>Detectando quadros...</translation>
     </message>
 </context>
 <context>
@@ -499,301 +499,301 @@
     <name>ConsoleDock</name>
     <message>
         <source>Console</source>
-        <translation type="unfinished">Console</translation>
+        <translation>Console</translation>
     </message>
 </context>
 <context>
     <name>DeleteConfirmationBox</name>
     <message>
         <source>Delete Confirmation</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar exclusão</translation>
     </message>
     <message>
         <source>Are you sure you want to remove ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tem certeza de que deseja remover?</translation>
     </message>
     <message>
         <source>Delete File Permanently</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir o arquivo definitivamente</translation>
     </message>
 </context>
 <context>
     <name>DontShowAgainDialog</name>
     <message>
         <source>Don&apos;t show this again</source>
-        <translation type="unfinished"></translation>
+        <translation>Não mostrar novamente</translation>
     </message>
 </context>
 <context>
     <name>EPub</name>
     <message>
         <source>Unable to open container.xml</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível abrir container.xml</translation>
     </message>
     <message>
         <source>OPF file NOT found in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo OPF NÃO encontrado em %1</translation>
     </message>
 </context>
 <context>
     <name>EPubImporter</name>
     <message>
         <source>Unable to open epub file.%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível abrir o arquivo EPUB.%1</translation>
     </message>
     <message>
         <source>Files successfuly extracted to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos extraídos com sucesso para %1</translation>
     </message>
 </context>
 <context>
     <name>FileBrowserTree</name>
     <message>
         <source>Book</source>
-        <translation type="unfinished"></translation>
+        <translation>Livro</translation>
     </message>
 </context>
 <context>
     <name>FileSelectWidget</name>
     <message>
         <source>Browse</source>
-        <translation type="unfinished">Procurar</translation>
+        <translation>Procurar</translation>
     </message>
 </context>
 <context>
     <name>FixedLayoutBookOPFValidator</name>
     <message>
         <source>Warning: %1 not found!</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso: %1 não encontrado!</translation>
     </message>
     <message>
         <source>%1 is set to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está definido como %2</translation>
     </message>
     <message>
         <source>Error: %1 not found!</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro: %1 não encontrado!</translation>
     </message>
     <message>
         <source>Error: Not a Fixed Layout Book</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro: não é um livro de paginação fixa</translation>
     </message>
 </context>
 <context>
     <name>FontManagerDockWidget</name>
     <message>
         <source>Font Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerenciador de fontes</translation>
     </message>
     <message>
         <source>Font face</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonte</translation>
     </message>
     <message>
         <source>Fallback Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonte alternativa</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizar</translation>
     </message>
     <message>
         <source>Refresh list of fonts embedded in the book</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizar a lista de fontes incorporadas no livro</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar</translation>
     </message>
     <message>
         <source>Apply changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar alterações</translation>
     </message>
     <message>
         <source>Font Manager Controls</source>
-        <translation type="unfinished"></translation>
+        <translation>Controles do gerenciador de fontes</translation>
     </message>
     <message>
         <source>No Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma alteração</translation>
     </message>
     <message>
         <source>Trying to add invalid font file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentativa de adicionar um arquivo de fonte inválido %1</translation>
     </message>
     <message>
         <source>Refreshing list of fonts ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizando a lista de fontes ...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>The page %1 did not finish loading; fonts it uses may be missing from the font list</source>
-        <translation type="unfinished"></translation>
+        <translation>A página %1 não acabou de carregar; fontes que usa podem faltar na lista</translation>
     </message>
     <message>
         <source>ERROR: The package document could not be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>ERRO: não foi possível salvar o documento do pacote</translation>
     </message>
 </context>
 <context>
     <name>FontSizeController</name>
     <message>
         <source>Font Size (px)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho da fonte (px)</translation>
     </message>
     <message>
         <source>Increase Font Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumentar fonte</translation>
     </message>
     <message>
         <source>Decrease Font Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Diminuir fonte</translation>
     </message>
 </context>
 <context>
     <name>ImageManager</name>
     <message>
         <source>Select an image and click on replace button to replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione uma imagem e clique no botão de substituir para substituí-la</translation>
     </message>
     <message>
         <source>Replace Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Substituir imagem</translation>
     </message>
 </context>
 <context>
     <name>ImageManagerDock</name>
     <message>
         <source>Images (*.%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagens (*.%1)</translation>
     </message>
     <message>
         <source>Choose Image to Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher a imagem a substituir</translation>
     </message>
     <message>
         <source>This image has different aspect ratio than that of the original image. It may cause problems. Do you still want to continue ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta imagem tem uma proporção diferente da imagem original. Pode causar problemas. Deseja continuar mesmo assim?</translation>
     </message>
     <message>
         <source>Can not backup the current image file. Image replace failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível fazer cópia de segurança do arquivo de imagem atual. A substituição da imagem falhou.</translation>
     </message>
     <message>
         <source>Can not remove the current image file. Image replace failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível remover o arquivo de imagem atual. A substituição da imagem falhou.</translation>
     </message>
     <message>
         <source>Can not copy selected file to new location. Image replace failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível copiar o arquivo escolhido para o novo local. A substituição da imagem falhou.</translation>
     </message>
     <message>
         <source>Image Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerenciador de imagens</translation>
     </message>
     <message>
         <source>Select an image and click on replace button to replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione uma imagem e clique no botão de substituir para substituí-la</translation>
     </message>
     <message>
         <source>Replace Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Substituir imagem</translation>
     </message>
 </context>
 <context>
     <name>ImageUtils</name>
     <message>
         <source>Images (*.png *.jpg *.jpeg *.pdf *.tif *.tiff *.ppm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagens (*.png *.jpg *.jpeg *.pdf *.tif *.tiff *.ppm)</translation>
     </message>
     <message>
         <source>Images (*.png *.jpg *.jpeg *.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagens (*.png *.jpg *.jpeg *.bmp)</translation>
     </message>
 </context>
 <context>
     <name>KidsBookDesignView</name>
     <message>
         <source>Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Moldura</translation>
     </message>
     <message>
         <source>ToggleTapTargetVisibility</source>
         <extracomment>Shown only where the tool bar has no room for the icon; the tool tip says what it does</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar ou ocultar a zona de toque na ampliação</translation>
     </message>
     <message>
         <source>Toggle tap target visibility when magnified</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar ou ocultar a zona de toque na ampliação</translation>
     </message>
     <message>
         <source>Edit CSS</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar CSS</translation>
     </message>
     <message>
         <source>Ctrl+Shift+H</source>
         <extracomment>Keyboard shortcut in Qt&apos;s portable form: key names stay in English (Ctrl, Shift, Alt)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+H</translation>
     </message>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriedades</translation>
     </message>
     <message>
         <source>Show/Hide Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar/ocultar propriedades</translation>
     </message>
     <message>
         <source>baseTextToPopup</source>
         <extracomment>Shown only where the tool bar has no room for the icon; the tool tip says what it does</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Converter texto em janela pop-up</translation>
     </message>
     <message>
         <source>Convert text to popup</source>
-        <translation type="unfinished"></translation>
+        <translation>Converter texto em janela pop-up</translation>
     </message>
     <message>
         <source>Ctrl+P</source>
         <extracomment>Keyboard shortcut in Qt&apos;s portable form: key names stay in English (Ctrl, Shift, Alt)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+P</translation>
     </message>
     <message>
         <source>Kid&apos;s Book Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de ferramentas de livro infantil</translation>
     </message>
 </context>
 <context>
     <name>MagFactorDialog</name>
     <message>
         <source>Set Magnification</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir ampliação</translation>
     </message>
     <message>
         <source>Pane Magnification Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nível de ampliação do quadro</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>100%</source>
-        <translation type="unfinished"></translation>
+        <translation>100%</translation>
     </message>
     <message>
         <source>125%</source>
-        <translation type="unfinished"></translation>
+        <translation>125%</translation>
     </message>
     <message>
         <source>150%</source>
-        <translation type="unfinished"></translation>
+        <translation>150%</translation>
     </message>
     <message>
         <source>250%</source>
-        <translation type="unfinished"></translation>
+        <translation>250%</translation>
     </message>
 </context>
 <context>
@@ -872,250 +872,247 @@
     </message>
     <message>
         <source>Panelora</source>
-        <translation type="unfinished"></translation>
+        <translation>Panelora</translation>
     </message>
     <message>
         <source>HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML</translation>
     </message>
     <message>
         <source>HTML Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Pré-visualização HTML</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo</translation>
     </message>
     <message>
         <source>Comics</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadrinhos</translation>
     </message>
     <message>
         <source>Device Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo do dispositivo</translation>
     </message>
     <message>
         <source>File Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de ferramentas Arquivo</translation>
     </message>
     <message>
         <source>View Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de ferramentas Exibir</translation>
     </message>
     <message>
         <source>New Book...</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo livro...</translation>
     </message>
     <message>
         <source>Ctrl+N</source>
         <extracomment>Keyboard shortcut in Qt&apos;s portable form: key names stay in English (Ctrl, Shift, Alt)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+N</translation>
     </message>
     <message>
         <source>Ctrl+O</source>
         <extracomment>Keyboard shortcut in Qt&apos;s portable form: key names stay in English (Ctrl, Shift, Alt)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+O</translation>
     </message>
     <message>
         <source>Ctrl+S</source>
         <extracomment>Keyboard shortcut in Qt&apos;s portable form: key names stay in English (Ctrl, Shift, Alt)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+S</translation>
     </message>
     <message>
         <source>Export As TZ7 Book</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar como livro TZ7</translation>
     </message>
     <message>
         <source>Ctrl+E</source>
         <extracomment>Keyboard shortcut in Qt&apos;s portable form: key names stay in English (Ctrl, Shift, Alt)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+E</translation>
     </message>
     <message>
         <source>Ctrl+W</source>
         <extracomment>Keyboard shortcut in Qt&apos;s portable form: key names stay in English (Ctrl, Shift, Alt)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+W</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sair</translation>
     </message>
     <message>
         <source>Build and Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerar e pré-visualizar</translation>
     </message>
     <message>
         <source>Build &amp; Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerar &amp; pré-visualizar</translation>
     </message>
     <message>
         <source>F5</source>
         <extracomment>Keyboard shortcut in Qt&apos;s portable form: key names stay in English (Ctrl, Shift, Alt)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>F5</translation>
     </message>
     <message>
         <source>Book Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerenciador do livro</translation>
     </message>
     <message>
         <source>Toggle Book Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar/ocultar o gerenciador do livro</translation>
     </message>
     <message>
         <source>Toggle Console</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar/ocultar o console</translation>
     </message>
     <message>
         <source>Html View</source>
-        <translation type="unfinished"></translation>
+        <translation>Exibição HTML</translation>
     </message>
     <message>
         <source>Show/Hide Html View</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar/ocultar a exibição HTML</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Pré-visualização</translation>
     </message>
     <message>
         <source>Show/Hide Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar/ocultar a pré-visualização</translation>
     </message>
     <message>
         <source>viewPortrait</source>
         <extracomment>Shown only where the tool bar has no room for the icon; the tool tip says what it does</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Exibição retrato</translation>
     </message>
     <message>
         <source>Portrait View</source>
-        <translation type="unfinished"></translation>
+        <translation>Exibição retrato</translation>
     </message>
     <message>
         <source>viewLandscape</source>
         <extracomment>Shown only where the tool bar has no room for the icon; the tool tip says what it does</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Exibição paisagem</translation>
     </message>
     <message>
         <source>Landscape View</source>
-        <translation type="unfinished"></translation>
+        <translation>Exibição paisagem</translation>
     </message>
     <message>
         <source>PreviousPane</source>
         <extracomment>Shown only where the tool bar has no room for the icon; the tool tip says what it does</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Quadro anterior</translation>
     </message>
     <message>
         <source>Previous Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadro anterior</translation>
     </message>
     <message>
         <source>Ctrl+Left</source>
         <extracomment>Keyboard shortcut in Qt&apos;s portable form: key names stay in English (Ctrl, Shift, Alt)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Left</translation>
     </message>
     <message>
         <source>NextPane</source>
         <extracomment>Shown only where the tool bar has no room for the icon; the tool tip says what it does</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Quadro seguinte</translation>
     </message>
     <message>
         <source>Next Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadro seguinte</translation>
     </message>
     <message>
         <source>Ctrl+Right</source>
         <extracomment>Keyboard shortcut in Qt&apos;s portable form: key names stay in English (Ctrl, Shift, Alt)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Right</translation>
     </message>
     <message>
         <source>Panel Detection Settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ctrl+G</source>
-        <extracomment>Keyboard shortcut in Qt&apos;s portable form: key names stay in English (Ctrl, Shift, Alt)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Configurações de detecção de quadros</translation>
     </message>
     <message>
         <source>Detect Vellor Panels in all Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Detectar quadros Vellor em todas as páginas</translation>
     </message>
     <message>
         <source>Ctrl+Shift+D</source>
         <extracomment>Keyboard shortcut in Qt&apos;s portable form: key names stay in English (Ctrl, Shift, Alt)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+D</translation>
     </message>
     <message>
         <source>Add Embedded Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar fonte incorporada</translation>
     </message>
     <message>
         <source>Ctrl+Shift+F</source>
         <extracomment>Keyboard shortcut in Qt&apos;s portable form: key names stay in English (Ctrl, Shift, Alt)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+F</translation>
     </message>
     <message>
         <source>Ctrl+R</source>
         <extracomment>Keyboard shortcut in Qt&apos;s portable form: key names stay in English (Ctrl, Shift, Alt)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+R</translation>
     </message>
     <message>
         <source>Shift+F1</source>
         <extracomment>Keyboard shortcut in Qt&apos;s portable form: key names stay in English (Ctrl, Shift, Alt)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Shift+F1</translation>
     </message>
     <message>
         <source>About Panelora</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre o Panelora</translation>
     </message>
     <message>
         <source>F1</source>
         <extracomment>Keyboard shortcut in Qt&apos;s portable form: key names stay in English (Ctrl, Shift, Alt)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>F1</translation>
     </message>
     <message>
         <source>%1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre o %1</translation>
     </message>
     <message>
         <source>This feature is yet to be implemented</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta funcionalidade ainda não está disponível</translation>
     </message>
     <message>
         <source>Detecting panels will remove all existing Vellor Panels across the book. Do you wish to proceed?</source>
-        <translation type="unfinished"></translation>
+        <translation>A detecção de quadros removerá todos os quadros Vellor existentes no livro. Deseja continuar?</translation>
     </message>
     <message>
         <source>Detecting Panels...</source>
-        <translation type="unfinished"></translation>
+        <translation>Detectando quadros...</translation>
     </message>
     <message>
         <source>%1 - %2 Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Comentários sobre %2</translation>
     </message>
     <message>
         <source>Creator : %1 
 
  &lt;&lt;Incase of reporting an issue, Please add steps on how to reproduce them. Attaching Logs [ found @ %2] and screenshots would be alot helpful.&gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Autor: %1 
+
+ &lt;&lt;Ao comunicar um problema, indique os passos para o reproduzir. Os registros [ em %2 ] e capturas de tela serão muito úteis.&gt;&gt;</translation>
     </message>
     <message>
         <source>Font Files (*.ttf *.otf);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos de fonte (*.ttf *.otf);;Todos os arquivos (*)</translation>
     </message>
 </context>
 <context>
     <name>MangaDesignView</name>
     <message>
         <source>Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Moldura</translation>
     </message>
     <message>
         <source>Manga Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de ferramentas de manga</translation>
     </message>
 </context>
 <context>
@@ -1292,158 +1289,158 @@
     <name>OPFDocument</name>
     <message>
         <source>OPF parse error: %1 on line %2 at column %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro de análise do OPF: %1 na linha %2, coluna %3</translation>
     </message>
 </context>
 <context>
     <name>OpenBookThread</name>
     <message>
         <source>Could not open Book %1. Valid OPF not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível abrir o livro %1. Não foi encontrado um OPF válido.</translation>
     </message>
 </context>
 <context>
     <name>PageToolbar</name>
     <message>
         <source>Page Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de ferramentas de página</translation>
     </message>
     <message>
         <source>Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Página</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Page Property</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriedade da página</translation>
     </message>
     <message>
         <source>Edit to change page order</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar para alterar a ordem das páginas</translation>
     </message>
     <message>
         <source>Edit to change page name in NCX</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar para alterar o nome da página no NCX</translation>
     </message>
     <message>
         <source>Select to change page properties in Spine</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar para alterar as propriedades da página no spine</translation>
     </message>
     <message>
         <source>Default Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Página padrão</translation>
     </message>
     <message>
         <source>Facing Page Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Página oposta esquerda</translation>
     </message>
     <message>
         <source>Facing Page Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Página oposta direita</translation>
     </message>
     <message>
         <source>Double Page Spread - Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Página dupla - esquerda</translation>
     </message>
     <message>
         <source>Double Page Spread - Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Página dupla - direita</translation>
     </message>
 </context>
 <context>
     <name>PaneDetectionSettingsDialog</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished">Configurações</translation>
+        <translation>Configurações</translation>
     </message>
     <message>
         <source>Override Book level setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Substituir a configuração do livro</translation>
     </message>
     <message>
         <source>Background Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor de fundo:</translation>
     </message>
     <message>
         <source>Exclude from Panel Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir da detecção de quadros</translation>
     </message>
     <message>
         <source>Left Margin:</source>
-        <translation type="unfinished"></translation>
+        <translation>Margem esquerda:</translation>
     </message>
     <message>
         <source> px</source>
-        <translation type="unfinished"></translation>
+        <translation> px</translation>
     </message>
     <message>
         <source>Right Margin</source>
-        <translation type="unfinished"></translation>
+        <translation>Margem direita</translation>
     </message>
     <message>
         <source>Top Margin</source>
-        <translation type="unfinished"></translation>
+        <translation>Margem superior</translation>
     </message>
     <message>
         <source>Bottom Margin</source>
-        <translation type="unfinished"></translation>
+        <translation>Margem inferior</translation>
     </message>
     <message>
         <source>Merge Overlapping  Rectangles</source>
-        <translation type="unfinished"></translation>
+        <translation>Unir retângulos sobrepostos</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Pré-visualização</translation>
     </message>
     <message>
         <source>Page:</source>
-        <translation type="unfinished"></translation>
+        <translation>Página:</translation>
     </message>
 </context>
 <context>
     <name>PanelManagerDock</name>
     <message>
         <source>Panel Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerenciador de quadros</translation>
     </message>
     <message>
         <source>Delete Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir quadro</translation>
     </message>
     <message>
         <source>Delete All Panels</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir todos os quadros</translation>
     </message>
     <message>
         <source>Panel Manager Controls</source>
-        <translation type="unfinished"></translation>
+        <translation>Controles do gerenciador de quadros</translation>
     </message>
 </context>
 <context>
     <name>PanelManagerTree</name>
     <message>
         <source>Delete Panel View and Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir exibição de quadro e texto</translation>
     </message>
     <message>
         <source>Panel Number :</source>
-        <translation type="unfinished"></translation>
+        <translation>Número do quadro:</translation>
     </message>
     <message>
         <source>Delete Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir quadro</translation>
     </message>
     <message>
         <source>Are you sure you want to delete all the panes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tem certeza de que deseja excluir todos os quadros?</translation>
     </message>
     <message>
         <source>Delete All Panes</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir todos os quadros</translation>
     </message>
 </context>
 <context>
@@ -1673,548 +1670,548 @@
     <name>PanelToolBar</name>
     <message>
         <source>Panel View:</source>
-        <translation type="unfinished"></translation>
+        <translation>Exibição de quadro:</translation>
     </message>
     <message>
         <source>Active Area:</source>
-        <translation type="unfinished"></translation>
+        <translation>Área ativa:</translation>
     </message>
     <message>
         <source>Panel Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de ferramentas de quadro</translation>
     </message>
     <message>
         <source>x(px) :</source>
-        <translation type="unfinished"></translation>
+        <translation>x (px):</translation>
     </message>
     <message>
         <source>y(px) :</source>
-        <translation type="unfinished"></translation>
+        <translation>y (px):</translation>
     </message>
     <message>
         <source>width (px) :</source>
-        <translation type="unfinished"></translation>
+        <translation>largura (px):</translation>
     </message>
     <message>
         <source>height (px) :</source>
-        <translation type="unfinished"></translation>
+        <translation>altura (px):</translation>
     </message>
 </context>
 <context>
     <name>PropertiesDock</name>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriedades</translation>
     </message>
     <message>
         <source>Property</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriedade</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor</translation>
     </message>
     <message>
         <source>New Class</source>
-        <translation type="unfinished"></translation>
+        <translation>Nova classe</translation>
     </message>
     <message>
         <source>New Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo estilo</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir</translation>
     </message>
     <message>
         <source>Deletes Current Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Exclui o item atual</translation>
     </message>
     <message>
         <source>Properties Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de ferramentas de propriedades</translation>
     </message>
 </context>
 <context>
     <name>PropertiesTree</name>
     <message>
         <source>Classes</source>
-        <translation type="unfinished"></translation>
+        <translation>Classes</translation>
     </message>
     <message>
         <source>Styles</source>
-        <translation type="unfinished"></translation>
+        <translation>Estilos</translation>
     </message>
     <message>
         <source>New Class</source>
-        <translation type="unfinished"></translation>
+        <translation>Nova classe</translation>
     </message>
     <message>
         <source>New Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo estilo</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor</translation>
     </message>
 </context>
 <context>
     <name>RichTextToolbar</name>
     <message>
         <source>Insert Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserir imagens</translation>
     </message>
     <message>
         <source>Image Files (*jpg *.jpeg *.png *.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos de imagem (*jpg *.jpeg *.png *.bmp)</translation>
     </message>
     <message>
         <source>Rich Text Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de ferramentas de texto formatado</translation>
     </message>
     <message>
         <source>Font Family</source>
-        <translation type="unfinished"></translation>
+        <translation>Família da fonte</translation>
     </message>
     <message>
         <source>Toggle Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>Negrito</translation>
     </message>
     <message>
         <source>Toggle Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>Itálico</translation>
     </message>
     <message>
         <source>Toggle Underline</source>
-        <translation type="unfinished"></translation>
+        <translation>Sublinhado</translation>
     </message>
     <message>
         <source>Text Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor do texto</translation>
     </message>
     <message>
         <source>Insert Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserir imagem</translation>
     </message>
     <message>
         <source>Line Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura da linha</translation>
     </message>
     <message>
         <source>Letter Spacing</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaçamento entre letras</translation>
     </message>
 </context>
 <context>
     <name>SearchToolBar</name>
     <message>
         <source>Enter Keyword</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite uma palavra-chave</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesquisar</translation>
     </message>
 </context>
 <context>
     <name>SettingsDialog</name>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished">Preferências</translation>
+        <translation>Preferências</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished">Geral</translation>
+        <translation>Geral</translation>
     </message>
     <message>
         <source>Vellor Previewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Vellor Previewer</translation>
     </message>
     <message>
         <source>Vellor Previewer (divivarudodavav*);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vellor Previewer (divivarudodavav*);;Todos os arquivos (*)</translation>
     </message>
 </context>
 <context>
     <name>SettingsGeneral</name>
     <message>
         <source>General</source>
-        <translation type="unfinished">Geral</translation>
+        <translation>Geral</translation>
     </message>
 </context>
 <context>
     <name>TOCDialog</name>
     <message>
         <source>Table of Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice</translation>
     </message>
     <message>
         <source>All Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas as páginas</translation>
     </message>
     <message>
         <source>Add to Table of Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar ao índice</translation>
     </message>
     <message>
         <source>Remove All Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover todos os itens</translation>
     </message>
     <message>
         <source>Remove All</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover tudo</translation>
     </message>
     <message>
         <source>Remove this item</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover este item</translation>
     </message>
     <message>
         <source>Promote Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Subir nível do item</translation>
     </message>
     <message>
         <source>Demote Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Descer nível do item</translation>
     </message>
     <message>
         <source>Remove Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover item</translation>
     </message>
     <message>
         <source>Rename Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Renomear item</translation>
     </message>
 </context>
 <context>
     <name>TargetDefinitionDialog</name>
     <message>
         <source>Edit Panel View</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar exibição de quadro</translation>
     </message>
 </context>
 <context>
     <name>UnzipWrapper</name>
     <message>
         <source>Unable to locate File: </source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível localizar o arquivo: </translation>
     </message>
     <message>
         <source>Refusing to extract %1 outside of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Recusada a extração de %1 fora de %2</translation>
     </message>
     <message>
         <source>Unable to retrieve File Information: </source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível obter as informações do arquivo: </translation>
     </message>
     <message>
         <source>Unable to retrieve Open File: </source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível ler o arquivo aberto: </translation>
     </message>
     <message>
         <source>Unable to write File: </source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível escrever o arquivo: </translation>
     </message>
     <message>
         <source>Error closing file: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao fechar o arquivo: </translation>
     </message>
     <message>
         <source>Unable to create directory %1 under %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível criar a pasta %1 em %2</translation>
     </message>
     <message>
         <source>Unable to create directory: </source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível criar a pasta: </translation>
     </message>
     <message>
         <source>Extracting File %1 failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>A extração do arquivo %1 falhou!</translation>
     </message>
 </context>
 <context>
     <name>ValidationResultDialog</name>
     <message>
         <source>Validation Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultados da validação</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>Filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do arquivo</translation>
     </message>
 </context>
 <context>
     <name>Vellor::CSSEditingData</name>
     <message>
         <source>Page Specific CSS</source>
-        <translation type="unfinished"></translation>
+        <translation>CSS específico da página</translation>
     </message>
 </context>
 <context>
     <name>Vellor::CSSEditingJSB</name>
     <message>
         <source>Read Only CSS File!</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo CSS só de leitura!</translation>
     </message>
     <message>
         <source>File inaccessible or does not exist!</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo inacessível ou inexistente!</translation>
     </message>
 </context>
 <context>
     <name>Vellor::ComicBook</name>
     <message>
         <source>ERROR: The style sheet %1 could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>ERRO: não foi possível escrever a folha de estilo %1</translation>
     </message>
 </context>
 <context>
     <name>Vellor::ComicPage</name>
     <message>
         <source>Panel detection failed: the page image cannot be read %1</source>
-        <translation type="unfinished"></translation>
+        <translation>A detecção de quadros falhou: não é possível ler a imagem da página %1</translation>
     </message>
 </context>
 <context>
     <name>Vellor::DivivaRudodavav::DivivaRudodavavHelper</name>
     <message>
         <source>Vellor Previewer is not found on your machine. Please visit </source>
-        <translation type="unfinished"></translation>
+        <translation>O Vellor Previewer não foi encontrado no seu computador. Visite </translation>
     </message>
     <message>
         <source>.&lt;br /&gt; If it is installed in another location, please specify it in the Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>.&lt;br /&gt; Se estiver instalado noutro local, indique-o nas Preferências</translation>
     </message>
 </context>
 <context>
     <name>Vellor::FixedLayoutBook</name>
     <message>
         <source>The table of contents %1 lies outside the book folder: %2 is used instead</source>
-        <translation type="unfinished"></translation>
+        <translation>O índice %1 está fora da pasta do livro: é usado %2 em seu lugar</translation>
     </message>
     <message>
         <source>WARNING: Invalid Original Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>AVISO: resolução original inválida</translation>
     </message>
     <message>
         <source>File Not Found : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo não encontrado: %1</translation>
     </message>
     <message>
         <source>Page %1 lies outside the book folder and is left out</source>
-        <translation type="unfinished"></translation>
+        <translation>A página %1 está fora da pasta do livro e é omitida</translation>
     </message>
     <message>
         <source>The spine item %1 (%2) is no page and is left out of the pages</source>
-        <translation type="unfinished"></translation>
+        <translation>O item do spine %1 (%2) não é uma página e é omitido das páginas</translation>
     </message>
     <message>
         <source>Refused the style sheet %1: it lies outside the book folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Folha de estilo %1 recusada: está fora da pasta do livro</translation>
     </message>
     <message>
         <source>Refused to delete %1: it lies outside the book folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Recusada a exclusão de %1: está fora da pasta do livro</translation>
     </message>
     <message>
         <source>ERROR: The book could not be saved completely; not written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ERRO: não foi possível salvar o livro por completo; não escrito: %1</translation>
     </message>
     <message>
         <source>The table of contents page %1 lies outside the book folder and is not written</source>
-        <translation type="unfinished"></translation>
+        <translation>A página do índice %1 está fora da pasta do livro e não é escrita</translation>
     </message>
     <message>
         <source>ERROR: The font %1 could not be embedded</source>
-        <translation type="unfinished"></translation>
+        <translation>ERRO: não foi possível incorporar a fonte %1</translation>
     </message>
 </context>
 <context>
     <name>Vellor::ImageFileImporter</name>
     <message>
         <source>the editor cannot read the image</source>
-        <translation type="unfinished"></translation>
+        <translation>o editor não consegue ler a imagem</translation>
     </message>
     <message>
         <source>the image is only %1 x %2 pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>a imagem tem apenas %1 x %2 pixels</translation>
     </message>
     <message>
         <source>page %1 (%2): %3</source>
-        <translation type="unfinished"></translation>
+        <translation>página %1 (%2): %3</translation>
     </message>
 </context>
 <context>
     <name>Vellor::PDF::PDFImporter</name>
     <message>
         <source>PDF Image Extraction failed</source>
-        <translation type="unfinished"></translation>
+        <translation>A extração de imagens do PDF falhou</translation>
     </message>
 </context>
 <context>
     <name>Vellor::Page</name>
     <message>
         <source>Failed to save page %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar a página %1</translation>
     </message>
     <message>
         <source>The spine lists the image %1: the new page %2 shows it and takes its place</source>
-        <translation type="unfinished"></translation>
+        <translation>O spine lista a imagem %1: a nova página %2 a mostra e toma o seu lugar</translation>
     </message>
     <message>
         <source>Refused the page style sheet %1: it lies outside the book folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Folha de estilo da página %1 recusada: está fora da pasta do livro</translation>
     </message>
     <message>
         <source>WARNING: The page %1 shows no image</source>
-        <translation type="unfinished"></translation>
+        <translation>AVISO: a página %1 não mostra nenhuma imagem</translation>
     </message>
     <message>
         <source>Refused to write %1: it lies outside the book folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Recusada a escrita de %1: está fora da pasta do livro</translation>
     </message>
     <message>
         <source>The page style sheet %1 could not be removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível remover a folha de estilo da página %1</translation>
     </message>
     <message>
         <source>The page style sheet %1 could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível escrever a folha de estilo da página %1</translation>
     </message>
     <message>
         <source>Image file does not exist %1</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo de imagem não existe %1</translation>
     </message>
     <message>
         <source>Failed loading %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao carregar %1</translation>
     </message>
     <message>
         <source>Image scaling failed</source>
-        <translation type="unfinished"></translation>
+        <translation>O redimensionamento da imagem falhou</translation>
     </message>
     <message>
         <source>Image cannot be read %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível ler a imagem %1</translation>
     </message>
     <message>
         <source>Failed to save scaled image %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar a imagem redimensionada %1</translation>
     </message>
 </context>
 <context>
     <name>Vellor::TIFF::TIFFImporter</name>
     <message>
         <source>TIFF Image Extraction failed</source>
-        <translation type="unfinished"></translation>
+        <translation>A extração de imagens do TIFF falhou</translation>
     </message>
 </context>
 <context>
     <name>Vellor::Update::UpdateManager</name>
     <message>
         <source>An update for %1 is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Está disponível uma atualização do %1.</translation>
     </message>
     <message>
         <source>Do you want to install this update? You may be prompted to save any open books.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deseja instalar esta atualização? Talvez seja solicitado que você salve os livros abertos.</translation>
     </message>
 </context>
 <context>
     <name>Vellor::Validator::FixedLayoutBookValidator</name>
     <message>
         <source>Corresponding Facing or Double Page not found. Reverting [ %1 ] to single page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Página oposta ou dupla correspondente não encontrada. [ %1 ] volta a ser página simples.</translation>
     </message>
 </context>
 <context>
     <name>Vellor::Validator::FixedLayoutPageValidator</name>
     <message>
         <source>Validation timed out</source>
-        <translation type="unfinished"></translation>
+        <translation>A validação excedeu o tempo limite</translation>
     </message>
     <message>
         <source>The page could not be loaded for validation</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível carregar a página para validação</translation>
     </message>
 </context>
 <context>
     <name>Vellor::Voravaziz::VoravazizBuilder</name>
     <message>
         <source>TZ7 Built Successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>TZ7 gerado com sucesso.</translation>
     </message>
     <message>
         <source>Building TZ7 Failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>A geração do TZ7 falhou.</translation>
     </message>
     <message>
         <source>The previous book %1 could not be moved aside; nothing was built.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível mover para outro lugar o livro anterior %1; nada foi gerado.</translation>
     </message>
     <message>
         <source>The converter %1 could not be started (%2). Install it beside %3 or in a folder on the search path (PATH).</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível iniciar o conversor %1 (%2). Instale-o junto de %3 ou numa pasta do caminho de pesquisa (PATH).</translation>
     </message>
     <message>
         <source>The converter stopped abnormally (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>O conversor parou de forma anormal (%1).</translation>
     </message>
     <message>
         <source>The converter ended with exit code %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>O conversor terminou com o código de saída %1.</translation>
     </message>
     <message>
         <source>The converter wrote no book at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>O conversor não escreveu nenhum livro em %1.</translation>
     </message>
     <message>
         <source>Couldn&apos;t save file at the specified location. Saved to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar o arquivo no local indicado. Salvo em %1</translation>
     </message>
 </context>
 <context>
     <name>WelcomeScreen</name>
     <message>
         <source>Welcome</source>
-        <translation type="unfinished">Bem-vindo</translation>
+        <translation>Boas-vindas</translation>
     </message>
     <message>
         <source>Open an existing Book</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir um livro existente</translation>
     </message>
     <message>
         <source>Create a New Book</source>
-        <translation type="unfinished">Criar um novo livro</translation>
+        <translation>Criar um livro novo</translation>
     </message>
 </context>
 <context>
     <name>Zeno</name>
     <message>
         <source>Internal Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro interno: %1</translation>
     </message>
     <message>
         <source>Error: Source Not Found in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro: origem não encontrada em %1</translation>
     </message>
     <message>
         <source>Error: Source not found!</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro: origem não encontrada!</translation>
     </message>
 </context>
 <context>
     <name>ZenoImporter</name>
     <message>
         <source>Opening Zeno: </source>
-        <translation type="unfinished"></translation>
+        <translation>Abrindo o Zeno: </translation>
     </message>
     <message>
         <source>Zeno Opened: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeno aberto: %1</translation>
     </message>
 </context>
 </TS>

@@ -5,102 +5,102 @@
     <name>AboutDialog</name>
     <message>
         <source>About Panelora</source>
-        <translation type="unfinished"></translation>
+        <translation>关于 Panelora</translation>
     </message>
     <message>
         <source>Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>版本：</translation>
     </message>
     <message>
         <source>From revision:</source>
-        <translation type="unfinished"></translation>
+        <translation>修订版：</translation>
     </message>
     <message>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>关于 %1</translation>
     </message>
     <message>
         <source>Version: </source>
-        <translation type="unfinished"></translation>
+        <translation>版本： </translation>
     </message>
     <message>
         <source>From revision: </source>
-        <translation type="unfinished"></translation>
+        <translation>修订版： </translation>
     </message>
 </context>
 <context>
     <name>BookController</name>
     <message>
         <source>The book has been modified.</source>
-        <translation type="unfinished"></translation>
+        <translation>图书已被修改。</translation>
     </message>
     <message>
         <source>Do you want to save your changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>是否保存更改？</translation>
     </message>
     <message>
         <source>The book could not be saved. Your changes are kept in the editor; check that the book folder %1 can be written and save again.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法保存图书。您的更改仍保留在编辑器中；请检查图书文件夹 %1 是否可写，然后再次保存。</translation>
     </message>
     <message>
         <source>Export As TZ7</source>
-        <translation type="unfinished"></translation>
+        <translation>导出为 TZ7</translation>
     </message>
     <message>
         <source>Ebooks (*.zeno)</source>
-        <translation type="unfinished"></translation>
+        <translation>电子书 (*.zeno)</translation>
     </message>
     <message>
         <source>Validation</source>
-        <translation type="unfinished"></translation>
+        <translation>验证</translation>
     </message>
     <message>
         <source>Validating Book ...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在验证图书 ...</translation>
     </message>
     <message>
         <source>The book&apos;s title does not give a file name in the book folder; change the title and build again.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法从图书标题得到图书文件夹中的文件名；请修改标题后重新生成。</translation>
     </message>
     <message>
         <source>The book could not be saved, so it was not built.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法保存图书，因此未生成。</translation>
     </message>
     <message>
         <source>Please Wait.. Generating Book..</source>
-        <translation type="unfinished"></translation>
+        <translation>请稍候... 正在生成图书...</translation>
     </message>
     <message>
         <source>Cover image could not be scaled or copied!</source>
-        <translation type="unfinished"></translation>
+        <translation>无法缩放或复制封面图像！</translation>
     </message>
     <message>
         <source>Open Book</source>
-        <translation type="unfinished"></translation>
+        <translation>打开图书</translation>
     </message>
     <message>
         <source>Opening %1 ...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在打开 %1 ...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Unsupported characters in path. Book may not get generated</source>
-        <translation type="unfinished">路径中包含不支持的字符。可能无法生成图书</translation>
+        <translation>路径中含有不支持的字符。图书可能无法生成</translation>
     </message>
     <message>
         <source>Unknown book type. Do you want to open this book as a COMIC?</source>
-        <translation type="unfinished"></translation>
+        <translation>未知的图书类型。是否以漫画方式打开此图书？</translation>
     </message>
     <message>
         <source>Could not open Book %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开图书 %1。</translation>
     </message>
     <message>
         <source>OPF Files (*.opf *.epub *.zeno)</source>
-        <translation type="unfinished"></translation>
+        <translation>OPF 文件 (*.opf *.epub *.zeno)</translation>
     </message>
 </context>
 <context>
@@ -143,154 +143,154 @@
     </message>
     <message>
         <source>Book Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>图书管理器</translation>
     </message>
     <message>
         <source>Add Page</source>
-        <translation type="unfinished"></translation>
+        <translation>添加页面</translation>
     </message>
     <message>
         <source>Delete Page</source>
-        <translation type="unfinished">删除页面</translation>
+        <translation>删除页面</translation>
     </message>
     <message>
         <source>Ctrl+Backspace</source>
         <extracomment>Keyboard shortcut in Qt&apos;s portable form: key names stay in English (Ctrl, Shift, Alt)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Backspace</translation>
     </message>
     <message>
         <source>Book Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>图书设置</translation>
     </message>
     <message>
         <source>Book Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>图书设置</translation>
     </message>
     <message>
         <source>Page Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>页面设置</translation>
     </message>
     <message>
         <source>Page Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>页面设置</translation>
     </message>
     <message>
         <source>Book</source>
-        <translation type="unfinished"></translation>
+        <translation>图书</translation>
     </message>
     <message>
         <source>List View</source>
-        <translation type="unfinished"></translation>
+        <translation>列表视图</translation>
     </message>
     <message>
         <source>Icon View</source>
-        <translation type="unfinished"></translation>
+        <translation>图标视图</translation>
     </message>
     <message>
         <source>Ctrl+I</source>
         <extracomment>Keyboard shortcut in Qt&apos;s portable form: key names stay in English (Ctrl, Shift, Alt)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+I</translation>
     </message>
     <message>
         <source>Add Custom Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>添加自定义页面</translation>
     </message>
     <message>
         <source>Add Blank Page</source>
-        <translation type="unfinished"></translation>
+        <translation>添加空白页</translation>
     </message>
     <message>
         <source>Ctrl+Shift+B</source>
         <extracomment>Keyboard shortcut in Qt&apos;s portable form: key names stay in English (Ctrl, Shift, Alt)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+B</translation>
     </message>
     <message>
         <source>MetaData</source>
-        <translation type="unfinished"></translation>
+        <translation>元数据</translation>
     </message>
     <message>
         <source>MetaData Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>元数据设置</translation>
     </message>
     <message>
         <source>Ctrl+T</source>
         <extracomment>Keyboard shortcut in Qt&apos;s portable form: key names stay in English (Ctrl, Shift, Alt)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+T</translation>
     </message>
     <message>
         <source>Panel Detection Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>分格检测设置</translation>
     </message>
     <message>
         <source>Double Page Spread</source>
-        <translation type="unfinished"></translation>
+        <translation>跨页</translation>
     </message>
     <message>
         <source>Set DPS</source>
-        <translation type="unfinished"></translation>
+        <translation>设为跨页</translation>
     </message>
     <message>
         <source>Facing Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>对开页</translation>
     </message>
     <message>
         <source>Set Facing Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>设为对开页</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>清除</translation>
     </message>
     <message>
         <source>Set All Double Page Spread</source>
-        <translation type="unfinished"></translation>
+        <translation>全部设为跨页</translation>
     </message>
     <message>
         <source>Set All Facing Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>全部设为对开页</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>全部清除</translation>
     </message>
     <message>
         <source>Adding Pages...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在添加页面...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Table of Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>目录</translation>
     </message>
     <message>
         <source>Cover image could not be copied!</source>
-        <translation type="unfinished"></translation>
+        <translation>无法复制封面图像！</translation>
     </message>
     <message>
         <source>Table of contents page could not be copied!</source>
-        <translation type="unfinished"></translation>
+        <translation>无法复制目录页！</translation>
     </message>
     <message>
         <source>Table of Contents is not created by %1. This will override any changes you make. Do you want to continue ?</source>
-        <translation type="unfinished"></translation>
+        <translation>目录不是由 %1 创建的。您所做的所有更改都将被覆盖。是否继续？</translation>
     </message>
 </context>
 <context>
     <name>BookMetadata</name>
     <message>
         <source>Comic Book</source>
-        <translation type="unfinished"></translation>
+        <translation>漫画书</translation>
     </message>
     <message>
         <source>Childrens Book</source>
-        <translation type="unfinished"></translation>
+        <translation>儿童读物</translation>
     </message>
     <message>
         <source>Book</source>
-        <translation type="unfinished"></translation>
+        <translation>图书</translation>
     </message>
 </context>
 <context>
@@ -316,152 +316,152 @@
     <name>CSSEditingDialog</name>
     <message>
         <source>CSS Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>CSS 编辑器</translation>
     </message>
     <message>
         <source>Save All</source>
-        <translation type="unfinished"></translation>
+        <translation>全部保存</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
     <name>ComicDesignView</name>
     <message>
         <source>Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>边框</translation>
     </message>
     <message>
         <source>DetectPane</source>
         <extracomment>Shown only where the tool bar has no room for the icon; the tool tip says what it does</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>自动检测分格</translation>
     </message>
     <message>
         <source>Auto Detect Panes</source>
-        <translation type="unfinished"></translation>
+        <translation>自动检测分格</translation>
     </message>
     <message>
         <source>Ctrl+D</source>
         <extracomment>Keyboard shortcut in Qt&apos;s portable form: key names stay in English (Ctrl, Shift, Alt)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+D</translation>
     </message>
     <message>
         <source>NextPane</source>
         <extracomment>Shown only where the tool bar has no room for the icon; the tool tip says what it does</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>下一个分格</translation>
     </message>
     <message>
         <source>Next Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>下一个分格</translation>
     </message>
     <message>
         <source>PreviousPane</source>
         <extracomment>Shown only where the tool bar has no room for the icon; the tool tip says what it does</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>上一个分格</translation>
     </message>
     <message>
         <source>Previous Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>上一个分格</translation>
     </message>
     <message>
         <source>PaneDetectionSettings</source>
         <extracomment>Shown only where the tool bar has no room for the icon; the tool tip says what it does</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>分格检测设置</translation>
     </message>
     <message>
         <source>Panel Detection Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>分格检测设置</translation>
     </message>
     <message>
         <source>Ctrl+G</source>
         <extracomment>Keyboard shortcut in Qt&apos;s portable form: key names stay in English (Ctrl, Shift, Alt)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+G</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>撤销</translation>
     </message>
     <message>
         <source>SortPane</source>
         <extracomment>Shown only where the tool bar has no room for the icon; the tool tip says what it does</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>排序分格</translation>
     </message>
     <message>
         <source>Sort Panels</source>
-        <translation type="unfinished"></translation>
+        <translation>排序分格</translation>
     </message>
     <message>
         <source>DragTapTarget</source>
         <extracomment>Shown only where the tool bar has no room for the icon; the tool tip says what it does</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>拖动点按区域</translation>
     </message>
     <message>
         <source>Drag Tap Target</source>
-        <translation type="unfinished"></translation>
+        <translation>拖动点按区域</translation>
     </message>
     <message>
         <source>PanelViewAutoAdjust</source>
         <extracomment>Shown only where the tool bar has no room for the icon; the tool tip says what it does</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>分格视图自动调整</translation>
     </message>
     <message>
         <source>Panel View Auto Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>分格视图自动调整</translation>
     </message>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>属性</translation>
     </message>
     <message>
         <source>Show/Hide Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>显示/隐藏属性</translation>
     </message>
     <message>
         <source>Edit Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑分格</translation>
     </message>
     <message>
         <source>Set Magnification Factor</source>
-        <translation type="unfinished"></translation>
+        <translation>设置放大倍数</translation>
     </message>
     <message>
         <source>Show Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>显示分格</translation>
     </message>
     <message>
         <source>Edit CSS</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑 CSS</translation>
     </message>
     <message>
         <source>Ctrl+Shift+H</source>
         <extracomment>Keyboard shortcut in Qt&apos;s portable form: key names stay in English (Ctrl, Shift, Alt)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+H</translation>
     </message>
     <message>
         <source>Comic Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>漫画工具栏</translation>
     </message>
     <message>
         <source>This page was not created using %1, so doing Panel Detection will lose all information except the image.</source>
-        <translation type="unfinished"></translation>
+        <translation>此页面不是用 %1 创建的，进行分格检测将丢失除图像以外的所有信息。</translation>
     </message>
     <message>
         <source>Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>是否继续？</translation>
     </message>
     <message>
         <source>Panel detection has already been done on this page.</source>
-        <translation type="unfinished"></translation>
+        <translation>此页面已进行过分格检测。</translation>
     </message>
     <message>
         <source>Do you want discard all these?</source>
-        <translation type="unfinished"></translation>
+        <translation>是否全部放弃？</translation>
     </message>
     <message>
         <source>Detecting Panels...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在检测分格...</translation>
     </message>
 </context>
 <context>
@@ -499,301 +499,301 @@
     <name>ConsoleDock</name>
     <message>
         <source>Console</source>
-        <translation type="unfinished">控制台</translation>
+        <translation>控制台</translation>
     </message>
 </context>
 <context>
     <name>DeleteConfirmationBox</name>
     <message>
         <source>Delete Confirmation</source>
-        <translation type="unfinished"></translation>
+        <translation>确认删除</translation>
     </message>
     <message>
         <source>Are you sure you want to remove ?</source>
-        <translation type="unfinished"></translation>
+        <translation>确定要删除吗？</translation>
     </message>
     <message>
         <source>Delete File Permanently</source>
-        <translation type="unfinished"></translation>
+        <translation>永久删除文件</translation>
     </message>
 </context>
 <context>
     <name>DontShowAgainDialog</name>
     <message>
         <source>Don&apos;t show this again</source>
-        <translation type="unfinished"></translation>
+        <translation>不再显示</translation>
     </message>
 </context>
 <context>
     <name>EPub</name>
     <message>
         <source>Unable to open container.xml</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开 container.xml</translation>
     </message>
     <message>
         <source>OPF file NOT found in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>在 %1 中未找到 OPF 文件</translation>
     </message>
 </context>
 <context>
     <name>EPubImporter</name>
     <message>
         <source>Unable to open epub file.%1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开 EPUB 文件。%1</translation>
     </message>
     <message>
         <source>Files successfuly extracted to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>文件已成功解压到 %1</translation>
     </message>
 </context>
 <context>
     <name>FileBrowserTree</name>
     <message>
         <source>Book</source>
-        <translation type="unfinished"></translation>
+        <translation>图书</translation>
     </message>
 </context>
 <context>
     <name>FileSelectWidget</name>
     <message>
         <source>Browse</source>
-        <translation type="unfinished">浏览</translation>
+        <translation>浏览</translation>
     </message>
 </context>
 <context>
     <name>FixedLayoutBookOPFValidator</name>
     <message>
         <source>Warning: %1 not found!</source>
-        <translation type="unfinished"></translation>
+        <translation>警告：未找到 %1！</translation>
     </message>
     <message>
         <source>%1 is set to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 已设置为 %2</translation>
     </message>
     <message>
         <source>Error: %1 not found!</source>
-        <translation type="unfinished"></translation>
+        <translation>错误：未找到 %1！</translation>
     </message>
     <message>
         <source>Error: Not a Fixed Layout Book</source>
-        <translation type="unfinished"></translation>
+        <translation>错误：不是固定版式图书</translation>
     </message>
 </context>
 <context>
     <name>FontManagerDockWidget</name>
     <message>
         <source>Font Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>字体管理器</translation>
     </message>
     <message>
         <source>Font face</source>
-        <translation type="unfinished"></translation>
+        <translation>字体</translation>
     </message>
     <message>
         <source>Fallback Font</source>
-        <translation type="unfinished"></translation>
+        <translation>备用字体</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>刷新</translation>
     </message>
     <message>
         <source>Refresh list of fonts embedded in the book</source>
-        <translation type="unfinished"></translation>
+        <translation>刷新图书中嵌入字体的列表</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>应用</translation>
     </message>
     <message>
         <source>Apply changes</source>
-        <translation type="unfinished"></translation>
+        <translation>应用更改</translation>
     </message>
     <message>
         <source>Font Manager Controls</source>
-        <translation type="unfinished"></translation>
+        <translation>字体管理器控件</translation>
     </message>
     <message>
         <source>No Change</source>
-        <translation type="unfinished"></translation>
+        <translation>不更改</translation>
     </message>
     <message>
         <source>Trying to add invalid font file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>尝试添加无效的字体文件 %1</translation>
     </message>
     <message>
         <source>Refreshing list of fonts ...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在刷新字体列表 ...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>The page %1 did not finish loading; fonts it uses may be missing from the font list</source>
-        <translation type="unfinished"></translation>
+        <translation>页面 %1 未加载完成；它使用的字体可能不在列表中</translation>
     </message>
     <message>
         <source>ERROR: The package document could not be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>错误：无法保存包文档</translation>
     </message>
 </context>
 <context>
     <name>FontSizeController</name>
     <message>
         <source>Font Size (px)</source>
-        <translation type="unfinished"></translation>
+        <translation>字号 (px)</translation>
     </message>
     <message>
         <source>Increase Font Size</source>
-        <translation type="unfinished"></translation>
+        <translation>增大字号</translation>
     </message>
     <message>
         <source>Decrease Font Size</source>
-        <translation type="unfinished"></translation>
+        <translation>减小字号</translation>
     </message>
 </context>
 <context>
     <name>ImageManager</name>
     <message>
         <source>Select an image and click on replace button to replace</source>
-        <translation type="unfinished"></translation>
+        <translation>选择一个图像，然后单击替换按钮进行替换</translation>
     </message>
     <message>
         <source>Replace Image</source>
-        <translation type="unfinished"></translation>
+        <translation>替换图像</translation>
     </message>
 </context>
 <context>
     <name>ImageManagerDock</name>
     <message>
         <source>Images (*.%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>图像 (*.%1)</translation>
     </message>
     <message>
         <source>Choose Image to Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>选择要替换的图像</translation>
     </message>
     <message>
         <source>This image has different aspect ratio than that of the original image. It may cause problems. Do you still want to continue ?</source>
-        <translation type="unfinished"></translation>
+        <translation>此图像的宽高比与原图像不同，可能会导致问题。是否仍要继续？</translation>
     </message>
     <message>
         <source>Can not backup the current image file. Image replace failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法备份当前图像文件。替换图像失败。</translation>
     </message>
     <message>
         <source>Can not remove the current image file. Image replace failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法删除当前图像文件。替换图像失败。</translation>
     </message>
     <message>
         <source>Can not copy selected file to new location. Image replace failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将所选文件复制到新位置。替换图像失败。</translation>
     </message>
     <message>
         <source>Image Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>图像管理器</translation>
     </message>
     <message>
         <source>Select an image and click on replace button to replace</source>
-        <translation type="unfinished"></translation>
+        <translation>选择一个图像，然后单击替换按钮进行替换</translation>
     </message>
     <message>
         <source>Replace Image</source>
-        <translation type="unfinished"></translation>
+        <translation>替换图像</translation>
     </message>
 </context>
 <context>
     <name>ImageUtils</name>
     <message>
         <source>Images (*.png *.jpg *.jpeg *.pdf *.tif *.tiff *.ppm)</source>
-        <translation type="unfinished"></translation>
+        <translation>图像 (*.png *.jpg *.jpeg *.pdf *.tif *.tiff *.ppm)</translation>
     </message>
     <message>
         <source>Images (*.png *.jpg *.jpeg *.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>图像 (*.png *.jpg *.jpeg *.bmp)</translation>
     </message>
 </context>
 <context>
     <name>KidsBookDesignView</name>
     <message>
         <source>Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>边框</translation>
     </message>
     <message>
         <source>ToggleTapTargetVisibility</source>
         <extracomment>Shown only where the tool bar has no room for the icon; the tool tip says what it does</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>切换放大时点按区域的可见性</translation>
     </message>
     <message>
         <source>Toggle tap target visibility when magnified</source>
-        <translation type="unfinished"></translation>
+        <translation>切换放大时点按区域的可见性</translation>
     </message>
     <message>
         <source>Edit CSS</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑 CSS</translation>
     </message>
     <message>
         <source>Ctrl+Shift+H</source>
         <extracomment>Keyboard shortcut in Qt&apos;s portable form: key names stay in English (Ctrl, Shift, Alt)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+H</translation>
     </message>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>属性</translation>
     </message>
     <message>
         <source>Show/Hide Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>显示/隐藏属性</translation>
     </message>
     <message>
         <source>baseTextToPopup</source>
         <extracomment>Shown only where the tool bar has no room for the icon; the tool tip says what it does</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>将文本转换为弹出窗口</translation>
     </message>
     <message>
         <source>Convert text to popup</source>
-        <translation type="unfinished"></translation>
+        <translation>将文本转换为弹出窗口</translation>
     </message>
     <message>
         <source>Ctrl+P</source>
         <extracomment>Keyboard shortcut in Qt&apos;s portable form: key names stay in English (Ctrl, Shift, Alt)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+P</translation>
     </message>
     <message>
         <source>Kid&apos;s Book Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>儿童读物工具栏</translation>
     </message>
 </context>
 <context>
     <name>MagFactorDialog</name>
     <message>
         <source>Set Magnification</source>
-        <translation type="unfinished"></translation>
+        <translation>设置放大</translation>
     </message>
     <message>
         <source>Pane Magnification Level</source>
-        <translation type="unfinished"></translation>
+        <translation>分格放大级别</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>100%</source>
-        <translation type="unfinished"></translation>
+        <translation>100%</translation>
     </message>
     <message>
         <source>125%</source>
-        <translation type="unfinished"></translation>
+        <translation>125%</translation>
     </message>
     <message>
         <source>150%</source>
-        <translation type="unfinished"></translation>
+        <translation>150%</translation>
     </message>
     <message>
         <source>250%</source>
-        <translation type="unfinished"></translation>
+        <translation>250%</translation>
     </message>
 </context>
 <context>
@@ -872,250 +872,247 @@
     </message>
     <message>
         <source>Panelora</source>
-        <translation type="unfinished"></translation>
+        <translation>Panelora</translation>
     </message>
     <message>
         <source>HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML</translation>
     </message>
     <message>
         <source>HTML Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML 预览</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>新建</translation>
     </message>
     <message>
         <source>Comics</source>
-        <translation type="unfinished"></translation>
+        <translation>漫画</translation>
     </message>
     <message>
         <source>Device Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>设备模式</translation>
     </message>
     <message>
         <source>File Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>文件工具栏</translation>
     </message>
     <message>
         <source>View Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>视图工具栏</translation>
     </message>
     <message>
         <source>New Book...</source>
-        <translation type="unfinished"></translation>
+        <translation>新建图书...</translation>
     </message>
     <message>
         <source>Ctrl+N</source>
         <extracomment>Keyboard shortcut in Qt&apos;s portable form: key names stay in English (Ctrl, Shift, Alt)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+N</translation>
     </message>
     <message>
         <source>Ctrl+O</source>
         <extracomment>Keyboard shortcut in Qt&apos;s portable form: key names stay in English (Ctrl, Shift, Alt)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+O</translation>
     </message>
     <message>
         <source>Ctrl+S</source>
         <extracomment>Keyboard shortcut in Qt&apos;s portable form: key names stay in English (Ctrl, Shift, Alt)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+S</translation>
     </message>
     <message>
         <source>Export As TZ7 Book</source>
-        <translation type="unfinished"></translation>
+        <translation>导出为 TZ7 图书</translation>
     </message>
     <message>
         <source>Ctrl+E</source>
         <extracomment>Keyboard shortcut in Qt&apos;s portable form: key names stay in English (Ctrl, Shift, Alt)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+E</translation>
     </message>
     <message>
         <source>Ctrl+W</source>
         <extracomment>Keyboard shortcut in Qt&apos;s portable form: key names stay in English (Ctrl, Shift, Alt)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+W</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>退出(&amp;X)</translation>
     </message>
     <message>
         <source>Build and Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>生成并预览</translation>
     </message>
     <message>
         <source>Build &amp; Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>生成并预览</translation>
     </message>
     <message>
         <source>F5</source>
         <extracomment>Keyboard shortcut in Qt&apos;s portable form: key names stay in English (Ctrl, Shift, Alt)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>F5</translation>
     </message>
     <message>
         <source>Book Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>图书管理器</translation>
     </message>
     <message>
         <source>Toggle Book Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>显示/隐藏图书管理器</translation>
     </message>
     <message>
         <source>Toggle Console</source>
-        <translation type="unfinished"></translation>
+        <translation>显示/隐藏控制台</translation>
     </message>
     <message>
         <source>Html View</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML 视图</translation>
     </message>
     <message>
         <source>Show/Hide Html View</source>
-        <translation type="unfinished"></translation>
+        <translation>显示/隐藏 HTML 视图</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>预览</translation>
     </message>
     <message>
         <source>Show/Hide Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>显示/隐藏预览</translation>
     </message>
     <message>
         <source>viewPortrait</source>
         <extracomment>Shown only where the tool bar has no room for the icon; the tool tip says what it does</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>纵向视图</translation>
     </message>
     <message>
         <source>Portrait View</source>
-        <translation type="unfinished"></translation>
+        <translation>纵向视图</translation>
     </message>
     <message>
         <source>viewLandscape</source>
         <extracomment>Shown only where the tool bar has no room for the icon; the tool tip says what it does</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>横向视图</translation>
     </message>
     <message>
         <source>Landscape View</source>
-        <translation type="unfinished"></translation>
+        <translation>横向视图</translation>
     </message>
     <message>
         <source>PreviousPane</source>
         <extracomment>Shown only where the tool bar has no room for the icon; the tool tip says what it does</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>上一个分格</translation>
     </message>
     <message>
         <source>Previous Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>上一个分格</translation>
     </message>
     <message>
         <source>Ctrl+Left</source>
         <extracomment>Keyboard shortcut in Qt&apos;s portable form: key names stay in English (Ctrl, Shift, Alt)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Left</translation>
     </message>
     <message>
         <source>NextPane</source>
         <extracomment>Shown only where the tool bar has no room for the icon; the tool tip says what it does</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>下一个分格</translation>
     </message>
     <message>
         <source>Next Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>下一个分格</translation>
     </message>
     <message>
         <source>Ctrl+Right</source>
         <extracomment>Keyboard shortcut in Qt&apos;s portable form: key names stay in English (Ctrl, Shift, Alt)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Right</translation>
     </message>
     <message>
         <source>Panel Detection Settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ctrl+G</source>
-        <extracomment>Keyboard shortcut in Qt&apos;s portable form: key names stay in English (Ctrl, Shift, Alt)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>分格检测设置</translation>
     </message>
     <message>
         <source>Detect Vellor Panels in all Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>在所有页面中检测 Vellor 分格</translation>
     </message>
     <message>
         <source>Ctrl+Shift+D</source>
         <extracomment>Keyboard shortcut in Qt&apos;s portable form: key names stay in English (Ctrl, Shift, Alt)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+D</translation>
     </message>
     <message>
         <source>Add Embedded Font</source>
-        <translation type="unfinished"></translation>
+        <translation>添加嵌入字体</translation>
     </message>
     <message>
         <source>Ctrl+Shift+F</source>
         <extracomment>Keyboard shortcut in Qt&apos;s portable form: key names stay in English (Ctrl, Shift, Alt)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+F</translation>
     </message>
     <message>
         <source>Ctrl+R</source>
         <extracomment>Keyboard shortcut in Qt&apos;s portable form: key names stay in English (Ctrl, Shift, Alt)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+R</translation>
     </message>
     <message>
         <source>Shift+F1</source>
         <extracomment>Keyboard shortcut in Qt&apos;s portable form: key names stay in English (Ctrl, Shift, Alt)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Shift+F1</translation>
     </message>
     <message>
         <source>About Panelora</source>
-        <translation type="unfinished"></translation>
+        <translation>关于 Panelora</translation>
     </message>
     <message>
         <source>F1</source>
         <extracomment>Keyboard shortcut in Qt&apos;s portable form: key names stay in English (Ctrl, Shift, Alt)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>F1</translation>
     </message>
     <message>
         <source>%1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>关于 %1</translation>
     </message>
     <message>
         <source>This feature is yet to be implemented</source>
-        <translation type="unfinished"></translation>
+        <translation>此功能尚未实现</translation>
     </message>
     <message>
         <source>Detecting panels will remove all existing Vellor Panels across the book. Do you wish to proceed?</source>
-        <translation type="unfinished"></translation>
+        <translation>检测分格将删除整本图书中所有现有的 Vellor 分格。是否继续？</translation>
     </message>
     <message>
         <source>Detecting Panels...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在检测分格...</translation>
     </message>
     <message>
         <source>%1 - %2 Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - %2 反馈</translation>
     </message>
     <message>
         <source>Creator : %1 
 
  &lt;&lt;Incase of reporting an issue, Please add steps on how to reproduce them. Attaching Logs [ found @ %2] and screenshots would be alot helpful.&gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>创建者：%1 
+
+ &lt;&lt;报告问题时，请附上重现问题的步骤。附上日志 [ 位于 %2 ] 和屏幕截图会很有帮助。&gt;&gt;</translation>
     </message>
     <message>
         <source>Font Files (*.ttf *.otf);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>字体文件 (*.ttf *.otf);;所有文件 (*)</translation>
     </message>
 </context>
 <context>
     <name>MangaDesignView</name>
     <message>
         <source>Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>边框</translation>
     </message>
     <message>
         <source>Manga Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>日式漫画工具栏</translation>
     </message>
 </context>
 <context>
@@ -1292,158 +1289,158 @@
     <name>OPFDocument</name>
     <message>
         <source>OPF parse error: %1 on line %2 at column %3</source>
-        <translation type="unfinished"></translation>
+        <translation>OPF 解析错误：%1，第 %2 行，第 %3 列</translation>
     </message>
 </context>
 <context>
     <name>OpenBookThread</name>
     <message>
         <source>Could not open Book %1. Valid OPF not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开图书 %1。未找到有效的 OPF。</translation>
     </message>
 </context>
 <context>
     <name>PageToolbar</name>
     <message>
         <source>Page Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>页面工具栏</translation>
     </message>
     <message>
         <source>Page</source>
-        <translation type="unfinished"></translation>
+        <translation>页面</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名称</translation>
     </message>
     <message>
         <source>Page Property</source>
-        <translation type="unfinished"></translation>
+        <translation>页面属性</translation>
     </message>
     <message>
         <source>Edit to change page order</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑以更改页面顺序</translation>
     </message>
     <message>
         <source>Edit to change page name in NCX</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑以更改 NCX 中的页面名称</translation>
     </message>
     <message>
         <source>Select to change page properties in Spine</source>
-        <translation type="unfinished"></translation>
+        <translation>选择以更改阅读顺序中的页面属性</translation>
     </message>
     <message>
         <source>Default Page</source>
-        <translation type="unfinished"></translation>
+        <translation>默认页面</translation>
     </message>
     <message>
         <source>Facing Page Left</source>
-        <translation type="unfinished"></translation>
+        <translation>对开页 - 左</translation>
     </message>
     <message>
         <source>Facing Page Right</source>
-        <translation type="unfinished"></translation>
+        <translation>对开页 - 右</translation>
     </message>
     <message>
         <source>Double Page Spread - Left</source>
-        <translation type="unfinished"></translation>
+        <translation>跨页 - 左</translation>
     </message>
     <message>
         <source>Double Page Spread - Right</source>
-        <translation type="unfinished"></translation>
+        <translation>跨页 - 右</translation>
     </message>
 </context>
 <context>
     <name>PaneDetectionSettingsDialog</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished">设置</translation>
+        <translation>设置</translation>
     </message>
     <message>
         <source>Override Book level setting</source>
-        <translation type="unfinished"></translation>
+        <translation>覆盖图书级设置</translation>
     </message>
     <message>
         <source>Background Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>背景颜色：</translation>
     </message>
     <message>
         <source>Exclude from Panel Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>不参与分格检测</translation>
     </message>
     <message>
         <source>Left Margin:</source>
-        <translation type="unfinished"></translation>
+        <translation>左边距：</translation>
     </message>
     <message>
         <source> px</source>
-        <translation type="unfinished"></translation>
+        <translation> px</translation>
     </message>
     <message>
         <source>Right Margin</source>
-        <translation type="unfinished"></translation>
+        <translation>右边距</translation>
     </message>
     <message>
         <source>Top Margin</source>
-        <translation type="unfinished"></translation>
+        <translation>上边距</translation>
     </message>
     <message>
         <source>Bottom Margin</source>
-        <translation type="unfinished"></translation>
+        <translation>下边距</translation>
     </message>
     <message>
         <source>Merge Overlapping  Rectangles</source>
-        <translation type="unfinished"></translation>
+        <translation>合并重叠的矩形</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>预览</translation>
     </message>
     <message>
         <source>Page:</source>
-        <translation type="unfinished"></translation>
+        <translation>页面：</translation>
     </message>
 </context>
 <context>
     <name>PanelManagerDock</name>
     <message>
         <source>Panel Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>分格管理器</translation>
     </message>
     <message>
         <source>Delete Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>删除分格</translation>
     </message>
     <message>
         <source>Delete All Panels</source>
-        <translation type="unfinished"></translation>
+        <translation>删除所有分格</translation>
     </message>
     <message>
         <source>Panel Manager Controls</source>
-        <translation type="unfinished"></translation>
+        <translation>分格管理器控件</translation>
     </message>
 </context>
 <context>
     <name>PanelManagerTree</name>
     <message>
         <source>Delete Panel View and Text</source>
-        <translation type="unfinished"></translation>
+        <translation>删除分格视图和文本</translation>
     </message>
     <message>
         <source>Panel Number :</source>
-        <translation type="unfinished"></translation>
+        <translation>分格编号：</translation>
     </message>
     <message>
         <source>Delete Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>删除分格</translation>
     </message>
     <message>
         <source>Are you sure you want to delete all the panes?</source>
-        <translation type="unfinished"></translation>
+        <translation>确定要删除所有分格吗？</translation>
     </message>
     <message>
         <source>Delete All Panes</source>
-        <translation type="unfinished"></translation>
+        <translation>删除所有分格</translation>
     </message>
 </context>
 <context>
@@ -1673,548 +1670,548 @@
     <name>PanelToolBar</name>
     <message>
         <source>Panel View:</source>
-        <translation type="unfinished"></translation>
+        <translation>分格视图：</translation>
     </message>
     <message>
         <source>Active Area:</source>
-        <translation type="unfinished"></translation>
+        <translation>活动区域：</translation>
     </message>
     <message>
         <source>Panel Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>分格工具栏</translation>
     </message>
     <message>
         <source>x(px) :</source>
-        <translation type="unfinished"></translation>
+        <translation>x (px)：</translation>
     </message>
     <message>
         <source>y(px) :</source>
-        <translation type="unfinished"></translation>
+        <translation>y (px)：</translation>
     </message>
     <message>
         <source>width (px) :</source>
-        <translation type="unfinished"></translation>
+        <translation>宽度 (px)：</translation>
     </message>
     <message>
         <source>height (px) :</source>
-        <translation type="unfinished"></translation>
+        <translation>高度 (px)：</translation>
     </message>
 </context>
 <context>
     <name>PropertiesDock</name>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>属性</translation>
     </message>
     <message>
         <source>Property</source>
-        <translation type="unfinished"></translation>
+        <translation>属性</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>值</translation>
     </message>
     <message>
         <source>New Class</source>
-        <translation type="unfinished"></translation>
+        <translation>新建类</translation>
     </message>
     <message>
         <source>New Style</source>
-        <translation type="unfinished"></translation>
+        <translation>新建样式</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>删除</translation>
     </message>
     <message>
         <source>Deletes Current Item</source>
-        <translation type="unfinished"></translation>
+        <translation>删除当前项</translation>
     </message>
     <message>
         <source>Properties Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>属性工具栏</translation>
     </message>
 </context>
 <context>
     <name>PropertiesTree</name>
     <message>
         <source>Classes</source>
-        <translation type="unfinished"></translation>
+        <translation>类</translation>
     </message>
     <message>
         <source>Styles</source>
-        <translation type="unfinished"></translation>
+        <translation>样式</translation>
     </message>
     <message>
         <source>New Class</source>
-        <translation type="unfinished"></translation>
+        <translation>新建类</translation>
     </message>
     <message>
         <source>New Style</source>
-        <translation type="unfinished"></translation>
+        <translation>新建样式</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>值</translation>
     </message>
 </context>
 <context>
     <name>RichTextToolbar</name>
     <message>
         <source>Insert Images</source>
-        <translation type="unfinished"></translation>
+        <translation>插入图像</translation>
     </message>
     <message>
         <source>Image Files (*jpg *.jpeg *.png *.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>图像文件 (*jpg *.jpeg *.png *.bmp)</translation>
     </message>
     <message>
         <source>Rich Text Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>富文本工具栏</translation>
     </message>
     <message>
         <source>Font Family</source>
-        <translation type="unfinished"></translation>
+        <translation>字体系列</translation>
     </message>
     <message>
         <source>Toggle Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>切换粗体</translation>
     </message>
     <message>
         <source>Toggle Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>切换斜体</translation>
     </message>
     <message>
         <source>Toggle Underline</source>
-        <translation type="unfinished"></translation>
+        <translation>切换下划线</translation>
     </message>
     <message>
         <source>Text Color</source>
-        <translation type="unfinished"></translation>
+        <translation>文本颜色</translation>
     </message>
     <message>
         <source>Insert Image</source>
-        <translation type="unfinished"></translation>
+        <translation>插入图像</translation>
     </message>
     <message>
         <source>Line Height</source>
-        <translation type="unfinished"></translation>
+        <translation>行高</translation>
     </message>
     <message>
         <source>Letter Spacing</source>
-        <translation type="unfinished"></translation>
+        <translation>字母间距</translation>
     </message>
 </context>
 <context>
     <name>SearchToolBar</name>
     <message>
         <source>Enter Keyword</source>
-        <translation type="unfinished"></translation>
+        <translation>输入关键字</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>搜索</translation>
     </message>
 </context>
 <context>
     <name>SettingsDialog</name>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished">首选项</translation>
+        <translation>首选项</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished">常规</translation>
+        <translation>常规</translation>
     </message>
     <message>
         <source>Vellor Previewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Vellor Previewer</translation>
     </message>
     <message>
         <source>Vellor Previewer (divivarudodavav*);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vellor Previewer (divivarudodavav*);;所有文件 (*)</translation>
     </message>
 </context>
 <context>
     <name>SettingsGeneral</name>
     <message>
         <source>General</source>
-        <translation type="unfinished">常规</translation>
+        <translation>常规</translation>
     </message>
 </context>
 <context>
     <name>TOCDialog</name>
     <message>
         <source>Table of Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>目录</translation>
     </message>
     <message>
         <source>All Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>所有页面</translation>
     </message>
     <message>
         <source>Add to Table of Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>添加到目录</translation>
     </message>
     <message>
         <source>Remove All Items</source>
-        <translation type="unfinished"></translation>
+        <translation>移除所有项</translation>
     </message>
     <message>
         <source>Remove All</source>
-        <translation type="unfinished"></translation>
+        <translation>全部移除</translation>
     </message>
     <message>
         <source>Remove this item</source>
-        <translation type="unfinished"></translation>
+        <translation>移除此项</translation>
     </message>
     <message>
         <source>Promote Item</source>
-        <translation type="unfinished"></translation>
+        <translation>提升项级别</translation>
     </message>
     <message>
         <source>Demote Item</source>
-        <translation type="unfinished"></translation>
+        <translation>降低项级别</translation>
     </message>
     <message>
         <source>Remove Item</source>
-        <translation type="unfinished"></translation>
+        <translation>移除项</translation>
     </message>
     <message>
         <source>Rename Item</source>
-        <translation type="unfinished"></translation>
+        <translation>重命名项</translation>
     </message>
 </context>
 <context>
     <name>TargetDefinitionDialog</name>
     <message>
         <source>Edit Panel View</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑分格视图</translation>
     </message>
 </context>
 <context>
     <name>UnzipWrapper</name>
     <message>
         <source>Unable to locate File: </source>
-        <translation type="unfinished"></translation>
+        <translation>找不到文件： </translation>
     </message>
     <message>
         <source>Refusing to extract %1 outside of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>拒绝将 %1 解压到 %2 之外</translation>
     </message>
     <message>
         <source>Unable to retrieve File Information: </source>
-        <translation type="unfinished"></translation>
+        <translation>无法获取文件信息： </translation>
     </message>
     <message>
         <source>Unable to retrieve Open File: </source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取已打开的文件： </translation>
     </message>
     <message>
         <source>Unable to write File: </source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入文件： </translation>
     </message>
     <message>
         <source>Error closing file: </source>
-        <translation type="unfinished"></translation>
+        <translation>关闭文件时出错： </translation>
     </message>
     <message>
         <source>Unable to create directory %1 under %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法在 %2 下创建文件夹 %1</translation>
     </message>
     <message>
         <source>Unable to create directory: </source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建文件夹： </translation>
     </message>
     <message>
         <source>Extracting File %1 failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>解压文件 %1 失败！</translation>
     </message>
 </context>
 <context>
     <name>ValidationResultDialog</name>
     <message>
         <source>Validation Results</source>
-        <translation type="unfinished"></translation>
+        <translation>验证结果</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>警告</translation>
     </message>
     <message>
         <source>Filename</source>
-        <translation type="unfinished"></translation>
+        <translation>文件名</translation>
     </message>
 </context>
 <context>
     <name>Vellor::CSSEditingData</name>
     <message>
         <source>Page Specific CSS</source>
-        <translation type="unfinished"></translation>
+        <translation>页面专用 CSS</translation>
     </message>
 </context>
 <context>
     <name>Vellor::CSSEditingJSB</name>
     <message>
         <source>Read Only CSS File!</source>
-        <translation type="unfinished"></translation>
+        <translation>CSS 文件为只读！</translation>
     </message>
     <message>
         <source>File inaccessible or does not exist!</source>
-        <translation type="unfinished"></translation>
+        <translation>文件无法访问或不存在！</translation>
     </message>
 </context>
 <context>
     <name>Vellor::ComicBook</name>
     <message>
         <source>ERROR: The style sheet %1 could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>错误：无法写入样式表 %1</translation>
     </message>
 </context>
 <context>
     <name>Vellor::ComicPage</name>
     <message>
         <source>Panel detection failed: the page image cannot be read %1</source>
-        <translation type="unfinished"></translation>
+        <translation>分格检测失败：无法读取页面图像 %1</translation>
     </message>
 </context>
 <context>
     <name>Vellor::DivivaRudodavav::DivivaRudodavavHelper</name>
     <message>
         <source>Vellor Previewer is not found on your machine. Please visit </source>
-        <translation type="unfinished"></translation>
+        <translation>在您的计算机上找不到 Vellor Previewer。请访问 </translation>
     </message>
     <message>
         <source>.&lt;br /&gt; If it is installed in another location, please specify it in the Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>。&lt;br /&gt; 如果它安装在其他位置，请在首选项中指定</translation>
     </message>
 </context>
 <context>
     <name>Vellor::FixedLayoutBook</name>
     <message>
         <source>The table of contents %1 lies outside the book folder: %2 is used instead</source>
-        <translation type="unfinished"></translation>
+        <translation>目录 %1 位于图书文件夹之外：改用 %2</translation>
     </message>
     <message>
         <source>WARNING: Invalid Original Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>警告：原始分辨率无效</translation>
     </message>
     <message>
         <source>File Not Found : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到文件：%1</translation>
     </message>
     <message>
         <source>Page %1 lies outside the book folder and is left out</source>
-        <translation type="unfinished"></translation>
+        <translation>页面 %1 位于图书文件夹之外，已略过</translation>
     </message>
     <message>
         <source>The spine item %1 (%2) is no page and is left out of the pages</source>
-        <translation type="unfinished"></translation>
+        <translation>spine 项 %1 (%2) 不是页面，未计入页面</translation>
     </message>
     <message>
         <source>Refused the style sheet %1: it lies outside the book folder</source>
-        <translation type="unfinished"></translation>
+        <translation>已拒绝样式表 %1：它位于图书文件夹之外</translation>
     </message>
     <message>
         <source>Refused to delete %1: it lies outside the book folder</source>
-        <translation type="unfinished"></translation>
+        <translation>已拒绝删除 %1：它位于图书文件夹之外</translation>
     </message>
     <message>
         <source>ERROR: The book could not be saved completely; not written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>错误：无法完整保存图书；未写入：%1</translation>
     </message>
     <message>
         <source>The table of contents page %1 lies outside the book folder and is not written</source>
-        <translation type="unfinished"></translation>
+        <translation>目录页 %1 位于图书文件夹之外，不会写入</translation>
     </message>
     <message>
         <source>ERROR: The font %1 could not be embedded</source>
-        <translation type="unfinished"></translation>
+        <translation>错误：无法嵌入字体 %1</translation>
     </message>
 </context>
 <context>
     <name>Vellor::ImageFileImporter</name>
     <message>
         <source>the editor cannot read the image</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑器无法读取该图像</translation>
     </message>
     <message>
         <source>the image is only %1 x %2 pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>图像只有 %1 x %2 像素</translation>
     </message>
     <message>
         <source>page %1 (%2): %3</source>
-        <translation type="unfinished"></translation>
+        <translation>页面 %1 (%2)：%3</translation>
     </message>
 </context>
 <context>
     <name>Vellor::PDF::PDFImporter</name>
     <message>
         <source>PDF Image Extraction failed</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF 图像提取失败</translation>
     </message>
 </context>
 <context>
     <name>Vellor::Page</name>
     <message>
         <source>Failed to save page %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法保存页面 %1</translation>
     </message>
     <message>
         <source>The spine lists the image %1: the new page %2 shows it and takes its place</source>
-        <translation type="unfinished"></translation>
+        <translation>spine 中列有图像 %1：新页面 %2 显示该图像并取代它</translation>
     </message>
     <message>
         <source>Refused the page style sheet %1: it lies outside the book folder</source>
-        <translation type="unfinished"></translation>
+        <translation>已拒绝页面样式表 %1：它位于图书文件夹之外</translation>
     </message>
     <message>
         <source>WARNING: The page %1 shows no image</source>
-        <translation type="unfinished"></translation>
+        <translation>警告：页面 %1 没有显示图像</translation>
     </message>
     <message>
         <source>Refused to write %1: it lies outside the book folder</source>
-        <translation type="unfinished"></translation>
+        <translation>已拒绝写入 %1：它位于图书文件夹之外</translation>
     </message>
     <message>
         <source>The page style sheet %1 could not be removed</source>
-        <translation type="unfinished"></translation>
+        <translation>无法删除页面样式表 %1</translation>
     </message>
     <message>
         <source>The page style sheet %1 could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入页面样式表 %1</translation>
     </message>
     <message>
         <source>Image file does not exist %1</source>
-        <translation type="unfinished"></translation>
+        <translation>图像文件不存在 %1</translation>
     </message>
     <message>
         <source>Failed loading %1</source>
-        <translation type="unfinished"></translation>
+        <translation>加载 %1 失败</translation>
     </message>
     <message>
         <source>Image scaling failed</source>
-        <translation type="unfinished"></translation>
+        <translation>图像缩放失败</translation>
     </message>
     <message>
         <source>Image cannot be read %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取图像 %1</translation>
     </message>
     <message>
         <source>Failed to save scaled image %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法保存缩放后的图像 %1</translation>
     </message>
 </context>
 <context>
     <name>Vellor::TIFF::TIFFImporter</name>
     <message>
         <source>TIFF Image Extraction failed</source>
-        <translation type="unfinished"></translation>
+        <translation>TIFF 图像提取失败</translation>
     </message>
 </context>
 <context>
     <name>Vellor::Update::UpdateManager</name>
     <message>
         <source>An update for %1 is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 有可用的更新。</translation>
     </message>
     <message>
         <source>Do you want to install this update? You may be prompted to save any open books.</source>
-        <translation type="unfinished"></translation>
+        <translation>是否安装此更新？系统可能会提示您保存已打开的图书。</translation>
     </message>
 </context>
 <context>
     <name>Vellor::Validator::FixedLayoutBookValidator</name>
     <message>
         <source>Corresponding Facing or Double Page not found. Reverting [ %1 ] to single page.</source>
-        <translation type="unfinished"></translation>
+        <translation>未找到对应的对开页或跨页。[ %1 ] 恢复为单页。</translation>
     </message>
 </context>
 <context>
     <name>Vellor::Validator::FixedLayoutPageValidator</name>
     <message>
         <source>Validation timed out</source>
-        <translation type="unfinished"></translation>
+        <translation>验证超时</translation>
     </message>
     <message>
         <source>The page could not be loaded for validation</source>
-        <translation type="unfinished"></translation>
+        <translation>无法加载页面进行验证</translation>
     </message>
 </context>
 <context>
     <name>Vellor::Voravaziz::VoravazizBuilder</name>
     <message>
         <source>TZ7 Built Successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>TZ7 生成成功。</translation>
     </message>
     <message>
         <source>Building TZ7 Failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>TZ7 生成失败。</translation>
     </message>
     <message>
         <source>The previous book %1 could not be moved aside; nothing was built.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法移开之前的图书 %1；未生成任何内容。</translation>
     </message>
     <message>
         <source>The converter %1 could not be started (%2). Install it beside %3 or in a folder on the search path (PATH).</source>
-        <translation type="unfinished"></translation>
+        <translation>无法启动转换器 %1 (%2)。请将其安装在 %3 旁边或搜索路径 (PATH) 中的文件夹里。</translation>
     </message>
     <message>
         <source>The converter stopped abnormally (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>转换器异常停止 (%1)。</translation>
     </message>
     <message>
         <source>The converter ended with exit code %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>转换器以退出代码 %1 结束。</translation>
     </message>
     <message>
         <source>The converter wrote no book at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>转换器未在 %1 写入图书。</translation>
     </message>
     <message>
         <source>Couldn&apos;t save file at the specified location. Saved to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将文件保存到指定位置。已保存到 %1</translation>
     </message>
 </context>
 <context>
     <name>WelcomeScreen</name>
     <message>
         <source>Welcome</source>
-        <translation type="unfinished">欢迎</translation>
+        <translation>欢迎</translation>
     </message>
     <message>
         <source>Open an existing Book</source>
-        <translation type="unfinished"></translation>
+        <translation>打开现有图书</translation>
     </message>
     <message>
         <source>Create a New Book</source>
-        <translation type="unfinished">创建新图书</translation>
+        <translation>创建新图书</translation>
     </message>
 </context>
 <context>
     <name>Zeno</name>
     <message>
         <source>Internal Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>内部错误：%1</translation>
     </message>
     <message>
         <source>Error: Source Not Found in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>错误：在 %1 中找不到源文件</translation>
     </message>
     <message>
         <source>Error: Source not found!</source>
-        <translation type="unfinished"></translation>
+        <translation>错误：找不到源文件！</translation>
     </message>
 </context>
 <context>
     <name>ZenoImporter</name>
     <message>
         <source>Opening Zeno: </source>
-        <translation type="unfinished"></translation>
+        <translation>正在打开 Zeno： </translation>
     </message>
     <message>
         <source>Zeno Opened: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeno 已打开：%1</translation>
     </message>
 </context>
 </TS>
