@@ -341,11 +341,11 @@ void ComicPage::parseDocument(const PageDocument &doc, bool empty)
     }
     // A job still writing the copy would race with the sizes read here.
     completeScaling();
-    // The header says the size; the pixels are decoded only for a thumbnail that is shown.
     if (empty && imagePath.isEmpty()) {
         logger()->debug(QStringLiteral("New page without an image yet: its size comes with the image"));
         return;
     }
+    // The header says the size; the pixels are decoded only for a thumbnail that is shown.
     const QSize size = imagePath.isEmpty() ? QSize() : ImageUtils::imageSize(imagePath);
     if (size.isEmpty()) {
         logger()->error(QStringLiteral("Error loading the image for size detection"));
