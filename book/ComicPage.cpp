@@ -55,14 +55,14 @@ QDomElement styleSheetLink(QDomDocument &doc, const QString &href, const QString
 ComicPage::ComicPage(const QString &filePath, const QString &pageName, FixedLayoutBook *book)
     : Page(filePath, pageName, book)
 {
-    parsePage();
+    parseWhereAllowed();
 }
 
 ComicPage::ComicPage(const QString &imageFolder, const QString &filePath, const QString &pageName,
                      FixedLayoutBook *book)
     : Page(imageFolder, filePath, pageName, book)
 {
-    parsePage();
+    parseWhereAllowed();
 }
 
 Log::Logger *ComicPage::kindLogger() const
@@ -341,6 +341,10 @@ void ComicPage::parseDocument(const PageDocument &doc, bool empty)
     }
     // A job still writing the copy would race with the sizes read here.
     completeScaling();
+    if (empty && imagePath.isEmpty()) {
+        logger()->debug(QStringLiteral("New page without an image yet: its size comes with the image"));
+        return;
+    }
     // The header says the size; the pixels are decoded only for a thumbnail that is shown.
     const QSize size = imagePath.isEmpty() ? QSize() : ImageUtils::imageSize(imagePath);
     if (size.isEmpty()) {

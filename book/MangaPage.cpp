@@ -28,14 +28,14 @@ PX_LOGGER("FixedLayoutBook.ComicBook.MangaPage")
 MangaPage::MangaPage(const QString &filePath, const QString &pageName, FixedLayoutBook *book)
     : Page(filePath, pageName, book)
 {
-    parsePage();
+    parseWhereAllowed();
 }
 
 MangaPage::MangaPage(const QString &imageFolder, const QString &filePath, const QString &pageName,
                      FixedLayoutBook *book)
     : Page(imageFolder, filePath, pageName, book)
 {
-    parsePage();
+    parseWhereAllowed();
 }
 
 Log::Logger *MangaPage::kindLogger() const
@@ -150,6 +150,10 @@ void MangaPage::parseContent(const QString &html)
             logger()->info(QStringLiteral("Non %1 generated page").arg(kProductName));
     }
 
+    if (html.isEmpty() && imagePath.isEmpty()) {
+        logger()->debug(QStringLiteral("New page without an image yet: its size comes with the image"));
+        return;
+    }
     const QSize size = imagePath.isEmpty() ? QSize() : ImageUtils::imageSize(imagePath);
     if (size.isEmpty()) {
         logger()->error(QStringLiteral("Error loading the image for size detection"));

@@ -217,6 +217,14 @@ void Page::parsePage()
     }
 }
 
+void Page::parseWhereAllowed()
+{
+    if (onUserInterfaceThread())
+        parsePage();
+    else
+        kindLogger()->debug(QStringLiteral("Page made off the user-interface thread: parsed on first use"));
+}
+
 void Page::parseFile(const PageDocument &, const QString &text)
 {
     parseContent(text);

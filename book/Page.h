@@ -127,6 +127,9 @@ protected:
     // A new page whose scaled images go to imageFolder; dirty until its file is written.
     Page(const QString &imageFolder, const QString &filePath, const QString &pageName, FixedLayoutBook *book);
 
+    // For the constructors: a page made on the open-book worker thread is parsed later, on
+    // the user-interface thread, by the first call that needs the model.
+    void parseWhereAllowed();
     // Reads the kind's model out of a page text.
     virtual void parseContent(const QString &html) { Q_UNUSED(html) }
     // Reads the kind's model out of the page file, parsed and as text.

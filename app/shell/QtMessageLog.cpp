@@ -10,6 +10,14 @@ namespace {
 
 QtMessageHandler previousHandler = nullptr;
 
+// A request about a window the X server had just destroyed (a dialog closing while the window
+// manager still reports on it) comes back as BadWindow; Qt carries on, nothing went wrong.
+bool isStaleWindowReport(const QMessageLogContext &context, const QString &message)
+{
+    return context.category && qstrcmp(context.category, "qt.qpa.xcb") == 0
+           && message.contains(QLatin1String("(BadWindow)"));
+}
+
 void logMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     using Vellor::Log::Level;
@@ -17,7 +25,7 @@ void logMessage(QtMsgType type, const QMessageLogContext &context, const QString
     switch (type) {
     case QtDebugMsg: level = Level::Debug; break;
     case QtInfoMsg: level = Level::Info; break;
-    case QtWarningMsg: level = Level::Warn; break;
+    case QtWarningMsg: level = isStaleWindowReport(context, message) ? Level::Debug : Level::Warn; break;
     case QtCriticalMsg:
     case QtFatalMsg: level = Level::Error; break;
     }

@@ -1,7 +1,9 @@
 // The application log in a temporary home folder: folder, file, level and rolling.
 
 #include "app/shell/ApplicationLog.h"
+#include "app/shell/QtMessageLog.h"
 
+#include "tests/support/CaptureAppender.h"
 #include "tests/support/SettingsSandbox.h"
 #include "platform/Logger.h"
 
@@ -12,6 +14,8 @@
 
 using Vellor::Log::Level;
 using Vellor::Log::Logger;
+
+Q_DECLARE_METATYPE(Vellor::Log::Level)
 
 namespace {
 
@@ -31,6 +35,8 @@ private slots:
     void plainFileInTheWayPutsTheLogInHome();
     void infoLevelLeavesDebugRecordsOut();
     void growingLogRollsOverKeepingFiveBackups();
+    void qtMessagesKeepTheirLevelButAStaleWindowReport_data();
+    void qtMessagesKeepTheirLevelButAStaleWindowReport();
 
 private:
     SettingsSandbox m_sandbox;
@@ -92,6 +98,43 @@ void TestApplicationLog::growingLogRollsOverKeepingFiveBackups()
         QVERIFY(backup.size() <= kMaxSize);
     }
     QVERIFY(!QFileInfo::exists(path + "." + QString::number(kBackups + 1)));
+}
+
+void TestApplicationLog::qtMessagesKeepTheirLevelButAStaleWindowReport_data()
+{
+    QTest::addColumn<QByteArray>("category");
+    QTest::addColumn<bool>("critical");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<Level>("level");
+
+    const QString staleWindow = QStringLiteral("QXcbConnection: XCB error: 3 (BadWindow), sequence: 9429, "
+                                               "resource id: 2100916, major code: 40 (TranslateCoords), minor code: 0");
+    QTest::newRow("a window gone a moment ago") << QByteArray("qt.qpa.xcb") << false << staleWindow << Level::Debug;
+    QTest::newRow("another X error")
+        << QByteArray("qt.qpa.xcb") << false
+        << QStringLiteral("QXcbConnection: XCB error: 11 (BadAlloc), sequence: 12, resource id: 7, major code: 53")
+        << Level::Warn;
+    QTest::newRow("the same words elsewhere") << QByteArray("default") << false << staleWindow << Level::Warn;
+    QTest::newRow("critical") << QByteArray("default") << true << QStringLiteral("out of luck") << Level::Error;
+}
+
+void TestApplicationLog::qtMessagesKeepTheirLevelButAStaleWindowReport()
+{
+    QFETCH(QByteArray, category);
+    QFETCH(bool, critical);
+    QFETCH(QString, message);
+    QFETCH(Level, level);
+    auto capture = std::make_shared<Vellor::Log::CaptureAppender>();
+    Logger::addAppender(capture);
+    Logger::setRootLevel(Level::Debug);
+    QtMessageLog::install();
+    const QMessageLogger from(__FILE__, __LINE__, Q_FUNC_INFO, category.constData());
+    if (critical)
+        from.critical("%s", qPrintable(message));
+    else
+        from.warning("%s", qPrintable(message));
+    Logger::removeAppender(capture);
+    QVERIFY(capture->contains("Qt", level, message));
 }
 
 QTEST_GUILESS_MAIN(TestApplicationLog)

@@ -10,10 +10,13 @@
 #include "book/OPFDocument.h"
 #include "book/QFileUtils.h"
 #include "book/RegionDetectionThread.h"
+#include "platform/Logger.h"
+#include "tests/support/CaptureAppender.h"
 #include "tests/support/PackageFixture.h"
 
 #include <QDir>
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -136,6 +139,42 @@ void waitForScaling(FixedLayoutBook *book)
     QTRY_VERIFY_WITH_TIMEOUT(book->isSaveEnabled(), 30000);
 }
 
+// The WARN and ERROR records logged while it lives: making, saving and opening a sound book
+// again is no problem worth a warning.
+class ProblemLog
+{
+public:
+    ProblemLog() { Log::Logger::addAppender(m_capture); }
+    ~ProblemLog() { Log::Logger::removeAppender(m_capture); }
+    QStringList lines() const
+    {
+        QStringList lines;
+        for (const Log::CaptureAppender::Record &r : m_capture->records()) {
+            if (r.level >= Log::Level::Warn)
+                lines << r.line;
+        }
+        return lines;
+    }
+
+private:
+    std::shared_ptr<Log::CaptureAppender> m_capture = std::make_shared<Log::CaptureAppender>();
+};
+
+// Each page knows the size of the image it shows.
+void checkImageSizes(FixedLayoutBook *book)
+{
+    for (int i = 0; i < book->pageCount(); ++i) {
+        Page *page = book->page(i);
+        page->parsePage();
+        const QSize onDisk = QImageReader(page->getImagePath()).size();
+        QVERIFY2(!onDisk.isEmpty(), qPrintable(page->getImagePath()));
+        if (auto *comic = qobject_cast<ComicPage *>(page))
+            QCOMPARE(comic->getImageSize(), onDisk);
+        else
+            QCOMPARE(qobject_cast<MangaPage *>(page)->getImageSize(), onDisk);
+    }
+}
+
 QStringList spineHrefs(const QString &opfPath)
 {
     OPFDocument opf(opfPath);
@@ -228,6 +267,7 @@ void TestBookRoundTrip::compareBooks(FixedLayoutBook *reopened, const QList<Page
 
 void TestBookRoundTrip::comicBook()
 {
+    ProblemLog problems;
     QTemporaryDir dir;
     const QString folder = dir.filePath("shelf/Harbour Lights");
     QVERIFY(!QFileInfo::exists(folder));
@@ -259,6 +299,7 @@ void TestBookRoundTrip::comicBook()
             page->scaleImage(writePageImage(dir.filePath(QStringLiteral("scans/scan-%1.png").arg(i)), i), QString(), QRect());
         }
         waitForScaling(&book);
+        checkImageSizes(&book);
 
         // The two middle pages face each other as one spread.
         BookUtils::pairPages(book.page(1), book.page(2), metadata.writingMode(), true);
@@ -316,15 +357,19 @@ void TestBookRoundTrip::comicBook()
     for (int i = 0; i < comic->pageCount(); ++i)
         QCOMPARE(qobject_cast<ComicPage *>(comic->page(i))->getPaneCount(), int(detected[i].size()));
 
+    checkImageSizes(comic);
+
     // Saving the reopened book again keeps one font and the same spine.
     const QStringList spine = spineHrefs(opfPath);
     comic->generateOPF();
     QCOMPARE(spineHrefs(opfPath), spine);
     checkFont(comic);
+    QVERIFY2(problems.lines().isEmpty(), qPrintable(problems.lines().join(QLatin1Char('\n'))));
 }
 
 void TestBookRoundTrip::mangaBook()
 {
+    ProblemLog problems;
     QTemporaryDir dir;
     const QString folder = dir.filePath("new/Moon Ferry");
 
@@ -349,6 +394,7 @@ void TestBookRoundTrip::mangaBook()
             page->scaleImage(writePageImage(dir.filePath(QStringLiteral("scans/m-%1.png").arg(i)), i), QString(), QRect());
         }
         waitForScaling(&book);
+        checkImageSizes(&book);
 
         // Read from right to left: the later page of the spread is its left half.
         BookUtils::pairPages(book.page(1), book.page(2), metadata.writingMode(), true);
@@ -380,6 +426,8 @@ void TestBookRoundTrip::mangaBook()
         return;
     QVERIFY(BookUtils::isSpreadPair(reopened->page(1), reopened->page(2), metadata.writingMode()));
     QVERIFY(!BookUtils::isSpreadPair(reopened->page(1), reopened->page(2), BookMetadata::HorizontalLr));
+    checkImageSizes(reopened.get());
+    QVERIFY2(problems.lines().isEmpty(), qPrintable(problems.lines().join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(TestBookRoundTrip)

@@ -451,7 +451,9 @@ private slots:
         }));
         worker->start();
         QVERIFY(worker->wait(30000));
-        QVERIFY(capture->contains(kLogger, Level::Warn, "Parsing page: Non UI Thread"));
+        // Opening a book does this for every page: a deferral, not a warning.
+        QVERIFY(!capture->contains(kLogger, Level::Warn, "Parsing page: Non UI Thread"));
+        QVERIFY(capture->contains(kLogger, Level::Debug, "Page made off the user-interface thread: parsed on first use"));
         QCOMPARE(sizeOnWorker, QSize(-1, -1));
         QCOMPARE(panesOnWorker, -1);
         QVERIFY(!page->getThumbnail());

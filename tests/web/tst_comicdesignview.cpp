@@ -245,6 +245,29 @@ private slots:
         LocalizationUtils::setLocale("en");
     }
 
+    // At 100% the device frame is taller than the view: the page still opens at its top-left,
+    // the top of the page in sight.
+    void aShownPageOpensAtItsTopLeft()
+    {
+        ComicPage *page = savedPage("Page-1");
+        QVERIFY(page);
+        view->resize(900, 600);
+        view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+        QVERIFY(showAndWait(page));
+        QCOMPARE(view->webView()->zoomFactor(), 1.0);
+        QWebFrame *main = view->webView()->page()->mainFrame();
+        // The device frame's own load ends after the page's; whatever it does on load is done.
+        QTRY_COMPARE(main->evaluateJavaScript("document.readyState").toString(), QStringLiteral("complete"));
+        QTRY_VERIFY(evalInPage("pageLoaded === true").toBool());
+        QVERIFY(main->contentsSize().height() > view->webView()->height());
+        QCOMPARE(main->scrollPosition(), QPoint(0, 0));
+        const int pageTop = main->evaluateJavaScript("document.querySelector('iframe').getBoundingClientRect().top")
+                                .toInt()
+                            + evalInPage("Math.round(document.querySelector('div.fs').getBoundingClientRect().top)").toInt();
+        QVERIFY2(pageTop >= 0 && pageTop < view->webView()->height() / 2, qPrintable(QString::number(pageTop)));
+    }
+
     void loadingTheSamePageTwiceGivesFreshBridges()
     {
         ComicPage *page = savedPage("Page-1");

@@ -137,7 +137,9 @@ void TestImageManagerDock::imagesAreListedOnceAndOnlyWhenTheyExist()
     m_dock->addImage(m_cover);
     QCOMPARE(m_dock->imagePaths(), (QStringList{m_page, m_cover}));
     QCOMPARE(m_dock->imageList()->count(), 2);
-    QVERIFY(m_log->contains(kLogger, Level::Warn, QStringLiteral("Attempting add same file again. Ignored.")));
+    // The page asks again for each panel view and at each reload: nothing to warn about.
+    QVERIFY(m_log->contains(kLogger, Level::Debug, QStringLiteral("Attempting add same file again. Ignored.")));
+    QVERIFY(!m_log->contains(kLogger, Level::Warn, QStringLiteral("Attempting add same file again. Ignored.")));
     QVERIFY(m_log->contains(kLogger, Level::Warn,
                             QStringLiteral("Attempting to add file that does not exist. Ignored.")));
     const QListWidgetItem *item = m_dock->imageList()->item(0);

@@ -95,6 +95,7 @@ private slots:
 
     void theFactoryMakesTheMangaViewWithItsPlugins();
     void aPortraitPageIsFittedIntoTheDevice();
+    void aPageOpensAtItsTopLeft();
     void landscapeShowsAPageBesideItsPartner_data();
     void landscapeShowsAPageBesideItsPartner();
     void aLockedBookNeverShowsTwoPages();
@@ -187,6 +188,18 @@ void TestMangaDesignView::aPortraitPageIsFittedIntoTheDevice()
                                     ".getElementsByTagName('img')[0].draggable"))
                  .toBool(),
              false);
+}
+
+// At 100% the device is taller than the view: the page still opens at its top-left.
+void TestMangaDesignView::aPageOpensAtItsTopLeft()
+{
+    m_view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+    show(0);
+    QWebFrame *main = m_view->webView()->page()->mainFrame();
+    QTRY_COMPARE(main->evaluateJavaScript(QStringLiteral("document.readyState")).toString(), QStringLiteral("complete"));
+    QVERIFY(main->contentsSize().height() > m_view->webView()->height());
+    QCOMPARE(main->scrollPosition(), QPoint(0, 0));
 }
 
 void TestMangaDesignView::landscapeShowsAPageBesideItsPartner_data()

@@ -210,6 +210,42 @@ private slots:
         QVERIFY(capture->contains("LXNetworkAccessManager", Level::Error, "Opening the font file for renaming failed"));
     }
 
+    // A refused request is answered once: one error and one finished, whether the page takes
+    // the answer or drops the request first (a page replaced while it was still loading).
+    void aRefusedRequestReportsItsErrorOnce_data()
+    {
+        QTest::addColumn<bool>("abortedAtOnce");
+        QTest::newRow("answered") << false;
+        QTest::newRow("aborted before the answer") << true;
+    }
+    void aRefusedRequestReportsItsErrorOnce()
+    {
+        QFETCH(bool, abortedAtOnce);
+        static QStringList warnings;
+        warnings.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(
+            [](QtMsgType type, const QMessageLogContext &, const QString &text) {
+                if (type != QtDebugMsg && type != QtInfoMsg)
+                    warnings << text;
+            });
+        {
+            LXNetworkAccessManager manager(0);
+            std::unique_ptr<QNetworkReply> reply(manager.get(QNetworkRequest(fileUrl("missing.png"))));
+            QSignalSpy errors(reply.get(), &QNetworkReply::errorOccurred);
+            QSignalSpy finished(reply.get(), &QNetworkReply::finished);
+            if (abortedAtOnce)
+                reply->abort();
+            QTRY_VERIFY(reply->isFinished());
+            QTest::qWait(50);
+            QCOMPARE(errors.count(), 1);
+            QCOMPARE(finished.count(), 1);
+            QVERIFY(reply->error() != QNetworkReply::NoError);
+            QCOMPARE(reply->readAll(), QByteArray());
+        }
+        qInstallMessageHandler(previous);
+        QCOMPARE(warnings, QStringList());
+    }
+
     void byteArrayReply()
     {
         QObject owner;

@@ -244,8 +244,13 @@ private slots:
         QVERIFY(!tree->currentItem());
         QVERIFY(capture->contains(kTreeLogger, Level::Warn, "Cannot set current item.Invalid source id."));
         QCOMPARE(selected.last().first().toString(), QStringLiteral("missing"));
+        capture->clear();
+        tree->setCurrentItem(QStringLiteral("reg-1"));
         tree->setCurrentItem(QString());
+        QVERIFY(!tree->currentItem());
         QCOMPARE(selected.last().first().toString(), QString());
+        // A click beside the panels sends the empty id: no panel, and nothing wrong.
+        QVERIFY(!capture->contains(kTreeLogger, Level::Warn, "Cannot set current item.Invalid source id."));
     }
 
     void editPanelFollowsTheCurrentPanelsContent()

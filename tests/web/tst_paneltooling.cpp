@@ -167,6 +167,11 @@ class TestPanelTooling : public QObject
         view->showPage(page);
         if (!QTest::qWaitFor([this] { return view->isReady(); }, kReadyTimeoutMs))
             return false;
+        // The device frame around the page finishes loading after the page.
+        QWebFrame *main = view->webView()->page()->mainFrame();
+        if (!QTest::qWaitFor([main] { return main->evaluateJavaScript("document.readyState").toString() == "complete"; },
+                             kReadyTimeoutMs))
+            return false;
         // The list is filled once the page has settled.
         return QTest::qWaitFor([this] { return js("pageLoaded === true").toBool(); }, kReadyTimeoutMs);
     }
@@ -241,6 +246,45 @@ class TestPanelTooling : public QObject
                       qRound((frame.value("y").toDouble() + r.value("y").toDouble()) * zoom));
     }
 
+    // Whether a press at a point of the web view lands on the element: nothing covers it there.
+    bool lands(QPoint at, const QString &selector)
+    {
+        const QVariantMap inFrame = view->webView()->page()->mainFrame()->evaluateJavaScript(
+            QString("(function(){var r=document.querySelector('iframe').getBoundingClientRect();"
+                    "return {x:%1/%3-r.left,y:%2/%3-r.top};})()")
+                .arg(at.x()).arg(at.y()).arg(view->webView()->zoomFactor())).toMap();
+        return js(QString("(function(){var e=$(%1)[0]; var h=document.elementFromPoint(%2,%3);"
+                          "return !!e && !!h && (h===e || $.contains(e,h));})()")
+                      .arg(quoted(selector))
+                      .arg(inFrame.value("x").toDouble())
+                      .arg(inFrame.value("y").toDouble()))
+            .toBool();
+    }
+
+    // The point of an element where a press reaches it, once the page holds still: the same
+    // point twice in a row, and the element on top there.
+    QPoint reachablePointOf(const QString &selector, double fx = 0.5, double fy = 0.5)
+    {
+        QPoint at(-1, -1);
+        const bool reached = QTest::qWaitFor([&] {
+            const QPoint before = at;
+            at = pointOf(selector, fx, fy);
+            return at == before && lands(at, selector);
+        }, kReadyTimeoutMs);
+        [&] { QVERIFY2(reached, qPrintable(selector)); }();
+        return at;
+    }
+
+    // A panel's box in the page, in pixels of the page.
+    QRectF boxInPage(const QString &id)
+    {
+        const QVariantMap r = js(QString("(function(){var fs=$('div.fs')[0].getBoundingClientRect();"
+                                         "var r=document.getElementById('%1').getBoundingClientRect();"
+                                         "return {x:r.left-fs.left,y:r.top-fs.top,w:r.width,h:r.height};})()")
+                                     .arg(id)).toMap();
+        return QRectF(r["x"].toDouble(), r["y"].toDouble(), r["w"].toDouble(), r["h"].toDouble());
+    }
+
     void send(QWidget *w, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons)
     {
         QMouseEvent event(type, at, w->mapToGlobal(at), button, buttons, Qt::NoModifier);
@@ -253,7 +297,6 @@ class TestPanelTooling : public QObject
         send(w, QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
         send(w, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
         send(w, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
-        QTest::qWait(5);
     }
 
     // Press, move in steps, release: how jQuery UI sees a drag.
@@ -264,10 +307,12 @@ class TestPanelTooling : public QObject
         for (int i = 1; i <= 8; ++i)
             send(w, QEvent::MouseMove, from + (to - from) * i / 8, Qt::NoButton, Qt::LeftButton);
         send(w, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
-        QTest::qWait(20);
     }
 
-    QPoint westEdgeOf(const QString &id) { return pointOf("#" + id + " > div.data-app-orvn-lx-drag-w", 0.5, 0.7); }
+    QPoint westEdgeOf(const QString &id)
+    {
+        return reachablePointOf("#" + id + " > div.data-app-orvn-lx-drag-w", 0.5, 0.7);
+    }
 
     QStringList listedIds() const
     {
@@ -329,6 +374,9 @@ private slots:
         openBookInView();
         const QPoint from = westEdgeOf("reg-1");
         drag(view->webView(), from, from + QPoint(37, 21));
+        // Moved in the page before anything is saved.
+        QTRY_VERIFY2(near(boxInPage("reg-1"), QRectF(kPanels[0]).translated(37, 21)),
+                     qPrintable(describe(boxInPage("reg-1"))));
         QVERIFY(view->isModified());
         const QList<QRectF> saved = saveAndReopen();
         QCOMPARE(saved.size(), 3);
@@ -340,6 +388,19 @@ private slots:
         const QPoint fs(js("Math.round($('div.fs').offset().left)").toInt(), js("Math.round($('div.fs').offset().top)").toInt());
         const QRect listed = PanelManagerTree::panelData(list()->topLevelItem(0)).rect().translated(-fs);
         QVERIFY2(near(listed, QRectF(kPanels[0]).translated(37, 21)), qPrintable(describe(listed)));
+    }
+
+    // A click beside the panels ends the selection in the page and in the list, quietly.
+    void aClickBesideThePanelsSelectsNoPanelWithoutAWarning()
+    {
+        openBookInView();
+        click(westEdgeOf("reg-2"));
+        QTRY_COMPARE(list()->currentItem(), list()->topLevelItem(1));
+        capture->clear();
+        click(reachablePointOf("div.fs", 0.5, 0.49));
+        QTRY_VERIFY(!list()->currentItem());
+        QCOMPARE(js("$('.data-app-orvn-lx-current-source').length").toInt(), 0);
+        QVERIFY(!capture->contains("DesignView.PanelManager", Level::Warn, "Cannot set current item.Invalid source id."));
     }
 
     void theListShowsThePanelsInReadingOrderWithThumbnailsAtAnyZoom_data()
@@ -357,7 +418,6 @@ private slots:
         const qreal zoom = view->webView()->zoomFactor();
         list()->updateImage();
         QTRY_VERIFY(!list()->pageImage().isNull());
-        QTest::qWait(10);
         QCOMPARE(view->webView()->zoomFactor(), zoom);
         QCOMPARE(listedIds(), QStringList({"reg-1", "reg-2", "reg-3"}));
         const QPoint fs(js("Math.round($('div.fs').offset().left)").toInt(), js("Math.round($('div.fs').offset().top)").toInt());
@@ -447,7 +507,7 @@ private slots:
     {
         openBookInView();
         click(westEdgeOf("reg-3"));
-        QCOMPARE(list()->currentItem(), list()->topLevelItem(2));
+        QTRY_COMPARE(list()->currentItem(), list()->topLevelItem(2));
         ModalAnswerer answerer;
         answerer.queueAccept();
         js("panelManager.removePanelRequest()");
@@ -488,7 +548,7 @@ private slots:
     {
         openBookInView();
         click(westEdgeOf("reg-2"));
-        QVERIFY(panelToolBar()->isEnabled());
+        QTRY_VERIFY(panelToolBar()->isEnabled());
         QAction *show = panelToolBar()->actions().last();
         QVERIFY(show->isCheckable());
         show->trigger();
@@ -546,7 +606,7 @@ private slots:
         const int fy = js("Math.round($('div.fs').offset().top)").toInt();
         QCOMPARE(panelToolBar()->boundaries(), QRect(fx, fy, kPageSize.width(), kPageSize.height()));
         click(westEdgeOf("reg-1"));
-        QVERIFY(panelToolBar()->isEnabled());
+        QTRY_VERIFY(panelToolBar()->isEnabled());
         QCOMPARE(panelToolBar()->findChildren<QLabel *>().first()->text(), QStringLiteral("Active Area:"));
         QCOMPARE(toolBarEdit(0)->text().toInt(), fx + kPanels[0].x());
         QVERIFY(qAbs(toolBarEdit(2)->text().toInt() - kPanels[0].width()) <= 1);
@@ -645,17 +705,16 @@ private slots:
     void aNewPanelFromThePagesMenuInTheViewIsListedAndSaved()
     {
         openBookInView();
-        const QPoint at = pointOf("div.fs", 0.5, 0.49);
+        const QPoint at = reachablePointOf("div.fs", 0.5, 0.49);
         QWidget *w = view->webView();
         send(w, QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
         send(w, QEvent::MouseButtonPress, at, Qt::RightButton, Qt::RightButton);
         QContextMenuEvent event(QContextMenuEvent::Mouse, at, w->mapToGlobal(at));
         QApplication::sendEvent(w, &event);
         send(w, QEvent::MouseButtonRelease, at, Qt::RightButton, Qt::NoButton);
-        QTest::qWait(5);
         const QString item = "ul.context-menu-list:visible > li.context-menu-item:visible > span:contains('New Vellor Panel')";
-        QVERIFY(js(QString("$(\"%1\").length").arg(item)).toInt() > 0);
-        const QPoint entry = pointOf(item);
+        QTRY_VERIFY(js(QString("$(\"%1\").length").arg(item)).toInt() > 0);
+        const QPoint entry = reachablePointOf(item);
         send(w, QEvent::MouseMove, entry, Qt::NoButton, Qt::NoButton);
         send(w, QEvent::MouseButtonPress, entry, Qt::LeftButton, Qt::LeftButton);
         send(w, QEvent::MouseButtonRelease, entry, Qt::LeftButton, Qt::NoButton);
@@ -670,9 +729,11 @@ private slots:
     {
         openBookInView();
         const QStringList before = listedIds();
+        const qint64 thumbnail = list()->topLevelItem(0)->icon(0).cacheKey();
         dock()->initDock(true);
         dock()->initDock(true);
-        QTest::qWait(20);
+        // The page is drawn again for the thumbnails; the rows stay.
+        QTRY_VERIFY(list()->topLevelItem(0)->icon(0).cacheKey() != thumbnail);
         QCOMPARE(listedIds(), before);
         const QRect bounds = panelToolBar()->boundaries();
         dock()->initDock(false);

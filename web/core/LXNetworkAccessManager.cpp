@@ -1,6 +1,7 @@
 #include "LXNetworkAccessManager.h"
 
 #include "LXQByteArrayNetworkReply.h"
+#include "LXRefusedNetworkReply.h"
 #include "WebFileUtils.h"
 #include "platform/Logger.h"
 #include "typeretag/TypeRetag.h"
@@ -58,7 +59,7 @@ QNetworkReply *LXNetworkAccessManager::answerRequest(bool refuse, const QString 
     if (refuse) {
         logger()->debug(QStringLiteral("Rejecting") + request.url().toString());
         emit requestRejected(request.url());
-        return emptyReply();
+        return refusedReply(op, request);
     }
     if (WebFileUtils::isFontSuffix(suffix) && op == GetOperation) {
         logger()->debug(QStringLiteral("Requested url is a font file. So renaming the font"));
@@ -72,7 +73,7 @@ QNetworkReply *LXNetworkAccessManager::fontReply(Operation op, const QNetworkReq
     QFile file(request.url().toLocalFile());
     if (!file.open(QIODevice::ReadOnly)) {
         logger()->error(QStringLiteral("Opening the font file for renaming failed"));
-        return emptyReply();
+        return refusedReply(op, request);
     }
     const QByteArray fontData = file.readAll();
     file.close();
@@ -85,12 +86,14 @@ QNetworkReply *LXNetworkAccessManager::fontReply(Operation op, const QNetworkReq
         return new LXQByteArrayNetworkReply(op, request, renamed, this);
     }
     logger()->error(QStringLiteral("Unable to rename the font to ") + name);
-    return emptyReply();
+    return refusedReply(op, request);
 }
 
-QNetworkReply *LXNetworkAccessManager::emptyReply()
+// Qt's own reply for an empty URL reports its error a second time when the page aborts it
+// before it ran (a page replaced while loading), with a warning from Qt each time.
+QNetworkReply *LXNetworkAccessManager::refusedReply(Operation op, const QNetworkRequest &request)
 {
-    return QNetworkAccessManager::createRequest(GetOperation, QNetworkRequest(QUrl()), nullptr);
+    return new LXRefusedNetworkReply(op, request, this);
 }
 
 } // namespace Utils

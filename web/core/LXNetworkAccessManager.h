@@ -35,7 +35,7 @@ protected:
                                  const QNetworkRequest &request, QIODevice *outgoingData);
 
 private:
-    QNetworkReply *emptyReply();
+    QNetworkReply *refusedReply(Operation op, const QNetworkRequest &request);
 
     const int accessMode;
 };

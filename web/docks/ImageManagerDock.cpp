@@ -92,8 +92,9 @@ void ImageManagerDock::addImage(const QString &path)
         logger()->warn(QStringLiteral("Attempting to add file that does not exist. Ignored."));
         return;
     }
+    // A page asks for its image once more for each panel view and at every reload: no fault.
     if (m_imagePaths.contains(path, Qt::CaseSensitive)) {
-        logger()->warn(QStringLiteral("Attempting add same file again. Ignored."));
+        logger()->debug(QStringLiteral("Attempting add same file again. Ignored."));
         return;
     }
     m_imagePaths << path;

@@ -219,7 +219,11 @@ void PanelManagerTree::setCurrentItem(QString sourceId)
 {
     QTreeWidgetItem *row = itemBySourceId(sourceId);
     if (!row) {
-        logger()->warn(QStringLiteral("Cannot set current item.Invalid source id."));
+        // An empty id is the page's word for "no panel": a click beside the panels.
+        if (sourceId.isEmpty())
+            logger()->debug(QStringLiteral("No current panel"));
+        else
+            logger()->warn(QStringLiteral("Cannot set current item.Invalid source id."));
         QTreeWidget::setCurrentItem(nullptr);
     } else {
         QTreeWidget::setCurrentItem(row);
