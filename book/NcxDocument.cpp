@@ -5,11 +5,11 @@
 #include "OPFDocument.h"
 #include "QDomUtils.h"
 #include "QFileUtils.h"
+#include "platform/FileWrite.h"
 #include "platform/Logger.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -76,9 +76,10 @@ NcxDocument::~NcxDocument() = default;
 void NcxDocument::createFromSpine()
 {
     const QByteArray templateBytes = QFileUtils::readFile(kTemplatePath);
-    QSaveFile out(m_path);
-    bool written = out.open(QIODevice::WriteOnly) && out.write(templateBytes) == templateBytes.size()
-                   && out.commit();
+    QString error;
+    const bool written = Vellor::Files::writeWhole(m_path, templateBytes, &error);
+    if (!written)
+        logger()->error(QStringLiteral("Can not write NCX file %1: %2").arg(m_path, error));
     if (written) {
         QFile file(m_path);
         if (file.open(QIODevice::ReadOnly) && setContent(&file, false)) {
@@ -126,9 +127,9 @@ bool NcxDocument::save()
 
     // Attributes in a fixed order, so that two saves of one tree give the same bytes.
     const QByteArray bytes = QDomUtils::toByteArray(*this, 4);
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        logger()->warn(QStringLiteral("Can not write NCX file"));
+    QString error;
+    if (!Vellor::Files::writeWhole(m_path, bytes, &error)) {
+        logger()->warn(QStringLiteral("Can not write NCX file: %1").arg(error));
         return false;
     }
     return true;
