@@ -121,6 +121,11 @@ int Converter::run()
         m_console.error("the output path is a folder: " + output.string());
         return finish(Failed);
     }
+    // A failed build leaves nothing at the output path, not an older book that could pass for this one.
+    if (fs::exists(fs::symlink_status(output, ec)) && !fs::remove(output, ec)) {
+        m_console.error("the earlier book " + output.string() + " could not be removed: " + ec.message());
+        return finish(Failed);
+    }
 
     PackageCheck check(opf, m_options.verbose, m_console);
     const PackageInfo info = check.run();
