@@ -125,8 +125,12 @@ bool OPFDocument::save()
 
     const QByteArray bytes = QDomUtils::toByteArray(*this, 4);
     QString error;
-    if (!Vellor::Files::writeWhole(m_opfPath, bytes, &error)) {
-        logger()->error(QStringLiteral("Failed to write OPF: %1").arg(error));
+    bool opened = false;
+    if (!Vellor::Files::writeWhole(m_opfPath, bytes, &error, &opened)) {
+        if (opened)
+            logger()->error(QStringLiteral("Failed to write OPF: %1").arg(error));
+        else
+            logger()->error(QStringLiteral("Failed to open OPF for saving"));
         logger()->debug(m_opfPath);
         return false;
     }
