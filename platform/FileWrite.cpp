@@ -23,11 +23,14 @@ bool fail(QString *error, const QString &reason)
 
 } // namespace
 
-bool writeWhole(const QString &path, const QByteArray &bytes, QString *error)
+bool writeWhole(const QString &path, const QByteArray &bytes, QString *error, bool *opened)
 {
     const QFileInfo target(path);
     QTemporaryFile file(target.absolutePath() + QStringLiteral("/.") + target.fileName() + QStringLiteral(".XXXXXX"));
-    if (!file.open())
+    const bool made = file.open();
+    if (opened)
+        *opened = made;
+    if (!made)
         return fail(error, file.errorString());
     const QFileDevice::Permissions permissions = target.exists()
         ? QFile::permissions(path)

@@ -13,8 +13,9 @@ namespace Files {
 
 // Writes bytes into a file beside path and renames it over path once every byte and the flush
 // succeeded; path keeps its permissions. No sync to disk: a book of hundreds of pages would
-// take seconds to save. False, with the reason in error, when path was left as it was.
-bool writeWhole(const QString &path, const QByteArray &bytes, QString *error = nullptr);
+// take seconds to save. False, with the reason in error, when path was left as it was;
+// opened tells whether the file beside could be made at all.
+bool writeWhole(const QString &path, const QByteArray &bytes, QString *error = nullptr, bool *opened = nullptr);
 
 // Ends a save file whose every write the caller checked: flushes, and commits only when the
 // flush wrote everything; otherwise the writing is cancelled and the target left as it was.
