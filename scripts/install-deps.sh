@@ -11,7 +11,7 @@ packages=(
   poppler-utils libtiff-tools
   fonts-dejavu-core fonts-noto-cjk fontconfig python3-fonttools
   clang libclang-rt-14-dev
-  xvfb tango-icon-theme
+  xvfb xdotool tango-icon-theme
 )
 
 missing=()
