@@ -24,6 +24,15 @@ constexpr int kStartTimeoutMs = 30000;
 constexpr int kEndTimeoutMs = 30000;
 constexpr int kFileExit = 0;
 
+int visibleWindows()
+{
+    QProcess search;
+    search.start(QStringLiteral("xdotool"),
+                 {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), QString()});
+    search.waitForFinished();
+    return search.readAllStandardOutput().count('\n');
+}
+
 } // namespace
 
 class TestPx2Exit : public QObject
@@ -114,10 +123,11 @@ void TestPx2Exit::everyWayOfEndingStopsTheWorkersAndEndsCleanly()
                                     QStringLiteral("--name"), QStringLiteral("Panelora"), QStringLiteral("windowfocus"),
                                     QStringLiteral("--sync")}),
                  0);
-        QCOMPARE(QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("--delay"),
-                                                              QStringLiteral("500"), QStringLiteral("alt+f"),
-                                                              QStringLiteral("x")}),
-                 0);
+        const int shown = visibleWindows();
+        QCOMPARE(QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("alt+f")}), 0);
+        // The menu is a window of its own: x goes to it once it is there.
+        QTRY_VERIFY_WITH_TIMEOUT(visibleWindows() > shown, kStartTimeoutMs);
+        QCOMPARE(QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("x")}), 0);
     } else {
         ::kill(pid_t(m_process->processId()), signalNumber);
     }
