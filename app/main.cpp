@@ -6,10 +6,14 @@
 #include "shell/LXApplication.h"
 #include "shell/MainWindow.h"
 #include "shell/QtMessageLog.h"
+#include "shell/TerminationSignals.h"
 
 #include "book/QFileUtils.h"
+#include "platform/Logger.h"
 
 #include <QSettings>
+
+PX_LOGGER("PX2")
 
 int main(int argc, char **argv)
 {
@@ -25,10 +29,18 @@ int main(int argc, char **argv)
     int result = 0;
     {
         CrashHandler crashHandler(window->logDirectory().absolutePath());
+        TerminationSignals termination;
+        QObject::connect(&termination, &TerminationSignals::received, &app, [](int signalNumber) {
+            logger()->info(QStringLiteral("Ending on signal %1").arg(signalNumber));
+            QCoreApplication::quit();
+        });
         window->showMaximized();
         if (argc == 2)
             window->bookController()->openBookAction(QString::fromLocal8Bit(argv[1]));
         result = app.exec();
+        // However the loop ended, the window, the book and every worker go before the
+        // application object does.
+        MainWindow::destroyInstance();
     }
     return result;
 }

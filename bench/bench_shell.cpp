@@ -49,7 +49,9 @@ int showEditor(int argc, char **argv)
     app.setStyleSheet(QString::fromUtf8(QFileUtils::readFile(AppInfo::kStyleSheetResource)));
     MainWindow *window = MainWindow::instance();
     window->showMaximized();
-    return QTest::qWaitForWindowExposed(window) ? 0 : 1;
+    const int result = QTest::qWaitForWindowExposed(window) ? 0 : 1;
+    MainWindow::destroyInstance();
+    return result;
 }
 
 // Median wall time of a child process in that mode.

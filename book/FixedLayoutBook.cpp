@@ -10,12 +10,35 @@
 #include "platform/Logger.h"
 
 #include <QDir>
+#include <QUrl>
 
 #include <algorithm>
 
 namespace Vellor {
 
 PX_LOGGER("FixedLayoutBook")
+
+namespace {
+
+// Guide references (hrefs relative to the package document) that name oldFile name newFile.
+void repointGuideReferences(OPFDocument *opf, const QString &oldFile, const QString &newFile)
+{
+    const QDir opfDir = QFileInfo(opf->opfPath()).absoluteDir();
+    const QDomNodeList references = opf->elementsByTagName(QStringLiteral("reference"));
+    for (int i = 0; i < references.count(); ++i) {
+        QDomElement reference = references.item(i).toElement();
+        const QString href = reference.attribute(QStringLiteral("href"));
+        const int hash = href.indexOf(QLatin1Char('#'));
+        const QString file = hash < 0 ? href : href.left(hash);
+        if (file.isEmpty()
+            || QDir::cleanPath(opfDir.absoluteFilePath(QUrl::fromPercentEncoding(file.toUtf8()))) != oldFile)
+            continue;
+        reference.setAttribute(QStringLiteral("href"),
+                               opfDir.relativeFilePath(newFile) + (hash < 0 ? QString() : href.mid(hash)));
+    }
+}
+
+} // namespace
 
 FixedLayoutBook::FixedLayoutBook()
     : QObject(nullptr)
@@ -179,6 +202,11 @@ void FixedLayoutBook::parseOPF()
                     image.absolutePath(), image.completeBaseName() + QStringLiteral("-%1").arg(n), QStringLiteral("xhtml")));
             m_imagePages.insert(newPage, image.absoluteFilePath());
             opf->replaceSpineItem(i, QDir(m_bookDirectory).relativeFilePath(newPage));
+            // The contents and the guide lead to the page now, so the page keeps its title.
+            const QString imageFile = QDir::cleanPath(image.absoluteFilePath());
+            if (m_ncxDocument)
+                m_ncxDocument->repointContent(imageFile, newPage);
+            repointGuideReferences(opf, imageFile, newPage);
             logger()->info(QStringLiteral("Spine item %1 is an image; page %2 shows it").arg(pagePath, newPage));
             // The page says so on the console when it is first read, once the book is shown.
             pagePath = newPage;

@@ -44,6 +44,8 @@ public:
 
     // Saving (FixedLayoutBookSave.cpp)
     void writeOPF();
+    // Rebuilds the outline from the pages when the editor generated it (or it is empty); an
+    // outline the author made is kept, less the entries whose page left the book.
     void generateNCX(bool rebuild);
     void generateTocPage();
     // Copies the font into the fonts folder and adds its style-sheet rule and manifest item.
@@ -118,6 +120,12 @@ protected:
     void createBookFolders();
     void initBookFolders();
     void loadNcx(const QFileInfo &opfFile);
+    // The outline after a page command: a generated one follows the pages, a hand-made one
+    // keeps its entries for the pages that remain.
+    void updateOutline();
+    bool hasHandMadeOutline() const;
+    void rebuildOutline();
+    void keepOutlineOfRemainingPages();
     // Fills the record from the package and creates one page per spine item.
     void parseOPF();
 

@@ -68,8 +68,7 @@ void FixedLayoutBook::deletePage(Page *page, bool deleteFile)
 
     if (m_opfDocument)
         m_opfDocument->removeFromSpine(path);
-    if (m_ncxDocument)
-        m_ncxDocument->clearNavMap();
+    updateOutline();
     if (m_tocDocument && m_tocDocument->isGeneratedByApp())
         generateTocPage();
 
@@ -93,8 +92,7 @@ void FixedLayoutBook::movePages(const QList<Page *> &pages, int toIndex)
         if (toIndex < from)
             ++toIndex;
     }
-    if (m_ncxDocument)
-        m_ncxDocument->clearNavMap();
+    updateOutline();
     if (m_tocDocument && m_tocDocument->isGeneratedByApp())
         generateTocPage();
     m_modified = true;

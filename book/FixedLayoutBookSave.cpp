@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMap>
+#include <QSet>
 
 #include <exception>
 
@@ -120,21 +121,61 @@ void FixedLayoutBook::generateNCX(bool rebuild)
 {
     if (!m_ncxDocument)
         return;
-    m_ncxDocument->clearNavMap();
-    if (rebuild) {
-        const QDir bookDir = m_ncxDocument->getBookDir();
-        int number = 1;
-        for (Page *page : m_pages) {
-            QString label = page->getPageName();
-            if (label.isEmpty())
-                label = QStringLiteral("Page-%1").arg(number);
-            m_ncxDocument->appendNavPoint(bookDir.relativeFilePath(page->getFilePath()), label);
-            ++number;
-        }
-        m_ncxDocument->setGenerated(true);
+    if (rebuild && hasHandMadeOutline()) {
+        keepOutlineOfRemainingPages();
+    } else {
+        m_ncxDocument->clearNavMap();
+        if (rebuild)
+            rebuildOutline();
     }
     if (m_tocDocument && m_tocDocument->isGeneratedByApp())
         generateTocPage();
+}
+
+bool FixedLayoutBook::hasHandMadeOutline() const
+{
+    return m_ncxDocument && !m_ncxDocument->isGenerated() && !m_ncxDocument->getNavPoints().isEmpty();
+}
+
+void FixedLayoutBook::rebuildOutline()
+{
+    m_ncxDocument->clearNavMap();
+    const QDir bookDir = m_ncxDocument->getBookDir();
+    int number = 1;
+    for (Page *page : m_pages) {
+        QString label = page->getPageName();
+        if (label.isEmpty())
+            label = QStringLiteral("Page-%1").arg(number);
+        m_ncxDocument->appendNavPoint(bookDir.relativeFilePath(page->getFilePath()), label);
+        ++number;
+    }
+    m_ncxDocument->setGenerated(true);
+}
+
+void FixedLayoutBook::keepOutlineOfRemainingPages()
+{
+    QSet<QString> files;
+    for (Page *page : m_pages)
+        files.insert(QDir::cleanPath(QFileInfo(page->getFilePath()).absoluteFilePath()));
+    // The contents page is no page of the list, but an entry for it still leads somewhere.
+    if (!m_metadata.tocPage().isEmpty())
+        files.insert(QDir::cleanPath(QFileInfo(m_opfPath).absoluteDir().absoluteFilePath(m_metadata.tocPage())));
+    const QStringList removed = m_ncxDocument->removeNavPointsNotIn(files);
+    if (removed.isEmpty())
+        return;
+    logger()->info(QStringLiteral("Removed from the table of contents: %1").arg(removed.join(QStringLiteral(", "))));
+    emit emitConsoleMessage(tr("Removed from the table of contents, their pages are no longer in the book: %1")
+                                .arg(removed.join(QStringLiteral(", "))));
+}
+
+void FixedLayoutBook::updateOutline()
+{
+    if (!m_ncxDocument)
+        return;
+    if (hasHandMadeOutline())
+        keepOutlineOfRemainingPages();
+    else
+        rebuildOutline();
 }
 
 void FixedLayoutBook::generateTocPage()

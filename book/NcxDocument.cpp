@@ -5,11 +5,12 @@
 #include "OPFDocument.h"
 #include "QDomUtils.h"
 #include "QFileUtils.h"
+#include "platform/FileWrite.h"
 #include "platform/Logger.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QUrl>
 
 namespace {
 
@@ -76,9 +77,12 @@ NcxDocument::~NcxDocument() = default;
 void NcxDocument::createFromSpine()
 {
     const QByteArray templateBytes = QFileUtils::readFile(kTemplatePath);
-    QSaveFile out(m_path);
-    bool written = out.open(QIODevice::WriteOnly) && out.write(templateBytes) == templateBytes.size()
-                   && out.commit();
+    QString error;
+    const bool written = Vellor::Files::writeWhole(m_path, templateBytes, &error);
+    if (!written) {
+        logger()->warn(QStringLiteral("Can not write NCX file"));
+        logger()->debug(m_path + QStringLiteral(": ") + error);
+    }
     if (written) {
         QFile file(m_path);
         if (file.open(QIODevice::ReadOnly) && setContent(&file, false)) {
@@ -126,9 +130,10 @@ bool NcxDocument::save()
 
     // Attributes in a fixed order, so that two saves of one tree give the same bytes.
     const QByteArray bytes = QDomUtils::toByteArray(*this, 4);
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    QString error;
+    if (!Vellor::Files::writeWhole(m_path, bytes, &error)) {
         logger()->warn(QStringLiteral("Can not write NCX file"));
+        logger()->debug(m_path + QStringLiteral(": ") + error);
         return false;
     }
     return true;
@@ -374,4 +379,68 @@ void NcxDocument::setPageTitle(const QString &pagePath, const QString &title)
         return;
     }
     logger()->warn(QStringLiteral("%1 not set.").arg(title));
+}
+
+namespace {
+
+QDomElement contentOf(const QDomElement &navPoint)
+{
+    return navPoint.firstChildElement(QStringLiteral("content"));
+}
+
+} // namespace
+
+QString NcxDocument::contentPage(const QDomElement &navPoint) const
+{
+    QString src = contentOf(navPoint).attribute(QStringLiteral("src"));
+    const int hash = src.indexOf(QLatin1Char('#'));
+    if (hash >= 0)
+        src.truncate(hash);
+    if (src.isEmpty())
+        return QString();
+    return QDir::cleanPath(m_bookDir.absoluteFilePath(QUrl::fromPercentEncoding(src.toUtf8())));
+}
+
+QStringList NcxDocument::removeNavPointsNotIn(const QSet<QString> &pagePaths)
+{
+    QStringList removed;
+    // Taken before any change: the list of a live node list shifts as points go.
+    const QDomNodeList live = elementsByTagName(QStringLiteral("navPoint"));
+    QList<QDomElement> points;
+    for (int i = 0; i < live.count(); ++i)
+        points.append(live.item(i).toElement());
+    for (QDomElement point : qAsConst(points)) {
+        if (pagePaths.contains(contentPage(point)))
+            continue;
+        removed.append(getNavLabel(point));
+        QDomNode parent = point.parentNode();
+        for (const QDomNode &child : getChildNavPoints(point))
+            parent.insertBefore(child, point);
+        parent.removeChild(point);
+    }
+    if (!removed.isEmpty()) {
+        const QDomNodeList left = elementsByTagName(QStringLiteral("navPoint"));
+        for (int i = 0; i < left.count(); ++i)
+            left.item(i).toElement().setAttribute(QStringLiteral("playOrder"), QString::number(i + 1));
+    }
+    return removed;
+}
+
+int NcxDocument::repointContent(const QString &oldPage, const QString &newPage)
+{
+    const QString from = QDir::cleanPath(oldPage);
+    const QDomNodeList points = elementsByTagName(QStringLiteral("navPoint"));
+    int count = 0;
+    for (int i = 0; i < points.count(); ++i) {
+        const QDomElement point = points.item(i).toElement();
+        if (contentPage(point) != from)
+            continue;
+        QDomElement content = contentOf(point);
+        const QString src = content.attribute(QStringLiteral("src"));
+        const int hash = src.indexOf(QLatin1Char('#'));
+        content.setAttribute(QStringLiteral("src"),
+                             m_bookDir.relativeFilePath(newPage) + (hash >= 0 ? src.mid(hash) : QString()));
+        ++count;
+    }
+    return count;
 }

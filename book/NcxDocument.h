@@ -6,6 +6,7 @@
 #include <QDomNode>
 #include <QHash>
 #include <QPair>
+#include <QSet>
 #include <QVector>
 #include <QList>
 #include <QString>
@@ -56,6 +57,12 @@ public:
     static QString getNavLabel(const QDomNode &navPoint);
     QString getContentPath(const QDomNode &navPoint) const;
 
+    // Outline upkeep; page paths are absolute. Entries whose page is not one of pagePaths are
+    // removed, their sub-entries taking their place; the labels of the removed entries.
+    QStringList removeNavPointsNotIn(const QSet<QString> &pagePaths);
+    // Entries that name oldPage name newPage instead (a fragment is kept); how many did.
+    int repointContent(const QString &oldPage, const QString &newPage);
+
     QString getPageTitle(const QString &pagePath) const;
     NcxTitles pageTitles() const;
     void setPageTitle(const QString &pagePath, const QString &title);
@@ -65,6 +72,7 @@ private:
     QDomElement buildNavPoint(const QString &title, const QString &src);
     QDomElement generatedMeta() const;
     int navPointCount() const;
+    QString contentPage(const QDomElement &navPoint) const;
 
     QString m_path;
     QDir m_bookDir;

@@ -5,12 +5,12 @@
 #include "BookPath.h"
 #include "BookType.h"
 #include "QDomUtils.h"
+#include "platform/FileWrite.h"
 #include "platform/Logger.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QUuid>
 
 using Vellor::Log::Logger;
@@ -123,17 +123,15 @@ bool OPFDocument::save()
     logger()->info(QStringLiteral("Saving OPF"));
     logger()->debug(m_opfPath);
 
-    QSaveFile file(m_opfPath);
-    if (!file.open(QIODevice::WriteOnly)) {
-        logger()->error(QStringLiteral("Failed to open OPF for saving"));
-        logger()->debug(m_opfPath);
-        return false;
-    }
     const QByteArray bytes = QDomUtils::toByteArray(*this, 4);
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        logger()->error(QStringLiteral("Failed to write OPF: %1").arg(file.errorString()));
+    QString error;
+    bool opened = false;
+    if (!Vellor::Files::writeWhole(m_opfPath, bytes, &error, &opened)) {
+        if (opened)
+            logger()->error(QStringLiteral("Failed to write OPF: %1").arg(error));
+        else
+            logger()->error(QStringLiteral("Failed to open OPF for saving"));
         logger()->debug(m_opfPath);
-        file.cancelWriting();
         return false;
     }
     return true;

@@ -4,6 +4,7 @@
 #include "LocalizationUtils.h"
 #include "StringUtils.h"
 
+#include "platform/FileWrite.h"
 #include "platform/Logger.h"
 #include "web/core/WebFileUtils.h"
 
@@ -11,7 +12,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <QSaveFile>
 #include <QTemporaryFile>
 #include <QTextCodec>
 #include <QTextStream>
@@ -41,27 +41,11 @@ bool writeWithCodec(const QString &path, const QString &text, const char *codecN
         bytes.prepend("\xEF\xBB\xBF");
 
     // Written beside and renamed into place, so a failure leaves the previous file whole.
-    // No sync to disk per file: a book of hundreds of pages would take seconds to save.
-    const QFileInfo target(path);
-    QTemporaryFile file(target.absolutePath() + QStringLiteral("/.") + target.fileName() + QStringLiteral(".XXXXXX"));
-    if (!file.open()) {
-        logger()->warn(QStringLiteral("Could not open %1 for writing: %2").arg(path, file.errorString()));
+    QString error;
+    if (!Vellor::Files::writeWhole(path, bytes, &error)) {
+        logger()->warn(QStringLiteral("Could not write %1: %2").arg(path, error));
         return false;
     }
-    const QFileDevice::Permissions permissions = target.exists()
-        ? QFile::permissions(path)
-        : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        logger()->warn(QStringLiteral("Could not write %1: %2").arg(path, file.errorString()));
-        return false;
-    }
-    file.setPermissions(permissions);
-    file.close();
-    if (::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(path).constData()) != 0) {
-        logger()->warn(QStringLiteral("Could not write %1: %2").arg(path, QString::fromLocal8Bit(strerror(errno))));
-        return false;
-    }
-    file.setAutoRemove(false);
     return true;
 }
 

@@ -12,7 +12,7 @@ packages=(
   fonts-dejavu-core fonts-noto-cjk fontconfig python3-fonttools
   clang libclang-rt-14-dev
   qttranslations5-l10n
-  xvfb tango-icon-theme
+  xvfb xdotool tango-icon-theme
 )
 
 missing=()

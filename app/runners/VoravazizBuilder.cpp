@@ -2,6 +2,7 @@
 
 #include "book/Constants.h"
 #include "book/LocalizationUtils.h"
+#include "platform/FileWrite.h"
 #include "platform/Logger.h"
 
 #include <QCoreApplication>
@@ -241,9 +242,11 @@ void VoravazizBuilder::copyToTarget()
         const QByteArray chunk = source.read(kCopyChunk);
         ok = !chunk.isEmpty() && target.write(chunk) == chunk.size();
     }
-    ok = ok && target.commit();
+    QString error;
+    ok = ok && Vellor::Files::commitWhole(target, &error);
     if (!ok) {
         target.cancelWriting();
+        logger()->warn(QStringLiteral("Copy to %1 failed: %2").arg(m_targetPath, error));
         logger()->info(QStringLiteral("Couldn't copy file to requested location"));
         emit buildOutputReady(tr("Couldn't save file at the specified location. Saved to %1").arg(m_outputPath));
     }

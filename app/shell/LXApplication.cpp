@@ -19,6 +19,8 @@ bool LXApplication::event(QEvent *e)
 {
     if (e->type() == QEvent::FileOpen) {
         MainWindow *window = MainWindow::instance();
+        if (!window)
+            return QApplication::event(e);
         window->showMaximized();
         window->bookController()->openBookAction(static_cast<QFileOpenEvent *>(e)->file());
     }

@@ -53,10 +53,29 @@ PX_LOGGER("MainWindow")
 
 } // namespace
 
+namespace {
+
+MainWindow *theWindow = nullptr;
+bool windowDestroyed = false;
+
+} // namespace
+
 MainWindow *MainWindow::instance()
 {
-    static MainWindow *window = new MainWindow(nullptr);
-    return window;
+    if (!theWindow && !windowDestroyed)
+        theWindow = new MainWindow(nullptr);
+    return theWindow;
+}
+
+void MainWindow::destroyInstance()
+{
+    windowDestroyed = true;
+    // Ended other than by closing the window (a signal, the session): the tabs let go of the
+    // book's pages before the book goes.
+    if (theWindow && theWindow->m_bookController && theWindow->m_bookController->book())
+        theWindow->m_bookController->closeBook(BookController::DiscardChanges);
+    delete theWindow;
+    theWindow = nullptr;
 }
 
 MainWindow::MainWindow(QWidget *parent)
@@ -95,9 +114,10 @@ MainWindow::MainWindow(QWidget *parent)
 
 MainWindow::~MainWindow()
 {
+    // The update workers first: nothing they report to may be gone while they still run.
+    m_updateManager.reset();
     ui.reset();
     delete m_bookController;
-    m_updateManager.reset();
     logger()->info(QStringLiteral("Application terminated"));
     Vellor::Log::Logger::removeAppender(m_logAppender);
     m_logAppender.reset();

@@ -43,7 +43,11 @@ class MainWindow : public QMainWindow
     Q_OBJECT
 
 public:
+    // The one main window, made on first use; null once destroyInstance() has run.
     static MainWindow *instance();
+    // Ends the program's window before the application object goes: the book is closed
+    // without asking and every worker thread is stopped and waited for.
+    static void destroyInstance();
     ~MainWindow() override;
 
     BookController *bookController() const { return m_bookController; }

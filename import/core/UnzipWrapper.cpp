@@ -1,5 +1,7 @@
 #include "UnzipWrapper.h"
 
+#include "platform/FileWrite.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -169,7 +171,7 @@ int UnzipWrapper::extractFile(const QString &entryName, const QString &destinati
         emit emitConsoleMessage(tr("Error closing file: ") + entryName);
         return 1;
     }
-    if (!file.commit()) {
+    if (!Vellor::Files::commitWhole(file)) {
         emit emitConsoleMessage(tr("Unable to write File: ") + entryName);
         return 1;
     }

@@ -121,6 +121,11 @@ int Converter::run()
         m_console.error("the output path is a folder: " + output.string());
         return finish(Failed);
     }
+    // A failed build leaves nothing at the output path, not an older book that could pass for this one.
+    if (fs::exists(fs::symlink_status(output, ec)) && !fs::remove(output, ec)) {
+        m_console.error("the earlier book " + output.string() + " could not be removed: " + ec.message());
+        return finish(Failed);
+    }
 
     PackageCheck check(opf, m_options.verbose, m_console);
     const PackageInfo info = check.run();
@@ -141,8 +146,15 @@ int Converter::run()
     bool ok = epub.create(epubPath.string(), m_options.compression)
         && epub.addBytes("mimetype", "application/epub+zip", true)
         && epub.addBytes("META-INF/container.xml", EpubWriter::containerXml(opf.filename().generic_string()));
-    for (size_t i = 0; ok && i < files.size(); ++i)
+    for (size_t i = 0; ok && i < files.size(); ++i) {
         ok = epub.addFile(files[i], (folder / files[i]).string());
+        // The editor's scratch copies come and go while it runs; one gone since the listing
+        // was never part of the book.
+        if (!ok && !fs::exists(fs::symlink_status(folder / files[i], ec))) {
+            m_console.warning("file removed while packing, left out of the book: " + files[i]);
+            ok = true;
+        }
+    }
     ok = epub.close() && ok;
     if (!ok) {
         removeQuietly(epubPath);

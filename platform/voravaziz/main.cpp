@@ -1,5 +1,5 @@
 // The converter stand-in: checks a book package and builds it into a Zeno book.
-// Exit 0 built, 1 built with warnings, 2 failed (no output).
+// Exit 0 built, 1 built with warnings, 2 failed (no output: an earlier book there is removed).
 
 #include "CommandLine.h"
 #include "Console.h"

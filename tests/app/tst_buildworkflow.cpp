@@ -9,6 +9,8 @@
 #include "tests/support/ShownDialogs.h"
 #include "tests/support/SettingsSandbox.h"
 
+#include "app/dialogs/NCXTreeWidget.h"
+#include "app/dialogs/TOCDialog.h"
 #include "app/runners/DivivaRudodavavHelper.h"
 #include "app/shell/BookController.h"
 #include "app/shell/MainWindow.h"
@@ -19,12 +21,14 @@
 #include "book/Constants.h"
 #include "book/FixedLayoutBook.h"
 #include "book/LocalizationUtils.h"
+#include "book/NcxDocument.h"
 #include "book/OPFDocument.h"
 #include "book/BookMetadata.h"
 #include "book/RegionDetectionThread.h"
 #include "platform/Logger.h"
 
 #include <QAction>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QProgressDialog>
@@ -167,6 +171,7 @@ private slots:
     void exportWritesTheChosenBookAndAddsTheSuffix();
     void anExportedBookOpensAgainWithItsPagesPairsAndPanels_data();
     void anExportedBookOpensAgainWithItsPagesPairsAndPanels();
+    void anOutlineEditedInTheDialogSurvivesTheBuild();
 
 private:
     // A book written in folder and opened through the controller; null on failure.
@@ -577,4 +582,73 @@ void TestBuildWorkflow::anExportedBookOpensAgainWithItsPagesPairsAndPanels()
 }
 
 QTEST_MAIN(TestBuildWorkflow)
+namespace {
+
+// The dialog's outline as text: "title" per entry, sub-entries in brackets.
+QString outlineShape(QTreeWidgetItem *parent)
+{
+    QStringList parts;
+    for (int i = 0; i < parent->childCount(); ++i) {
+        QTreeWidgetItem *item = parent->child(i);
+        QString part = item->text(0);
+        if (item->childCount() > 0)
+            part += "[" + outlineShape(item) + "]";
+        parts << part;
+    }
+    return parts.join(' ');
+}
+
+QString outlineInDialog(FixedLayoutBook *book)
+{
+    TOCDialog dialog(book);
+    return outlineShape(dialog.findChild<NCXTreeWidget *>("treeWidget")->invisibleRootItem());
+}
+
+} // namespace
+
+void TestBuildWorkflow::anOutlineEditedInTheDialogSurvivesTheBuild()
+{
+    FixedLayoutBook *book = openBook(0, QStringLiteral("Outline"),
+                                     {QStringLiteral("Cover"), QStringLiteral("Départ"), QStringLiteral("海"),
+                                      QStringLiteral("Fin")});
+    QVERIFY(book);
+    const QString opf = book->opfPath();
+    {
+        TOCDialog dialog(book);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto *tree = dialog.findChild<NCXTreeWidget *>("treeWidget");
+        QCOMPARE(outlineShape(tree->invisibleRootItem()), QStringLiteral("Cover Départ 海 Fin"));
+        // "海" under "Départ", "Fin" out, "Départ" renamed: as a user does it.
+        tree->setCurrentItem(tree->findItems("海", Qt::MatchExactly | Qt::MatchRecursive).value(0));
+        QTest::mouseClick(dialog.findChild<QPushButton *>("btnRight"), Qt::LeftButton);
+        tree->setCurrentItem(tree->findItems("Fin", Qt::MatchExactly | Qt::MatchRecursive).value(0));
+        QTest::mouseClick(dialog.findChild<QPushButton *>("btnDeletePage"), Qt::LeftButton);
+        tree->setCurrentItem(tree->findItems("Départ", Qt::MatchExactly | Qt::MatchRecursive).value(0));
+        tree->editItem();
+        auto *editor = tree->viewport()->findChild<QLineEdit *>();
+        QVERIFY(editor);
+        editor->selectAll();
+        QTest::keyClicks(editor, "Departure");
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_COMPARE(outlineShape(tree->invisibleRootItem()), QStringLiteral("Cover Departure[海]"));
+        QTest::mouseClick(dialog.findChild<QDialogButtonBox *>("buttonBox")->button(QDialogButtonBox::Ok),
+                          Qt::LeftButton);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    }
+    {
+        PxTest::ModalAnswerer answerer;
+        m_controller->previewAction();
+    }
+    QVERIFY2(m_console->lines.contains(kBuildSucceededMessage), qPrintable(m_console->text()));
+    QCOMPARE(ncxTitles(book->bookDirectory()), (QStringList{QStringLiteral("Cover"), QStringLiteral("Departure"),
+                                                            QStringLiteral("海")}));
+
+    QVERIFY(m_controller->closeBook(BookController::DiscardChanges));
+    m_controller->openBookAction(opf);
+    QVERIFY(m_controller->book());
+    QCOMPARE(outlineInDialog(m_controller->book()), QStringLiteral("Cover Departure[海]"));
+    QCOMPARE(m_controller->book()->page(1)->getPageName(), QStringLiteral("Departure"));
+}
+
 #include "tst_buildworkflow.moc"

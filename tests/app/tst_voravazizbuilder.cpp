@@ -2,6 +2,7 @@
 // the ways a real one can: what reaches the console, the outcome, the output and the copy.
 
 #include "helpers/BuildFixture.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/SettingsSandbox.h"
 
 #include "app/runners/VoravazizBuilder.h"
@@ -44,6 +45,7 @@ private slots:
     void aConverterThatCannotStartIsAFailedBuild();
     void cancelKillsTheConverterWithoutFinishing();
     void aFailedCopyKeepsTheOldTargetAndSaysWhere();
+    void aCopyCutShortByAFullDiskKeepsTheOldTarget();
 
 private:
     // Runs one build and waits for its end; false when buildFinished() never came.
@@ -276,6 +278,30 @@ void TestVoravazizBuilder::aFailedCopyKeepsTheOldTargetAndSaysWhere()
     QVERIFY(console.lines.contains(QStringLiteral("Couldn't save file at the specified location. Saved to ") + output));
     QVERIFY(QFileInfo(output).isFile());
     QCOMPARE(bytesOf(blocker), QByteArray("a file, not a folder"));
+    QFile::remove(output);
+}
+
+void TestVoravazizBuilder::aCopyCutShortByAFullDiskKeepsTheOldTarget()
+{
+    // The converter lifts the limit for itself: only the runner's own copy meets the full disk.
+    writeFakeConverter(m_fakeBin, "ulimit -S -f unlimited\n"
+                                  "head -c 6000 /dev/zero | tr '\\0' b > \"$(dirname \"$7\")/$6\"\nexit 0\n");
+    useStandIns(m_fakeBin);
+    const QString target = m_dir.filePath(QStringLiteral("full/Book.zeno"));
+    QDir().mkpath(QFileInfo(target).absolutePath());
+    writeBytes(target, "an older export");
+    const QString output = QDir(QFileInfo(m_opf).absolutePath()).filePath(QStringLiteral("Full.zeno"));
+    const int code = FileSizeLimit::run(1024, [this, target, output] {
+        VoravazizBuilder builder;
+        ConsoleRecorder console;
+        const bool finished = build(builder, console, m_opf, QStringLiteral("Full.zeno"), target);
+        const QString report = QStringLiteral("Couldn't save file at the specified location. Saved to ") + output;
+        return !(finished && builder.succeeded() && console.lines.contains(report));
+    });
+    QCOMPARE(code, 1);
+    QCOMPARE(bytesOf(output).size(), 6000);
+    QCOMPARE(bytesOf(target), QByteArray("an older export"));
+    QCOMPARE(QDir(QFileInfo(target).absolutePath()).entryList(QDir::Files | QDir::Hidden), QStringList{"Book.zeno"});
     QFile::remove(output);
 }
 

@@ -46,6 +46,14 @@ QStringList spineHrefs(const QString &opfPath)
     return result;
 }
 
+QStringList navLabels(const QList<QDomNode> &points)
+{
+    QStringList labels;
+    for (const QDomNode &point : points)
+        labels.append(NcxDocument::getNavLabel(point));
+    return labels;
+}
+
 int navPointCount(const QString &ncxPath)
 {
     return parse(ncxPath).elementsByTagName(QStringLiteral("navPoint")).count();
@@ -330,7 +338,8 @@ private slots:
             return;
         // Nothing is saved; the next save writes the new order.
         QCOMPARE(spineHrefs(opfPath).first(), QStringLiteral("html/P1.html"));
-        QCOMPARE(book.ncxDocument()->getNavPoints().size(), 0);
+        // The author's outline is theirs: its entry stays where they put it.
+        QCOMPARE(navLabels(book.ncxDocument()->getNavPoints()), QStringList{QStringLiteral("One")});
         QVERIFY(book.save());
         QStringList hrefs;
         for (Page *page : expected)
@@ -374,8 +383,9 @@ private slots:
         QCOMPARE(QFileInfo::exists(dir.filePath(QStringLiteral("html/P2.html"))), !deleteFile);
         QCOMPARE(spineHrefs(opfPath), (QStringList{QStringLiteral("html/P1.html"), QStringLiteral("html/P3.html")}));
         QVERIFY(!QString::fromUtf8(readFile(opfPath)).contains(QStringLiteral("P2.html")));
-        // The NCX on disk is empty until the table of contents is rebuilt.
-        QCOMPARE(navPointCount(dir.filePath(QStringLiteral("toc.ncx"))), 0);
+        // Only the deleted page's entry leaves the outline on disk.
+        QCOMPARE(navPointCount(dir.filePath(QStringLiteral("toc.ncx"))), 1);
+        QCOMPARE(navLabels(book.ncxDocument()->getNavPoints()), QStringList{QStringLiteral("One")});
         QVERIFY(book.isModified());
     }
 
@@ -392,7 +402,7 @@ private slots:
         book.deletePage(loose, true);
         QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("html/Loose.html"))));
         QCOMPARE(book.pageCount(), 2);
-        QCOMPARE(navPointCount(dir.filePath(QStringLiteral("toc.ncx"))), 0);
+        QCOMPARE(navPointCount(dir.filePath(QStringLiteral("toc.ncx"))), 1);
         QVERIFY(book.isModified());
 
         // A file outside the book is never removed.

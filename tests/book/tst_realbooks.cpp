@@ -9,6 +9,7 @@
 #include "book/FixedLayoutBook.h"
 #include "book/OPFDocument.h"
 #include "book/Page.h"
+#include "tests/support/PackageFixture.h"
 #include "tests/support/TestFiles.h"
 
 #include <QDir>
@@ -271,6 +272,74 @@ private slots:
         }
         QCOMPARE(quiet.count(), 0);
         QCOMPARE(again.book->page(1)->pageFlags(), int(PageSpreadRight));
+    }
+
+    void aSpineImageGivenItsOwnPageKeepsItsTitle_data()
+    {
+        QTest::addColumn<bool>("withNcx");
+        QTest::newRow("contents made from the spine") << false;
+        QTest::newRow("contents of another tool") << true;
+    }
+
+    void aSpineImageGivenItsOwnPageKeepsItsTitle()
+    {
+        QFETCH(bool, withNcx);
+        QTemporaryDir dir;
+        const QString folder = dir.filePath("OPS");
+        QList<Item> items;
+        QString navPoints;
+        QStringList titles;
+        for (int i = 1; i <= 3; ++i) {
+            const QString href = QStringLiteral("Images/p%1.svg").arg(i, 3, 10, QLatin1Char('0'));
+            const QString id = QStringLiteral("page%1").arg(i, 3, 10, QLatin1Char('0'));
+            writeBytes(QDir(folder).filePath(href), svgBytes());
+            items.append({id, href, "image/svg+xml", QString()});
+            titles << (withNcx ? QStringLiteral("Crane %1").arg(i) : id);
+            navPoints += QStringLiteral("<navPoint id=\"n%1\" playOrder=\"%1\"><navLabel><text>Crane %1</text>"
+                                        "</navLabel><content src=\"%2\"/></navPoint>")
+                             .arg(i)
+                             .arg(href);
+        }
+        QString opf = bytesOf(writeOpf(folder, items, {"page001", "page002", "page003"}));
+        opf.replace("</package>", "<guide><reference type=\"cover\" title=\"Cover\" href=\"Images/p001.svg\"/>"
+                                  "<reference type=\"text\" title=\"Start\" href=\"Images/p002.svg#top\"/></guide></package>");
+        if (withNcx) {
+            opf.replace("<manifest>\n", "<manifest>\n<item id=\"ncx\" href=\"toc.ncx\" media-type=\"application/x-dtbncx+xml\"/>\n");
+            opf.replace("<spine ", "<spine toc=\"ncx\" ");
+            writeBytes(QDir(folder).filePath("toc.ncx"),
+                       ("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ncx xmlns=\"http://www.daisy.org/z3986/2005/ncx/\" "
+                        "version=\"2005-1\"><head/><docTitle><text>Real</text></docTitle><navMap>" + navPoints
+                        + "</navMap></ncx>\n").toUtf8());
+        }
+        const QString opfPath = QDir(folder).filePath("content.opf");
+        writeBytes(opfPath, opf.toUtf8());
+
+        Opened opened = open(opfPath);
+        QVERIFY(opened.book);
+        QCOMPARE(opened.book->pageCount(), 3);
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(opened.book->page(i)->getPageName(), titles[i]);
+        // The save on closing: the contents are not rebuilt.
+        opened.book->generateOPF();
+        opened.book.reset();
+
+        QStringList srcs;
+        const QDomDocument ncx = PackageFixture::parse(QDir(folder).filePath("toc.ncx"));
+        const QDomNodeList contents = ncx.elementsByTagName("content");
+        for (int i = 0; i < contents.count(); ++i)
+            srcs << contents.item(i).toElement().attribute("src");
+        QCOMPARE(srcs, QStringList({"Images/p001.xhtml", "Images/p002.xhtml", "Images/p003.xhtml"}));
+        QStringList guide;
+        const QDomNodeList references = PackageFixture::parse(opfPath).elementsByTagName("reference");
+        for (int i = 0; i < references.count(); ++i)
+            guide << references.item(i).toElement().attribute("href");
+        QCOMPARE(guide, QStringList({"Images/p001.xhtml", "Images/p002.xhtml#top"}));
+
+        Opened again = open(opfPath);
+        QVERIFY(again.book);
+        QCOMPARE(again.book->pageCount(), 3);
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(again.book->page(i)->getPageName(), titles[i]);
     }
 
     void spineItemsThatAreNoPagesAreNeverWritten()

@@ -1,4 +1,5 @@
 #include "tests/support/CaptureAppender.h"
+#include "tests/support/FileSizeLimit.h"
 
 #include "import/core/EPub.h"
 #include "import/core/EPubImporter.h"
@@ -180,6 +181,33 @@ private slots:
         QVERIFY(!zip.open());
         QCOMPARE(zip.extractFile("page.txt", dest), 0);
         QCOMPARE(readAll(dest + "/page.txt"), QByteArray("short"));
+        zip.close();
+    }
+
+    void aFileCutShortByAFullDiskKeepsTheOldOne()
+    {
+        const QString path = zipPath("large.zip");
+        QByteArray page;
+        for (int i = 0; page.size() < 6000; ++i)
+            page += "<p>line " + QByteArray::number(i) + "</p>\n";
+        QVERIFY(writeZipFixture(path, {{"html/page.xhtml", page}}));
+        const QString dest = m_tmp.filePath("cut");
+        QDir().mkpath(dest + "/html");
+        QFile old(dest + "/html/page.xhtml");
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("<p>the old page</p>");
+        old.close();
+
+        UnzipWrapper zip(path);
+        QVERIFY(!zip.open());
+        const int code = FileSizeLimit::run(1024, [&zip, dest] {
+            QSignalSpy spy(&zip, &UnzipWrapper::emitConsoleMessage);
+            const bool failed = zip.extractFile("html/page.xhtml", dest) == 1;
+            return !(failed && messages(spy).contains("Unable to write File: html/page.xhtml"));
+        });
+        QCOMPARE(code, 1);
+        QCOMPARE(readAll(dest + "/html/page.xhtml"), QByteArray("<p>the old page</p>"));
+        QCOMPARE(QDir(dest + "/html").entryList(QDir::Files | QDir::Hidden), QStringList{"page.xhtml"});
         zip.close();
     }
 

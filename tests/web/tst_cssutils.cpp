@@ -1,4 +1,5 @@
 #include "tests/support/CaptureAppender.h"
+#include "tests/support/FileSizeLimit.h"
 
 #include "platform/Logger.h"
 #include "web/core/CSSUtils.h"
@@ -212,6 +213,28 @@ private slots:
                                   QStringLiteral("Could not create CSS file %1").arg(path)));
         QVERIFY(capture->contains(QStringLiteral("CSSUtils"), Vellor::Log::Level::Error,
                                   QStringLiteral("Could not write CSS file %1, it keeps its old text").arg(path)));
+    }
+
+    void aRewriteCutShortByAFullDiskKeepsTheOldSheet_data()
+    {
+        QTest::addColumn<bool>("remove");
+        QTest::newRow("removeFontFace") << true;
+        QTest::newRow("replaceFont") << false;
+    }
+
+    void aRewriteCutShortByAFullDiskKeepsTheOldSheet()
+    {
+        QFETCH(bool, remove);
+        QByteArray css("@font-face { font-family: 'Alt'; src: url(../fonts/Alt.ttf); }\n");
+        for (int i = 0; css.size() < 3000; ++i)
+            css += "#panel" + QByteArray::number(i) + " { font-family: Alt, serif; top: 10%; }\n";
+        const QString path = sheet(css, QStringLiteral("cut-%1.css").arg(QTest::currentDataTag()));
+        const int code = FileSizeLimit::run(1024, [path, remove] {
+            return remove ? CSSUtils::removeFontFace(path, QStringLiteral("Alt"))
+                          : CSSUtils::replaceFont(path, QStringLiteral("Alt"), QStringLiteral("Georgia"));
+        });
+        QCOMPARE(code, 1);
+        QCOMPARE(readBytes(path), css);
     }
 
     void missingFilesAreLeftAlone()

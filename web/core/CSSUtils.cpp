@@ -1,11 +1,11 @@
 #include "CSSUtils.h"
 
+#include "platform/FileWrite.h"
 #include "platform/Logger.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QTextCodec>
 
 #include <algorithm>
@@ -48,18 +48,16 @@ bool readCss(const QString &path, CssText *css)
 // The old file stays whole until the new text is completely on disk.
 bool writeCss(const QString &path, const CssText &css)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
     QByteArray data;
     if (css.hadByteOrderMark)
         data.append("\xEF\xBB\xBF");
     data.append((css.text + QLatin1Char('\n')).toUtf8());
-    if (file.write(data) != data.size()) {
-        file.cancelWriting();
+    QString error;
+    if (!Vellor::Files::writeWhole(path, data, &error)) {
+        logger()->error(QStringLiteral("Could not write CSS file %1: %2").arg(path, error));
         return false;
     }
-    return file.commit();
+    return true;
 }
 
 struct Block
@@ -219,25 +217,28 @@ QString CSSUtils::removeFontFaceText(const QString &css, const QString &family)
     return text;
 }
 
-void CSSUtils::removeFontFace(const QString &cssFilePath, const QString &family)
+bool CSSUtils::removeFontFace(const QString &cssFilePath, const QString &family)
 {
     if (!QFileInfo(cssFilePath).isFile()) {
         logger()->debug(QStringLiteral("CSS file %1 doesnot exist").arg(cssFilePath));
-        return;
+        return true;
     }
     const QString trimmed = family.trimmed();
     logger()->debug(QStringLiteral("Trying to delete font face %1").arg(trimmed));
     // An empty name would stand for no family at all.
     if (normalizedFamily(trimmed).isEmpty()) {
         logger()->error(QStringLiteral("Refusing to delete font faces of an empty family"));
-        return;
+        return true;
     }
     CssText css;
     if (!readCss(cssFilePath, &css))
-        return;
+        return false;
     css.text = removeFontFaceText(css.text, trimmed);
-    if (!writeCss(cssFilePath, css))
+    if (!writeCss(cssFilePath, css)) {
         logger()->error(QStringLiteral("Could not create CSS file %1").arg(cssFilePath));
+        return false;
+    }
+    return true;
 }
 
 QString CSSUtils::replaceFontText(const QString &css, const QString &oldFamily, const QString &newFamily)
@@ -305,22 +306,25 @@ QString CSSUtils::replaceFontText(const QString &css, const QString &oldFamily, 
     return text;
 }
 
-void CSSUtils::replaceFont(const QString &cssFilePath, const QString &oldFamily, const QString &newFamily)
+bool CSSUtils::replaceFont(const QString &cssFilePath, const QString &oldFamily, const QString &newFamily)
 {
     if (!QFileInfo(cssFilePath).isFile()) {
         logger()->debug(QStringLiteral("CSS file %1 doesnot exist").arg(cssFilePath));
-        return;
+        return true;
     }
     CssText css;
     if (!readCss(cssFilePath, &css))
-        return;
+        return false;
     const QString trimmed = oldFamily.trimmed();
     logger()->info(QStringLiteral("Replacing %1 with %2").arg(trimmed, newFamily));
     if (normalizedFamily(trimmed).isEmpty()) {
         logger()->error(QStringLiteral("Refusing to replace an empty family"));
-        return;
+        return true;
     }
     css.text = replaceFontText(css.text, trimmed, newFamily);
-    if (!writeCss(cssFilePath, css))
+    if (!writeCss(cssFilePath, css)) {
         logger()->error(QStringLiteral("Could not write CSS file %1, it keeps its old text").arg(cssFilePath));
+        return false;
+    }
+    return true;
 }

@@ -15,12 +15,13 @@ public:
     static QStringList listFontFaces(const QString &cssFilePath, const QString &filter);
 
     // Removes every @font-face block whose family is family (quotes and blanks around it
-    // do not count). The file is rewritten even when nothing was removed.
-    static void removeFontFace(const QString &cssFilePath, const QString &family);
+    // do not count). The file is rewritten even when nothing was removed. False (and logged)
+    // when the sheet could not be read or rewritten; it then keeps its old text.
+    static bool removeFontFace(const QString &cssFilePath, const QString &family);
 
     // Puts newFamily in place of oldFamily wherever oldFamily is a whole item of a
-    // font-family list or the family part of a font shorthand.
-    static void replaceFont(const QString &cssFilePath, const QString &oldFamily, const QString &newFamily);
+    // font-family list or the family part of a font shorthand. False as removeFontFace.
+    static bool replaceFont(const QString &cssFilePath, const QString &oldFamily, const QString &newFamily);
 
     // For the operations above and their tests: the same work on text.
     static QString familyOfBlock(const QString &block);

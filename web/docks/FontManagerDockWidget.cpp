@@ -248,9 +248,9 @@ void FontManagerDockWidget::applyChanges()
                 if (!item.isNull())
                     manifest.removeChild(item);
             }
-            CSSUtils::removeFontFace(css, family);
             logger()->info(QStringLiteral("Replacing with default font %1").arg(combo->currentText()));
-            CSSUtils::replaceFont(css, family, combo->currentText());
+            if (!CSSUtils::removeFontFace(css, family) || !CSSUtils::replaceFont(css, family, combo->currentText()))
+                emit consoleMessage(tr("ERROR: The style sheet %1 could not be rewritten; it keeps its old text").arg(css));
         }
     }
     if (opf && !opf->save())

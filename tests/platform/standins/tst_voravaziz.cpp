@@ -59,7 +59,7 @@ private slots:
     void refusedCommandLinesBuildNothing();
     void brokenPackagesFailWithoutOutput_data();
     void brokenPackagesFailWithoutOutput();
-    void aFailedBuildLeavesTheEarlierBookAlone();
+    void aFailedBuildLeavesNoBookAtTheOutputPath();
     void pagesTheEditorWritesAsHtmlAreChecked_data();
     void pagesTheEditorWritesAsHtmlAreChecked();
 };
@@ -290,17 +290,19 @@ void TestVoravaziz::brokenPackagesFailWithoutOutput()
     QCOMPARE(builtBooks(dir.path()), QStringList());
 }
 
-void TestVoravaziz::aFailedBuildLeavesTheEarlierBookAlone()
+void TestVoravaziz::aFailedBuildLeavesNoBookAtTheOutputPath()
 {
     QTemporaryDir dir;
     const QString opf = writePackage(dir.path());
     const QStringList args{QStringLiteral("-locale"), kLocale, QStringLiteral("-o"), QStringLiteral("B.zeno"), opf};
     QCOMPARE(convert(args).exitCode, 0);
-    const QByteArray built = bytesOf(dir.filePath(QStringLiteral("B.zeno")));
-    QFile::remove(dir.filePath(QStringLiteral("images/scan-2.png")));
-    QCOMPARE(convert(args).exitCode, 2);
-    QCOMPARE(bytesOf(dir.filePath(QStringLiteral("B.zeno"))), built);
-    QCOMPARE(builtBooks(dir.path()), QStringList{QStringLiteral("B.zeno")});
+    QVERIFY(QFileInfo(dir.filePath(QStringLiteral("B.zeno"))).size() > 0);
+    // A spine page file goes missing: the book of the earlier build must not pass for this one.
+    QVERIFY(QFile::remove(dir.filePath(QStringLiteral("html/page-2.xhtml"))));
+    const Run failed = convert(args);
+    QCOMPARE(failed.exitCode, 2);
+    QVERIFY2(failed.output.contains(QStringLiteral("html/page-2.xhtml")), qPrintable(failed.output));
+    QCOMPARE(builtBooks(dir.path()), QStringList());
 }
 
 void TestVoravaziz::pagesTheEditorWritesAsHtmlAreChecked_data()

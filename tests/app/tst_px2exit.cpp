@@ -1,0 +1,165 @@
+// The real PX2 program ended by each way a program ends: its window closed through File >
+// Exit, and the termination signals. On each, the window is destroyed, the update check still
+// waiting for its answer is stopped and waited for, and the process ends normally.
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+const QString kProgram = QStringLiteral(PX_BINARY_DIR "/bin/PX2");
+const QString kReady = QStringLiteral("Completed setting up UI");
+const QString kChecking = QStringLiteral("Checking for updates...");
+const QString kTerminated = QStringLiteral("Application terminated");
+constexpr int kStartTimeoutMs = 30000;
+constexpr int kEndTimeoutMs = 30000;
+constexpr int kFileExit = 0;
+
+int visibleWindows()
+{
+    QProcess search;
+    search.start(QStringLiteral("xdotool"),
+                 {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), QString()});
+    search.waitForFinished();
+    return search.readAllStandardOutput().count('\n');
+}
+
+} // namespace
+
+class TestPx2Exit : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void everyWayOfEndingStopsTheWorkersAndEndsCleanly_data();
+    void everyWayOfEndingStopsTheWorkersAndEndsCleanly();
+
+private:
+    QString home() const { return m_dir->filePath(QStringLiteral("home")); }
+    QString log() const;
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<QProcess> m_process;
+    // Takes the update request and never answers it, so the check is still waiting at exit.
+    QTcpServer m_silentServer;
+    QList<QTcpSocket *> m_held;
+};
+
+void TestPx2Exit::init()
+{
+    QVERIFY2(QFileInfo::exists(kProgram), qPrintable(kProgram));
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(QDir().mkpath(home()));
+    QVERIFY(m_silentServer.listen(QHostAddress::LocalHost));
+    connect(&m_silentServer, &QTcpServer::newConnection, this, [this] {
+        while (QTcpSocket *socket = m_silentServer.nextPendingConnection())
+            m_held.append(socket);
+    });
+}
+
+void TestPx2Exit::cleanup()
+{
+    if (m_process && m_process->state() != QProcess::NotRunning) {
+        m_process->kill();
+        m_process->waitForFinished();
+    }
+    m_process.reset();
+    qDeleteAll(m_held);
+    m_held.clear();
+    m_silentServer.close();
+}
+
+QString TestPx2Exit::log() const
+{
+    QFile file(QDir(home()).filePath(QStringLiteral(".vellor/PX2.log")));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+void TestPx2Exit::everyWayOfEndingStopsTheWorkersAndEndsCleanly_data()
+{
+    QTest::addColumn<int>("signalNumber");
+    QTest::newRow("File > Exit") << kFileExit;
+    QTest::newRow("SIGTERM") << int(SIGTERM);
+    QTest::newRow("SIGINT") << int(SIGINT);
+    QTest::newRow("SIGHUP") << int(SIGHUP);
+}
+
+void TestPx2Exit::everyWayOfEndingStopsTheWorkersAndEndsCleanly()
+{
+    QFETCH(int, signalNumber);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", home());
+    env.insert("XDG_CONFIG_HOME", m_dir->filePath("config"));
+    env.insert("XDG_DATA_HOME", m_dir->filePath("data"));
+    env.insert("XDG_CACHE_HOME", m_dir->filePath("cache"));
+    env.insert("TMPDIR", m_dir->path());
+    env.insert("QT_QPA_PLATFORM", "xcb");
+    env.insert("PX2_UPDATE_URL", QStringLiteral("http://127.0.0.1:%1/update.xml").arg(m_silentServer.serverPort()));
+    m_process = std::make_unique<QProcess>();
+    m_process->setProcessEnvironment(env);
+    m_process->setProcessChannelMode(QProcess::ForwardedChannels);
+    m_process->start(kProgram, QStringList());
+    QVERIFY(m_process->waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(log().contains(kChecking) || m_process->state() != QProcess::Running, kStartTimeoutMs);
+    QCOMPARE(m_process->state(), QProcess::Running);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_held.isEmpty(), kStartTimeoutMs);
+
+    if (signalNumber == kFileExit) {
+        // As a user does it: the window gets the focus, then Alt+F opens the File menu and x
+        // chooses Exit.
+        QCOMPARE(QProcess::execute(QStringLiteral("xdotool"),
+                                   {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
+                                    QStringLiteral("--name"), QStringLiteral("Panelora"), QStringLiteral("windowfocus"),
+                                    QStringLiteral("--sync")}),
+                 0);
+        const int shown = visibleWindows();
+        QCOMPARE(QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("alt+f")}), 0);
+        // The menu is a window of its own: x goes to it once it is there.
+        QTRY_VERIFY_WITH_TIMEOUT(visibleWindows() > shown, kStartTimeoutMs);
+        QCOMPARE(QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("x")}), 0);
+    } else {
+        ::kill(pid_t(m_process->processId()), signalNumber);
+    }
+    QVERIFY(m_process->waitForFinished(kEndTimeoutMs));
+    QCOMPARE(m_process->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(m_process->exitCode(), 0);
+
+    const QString text = log();
+    QVERIFY2(text.indexOf(kTerminated) > text.indexOf(kReady), qPrintable(text.right(800)));
+    if (signalNumber != kFileExit)
+        QVERIFY(text.contains(QStringLiteral("Ending on signal %1").arg(signalNumber)));
+    else
+        QVERIFY(text.contains(QStringLiteral("Shutting down")));
+    QVERIFY(QDir(QDir(home()).filePath(".vellor")).entryList({"PX2-crash-*.txt"}, QDir::Files).isEmpty());
+}
+
+int main(int argc, char **argv)
+{
+    // The window is closed through its menu, as a user closes it: that needs a display.
+    if (!qEnvironmentVariableIsSet("PX_TEST_UNDER_X")) {
+        setenv("PX_TEST_UNDER_X", "1", 1);
+        std::vector<char *> args{const_cast<char *>("xvfb-run"), const_cast<char *>("-a"), argv[0]};
+        for (int i = 1; i < argc; ++i)
+            args.push_back(argv[i]);
+        args.push_back(nullptr);
+        execvp("xvfb-run", args.data());
+        std::perror("xvfb-run");
+        return 1;
+    }
+    QCoreApplication app(argc, argv);
+    TestPx2Exit test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_px2exit.moc"
