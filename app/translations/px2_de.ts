@@ -637,6 +637,10 @@
         <source>ERROR: The package document could not be saved</source>
         <translation>FEHLER: Das Paketdokument konnte nicht gespeichert werden</translation>
     </message>
+    <message>
+        <source>ERROR: The style sheet %1 could not be rewritten; it keeps its old text</source>
+        <translation>FEHLER: Das Stylesheet %1 konnte nicht neu geschrieben werden; es behält seinen alten Text</translation>
+    </message>
 </context>
 <context>
     <name>FontSizeController</name>
@@ -2027,6 +2031,10 @@
     <message>
         <source>ERROR: The font %1 could not be embedded</source>
         <translation>FEHLER: Die Schrift %1 konnte nicht eingebettet werden</translation>
+    </message>
+    <message>
+        <source>Removed from the table of contents, their pages are no longer in the book: %1</source>
+        <translation>Aus dem Inhaltsverzeichnis entfernt, ihre Seiten sind nicht mehr im Buch: %1</translation>
     </message>
 </context>
 <context>

@@ -637,6 +637,10 @@
         <source>ERROR: The package document could not be saved</source>
         <translation>ERROR: no se ha podido guardar el documento del paquete</translation>
     </message>
+    <message>
+        <source>ERROR: The style sheet %1 could not be rewritten; it keeps its old text</source>
+        <translation>ERROR: no se ha podido reescribir la hoja de estilo %1; conserva su texto anterior</translation>
+    </message>
 </context>
 <context>
     <name>FontSizeController</name>
@@ -2027,6 +2031,10 @@
     <message>
         <source>ERROR: The font %1 could not be embedded</source>
         <translation>ERROR: no se ha podido incrustar la fuente %1</translation>
+    </message>
+    <message>
+        <source>Removed from the table of contents, their pages are no longer in the book: %1</source>
+        <translation>Quitados de la tabla de contenido, sus páginas ya no están en el libro: %1</translation>
     </message>
 </context>
 <context>

@@ -40,7 +40,7 @@
     </message>
     <message>
         <source>The book could not be saved. Your changes are kept in the editor; check that the book folder %1 can be written and save again.</source>
-        <translation>Le livre n'a pas pu être enregistré. Vos modifications restent dans l'éditeur ; vérifiez que le dossier du livre %1 est accessible en écriture et enregistrez à nouveau.</translation>
+        <translation>Le livre n&apos;a pas pu être enregistré. Vos modifications restent dans l&apos;éditeur ; vérifiez que le dossier du livre %1 est accessible en écriture et enregistrez à nouveau.</translation>
     </message>
     <message>
         <source>Export As TZ7</source>
@@ -64,7 +64,7 @@
     </message>
     <message>
         <source>The book could not be saved, so it was not built.</source>
-        <translation>Le livre n'a pas pu être enregistré, il n'a donc pas été généré.</translation>
+        <translation>Le livre n&apos;a pas pu être enregistré, il n&apos;a donc pas été généré.</translation>
     </message>
     <message>
         <source>Please Wait.. Generating Book..</source>
@@ -72,7 +72,7 @@
     </message>
     <message>
         <source>Cover image could not be scaled or copied!</source>
-        <translation>L'image de couverture n'a pas pu être redimensionnée ou copiée !</translation>
+        <translation>L&apos;image de couverture n&apos;a pas pu être redimensionnée ou copiée !</translation>
     </message>
     <message>
         <source>Open Book</source>
@@ -96,7 +96,7 @@
     </message>
     <message>
         <source>Could not open Book %1.</source>
-        <translation>Impossible d'ouvrir le livre %1.</translation>
+        <translation>Impossible d&apos;ouvrir le livre %1.</translation>
     </message>
     <message>
         <source>OPF Files (*.opf *.epub *.zeno)</source>
@@ -267,15 +267,15 @@
     </message>
     <message>
         <source>Cover image could not be copied!</source>
-        <translation>L'image de couverture n'a pas pu être copiée !</translation>
+        <translation>L&apos;image de couverture n&apos;a pas pu être copiée !</translation>
     </message>
     <message>
         <source>Table of contents page could not be copied!</source>
-        <translation>La page de table des matières n'a pas pu être copiée !</translation>
+        <translation>La page de table des matières n&apos;a pas pu être copiée !</translation>
     </message>
     <message>
         <source>Table of Contents is not created by %1. This will override any changes you make. Do you want to continue ?</source>
-        <translation>La table des matières n'a pas été créée par %1. Toutes vos modifications seront écrasées. Voulez-vous continuer ?</translation>
+        <translation>La table des matières n&apos;a pas été créée par %1. Toutes vos modifications seront écrasées. Voulez-vous continuer ?</translation>
     </message>
 </context>
 <context>
@@ -381,7 +381,7 @@
     </message>
     <message>
         <source>Undo</source>
-        <translation>Annuler l'action</translation>
+        <translation>Annuler l&apos;action</translation>
     </message>
     <message>
         <source>SortPane</source>
@@ -424,7 +424,7 @@
     </message>
     <message>
         <source>Set Magnification Factor</source>
-        <translation>Définir le facteur d'agrandissement</translation>
+        <translation>Définir le facteur d&apos;agrandissement</translation>
     </message>
     <message>
         <source>Show Panel</source>
@@ -441,11 +441,11 @@
     </message>
     <message>
         <source>Comic Toolbar</source>
-        <translation>Barre d'outils BD</translation>
+        <translation>Barre d&apos;outils BD</translation>
     </message>
     <message>
         <source>This page was not created using %1, so doing Panel Detection will lose all information except the image.</source>
-        <translation>Cette page n'a pas été créée avec %1 : la détection des cases fera perdre toutes les informations sauf l'image.</translation>
+        <translation>Cette page n&apos;a pas été créée avec %1 : la détection des cases fera perdre toutes les informations sauf l&apos;image.</translation>
     </message>
     <message>
         <source>Do you want to continue?</source>
@@ -528,7 +528,7 @@
     <name>EPub</name>
     <message>
         <source>Unable to open container.xml</source>
-        <translation>Impossible d'ouvrir container.xml</translation>
+        <translation>Impossible d&apos;ouvrir container.xml</translation>
     </message>
     <message>
         <source>OPF file NOT found in %1</source>
@@ -539,7 +539,7 @@
     <name>EPubImporter</name>
     <message>
         <source>Unable to open epub file.%1</source>
-        <translation>Impossible d'ouvrir le fichier EPUB.%1</translation>
+        <translation>Impossible d&apos;ouvrir le fichier EPUB.%1</translation>
     </message>
     <message>
         <source>Files successfuly extracted to %1</source>
@@ -576,7 +576,7 @@
     </message>
     <message>
         <source>Error: Not a Fixed Layout Book</source>
-        <translation>Erreur : ce n'est pas un livre à mise en page fixe</translation>
+        <translation>Erreur : ce n&apos;est pas un livre à mise en page fixe</translation>
     </message>
 </context>
 <context>
@@ -619,7 +619,7 @@
     </message>
     <message>
         <source>Trying to add invalid font file %1</source>
-        <translation>Tentative d'ajout d'un fichier de police non valide %1</translation>
+        <translation>Tentative d&apos;ajout d&apos;un fichier de police non valide %1</translation>
     </message>
     <message>
         <source>Refreshing list of fonts ...</source>
@@ -631,11 +631,15 @@
     </message>
     <message>
         <source>The page %1 did not finish loading; fonts it uses may be missing from the font list</source>
-        <translation>La page %1 n'a pas fini de se charger ; des polices qu'elle utilise peuvent manquer dans la liste</translation>
+        <translation>La page %1 n&apos;a pas fini de se charger ; des polices qu&apos;elle utilise peuvent manquer dans la liste</translation>
     </message>
     <message>
         <source>ERROR: The package document could not be saved</source>
-        <translation>ERREUR : le document de paquet n'a pas pu être enregistré</translation>
+        <translation>ERREUR : le document de paquet n&apos;a pas pu être enregistré</translation>
+    </message>
+    <message>
+        <source>ERROR: The style sheet %1 could not be rewritten; it keeps its old text</source>
+        <translation>ERREUR : la feuille de style %1 n'a pas pu être réécrite ; elle garde son ancien texte</translation>
     </message>
 </context>
 <context>
@@ -661,7 +665,7 @@
     </message>
     <message>
         <source>Replace Image</source>
-        <translation>Remplacer l'image</translation>
+        <translation>Remplacer l&apos;image</translation>
     </message>
 </context>
 <context>
@@ -672,27 +676,27 @@
     </message>
     <message>
         <source>Choose Image to Replace</source>
-        <translation>Choisir l'image à remplacer</translation>
+        <translation>Choisir l&apos;image à remplacer</translation>
     </message>
     <message>
         <source>This image has different aspect ratio than that of the original image. It may cause problems. Do you still want to continue ?</source>
-        <translation>Cette image n'a pas les mêmes proportions que l'image d'origine. Cela peut poser problème. Voulez-vous quand même continuer ?</translation>
+        <translation>Cette image n&apos;a pas les mêmes proportions que l&apos;image d&apos;origine. Cela peut poser problème. Voulez-vous quand même continuer ?</translation>
     </message>
     <message>
         <source>Can not backup the current image file. Image replace failed.</source>
-        <translation>Impossible de sauvegarder le fichier image actuel. Le remplacement de l'image a échoué.</translation>
+        <translation>Impossible de sauvegarder le fichier image actuel. Le remplacement de l&apos;image a échoué.</translation>
     </message>
     <message>
         <source>Can not remove the current image file. Image replace failed.</source>
-        <translation>Impossible de supprimer le fichier image actuel. Le remplacement de l'image a échoué.</translation>
+        <translation>Impossible de supprimer le fichier image actuel. Le remplacement de l&apos;image a échoué.</translation>
     </message>
     <message>
         <source>Can not copy selected file to new location. Image replace failed.</source>
-        <translation>Impossible de copier le fichier choisi au nouvel emplacement. Le remplacement de l'image a échoué.</translation>
+        <translation>Impossible de copier le fichier choisi au nouvel emplacement. Le remplacement de l&apos;image a échoué.</translation>
     </message>
     <message>
         <source>Image Manager</source>
-        <translation>Gestionnaire d'images</translation>
+        <translation>Gestionnaire d&apos;images</translation>
     </message>
     <message>
         <source>Select an image and click on replace button to replace</source>
@@ -700,7 +704,7 @@
     </message>
     <message>
         <source>Replace Image</source>
-        <translation>Remplacer l'image</translation>
+        <translation>Remplacer l&apos;image</translation>
     </message>
 </context>
 <context>
@@ -762,18 +766,18 @@
     </message>
     <message>
         <source>Kid&apos;s Book Toolbar</source>
-        <translation>Barre d'outils livre pour enfants</translation>
+        <translation>Barre d&apos;outils livre pour enfants</translation>
     </message>
 </context>
 <context>
     <name>MagFactorDialog</name>
     <message>
         <source>Set Magnification</source>
-        <translation>Définir l'agrandissement</translation>
+        <translation>Définir l&apos;agrandissement</translation>
     </message>
     <message>
         <source>Pane Magnification Level</source>
-        <translation>Niveau d'agrandissement de la case</translation>
+        <translation>Niveau d&apos;agrandissement de la case</translation>
     </message>
     <message>
         <source>%</source>
@@ -892,15 +896,15 @@
     </message>
     <message>
         <source>Device Mode</source>
-        <translation>Mode de l'appareil</translation>
+        <translation>Mode de l&apos;appareil</translation>
     </message>
     <message>
         <source>File Toolbar</source>
-        <translation>Barre d'outils Fichier</translation>
+        <translation>Barre d&apos;outils Fichier</translation>
     </message>
     <message>
         <source>View Toolbar</source>
-        <translation>Barre d'outils Affichage</translation>
+        <translation>Barre d&apos;outils Affichage</translation>
     </message>
     <message>
         <source>New Book...</source>
@@ -978,7 +982,7 @@
     </message>
     <message>
         <source>Show/Hide Preview</source>
-        <translation>Afficher/masquer l'aperçu</translation>
+        <translation>Afficher/masquer l&apos;aperçu</translation>
     </message>
     <message>
         <source>viewPortrait</source>
@@ -1077,7 +1081,7 @@
     </message>
     <message>
         <source>This feature is yet to be implemented</source>
-        <translation>Cette fonction n'est pas encore disponible</translation>
+        <translation>Cette fonction n&apos;est pas encore disponible</translation>
     </message>
     <message>
         <source>Detecting panels will remove all existing Vellor Panels across the book. Do you wish to proceed?</source>
@@ -1097,7 +1101,7 @@
  &lt;&lt;Incase of reporting an issue, Please add steps on how to reproduce them. Attaching Logs [ found @ %2] and screenshots would be alot helpful.&gt;&gt;</source>
         <translation>Auteur : %1 
 
- &lt;&lt;Pour signaler un problème, indiquez les étapes qui permettent de le reproduire. Les journaux [ situés dans %2 ] et des captures d'écran seront très utiles.&gt;&gt;</translation>
+ &lt;&lt;Pour signaler un problème, indiquez les étapes qui permettent de le reproduire. Les journaux [ situés dans %2 ] et des captures d&apos;écran seront très utiles.&gt;&gt;</translation>
     </message>
     <message>
         <source>Font Files (*.ttf *.otf);;All Files (*)</source>
@@ -1112,7 +1116,7 @@
     </message>
     <message>
         <source>Manga Toolbar</source>
-        <translation>Barre d'outils manga</translation>
+        <translation>Barre d&apos;outils manga</translation>
     </message>
 </context>
 <context>
@@ -1289,21 +1293,21 @@
     <name>OPFDocument</name>
     <message>
         <source>OPF parse error: %1 on line %2 at column %3</source>
-        <translation>Erreur d'analyse OPF : %1 à la ligne %2, colonne %3</translation>
+        <translation>Erreur d&apos;analyse OPF : %1 à la ligne %2, colonne %3</translation>
     </message>
 </context>
 <context>
     <name>OpenBookThread</name>
     <message>
         <source>Could not open Book %1. Valid OPF not found.</source>
-        <translation>Impossible d'ouvrir le livre %1. Aucun fichier OPF valide trouvé.</translation>
+        <translation>Impossible d&apos;ouvrir le livre %1. Aucun fichier OPF valide trouvé.</translation>
     </message>
 </context>
 <context>
     <name>PageToolbar</name>
     <message>
         <source>Page Toolbar</source>
-        <translation>Barre d'outils Page</translation>
+        <translation>Barre d&apos;outils Page</translation>
     </message>
     <message>
         <source>Page</source>
@@ -1319,7 +1323,7 @@
     </message>
     <message>
         <source>Edit to change page order</source>
-        <translation>Modifier pour changer l'ordre des pages</translation>
+        <translation>Modifier pour changer l&apos;ordre des pages</translation>
     </message>
     <message>
         <source>Edit to change page name in NCX</source>
@@ -1678,7 +1682,7 @@
     </message>
     <message>
         <source>Panel Toolbar</source>
-        <translation>Barre d'outils Case</translation>
+        <translation>Barre d&apos;outils Case</translation>
     </message>
     <message>
         <source>x(px) :</source>
@@ -1725,11 +1729,11 @@
     </message>
     <message>
         <source>Deletes Current Item</source>
-        <translation>Supprime l'élément actuel</translation>
+        <translation>Supprime l&apos;élément actuel</translation>
     </message>
     <message>
         <source>Properties Toolbar</source>
-        <translation>Barre d'outils Propriétés</translation>
+        <translation>Barre d&apos;outils Propriétés</translation>
     </message>
 </context>
 <context>
@@ -1767,7 +1771,7 @@
     </message>
     <message>
         <source>Rich Text Toolbar</source>
-        <translation>Barre d'outils texte enrichi</translation>
+        <translation>Barre d&apos;outils texte enrichi</translation>
     </message>
     <message>
         <source>Font Family</source>
@@ -1867,19 +1871,19 @@
     </message>
     <message>
         <source>Promote Item</source>
-        <translation>Monter l'élément d'un niveau</translation>
+        <translation>Monter l&apos;élément d&apos;un niveau</translation>
     </message>
     <message>
         <source>Demote Item</source>
-        <translation>Descendre l'élément d'un niveau</translation>
+        <translation>Descendre l&apos;élément d&apos;un niveau</translation>
     </message>
     <message>
         <source>Remove Item</source>
-        <translation>Retirer l'élément</translation>
+        <translation>Retirer l&apos;élément</translation>
     </message>
     <message>
         <source>Rename Item</source>
-        <translation>Renommer l'élément</translation>
+        <translation>Renommer l&apos;élément</translation>
     </message>
 </context>
 <context>
@@ -1909,7 +1913,7 @@
     </message>
     <message>
         <source>Unable to write File: </source>
-        <translation>Impossible d'écrire le fichier : </translation>
+        <translation>Impossible d&apos;écrire le fichier : </translation>
     </message>
     <message>
         <source>Error closing file: </source>
@@ -1925,7 +1929,7 @@
     </message>
     <message>
         <source>Extracting File %1 failed!</source>
-        <translation>L'extraction du fichier %1 a échoué !</translation>
+        <translation>L&apos;extraction du fichier %1 a échoué !</translation>
     </message>
 </context>
 <context>
@@ -1965,14 +1969,14 @@
     <name>Vellor::ComicBook</name>
     <message>
         <source>ERROR: The style sheet %1 could not be written</source>
-        <translation>ERREUR : la feuille de style %1 n'a pas pu être écrite</translation>
+        <translation>ERREUR : la feuille de style %1 n&apos;a pas pu être écrite</translation>
     </message>
 </context>
 <context>
     <name>Vellor::ComicPage</name>
     <message>
         <source>Panel detection failed: the page image cannot be read %1</source>
-        <translation>Échec de la détection des cases : impossible de lire l'image de la page %1</translation>
+        <translation>Échec de la détection des cases : impossible de lire l&apos;image de la page %1</translation>
     </message>
 </context>
 <context>
@@ -1983,7 +1987,7 @@
     </message>
     <message>
         <source>.&lt;br /&gt; If it is installed in another location, please specify it in the Preferences</source>
-        <translation>.&lt;br /&gt; S'il est installé à un autre emplacement, indiquez-le dans les Préférences</translation>
+        <translation>.&lt;br /&gt; S&apos;il est installé à un autre emplacement, indiquez-le dans les Préférences</translation>
     </message>
 </context>
 <context>
@@ -1994,7 +1998,7 @@
     </message>
     <message>
         <source>WARNING: Invalid Original Resolution</source>
-        <translation>AVERTISSEMENT : résolution d'origine non valide</translation>
+        <translation>AVERTISSEMENT : résolution d&apos;origine non valide</translation>
     </message>
     <message>
         <source>File Not Found : %1</source>
@@ -2006,7 +2010,7 @@
     </message>
     <message>
         <source>The spine item %1 (%2) is no page and is left out of the pages</source>
-        <translation>L'élément du spine %1 (%2) n'est pas une page et est exclu des pages</translation>
+        <translation>L&apos;élément du spine %1 (%2) n&apos;est pas une page et est exclu des pages</translation>
     </message>
     <message>
         <source>Refused the style sheet %1: it lies outside the book folder</source>
@@ -2018,26 +2022,30 @@
     </message>
     <message>
         <source>ERROR: The book could not be saved completely; not written: %1</source>
-        <translation>ERREUR : le livre n'a pas pu être enregistré entièrement ; non écrit : %1</translation>
+        <translation>ERREUR : le livre n&apos;a pas pu être enregistré entièrement ; non écrit : %1</translation>
     </message>
     <message>
         <source>The table of contents page %1 lies outside the book folder and is not written</source>
-        <translation>La page de table des matières %1 se trouve hors du dossier du livre et n'est pas écrite</translation>
+        <translation>La page de table des matières %1 se trouve hors du dossier du livre et n&apos;est pas écrite</translation>
     </message>
     <message>
         <source>ERROR: The font %1 could not be embedded</source>
-        <translation>ERREUR : la police %1 n'a pas pu être intégrée</translation>
+        <translation>ERREUR : la police %1 n&apos;a pas pu être intégrée</translation>
+    </message>
+    <message>
+        <source>Removed from the table of contents, their pages are no longer in the book: %1</source>
+        <translation>Retirés de la table des matières, leurs pages ne sont plus dans le livre : %1</translation>
     </message>
 </context>
 <context>
     <name>Vellor::ImageFileImporter</name>
     <message>
         <source>the editor cannot read the image</source>
-        <translation>l'éditeur ne peut pas lire l'image</translation>
+        <translation>l&apos;éditeur ne peut pas lire l&apos;image</translation>
     </message>
     <message>
         <source>the image is only %1 x %2 pixels</source>
-        <translation>l'image ne fait que %1 x %2 pixels</translation>
+        <translation>l&apos;image ne fait que %1 x %2 pixels</translation>
     </message>
     <message>
         <source>page %1 (%2): %3</source>
@@ -2048,18 +2056,18 @@
     <name>Vellor::PDF::PDFImporter</name>
     <message>
         <source>PDF Image Extraction failed</source>
-        <translation>Échec de l'extraction des images du PDF</translation>
+        <translation>Échec de l&apos;extraction des images du PDF</translation>
     </message>
 </context>
 <context>
     <name>Vellor::Page</name>
     <message>
         <source>Failed to save page %1</source>
-        <translation>Échec de l'enregistrement de la page %1</translation>
+        <translation>Échec de l&apos;enregistrement de la page %1</translation>
     </message>
     <message>
         <source>The spine lists the image %1: the new page %2 shows it and takes its place</source>
-        <translation>Le spine contient l'image %1 : la nouvelle page %2 l'affiche et prend sa place</translation>
+        <translation>Le spine contient l&apos;image %1 : la nouvelle page %2 l&apos;affiche et prend sa place</translation>
     </message>
     <message>
         <source>Refused the page style sheet %1: it lies outside the book folder</source>
@@ -2067,7 +2075,7 @@
     </message>
     <message>
         <source>WARNING: The page %1 shows no image</source>
-        <translation>AVERTISSEMENT : la page %1 n'affiche aucune image</translation>
+        <translation>AVERTISSEMENT : la page %1 n&apos;affiche aucune image</translation>
     </message>
     <message>
         <source>Refused to write %1: it lies outside the book folder</source>
@@ -2075,15 +2083,15 @@
     </message>
     <message>
         <source>The page style sheet %1 could not be removed</source>
-        <translation>La feuille de style de page %1 n'a pas pu être supprimée</translation>
+        <translation>La feuille de style de page %1 n&apos;a pas pu être supprimée</translation>
     </message>
     <message>
         <source>The page style sheet %1 could not be written</source>
-        <translation>La feuille de style de page %1 n'a pas pu être écrite</translation>
+        <translation>La feuille de style de page %1 n&apos;a pas pu être écrite</translation>
     </message>
     <message>
         <source>Image file does not exist %1</source>
-        <translation>Le fichier image n'existe pas %1</translation>
+        <translation>Le fichier image n&apos;existe pas %1</translation>
     </message>
     <message>
         <source>Failed loading %1</source>
@@ -2091,22 +2099,22 @@
     </message>
     <message>
         <source>Image scaling failed</source>
-        <translation>Échec du redimensionnement de l'image</translation>
+        <translation>Échec du redimensionnement de l&apos;image</translation>
     </message>
     <message>
         <source>Image cannot be read %1</source>
-        <translation>Impossible de lire l'image %1</translation>
+        <translation>Impossible de lire l&apos;image %1</translation>
     </message>
     <message>
         <source>Failed to save scaled image %1</source>
-        <translation>Échec de l'enregistrement de l'image redimensionnée %1</translation>
+        <translation>Échec de l&apos;enregistrement de l&apos;image redimensionnée %1</translation>
     </message>
 </context>
 <context>
     <name>Vellor::TIFF::TIFFImporter</name>
     <message>
         <source>TIFF Image Extraction failed</source>
-        <translation>Échec de l'extraction des images TIFF</translation>
+        <translation>Échec de l&apos;extraction des images TIFF</translation>
     </message>
 </context>
 <context>
@@ -2117,7 +2125,7 @@
     </message>
     <message>
         <source>Do you want to install this update? You may be prompted to save any open books.</source>
-        <translation>Voulez-vous installer cette mise à jour ? Il vous sera peut-être demandé d'enregistrer les livres ouverts.</translation>
+        <translation>Voulez-vous installer cette mise à jour ? Il vous sera peut-être demandé d&apos;enregistrer les livres ouverts.</translation>
     </message>
 </context>
 <context>
@@ -2135,7 +2143,7 @@
     </message>
     <message>
         <source>The page could not be loaded for validation</source>
-        <translation>La page n'a pas pu être chargée pour la validation</translation>
+        <translation>La page n&apos;a pas pu être chargée pour la validation</translation>
     </message>
 </context>
 <context>
@@ -2150,27 +2158,27 @@
     </message>
     <message>
         <source>The previous book %1 could not be moved aside; nothing was built.</source>
-        <translation>Le livre précédent %1 n'a pas pu être mis de côté ; rien n'a été généré.</translation>
+        <translation>Le livre précédent %1 n&apos;a pas pu être mis de côté ; rien n&apos;a été généré.</translation>
     </message>
     <message>
         <source>The converter %1 could not be started (%2). Install it beside %3 or in a folder on the search path (PATH).</source>
-        <translation>Le convertisseur %1 n'a pas pu être démarré (%2). Installez-le à côté de %3 ou dans un dossier du chemin de recherche (PATH).</translation>
+        <translation>Le convertisseur %1 n&apos;a pas pu être démarré (%2). Installez-le à côté de %3 ou dans un dossier du chemin de recherche (PATH).</translation>
     </message>
     <message>
         <source>The converter stopped abnormally (%1).</source>
-        <translation>Le convertisseur s'est arrêté anormalement (%1).</translation>
+        <translation>Le convertisseur s&apos;est arrêté anormalement (%1).</translation>
     </message>
     <message>
         <source>The converter ended with exit code %1.</source>
-        <translation>Le convertisseur s'est terminé avec le code de sortie %1.</translation>
+        <translation>Le convertisseur s&apos;est terminé avec le code de sortie %1.</translation>
     </message>
     <message>
         <source>The converter wrote no book at %1.</source>
-        <translation>Le convertisseur n'a écrit aucun livre dans %1.</translation>
+        <translation>Le convertisseur n&apos;a écrit aucun livre dans %1.</translation>
     </message>
     <message>
         <source>Couldn&apos;t save file at the specified location. Saved to %1</source>
-        <translation>Impossible d'enregistrer le fichier à l'emplacement indiqué. Enregistré dans %1</translation>
+        <translation>Impossible d&apos;enregistrer le fichier à l&apos;emplacement indiqué. Enregistré dans %1</translation>
     </message>
 </context>
 <context>

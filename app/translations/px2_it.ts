@@ -40,7 +40,7 @@
     </message>
     <message>
         <source>The book could not be saved. Your changes are kept in the editor; check that the book folder %1 can be written and save again.</source>
-        <translation>Impossibile salvare il libro. Le modifiche restano nell'editor; verifica che la cartella del libro %1 sia scrivibile e salva di nuovo.</translation>
+        <translation>Impossibile salvare il libro. Le modifiche restano nell&apos;editor; verifica che la cartella del libro %1 sia scrivibile e salva di nuovo.</translation>
     </message>
     <message>
         <source>Export As TZ7</source>
@@ -72,7 +72,7 @@
     </message>
     <message>
         <source>Cover image could not be scaled or copied!</source>
-        <translation>Impossibile ridimensionare o copiare l'immagine di copertina!</translation>
+        <translation>Impossibile ridimensionare o copiare l&apos;immagine di copertina!</translation>
     </message>
     <message>
         <source>Open Book</source>
@@ -267,7 +267,7 @@
     </message>
     <message>
         <source>Cover image could not be copied!</source>
-        <translation>Impossibile copiare l'immagine di copertina!</translation>
+        <translation>Impossibile copiare l&apos;immagine di copertina!</translation>
     </message>
     <message>
         <source>Table of contents page could not be copied!</source>
@@ -445,7 +445,7 @@
     </message>
     <message>
         <source>This page was not created using %1, so doing Panel Detection will lose all information except the image.</source>
-        <translation>Questa pagina non è stata creata con %1: il rilevamento delle vignette farà perdere tutte le informazioni tranne l'immagine.</translation>
+        <translation>Questa pagina non è stata creata con %1: il rilevamento delle vignette farà perdere tutte le informazioni tranne l&apos;immagine.</translation>
     </message>
     <message>
         <source>Do you want to continue?</source>
@@ -599,7 +599,7 @@
     </message>
     <message>
         <source>Refresh list of fonts embedded in the book</source>
-        <translation>Aggiorna l'elenco dei caratteri incorporati nel libro</translation>
+        <translation>Aggiorna l&apos;elenco dei caratteri incorporati nel libro</translation>
     </message>
     <message>
         <source>Apply</source>
@@ -623,7 +623,7 @@
     </message>
     <message>
         <source>Refreshing list of fonts ...</source>
-        <translation>Aggiornamento dell'elenco dei caratteri ...</translation>
+        <translation>Aggiornamento dell&apos;elenco dei caratteri ...</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -631,11 +631,15 @@
     </message>
     <message>
         <source>The page %1 did not finish loading; fonts it uses may be missing from the font list</source>
-        <translation>La pagina %1 non ha finito di caricarsi; i caratteri che usa potrebbero mancare dall'elenco</translation>
+        <translation>La pagina %1 non ha finito di caricarsi; i caratteri che usa potrebbero mancare dall&apos;elenco</translation>
     </message>
     <message>
         <source>ERROR: The package document could not be saved</source>
         <translation>ERRORE: impossibile salvare il documento del pacchetto</translation>
+    </message>
+    <message>
+        <source>ERROR: The style sheet %1 could not be rewritten; it keeps its old text</source>
+        <translation>ERRORE: impossibile riscrivere il foglio di stile %1; mantiene il testo precedente</translation>
     </message>
 </context>
 <context>
@@ -657,7 +661,7 @@
     <name>ImageManager</name>
     <message>
         <source>Select an image and click on replace button to replace</source>
-        <translation>Seleziona un'immagine e fai clic sul pulsante di sostituzione per sostituirla</translation>
+        <translation>Seleziona un&apos;immagine e fai clic sul pulsante di sostituzione per sostituirla</translation>
     </message>
     <message>
         <source>Replace Image</source>
@@ -672,23 +676,23 @@
     </message>
     <message>
         <source>Choose Image to Replace</source>
-        <translation>Scegli l'immagine da sostituire</translation>
+        <translation>Scegli l&apos;immagine da sostituire</translation>
     </message>
     <message>
         <source>This image has different aspect ratio than that of the original image. It may cause problems. Do you still want to continue ?</source>
-        <translation>Questa immagine ha proporzioni diverse dall'immagine originale. Potrebbe causare problemi. Vuoi continuare comunque?</translation>
+        <translation>Questa immagine ha proporzioni diverse dall&apos;immagine originale. Potrebbe causare problemi. Vuoi continuare comunque?</translation>
     </message>
     <message>
         <source>Can not backup the current image file. Image replace failed.</source>
-        <translation>Impossibile fare una copia di sicurezza del file immagine attuale. Sostituzione dell'immagine non riuscita.</translation>
+        <translation>Impossibile fare una copia di sicurezza del file immagine attuale. Sostituzione dell&apos;immagine non riuscita.</translation>
     </message>
     <message>
         <source>Can not remove the current image file. Image replace failed.</source>
-        <translation>Impossibile rimuovere il file immagine attuale. Sostituzione dell'immagine non riuscita.</translation>
+        <translation>Impossibile rimuovere il file immagine attuale. Sostituzione dell&apos;immagine non riuscita.</translation>
     </message>
     <message>
         <source>Can not copy selected file to new location. Image replace failed.</source>
-        <translation>Impossibile copiare il file scelto nella nuova posizione. Sostituzione dell'immagine non riuscita.</translation>
+        <translation>Impossibile copiare il file scelto nella nuova posizione. Sostituzione dell&apos;immagine non riuscita.</translation>
     </message>
     <message>
         <source>Image Manager</source>
@@ -696,7 +700,7 @@
     </message>
     <message>
         <source>Select an image and click on replace button to replace</source>
-        <translation>Seleziona un'immagine e fai clic sul pulsante di sostituzione per sostituirla</translation>
+        <translation>Seleziona un&apos;immagine e fai clic sul pulsante di sostituzione per sostituirla</translation>
     </message>
     <message>
         <source>Replace Image</source>
@@ -723,11 +727,11 @@
     <message>
         <source>ToggleTapTargetVisibility</source>
         <extracomment>Shown only where the tool bar has no room for the icon; the tool tip says what it does</extracomment>
-        <translation>Mostra o nascondi l'area di tocco nell'ingrandimento</translation>
+        <translation>Mostra o nascondi l&apos;area di tocco nell&apos;ingrandimento</translation>
     </message>
     <message>
         <source>Toggle tap target visibility when magnified</source>
-        <translation>Mostra o nascondi l'area di tocco nell'ingrandimento</translation>
+        <translation>Mostra o nascondi l&apos;area di tocco nell&apos;ingrandimento</translation>
     </message>
     <message>
         <source>Edit CSS</source>
@@ -1319,7 +1323,7 @@
     </message>
     <message>
         <source>Edit to change page order</source>
-        <translation>Modifica per cambiare l'ordine delle pagine</translation>
+        <translation>Modifica per cambiare l&apos;ordine delle pagine</translation>
     </message>
     <message>
         <source>Edit to change page name in NCX</source>
@@ -1358,7 +1362,7 @@
     </message>
     <message>
         <source>Override Book level setting</source>
-        <translation>Ignora l'impostazione del libro</translation>
+        <translation>Ignora l&apos;impostazione del libro</translation>
     </message>
     <message>
         <source>Background Color:</source>
@@ -1725,7 +1729,7 @@
     </message>
     <message>
         <source>Deletes Current Item</source>
-        <translation>Elimina l'elemento attuale</translation>
+        <translation>Elimina l&apos;elemento attuale</translation>
     </message>
     <message>
         <source>Properties Toolbar</source>
@@ -1972,7 +1976,7 @@
     <name>Vellor::ComicPage</name>
     <message>
         <source>Panel detection failed: the page image cannot be read %1</source>
-        <translation>Rilevamento delle vignette non riuscito: impossibile leggere l'immagine della pagina %1</translation>
+        <translation>Rilevamento delle vignette non riuscito: impossibile leggere l&apos;immagine della pagina %1</translation>
     </message>
 </context>
 <context>
@@ -1983,7 +1987,7 @@
     </message>
     <message>
         <source>.&lt;br /&gt; If it is installed in another location, please specify it in the Preferences</source>
-        <translation>.&lt;br /&gt; Se è installato in un'altra posizione, indicala nelle Preferenze</translation>
+        <translation>.&lt;br /&gt; Se è installato in un&apos;altra posizione, indicala nelle Preferenze</translation>
     </message>
 </context>
 <context>
@@ -2006,7 +2010,7 @@
     </message>
     <message>
         <source>The spine item %1 (%2) is no page and is left out of the pages</source>
-        <translation>L'elemento dello spine %1 (%2) non è una pagina ed è escluso dalle pagine</translation>
+        <translation>L&apos;elemento dello spine %1 (%2) non è una pagina ed è escluso dalle pagine</translation>
     </message>
     <message>
         <source>Refused the style sheet %1: it lies outside the book folder</source>
@@ -2028,16 +2032,20 @@
         <source>ERROR: The font %1 could not be embedded</source>
         <translation>ERRORE: impossibile incorporare il carattere %1</translation>
     </message>
+    <message>
+        <source>Removed from the table of contents, their pages are no longer in the book: %1</source>
+        <translation>Rimossi dal sommario, le loro pagine non sono più nel libro: %1</translation>
+    </message>
 </context>
 <context>
     <name>Vellor::ImageFileImporter</name>
     <message>
         <source>the editor cannot read the image</source>
-        <translation>l'editor non riesce a leggere l'immagine</translation>
+        <translation>l&apos;editor non riesce a leggere l&apos;immagine</translation>
     </message>
     <message>
         <source>the image is only %1 x %2 pixels</source>
-        <translation>l'immagine misura solo %1 x %2 pixel</translation>
+        <translation>l&apos;immagine misura solo %1 x %2 pixel</translation>
     </message>
     <message>
         <source>page %1 (%2): %3</source>
@@ -2059,7 +2067,7 @@
     </message>
     <message>
         <source>The spine lists the image %1: the new page %2 shows it and takes its place</source>
-        <translation>Lo spine elenca l'immagine %1: la nuova pagina %2 la mostra e ne prende il posto</translation>
+        <translation>Lo spine elenca l&apos;immagine %1: la nuova pagina %2 la mostra e ne prende il posto</translation>
     </message>
     <message>
         <source>Refused the page style sheet %1: it lies outside the book folder</source>
@@ -2091,15 +2099,15 @@
     </message>
     <message>
         <source>Image scaling failed</source>
-        <translation>Ridimensionamento dell'immagine non riuscito</translation>
+        <translation>Ridimensionamento dell&apos;immagine non riuscito</translation>
     </message>
     <message>
         <source>Image cannot be read %1</source>
-        <translation>Impossibile leggere l'immagine %1</translation>
+        <translation>Impossibile leggere l&apos;immagine %1</translation>
     </message>
     <message>
         <source>Failed to save scaled image %1</source>
-        <translation>Impossibile salvare l'immagine ridimensionata %1</translation>
+        <translation>Impossibile salvare l&apos;immagine ridimensionata %1</translation>
     </message>
 </context>
 <context>

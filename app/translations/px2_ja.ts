@@ -637,6 +637,10 @@
         <source>ERROR: The package document could not be saved</source>
         <translation>エラー: パッケージ文書を保存できませんでした</translation>
     </message>
+    <message>
+        <source>ERROR: The style sheet %1 could not be rewritten; it keeps its old text</source>
+        <translation>エラー: スタイルシート %1 を書き直せませんでした。以前の内容のままです</translation>
+    </message>
 </context>
 <context>
     <name>FontSizeController</name>
@@ -2027,6 +2031,10 @@
     <message>
         <source>ERROR: The font %1 could not be embedded</source>
         <translation>エラー: フォント %1 を埋め込めませんでした</translation>
+    </message>
+    <message>
+        <source>Removed from the table of contents, their pages are no longer in the book: %1</source>
+        <translation>目次から削除しました (ページが本にありません): %1</translation>
     </message>
 </context>
 <context>

@@ -193,7 +193,7 @@
     </message>
     <message>
         <source>Add Custom Pages</source>
-        <translation>Aangepaste pagina's toevoegen</translation>
+        <translation>Aangepaste pagina&apos;s toevoegen</translation>
     </message>
     <message>
         <source>Add Blank Page</source>
@@ -231,11 +231,11 @@
     </message>
     <message>
         <source>Facing Pages</source>
-        <translation>Tegenoverliggende pagina's</translation>
+        <translation>Tegenoverliggende pagina&apos;s</translation>
     </message>
     <message>
         <source>Set Facing Pages</source>
-        <translation>Als tegenoverliggende pagina's instellen</translation>
+        <translation>Als tegenoverliggende pagina&apos;s instellen</translation>
     </message>
     <message>
         <source>Clear</source>
@@ -247,7 +247,7 @@
     </message>
     <message>
         <source>Set All Facing Pages</source>
-        <translation>Alle als tegenoverliggende pagina's instellen</translation>
+        <translation>Alle als tegenoverliggende pagina&apos;s instellen</translation>
     </message>
     <message>
         <source>Clear All</source>
@@ -255,7 +255,7 @@
     </message>
     <message>
         <source>Adding Pages...</source>
-        <translation>Pagina's worden toegevoegd...</translation>
+        <translation>Pagina&apos;s worden toegevoegd...</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -636,6 +636,10 @@
     <message>
         <source>ERROR: The package document could not be saved</source>
         <translation>FOUT: het pakketdocument kon niet worden opgeslagen</translation>
+    </message>
+    <message>
+        <source>ERROR: The style sheet %1 could not be rewritten; it keeps its old text</source>
+        <translation>FOUT: het stijlblad %1 kon niet worden herschreven; het houdt zijn oude tekst</translation>
     </message>
 </context>
 <context>
@@ -1032,7 +1036,7 @@
     </message>
     <message>
         <source>Detect Vellor Panels in all Pages</source>
-        <translation>Vellor-panelen op alle pagina's detecteren</translation>
+        <translation>Vellor-panelen op alle pagina&apos;s detecteren</translation>
     </message>
     <message>
         <source>Ctrl+Shift+D</source>
@@ -1847,7 +1851,7 @@
     </message>
     <message>
         <source>All Pages</source>
-        <translation>Alle pagina's</translation>
+        <translation>Alle pagina&apos;s</translation>
     </message>
     <message>
         <source>Add to Table of Contents</source>
@@ -2006,7 +2010,7 @@
     </message>
     <message>
         <source>The spine item %1 (%2) is no page and is left out of the pages</source>
-        <translation>Het spine-item %1 (%2) is geen pagina en wordt bij de pagina's weggelaten</translation>
+        <translation>Het spine-item %1 (%2) is geen pagina en wordt bij de pagina&apos;s weggelaten</translation>
     </message>
     <message>
         <source>Refused the style sheet %1: it lies outside the book folder</source>
@@ -2027,6 +2031,10 @@
     <message>
         <source>ERROR: The font %1 could not be embedded</source>
         <translation>FOUT: het lettertype %1 kon niet worden ingesloten</translation>
+    </message>
+    <message>
+        <source>Removed from the table of contents, their pages are no longer in the book: %1</source>
+        <translation>Verwijderd uit de inhoudsopgave, hun pagina's zitten niet meer in het boek: %1</translation>
     </message>
 </context>
 <context>

@@ -637,6 +637,10 @@
         <source>ERROR: The package document could not be saved</source>
         <translation>ERRO: não foi possível salvar o documento do pacote</translation>
     </message>
+    <message>
+        <source>ERROR: The style sheet %1 could not be rewritten; it keeps its old text</source>
+        <translation>ERRO: não foi possível reescrever a folha de estilo %1; ela mantém o texto anterior</translation>
+    </message>
 </context>
 <context>
     <name>FontSizeController</name>
@@ -2027,6 +2031,10 @@
     <message>
         <source>ERROR: The font %1 could not be embedded</source>
         <translation>ERRO: não foi possível incorporar a fonte %1</translation>
+    </message>
+    <message>
+        <source>Removed from the table of contents, their pages are no longer in the book: %1</source>
+        <translation>Removidos do índice, suas páginas não estão mais no livro: %1</translation>
     </message>
 </context>
 <context>

@@ -637,6 +637,10 @@
         <source>ERROR: The package document could not be saved</source>
         <translation>ОШИБКА: не удалось сохранить документ пакета</translation>
     </message>
+    <message>
+        <source>ERROR: The style sheet %1 could not be rewritten; it keeps its old text</source>
+        <translation>ОШИБКА: не удалось перезаписать таблицу стилей %1; она сохраняет прежний текст</translation>
+    </message>
 </context>
 <context>
     <name>FontSizeController</name>
@@ -2027,6 +2031,10 @@
     <message>
         <source>ERROR: The font %1 could not be embedded</source>
         <translation>ОШИБКА: не удалось встроить шрифт %1</translation>
+    </message>
+    <message>
+        <source>Removed from the table of contents, their pages are no longer in the book: %1</source>
+        <translation>Удалены из оглавления, их страниц больше нет в книге: %1</translation>
     </message>
 </context>
 <context>

@@ -637,6 +637,10 @@
         <source>ERROR: The package document could not be saved</source>
         <translation>错误：无法保存包文档</translation>
     </message>
+    <message>
+        <source>ERROR: The style sheet %1 could not be rewritten; it keeps its old text</source>
+        <translation>错误：无法重写样式表 %1；它保留原来的内容</translation>
+    </message>
 </context>
 <context>
     <name>FontSizeController</name>
@@ -2027,6 +2031,10 @@
     <message>
         <source>ERROR: The font %1 could not be embedded</source>
         <translation>错误：无法嵌入字体 %1</translation>
+    </message>
+    <message>
+        <source>Removed from the table of contents, their pages are no longer in the book: %1</source>
+        <translation>已从目录中移除，其页面已不在图书中：%1</translation>
     </message>
 </context>
 <context>
