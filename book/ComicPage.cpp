@@ -346,9 +346,12 @@ void ComicPage::parseDocument(const PageDocument &doc, bool empty)
         return;
     }
     // The header says the size; the pixels are decoded only for a thumbnail that is shown.
-    const QSize size = imagePath.isEmpty() ? QSize() : ImageUtils::imageSize(imagePath);
+    // A page that shows no image was reported as such when its image was looked for.
+    if (imagePath.isEmpty())
+        return;
+    const QSize size = ImageUtils::imageSize(imagePath);
     if (size.isEmpty()) {
-        logger()->error(QStringLiteral("Error loading the image for size detection"));
+        logger()->error(QStringLiteral("Error loading the image %1 for size detection").arg(imagePath));
         return;
     }
     imageSize = size;

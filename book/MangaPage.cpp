@@ -154,9 +154,12 @@ void MangaPage::parseContent(const QString &html)
         logger()->debug(QStringLiteral("New page without an image yet: its size comes with the image"));
         return;
     }
-    const QSize size = imagePath.isEmpty() ? QSize() : ImageUtils::imageSize(imagePath);
+    // A page that shows no image was reported as such when its image was looked for.
+    if (imagePath.isEmpty())
+        return;
+    const QSize size = ImageUtils::imageSize(imagePath);
     if (size.isEmpty()) {
-        logger()->error(QStringLiteral("Error loading the image for size detection"));
+        logger()->error(QStringLiteral("Error loading the image %1 for size detection").arg(imagePath));
         return;
     }
     imageSize = size;

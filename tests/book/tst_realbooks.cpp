@@ -9,6 +9,7 @@
 #include "book/FixedLayoutBook.h"
 #include "book/OPFDocument.h"
 #include "book/Page.h"
+#include "tests/support/CaptureAppender.h"
 #include "tests/support/PackageFixture.h"
 #include "tests/support/TestFiles.h"
 
@@ -445,8 +446,14 @@ private slots:
             QSignalSpy console(opened.book.get(), &FixedLayoutBook::emitConsoleMessage);
             Page *text = opened.book->page(0);
             Page *drawn = opened.book->page(1);
+            auto log = std::make_shared<Log::CaptureAppender>();
+            Log::Logger::addAppender(log);
             text->parsePage();
             drawn->parsePage();
+            Log::Logger::removeAppender(log);
+            // A page without an image is told once, on the console; it is no error.
+            for (const Log::CaptureAppender::Record &r : log->records())
+                QVERIFY2(r.level < Log::Level::Error, qPrintable(r.line));
             QCOMPARE(QFileInfo(drawn->getImagePath()).canonicalFilePath(), imageFile);
             QCOMPARE(qobject_cast<ComicPage *>(drawn)->getImageSize(), QSize(462, 729));
             QVERIFY(drawn->getThumbnail());
