@@ -199,8 +199,9 @@ void TestMangaPage::pageWithoutImageCountsAsParsed()
     QCOMPARE(page.getImageSize(), QSize(-1, -1));
     QCOMPARE(page.getDisplaySize(), QSize(600, 800));
     QVERIFY(!page.getThumbnail());
-    QVERIFY(capture->contains("FixedLayoutBook.ComicBook.MangaPage", Vellor::Log::Level::Error,
-                              "Error loading the image for size detection"));
+    QVERIFY(capture->containsText("No page image in"));
+    for (const Vellor::Log::CaptureAppender::Record &r : capture->records())
+        QVERIFY2(r.level < Vellor::Log::Level::Error, qPrintable(r.line));
 }
 
 void TestMangaPage::generatorDecidesTheLogLine_data()
