@@ -40,7 +40,17 @@ std::vector<DetectedRegion> detectInside(const cv::Mat &loaded, const cv::Rect &
     Steps::clearFrameLine(grey, Steps::kFramePadding, level);
     cv::Mat mask = Steps::floodFillBackground(grey, level);
     grey.release();
-    return Steps::regionsFromMask(mask, area.x - Steps::kFramePadding, area.y - Steps::kFramePadding);
+    std::vector<DetectedRegion> regions =
+        Steps::regionsFromMask(mask, area.x - Steps::kFramePadding, area.y - Steps::kFramePadding);
+    // The band round the area is no part of the page: boxes end at the area's edge.
+    for (DetectedRegion &r : regions) {
+        const cv::Rect box = cv::Rect(r.x, r.y, r.width, r.height) & area;
+        r.x = box.x;
+        r.y = box.y;
+        r.width = box.width;
+        r.height = box.height;
+    }
+    return regions;
 }
 
 } // namespace

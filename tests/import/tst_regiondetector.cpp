@@ -368,8 +368,13 @@ private slots:
 
         // A page whose detection finds no frame keeps exactly the regions it had.
         const auto reference = literalDetect(path, 0, 0, 0, 0, Qt::white);
-        if (Steps::pageFrames(reference, cv::Rect(0, 0, size.width(), size.height())).empty())
+        if (Steps::pageFrames(reference, cv::Rect(0, 0, size.width(), size.height())).empty()) {
             QVERIFY2(sameRegions(regions, reference), qPrintable(str(reference)));
+            return;
+        }
+        // What is found inside a frame lies on the page.
+        for (const DetectedRegion &r : regions)
+            QVERIFY2(QRect(QPoint(0, 0), size).contains(QRect(r.x, r.y, r.width, r.height)), qPrintable(str(regions)));
     }
 
     void pageAllBackground()
