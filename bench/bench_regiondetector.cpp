@@ -1,5 +1,6 @@
-// Times panel detection on a full A4 page at 300 dpi against decoding the same file alone.
-// Goal: ratio 2.0 or less. Usage: bench_regiondetector [repetitions]
+// Times panel detection on a full A4 page at 300 dpi against decoding the same file alone,
+// on an open page and on the same page inside a frame line at the image's edge (detected twice:
+// the frame, then its inside). Goal: ratio 2.0 or less. Usage: bench_regiondetector [repetitions]
 
 #include "import/core/RegionDetector.h"
 
@@ -18,7 +19,7 @@
 
 namespace {
 
-QImage makePage()
+QImage makePage(bool framed)
 {
     QImage img(2480, 3508, QImage::Format_RGB32);
     img.fill(Qt::white);
@@ -43,6 +44,11 @@ QImage makePage()
             }
         }
     }
+    if (framed) {
+        p.setPen(QPen(Qt::black, 16));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(img.rect().adjusted(8, 8, -8, -8));
+    }
     return img;
 }
 
@@ -60,34 +66,35 @@ int main(int argc, char **argv)
     const int reps = argc > 1 ? std::max(1, atoi(argv[1])) : 7;
     QTemporaryDir dir;
     dir.setAutoRemove(qEnvironmentVariableIsEmpty("PX_BENCH_KEEP"));
-    const QImage page = makePage();
-    const char *formats[] = {"PNG", "JPG"};
     double worst = 0;
-    for (const char *format : formats) {
-        const QString path = dir.filePath(QString("page.%1").arg(QString(format).toLower()));
-        if (!page.save(path, format)) {
-            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-            return 1;
-        }
-        const std::string file = path.toStdString();
-        std::vector<double> decode, detect;
-        size_t found = 0;
-        for (int i = 0; i < reps; ++i) {
-            QElapsedTimer t;
-            t.start();
-            const cv::Mat m = cv::imread(file, cv::IMREAD_COLOR | cv::IMREAD_IGNORE_ORIENTATION);
-            decode.push_back(t.nsecsElapsed() / 1e6);
-            if (m.empty())
+    for (bool framed : {false, true}) {
+        const QImage page = makePage(framed);
+        for (const char *format : {"PNG", "JPG"}) {
+            const QString path = dir.filePath(QString("page%1.%2").arg(framed).arg(QString(format).toLower()));
+            if (!page.save(path, format)) {
+                std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
                 return 1;
-            RegionDetection::RegionDetector detector;
-            t.restart();
-            found = detector.detect(file, 255, 255, 255).size();
-            detect.push_back(t.nsecsElapsed() / 1e6);
+            }
+            const std::string file = path.toStdString();
+            std::vector<double> decode, detect;
+            size_t found = 0;
+            for (int i = 0; i < reps; ++i) {
+                QElapsedTimer t;
+                t.start();
+                const cv::Mat m = cv::imread(file, cv::IMREAD_COLOR | cv::IMREAD_IGNORE_ORIENTATION);
+                decode.push_back(t.nsecsElapsed() / 1e6);
+                if (m.empty())
+                    return 1;
+                RegionDetection::RegionDetector detector;
+                t.restart();
+                found = detector.detect(file, 255, 255, 255).size();
+                detect.push_back(t.nsecsElapsed() / 1e6);
+            }
+            const double ratio = medianMs(detect) / medianMs(decode);
+            worst = std::max(worst, ratio);
+            std::printf("%s %s 2480x3508: decode %.1f ms, detect %.1f ms (%zu panels), ratio %.2f\n",
+                        framed ? "framed" : "open", format, medianMs(decode), medianMs(detect), found, ratio);
         }
-        const double ratio = medianMs(detect) / medianMs(decode);
-        worst = std::max(worst, ratio);
-        std::printf("%s 2480x3508: decode %.1f ms, detect %.1f ms (%zu panels), ratio %.2f\n", format,
-                    medianMs(decode), medianMs(detect), found, ratio);
     }
     if (!dir.autoRemove())
         std::printf("pages kept in %s\n", qPrintable(dir.path()));

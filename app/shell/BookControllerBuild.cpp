@@ -80,6 +80,14 @@ bool BookController::showValidationResults(const QList<ValidationMessage> &messa
         logger()->info(QStringLiteral("Validation passed without errors"));
         return true;
     }
+    // The console and the log list the findings the dialog shows, each with its page.
+    logger()->warn(QStringLiteral("Validation found %1 finding(s)").arg(messages.size()));
+    emit forceShowConsole();
+    emit consoleMessage(tr("Validation found %n finding(s):", nullptr, messages.size()));
+    for (const ValidationMessage &finding : messages) {
+        logger()->warn(QStringLiteral("Validation finding: %1: %2").arg(finding.file, finding.message));
+        emit consoleMessage(tr("%1: %2").arg(finding.file, finding.message).toHtmlEscaped());
+    }
     ValidationResultDialog dialog(nullptr, messages);
     dialog.setWindowTitle(kProductName);
     return dialog.exec() == QDialog::Accepted;

@@ -22,6 +22,8 @@ PX_LOGGER("Validator.FixedLayoutPageValidator")
 
 const QString kDefaultFontModule = QStringLiteral(":/js/js/defaultfontvalidator.js");
 const QString kDefaultFontCall = QStringLiteral("DefaultFontValidator.validate();");
+const QString kPanelOverlapModule = QStringLiteral(":/js/js/paneloverlapvalidator.js");
+const QString kPanelOverlapCall = QStringLiteral("PanelOverlapValidator.validate();");
 
 } // namespace
 
@@ -31,6 +33,8 @@ FixedLayoutPageValidator::FixedLayoutPageValidator()
     m_view->setPage(new LXQWebPage(m_view));
     connect(m_view, &QWebView::loadFinished, this, &FixedLayoutPageValidator::loadJSDependancies);
     m_modules << qMakePair(kDefaultFontModule, kDefaultFontCall);
+    // The panels that the comic editor marks as overlapping are findings of the build too.
+    m_modules << qMakePair(kPanelOverlapModule, kPanelOverlapCall);
 }
 
 FixedLayoutPageValidator::~FixedLayoutPageValidator()
@@ -158,7 +162,7 @@ QList<ValidationMessage> FixedLayoutPageValidator::runModule(Vellor::Page *page,
     const QString name = page->getPageName();
     for (const QString &text : results) {
         findings << ValidationMessage{name, text};
-        logger()->info(QStringLiteral("Page validation result message: %1").arg(text));
+        logger()->info(QStringLiteral("Page validation result message: %1: %2").arg(name, text));
     }
     return findings;
 }

@@ -5,6 +5,7 @@
 #include <opencv2/imgcodecs.hpp>
 
 #include <algorithm>
+#include <limits>
 
 namespace RegionDetection {
 
@@ -17,6 +18,42 @@ RegionDetector::RegionDetector()
 }
 
 RegionDetector::~RegionDetector() = default;
+
+namespace {
+
+std::vector<DetectedRegion> numbered(std::vector<DetectedRegion> regions)
+{
+    for (size_t i = 0; i < regions.size(); ++i)
+        regions[i].index = int(i);
+    return regions;
+}
+
+// The same detection on a frame's area, with background round it and in place of a line
+// that closes the frame; boxes in image coordinates.
+std::vector<DetectedRegion> detectInside(const cv::Mat &loaded, const cv::Rect &area, int red, int green, int blue,
+                                         const cv::Mat &storage)
+{
+    if (area.empty())
+        return {};
+    cv::Mat grey = Steps::greyWorkingImage(loaded(area), red, green, blue, Steps::kFramePadding, storage);
+    const double level = Steps::backgroundLevel(grey);
+    Steps::clearFrameLine(grey, Steps::kFramePadding, level);
+    cv::Mat mask = Steps::floodFillBackground(grey, level);
+    grey.release();
+    std::vector<DetectedRegion> regions =
+        Steps::regionsFromMask(mask, area.x - Steps::kFramePadding, area.y - Steps::kFramePadding);
+    // The band round the area is no part of the page: boxes end at the area's edge.
+    for (DetectedRegion &r : regions) {
+        const cv::Rect box = cv::Rect(r.x, r.y, r.width, r.height) & area;
+        r.x = box.x;
+        r.y = box.y;
+        r.width = box.width;
+        r.height = box.height;
+    }
+    return regions;
+}
+
+} // namespace
 
 void RegionDetector::setMargins(int right, int left, int top, int bottom)
 {
@@ -38,13 +75,33 @@ std::vector<DetectedRegion> RegionDetector::detect(std::string imagePath, int re
     const long long cropHeight = (long long)loaded.rows - topMargin - bottomMargin;
     if (cropWidth <= 0 || cropHeight <= 0)
         return {};
-    const cv::Mat crop = loaded(cv::Rect(leftMargin, topMargin, int(cropWidth), int(cropHeight)));
+    const cv::Rect page(leftMargin, topMargin, int(cropWidth), int(cropHeight));
 
-    cv::Mat grey = Steps::greyWorkingImage(crop, red, green, blue);
+    // Room for a second detection inside a frame, which then finds its memory ready.
+    const cv::Mat storage(1, int(std::min<size_t>(Steps::workingImageBytes(page.size(), Steps::kFramePadding),
+                                                 size_t(std::numeric_limits<int>::max()))),
+                          CV_8UC1);
+    cv::Mat grey = Steps::greyWorkingImage(loaded(page), red, green, blue, 0, storage);
     const double level = Steps::backgroundLevel(grey);
     cv::Mat mask = Steps::floodFillBackground(grey, level);
     grey.release();
-    return Steps::regionsFromMask(mask, leftMargin, topMargin);
+    std::vector<DetectedRegion> regions = Steps::regionsFromMask(mask, leftMargin, topMargin);
+    mask.release();
+
+    // The page's frame is no panel. Where it was all that was found, the panels are inside it.
+    const std::vector<size_t> frames = Steps::pageFrames(regions, page);
+    if (frames.empty())
+        return regions;
+    DetectedRegion innermost = regions[frames.front()];
+    for (auto i = frames.rbegin(); i != frames.rend(); ++i) {
+        const DetectedRegion &frame = regions[*i];
+        if ((long long)frame.width * frame.height < (long long)innermost.width * innermost.height)
+            innermost = frame;
+        regions.erase(regions.begin() + std::ptrdiff_t(*i));
+    }
+    if (regions.empty())
+        regions = detectInside(loaded, Steps::frameArea(innermost, page), red, green, blue, storage);
+    return numbered(std::move(regions));
 }
 
 } // namespace RegionDetection

@@ -72,6 +72,13 @@ std::vector<std::string> Converter::bookFiles(const fs::path &folder, const std:
     std::error_code ec;
     for (fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, ec), end;
          !ec && it != end; it.increment(ec)) {
+        // Hidden files are no part of the book: the editor keeps short-lived copies of shown
+        // pages there, which may vanish while the book is packed.
+        if (it->path().filename().string().rfind('.', 0) == 0) {
+            if (it->is_directory(ec))
+                it.disable_recursion_pending();
+            continue;
+        }
         const fs::file_status status = it->symlink_status(ec);
         if (ec || !fs::is_regular_file(status)) {
             if (fs::is_symlink(status) && leftOut)

@@ -14,6 +14,9 @@
 #include "app/runners/DivivaRudodavavHelper.h"
 #include "app/shell/BookController.h"
 #include "app/shell/MainWindow.h"
+#include "app/docks/BookManagerDock.h"
+#include "app/docks/ConsoleDock.h"
+#include "app/docks/FileBrowserTree.h"
 
 #include "book/BookUtils.h"
 #include "book/Page.h"
@@ -34,6 +37,8 @@
 #include <QProgressDialog>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QPainter>
+#include <QTextEdit>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
@@ -172,6 +177,7 @@ private slots:
     void anExportedBookOpensAgainWithItsPagesPairsAndPanels_data();
     void anExportedBookOpensAgainWithItsPagesPairsAndPanels();
     void anOutlineEditedInTheDialogSurvivesTheBuild();
+    void overlappingPanelsAreFindingsThatNameTheirPageAndPanels();
 
 private:
     // A book written in folder and opened through the controller; null on failure.
@@ -581,7 +587,84 @@ void TestBuildWorkflow::anExportedBookOpensAgainWithItsPagesPairsAndPanels()
     controller->closeBook(BookController::DiscardChanges);
 }
 
-QTEST_MAIN(TestBuildWorkflow)
+void TestBuildWorkflow::overlappingPanelsAreFindingsThatNameTheirPageAndPanels()
+{
+    const QString name = QStringLiteral("Interlocking");
+    QString opf;
+    {
+        auto book = makeBook(0, m_dir.filePath(name), name,
+                             {QStringLiteral("Cover"), QStringLiteral("Deux"), QStringLiteral("Trois")});
+        QVERIFY(book);
+        // Page "Deux" is scanned with an L-shaped panel round a smaller one: detection gives two
+        // boxes, one over the other.
+        QImage scan(600, 860, QImage::Format_RGB32);
+        scan.fill(Qt::white);
+        {
+            QPainter painter(&scan);
+            painter.fillRect(QRect(40, 40, 520, 380), QColor(40, 60, 120));
+            painter.fillRect(QRect(40, 40, 300, 780), QColor(40, 60, 120));
+            painter.setPen(QPen(Qt::black, 6));
+            painter.setBrush(QColor(220, 200, 120));
+            painter.drawRect(370, 450, 190, 370);
+        }
+        const QString scanPath = m_dir.filePath(QStringLiteral("scans-overlap/deux.png"));
+        QDir().mkpath(QFileInfo(scanPath).absolutePath());
+        QVERIFY(scan.save(scanPath));
+        Vellor::Page *page = book->page(1);
+        page->scaleImage(scanPath, QString(), QRect());
+        QTRY_VERIFY_WITH_TIMEOUT(!page->isScaling(), 60000);
+        for (int i = 1; i < book->pageCount(); ++i) {
+            Vellor::RegionDetectionThread run(qobject_cast<Vellor::ComicPage *>(book->page(i)));
+            run.start();
+            QVERIFY(run.wait(60000));
+            QVERIFY(run.succeeded());
+        }
+        book->generateNCX(true);
+        book->generateOPF();
+        opf = book->opfPath();
+    }
+
+    MainWindow *window = MainWindow::instance();
+    BookController *controller = window->bookController();
+    controller->openBookAction(opf);
+    QVERIFY(controller->book());
+    QCOMPARE(pagesOf(controller->book()).value(1).panels.size(), 2);
+    QTextEdit *console = window->console()->textView();
+    console->clear();
+
+    // The editor marks the panels when the page is shown, and says which.
+    FileBrowserTree *pages = window->bookManager()->tree();
+    pages->setCurrentItem(pages->topLevelItem(0)->child(1), 0, QItemSelectionModel::ClearAndSelect);
+    const QString marked = QStringLiteral("Deux: Source/Target Elements are overlapping at places: #1, #2");
+    QTRY_VERIFY_WITH_TIMEOUT(console->toPlainText().contains(marked), 30000);
+
+    m_log->clear();
+    QList<Listed> rows;
+    QString title;
+    {
+        PxTest::ModalAnswerer answerer;
+        answerer.queue(readFindings(&rows, &title));
+        window->findChild<QAction *>(QStringLiteral("actionBuildAndPreviewTZ7"))->trigger();
+    }
+    const QString finding = QStringLiteral("Panel #1 overlaps panel #2");
+    QCOMPARE(rows, (QList<Listed>{{finding, QStringLiteral("Deux")}}));
+    QVERIFY(QFileInfo(controller->book()->outputPath()).isFile());
+
+    // Console and log tell the same, and every line about an overlap names its page.
+    const QStringList lines = console->toPlainText().split(QLatin1Char('\n'));
+    QVERIFY2(lines.contains(QStringLiteral("Deux: ") + finding), qPrintable(lines.join('\n')));
+    for (const QString &line : lines) {
+        if (line.contains(QStringLiteral("overlap"), Qt::CaseInsensitive))
+            QVERIFY2(line.startsWith(QStringLiteral("Deux: ")), qPrintable(line));
+    }
+    QVERIFY(m_log->contains(QStringLiteral("BookController"), Level::Warn, QStringLiteral("Validation found 1 finding(s)")));
+    QVERIFY(m_log->contains(QStringLiteral("BookController"), Level::Warn,
+                            QStringLiteral("Validation finding: Deux: ") + finding));
+    QVERIFY(!m_log->containsText(QStringLiteral("Validation passed without errors")));
+    QCOMPARE(previewerStarts(), 1);
+    controller->closeBook(BookController::DiscardChanges);
+}
+
 namespace {
 
 // The dialog's outline as text: "title" per entry, sub-entries in brackets.
@@ -651,4 +734,5 @@ void TestBuildWorkflow::anOutlineEditedInTheDialogSurvivesTheBuild()
     QCOMPARE(m_controller->book()->page(1)->getPageName(), QStringLiteral("Departure"));
 }
 
+QTEST_MAIN(TestBuildWorkflow)
 #include "tst_buildworkflow.moc"

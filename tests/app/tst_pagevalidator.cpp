@@ -14,6 +14,7 @@
 #include "platform/Logger.h"
 
 #include <QDir>
+#include <QRect>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -29,6 +30,20 @@ QByteArray pageFile(const QString &css, const QString &body)
                           "<style type=\"text/css\">%1</style></head><body>%2</body></html>\n")
         .arg(css, body)
         .toUtf8();
+}
+
+// One panel as the editor writes it: container, anchor with its ordinal, view panel with an image.
+QString panel(int n, int ordinal, const QRect &box, const QRect &view = QRect(0, 0, 200, 150))
+{
+    return QStringLiteral("<div id=\"reg-%1\" style=\"left:%3px;top:%4px;width:%5px;height:%6px\">"
+                          "<a id=\"a-%1\" class=\"app-orvn-magnify\" data-app-orvn-magnify="
+                          "'{\"targetId\":\"t-%1\",\"sourceId\":\"a-%1\",\"ordinal\":%2}'>"
+                          "<div class=\"target-mag-lb\"> </div>"
+                          "<div id=\"v-%1\" class=\"target-mag\" style=\"left:%7px;top:%8px;width:%9px;height:%10px\">"
+                          "<img class=\"target-mag\" src=\"x.png\"/></div></a></div>")
+        .arg(n).arg(ordinal)
+        .arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height())
+        .arg(view.x()).arg(view.y()).arg(view.width()).arg(view.height());
 }
 
 QStringList messagesOf(const QList<ValidationMessage> &findings)
@@ -53,6 +68,8 @@ private slots:
     void textsWithoutFontFamilyAreFound();
     void findingsAreInTheUserInterfaceLanguage_data();
     void findingsAreInTheUserInterfaceLanguage();
+    void panelsTheEditorMarksAsOverlappingAreFindings_data();
+    void panelsTheEditorMarksAsOverlappingAreFindings();
     void oneValidatorChecksPagesInTurn();
     void aPageThatDoesNotLoadIsAFinding();
     void aNullPageGivesNothing();
@@ -129,7 +146,7 @@ void TestPageValidator::textsWithoutFontFamilyAreFound()
         QCOMPARE(m.file, QStringLiteral("Cover"));
     for (const QString &f : findings)
         QVERIFY(m_capture->contains(QStringLiteral("Validator.FixedLayoutPageValidator"), Vellor::Log::Level::Info,
-                                    QStringLiteral("Page validation result message: ") + f));
+                                    QStringLiteral("Page validation result message: Cover: ") + f));
 }
 
 void TestPageValidator::findingsAreInTheUserInterfaceLanguage_data()
@@ -151,6 +168,44 @@ void TestPageValidator::findingsAreInTheUserInterfaceLanguage()
     Vellor::Page *page = writePage(QStringLiteral("Seite"), pageFile(QString(), QStringLiteral("<p>Grüße aus Köln</p>")));
     FixedLayoutPageValidator validator;
     QCOMPARE(messagesOf(validator.validate(page)), QStringList{finding});
+}
+
+void TestPageValidator::panelsTheEditorMarksAsOverlappingAreFindings_data()
+{
+    QTest::addColumn<QString>("panels");
+    QTest::addColumn<QStringList>("findings");
+    const QRect top(20, 20, 560, 360);
+    const QRect bottom(20, 410, 560, 360);
+    QTest::newRow("panels apart") << panel(1, 1, top) + panel(2, 2, bottom) << QStringList();
+    QTest::newRow("one panel over another")
+        << panel(1, 1, top) + panel(2, 2, QRect(300, 200, 280, 300)) << QStringList{"Panel #1 overlaps panel #2"};
+    QTest::newRow("ordinals name the panels")
+        << panel(1, 3, top) + panel(2, 1, bottom) + panel(3, 2, QRect(40, 300, 100, 300))
+        << QStringList{"Panel #3 overlaps panel #2", "Panel #1 overlaps panel #2"};
+    QTest::newRow("a panel past the page's edge")
+        << panel(1, 1, top) + panel(2, 2, QRect(20, 410, 600, 360)) << QStringList{"Panel #2 reaches outside the page"};
+    QTest::newRow("a view larger than the screen")
+        << panel(1, 1, top, QRect(0, 0, 1000, 400)) + panel(2, 2, bottom)
+        << QStringList{"The view of panel #1 does not fit the screen"};
+}
+
+void TestPageValidator::panelsTheEditorMarksAsOverlappingAreFindings()
+{
+    QFETCH(QString, panels);
+    QFETCH(QStringList, findings);
+    const QString css = QStringLiteral("body { font-family: serif; margin: 0; } "
+                                       "div.fs { position: relative; width: 600px; height: 800px; } "
+                                       "div.fs > div, div.target-mag { position: absolute; }");
+    Vellor::Page *page = writePage(QStringLiteral("Trois"),
+                                   pageFile(css, QStringLiteral("<div class=\"fs\">%1</div>").arg(panels)));
+    FixedLayoutPageValidator validator;
+    const QList<ValidationMessage> result = validator.validate(page);
+    QCOMPARE(messagesOf(result), findings);
+    for (const ValidationMessage &m : result) {
+        QCOMPARE(m.file, QStringLiteral("Trois"));
+        QVERIFY(m_capture->contains(QStringLiteral("Validator.FixedLayoutPageValidator"), Vellor::Log::Level::Info,
+                                    QStringLiteral("Page validation result message: Trois: ") + m.message));
+    }
 }
 
 void TestPageValidator::oneValidatorChecksPagesInTurn()

@@ -147,6 +147,7 @@ bool near(const DetectedRegion &r, const QRect &expected, int tolerance)
 } // namespace
 
 Q_DECLARE_METATYPE(QVector<Panel>)
+Q_DECLARE_METATYPE(QVector<QRect>)
 
 class TestRegionDetector : public QObject
 {
@@ -161,6 +162,17 @@ class TestRegionDetector : public QObject
         if (!img.save(path, format))
             qFatal("cannot save fixture");
         return path;
+    }
+
+    // The detection's steps without the page-frame rule.
+    std::vector<DetectedRegion> stepByStep(const QString &path, int left = 0, int right = 0, int top = 0,
+                                           int bottom = 0)
+    {
+        const cv::Mat loaded = cv::imread(path.toStdString(), cv::IMREAD_COLOR);
+        cv::Mat grey = Steps::greyWorkingImage(
+            loaded(cv::Rect(left, top, loaded.cols - left - right, loaded.rows - top - bottom)), 255, 255, 255);
+        cv::Mat mask = Steps::floodFillBackground(grey, Steps::backgroundLevel(grey));
+        return Steps::regionsFromMask(mask, left, top);
     }
 
     std::vector<DetectedRegion> detect(const QString &path, const QColor &bg = Qt::white, int left = 0,
@@ -270,8 +282,99 @@ private slots:
         QImage img(200, 150, QImage::Format_RGB32);
         img.fill(QColor(60, 60, 60));
         const QString path = save(img);
-        QCOMPARE(str(detect(path)), QString("#0(7,7 194x141)"));
-        QCOMPARE(str(detect(path, Qt::white, 7, 3, 9, 0)), QString("#0(14,16 184x132)"));
+        QCOMPARE(str(stepByStep(path)), QString("#0(7,7 194x141)"));
+        QCOMPARE(str(stepByStep(path, 7, 3, 9, 0)), QString("#0(14,16 184x132)"));
+
+        // That hole is the page's frame, with nothing but the page's inside within it.
+        const auto regions = detect(path);
+        QCOMPARE(int(regions.size()), 1);
+        QVERIFY2(QRect(7, 7, 194, 141).contains(QRect(regions[0].x, regions[0].y, regions[0].width,
+                                                      regions[0].height)) &&
+                     regions[0].x > 7 && regions[0].y > 7,
+                 qPrintable(str(regions)));
+    }
+
+    void pageFrames_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QVector<Panel>>("drawn");
+        QTest::addColumn<QVector<QRect>>("panels");
+
+        // Panels whose own lines run along the image's edge, gutters open at the top and bottom.
+        const QVector<QRect> strip{QRect(0, 0, 190, 200), QRect(205, 0, 190, 200), QRect(410, 0, 190, 200)};
+        QVector<Panel> drawn;
+        for (const QRect &r : strip)
+            drawn << Panel{r, Qt::black, true};
+        QTest::newRow("strip framed at the image edge") << QSize(600, 200) << drawn << strip;
+
+        const QVector<QRect> inside{QRect(30, 30, 260, 180), QRect(310, 30, 260, 180), QRect(30, 230, 540, 250)};
+        const QSize bordered(600, 510);
+        for (int inset : {0, 10}) {
+            drawn = {Panel{QRect(QPoint(inset, inset), bordered - QSize(2 * inset, 2 * inset)), Qt::black, true}};
+            for (const QRect &r : inside)
+                drawn << Panel{r, QColor(0, 0, 90), r.width() > 300};
+            QTest::newRow(qPrintable(QString("page drawn in a closed frame %1 px in").arg(inset)))
+                << bordered << drawn << inside;
+        }
+
+        // A scan's dark border, open on the right where the scan cut it off.
+        drawn = {Panel{QRect(0, 0, 600, 14), QColor(40, 40, 40), false},
+                 Panel{QRect(0, 0, 14, 510), QColor(40, 40, 40), false},
+                 Panel{QRect(0, 496, 600, 14), QColor(40, 40, 40), false}};
+        for (const QRect &r : inside)
+            drawn << Panel{r, Qt::black, true};
+        QTest::newRow("scanned border round the panels") << bordered << drawn << inside;
+
+        QTest::newRow("one large panel and no frame")
+            << QSize(500, 600) << QVector<Panel>{{QRect(50, 50, 400, 500), Qt::black, true}}
+            << QVector<QRect>{QRect(50, 50, 400, 500)};
+
+        // An L-shaped panel reaching near every edge, and a panel in its corner that sticks out of it.
+        const QRect corner(410, 420, 190, 180);
+        QTest::newRow("large panel that does not hold the others")
+            << QSize(600, 600)
+            << QVector<Panel>{{QRect(15, 15, 570, 390), Qt::black, false},
+                              {QRect(15, 15, 380, 570), Qt::black, false},
+                              {corner, Qt::black, true}}
+            << QVector<QRect>{corner, QRect(15, 15, 570, 570)};
+
+        QTest::newRow("unframed grid")
+            << QSize(600, 600)
+            << QVector<Panel>{{QRect(20, 20, 270, 270), Qt::black, true},
+                              {QRect(310, 20, 270, 270), Qt::black, true},
+                              {QRect(20, 310, 270, 270), Qt::black, true},
+                              {QRect(310, 310, 270, 270), Qt::black, true}}
+            << QVector<QRect>{QRect(20, 20, 270, 270), QRect(310, 20, 270, 270), QRect(20, 310, 270, 270),
+                              QRect(310, 310, 270, 270)};
+    }
+
+    void pageFrames()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QVector<Panel>, drawn);
+        QFETCH(QVector<QRect>, panels);
+
+        const QString path = save(page(size, Qt::white, drawn));
+        const auto regions = detect(path);
+        QVERIFY2(int(regions.size()) == panels.size(), qPrintable(str(regions)));
+        for (const QRect &p : panels) {
+            const bool found = std::any_of(regions.begin(), regions.end(),
+                                           [&](const DetectedRegion &r) { return near(r, p, 7); });
+            QVERIFY2(found, qPrintable(QString("panel %1,%2 %3x%4 not in %5")
+                                           .arg(p.x()).arg(p.y()).arg(p.width()).arg(p.height()).arg(str(regions))));
+        }
+        for (size_t i = 0; i < regions.size(); ++i)
+            QCOMPARE(regions[i].index, int(i));
+
+        // A page whose detection finds no frame keeps exactly the regions it had.
+        const auto reference = literalDetect(path, 0, 0, 0, 0, Qt::white);
+        if (Steps::pageFrames(reference, cv::Rect(0, 0, size.width(), size.height())).empty()) {
+            QVERIFY2(sameRegions(regions, reference), qPrintable(str(reference)));
+            return;
+        }
+        // What is found inside a frame lies on the page.
+        for (const DetectedRegion &r : regions)
+            QVERIFY2(QRect(QPoint(0, 0), size).contains(QRect(r.x, r.y, r.width, r.height)), qPrintable(str(regions)));
     }
 
     void pageAllBackground()

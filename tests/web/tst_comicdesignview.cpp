@@ -416,14 +416,14 @@ private slots:
         QCOMPARE(evalInPage("events.join(' ')").toString(), QStringLiteral("0:true 3:true 1:false 2:false 6:false 0:false 3:false"));
     }
 
-    void consoleMessagesOfThePageReachThePage()
+    void consoleMessagesOfThePageReachThePageNamingIt()
     {
         ComicPage *page = savedPage("Page-1");
         QVERIFY(showAndWait(page));
         QSignalSpy console(page, &Vellor::Page::emitConsoleMessage);
         evalInPage("bridge.log('quiet', 'info'); bridge.log('Panel outside the page', 'warn');");
         QCOMPARE(console.count(), 1);
-        QCOMPARE(console.first().first().toString(), QStringLiteral("Panel outside the page"));
+        QCOMPARE(console.first().first().toString(), QStringLiteral("Page-1: Panel outside the page"));
     }
 
     void magnificationFactorIsAskedFromInsideThePageScript()

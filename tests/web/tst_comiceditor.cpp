@@ -771,10 +771,10 @@ private slots:
         QCOMPARE(js("document.getElementById('reg-2').style.borderTopColor").toString(), QString("rgb(255, 0, 0)"));
         QCOMPARE(js("document.getElementById('reg-3').style.borderTopColor").toString(), QString("lime"));
         QVERIFY(js("$('#reg-1 .warning-tool-button').is(':visible')").toBool());
-        QCOMPARE(bridge->logged("error").count("Source/Target Elements are overlapping at places"), 1);
+        QCOMPARE(bridge->logged("error").count("Source/Target Elements are overlapping at places: #1, #2"), 1);
         QTest::qWait(20);
         js("GView._controller.validateContents(GView._controller, true)");
-        QCOMPARE(bridge->logged("error").count("Source/Target Elements are overlapping at places"), 1);
+        QCOMPARE(bridge->logged("error").count("Source/Target Elements are overlapping at places: #1, #2"), 1);
 
         emit bridge->JSHandler(kUndoEvent, false);
         QCOMPARE(js("document.getElementById('reg-2').style.borderTopColor").toString(), QString("lime"));

@@ -200,6 +200,9 @@ private slots:
             {"acceptChanges", "Accept Changes"},
             {"cancelChanges", "Cancel Changes"},
             {"linkedElement", "Linked Element"},
+            {"panelsOverlapFinding", "Panel #1# overlaps panel #2#"},
+            {"panelOutsidePageFinding", "Panel #1# reaches outside the page"},
+            {"panelViewTooLargeFinding", "The view of panel #1# does not fit the screen"},
         };
         const QVariantMap labels{
             {"newTextPane", "New Text Panel"}, {"newZoomPane", "New Vellor Panel"},

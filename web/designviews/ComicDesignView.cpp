@@ -311,8 +311,13 @@ void ComicDesignView::addBridgeObject()
     design->addToJavaScriptWindowObject(QStringLiteral("propertyBridge"), m_propertiesBridge);
     design->addToJavaScriptWindowObject(QStringLiteral("panelManagerBridge"), m_panelManagerBridge);
 
-    if (m_page)
-        connect(m_pageBridge, &ComicPageJSB::emitConsoleMessage, m_page, &Vellor::Page::emitConsoleMessage);
+    if (m_page) {
+        // The console gathers every page's messages: each one names the page it is about.
+        Vellor::ComicPage *page = m_page;
+        connect(m_pageBridge, &ComicPageJSB::emitConsoleMessage, page, [page](const QString &message) {
+            emit page->emitConsoleMessage(QStringLiteral("%1: %2").arg(page->getPageName(), message).toHtmlEscaped());
+        });
+    }
     injectLocale();
 
     connect(m_eventMapper, &QSignalMapper::mappedInt, this, &ComicDesignView::JSWrapper);

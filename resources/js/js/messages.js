@@ -27,7 +27,10 @@ var Messages_L = {
         editPopUp: "Edit this Pop Up",
         acceptChanges: "Accept Changes",
         cancelChanges: "Cancel Changes",
-        linkedElement: "Linked Element"
+        linkedElement: "Linked Element",
+        panelsOverlapFinding: "Panel #1# overlaps panel #2#",
+        panelOutsidePageFinding: "Panel #1# reaches outside the page",
+        panelViewTooLargeFinding: "The view of panel #1# does not fit the screen"
     },
     "de": {
         deleteConfirmMessage: "Möchten Sie das markierte Pop-up wirklich löschen?",
@@ -54,7 +57,10 @@ var Messages_L = {
         editPopUp: "Dieses Pop-up bearbeiten",
         acceptChanges: "Änderungen übernehmen",
         cancelChanges: "Änderungen verwerfen",
-        linkedElement: "Verknüpftes Element"
+        linkedElement: "Verknüpftes Element",
+        panelsOverlapFinding: "Feld #1# überlappt Feld #2#",
+        panelOutsidePageFinding: "Feld #1# ragt über die Seite hinaus",
+        panelViewTooLargeFinding: "Die Ansicht von Feld #1# passt nicht auf den Bildschirm"
     },
     "es": {
         deleteConfirmMessage: "¿Seguro que desea eliminar la ventana emergente resaltada?",
@@ -81,7 +87,10 @@ var Messages_L = {
         editPopUp: "Editar esta ventana emergente",
         acceptChanges: "Aceptar cambios",
         cancelChanges: "Cancelar cambios",
-        linkedElement: "Elemento vinculado"
+        linkedElement: "Elemento vinculado",
+        panelsOverlapFinding: "La viñeta #1# se superpone con la viñeta #2#",
+        panelOutsidePageFinding: "La viñeta #1# sobresale de la página",
+        panelViewTooLargeFinding: "La vista de la viñeta #1# no cabe en la pantalla"
     },
     "fr": {
         deleteConfirmMessage: "Voulez-vous vraiment supprimer la fenêtre contextuelle sélectionnée ?",
@@ -108,7 +117,10 @@ var Messages_L = {
         editPopUp: "Modifier cette fenêtre contextuelle",
         acceptChanges: "Accepter les modifications",
         cancelChanges: "Annuler les modifications",
-        linkedElement: "Élément lié"
+        linkedElement: "Élément lié",
+        panelsOverlapFinding: "La case #1# chevauche la case #2#",
+        panelOutsidePageFinding: "La case #1# dépasse de la page",
+        panelViewTooLargeFinding: "La vue de la case #1# ne tient pas dans l'écran"
     },
     "it": {
         deleteConfirmMessage: "Eliminare il pop-up evidenziato?",
@@ -135,7 +147,10 @@ var Messages_L = {
         editPopUp: "Modifica questo pop-up",
         acceptChanges: "Accetta modifiche",
         cancelChanges: "Annulla modifiche",
-        linkedElement: "Elemento collegato"
+        linkedElement: "Elemento collegato",
+        panelsOverlapFinding: "La vignetta #1# si sovrappone alla vignetta #2#",
+        panelOutsidePageFinding: "La vignetta #1# esce dalla pagina",
+        panelViewTooLargeFinding: "La vista della vignetta #1# non entra nello schermo"
     },
     "ja": {
         deleteConfirmMessage: "強調表示されたポップアップを削除しますか?",
@@ -162,7 +177,10 @@ var Messages_L = {
         editPopUp: "このポップアップを編集",
         acceptChanges: "変更を適用",
         cancelChanges: "変更を取り消す",
-        linkedElement: "リンクされた要素"
+        linkedElement: "リンクされた要素",
+        panelsOverlapFinding: "コマ #1# がコマ #2# と重なっています",
+        panelOutsidePageFinding: "コマ #1# がページからはみ出しています",
+        panelViewTooLargeFinding: "コマ #1# の表示が画面に収まりません"
     },
     "zh": {
         deleteConfirmMessage: "确定要删除突出显示的弹出窗口吗?",
@@ -189,7 +207,10 @@ var Messages_L = {
         editPopUp: "编辑此弹出窗口",
         acceptChanges: "接受更改",
         cancelChanges: "取消更改",
-        linkedElement: "已链接元素"
+        linkedElement: "已链接元素",
+        panelsOverlapFinding: "画格 #1# 与画格 #2# 重叠",
+        panelOutsidePageFinding: "画格 #1# 超出页面",
+        panelViewTooLargeFinding: "画格 #1# 的视图超出屏幕"
     },
     "ru": {
         deleteConfirmMessage: "Удалить выделенное всплывающее окно?",
@@ -216,7 +237,10 @@ var Messages_L = {
         editPopUp: "Изменить это всплывающее окно",
         acceptChanges: "Применить изменения",
         cancelChanges: "Отменить изменения",
-        linkedElement: "Связанный элемент"
+        linkedElement: "Связанный элемент",
+        panelsOverlapFinding: "Кадр #1# перекрывается с кадром #2#",
+        panelOutsidePageFinding: "Кадр #1# выходит за пределы страницы",
+        panelViewTooLargeFinding: "Вид кадра #1# не помещается на экране"
     },
     "pt": {
         deleteConfirmMessage: "Tem certeza de que deseja excluir o pop-up destacado?",
@@ -243,7 +267,10 @@ var Messages_L = {
         editPopUp: "Editar este pop-up",
         acceptChanges: "Aceitar alterações",
         cancelChanges: "Cancelar alterações",
-        linkedElement: "Elemento vinculado"
+        linkedElement: "Elemento vinculado",
+        panelsOverlapFinding: "O quadro #1# se sobrepõe ao quadro #2#",
+        panelOutsidePageFinding: "O quadro #1# ultrapassa a página",
+        panelViewTooLargeFinding: "A visualização do quadro #1# não cabe na tela"
     },
     "nl": {
         deleteConfirmMessage: "Weet u zeker dat u de gemarkeerde pop-up wilt verwijderen?",
@@ -270,7 +297,10 @@ var Messages_L = {
         editPopUp: "Deze pop-up bewerken",
         acceptChanges: "Wijzigingen accepteren",
         cancelChanges: "Wijzigingen annuleren",
-        linkedElement: "Gekoppeld element"
+        linkedElement: "Gekoppeld element",
+        panelsOverlapFinding: "Paneel #1# overlapt paneel #2#",
+        panelOutsidePageFinding: "Paneel #1# steekt buiten de pagina uit",
+        panelViewTooLargeFinding: "De weergave van paneel #1# past niet op het scherm"
     }
 };
 

@@ -583,6 +583,16 @@ toolModel.prototype.validateContents = function (model) {
     var fsWidth = fs.width(), fsHeight = fs.height();
     var seenOrdinals = {};
     var containers = [];
+    // The panels behind an overlap, as the editor labels them, for the message.
+    var flagged = [];
+    var flag = function (label) {
+        if (flagged.indexOf(label) < 0)
+            flagged.push(label);
+    };
+    var labelOf = function (anchor, index) {
+        var data = getParsedMagnificationJson(anchor);
+        return "#" + (data && data.ordinal > 0 ? data.ordinal : index + 1);
+    };
     model._overlappingElements = [];
     $(paneParentElement + " a").each(function (i) {
         var container = this.parentNode;
@@ -609,8 +619,11 @@ toolModel.prototype.validateContents = function (model) {
             seenOrdinals[ordinal] = true;
         }
         var box = lxPanelBox(container);
-        if (box.left < 0 || box.top < 0 || box.right > fsWidth || box.bottom > fsHeight)
+        var label = labelOf(this, i);
+        if (box.left < 0 || box.top < 0 || box.right > fsWidth || box.bottom > fsHeight) {
             overlapping = true;
+            flag(label);
+        }
         container.style.border = "solid 2px lime";
         $container.find(".warning-tool-button").hide();
         model._overlappingElements[i] = "";
@@ -626,9 +639,11 @@ toolModel.prototype.validateContents = function (model) {
             model._overlappingElements[j] = model._overlappingElements[j]
                 ? model._overlappingElements[j] + "," + (i + 1) : String(i + 1);
             overlapping = true;
+            flag(containers[j].label);
+            flag(label);
             ++warnings;
         }
-        containers.push({ element: container, box: box });
+        containers.push({ element: container, box: box, label: label });
     });
     for (var n = 1; n < model._nextTargetOrdinal; ++n) {
         if (!seenOrdinals.hasOwnProperty(n))
@@ -651,13 +666,17 @@ toolModel.prototype.validateContents = function (model) {
         if (box.left < 0 || box.top < 0 || box.width > 900 || box.height > 1536) {
             viewPanel.style.outline = "solid 2px #FF0000";
             overlapping = true;
+            var anchor = $(viewPanel).closest("a").get(0);
+            flag(labelOf(anchor, $(paneParentElement + " a").index(anchor)));
             ++warnings;
         }
         viewBoxes.push(box);
     });
     if (overlapping) {
         if (!model._errorStates.OVERLAPPING_ELEMENTS) {
-            model.logEvent(Messages.targetOverlappingMessage, "error");
+            flagged.sort(function (a, b) { return Number(a.substring(1)) - Number(b.substring(1)); });
+            model.logEvent(Messages.targetOverlappingMessage + (flagged.length ? ": " + flagged.join(", ") : ""),
+                           "error");
             model._errorStates.OVERLAPPING_ELEMENTS = true;
         }
     } else {

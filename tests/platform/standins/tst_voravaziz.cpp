@@ -78,8 +78,13 @@ void TestVoravaziz::aBuiltBookCarriesTheWholePackageForSrcpeel()
     // Left out: earlier built books and the book's log with its rolled-over copy.
     writeBytes(QDir(folder).filePath(QStringLiteral("Old Build.zeno")), "an older book");
     writeBytes(QDir(folder).filePath(QStringLiteral("misc/lx_book.log.1")), "older log lines\n");
+    // Left out too: hidden files, such as the editor's passing copy of a shown page.
+    writeBytes(QDir(folder).filePath(QStringLiteral("html/.page-1-shown-Ab12Cd.xhtml")), "<html/>");
+    writeBytes(QDir(folder).filePath(QStringLiteral(".cache/state")), "x");
     const QStringList packed = [&] {
         QStringList files = filesBelow(folder);
+        files.removeAll(QStringLiteral("html/.page-1-shown-Ab12Cd.xhtml"));
+        files.removeAll(QStringLiteral(".cache/state"));
         files.removeAll(QStringLiteral("Old Build.zeno"));
         files.removeAll(QStringLiteral("misc/lx_book.log"));
         files.removeAll(QStringLiteral("misc/lx_book.log.1"));
