@@ -102,6 +102,17 @@
         <source>OPF Files (*.opf *.epub *.zeno)</source>
         <translation>OPF-Dateien (*.opf *.epub *.zeno)</translation>
     </message>
+    <message numerus="yes">
+        <source>Validation found %n finding(s):</source>
+        <translation>
+            <numerusform>Die Validierung hat %n Befund ergeben:</numerusform>
+            <numerusform>Die Validierung hat %n Befunde ergeben:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>BookManagerDock</name>

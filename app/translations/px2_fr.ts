@@ -102,6 +102,17 @@
         <source>OPF Files (*.opf *.epub *.zeno)</source>
         <translation>Fichiers OPF (*.opf *.epub *.zeno)</translation>
     </message>
+    <message numerus="yes">
+        <source>Validation found %n finding(s):</source>
+        <translation>
+            <numerusform>La validation a relevé %n constat :</numerusform>
+            <numerusform>La validation a relevé %n constats :</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>BookManagerDock</name>
@@ -639,7 +650,7 @@
     </message>
     <message>
         <source>ERROR: The style sheet %1 could not be rewritten; it keeps its old text</source>
-        <translation>ERREUR : la feuille de style %1 n'a pas pu être réécrite ; elle garde son ancien texte</translation>
+        <translation>ERREUR : la feuille de style %1 n&apos;a pas pu être réécrite ; elle garde son ancien texte</translation>
     </message>
 </context>
 <context>

@@ -102,6 +102,17 @@
         <source>OPF Files (*.opf *.epub *.zeno)</source>
         <translation>File OPF (*.opf *.epub *.zeno)</translation>
     </message>
+    <message numerus="yes">
+        <source>Validation found %n finding(s):</source>
+        <translation>
+            <numerusform>La convalida ha trovato %n segnalazione:</numerusform>
+            <numerusform>La convalida ha trovato %n segnalazioni:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>BookManagerDock</name>

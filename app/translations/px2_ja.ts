@@ -102,6 +102,16 @@
         <source>OPF Files (*.opf *.epub *.zeno)</source>
         <translation>OPF ファイル (*.opf *.epub *.zeno)</translation>
     </message>
+    <message numerus="yes">
+        <source>Validation found %n finding(s):</source>
+        <translation>
+            <numerusform>検証で %n 件の指摘が見つかりました:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>BookManagerDock</name>

@@ -102,6 +102,17 @@
         <source>OPF Files (*.opf *.epub *.zeno)</source>
         <translation>OPF-bestanden (*.opf *.epub *.zeno)</translation>
     </message>
+    <message numerus="yes">
+        <source>Validation found %n finding(s):</source>
+        <translation>
+            <numerusform>De validatie vond %n bevinding:</numerusform>
+            <numerusform>De validatie vond %n bevindingen:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>BookManagerDock</name>
@@ -2034,7 +2045,7 @@
     </message>
     <message>
         <source>Removed from the table of contents, their pages are no longer in the book: %1</source>
-        <translation>Verwijderd uit de inhoudsopgave, hun pagina's zitten niet meer in het boek: %1</translation>
+        <translation>Verwijderd uit de inhoudsopgave, hun pagina&apos;s zitten niet meer in het boek: %1</translation>
     </message>
 </context>
 <context>

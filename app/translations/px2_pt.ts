@@ -102,6 +102,17 @@
         <source>OPF Files (*.opf *.epub *.zeno)</source>
         <translation>Arquivos OPF (*.opf *.epub *.zeno)</translation>
     </message>
+    <message numerus="yes">
+        <source>Validation found %n finding(s):</source>
+        <translation>
+            <numerusform>A validação encontrou %n ocorrência:</numerusform>
+            <numerusform>A validação encontrou %n ocorrências:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>BookManagerDock</name>

@@ -102,6 +102,18 @@
         <source>OPF Files (*.opf *.epub *.zeno)</source>
         <translation>Файлы OPF (*.opf *.epub *.zeno)</translation>
     </message>
+    <message numerus="yes">
+        <source>Validation found %n finding(s):</source>
+        <translation>
+            <numerusform>Проверка нашла %n замечание:</numerusform>
+            <numerusform>Проверка нашла %n замечания:</numerusform>
+            <numerusform>Проверка нашла %n замечаний:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>BookManagerDock</name>

@@ -102,6 +102,16 @@
         <source>OPF Files (*.opf *.epub *.zeno)</source>
         <translation>OPF 文件 (*.opf *.epub *.zeno)</translation>
     </message>
+    <message numerus="yes">
+        <source>Validation found %n finding(s):</source>
+        <translation>
+            <numerusform>验证发现 %n 个问题：</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>BookManagerDock</name>
