@@ -142,12 +142,14 @@ void TestTranslationFiles::placeholdersMarkupAndShortcutsAreKept()
     for (const Message &message : readMessages(tsPath(code))) {
         if (message.translation.isEmpty())
             continue;
-        if (placeholders(message.translation) != placeholders(message.source))
-            problems << QStringLiteral("placeholders %1 instead of %2: %3")
-                            .arg(placeholders(message.translation).join(' '), placeholders(message.source).join(' '),
-                                 key(message));
-        if (markup(message.translation) != markup(message.source))
-            problems << QStringLiteral("markup differs: ") + key(message);
+        const QStringList texts = message.forms.isEmpty() ? QStringList{message.translation} : message.forms;
+        for (const QString &text : texts) {
+            if (placeholders(text) != placeholders(message.source))
+                problems << QStringLiteral("placeholders %1 instead of %2: %3")
+                                .arg(placeholders(text).join(' '), placeholders(message.source).join(' '), key(message));
+            if (markup(text) != markup(message.source))
+                problems << QStringLiteral("markup differs: ") + key(message);
+        }
         // Qt reads the shortcut in its portable form: "Strg+S" would be no shortcut at all.
         if (isShortcut(message)) {
             const QKeySequence sequence(message.translation, QKeySequence::PortableText);

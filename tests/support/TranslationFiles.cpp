@@ -52,7 +52,7 @@ QList<Message> readMessages(const QString &tsPath)
         if (xml.name() == QLatin1String("name")) {
             context = xml.readElementText();
         } else if (xml.name() == QLatin1String("message")) {
-            message = Message{context, QString(), QString(), QString(), QString(), QString()};
+            message = Message{context, QString(), QString(), QString(), QString(), QString(), {}};
         } else if (xml.name() == QLatin1String("source")) {
             message.source = xml.readElementText();
         } else if (xml.name() == QLatin1String("comment")) {
@@ -61,7 +61,17 @@ QList<Message> readMessages(const QString &tsPath)
             message.extraComment = xml.readElementText();
         } else if (xml.name() == QLatin1String("translation")) {
             message.type = xml.attributes().value("type").toString();
-            message.translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            // A plural message holds one form per number class; each is a translation of its own.
+            while (xml.readNext() != QXmlStreamReader::EndElement || xml.name() != QLatin1String("translation")) {
+                if (xml.atEnd())
+                    break;
+                if (xml.isCharacters())
+                    message.translation += xml.text();
+                else if (xml.isStartElement() && xml.name() == QLatin1String("numerusform"))
+                    message.forms << xml.readElementText();
+            }
+            if (!message.forms.isEmpty())
+                message.translation = message.forms.join(QLatin1Char('\n'));
         }
     }
     if (xml.hasError())

@@ -20,6 +20,8 @@ struct Message
     QString type;
     QString comment;
     QString extraComment;
+    // The plural forms of a message that has them (translation then holds them line by line).
+    QStringList forms;
 };
 
 // lupdate, lrelease: Qt's own copy first, then the search path; empty when missing.
