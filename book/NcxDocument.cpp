@@ -136,7 +136,9 @@ bool NcxDocument::save()
 
 int NcxDocument::navPointCount() const
 {
-    return elementsByTagName(QStringLiteral("navPoint")).count();
+    if (m_navPointCount < 0)
+        m_navPointCount = elementsByTagName(QStringLiteral("navPoint")).count();
+    return m_navPointCount;
 }
 
 QDomElement NcxDocument::buildNavPoint(const QString &title, const QString &src)
@@ -160,7 +162,8 @@ void NcxDocument::appendNavPoint(const QString &src, const QString &title)
 {
     if (m_navMap.isNull())
         return;
-    m_navMap.appendChild(buildNavPoint(title, src));
+    if (!m_navMap.appendChild(buildNavPoint(title, src)).isNull() && m_navPointCount >= 0)
+        ++m_navPointCount;
 }
 
 QDomNode NcxDocument::createNavPoint(const QString &title, const QString &pagePath, QDomNode parent)
@@ -168,13 +171,21 @@ QDomNode NcxDocument::createNavPoint(const QString &title, const QString &pagePa
     QDomElement navPoint = buildNavPoint(title, m_bookDir.relativeFilePath(pagePath));
     if (parent.isNull())
         return QDomNode();
-    return parent.appendChild(navPoint);
+    const QDomNode appended = parent.appendChild(navPoint);
+    // Counted only when it hangs in this document: a parent may be a detached node.
+    QDomNode top = appended;
+    while (!top.parentNode().isNull())
+        top = top.parentNode();
+    if (!appended.isNull() && top == *this && m_navPointCount >= 0)
+        ++m_navPointCount;
+    return appended;
 }
 
 void NcxDocument::clearNavMap()
 {
     while (!m_navMap.isNull() && m_navMap.hasChildNodes())
         m_navMap.removeChild(m_navMap.lastChild());
+    m_navPointCount = -1;
 }
 
 QDomElement NcxDocument::generatedMeta() const
