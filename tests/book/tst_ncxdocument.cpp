@@ -258,6 +258,49 @@ private slots:
         QVERIFY(ncx.getNavPoints().isEmpty());
     }
 
+    // Each new entry is numbered after all entries in the document, however they came there.
+    void newEntriesAreNumberedAfterEveryEntryInTheDocument()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("toc.ncx"));
+        writeFile(path, ncxText({{QStringLiteral("html/a.html"), QStringLiteral("A")},
+                                 {QStringLiteral("html/b.html"), QStringLiteral("B")}}).toUtf8());
+        NcxDocument ncx(path, nullptr);
+        const auto count = [&] { return ncx.elementsByTagName(QStringLiteral("navPoint")).count(); };
+        const auto expectId = [&](const QDomNode &point, int number) {
+            QCOMPARE(point.toElement().attribute(QStringLiteral("id")), QStringLiteral("toc-%1").arg(number));
+            QCOMPARE(point.toElement().attribute(QStringLiteral("playOrder")), QString::number(number));
+        };
+        const auto lastTopLevel = [&] { return ncx.getNavPoints().last(); };
+
+        int next = count() + 1;
+        ncx.appendNavPoint(QStringLiteral("html/c.html"), QStringLiteral("C"));
+        expectId(lastTopLevel(), next);
+        next = count() + 1;
+        const QDomNode nested = ncx.createNavPoint(QStringLiteral("C.1"), dir.filePath(QStringLiteral("html/d.html")),
+                                                   lastTopLevel());
+        expectId(nested, next);
+        // An entry hung under a node outside the document is not one of its entries.
+        QDomElement detached = ncx.createElement(QStringLiteral("navPoint"));
+        ncx.createNavPoint(QStringLiteral("Lost"), dir.filePath(QStringLiteral("html/e.html")), detached);
+        ncx.createNavPoint(QStringLiteral("Lost"), dir.filePath(QStringLiteral("html/e.html")), QDomNode());
+        next = count() + 1;
+        ncx.appendNavPoint(QStringLiteral("html/f.html"), QStringLiteral("F"));
+        expectId(lastTopLevel(), next);
+        QCOMPARE(count(), 5);
+
+        ncx.clearNavMap();
+        for (int i = 1; i <= 3; ++i) {
+            ncx.appendNavPoint(QStringLiteral("html/%1.html").arg(i), QString::number(i));
+            expectId(lastTopLevel(), i);
+        }
+        expectId(ncx.createNavPoint(QStringLiteral("Top"), dir.filePath(QStringLiteral("html/t.html")), ncx.getNavMap()), 4);
+        QVERIFY(ncx.save());
+        NcxDocument reread(path, nullptr);
+        reread.appendNavPoint(QStringLiteral("html/z.html"), QStringLiteral("Z"));
+        expectId(reread.getNavPoints().last(), 5);
+    }
+
     void failedSaveIsReported()
     {
         QTemporaryDir dir;
