@@ -21,13 +21,19 @@ inline double elapsedMs(const QElapsedTimer &t)
     return t.nsecsElapsed() / 1e6;
 }
 
+// The best of runs samples, each the mean of batch timings: a smaller book takes a larger
+// batch, so that its samples last as long as a larger book's and meet the same disturbances.
 template <typename F>
-double best(int runs, F &&timed)
+double best(int runs, int batch, F &&timed)
 {
-    double ms = timed();
-    for (int i = 1; i < runs; ++i)
-        ms = std::min(ms, timed());
-    return ms;
+    double bestMs = -1;
+    for (int i = 0; i < runs; ++i) {
+        double sum = 0;
+        for (int j = 0; j < batch; ++j)
+            sum += timed();
+        bestMs = bestMs < 0 ? sum / batch : std::min(bestMs, sum / batch);
+    }
+    return bestMs;
 }
 
 // Every file of the book but its log, sorted.

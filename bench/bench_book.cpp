@@ -34,7 +34,15 @@ struct Ratios
     double saveAll = 0;
 };
 
-bool run(int pageCount, int openRuns, Ratios *ratios)
+// What the event loop does between two commands of the editor: deferred deletions and timers
+// (the web engine trims its caches on them).
+void settle()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+bool run(int pageCount, int batch, int openRuns, Ratios *ratios)
 {
     QTemporaryDir dir;
     const QString folder = dir.filePath(QStringLiteral("book"));
@@ -69,15 +77,18 @@ bool run(int pageCount, int openRuns, Ratios *ratios)
     }
     const QStringList files = bookFiles(folder);
     qint64 bytes = 0;
-    const double readMs = best(kRepeats, [&] { return rawRead(files, &bytes); });
+    const double readMs = best(kRepeats, batch, [&] { return rawRead(files, &bytes); });
 
     // Open as the shell does: the factory on a worker thread, pages parsed on this thread.
     Vellor::BookFactory *factory = Vellor::BookFactory::instance();
     std::unique_ptr<Vellor::FixedLayoutBook> book;
     double openMs = -1;
     double parseMs = 0;
-    for (int run = 0; run < std::max(openRuns, kRepeats); ++run) {
+    double sampleOpen = 0;
+    double sampleParse = 0;
+    for (int run = 0; run < std::max(openRuns, kRepeats) * batch; ++run) {
         book.reset();
+        settle();
         Vellor::FixedLayoutBook *opened = nullptr;
         QElapsedTimer t;
         t.start();
@@ -97,26 +108,32 @@ bool run(int pageCount, int openRuns, Ratios *ratios)
         t.restart();
         for (int i = 0; i < book->pageCount(); ++i)
             book->page(i)->parsePage();
-        const double parse = elapsedMs(t);
-        if (openMs < 0 || open + parse < openMs + parseMs) {
-            openMs = open;
-            parseMs = parse;
+        sampleOpen += open;
+        sampleParse += elapsedMs(t);
+        if ((run + 1) % batch != 0)
+            continue;
+        if (openMs < 0 || sampleOpen + sampleParse < (openMs + parseMs) * batch) {
+            openMs = sampleOpen / batch;
+            parseMs = sampleParse / batch;
         }
+        sampleOpen = sampleParse = 0;
     }
 
     // Saves as the shell does (the table of contents rebuilt): with one page changed, then with
     // every page changed.
-    const double saveOneMs = best(kRepeats, [&] {
+    const double saveOneMs = best(kRepeats, batch, [&] {
         book->page(pageCount / 2)->setDirty();
+        settle();
         QElapsedTimer t;
         t.start();
         book->generateNCX(true);
         book->generateOPF();
         return elapsedMs(t);
     });
-    const double saveAllMs = best(kSaveAllRepeats, [&] {
+    const double saveAllMs = best(kSaveAllRepeats, batch, [&] {
         for (int i = 0; i < book->pageCount(); ++i)
             book->page(i)->setDirty();
+        settle();
         QElapsedTimer t;
         t.start();
         book->generateNCX(true);
@@ -124,7 +141,7 @@ bool run(int pageCount, int openRuns, Ratios *ratios)
         return elapsedMs(t);
     });
     int round = 0;
-    const double writeMs = best(kRepeats, [&] {
+    const double writeMs = best(kRepeats, batch, [&] {
         return rawWrite(folder, files, dir.filePath(QStringLiteral("raw-%1").arg(round++)));
     });
 
@@ -168,8 +185,11 @@ int main(int argc, char **argv)
     std::printf("each time is the best of %d (saving every page: of %d); heap warm: the book was made in this "
                 "process before it was opened and saved\n\n", kRepeats, kSaveAllRepeats);
     std::vector<Ratios> ratios(sizes.size());
+    const int largest = *std::max_element(sizes.begin(), sizes.end());
     for (size_t i = 0; i < sizes.size(); ++i) {
-        if (!run(sizes[i], openRuns, &ratios[i]))
+        const int batch = std::max(1, (largest + sizes[i] / 2) / sizes[i]);
+        std::printf("%d pages: each sample is the mean of %d timings\n", sizes[i], batch);
+        if (!run(sizes[i], batch, openRuns, &ratios[i]))
             return 1;
     }
 

@@ -75,7 +75,7 @@ struct Ratios
     double build = 0;
 };
 
-bool run(int pages, Ratios *ratios)
+bool run(int pages, int batch, Ratios *ratios)
 {
     QTemporaryDir dir;
     Vellor::ComicBook book(QStringLiteral("Bench Book"), dir.filePath(QStringLiteral("Bench Book")));
@@ -95,9 +95,9 @@ bool run(int pages, Ratios *ratios)
 
     const QStringList files = bookFiles(book.bookDirectory());
     qint64 bytes = 0;
-    const double readMs = best(kRawRepeats, [&] { return rawRead(files, &bytes); });
+    const double readMs = best(kRawRepeats, batch, [&] { return rawRead(files, &bytes); });
     int target = 0;
-    const double writeMs = best(kRawRepeats, [&] {
+    const double writeMs = best(kRawRepeats, batch, [&] {
         return rawWrite(book.bookDirectory(), files, dir.filePath(QStringLiteral("raw-%1").arg(target++)));
     });
 
@@ -161,8 +161,10 @@ int main(int argc, char **argv)
 
     std::printf("load average at start: %s\n\n", loadAverage().constData());
     std::vector<Ratios> ratios(sizes.size());
+    // The raw baselines of a smaller book are timed in batches, as long as a larger book's.
+    const int largest = *std::max_element(sizes.begin(), sizes.end());
     for (size_t i = 0; i < sizes.size(); ++i) {
-        if (!run(sizes[i], &ratios[i]))
+        if (!run(sizes[i], std::max(1, (largest + sizes[i] / 2) / sizes[i]), &ratios[i]))
             return 1;
     }
 
