@@ -90,17 +90,21 @@ void NcxDocument::createFromSpine()
     if (m_opf) {
         const QDomNodeList itemrefs = m_opf->elementsByTagName(QStringLiteral("itemref"));
         const QDomNodeList items = m_opf->elementsByTagName(QStringLiteral("item"));
+        // Taken once: asked item by item, a spine of hundreds of pages is walked hundreds of times.
+        const QVector<OPFDocument::SpineEntry> spine = m_opf->spineEntries();
+        QHash<QString, QVector<QPair<int, QDomElement>>> itemsById;
+        for (int j = 0; j < items.count(); ++j) {
+            const QDomElement item = items.item(j).toElement();
+            itemsById[item.attribute(QStringLiteral("id"))].append({j, item});
+        }
         for (int i = 0; i < itemrefs.count(); ++i) {
-            const QString properties = m_opf->spineItemProperties(i);
+            const QString properties = i < spine.size() ? spine.at(i).properties : QString();
             if (properties.split(QLatin1Char(' '), Qt::SkipEmptyParts).contains(QStringLiteral("layout-blank")))
                 continue;
             const QString idref = itemrefs.item(i).toElement().attribute(QStringLiteral("idref"));
-            for (int j = 0; j < items.count(); ++j) {
-                const QDomElement item = items.item(j).toElement();
-                if (item.attribute(QStringLiteral("id")) != idref)
-                    continue;
-                logger()->debug(QStringLiteral("Found %1 at %2 in spine and at %3 in menifest").arg(idref).arg(i).arg(j));
-                appendNavPoint(item.attribute(QStringLiteral("href")), idref);
+            for (const auto &item : itemsById.value(idref)) {
+                logger()->debug(QStringLiteral("Found %1 at %2 in spine and at %3 in menifest").arg(idref).arg(i).arg(item.first));
+                appendNavPoint(item.second.attribute(QStringLiteral("href")), idref);
             }
         }
     }

@@ -93,6 +93,29 @@ private slots:
         QVERIFY(readFile(ncxPath).left(60).contains("UTF-8"));
     }
 
+    // Each itemref lists every item of its id, in manifest order; an itemref without idref
+    // names the items without id.
+    void createdFromSpineWithRepeatedAndMissingIds()
+    {
+        QTemporaryDir dir;
+        const QString opfPath = dir.filePath(QStringLiteral("content.opf"));
+        writeFile(opfPath, "<package><metadata/><manifest>"
+                           "<item id=\"a\" href=\"html/x1.html\"/><item id=\"b\" href=\"html/y.html\"/>"
+                           "<item id=\"a\" href=\"html/x2.html\"/><item href=\"html/z.html\"/>"
+                           "</manifest><spine><itemref idref=\"a\"/><itemref idref=\"missing\"/><itemref/>"
+                           "<itemref idref=\"b\" properties=\"layout-blank\"/><itemref idref=\"b\"/></spine></package>");
+        OPFDocument opf(opfPath);
+        QVERIFY(opf.initOrLoad());
+        NcxDocument ncx(dir.filePath(QStringLiteral("toc.ncx")), &opf);
+        QStringList entries;
+        const QList<QDomNode> points = ncx.getNavPoints();
+        for (const QDomNode &point : points)
+            entries << point.toElement().attribute(QStringLiteral("id")) + QLatin1Char(' ') + srcOf(point.toElement())
+                           + QLatin1Char(' ') + NcxDocument::getNavLabel(point);
+        QCOMPARE(entries, (QStringList{QStringLiteral("toc-1 html/x1.html a"), QStringLiteral("toc-2 html/x2.html a"),
+                                       QStringLiteral("toc-3 html/z.html "), QStringLiteral("toc-4 html/y.html b")}));
+    }
+
     void newNcxThatCannotBeWrittenStaysEmpty()
     {
         QTemporaryDir dir;
