@@ -1,85 +1,49 @@
-// Times opening and saving a 500-page comic book against reading and writing the same files
-// raw. Usage: bench_book [pages]
+// Times opening and saving a comic book against reading and writing the same files raw, for
+// each page count given (500 and 2000 when none is), and how each ratio grows with the book.
+// Usage: bench_book [pages ...] [--open-runs N]   (N repeats the open, for a profiler)
 
 #include "book/BookFactory.h"
 #include "book/ComicBook.h"
 #include "book/Page.h"
+#include "bench/BookFileTimes.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QDirIterator>
-#include <QElapsedTimer>
-#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <vector>
 
 namespace {
 
-QStringList bookFiles(const QString &folder)
+using namespace BookFileTimes;
+
+// Cheap timings are taken more often than saving every page.
+const int kRepeats = 7;
+const int kSaveAllRepeats = 3;
+
+struct Ratios
 {
-    QStringList files;
-    QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        if (!path.endsWith(QLatin1String(".log")))
-            files << path;
-    }
-    files.sort();
-    return files;
+    double openParse = 0;
+    double saveOne = 0;
+    double saveAll = 0;
+};
+
+// What the event loop does between two commands of the editor: deferred deletions and timers
+// (the web engine trims its caches on them).
+void settle()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
 }
 
-// Reads every file of the book; the baseline for opening.
-double rawRead(const QStringList &files, qint64 *bytes)
+bool run(int pageCount, int batch, int openRuns, Ratios *ratios)
 {
-    QElapsedTimer t;
-    t.start();
-    *bytes = 0;
-    for (const QString &path : files) {
-        QFile f(path);
-        if (f.open(QIODevice::ReadOnly))
-            *bytes += f.readAll().size();
-    }
-    return t.nsecsElapsed() / 1e6;
-}
-
-// Writes the text files of the book (what a save writes) into another folder.
-double rawWrite(const QString &folder, const QStringList &files, const QString &target)
-{
-    std::vector<std::pair<QString, QByteArray>> contents;
-    for (const QString &path : files) {
-        if (!path.endsWith(QLatin1String(".html")) && !path.endsWith(QLatin1String(".css"))
-            && !path.endsWith(QLatin1String(".opf")) && !path.endsWith(QLatin1String(".ncx")))
-            continue;
-        QFile f(path);
-        if (f.open(QIODevice::ReadOnly))
-            contents.emplace_back(QDir(target).filePath(QDir(folder).relativeFilePath(path)), f.readAll());
-    }
-    QElapsedTimer t;
-    t.start();
-    for (const auto &c : contents) {
-        QDir().mkpath(QFileInfo(c.first).absolutePath());
-        QFile f(c.first);
-        if (f.open(QIODevice::WriteOnly))
-            f.write(c.second);
-    }
-    return t.nsecsElapsed() / 1e6;
-}
-
-} // namespace
-
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    const int pageCount = argc > 1 ? std::max(1, atoi(argv[1])) : 500;
-
     QTemporaryDir dir;
     const QString folder = dir.filePath(QStringLiteral("book"));
     const QString scan = dir.filePath(QStringLiteral("scan.png"));
@@ -109,58 +73,77 @@ int main(int argc, char **argv)
         book.generateNCX(true);
         book.generateOPF();
         opfPath = book.opfPath();
-        createMs = t.nsecsElapsed() / 1e6;
+        createMs = elapsedMs(t);
     }
     const QStringList files = bookFiles(folder);
     qint64 bytes = 0;
-    const double readMs = rawRead(files, &bytes);
+    const double readMs = best(kRepeats, batch, [&] { return rawRead(files, &bytes); });
 
     // Open as the shell does: the factory on a worker thread, pages parsed on this thread.
-    // A third argument repeats the open, for a profiler.
-    const int openRuns = argc > 2 ? std::max(1, atoi(argv[2])) : 1;
     Vellor::BookFactory *factory = Vellor::BookFactory::instance();
     std::unique_ptr<Vellor::FixedLayoutBook> book;
-    double openMs = 0;
+    double openMs = -1;
     double parseMs = 0;
-    for (int run = 0; run < openRuns; ++run) {
+    double sampleOpen = 0;
+    double sampleParse = 0;
+    for (int run = 0; run < std::max(openRuns, kRepeats) * batch; ++run) {
         book.reset();
+        settle();
         Vellor::FixedLayoutBook *opened = nullptr;
         QElapsedTimer t;
         t.start();
         std::unique_ptr<QThread> worker(QThread::create([&] {
             opened = factory->openBook(opfPath);
             if (opened)
-                opened->moveToThread(app.thread());
+                opened->moveToThread(qApp->thread());
         }));
         worker->start();
         worker->wait();
-        openMs = t.nsecsElapsed() / 1e6;
+        const double open = elapsedMs(t);
         book.reset(opened);
         if (!book || book->pageCount() != pageCount) {
             std::fprintf(stderr, "the book did not open with %d pages\n", pageCount);
-            return 1;
+            return false;
         }
         t.restart();
         for (int i = 0; i < book->pageCount(); ++i)
             book->page(i)->parsePage();
-        parseMs = t.nsecsElapsed() / 1e6;
+        sampleOpen += open;
+        sampleParse += elapsedMs(t);
+        if ((run + 1) % batch != 0)
+            continue;
+        if (openMs < 0 || sampleOpen + sampleParse < (openMs + parseMs) * batch) {
+            openMs = sampleOpen / batch;
+            parseMs = sampleParse / batch;
+        }
+        sampleOpen = sampleParse = 0;
     }
 
     // Saves as the shell does (the table of contents rebuilt): with one page changed, then with
     // every page changed.
-    QElapsedTimer t;
-    book->page(pageCount / 2)->setDirty();
-    t.start();
-    book->generateNCX(true);
-    book->generateOPF();
-    const double saveOneMs = t.nsecsElapsed() / 1e6;
-    for (int i = 0; i < book->pageCount(); ++i)
-        book->page(i)->setDirty();
-    t.restart();
-    book->generateNCX(true);
-    book->generateOPF();
-    const double saveAllMs = t.nsecsElapsed() / 1e6;
-    const double writeMs = rawWrite(folder, files, dir.filePath(QStringLiteral("raw")));
+    const double saveOneMs = best(kRepeats, batch, [&] {
+        book->page(pageCount / 2)->setDirty();
+        settle();
+        QElapsedTimer t;
+        t.start();
+        book->generateNCX(true);
+        book->generateOPF();
+        return elapsedMs(t);
+    });
+    const double saveAllMs = best(kSaveAllRepeats, batch, [&] {
+        for (int i = 0; i < book->pageCount(); ++i)
+            book->page(i)->setDirty();
+        settle();
+        QElapsedTimer t;
+        t.start();
+        book->generateNCX(true);
+        book->generateOPF();
+        return elapsedMs(t);
+    });
+    int round = 0;
+    const double writeMs = best(kRepeats, batch, [&] {
+        return rawWrite(folder, files, dir.filePath(QStringLiteral("raw-%1").arg(round++)));
+    });
 
     std::printf("pages %d, %d files, %.1f MiB (creating with images took %.0f ms)\n", pageCount,
                 int(files.size()), bytes / 1048576.0, createMs);
@@ -170,10 +153,69 @@ int main(int argc, char **argv)
     std::printf("save, 1 changed %8.1f ms  %6.3f ms/page\n", saveOneMs, saveOneMs / pageCount);
     std::printf("save, all       %8.1f ms  %6.3f ms/page\n", saveAllMs, saveAllMs / pageCount);
     std::printf("raw write       %8.1f ms  %6.3f ms/page\n", writeMs, writeMs / pageCount);
-    std::printf("heap warm: the book was made in this process before it was opened and saved\n");
-    std::printf("goals: open+parse/read <= 20, save/write <= 20 with one page changed, <= 100 with all\n");
-    std::printf("open+parse/read %.1f\n", (openMs + parseMs) / readMs);
-    std::printf("one page changed: save/write %.1f\n", saveOneMs / writeMs);
-    std::printf("every page changed: save/write %.1f\n", saveAllMs / writeMs);
+    ratios->openParse = (openMs + parseMs) / readMs;
+    ratios->saveOne = saveOneMs / writeMs;
+    ratios->saveAll = saveAllMs / writeMs;
+    std::printf("open+parse/read %.1f\n", ratios->openParse);
+    std::printf("one page changed: save/write %.1f\n", ratios->saveOne);
+    std::printf("every page changed: save/write %.1f\n\n", ratios->saveAll);
+    std::fflush(stdout);
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    std::vector<int> sizes;
+    int openRuns = 1;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--open-runs") == 0 && i + 1 < argc)
+            openRuns = std::max(1, atoi(argv[++i]));
+        else
+            sizes.push_back(std::max(1, atoi(argv[i])));
+    }
+    if (sizes.empty())
+        sizes = {500, 2000};
+
+    std::printf("load average at start: %s\n", loadAverage().constData());
+    std::printf("each time is the best of %d (saving every page: of %d); heap warm: the book was made in this "
+                "process before it was opened and saved\n\n", kRepeats, kSaveAllRepeats);
+    std::vector<Ratios> ratios(sizes.size());
+    const int largest = *std::max_element(sizes.begin(), sizes.end());
+    for (size_t i = 0; i < sizes.size(); ++i) {
+        const int batch = std::max(1, (largest + sizes[i] / 2) / sizes[i]);
+        std::printf("%d pages: each sample is the mean of %d timings\n", sizes[i], batch);
+        if (!run(sizes[i], batch, openRuns, &ratios[i]))
+            return 1;
+    }
+
+    const Ratios &base = ratios.front();
+    std::printf("load average at end: %s\n", loadAverage().constData());
+    std::printf("goals at %d pages: open+parse/read <= 20, save/write <= 20 with one page changed, <= 100 with "
+                "all; at more pages each ratio <= 1.3 x its value at %d\n", sizes.front(), sizes.front());
+    std::printf("%-16s", "pages");
+    for (int pages : sizes)
+        std::printf("%10d", pages);
+    std::printf("\n");
+    bool met = base.openParse <= 20 && base.saveOne <= 20 && base.saveAll <= 100;
+    const auto row = [&](const char *name, double Ratios::*field) {
+        std::printf("%-16s", name);
+        for (const Ratios &r : ratios)
+            std::printf("%10.1f", r.*field);
+        for (size_t i = 1; i < ratios.size(); ++i) {
+            const double growth = ratios[i].*field / (base.*field);
+            met = met && growth <= 1.3;
+            std::printf("   %d/%d: %.2fx", sizes[i], sizes.front(), growth);
+        }
+        std::printf("\n");
+    };
+    row("open+parse/read", &Ratios::openParse);
+    row("save/write", &Ratios::saveOne);
+    row("save-all/write", &Ratios::saveAll);
+    std::printf("goals %s\n", met ? "met" : "NOT met");
     return 0;
 }

@@ -1,9 +1,13 @@
 // Times Build of a comic book (save with the NCX rebuilt, validation of every page in the
-// offscreen view, the converter stand-in) against the converter alone on the same book, in
-// the same run. Usage: bench_build [pages]   (default 100)
+// offscreen view, the converter stand-in) for each page count given (100 and 400 when none is),
+// against reading and writing the book's files raw in the same run, and how each ratio grows
+// with the book. The converter alone on the same book is printed too; it has a fixed start-up
+// cost, so a ratio to it shrinks with the book and is no measure of growth.
+// Usage: bench_build [pages ...]
 
 #include "app/runners/VoravazizBuilder.h"
 #include "app/validation/FixedLayoutBookValidator.h"
+#include "bench/BookFileTimes.h"
 #include "book/ComicBook.h"
 #include "book/Page.h"
 
@@ -18,10 +22,15 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
+#include <vector>
 
 namespace {
 
+using namespace BookFileTimes;
+
 const int kRounds = 3;
+const int kRawRepeats = 9;
 
 void waitUntil(const std::function<bool()> &done)
 {
@@ -58,16 +67,16 @@ qint64 convert(Vellor::FixedLayoutBook &book)
     return builder.succeeded() ? t.elapsed() : -1;
 }
 
-} // namespace
-
-int main(int argc, char **argv)
+struct Ratios
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    const int pages = argc > 1 ? std::max(1, atoi(argv[1])) : 100;
-    qputenv("PATH", QByteArray(PX_STANDINS_DIR) + ':' + qgetenv("PATH"));
+    double save = 0;
+    double validation = 0;
+    double converter = 0;
+    double build = 0;
+};
 
+bool run(int pages, int batch, Ratios *ratios)
+{
     QTemporaryDir dir;
     Vellor::ComicBook book(QStringLiteral("Bench Book"), dir.filePath(QStringLiteral("Bench Book")));
     QDir().mkpath(dir.filePath(QStringLiteral("scans")));
@@ -84,7 +93,15 @@ int main(int argc, char **argv)
     book.generateNCX(true);
     book.generateOPF();
 
-    qint64 converterBest = -1, buildBest = -1, saveBest = -1, validateBest = -1;
+    const QStringList files = bookFiles(book.bookDirectory());
+    qint64 bytes = 0;
+    const double readMs = best(kRawRepeats, batch, [&] { return rawRead(files, &bytes); });
+    int target = 0;
+    const double writeMs = best(kRawRepeats, batch, [&] {
+        return rawWrite(book.bookDirectory(), files, dir.filePath(QStringLiteral("raw-%1").arg(target++)));
+    });
+
+    qint64 converterBest = -1, buildBest = -1, saveBest = -1, validateBest = -1, builtBest = -1;
     for (int round = 0; round < kRounds; ++round) {
         const qint64 alone = convert(book);
 
@@ -100,20 +117,80 @@ int main(int argc, char **argv)
         const qint64 total = t.elapsed();
         if (alone < 0 || built < 0) {
             std::fprintf(stderr, "the converter failed\n");
-            return 1;
+            return false;
         }
-        std::printf("round %d: converter alone %lld ms; build %lld ms (save %lld, validation %lld, %d findings, "
-                    "converter %lld)\n",
-                    round + 1, (long long)alone, (long long)total, (long long)save, (long long)validate, findings,
-                    (long long)built);
-        converterBest = converterBest < 0 ? alone : std::min(converterBest, alone);
-        buildBest = buildBest < 0 ? total : std::min(buildBest, total);
-        saveBest = saveBest < 0 ? save : std::min(saveBest, save);
-        validateBest = validateBest < 0 ? validate : std::min(validateBest, validate);
+        std::printf("%d pages, round %d: converter alone %lld ms; build %lld ms (save %lld, validation %lld, "
+                    "%d findings, converter %lld)\n",
+                    pages, round + 1, (long long)alone, (long long)total, (long long)save, (long long)validate,
+                    findings, (long long)built);
+        const auto keep = [&](qint64 &best, qint64 value) { best = best < 0 ? value : std::min(best, value); };
+        keep(converterBest, alone);
+        keep(buildBest, total);
+        keep(saveBest, save);
+        keep(validateBest, validate);
+        keep(builtBest, built);
     }
-    std::printf("Build of %d pages: %lld ms (best of %d; save %lld, validation %lld); converter alone: %lld ms; "
-                "ratio %.2f (heap warm after the first round)\n",
+    std::printf("Build of %d pages: %lld ms (best of %d; save %lld, validation %lld, converter %lld); converter "
+                "alone: %lld ms; ratio %.2f (heap warm after the first round)\n",
                 pages, (long long)buildBest, kRounds, (long long)saveBest, (long long)validateBest,
-                (long long)converterBest, double(buildBest) / double(std::max<qint64>(1, converterBest)));
+                (long long)builtBest, (long long)converterBest,
+                double(buildBest) / double(std::max<qint64>(1, converterBest)));
+    std::printf("raw read %.1f ms (%d files, %.1f MiB), raw write of the text files %.1f ms (best of %d)\n\n",
+                readMs, int(files.size()), bytes / 1048576.0, writeMs, kRawRepeats);
+    std::fflush(stdout);
+    ratios->save = saveBest / writeMs;
+    ratios->validation = validateBest / readMs;
+    ratios->converter = builtBest / readMs;
+    ratios->build = buildBest / (readMs + writeMs);
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    qputenv("PATH", QByteArray(PX_STANDINS_DIR) + ':' + qgetenv("PATH"));
+    std::vector<int> sizes;
+    for (int i = 1; i < argc; ++i)
+        sizes.push_back(std::max(1, atoi(argv[i])));
+    if (sizes.empty())
+        sizes = {100, 400};
+
+    std::printf("load average at start: %s\n\n", loadAverage().constData());
+    std::vector<Ratios> ratios(sizes.size());
+    // The raw baselines of a smaller book are timed in batches, as long as a larger book's.
+    const int largest = *std::max_element(sizes.begin(), sizes.end());
+    for (size_t i = 0; i < sizes.size(); ++i) {
+        if (!run(sizes[i], std::max(1, (largest + sizes[i] / 2) / sizes[i]), &ratios[i]))
+            return 1;
+    }
+
+    const Ratios &base = ratios.front();
+    std::printf("load average at end: %s\n", loadAverage().constData());
+    std::printf("goal: at more pages each ratio <= 1.3 x its value at %d pages\n", sizes.front());
+    std::printf("%-26s", "pages");
+    for (int pages : sizes)
+        std::printf("%10d", pages);
+    std::printf("\n");
+    bool met = true;
+    const auto row = [&](const char *name, double Ratios::*field) {
+        std::printf("%-26s", name);
+        for (const Ratios &r : ratios)
+            std::printf("%10.1f", r.*field);
+        for (size_t i = 1; i < ratios.size(); ++i) {
+            const double growth = ratios[i].*field / (base.*field);
+            met = met && growth <= 1.3;
+            std::printf("   %d/%d: %.2fx", sizes[i], sizes.front(), growth);
+        }
+        std::printf("\n");
+    };
+    row("save/write", &Ratios::save);
+    row("validation/read", &Ratios::validation);
+    row("converter/read", &Ratios::converter);
+    row("build/(read+write)", &Ratios::build);
+    std::printf("goals %s\n", met ? "met" : "NOT met");
     return 0;
 }

@@ -236,6 +236,8 @@ double runSrcpeel(const std::string &exe, const std::string &book, const std::st
                   int &exitCode)
 {
     const auto start = std::chrono::steady_clock::now();
+    // The child would otherwise write out the parent's unwritten lines a second time.
+    std::fflush(nullptr);
     const pid_t pid = fork();
     if (pid == 0) {
         if (!freopen("/dev/null", "w", stdout))
@@ -264,6 +266,8 @@ double median(std::vector<double> v)
 
 int main(int argc, char **argv)
 {
+    // A line at a time also into a file or pipe, so progress shows as it happens.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     const std::string work = argc > 1 ? argv[1] : "srcpeel-bench-work";
     const std::string exe = argc > 2 ? argv[2] : SRCPEEL_PATH;
     const std::string book = work + "/bench.zeno";

@@ -94,17 +94,21 @@ void NcxDocument::createFromSpine()
     if (m_opf) {
         const QDomNodeList itemrefs = m_opf->elementsByTagName(QStringLiteral("itemref"));
         const QDomNodeList items = m_opf->elementsByTagName(QStringLiteral("item"));
+        // Taken once: asked item by item, a spine of hundreds of pages is walked hundreds of times.
+        const QVector<OPFDocument::SpineEntry> spine = m_opf->spineEntries();
+        QHash<QString, QVector<QPair<int, QDomElement>>> itemsById;
+        for (int j = 0; j < items.count(); ++j) {
+            const QDomElement item = items.item(j).toElement();
+            itemsById[item.attribute(QStringLiteral("id"))].append({j, item});
+        }
         for (int i = 0; i < itemrefs.count(); ++i) {
-            const QString properties = m_opf->spineItemProperties(i);
+            const QString properties = i < spine.size() ? spine.at(i).properties : QString();
             if (properties.split(QLatin1Char(' '), Qt::SkipEmptyParts).contains(QStringLiteral("layout-blank")))
                 continue;
             const QString idref = itemrefs.item(i).toElement().attribute(QStringLiteral("idref"));
-            for (int j = 0; j < items.count(); ++j) {
-                const QDomElement item = items.item(j).toElement();
-                if (item.attribute(QStringLiteral("id")) != idref)
-                    continue;
-                logger()->debug(QStringLiteral("Found %1 at %2 in spine and at %3 in menifest").arg(idref).arg(i).arg(j));
-                appendNavPoint(item.attribute(QStringLiteral("href")), idref);
+            for (const auto &item : itemsById.value(idref)) {
+                logger()->debug(QStringLiteral("Found %1 at %2 in spine and at %3 in menifest").arg(idref).arg(i).arg(item.first));
+                appendNavPoint(item.second.attribute(QStringLiteral("href")), idref);
             }
         }
     }
@@ -141,7 +145,9 @@ bool NcxDocument::save()
 
 int NcxDocument::navPointCount() const
 {
-    return elementsByTagName(QStringLiteral("navPoint")).count();
+    if (m_navPointCount < 0)
+        m_navPointCount = elementsByTagName(QStringLiteral("navPoint")).count();
+    return m_navPointCount;
 }
 
 QDomElement NcxDocument::buildNavPoint(const QString &title, const QString &src)
@@ -165,7 +171,8 @@ void NcxDocument::appendNavPoint(const QString &src, const QString &title)
 {
     if (m_navMap.isNull())
         return;
-    m_navMap.appendChild(buildNavPoint(title, src));
+    if (!m_navMap.appendChild(buildNavPoint(title, src)).isNull() && m_navPointCount >= 0)
+        ++m_navPointCount;
 }
 
 QDomNode NcxDocument::createNavPoint(const QString &title, const QString &pagePath, QDomNode parent)
@@ -173,13 +180,21 @@ QDomNode NcxDocument::createNavPoint(const QString &title, const QString &pagePa
     QDomElement navPoint = buildNavPoint(title, m_bookDir.relativeFilePath(pagePath));
     if (parent.isNull())
         return QDomNode();
-    return parent.appendChild(navPoint);
+    const QDomNode appended = parent.appendChild(navPoint);
+    // Counted only when it hangs in this document: a parent may be a detached node.
+    QDomNode top = appended;
+    while (!top.parentNode().isNull())
+        top = top.parentNode();
+    if (!appended.isNull() && top == *this && m_navPointCount >= 0)
+        ++m_navPointCount;
+    return appended;
 }
 
 void NcxDocument::clearNavMap()
 {
     while (!m_navMap.isNull() && m_navMap.hasChildNodes())
         m_navMap.removeChild(m_navMap.lastChild());
+    m_navPointCount = -1;
 }
 
 QDomElement NcxDocument::generatedMeta() const

@@ -78,6 +78,8 @@ private:
     QDir m_bookDir;
     QDomElement m_navMap;
     OPFDocument *m_opf = nullptr;
+    // navPoint elements in the document, counted once and then kept; -1 until counted.
+    mutable int m_navPointCount = -1;
     bool m_loaded = false;
     // The file on disk could not be read: never overwrite it with what we hold.
     bool m_readFailed = false;

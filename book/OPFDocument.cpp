@@ -253,7 +253,7 @@ QString OPFDocument::freeItemId() const
 {
     // Counting the manifest's children can land on an id still in use (items removed, or ids
     // of another producer formed the same way): move on to the next free number.
-    int n = m_manifest.childNodes().count();
+    int n = m_manifestIndex.childCount(m_manifest);
     QString id;
     do {
         id = QStringLiteral("item-%1").arg(n++);
@@ -266,7 +266,7 @@ QString OPFDocument::addManifestItem(const QString &href, const QString &id, con
     if (href.isEmpty() || m_manifest.isNull())
         return QString();
 
-    const QDomElement byHref = QDomUtils::getChildElementByAttribute(m_manifest, QStringLiteral("href"), href);
+    const QDomElement byHref = m_manifestIndex.find(m_manifest, QStringLiteral("href"), href);
     if (!byHref.isNull())
         return byHref.attribute(QStringLiteral("id"));
 
@@ -281,7 +281,9 @@ QString OPFDocument::addManifestItem(const QString &href, const QString &id, con
                 logger()->error(QStringLiteral("ID clash while adding manifest item: ") + itemId);
                 return QString();
             }
+            const QString oldHref = byId.attribute(QStringLiteral("href"), QString());
             byId.setAttribute(QStringLiteral("href"), href);
+            m_manifestIndex.renamed(byId, QStringLiteral("href"), oldHref);
             byId.setAttribute(QStringLiteral("media-type"), mediaType);
             return itemId;
         }
@@ -292,6 +294,7 @@ QString OPFDocument::addManifestItem(const QString &href, const QString &id, con
     item.setAttribute(QStringLiteral("href"), href);
     item.setAttribute(QStringLiteral("media-type"), mediaType);
     m_manifest.appendChild(item);
+    m_manifestIndex.appended(m_manifest, item);
     return itemId;
 }
 
@@ -304,6 +307,8 @@ void OPFDocument::removeManifestItem(const QString &id)
     }
     if (m_manifest.removeChild(item).isNull())
         logger()->warn(QStringLiteral("Failed to remvoe manifest item with id %1").arg(id));
+    else
+        m_manifestIndex.removed(m_manifest, item);
 }
 
 QString OPFDocument::relativeToPackage(const QString &path) const
@@ -316,17 +321,17 @@ QString OPFDocument::relativeToPackage(const QString &path) const
 
 QString OPFDocument::removeManifestItemByHref(const QString &path)
 {
-    const QDomElement item = QDomUtils::getChildElementByAttribute(m_manifest, QStringLiteral("href"),
-                                                                   relativeToPackage(path));
+    const QDomElement item = m_manifestIndex.find(m_manifest, QStringLiteral("href"), relativeToPackage(path));
     if (item.isNull())
         return QString();
     m_manifest.removeChild(item);
+    m_manifestIndex.removed(m_manifest, item);
     return item.attribute(QStringLiteral("id"));
 }
 
 QDomElement OPFDocument::manifestItem(const QString &id) const
 {
-    return QDomUtils::getChildElementByAttribute(m_manifest, QStringLiteral("id"), id);
+    return m_manifestIndex.find(m_manifest, QStringLiteral("id"), id);
 }
 
 QString OPFDocument::ncxHref() const
@@ -354,7 +359,9 @@ void OPFDocument::addNcxItem(const QString &href)
     item.setAttribute(QStringLiteral("id"), QStringLiteral("ncx"));
     item.setAttribute(QStringLiteral("href"), href);
     item.setAttribute(QStringLiteral("media-type"), kNcxMediaType);
-    firstElement(*this, QStringLiteral("manifest")).appendChild(item);
+    QDomElement manifest = firstElement(*this, QStringLiteral("manifest"));
+    manifest.appendChild(item);
+    m_manifestIndex.appended(manifest, item);
     save();
 }
 
@@ -469,10 +476,20 @@ void OPFDocument::clearSpine()
     QList<QDomElement> all;
     for (int i = 0; i < refs.count(); ++i)
         all.append(refs.item(i).toElement());
+    // What isTocItem() asks of each position, taken once. Clearing from the end leaves every
+    // earlier itemref at its place, and the contents page's item is never the one removed.
+    const QString tocId = tocItemId();
+    QVector<QString> docIdrefs;
+    if (!tocId.isEmpty()) {
+        const QDomNodeList docRefs = elementsByTagName(QStringLiteral("itemref"));
+        for (int i = 0; i < docRefs.count() && i < all.size(); ++i)
+            docIdrefs.append(docRefs.item(i).toElement().attribute(QStringLiteral("idref")));
+    }
     for (int i = all.size() - 1; i >= 0; --i) {
         const QDomElement ref = all.at(i);
         const QString idref = ref.attribute(QStringLiteral("idref"));
-        if (!idref.isEmpty() && !isTocItem(i))
+        const bool tocItem = !tocId.isEmpty() && i < docIdrefs.size() && docIdrefs.at(i) == tocId;
+        if (!idref.isEmpty() && !tocItem)
             removeManifestItem(idref);
         if (m_spine.removeChild(ref).isNull())
             logger()->info(QStringLiteral("Node not delete from spine(id:%1)").arg(idref));
@@ -553,13 +570,14 @@ void OPFDocument::setTocReference(const QString &tocPage)
     if (!old.isNull()) {
         logger()->debug(QStringLiteral("removing old toc reference node"));
         const QString oldHref = old.attribute(QStringLiteral("href"));
-        QDomElement item = QDomUtils::getChildElementByAttribute(m_manifest, QStringLiteral("href"), oldHref);
+        QDomElement item = m_manifestIndex.find(m_manifest, QStringLiteral("href"), oldHref);
         if (!item.isNull()) {
             exists = true;
             if (oldHref == tocPage)
                 return;
             guideElement.removeChild(old);
             item.setAttribute(QStringLiteral("href"), tocPage);
+            m_manifestIndex.renamed(item, QStringLiteral("href"), oldHref);
             const QString packageDir = QFileInfo(m_opfPath).absolutePath();
             const QString oldFile = QDir(packageDir).filePath(oldHref);
             // The href comes from the package: never delete what lies outside the book.
@@ -590,14 +608,15 @@ void OPFDocument::removeTocReference()
     const QDomElement reference = QDomUtils::getChildElementByAttribute(guideElement, QStringLiteral("type"), QStringLiteral("toc"));
     if (reference.isNull())
         return;
-    const QDomElement item = QDomUtils::getChildElementByAttribute(m_manifest, QStringLiteral("href"),
-                                                                   reference.attribute(QStringLiteral("href")));
+    const QDomElement item = m_manifestIndex.find(m_manifest, QStringLiteral("href"),
+                                                  reference.attribute(QStringLiteral("href")));
     if (!item.isNull()) {
         const QDomElement ref = QDomUtils::getChildElementByAttribute(m_spine, QStringLiteral("idref"),
                                                                       item.attribute(QStringLiteral("id")));
         if (!ref.isNull())
             m_spine.removeChild(ref);
         m_manifest.removeChild(item);
+        m_manifestIndex.removed(m_manifest, item);
     }
     guideElement.removeChild(reference);
 }
@@ -607,7 +626,7 @@ void OPFDocument::addTocToSpine()
     const QString href = tocHref();
     if (href.isEmpty() || m_spine.isNull())
         return;
-    const QDomElement item = QDomUtils::getChildElementByAttribute(m_manifest, QStringLiteral("href"), href);
+    const QDomElement item = m_manifestIndex.find(m_manifest, QStringLiteral("href"), href);
     const QString id = item.attribute(QStringLiteral("id"));
     if (item.isNull() || id.isEmpty()) {
         logger()->debug(QStringLiteral("toc: manifest item empty"));
@@ -623,23 +642,26 @@ void OPFDocument::addTocToSpine()
     }
 }
 
-bool OPFDocument::isTocItem(int spineIndex) const
+QString OPFDocument::tocItemId() const
 {
     const QDomNodeList guides = elementsByTagName(QStringLiteral("guide"));
     if (guides.count() != 1) {
         logger()->debug(QStringLiteral("OPF has %1 guide items").arg(guides.count()));
-        return false;
+        return QString();
     }
-    if (spineIndex < 0 || spineIndex >= spineItemCount())
-        return false;
     const QString href = QDomUtils::getChildElementByAttribute(guides.item(0), QStringLiteral("type"), QStringLiteral("toc"))
                              .attribute(QStringLiteral("href"));
     if (href.isEmpty())
-        return false;
+        return QString();
     const QDomElement item = QDomUtils::getChildElementByAttribute(firstElement(*this, QStringLiteral("manifest")),
                                                                    QStringLiteral("href"), href);
-    const QString id = item.attribute(QStringLiteral("id"));
-    if (id.isEmpty())
+    return item.attribute(QStringLiteral("id"));
+}
+
+bool OPFDocument::isTocItem(int spineIndex) const
+{
+    const QString id = tocItemId();
+    if (id.isEmpty() || spineIndex < 0 || spineIndex >= spineItemCount())
         return false;
     return elementsByTagName(QStringLiteral("itemref")).item(spineIndex).toElement().attribute(QStringLiteral("idref")) == id;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CoverImage.h"
+#include "ManifestIndex.h"
 
 #include <QDomDocument>
 #include <QDomElement>
@@ -12,7 +13,8 @@
 class QIODevice;
 
 // The OPF 2.0 package document of one book, held as a DOM tree. Holders may edit the tree
-// with plain DOM calls and then save it.
+// with plain DOM calls and then save it; manifest items are added, removed and renamed through
+// the calls below, which keep the index they are found by.
 class OPFDocument : public QObject, public QDomDocument
 {
     Q_OBJECT
@@ -94,11 +96,13 @@ private:
     QDomElement itemref(int index) const;
     QString relativeToPackage(const QString &path) const;
     QString freeItemId() const;
+    QString tocItemId() const;
 
     QString m_opfPath;
     QDomElement m_metadata;
     QDomElement m_manifest;
     QDomElement m_spine;
+    mutable ManifestIndex m_manifestIndex;
     QString m_errorString;
     bool m_initialized = false;
     bool m_loadResult = true;

@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <functional>
+
 using namespace PackageFixture;
 using Vellor::ComicBook;
 using Vellor::ComicPage;
@@ -345,6 +347,58 @@ private slots:
         for (Page *page : expected)
             hrefs.append(QDir(dir.path()).relativeFilePath(page->getFilePath()));
         QCOMPARE(spineHrefs(opfPath), hrefs);
+    }
+
+    // A long edit history, saved after every step: the package and the NCX on disk always
+    // list exactly the book's pages, in its order, under ids that name one item each.
+    void savesAfterEveryEditListThePagesInOrder()
+    {
+        QTemporaryDir dir;
+        const QString opfPath = writeComicPackage(dir.path(), QString(), 12);
+        writeFile(dir.filePath(QStringLiteral("toc.ncx")), ncxText({}).toUtf8());
+        ComicBook book(opfPath);
+        const QDir bookDir(dir.path());
+        int others = 0;
+        const auto edits = QList<std::function<void()>>{
+            [&] { book.deletePage(book.page(3), true); },
+            [&] { book.movePages({book.page(0), book.page(1)}, 6); },
+            [&] { book.insertPage(1, 4); },
+            [&] { book.deletePage(book.page(book.pageCount() - 1), false); },
+            [&] { book.movePages({book.page(book.pageCount() - 1)}, 0); },
+            [&] { book.insertPage(1, book.pageCount()); },
+            [&] { book.deletePage(book.page(4), true); },
+            [&] { book.movePages({book.page(2), book.page(7), book.page(5)}, 1); },
+        };
+        for (int step = 0; step < edits.size(); ++step) {
+            edits.at(step)();
+            book.generateNCX(true);
+            book.generateOPF();
+            QStringList pages;
+            for (int i = 0; i < book.pageCount(); ++i)
+                pages << bookDir.relativeFilePath(book.page(i)->getFilePath());
+            QCOMPARE(spineHrefs(opfPath), pages);
+
+            const QDomDocument opf = parse(opfPath);
+            QStringList ids;
+            for (QDomElement e = opf.elementsByTagName(QStringLiteral("manifest")).item(0).firstChildElement();
+                 !e.isNull(); e = e.nextSiblingElement())
+                ids << e.attribute(QStringLiteral("id"));
+            QCOMPARE(QSet<QString>(ids.begin(), ids.end()).size(), ids.size());
+            // Beside the pages the same items stay listed: no item of a removed page is left.
+            if (step == 0)
+                others = ids.size() - pages.size();
+            QCOMPARE(ids.size() - pages.size(), others);
+
+            const QDomNodeList points = parse(dir.filePath(QStringLiteral("toc.ncx"))).elementsByTagName(QStringLiteral("navPoint"));
+            QCOMPARE(points.count(), pages.size());
+            for (int i = 0; i < points.count(); ++i) {
+                const QDomElement point = points.item(i).toElement();
+                QCOMPARE(point.attribute(QStringLiteral("id")), QStringLiteral("toc-%1").arg(i + 1));
+                QCOMPARE(point.firstChildElement(QStringLiteral("content")).attribute(QStringLiteral("src")), pages.at(i));
+            }
+            if (QTest::currentTestFailed())
+                QFAIL(qPrintable(QStringLiteral("after edit %1").arg(step + 1)));
+        }
     }
 
     void movingAPageOfAnotherBookIsSkipped()

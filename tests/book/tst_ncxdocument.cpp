@@ -93,6 +93,29 @@ private slots:
         QVERIFY(readFile(ncxPath).left(60).contains("UTF-8"));
     }
 
+    // Each itemref lists every item of its id, in manifest order; an itemref without idref
+    // names the items without id.
+    void createdFromSpineWithRepeatedAndMissingIds()
+    {
+        QTemporaryDir dir;
+        const QString opfPath = dir.filePath(QStringLiteral("content.opf"));
+        writeFile(opfPath, "<package><metadata/><manifest>"
+                           "<item id=\"a\" href=\"html/x1.html\"/><item id=\"b\" href=\"html/y.html\"/>"
+                           "<item id=\"a\" href=\"html/x2.html\"/><item href=\"html/z.html\"/>"
+                           "</manifest><spine><itemref idref=\"a\"/><itemref idref=\"missing\"/><itemref/>"
+                           "<itemref idref=\"b\" properties=\"layout-blank\"/><itemref idref=\"b\"/></spine></package>");
+        OPFDocument opf(opfPath);
+        QVERIFY(opf.initOrLoad());
+        NcxDocument ncx(dir.filePath(QStringLiteral("toc.ncx")), &opf);
+        QStringList entries;
+        const QList<QDomNode> points = ncx.getNavPoints();
+        for (const QDomNode &point : points)
+            entries << point.toElement().attribute(QStringLiteral("id")) + QLatin1Char(' ') + srcOf(point.toElement())
+                           + QLatin1Char(' ') + NcxDocument::getNavLabel(point);
+        QCOMPARE(entries, (QStringList{QStringLiteral("toc-1 html/x1.html a"), QStringLiteral("toc-2 html/x2.html a"),
+                                       QStringLiteral("toc-3 html/z.html "), QStringLiteral("toc-4 html/y.html b")}));
+    }
+
     void newNcxThatCannotBeWrittenStaysEmpty()
     {
         QTemporaryDir dir;
@@ -256,6 +279,49 @@ private slots:
         ncx.clearNavMap();
         QCOMPARE(ncx.elementsByTagName(QStringLiteral("navPoint")).count(), 0);
         QVERIFY(ncx.getNavPoints().isEmpty());
+    }
+
+    // Each new entry is numbered after all entries in the document, however they came there.
+    void newEntriesAreNumberedAfterEveryEntryInTheDocument()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("toc.ncx"));
+        writeFile(path, ncxText({{QStringLiteral("html/a.html"), QStringLiteral("A")},
+                                 {QStringLiteral("html/b.html"), QStringLiteral("B")}}).toUtf8());
+        NcxDocument ncx(path, nullptr);
+        const auto count = [&] { return ncx.elementsByTagName(QStringLiteral("navPoint")).count(); };
+        const auto expectId = [&](const QDomNode &point, int number) {
+            QCOMPARE(point.toElement().attribute(QStringLiteral("id")), QStringLiteral("toc-%1").arg(number));
+            QCOMPARE(point.toElement().attribute(QStringLiteral("playOrder")), QString::number(number));
+        };
+        const auto lastTopLevel = [&] { return ncx.getNavPoints().last(); };
+
+        int next = count() + 1;
+        ncx.appendNavPoint(QStringLiteral("html/c.html"), QStringLiteral("C"));
+        expectId(lastTopLevel(), next);
+        next = count() + 1;
+        const QDomNode nested = ncx.createNavPoint(QStringLiteral("C.1"), dir.filePath(QStringLiteral("html/d.html")),
+                                                   lastTopLevel());
+        expectId(nested, next);
+        // An entry hung under a node outside the document is not one of its entries.
+        QDomElement detached = ncx.createElement(QStringLiteral("navPoint"));
+        ncx.createNavPoint(QStringLiteral("Lost"), dir.filePath(QStringLiteral("html/e.html")), detached);
+        ncx.createNavPoint(QStringLiteral("Lost"), dir.filePath(QStringLiteral("html/e.html")), QDomNode());
+        next = count() + 1;
+        ncx.appendNavPoint(QStringLiteral("html/f.html"), QStringLiteral("F"));
+        expectId(lastTopLevel(), next);
+        QCOMPARE(count(), 5);
+
+        ncx.clearNavMap();
+        for (int i = 1; i <= 3; ++i) {
+            ncx.appendNavPoint(QStringLiteral("html/%1.html").arg(i), QString::number(i));
+            expectId(lastTopLevel(), i);
+        }
+        expectId(ncx.createNavPoint(QStringLiteral("Top"), dir.filePath(QStringLiteral("html/t.html")), ncx.getNavMap()), 4);
+        QVERIFY(ncx.save());
+        NcxDocument reread(path, nullptr);
+        reread.appendNavPoint(QStringLiteral("html/z.html"), QStringLiteral("Z"));
+        expectId(reread.getNavPoints().last(), 5);
     }
 
     void failedSaveIsReported()

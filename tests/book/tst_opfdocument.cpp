@@ -94,6 +94,108 @@ const char *kPackage =
     "  </guide>\n"
     "</package>\n";
 
+
+// A package with what lookups must get right: items without id or href, a comment, an href
+// and an id held twice (the first one counts), the contents page in the guide.
+const char *kUnevenPackage =
+    "<package><metadata/><manifest>"
+    "<item id=\"ncx\" href=\"toc.ncx\" media-type=\"application/x-dtbncx+xml\"/>"
+    "<!-- kept -->"
+    "<item href=\"no-id.png\"/>"
+    "<item id=\"twin\" href=\"html/a.html\"/>"
+    "<item id=\"twin\" href=\"html/b.html\"/>"
+    "<item id=\"other\" href=\"html/a.html\"/>"
+    "<item id=\"no-href\"/>"
+    "<item id=\"contents\" href=\"html/toc.html\"/>"
+    "<item id=\"item-9\" href=\"html/c.html\"/>"
+    "</manifest><spine toc=\"ncx\">"
+    "<itemref idref=\"contents\"/><itemref idref=\"twin\"/><itemref idref=\"item-9\"/>"
+    "</spine><guide><reference type=\"toc\" href=\"html/toc.html\"/></guide></package>";
+
+const QString kPageType = QStringLiteral("application/xhtml+xml");
+
+// One edit of a step list: "verb argument..." as the book's save and page commands make them.
+void applyStep(OPFDocument &doc, const QString &step)
+{
+    const QStringList w = step.split(' ');
+    const QString verb = w.value(0);
+    QDomElement manifest = section(doc, "manifest");
+    if (verb == "page") {
+        doc.addPage(w.value(1), 0);
+    } else if (verb == "item") {
+        doc.addManifestItem(w.value(1), w.value(2), "text/css", false);
+    } else if (verb == "repoint") {
+        doc.addManifestItem(w.value(1), w.value(2), "text/css", true);
+    } else if (verb == "drop") {
+        doc.removeFromSpine(w.value(1));
+    } else if (verb == "drop-id") {
+        doc.removeManifestItem(w.value(1));
+    } else if (verb == "save") {
+        // As the book saves: spine cleared, contents page first, then the pages in book order.
+        doc.clearSpine();
+        doc.addTocToSpine();
+        for (const QString &href : w.mid(1))
+            doc.addPage(href, 4);
+    } else if (verb == "toc") {
+        doc.setTocReference(w.value(1));
+    } else if (verb == "no-toc") {
+        doc.removeTocReference();
+    } else if (verb == "cover") {
+        doc.setCoverImage(CoverImage(w.value(1), w.value(2)));
+    } else if (verb == "ncx") {
+        doc.addNcxItem(w.value(1));
+    } else if (verb == "dom-append") {
+        // Plain DOM edits at the manifest's end are noticed too.
+        QDomElement item = doc.createElement("item");
+        item.setAttribute("id", w.value(1));
+        item.setAttribute("href", w.value(2));
+        manifest.appendChild(item);
+    } else if (verb == "dom-remove-last") {
+        manifest.removeChild(manifest.lastChild());
+    } else {
+        QFAIL(qPrintable("unknown step " + step));
+    }
+}
+
+// Every lookup the document offers gives what a walk of the manifest gives.
+void lookupsMatchTheTree(OPFDocument &doc, const QStringList &steps)
+{
+    const QDomElement manifest = section(doc, "manifest");
+    QStringList ids, hrefs;
+    for (QDomNode n = manifest.firstChild(); !n.isNull(); n = n.nextSibling()) {
+        ids << n.toElement().attribute("id");
+        hrefs << n.toElement().attribute("href");
+    }
+    // Values of removed and renamed items too.
+    for (const QString &step : steps) {
+        const QStringList w = step.split(' ');
+        ids << w.mid(1);
+        hrefs << w.mid(1);
+    }
+    for (const QString &id : qAsConst(ids)) {
+        const QDomElement walked = QDomUtils::getChildElementByAttribute(manifest, "id", id);
+        QVERIFY2(doc.manifestItem(id) == walked, qPrintable("id " + id));
+    }
+    const int children = manifest.childNodes().count();
+    for (const QString &href : qAsConst(hrefs)) {
+        const QDomElement walked = QDomUtils::getChildElementByAttribute(manifest, "href", href);
+        if (walked.isNull() || href.isEmpty())
+            continue;
+        // A known href gives the id of its first item and adds nothing.
+        QCOMPARE(doc.addManifestItem(href, "unused", kPageType, false), walked.attribute("id"));
+        QCOMPARE(manifest.childNodes().count(), children);
+    }
+    // The next generated id: the child count, moved on past ids in use.
+    int n = children;
+    while (!QDomUtils::getChildElementByAttribute(manifest, "id", QString("item-%1").arg(n)).isNull())
+        ++n;
+    const QString probe = doc.addManifestItem("probe/next.html", QString(), kPageType, false);
+    QCOMPARE(probe, QString("item-%1").arg(n));
+    doc.removeManifestItem(probe);
+    QCOMPARE(manifest.childNodes().count(), children);
+    QVERIFY(QDomUtils::getChildElementByAttribute(manifest, "href", "probe/next.html").isNull());
+}
+
 } // namespace
 
 class TestOPFDocument : public QObject
@@ -134,6 +236,8 @@ private slots:
     void spineItems();
     void removeFromSpine();
     void clearSpineKeepsTocItem();
+    void lookupsFollowEveryEdit_data();
+    void lookupsFollowEveryEdit();
 
     void metadataValues();
     void setMetaValue();
@@ -578,6 +682,51 @@ void TestOPFDocument::clearSpineKeepsTocItem()
     QCOMPARE(childIds(section(*doc, "spine"), "idref"), QStringList({"contents", "item-3", "item-4"}));
     QVERIFY(doc->isTocItem(0));
     QVERIFY(!doc->isTocItem(1));
+}
+
+void TestOPFDocument::lookupsFollowEveryEdit_data()
+{
+    QTest::addColumn<bool>("uneven");
+    QTest::addColumn<QStringList>("steps");
+    QTest::newRow("pages added and dropped") << false << QStringList{
+        "page html/p0.html", "page html/p1.html", "page html/p2.html", "drop html/p1.html", "page html/p3.html",
+        "drop html/p0.html", "drop html/p3.html", "page html/p1.html", "drop-id item-2", "page html/p4.html"};
+    QTest::newRow("pages moved by saves") << false << QStringList{
+        "ncx toc.ncx", "toc html/toc.html", "save html/p0.html html/p1.html html/p2.html",
+        "save html/p2.html html/p0.html html/p1.html", "save html/p1.html html/p2.html",
+        "save html/p2.html html/p3.html html/p1.html html/p0.html"};
+    QTest::newRow("items renamed") << false << QStringList{
+        "page html/p0.html", "cover cover images/a.png", "cover cover images/b.png", "toc html/toc.html",
+        "toc html/contents.html", "repoint html/p0.html cover", "page images/b.png", "item s.css style",
+        "repoint t.css style", "item s.css again", "no-toc", "page html/contents.html"};
+    QTest::newRow("uneven package") << true << QStringList{
+        "drop-id twin", "drop html/a.html", "page html/a.html", "repoint html/d.html other", "drop-id twin",
+        "save html/c.html html/e.html", "toc html/c.html", "save html/e.html html/f.html", "drop-id no-href"};
+    QTest::newRow("plain DOM edits at the end") << true << QStringList{
+        "dom-append item-10 html/x.html", "page html/y.html", "dom-remove-last", "page html/z.html",
+        "dom-append twin html/b2.html", "drop-id twin", "drop-id twin", "dom-remove-last", "page html/w.html"};
+}
+
+void TestOPFDocument::lookupsFollowEveryEdit()
+{
+    QFETCH(bool, uneven);
+    QFETCH(QStringList, steps);
+    auto doc = uneven ? loaded(kUnevenPackage) : created();
+    lookupsMatchTheTree(*doc, steps);
+    for (const QString &step : qAsConst(steps)) {
+        applyStep(*doc, step);
+        lookupsMatchTheTree(*doc, steps);
+        if (QTest::currentTestFailed())
+            QFAIL(qPrintable("after " + step));
+    }
+    // The file written holds the tree, and reads back with the same lookups.
+    doc->addTocToSpine();
+    QVERIFY(doc->save());
+    OPFDocument back(doc->opfPath());
+    QVERIFY(back.initOrLoad());
+    back.addTocToSpine();
+    QCOMPARE(canonical(back), canonical(*doc));
+    lookupsMatchTheTree(back, steps);
 }
 
 void TestOPFDocument::metadataValues()

@@ -5,7 +5,6 @@
 #include "book/FixedLayoutBook.h"
 #include "book/OPFDocument.h"
 #include "book/Page.h"
-#include "book/QDomUtils.h"
 #include "platform/Logger.h"
 #include "web/core/CSSUtils.h"
 #include "web/core/FontResourceTracker.h"
@@ -242,11 +241,7 @@ void FontManagerDockWidget::applyChanges()
                 const QStringList families = CSSUtils::listFontFaces(css, QFileInfo(fontFile).fileName());
                 if (!families.contains(family) || !opf)
                     continue;
-                QDomElement manifest = opf->elementsByTagName(QStringLiteral("manifest")).at(0).toElement();
-                const QDomElement item = QDomUtils::getChildElementByAttribute(
-                    manifest, QStringLiteral("href"), packageFolder.relativeFilePath(fontFile));
-                if (!item.isNull())
-                    manifest.removeChild(item);
+                opf->removeManifestItemByHref(packageFolder.relativeFilePath(fontFile));
             }
             logger()->info(QStringLiteral("Replacing with default font %1").arg(combo->currentText()));
             if (!CSSUtils::removeFontFace(css, family) || !CSSUtils::replaceFont(css, family, combo->currentText()))

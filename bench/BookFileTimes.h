@@ -1,0 +1,96 @@
+#pragma once
+
+// Baselines for the book benchmarks: reading a book's files and writing its text files raw,
+// and the best of several timings, so that a busy machine disturbs the ratios less.
+
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+namespace BookFileTimes {
+
+inline double elapsedMs(const QElapsedTimer &t)
+{
+    return t.nsecsElapsed() / 1e6;
+}
+
+// The best of runs samples, each the mean of batch timings: a smaller book takes a larger
+// batch, so that its samples last as long as a larger book's and meet the same disturbances.
+template <typename F>
+double best(int runs, int batch, F &&timed)
+{
+    double bestMs = -1;
+    for (int i = 0; i < runs; ++i) {
+        double sum = 0;
+        for (int j = 0; j < batch; ++j)
+            sum += timed();
+        bestMs = bestMs < 0 ? sum / batch : std::min(bestMs, sum / batch);
+    }
+    return bestMs;
+}
+
+// Every file of the book but its log, sorted.
+inline QStringList bookFiles(const QString &folder)
+{
+    QStringList files;
+    QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (!path.endsWith(QLatin1String(".log")))
+            files << path;
+    }
+    files.sort();
+    return files;
+}
+
+// Reads every file; the baseline for opening.
+inline double rawRead(const QStringList &files, qint64 *bytes)
+{
+    QElapsedTimer t;
+    t.start();
+    *bytes = 0;
+    for (const QString &path : files) {
+        QFile f(path);
+        if (f.open(QIODevice::ReadOnly))
+            *bytes += f.readAll().size();
+    }
+    return elapsedMs(t);
+}
+
+// Writes the text files of the book (what a save writes) into another folder.
+inline double rawWrite(const QString &folder, const QStringList &files, const QString &target)
+{
+    std::vector<std::pair<QString, QByteArray>> contents;
+    for (const QString &path : files) {
+        if (!path.endsWith(QLatin1String(".html")) && !path.endsWith(QLatin1String(".css"))
+            && !path.endsWith(QLatin1String(".opf")) && !path.endsWith(QLatin1String(".ncx")))
+            continue;
+        QFile f(path);
+        if (f.open(QIODevice::ReadOnly))
+            contents.emplace_back(QDir(target).filePath(QDir(folder).relativeFilePath(path)), f.readAll());
+    }
+    QElapsedTimer t;
+    t.start();
+    for (const auto &c : contents) {
+        QDir().mkpath(QFileInfo(c.first).absolutePath());
+        QFile f(c.first);
+        if (f.open(QIODevice::WriteOnly))
+            f.write(c.second);
+    }
+    return elapsedMs(t);
+}
+
+inline QByteArray loadAverage()
+{
+    QFile f(QStringLiteral("/proc/loadavg"));
+    return f.open(QIODevice::ReadOnly) ? f.readAll().trimmed() : QByteArray("unknown");
+}
+
+} // namespace BookFileTimes
