@@ -82,7 +82,7 @@ bool EpubFirstPage::read(const QByteArray &epub)
     }
 
     QHash<QString, QString> manifest;
-    QString firstIdref;
+    QStringList idrefs;
     QXmlStreamReader opf(zip.entry(opfEntry));
     while (!opf.atEnd()) {
         if (opf.readNext() != QXmlStreamReader::StartElement)
@@ -90,30 +90,36 @@ bool EpubFirstPage::read(const QByteArray &epub)
         if (opf.name() == QLatin1String("item"))
             manifest.insert(opf.attributes().value(QStringLiteral("id")).toString(),
                             opf.attributes().value(QStringLiteral("href")).toString());
-        else if (opf.name() == QLatin1String("itemref") && firstIdref.isEmpty())
-            firstIdref = opf.attributes().value(QStringLiteral("idref")).toString();
+        else if (opf.name() == QLatin1String("itemref"))
+            idrefs << opf.attributes().value(QStringLiteral("idref")).toString();
     }
-    m_pageEntry = resolved(opfEntry, manifest.value(firstIdref));
-    if (m_pageEntry.isEmpty()) {
+    if (idrefs.isEmpty() || resolved(opfEntry, manifest.value(idrefs.first())).isEmpty()) {
         m_error = QStringLiteral("The book has no pages.");
         return false;
     }
 
-    // Pages are XHTML or, as the editor writes them, HTML: the first image element counts.
+    // Pages are XHTML or, as the editor writes them, HTML: the first image element counts. A
+    // book may open on pages of text (a table of contents): the first page with an image is shown.
     static const QRegularExpression image(
         QStringLiteral("<(?:img\\b[^>]*?\\bsrc|image\\b[^>]*?\\b(?:xlink:)?href)\\s*=\\s*(?:\"([^\"]*)\"|'([^']*)'|([^\\s>]+))"),
         QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpressionMatch match = image.match(QString::fromUtf8(zip.entry(m_pageEntry)));
-    QString imageEntry;
-    if (match.hasMatch()) {
+    for (const QString &idref : idrefs) {
+        const QString pageEntry = resolved(opfEntry, manifest.value(idref));
+        if (pageEntry.isEmpty())
+            continue;
+        const QRegularExpressionMatch match = image.match(QString::fromUtf8(zip.entry(pageEntry)));
+        if (!match.hasMatch())
+            continue;
         const QString href = match.captured(1) + match.captured(2) + match.captured(3);
-        imageEntry = resolved(m_pageEntry, QTextDocumentFragment::fromHtml(href).toPlainText());
-    }
-    if (!imageEntry.isEmpty())
+        const QString imageEntry = resolved(pageEntry, QTextDocumentFragment::fromHtml(href).toPlainText());
+        if (imageEntry.isEmpty())
+            continue;
         m_image = QImage::fromData(zip.entry(imageEntry));
-    if (m_image.isNull()) {
-        m_error = QStringLiteral("The first page shows no image.");
-        return false;
+        if (!m_image.isNull()) {
+            m_pageEntry = pageEntry;
+            return true;
+        }
     }
-    return true;
+    m_error = QStringLiteral("No page of the book shows an image.");
+    return false;
 }

@@ -24,6 +24,7 @@ private slots:
     void initTestCase();
     void showsABuiltBookAndLogsIt();
     void everyStartAddsOneLine();
+    void aBookOpeningOnTextShowsItsFirstPageWithAnImage();
     void refusesWhatIsNotABuiltBook_data();
     void refusesWhatIsNotABuiltBook();
 
@@ -87,6 +88,43 @@ void TestDivivarudodavav::everyStartAddsOneLine()
     const QStringList lines = logLines();
     QCOMPARE(lines.size(), before + 2);
     QVERIFY(lines[before].split('\t').value(1) != lines[before + 1].split('\t').value(1));
+}
+
+void TestDivivarudodavav::aBookOpeningOnTextShowsItsFirstPageWithAnImage()
+{
+    // A contents page of text leads the reading order; a book of text only has nothing to show.
+    const QString textPage = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                            "<html xmlns=\"http://www.w3.org/1999/xhtml\"><head><title>Contents</title>"
+                                            "</head><body><h1>Contents</h1><p>Chapter One</p></body></html>\n");
+    struct Case
+    {
+        QString name;
+        QStringList textPages;
+        int exitCode;
+        QString shown;
+    };
+    const QList<Case> cases = {
+        {QStringLiteral("Contents First"), {QStringLiteral("html/page-1.xhtml")}, 0,
+         QStringLiteral("Contents First | html/page-2.xhtml")},
+        {QStringLiteral("Text Only"),
+         {QStringLiteral("html/page-1.xhtml"), QStringLiteral("html/page-2.xhtml"), QStringLiteral("html/page-3.xhtml")},
+         1, QStringLiteral("No page of the book shows an image.")},
+    };
+    for (const Case &c : cases) {
+        PackageContents contents;
+        contents.title = c.name;
+        const QString folder = m_dir.filePath(c.name);
+        const QString opf = writePackage(folder, contents);
+        for (const QString &page : c.textPages)
+            writeBytes(QDir(folder).filePath(page), textPage.toUtf8());
+        const Run built = run(program(QStringLiteral("voravaziz")),
+                              {QStringLiteral("-locale"), QStringLiteral("en"), QStringLiteral("-o"), c.name + ".zeno", opf});
+        QCOMPARE(built.exitCode, 0);
+        const Run r = preview({QDir(folder).filePath(c.name + ".zeno")});
+        QVERIFY(r.finished);
+        QCOMPARE(r.exitCode, c.exitCode);
+        QVERIFY2(logLines().last().endsWith(c.shown), qPrintable(logLines().last()));
+    }
 }
 
 void TestDivivarudodavav::refusesWhatIsNotABuiltBook_data()
