@@ -210,7 +210,9 @@ bool VoravazizBuilder::moveOldOutputAside()
 {
     if (!QFileInfo::exists(m_outputPath))
         return true;
-    const QString aside = m_outputPath + kAsideSuffix;
+    // Hidden, so that the converter, which packs the book folder, leaves it out of the new book.
+    const QFileInfo output(m_outputPath);
+    const QString aside = output.dir().filePath(QLatin1Char('.') + output.fileName() + kAsideSuffix);
     QFile::remove(aside);
     if (!QFile::rename(m_outputPath, aside))
         return false;

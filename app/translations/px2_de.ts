@@ -855,7 +855,7 @@
     </message>
     <message>
         <source>Preferences</source>
-        <translation>Einstellungen</translation>
+        <translation>Voreinstellungen</translation>
     </message>
     <message>
         <source>Save</source>
@@ -1832,7 +1832,7 @@
     <name>SettingsDialog</name>
     <message>
         <source>Preferences</source>
-        <translation>Einstellungen</translation>
+        <translation>Voreinstellungen</translation>
     </message>
     <message>
         <source>General</source>
@@ -1998,7 +1998,7 @@
     </message>
     <message>
         <source>.&lt;br /&gt; If it is installed in another location, please specify it in the Preferences</source>
-        <translation>.&lt;br /&gt; Wenn er an einem anderen Ort installiert ist, geben Sie ihn in den Einstellungen an</translation>
+        <translation>.&lt;br /&gt; Wenn er an einem anderen Ort installiert ist, geben Sie ihn in den Voreinstellungen an</translation>
     </message>
 </context>
 <context>

@@ -148,6 +148,15 @@ void TestVoravazizBuilder::realConverterBuildsTheBookAndCopiesIt()
     QVERIFY(text.contains(QStringLiteral("Output: ") + output));
     QVERIFY(console.lines.size() >= 3);
     QCOMPARE(console.lines.mid(console.lines.size() - 2), QStringList({QString(), kBuildSucceededMessage}));
+
+    // A rebuild packs the book folder again: the book of the build before is no part of it.
+    const qint64 first = QFileInfo(output).size();
+    VoravazizBuilder again;
+    ConsoleRecorder console2;
+    QVERIFY(build(again, console2, m_opf, QStringLiteral("Harbour Lights.zeno"), target));
+    QVERIFY(again.succeeded());
+    QVERIFY2(!bytesOf(output).contains("Harbour Lights.zeno"), qPrintable(console2.text()));
+    QVERIFY(QFileInfo(output).size() < first + first / 2);
 }
 
 void TestVoravazizBuilder::fakeConverterOutcomes_data()
@@ -185,7 +194,9 @@ void TestVoravazizBuilder::fakeConverterOutcomes()
     if (built) {
         QCOMPARE(bytesOf(output), QByteArray("new book"));
         QCOMPARE(bytesOf(target), QByteArray("new book"));
-        QVERIFY(!QFileInfo::exists(output + QStringLiteral(".previous")));
+        QVERIFY(!QFileInfo::exists(QDir(QFileInfo(output).absolutePath()).filePath(QStringLiteral(".Fake.zeno.previous"))));
+        QCOMPARE(QDir(QFileInfo(output).absolutePath()).entryList({QStringLiteral("*.previous")}, QDir::Files | QDir::Hidden),
+                 QStringList());
     } else {
         QCOMPARE(builder.status(), VoravazizBuilder::kFailedStatus);
         QVERIFY2(console.text().contains(reason), qPrintable(console.text()));
