@@ -70,23 +70,10 @@ toolView.prototype.wirePanel = function (source, target, viewPanel, isText) {
 
     self.addSourceToolbar(source);
 
-    if ($viewPanel.length > 0) {
-        if (isText)
-            $viewPanel.lxdraggable({ containment: "div.fs", stop: dragStop });
-        else
-            $viewPanel.draggable({ containment: "div.fs", stop: dragStop });
-        $viewPanel.resizable({
-            handles: "ne, nw, se, sw",
-            containment: "div.fs",
-            stop: function () {
-                self.notifyChanged(getActiveAreaFromPanel(this));
-            }
-        });
-        $viewPanel.children("img").each(function () {
-            $(this).draggable({ stop: dragStop });
-        });
-        self.addTargetToolbar(viewPanel);
-    }
+    // A view panel is hidden until shown: its dragging, resizing and tool bar are set up then
+    // (wireViewPanel), so that a page with many panels opens without them.
+    if ($viewPanel.length > 0)
+        viewPanel.lxViewPanelWiring = { isText: isText };
 
     var toggle = function (event) {
         event.stopPropagation();
@@ -112,6 +99,31 @@ toolView.prototype.wirePanel = function (source, target, viewPanel, isText) {
     $source.children("p.ordinalLabel").remove();
     var ordinal = getOrdinalNumber(source);
     $("<p></p>").addClass("ordinalLabel").text("#" + (ordinal >= 0 ? ordinal : "")).prependTo($source);
+};
+
+toolView.prototype.wireViewPanel = function (viewPanel) {
+    var pending = viewPanel ? viewPanel.lxViewPanelWiring : null;
+    if (!pending)
+        return;
+    viewPanel.lxViewPanelWiring = null;
+    var self = this;
+    var $viewPanel = $(viewPanel);
+    var dragStop = partial(self._controller.onDragStop, self._controller);
+    if (pending.isText)
+        $viewPanel.lxdraggable({ containment: "div.fs", stop: dragStop });
+    else
+        $viewPanel.draggable({ containment: "div.fs", stop: dragStop });
+    $viewPanel.resizable({
+        handles: "ne, nw, se, sw",
+        containment: "div.fs",
+        stop: function () {
+            self.notifyChanged(getActiveAreaFromPanel(this));
+        }
+    });
+    $viewPanel.children("img").each(function () {
+        $(this).draggable({ stop: dragStop });
+    });
+    self.addTargetToolbar(viewPanel);
 };
 
 toolView.prototype.renderDOM = function () {
@@ -253,6 +265,8 @@ toolView.prototype.showPanelView = function (anchor) {
     if (!target)
         return;
     self.hidePanelView();
+    var viewPanel = $(target).children("div.target-mag").first();
+    self.wireViewPanel(viewPanel[0]);
     $(target).addClass("displayblock");
     var model = self._model;
     model._isTargetPopped = true;
@@ -261,7 +275,6 @@ toolView.prototype.showPanelView = function (anchor) {
         model._lastTargetPopped = index;
     $(paneParentElement + " a.app-orvn-magnify").addClass("hide");
     $(".fs").contextMenu(false);
-    var viewPanel = $(target).children("div.target-mag").first();
     if (self.isTextPanel($anchor[0].parentNode))
         lxRichText("setCurrentElement", viewPanel[0]);
     self.setEditingEnabled(false, target);
