@@ -88,6 +88,8 @@ protected:
 
 private:
     void initWebView();
+    // Loads the shown page into the target definition dialog when it has not got it yet.
+    void loadTargetDialog();
     void initSignalMapper();
     void buildComicToolBar();
     QList<QAction *> paneActions() const;
@@ -108,4 +110,5 @@ private:
     PanelManagerBridge *m_panelManagerBridge = nullptr;
     QPointer<PanelToolBar> m_panelToolBar;
     QPointer<QWebFrame> m_boundFrame;
+    bool m_targetDialogStale = false;
 };
