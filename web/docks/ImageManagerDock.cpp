@@ -29,6 +29,7 @@ const QSize kThumbnailSize(kThumbnailBound, kThumbnailBound);
 const QString kFolderKey = QStringLiteral("comics.directory");
 const QString kBackupSuffix = QStringLiteral(".temp");
 const double kAspectTolerance = 0.001;
+const int kMaxKnownThumbnails = 256;
 
 double aspectOf(const QString &path)
 {
@@ -71,9 +72,17 @@ void ImageManagerDock::clearImages()
 
 void ImageManagerDock::appendItem(const QString &path)
 {
-    // Decoded at the icon's size: a page image is large, its icon small.
-    const QPixmap icon = QPixmap::fromImage(ImageUtils::loadThumbnail(path, kThumbnailBound));
-    auto *item = new QListWidgetItem(QIcon(icon), QString(), m_imageList);
+    const QFileInfo file(path);
+    if (m_thumbnails.size() >= kMaxKnownThumbnails && !m_thumbnails.contains(path))
+        m_thumbnails.clear();
+    Thumbnail &known = m_thumbnails[path];
+    if (known.icon.isNull() || known.modified != file.lastModified() || known.size != file.size()) {
+        // Decoded at the icon's size: a page image is large, its icon small.
+        known.icon = QPixmap::fromImage(ImageUtils::loadThumbnail(path, kThumbnailBound));
+        known.modified = file.lastModified();
+        known.size = file.size();
+    }
+    auto *item = new QListWidgetItem(QIcon(known.icon), QString(), m_imageList);
     item->setSizeHint(kThumbnailSize);
 }
 
@@ -127,6 +136,7 @@ void ImageManagerDock::handleImageReplace()
             return;
     }
     if (replaceFile(current, chosen)) {
+        m_thumbnails.remove(current);
         rebuildList();
         emit imageReplaced();
     }
