@@ -169,7 +169,7 @@ QString kidsPageXhtml()
                "<html xmlns=\"http://www.w3.org/1999/xhtml\"><head><title>Page 1</title>"
                "<link rel=\"stylesheet\" type=\"text/css\" href=\"Page-1.css\" "
                "data-app-orvn-lx-created-style=\"data-app-orvn-lx-created-style\"/></head>"
-               "<body><div class=\"fs\"><img src=\"../scaled-images/kids.png\" alt=\"\"/>%1</div></body></html>")
+               "<body><div class=\"fs\"><img src=\"scaled-images/kids.png\" alt=\"\"/>%1</div></body></html>")
         .arg(boxes);
 }
 
