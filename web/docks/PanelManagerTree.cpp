@@ -187,10 +187,15 @@ void PanelManagerTree::renderPage()
         logger()->warn(QStringLiteral("View is null"));
         return;
     }
+    // Nothing to cut thumbnails for yet: an empty list, or a page still loading (the view's
+    // next load or the next panel asks again). The page is usable first.
+    QWebFrame *frame = DesignView::designFrame(m_view);
+    if (topLevelItemCount() == 0
+        || frame->evaluateJavaScript(QStringLiteral("document.readyState")).toString() != QLatin1String("complete"))
+        return;
     // Thumbnails are cut in page document pixels, so the page is drawn at zoom 1.0.
     const qreal zoom = m_view->zoomFactor();
     m_view->setZoomFactor(1.0);
-    QWebFrame *frame = DesignView::designFrame(m_view);
     const QSize size = frame->contentsSize();
     if (m_pageImage.size() != size)
         m_pageImage = QImage(size, QImage::Format_ARGB32_Premultiplied);
