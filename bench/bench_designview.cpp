@@ -62,13 +62,19 @@ bool spin(Done done)
     return true;
 }
 
-// Lets deferred work of the last round (thumbnails, copies) finish outside the timing.
+// Lets the work that follows a shown page (thumbnails, the target dialog's copy, page copies)
+// finish outside the timing: waits for 50 ms in which no turn of the event loop took long.
 void settle()
 {
     QElapsedTimer quiet;
     quiet.start();
-    while (quiet.elapsed() < 30)
+    while (quiet.elapsed() < 50) {
+        QElapsedTimer turn;
+        turn.start();
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        if (turn.elapsed() > 5)
+            quiet.restart();
+    }
 }
 
 QList<QRect> panelRects()
