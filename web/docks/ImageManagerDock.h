@@ -5,7 +5,7 @@
 #include <QDateTime>
 #include <QDockWidget>
 #include <QHash>
-#include <QPixmap>
+#include <QIcon>
 #include <QStringList>
 
 class QAction;
@@ -56,13 +56,13 @@ private:
     QAction *m_replaceAction;
     QStringList m_imagePaths;
 
-    // Icons of files already decoded, by path, while the file stays the same: a page shown
-    // again lists the same images.
+    // Icons of files already listed, by path, while the file stays the same: a page shown
+    // again lists the same images, and an icon is decoded once.
     struct Thumbnail
     {
         QDateTime modified;
         qint64 size = -1;
-        QPixmap icon;
+        QIcon icon;
     };
     QHash<QString, Thumbnail> m_thumbnails;
 };
