@@ -1,17 +1,33 @@
-// Time from showing a comic page in the design view to the view being ready (page script
-// reported loading done), for a 1200 x 1600 page with 20 panels, against loading the same
-// page's HTML into a plain offscreen web view in the same run.
+// Time from showing a page in a design view to the view being ready, against loading the same
+// page's HTML into a plain offscreen web view in the same run:
+// - the comic view on a 1200 x 1600 page with 20 panels (ready: the page script reported
+//   loading done), shown again and again;
+// - the comic view switching between two such pages (page 1 shown, page 2 selected);
+// - the manga view on a spread in landscape (ready: both frames hold their pages);
+// - the children's-book view on a 1200 x 1600 page with 12 text boxes.
+// The heap is warm: every measured round follows untimed ones of the same kind.
+// An argument (comic, switch, manga, kids) runs that part alone, for a profiler.
 
 #include "tests/support/ComicFixture.h"
 
+#include "book/BookMetadata.h"
+#include "book/BookType.h"
+#include "book/BookUtils.h"
 #include "book/ComicPage.h"
+#include "book/KidsBookPage.h"
 #include "book/LXSettings.h"
+#include "book/MangaBook.h"
 #include "book/PanelRegion.h"
+#include "book/QFileUtils.h"
 #include "platform/Logger.h"
 #include "web/PluginWidget.h"
 #include "web/designviews/ComicDesignView.h"
+#include "web/designviews/KidsBookDesignView.h"
+#include "web/designviews/MangaDesignView.h"
+#include "web/designviews/MangaViewUtils.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -20,6 +36,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -28,6 +45,9 @@ const QSize kPageSize(1200, 1600);
 const int kColumns = 4;
 const int kRows = 5;
 const int kRounds = 7;
+const int kWarmRounds = 2;
+const int kKidsBoxes = 12;
+const int kLandscapeMode = 1;
 
 template <typename Done>
 bool spin(Done done)
@@ -40,6 +60,21 @@ bool spin(Done done)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     }
     return true;
+}
+
+// Lets the work that follows a shown page (thumbnails, the target dialog's copy, page copies)
+// finish outside the timing: waits for 50 ms in which no turn of the event loop took long.
+void settle()
+{
+    QElapsedTimer quiet;
+    quiet.start();
+    while (quiet.elapsed() < 50) {
+        QElapsedTimer turn;
+        turn.start();
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        if (turn.elapsed() > 5)
+            quiet.restart();
+    }
 }
 
 QList<QRect> panelRects()
@@ -60,6 +95,97 @@ qint64 median(QList<qint64> values)
     return values.at(values.size() / 2);
 }
 
+// Median of the measured rounds; the first kWarmRounds runs are not counted.
+qint64 measure(const std::function<bool(int)> &round)
+{
+    QList<qint64> times;
+    for (int i = 0; i < kWarmRounds + kRounds; ++i) {
+        settle();
+        QElapsedTimer timer;
+        timer.start();
+        if (!round(i))
+            return -1;
+        if (i >= kWarmRounds)
+            times << timer.nsecsElapsed();
+    }
+    return median(times);
+}
+
+qint64 plainLoad(const QString &html, const QUrl &baseUrl)
+{
+    return measure([&](int) {
+        QWebView view;
+        view.resize(1300, 1000);
+        bool loaded = false;
+        QObject::connect(&view, &QWebView::loadFinished, [&loaded] { loaded = true; });
+        view.setHtml(html, baseUrl);
+        return spin([&loaded] { return loaded; });
+    });
+}
+
+void dropPlugins(DesignView *view)
+{
+    for (PluginWidget *plugin : view->plugins()) {
+        if (auto *widget = dynamic_cast<QWidget *>(plugin); widget && !widget->parent())
+            delete widget;
+    }
+}
+
+Vellor::ComicPage *comicPage(ComicFixtureBook &book, const QString &name, const QString &image)
+{
+    Vellor::ComicPage *page = book.insertComicPage(name);
+    const QList<QRect> rects = panelRects();
+    page->scaleImage(image, QString(), QRect());
+    page->completeScaling();
+    std::vector<PanelRegion> regions;
+    for (const QRect &r : rects)
+        regions.push_back(PanelRegion(r.x() * 100.0 / kPageSize.width(), r.y() * 100.0 / kPageSize.height(),
+                                      r.width() * 100.0 / kPageSize.width(), r.height() * 100.0 / kPageSize.height()));
+    page->setRegions(regions);
+    if (!page->save())
+        return nullptr;
+    page->parsePage();
+    return page;
+}
+
+QString pageHtml(Vellor::Page *page)
+{
+    std::unique_ptr<QString> html(page->getEditedHTML());
+    return html ? *html : QString();
+}
+
+QString kidsPageXhtml()
+{
+    QString boxes;
+    for (int i = 0; i < kKidsBoxes; ++i) {
+        boxes += QStringLiteral("<div id=\"box%1\" style=\"position: absolute; left: %2px; top: %3px; width: 500px; "
+                                "height: 100px\"><a class=\"app-orvn-magnify\" id=\"a%1\" "
+                                "data-app-orvn-magnify='{\"sourceId\":\"t%1\",\"targetId\":\"m%1\",\"ordinal\":%4}'>"
+                                "<div id=\"t%1\">Once upon a time there was a fox number %1</div></a></div>"
+                                "<div id=\"m%1\" style=\"display: none\"></div>")
+                     .arg(i)
+                     .arg(40 + (i % 2) * 600)
+                     .arg(40 + (i / 2) * 250)
+                     .arg(i + 1);
+    }
+    return QStringLiteral(
+               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+               "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Transitional//EN\" "
+               "\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-transitional.dtd\">\n"
+               "<html xmlns=\"http://www.w3.org/1999/xhtml\"><head><title>Page 1</title>"
+               "<link rel=\"stylesheet\" type=\"text/css\" href=\"Page-1.css\" "
+               "data-app-orvn-lx-created-style=\"data-app-orvn-lx-created-style\"/></head>"
+               "<body><div class=\"fs\"><img src=\"scaled-images/kids.png\" alt=\"\"/>%1</div></body></html>")
+        .arg(boxes);
+}
+
+struct Result
+{
+    QString name;
+    qint64 plain;
+    qint64 design;
+};
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -69,74 +195,134 @@ int main(int argc, char **argv)
     Vellor::Log::Logger::setRootLevel(Vellor::Log::Level::Error);
     QTextStream out(stdout);
     QTemporaryDir dir;
+    QList<Result> results;
+    const QString only = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    auto wanted = [&only](const char *part) { return only.isEmpty() || only == QLatin1String(part); };
 
-    ComicFixtureBook book(dir.filePath("book"), kPageSize);
-    book.writeBookStyleSheets();
-    Vellor::ComicPage *page = book.insertComicPage(QStringLiteral("Page-1"));
-    const QList<QRect> rects = panelRects();
+    // Comic: one page shown again and again, then two pages in turn.
+    ComicFixtureBook comic(dir.filePath("comic"), kPageSize);
+    comic.writeBookStyleSheets();
     const QString image = dir.filePath("page.png");
-    ComicImages::page(kPageSize, rects).save(image);
-    page->scaleImage(image, QString(), QRect());
-    page->completeScaling();
-    std::vector<PanelRegion> regions;
-    for (const QRect &r : rects)
-        regions.push_back(PanelRegion(r.x() * 100.0 / kPageSize.width(), r.y() * 100.0 / kPageSize.height(),
-                                      r.width() * 100.0 / kPageSize.width(), r.height() * 100.0 / kPageSize.height()));
-    page->setRegions(regions);
-    if (!page->save()) {
-        out << "could not save the page\n";
+    ComicImages::page(kPageSize, panelRects()).save(image);
+    Vellor::ComicPage *first = comicPage(comic, QStringLiteral("Page-1"), image);
+    Vellor::ComicPage *second = comicPage(comic, QStringLiteral("Page-2"), image);
+    if (!first || !second) {
+        out << "could not save the comic pages\n";
         return 1;
     }
-    page->parsePage();
-    std::unique_ptr<QString> pageHtml(page->getEditedHTML());
-    const QUrl pageUrl = QUrl::fromLocalFile(page->getFilePath());
+    const qint64 comicPlain = plainLoad(pageHtml(first), QUrl::fromLocalFile(first->getFilePath()));
+    int listed = 0;
+    {
+        std::unique_ptr<ComicDesignView> view(static_cast<ComicDesignView *>(DesignView::create(0)));
+        view->resize(1300, 1000);
+        auto show = [&view](Vellor::Page *page) {
+            view->clearView();
+            view->showPage(page);
+            return spin([&view] { return view->isReady(); });
+        };
+        if (wanted("comic")) {
+            results << Result{QStringLiteral("comic design view, page shown"), comicPlain,
+                              measure([&](int) { return show(first); })};
+            listed = view->frame()->evaluateJavaScript(QStringLiteral("GView._model._arrayOfEls.length")).toInt();
+        }
+        if (wanted("switch")) {
+            show(first);
+            results << Result{QStringLiteral("comic design view, page to page"), comicPlain,
+                              measure([&](int i) { return show(i % 2 ? first : second); })};
+        }
+        dropPlugins(view.get());
+    }
 
-    // Baseline: the page's own HTML in a plain view.
-    QList<qint64> plain;
-    for (int i = 0; i < kRounds; ++i) {
-        QWebView view;
+    // Manga: a right-to-left spread in landscape.
+    MangaViewUtils::setViewModeSource([] { return kLandscapeMode; });
+    if (wanted("manga")) {
+        const QString folder = dir.filePath("manga");
+        Vellor::MangaBook manga(QStringLiteral("Tsuki"), folder);
+        BookMetadata metadata = manga.bookMetadata();
+        metadata.setWritingMode(BookMetadata::HorizontalRl);
+        metadata.setOrientation(BookMetadata::None);
+        manga.setBookMetadata(metadata);
+        QDir().mkpath(folder + QStringLiteral("-scans"));
+        for (int i = 0; i < 3; ++i) {
+            const QString scan = QStringLiteral("%1-scans/%2.png").arg(folder).arg(i);
+            ComicImages::page(QSize(900, 1412), {}, QColor(40 + 60 * i, 80, 120)).save(scan);
+            Vellor::Page *page = manga.insertPage(Vellor::MangaBookType, i);
+            page->scaleImage(scan, QString(), QRect());
+        }
+        if (!spin([&manga] {
+                for (int i = 0; i < manga.pageCount(); ++i) {
+                    if (manga.page(i)->isScaling())
+                        return false;
+                }
+                return true;
+            })) {
+            out << "manga pages never scaled\n";
+            return 1;
+        }
+        BookUtils::pairPages(manga.page(1), manga.page(2), BookMetadata::HorizontalRl, true);
+        manga.generateNCX(true);
+        manga.generateOPF();
+        Vellor::Page *spread = manga.page(1);
+        const qint64 mangaPlain = plainLoad(pageHtml(spread), QUrl::fromLocalFile(spread->getFilePath()));
+        MangaDesignView view;
         view.resize(1300, 1000);
-        bool loaded = false;
-        QObject::connect(&view, &QWebView::loadFinished, [&loaded] { loaded = true; });
-        QElapsedTimer timer;
-        timer.start();
-        view.setHtml(*pageHtml, pageUrl);
-        if (!spin([&loaded] { return loaded; })) {
-            out << "plain view never loaded\n";
-            return 1;
-        }
-        plain << timer.nsecsElapsed();
+        auto framesLoaded = [&view] {
+            return view.webView()->page()->mainFrame()->evaluateJavaScript(QStringLiteral("hasAllFramesLoaded()"))
+                       .toInt()
+                == 1;
+        };
+        results << Result{QStringLiteral("manga design view, spread shown"), mangaPlain, measure([&](int) {
+                              view.clearView();
+                              view.showPage(spread);
+                              return spin(framesLoaded);
+                          })};
+        dropPlugins(&view);
+    }
+    MangaViewUtils::setViewModeSource(nullptr);
+
+    // Children's book: a page of text boxes over a full-page image.
+    if (wanted("kids")) {
+        ComicFixtureBook kids(dir.filePath("kids"), kPageSize, Vellor::ChildrensBookType);
+        QDir().mkpath(kids.htmlDirectory());
+        QDir().mkpath(kids.scaledImagesDirectory());
+        ComicImages::page(kPageSize, panelRects()).save(kids.scaledImagesDirectory() + QStringLiteral("/kids.png"));
+        const QString path = kids.htmlDirectory() + QStringLiteral("/Page-1.xhtml");
+        QFileUtils::writePlainTextFile(path, kidsPageXhtml());
+        QFileUtils::writePlainTextFile(kids.htmlDirectory() + QStringLiteral("/Page-1.css"),
+                                       QStringLiteral("div.fs { position: relative; width: 1200px; height: 1600px; }\n"));
+        Vellor::KidsBookPage page(path, &kids);
+        const qint64 kidsPlain = plainLoad(pageHtml(&page), QUrl::fromLocalFile(path));
+        std::unique_ptr<KidsBookDesignView> view(static_cast<KidsBookDesignView *>(DesignView::create(1)));
+        view->resize(1300, 1000);
+        results << Result{QStringLiteral("children's-book design view, page shown"), kidsPlain, measure([&](int) {
+                              view->clearView();
+                              view->showPage(&page);
+                              return spin([&view] { return view->isReady(); });
+                          })};
+        dropPlugins(view.get());
     }
 
-    std::unique_ptr<ComicDesignView> view(static_cast<ComicDesignView *>(DesignView::create(0)));
-    view->resize(1300, 1000);
-    QList<qint64> design;
-    for (int i = 0; i < kRounds; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        view->clearView();
-        view->showPage(page);
-        if (!spin([&view] { return view->isReady(); })) {
-            out << "design view never became ready\n";
-            return 1;
-        }
-        design << timer.nsecsElapsed();
-    }
-    const int listed = view->frame()->evaluateJavaScript(QStringLiteral("GView._model._arrayOfEls.length")).toInt();
-    for (PluginWidget *plugin : view->plugins()) {
-        if (auto *widget = dynamic_cast<QWidget *>(plugin); widget && !widget->parent())
-            delete widget;
-    }
-    view.reset();
-
-    const double baseMs = median(plain) / 1e6;
-    const double designMs = median(design) / 1e6;
-    out << QStringLiteral("page 1200 x 1600 with %1 panels (%2 listed by the editor), median of %3 rounds\n")
-               .arg(rects.size())
+    out << QStringLiteral("pages 1200 x 1600, comic with %1 panels (%2 listed by the editor), median of %3 rounds "
+                          "after %4 warm-up rounds\n")
+               .arg(panelRects().size())
                .arg(listed)
-               .arg(kRounds);
-    out << QStringLiteral("plain offscreen view load: %1 ms\n").arg(baseMs, 0, 'f', 1);
-    out << QStringLiteral("design view show to ready: %1 ms\n").arg(designMs, 0, 'f', 1);
-    out << QStringLiteral("ratio: %1x\n").arg(designMs / baseMs, 0, 'f', 2);
-    return 0;
+               .arg(kRounds)
+               .arg(kWarmRounds);
+    bool failed = false;
+    for (const Result &r : qAsConst(results)) {
+        if (r.plain <= 0 || r.design <= 0) {
+            out << r.name << QStringLiteral(": did not finish\n");
+            failed = true;
+            continue;
+        }
+        const double plainMs = r.plain / 1e6;
+        const double designMs = r.design / 1e6;
+        out << QStringLiteral("%1: plain view load %2 ms, design view ready %3 ms, ratio %4x\n")
+                   .arg(r.name)
+                   .arg(plainMs, 0, 'f', 1)
+                   .arg(designMs, 0, 'f', 1)
+                   .arg(designMs / plainMs, 0, 'f', 2);
+    }
+    out.flush();
+    return failed ? 1 : 0;
 }

@@ -149,6 +149,12 @@ void TestImageManagerDock::imagesAreListedOnceAndOnlyWhenTheyExist()
     const QList<QSize> sizes = item->icon().availableSizes();
     QCOMPARE(sizes.size(), 1);
     QVERIFY(sizes.first().width() <= 150 && sizes.first().height() <= 150);
+    // Drawn, it shows the image.
+    const QImage drawn = item->icon().pixmap(sizes.first()).toImage();
+    QCOMPARE(drawn.size(), sizes.first());
+    QCOMPARE(QColor(drawn.pixel(drawn.width() / 2, drawn.height() / 2)), QColor(Qt::red));
+    const QColor cover(m_dock->imageList()->item(1)->icon().pixmap(QSize(150, 150)).toImage().pixel(10, 10));
+    QVERIFY2(cover.blue() > 240 && cover.red() < 16 && cover.green() < 16, qPrintable(cover.name()));
     m_dock->resetPlugin();
     QCOMPARE(m_dock->imageList()->count(), 0);
     QVERIFY(m_dock->imagePaths().isEmpty());

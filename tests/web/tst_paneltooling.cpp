@@ -30,8 +30,12 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QContextMenuEvent>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -723,6 +727,64 @@ private slots:
         const QList<QRectF> saved = saveAndReopen();
         QCOMPARE(saved.size(), 4);
         QVERIFY2(near(saved[3], QRectF(225, 292, 150, 200), 3), qPrintable(describe(saved[3])));
+    }
+
+    // The page's own files (markup and style sheets, not the book's) as bytes, by name.
+    QMap<QString, QByteArray> pageFiles(ComicPage *of) const
+    {
+        QMap<QString, QByteArray> files;
+        const QStringList bookSheets = {QFileInfo(of->getBook()->templateCssPath()).absoluteFilePath(),
+                                        QFileInfo(of->getBook()->fontsCssPath()).absoluteFilePath()};
+        const QDir folder = QFileInfo(of->getFilePath()).absoluteDir();
+        for (const QFileInfo &file : folder.entryInfoList({"*.html", "*.xhtml", "*.css"}, QDir::Files)) {
+            if (!bookSheets.contains(file.absoluteFilePath()))
+                files.insert(file.fileName(), QFileUtils::readFile(file.filePath()));
+        }
+        return files;
+    }
+
+    // A fresh book's page shown, a panel dragged, every panel view opened and closed when asked
+    // (which sets their editing up), then the view's state written into the page and the
+    // page's files written anew from it.
+    QMap<QString, QByteArray> editedAndSaved(bool openPanelViews, bool templateSheet)
+    {
+        makeBook(kPanels);
+        // Without the book's template sheet nothing positions the view panels but the editor.
+        if (!templateSheet)
+            [&] { QVERIFY(QFileUtils::writePlainTextFile(book->templateCssPath(), "/* emptied */\n")); }();
+        [&] { QVERIFY(showPage()); }();
+        [&] { QTRY_COMPARE(list()->topLevelItemCount(), kPanels.size()); }();
+        const QPoint from = westEdgeOf("reg-1");
+        drag(view->webView(), from, from + QPoint(37, 21));
+        for (int i = 1; openPanelViews && i <= kPanels.size(); ++i) {
+            js(QString("GView.showPanelView($('#reg-%1 a.app-orvn-magnify')[0])").arg(i));
+            [&] { QVERIFY(js(QString("!!$('#reg-%1-magTarget').resizable('instance')").arg(i)).toBool()); }();
+            js("GView.hidePanelView()");
+        }
+        if (!openPanelViews)
+            [&] { QVERIFY(!js("!!$('#reg-2-magTarget').resizable('instance')").toBool()); }();
+        view->save();
+        for (const QString &name : pageFiles(page).keys())
+            QFile::remove(QFileInfo(page->getFilePath()).absoluteDir().filePath(name));
+        [&] { QVERIFY(page->save()); }();
+        return pageFiles(page);
+    }
+
+    void aSavedPageIsTheSameWhetherItsPanelViewsWereOpenedOrNot_data()
+    {
+        QTest::addColumn<bool>("templateSheet");
+        QTest::newRow("with the book's template sheet") << true;
+        QTest::newRow("without it") << false;
+    }
+    void aSavedPageIsTheSameWhetherItsPanelViewsWereOpenedOrNot()
+    {
+        QFETCH(bool, templateSheet);
+        const QMap<QString, QByteArray> untouched = editedAndSaved(false, templateSheet);
+        QVERIFY(!QTest::currentTestFailed());
+        QCOMPARE(untouched.size(), 2);
+        QVERIFY(untouched.first().contains("reg-3-magTarget"));
+        QVERIFY(untouched.last().contains("#reg-3-magTarget img"));
+        QCOMPARE(editedAndSaved(true, templateSheet), untouched);
     }
 
     void aSecondLoadFinishedKeepsTheListAsItWas()

@@ -3,22 +3,76 @@
 #include "WebFileUtils.h"
 #include "platform/Logger.h"
 
+#include <QHash>
+#include <QMutex>
+#include <QMutexLocker>
+
 using Vellor::Utils::WebFileUtils;
 
 PX_LOGGER("JSUtils")
 
+namespace {
+
+// Embedded resources never change while the program runs: what is read from them is kept.
+bool isResource(const QString &path)
+{
+    return path.startsWith(QLatin1String(":/"));
+}
+
+QMutex &knownMutex()
+{
+    static QMutex mutex;
+    return mutex;
+}
+
+QHash<QString, QStringList> &knownRequires()
+{
+    static QHash<QString, QStringList> lists;
+    return lists;
+}
+
+QHash<QString, QStringList> &knownOrders()
+{
+    static QHash<QString, QStringList> orders;
+    return orders;
+}
+
+} // namespace
+
 QStringList JSUtils::readRequires(const QString &script)
 {
+    if (isResource(script)) {
+        QMutexLocker locker(&knownMutex());
+        const auto known = knownRequires().constFind(script);
+        if (known != knownRequires().constEnd())
+            return *known;
+    }
     QStringList lines = WebFileUtils::readLines(script + QStringLiteral(".requires"));
     for (QString &line : lines)
         line = line.trimmed();
+    if (isResource(script)) {
+        QMutexLocker locker(&knownMutex());
+        knownRequires().insert(script, lines);
+    }
     return lines;
 }
 
 QStringList JSUtils::resolveRequires(const QString &script, QStringList loaded)
 {
+    const bool keep = loaded.isEmpty() && isResource(script);
+    if (keep) {
+        QMutexLocker locker(&knownMutex());
+        const auto known = knownOrders().constFind(script);
+        if (known != knownOrders().constEnd())
+            return *known;
+    }
     QStringList inProgress;
-    return resolve(script, loaded, inProgress);
+    const QStringList order = resolve(script, loaded, inProgress);
+    if (keep) {
+        QMutexLocker locker(&knownMutex());
+        knownOrders().insert(script, order);
+    }
+    return order;
 }
 
 QStringList JSUtils::resolve(const QString &script, QStringList loaded, QStringList &inProgress)

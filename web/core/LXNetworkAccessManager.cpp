@@ -8,6 +8,9 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QMutex>
+#include <QMutexLocker>
 
 namespace Vellor {
 namespace Utils {
@@ -65,7 +68,33 @@ QNetworkReply *LXNetworkAccessManager::answerRequest(bool refuse, const QString 
         logger()->debug(QStringLiteral("Requested url is a font file. So renaming the font"));
         return fontReply(GetOperation, request, nullptr);
     }
+    if (op == GetOperation && request.url().scheme() == QLatin1String("qrc")) {
+        const QByteArray bytes = resourceBytes(request.url());
+        if (!bytes.isNull())
+            return new LXQByteArrayNetworkReply(GetOperation, request, bytes, this);
+    }
     return QNetworkAccessManager::createRequest(op, request, outgoingData);
+}
+
+QByteArray LXNetworkAccessManager::resourceBytes(const QUrl &url)
+{
+    // Every page of every view loads the same scripts and style sheets: each embedded file is
+    // read (and inflated) once and kept, as embedded files never change while the program runs.
+    static QMutex mutex;
+    static QHash<QString, QByteArray> kept;
+    const QString path = QLatin1Char(':') + url.path();
+    QMutexLocker locker(&mutex);
+    const auto known = kept.constFind(path);
+    if (known != kept.constEnd())
+        return *known;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    QByteArray bytes = file.readAll();
+    if (bytes.isNull())
+        bytes = QByteArray("");
+    kept.insert(path, bytes);
+    return bytes;
 }
 
 QNetworkReply *LXNetworkAccessManager::fontReply(Operation op, const QNetworkRequest &request, QIODevice *)

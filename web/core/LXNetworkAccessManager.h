@@ -36,6 +36,8 @@ protected:
 
 private:
     QNetworkReply *refusedReply(Operation op, const QNetworkRequest &request);
+    // The bytes of an embedded file by its qrc URL; null when there is no such file.
+    static QByteArray resourceBytes(const QUrl &url);
 
     const int accessMode;
 };

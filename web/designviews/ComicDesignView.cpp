@@ -268,7 +268,8 @@ void ComicDesignView::reloadPage()
             Qt::UniqueConnection);
     design->setContent(html ? html->toUtf8() : QByteArray(), QString(), QUrl());
 
-    m_targetDialog->setPage(m_page);
+    // The dialog's own copy of the page follows once this one is usable (loadTargetDialog).
+    m_targetDialogStale = true;
     const bool hasPanes = m_page->hasPanes();
     for (QAction *action : paneActions())
         action->setEnabled(hasPanes);
@@ -326,17 +327,29 @@ void ComicDesignView::addBridgeObject()
     connect(m_pageBridge, &ComicPageJSB::setPaneActionsEnabled, this, &ComicDesignView::setPaneActionsEnabled);
     connect(m_pageBridge, &ComicPageJSB::disableEl, this, &ComicDesignView::disableEl);
     connect(m_pageBridge, &ComicPageJSB::loadingDone, this, &ComicDesignView::viewReadyWrapper);
+    connect(m_pageBridge, &ComicPageJSB::loadingDone, this, &ComicDesignView::loadTargetDialog,
+            Qt::QueuedConnection);
     // Detection reloads the view: never while the page script that asked is still running.
     connect(m_pageBridge, &ComicPageJSB::detectPanesInThisPage, this, &ComicDesignView::detectCurrentPageRegion,
             Qt::QueuedConnection);
     connect(m_pageBridge, &ComicPageJSB::detectPanesInAllPages, this,
             &DesignView::detectPanesInAllPagesRequested, Qt::QueuedConnection);
+    // The dialog must hold the shown page before it opens.
+    connect(m_pageBridge, &ComicPageJSB::defineZoom, this, &ComicDesignView::loadTargetDialog);
     connect(m_pageBridge, &ComicPageJSB::defineZoom, m_targetDialog, &TargetDefinitionDialog::setRectAndExec);
     if (m_panelToolBar)
         connect(m_pageBridge, &ComicPageJSB::itemSelectionChanged, m_panelToolBar.data(),
                 &PanelToolBar::activateToolBar);
     connect(m_targetDialog, &TargetDefinitionDialog::rectChanged, m_pageBridge, &ComicPageJSB::zoomRectChanged,
             Qt::UniqueConnection);
+}
+
+void ComicDesignView::loadTargetDialog()
+{
+    if (!m_targetDialogStale || !m_page)
+        return;
+    m_targetDialogStale = false;
+    m_targetDialog->setPage(m_page);
 }
 
 void ComicDesignView::JSWrapper(int eventID)

@@ -97,6 +97,8 @@ private:
     };
     ShownState shownState();
     void initWebView();
+    // Loads the shown page into the target definition dialog when it has not got it yet.
+    void loadTargetDialog();
     void initSignalMapper();
     void buildComicToolBar();
     QList<QAction *> paneActions() const;
@@ -117,4 +119,5 @@ private:
     PanelManagerBridge *m_panelManagerBridge = nullptr;
     QPointer<PanelToolBar> m_panelToolBar;
     QPointer<QWebFrame> m_boundFrame;
+    bool m_targetDialogStale = false;
 };

@@ -10,6 +10,8 @@
 
 #include <QDialogButtonBox>
 #include <QEvent>
+#include <QEventLoop>
+#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QWebFrame>
@@ -23,6 +25,7 @@ PX_LOGGER("DesignView.DefineTarget")
 
 const QString kTargetDefinitionScript = QStringLiteral(":/js/js/target-definition.js");
 const int kLayoutSpacing = 4;
+const int kLoadWaitMs = 10000;
 
 } // namespace
 
@@ -45,6 +48,7 @@ TargetDefinitionDialog::TargetDefinitionDialog(QWidget *parent)
     layout->addWidget(m_buttonBox);
     connect(m_buttonBox, &QDialogButtonBox::accepted, this, &TargetDefinitionDialog::accept);
     connect(m_buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(m_webView, &QWebView::loadFinished, this, [this] { m_loading = false; });
     retranslate();
 
     if (LXSettings::instance()->isAttributeEnabled(LXSettings::WebInspector))
@@ -68,12 +72,21 @@ void TargetDefinitionDialog::setPage(Vellor::Page *page)
     scratch->setHtml(*html, baseUrl);
     QWebElement root = scratch->page()->mainFrame()->documentElement();
     HtmlUtils::injectScripts(root, JSUtils::resolveRequires(kTargetDefinitionScript, QStringList()), QString());
+    m_loading = true;
     m_webView->setHtml(scratch->page()->mainFrame()->toHtml(), baseUrl);
     delete scratch;
 }
 
 void TargetDefinitionDialog::setRectAndExec(QVariant x, QVariant y, QVariant w, QVariant h)
 {
+    // The page may have been given just now: its script must have run first.
+    if (m_loading) {
+        QEventLoop loop;
+        connect(m_webView, &QWebView::loadFinished, &loop, &QEventLoop::quit);
+        QTimer::singleShot(kLoadWaitMs, &loop, &QEventLoop::quit);
+        if (m_loading)
+            loop.exec();
+    }
     const QString call = QStringLiteral("targetDefinition.setRect('%1', '%2', '%3', '%4');")
                              .arg(x.toString(), y.toString(), w.toString(), h.toString());
     if (!m_webView->page()->mainFrame()->evaluateJavaScript(call).toBool()) {

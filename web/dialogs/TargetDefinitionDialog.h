@@ -35,4 +35,5 @@ private:
 
     Vellor::Utils::LXQWebView *m_webView;
     QDialogButtonBox *m_buttonBox;
+    bool m_loading = false;
 };

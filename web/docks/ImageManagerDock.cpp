@@ -11,8 +11,11 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QIcon>
+#include <QIconEngine>
+#include <QImageReader>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPixmap>
 #include <QSettings>
 #include <QToolBar>
@@ -37,11 +40,71 @@ const QSize kThumbnailSize(kThumbnailBound, kThumbnailBound);
 const QString kFolderKey = QStringLiteral("comics.directory");
 const QString kBackupSuffix = QStringLiteral(".temp");
 const double kAspectTolerance = 0.001;
+const int kMaxKnownThumbnails = 256;
 
 double aspectOf(const QString &path)
 {
     const QSize size = ImageUtils::imageSize(path);
     return size.isValid() && size.height() > 0 ? double(size.width()) / size.height() : -1;
+}
+
+// An image file's icon, decoded at the icon's size (a page image is large, its icon small)
+// when it is first drawn or its pixels are asked for: a page lists its images while it loads,
+// and a hidden list never draws them.
+class ThumbnailIconEngine : public QIconEngine
+{
+public:
+    ThumbnailIconEngine(const QString &path, const QSize &size)
+        : m_path(path)
+        , m_size(size)
+    {
+    }
+
+    QIconEngine *clone() const override { return new ThumbnailIconEngine(*this); }
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().pixmap(size, mode, state);
+    }
+    QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().actualSize(size, mode, state);
+    }
+    // As an icon made of the decoded image: one size, for the normal look.
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) const override
+    {
+        if (mode == QIcon::Normal && state == QIcon::Off)
+            return {m_size};
+        return {};
+    }
+
+private:
+    const QIcon &icon()
+    {
+        if (!m_decoded) {
+            m_icon = QIcon(QPixmap::fromImage(ImageUtils::loadThumbnail(m_path, kThumbnailBound)));
+            m_decoded = true;
+        }
+        return m_icon;
+    }
+
+    QString m_path;
+    QSize m_size;
+    QIcon m_icon;
+    bool m_decoded = false;
+};
+
+QIcon thumbnailIcon(const QString &path)
+{
+    QImageReader reader(QFileInfo(path).absoluteFilePath());
+    reader.setDecideFormatFromContent(true);
+    const QSize size = reader.size();
+    if (size.isEmpty())
+        return QIcon(QPixmap::fromImage(ImageUtils::loadThumbnail(path, kThumbnailBound)));
+    return QIcon(new ThumbnailIconEngine(path, size.scaled(kThumbnailBound, kThumbnailBound, Qt::KeepAspectRatio)));
 }
 
 } // namespace
@@ -79,9 +142,16 @@ void ImageManagerDock::clearImages()
 
 void ImageManagerDock::appendItem(const QString &path)
 {
-    // Decoded at the icon's size: a page image is large, its icon small.
-    const QPixmap icon = QPixmap::fromImage(ImageUtils::loadThumbnail(path, kThumbnailBound));
-    auto *item = new QListWidgetItem(QIcon(icon), QString(), m_imageList);
+    const QFileInfo file(path);
+    if (m_thumbnails.size() >= kMaxKnownThumbnails && !m_thumbnails.contains(path))
+        m_thumbnails.clear();
+    Thumbnail &known = m_thumbnails[path];
+    if (known.icon.isNull() || known.modified != file.lastModified() || known.size != file.size()) {
+        known.icon = thumbnailIcon(path);
+        known.modified = file.lastModified();
+        known.size = file.size();
+    }
+    auto *item = new QListWidgetItem(known.icon, QString(), m_imageList);
     item->setSizeHint(kThumbnailSize);
 }
 
@@ -136,6 +206,7 @@ void ImageManagerDock::handleImageReplace()
             return;
     }
     if (replaceFile(current, chosen)) {
+        m_thumbnails.remove(current);
         rebuildList();
         emit imageReplaced();
     }

@@ -2,7 +2,10 @@
 
 #include "web/PluginWidget.h"
 
+#include <QDateTime>
 #include <QDockWidget>
+#include <QHash>
+#include <QIcon>
 #include <QStringList>
 
 class QAction;
@@ -52,4 +55,14 @@ private:
     QToolBar *m_toolBar;
     QAction *m_replaceAction;
     QStringList m_imagePaths;
+
+    // Icons of files already listed, by path, while the file stays the same: a page shown
+    // again lists the same images, and an icon is decoded once.
+    struct Thumbnail
+    {
+        QDateTime modified;
+        qint64 size = -1;
+        QIcon icon;
+    };
+    QHash<QString, Thumbnail> m_thumbnails;
 };

@@ -100,7 +100,11 @@ QTreeWidgetItem *PanelManagerTree::itemByOrdinal(int ordinal) const
 
 QIcon PanelManagerTree::thumbnail(const QRect &rect) const
 {
-    return QIcon(m_pageImage.copy(rect));
+    // Clipped to the page as a pixmap copy would be.
+    QRect area = m_pageImage.rect();
+    if (!rect.isEmpty())
+        area = area.intersected(rect);
+    return QIcon(QPixmap::fromImage(m_pageImage.copy(area)));
 }
 
 void PanelManagerTree::fitRow(QTreeWidgetItem *row) const
@@ -183,20 +187,26 @@ void PanelManagerTree::renderPage()
         logger()->warn(QStringLiteral("View is null"));
         return;
     }
+    // Nothing to cut thumbnails for yet: an empty list, or a page still loading (the view's
+    // next load or the next panel asks again). The page is usable first.
+    QWebFrame *frame = DesignView::designFrame(m_view);
+    if (topLevelItemCount() == 0
+        || frame->evaluateJavaScript(QStringLiteral("document.readyState")).toString() != QLatin1String("complete"))
+        return;
     // Thumbnails are cut in page document pixels, so the page is drawn at zoom 1.0.
     const qreal zoom = m_view->zoomFactor();
     m_view->setZoomFactor(1.0);
-    QWebFrame *frame = DesignView::designFrame(m_view);
-    QImage image(frame->contentsSize(), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    if (!image.isNull()) {
-        QPainter painter(&image);
+    const QSize size = frame->contentsSize();
+    if (m_pageImage.size() != size)
+        m_pageImage = QImage(size, QImage::Format_ARGB32_Premultiplied);
+    m_pageImage.fill(Qt::transparent);
+    if (!m_pageImage.isNull()) {
+        QPainter painter(&m_pageImage);
         painter.setRenderHint(QPainter::Antialiasing, true);
         painter.setRenderHint(QPainter::TextAntialiasing, true);
         painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
         frame->documentElement().render(&painter);
     }
-    m_pageImage = QPixmap::fromImage(image);
     m_view->setZoomFactor(zoom);
     refreshThumbnails();
 }

@@ -2,6 +2,7 @@
 
 #include "web/bridges/PanelData.h"
 
+#include <QImage>
 #include <QPixmap>
 #include <QPointer>
 #include <QTreeWidget>
@@ -26,7 +27,7 @@ public:
     // Renames the action to the name and hands it to the context menu, which owns it from then on.
     void addContextAction(const QString &name, QAction *action);
     QMenu *contextMenu() const { return m_contextMenu; }
-    QPixmap pageImage() const { return m_pageImage; }
+    QPixmap pageImage() const { return QPixmap::fromImage(m_pageImage); }
     // The row of a panel by its source id, or null.
     QTreeWidgetItem *itemBySourceId(const QString &sourceId) const;
     static PanelData panelData(const QTreeWidgetItem *item);
@@ -71,7 +72,8 @@ private:
     void sortByOrdinal();
 
     QPointer<QWebView> m_view;
-    QPixmap m_pageImage;
+    // Drawn into again at each rendering, never shared: fresh memory is slow to fill.
+    QImage m_pageImage;
     QMenu *m_contextMenu;
     bool m_renderPending = false;
 };

@@ -178,7 +178,8 @@ function createLXKidsEdit() {
         return getParsedMagnificationJson(anchor);
     }
 
-    function setEditability(elementId, ordinal, isSource) {
+    // The box becomes resizable and draggable too, unless withoutDragging.
+    function setEditability(elementId, ordinal, isSource, withoutDragging) {
         var element = byId(elementId);
         var box = element ? getAbsolutelyPositionedDOMNode(element) : null;
         if (!element || !box || isUndefined(ordinal))
@@ -191,12 +192,12 @@ function createLXKidsEdit() {
         if (isSource)
             $(box).addClass(CustomClasses.source);
         $(box).addClass(CustomClasses.positionable);
-        if (!$(box).resizable("instance"))
+        if (!withoutDragging && !$(box).resizable("instance"))
             $(box).resizable({
                 containment: "div.fs", handles: "ne, nw, se, sw",
                 stop: function () { resizeRegion(box); hybridTextHelper.repositionToolBars(); }
             });
-        if (!$(box).draggable("instance"))
+        if (!withoutDragging && !$(box).draggable("instance"))
             $(box).lxdraggable({
                 containment: "div.fs",
                 stop: function () { moveRegion(box); hybridTextHelper.repositionToolBars(); }
@@ -436,7 +437,7 @@ function createLXKidsEdit() {
         resetCurrentEditElement();
     }
 
-    function makePopupEditable(anchor) {
+    function makePopupEditable(anchor, withoutDragging) {
         var json = anchorJson(anchor);
         if (!json)
             return;
@@ -444,7 +445,7 @@ function createLXKidsEdit() {
             anchor.id = getNewAnchorId(json.ordinal);
         var anchorId = anchor.id, targetId = json.targetId;
         console.log("Making " + anchorId + " editable ... ");
-        setEditability(anchorId, json.ordinal, true);
+        setEditability(anchorId, json.ordinal, true, withoutDragging);
         hybridTextHelper.addPopUpToolBars(anchorId, targetId);
         bindRegionHandlers(anchorId, targetId);
     }
@@ -736,7 +737,9 @@ function createLXKidsEdit() {
         settings = bridge.getSettings() || {};
         bridge.settingsModified.connect(settingsModified);
         adder = createLXKidsEditPopUpAdder(api);
-        allAnchors().each(function () { makePopupEditable(this); });
+        // settingsModified, right after, makes the boxes resizable and draggable (again, were
+        // they so already): done once per box, not twice.
+        allAnchors().each(function () { makePopupEditable(this, true); });
         settingsModified();
         rtbar.initialize(CustomClasses.editable, typeof richtextBridge !== "undefined" ? richtextBridge : null,
                          getEditingStyleSheet());

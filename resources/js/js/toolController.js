@@ -27,14 +27,21 @@ toolController.prototype.initialise = function () {
         bridge.zoomRectChanged.connect(defineZoomHandler);
     }
 
+    // All panels are measured before the list sizes any of them: one layout for the page.
+    var listed = [];
     for (var i = 0; i < model._arrayOfEls.length; ++i) {
         var record = model._arrayOfEls[i];
         var source = $(lxById(record.sourceId));
         if (source.length === 0)
             continue;
         var offset = source.offset();
-        panelManager.addPanel(record.sourceId, record.popupType === popupType.TEXT_POPUP, offset.left, offset.top,
-                              source.width(), source.height(), record.ordinal);
+        listed.push({ record: record, left: offset.left, top: offset.top, width: source.width(),
+                      height: source.height() });
+    }
+    for (var j = 0; j < listed.length; ++j) {
+        var panel = listed[j];
+        panelManager.addPanel(panel.record.sourceId, panel.record.popupType === popupType.TEXT_POPUP, panel.left,
+                              panel.top, panel.width, panel.height, panel.record.ordinal);
     }
 };
 

@@ -35,6 +35,26 @@ function lxWithTargetShown(target, measure) {
     }
 }
 
+// Several targets shown at once for measurements of each: the page is laid out once for all
+// of them instead of once per panel. Targets are independent overlays, so each measures as
+// it would alone.
+function lxWithTargetsShown(targets, measure) {
+    var shown = [];
+    for (var i = 0; i < targets.length; ++i) {
+        var el = lxElement(targets[i]);
+        if (!el)
+            continue;
+        shown.push({ element: el, display: el.style.display });
+        el.style.display = "block";
+    }
+    try {
+        return measure();
+    } finally {
+        for (var j = shown.length - 1; j >= 0; --j)
+            shown[j].element.style.display = shown[j].display;
+    }
+}
+
 function lxFs() {
     return $(paneParentElement).first();
 }
@@ -594,7 +614,13 @@ toolModel.prototype.validateContents = function (model) {
         return "#" + (data && data.ordinal > 0 ? data.ordinal : index + 1);
     };
     model._overlappingElements = [];
-    $(paneParentElement + " a").each(function (i) {
+    var anchors = $(paneParentElement + " a");
+    // Measured before any border changes, in one layout.
+    var boxes = [];
+    anchors.each(function () {
+        boxes.push(lxPanelBox(this.parentNode));
+    });
+    anchors.each(function (i) {
         var container = this.parentNode;
         var $container = $(container);
         var json = getParsedMagnificationJson(this);
@@ -618,7 +644,7 @@ toolModel.prototype.validateContents = function (model) {
         } else {
             seenOrdinals[ordinal] = true;
         }
-        var box = lxPanelBox(container);
+        var box = boxes[i];
         var label = labelOf(this, i);
         if (box.left < 0 || box.top < 0 || box.right > fsWidth || box.bottom > fsHeight) {
             overlapping = true;
@@ -650,27 +676,31 @@ toolModel.prototype.validateContents = function (model) {
             ++errors;
     }
     var viewBoxes = [];
-    $(paneParentElement + " div.target-mag").each(function () {
-        var viewPanel = this;
-        if ($.trim($(viewPanel).text()) !== "" || $(viewPanel).find(".target-mag-text").length > 0)
-            return;
-        var box = lxWithTargetShown(viewPanel.parentNode, function () {
-            return {
-                left: getValuesInPixels(viewPanel, "left", true),
-                top: getValuesInPixels(viewPanel, "top", false),
-                width: getValuesInPixels(viewPanel, "width", true),
-                height: getValuesInPixels(viewPanel, "height", false)
-            };
+    var viewPanels = $(paneParentElement + " div.target-mag");
+    var targets = viewPanels.map(function () { return this.parentNode; }).get();
+    lxWithTargetsShown(targets, function () {
+        viewPanels.each(function () {
+            var viewPanel = this;
+            if ($.trim($(viewPanel).text()) !== "" || $(viewPanel).find(".target-mag-text").length > 0)
+                return;
+            var box = lxWithTargetShown(viewPanel.parentNode, function () {
+                return {
+                    left: getValuesInPixels(viewPanel, "left", true),
+                    top: getValuesInPixels(viewPanel, "top", false),
+                    width: getValuesInPixels(viewPanel, "width", true),
+                    height: getValuesInPixels(viewPanel, "height", false)
+                };
+            });
+            viewPanel.style.outline = "";
+            if (box.left < 0 || box.top < 0 || box.width > 900 || box.height > 1536) {
+                viewPanel.style.outline = "solid 2px #FF0000";
+                overlapping = true;
+                var anchor = $(viewPanel).closest("a").get(0);
+                flag(labelOf(anchor, $(paneParentElement + " a").index(anchor)));
+                ++warnings;
+            }
+            viewBoxes.push(box);
         });
-        viewPanel.style.outline = "";
-        if (box.left < 0 || box.top < 0 || box.width > 900 || box.height > 1536) {
-            viewPanel.style.outline = "solid 2px #FF0000";
-            overlapping = true;
-            var anchor = $(viewPanel).closest("a").get(0);
-            flag(labelOf(anchor, $(paneParentElement + " a").index(anchor)));
-            ++warnings;
-        }
-        viewBoxes.push(box);
     });
     if (overlapping) {
         if (!model._errorStates.OVERLAPPING_ELEMENTS) {

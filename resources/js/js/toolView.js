@@ -49,8 +49,37 @@ toolView.prototype.isTextPanel = function (source) {
     return record !== null && record.popupType === popupType.TEXT_POPUP;
 };
 
+// Dragging makes a box that is not positioned relative, and resizing gives it the class
+// "ui-resizable" (jQuery UI): both can move a view panel and its image, so they are done as
+// the page opens, although the rest of a view panel's editing waits until it is shown.
+// All boxes are read before any is changed: the page's style is worked out once.
+function lxPrepareViewPanels(viewPanels) {
+    var unpositioned = function (element) {
+        return !(/^(?:r|a|f)/).test($(element).css("position"));
+    };
+    var found = [];
+    for (var i = 0; i < viewPanels.length; ++i) {
+        var viewPanel = viewPanels[i];
+        found.push({
+            viewPanel: viewPanel,
+            relative: unpositioned(viewPanel),
+            images: $(viewPanel).children("img").filter(function () {
+                return unpositioned(this);
+            }).get()
+        });
+    }
+    for (var j = 0; j < found.length; ++j) {
+        if (found[j].relative)
+            found[j].viewPanel.style.position = "relative";
+        $(found[j].viewPanel).addClass("ui-resizable");
+        for (var k = 0; k < found[j].images.length; ++k)
+            found[j].images[k].style.position = "relative";
+    }
+}
+
 // Everything a panel needs to be edited: dragging, resizing, tool bars, handlers, label.
-toolView.prototype.wirePanel = function (source, target, viewPanel, isText) {
+// With prepareLater the caller runs lxPrepareViewPanels for the view panel.
+toolView.prototype.wirePanel = function (source, target, viewPanel, isText, prepareLater) {
     var self = this;
     var controller = self._controller;
     var $source = $(source), $target = $(target), $viewPanel = $(viewPanel);
@@ -70,22 +99,12 @@ toolView.prototype.wirePanel = function (source, target, viewPanel, isText) {
 
     self.addSourceToolbar(source);
 
+    // A view panel is hidden until shown: its dragging, resizing and tool bar are set up then
+    // (wireViewPanel), so that a page with many panels opens without them.
     if ($viewPanel.length > 0) {
-        if (isText)
-            $viewPanel.lxdraggable({ containment: "div.fs", stop: dragStop });
-        else
-            $viewPanel.draggable({ containment: "div.fs", stop: dragStop });
-        $viewPanel.resizable({
-            handles: "ne, nw, se, sw",
-            containment: "div.fs",
-            stop: function () {
-                self.notifyChanged(getActiveAreaFromPanel(this));
-            }
-        });
-        $viewPanel.children("img").each(function () {
-            $(this).draggable({ stop: dragStop });
-        });
-        self.addTargetToolbar(viewPanel);
+        if (!prepareLater)
+            lxPrepareViewPanels([viewPanel]);
+        viewPanel.lxViewPanelWiring = { isText: isText };
     }
 
     var toggle = function (event) {
@@ -114,8 +133,34 @@ toolView.prototype.wirePanel = function (source, target, viewPanel, isText) {
     $("<p></p>").addClass("ordinalLabel").text("#" + (ordinal >= 0 ? ordinal : "")).prependTo($source);
 };
 
+toolView.prototype.wireViewPanel = function (viewPanel) {
+    var pending = viewPanel ? viewPanel.lxViewPanelWiring : null;
+    if (!pending)
+        return;
+    viewPanel.lxViewPanelWiring = null;
+    var self = this;
+    var $viewPanel = $(viewPanel);
+    var dragStop = partial(self._controller.onDragStop, self._controller);
+    if (pending.isText)
+        $viewPanel.lxdraggable({ containment: "div.fs", stop: dragStop });
+    else
+        $viewPanel.draggable({ containment: "div.fs", stop: dragStop });
+    $viewPanel.resizable({
+        handles: "ne, nw, se, sw",
+        containment: "div.fs",
+        stop: function () {
+            self.notifyChanged(getActiveAreaFromPanel(this));
+        }
+    });
+    $viewPanel.children("img").each(function () {
+        $(this).draggable({ stop: dragStop });
+    });
+    self.addTargetToolbar(viewPanel);
+};
+
 toolView.prototype.renderDOM = function () {
     var self = this;
+    var viewPanels = [];
     $(paneParentElement + " a").each(function () {
         var anchor = this;
         var json = getParsedMagnificationJson(anchor);
@@ -138,8 +183,11 @@ toolView.prototype.renderDOM = function () {
         var record = self.recordOfSource(anchor.parentNode);
         var isText = record ? record.popupType === popupType.TEXT_POPUP
                             : viewPanel.find(".target-mag-text").length > 0;
-        self.wirePanel(anchor.parentNode, target, viewPanel[0], isText);
+        self.wirePanel(anchor.parentNode, target, viewPanel[0], isText, true);
+        if (viewPanel.length > 0)
+            viewPanels.push(viewPanel[0]);
     });
+    lxPrepareViewPanels(viewPanels);
 
     $("div.fs").off("mousedown.lxview").on("mousedown.lxview", function () {
         self.notifyChanged();
@@ -253,6 +301,8 @@ toolView.prototype.showPanelView = function (anchor) {
     if (!target)
         return;
     self.hidePanelView();
+    var viewPanel = $(target).children("div.target-mag").first();
+    self.wireViewPanel(viewPanel[0]);
     $(target).addClass("displayblock");
     var model = self._model;
     model._isTargetPopped = true;
@@ -261,7 +311,6 @@ toolView.prototype.showPanelView = function (anchor) {
         model._lastTargetPopped = index;
     $(paneParentElement + " a.app-orvn-magnify").addClass("hide");
     $(".fs").contextMenu(false);
-    var viewPanel = $(target).children("div.target-mag").first();
     if (self.isTextPanel($anchor[0].parentNode))
         lxRichText("setCurrentElement", viewPanel[0]);
     self.setEditingEnabled(false, target);
@@ -531,38 +580,45 @@ toolView.prototype.detectAndFixOverflowingPanes = function (self) {
     var model = self._model;
     var fs = lxFs();
     var fsWidth = fs.width(), fsHeight = fs.height();
-    for (var i = 0; i < model._arrayOfEls.length; ++i) {
-        var record = model._arrayOfEls[i];
-        if (record.popupType !== popupType.IMAGE_POPUP)
-            continue;
-        lxWithTargetShown(model.targetOf(record), function () {
-            var viewPanel = model.viewPanelOf(record);
-            if (viewPanel.length === 0)
-                return;
-            var img = viewPanel.children("img").first();
-            var p = viewPanel.position();
-            var sides = lxBorder(viewPanel, "left") + lxBorder(viewPanel, "right");
-            var excess = p.left + viewPanel.width() + sides - fsWidth;
-            if (p.left >= 0 && excess >= 1 && excess <= sides) {
-                if (p.left - excess > 0) {
-                    viewPanel.css("left", p.left - excess + "px");
-                } else {
-                    viewPanel.css("width", viewPanel.width() - excess + "px");
-                    img.css("left", img.position().left - excess / 2 + "px");
-                }
-            }
-            sides = lxBorder(viewPanel, "top") + lxBorder(viewPanel, "bottom");
-            excess = p.top + viewPanel.height() + sides - fsHeight;
-            if (p.top >= 0 && excess >= 1 && excess <= sides) {
-                if (p.top - excess > 0) {
-                    viewPanel.css("top", p.top - excess + "px");
-                } else {
-                    viewPanel.css("height", viewPanel.height() - excess + "px");
-                    img.css("top", img.position().top - excess / 2 + "px");
-                }
-            }
-        });
+    var targets = [];
+    for (var t = 0; t < model._arrayOfEls.length; ++t) {
+        if (model._arrayOfEls[t].popupType === popupType.IMAGE_POPUP)
+            targets.push(model.targetOf(model._arrayOfEls[t]));
     }
+    lxWithTargetsShown(targets, function () {
+        for (var i = 0; i < model._arrayOfEls.length; ++i) {
+            var record = model._arrayOfEls[i];
+            if (record.popupType !== popupType.IMAGE_POPUP)
+                continue;
+            lxWithTargetShown(model.targetOf(record), function () {
+                var viewPanel = model.viewPanelOf(record);
+                if (viewPanel.length === 0)
+                    return;
+                var img = viewPanel.children("img").first();
+                var p = viewPanel.position();
+                var sides = lxBorder(viewPanel, "left") + lxBorder(viewPanel, "right");
+                var excess = p.left + viewPanel.width() + sides - fsWidth;
+                if (p.left >= 0 && excess >= 1 && excess <= sides) {
+                    if (p.left - excess > 0) {
+                        viewPanel.css("left", p.left - excess + "px");
+                    } else {
+                        viewPanel.css("width", viewPanel.width() - excess + "px");
+                        img.css("left", img.position().left - excess / 2 + "px");
+                    }
+                }
+                sides = lxBorder(viewPanel, "top") + lxBorder(viewPanel, "bottom");
+                excess = p.top + viewPanel.height() + sides - fsHeight;
+                if (p.top >= 0 && excess >= 1 && excess <= sides) {
+                    if (p.top - excess > 0) {
+                        viewPanel.css("top", p.top - excess + "px");
+                    } else {
+                        viewPanel.css("height", viewPanel.height() - excess + "px");
+                        img.css("top", img.position().top - excess / 2 + "px");
+                    }
+                }
+            });
+        }
+    });
 };
 
 toolView.prototype.notifyChanged = function (element) {
