@@ -754,6 +754,9 @@ private slots:
             [&] { QVERIFY(QFileUtils::writePlainTextFile(book->templateCssPath(), "/* emptied */\n")); }();
         [&] { QVERIFY(showPage()); }();
         [&] { QTRY_COMPARE(list()->topLevelItemCount(), kPanels.size()); }();
+        // Unpositioned, the panels follow the page image in the flow, below the frame's window.
+        if (!templateSheet)
+            js("document.getElementById('reg-1').scrollIntoView()");
         const QPoint from = westEdgeOf("reg-1");
         drag(view->webView(), from, from + QPoint(37, 21));
         for (int i = 1; openPanelViews && i <= kPanels.size(); ++i) {
