@@ -200,6 +200,7 @@ private slots:
             {"acceptChanges", "Accept Changes"},
             {"cancelChanges", "Cancel Changes"},
             {"linkedElement", "Linked Element"},
+            {"droppedContentMessage", "Content dropped when the page was saved: #1#"},
         };
         const QVariantMap labels{
             {"newTextPane", "New Text Panel"}, {"newZoomPane", "New Vellor Panel"},

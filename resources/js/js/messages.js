@@ -27,7 +27,8 @@ var Messages_L = {
         editPopUp: "Edit this Pop Up",
         acceptChanges: "Accept Changes",
         cancelChanges: "Cancel Changes",
-        linkedElement: "Linked Element"
+        linkedElement: "Linked Element",
+        droppedContentMessage: "Content dropped when the page was saved: #1#"
     },
     "de": {
         deleteConfirmMessage: "Möchten Sie das markierte Pop-up wirklich löschen?",
@@ -54,7 +55,8 @@ var Messages_L = {
         editPopUp: "Dieses Pop-up bearbeiten",
         acceptChanges: "Änderungen übernehmen",
         cancelChanges: "Änderungen verwerfen",
-        linkedElement: "Verknüpftes Element"
+        linkedElement: "Verknüpftes Element",
+        droppedContentMessage: "Inhalt beim Speichern der Seite entfernt: #1#"
     },
     "es": {
         deleteConfirmMessage: "¿Seguro que desea eliminar la ventana emergente resaltada?",
@@ -81,7 +83,8 @@ var Messages_L = {
         editPopUp: "Editar esta ventana emergente",
         acceptChanges: "Aceptar cambios",
         cancelChanges: "Cancelar cambios",
-        linkedElement: "Elemento vinculado"
+        linkedElement: "Elemento vinculado",
+        droppedContentMessage: "Contenido eliminado al guardar la página: #1#"
     },
     "fr": {
         deleteConfirmMessage: "Voulez-vous vraiment supprimer la fenêtre contextuelle sélectionnée ?",
@@ -108,7 +111,8 @@ var Messages_L = {
         editPopUp: "Modifier cette fenêtre contextuelle",
         acceptChanges: "Accepter les modifications",
         cancelChanges: "Annuler les modifications",
-        linkedElement: "Élément lié"
+        linkedElement: "Élément lié",
+        droppedContentMessage: "Contenu supprimé lors de l'enregistrement de la page : #1#"
     },
     "it": {
         deleteConfirmMessage: "Eliminare il pop-up evidenziato?",
@@ -135,7 +139,8 @@ var Messages_L = {
         editPopUp: "Modifica questo pop-up",
         acceptChanges: "Accetta modifiche",
         cancelChanges: "Annulla modifiche",
-        linkedElement: "Elemento collegato"
+        linkedElement: "Elemento collegato",
+        droppedContentMessage: "Contenuto rimosso al salvataggio della pagina: #1#"
     },
     "ja": {
         deleteConfirmMessage: "強調表示されたポップアップを削除しますか?",
@@ -162,7 +167,8 @@ var Messages_L = {
         editPopUp: "このポップアップを編集",
         acceptChanges: "変更を適用",
         cancelChanges: "変更を取り消す",
-        linkedElement: "リンクされた要素"
+        linkedElement: "リンクされた要素",
+        droppedContentMessage: "ページの保存時に削除された内容: #1#"
     },
     "zh": {
         deleteConfirmMessage: "确定要删除突出显示的弹出窗口吗?",
@@ -189,7 +195,8 @@ var Messages_L = {
         editPopUp: "编辑此弹出窗口",
         acceptChanges: "接受更改",
         cancelChanges: "取消更改",
-        linkedElement: "已链接元素"
+        linkedElement: "已链接元素",
+        droppedContentMessage: "保存页面时删除的内容：#1#"
     },
     "ru": {
         deleteConfirmMessage: "Удалить выделенное всплывающее окно?",
@@ -216,7 +223,8 @@ var Messages_L = {
         editPopUp: "Изменить это всплывающее окно",
         acceptChanges: "Применить изменения",
         cancelChanges: "Отменить изменения",
-        linkedElement: "Связанный элемент"
+        linkedElement: "Связанный элемент",
+        droppedContentMessage: "Содержимое, удалённое при сохранении страницы: #1#"
     },
     "pt": {
         deleteConfirmMessage: "Tem certeza de que deseja excluir o pop-up destacado?",
@@ -243,7 +251,8 @@ var Messages_L = {
         editPopUp: "Editar este pop-up",
         acceptChanges: "Aceitar alterações",
         cancelChanges: "Cancelar alterações",
-        linkedElement: "Elemento vinculado"
+        linkedElement: "Elemento vinculado",
+        droppedContentMessage: "Conteúdo removido ao guardar a página: #1#"
     },
     "nl": {
         deleteConfirmMessage: "Weet u zeker dat u de gemarkeerde pop-up wilt verwijderen?",
@@ -270,7 +279,8 @@ var Messages_L = {
         editPopUp: "Deze pop-up bewerken",
         acceptChanges: "Wijzigingen accepteren",
         cancelChanges: "Wijzigingen annuleren",
-        linkedElement: "Gekoppeld element"
+        linkedElement: "Gekoppeld element",
+        droppedContentMessage: "Inhoud verwijderd bij het opslaan van de pagina: #1#"
     }
 };
 
