@@ -50,12 +50,6 @@ QWidget *bookPage(const QString &name)
     return page;
 }
 
-QString editedHtml(Vellor::Page *page)
-{
-    const std::unique_ptr<QString> html(page->getEditedHTML());
-    return html ? *html : QString();
-}
-
 // The panels of a page file as a reader lays them out, in percent of its frame, in ordinal
 // order. The frame gets the page size: a page without its sheet has no height of its own.
 QList<QRectF> panelsOnDisk(const QString &file)
@@ -172,6 +166,33 @@ class TestDesignTabSaves : public QObject
     {
         QTabBar *bar = tabWidget->tabBar();
         QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(position).center());
+    }
+
+    // The page's text in the HTML tab, for a test to change.
+    QString htmlTabText(ComicPage *page)
+    {
+        clickTab(TabManager::HtmlTabIndex);
+        manager->changePage(page);
+        return htmlTab()->textEdit()->toPlainText();
+    }
+
+    // The changed text shown in the design tab (a panel moved there when editPanels is set)
+    // and back in the HTML tab; then the page saved: its file's text.
+    QString savedThroughTheDesignTab(ComicPage *page, const QString &text, bool editPanels)
+    {
+        htmlTab()->textEdit()->setPlainText(text);
+        clickTab(TabManager::DesignTabIndex);
+        [&] {
+            QVERIFY(QTest::qWaitFor([this] { return designView()->isReady() && js("pageLoaded === true").toBool(); },
+                                    kSettleTimeoutMs));
+            if (editPanels) {
+                js("document.getElementById('reg-1').style.top = '40px';");
+                QVERIFY(manager->isDirty());
+            }
+            clickTab(TabManager::HtmlTabIndex);
+            QVERIFY(page->save());
+        }();
+        return QFileUtils::readTextFile(page->getFilePath());
     }
 
     // The editor's real template sheet: it places the frame and the panels.
@@ -351,24 +372,11 @@ private slots:
         QFETCH(bool, editPanels);
         ComicPage *page = savedPage("p1", threePanels());
         QVERIFY(page);
-        clickTab(TabManager::HtmlTabIndex);
-        manager->changePage(page);
-        SearchableTextEdit *edit = htmlTab()->textEdit();
-        QString text = edit->toPlainText().replace("</body>", "<p class=\"credit\">Drawn by Ana</p></body>");
+        QString text = htmlTabText(page).replace("</body>", "<p class=\"credit\">Drawn by Ana</p></body>");
         // And inside the panel frame, after its panels.
         text.insert(text.lastIndexOf("</div>", text.indexOf("<p class=\"credit\">")), "<p class=\"caption\">At dawn</p>");
-        edit->setPlainText(text);
-        clickTab(TabManager::DesignTabIndex);
-        QVERIFY(QTest::qWaitFor([this] { return designView()->isReady() && js("pageLoaded === true").toBool(); },
-                                kSettleTimeoutMs));
-        if (editPanels) {
-            js("document.getElementById('reg-1').style.top = '40px';");
-            QVERIFY(manager->isDirty());
-        }
-        clickTab(TabManager::HtmlTabIndex);
-        QVERIFY2(editedHtml(page).contains("Drawn by Ana"), qPrintable(editedHtml(page)));
-        QVERIFY(page->save());
-        const QString saved = QFileUtils::readTextFile(page->getFilePath());
+        const QString saved = savedThroughTheDesignTab(page, text, editPanels);
+        QVERIFY(!QTest::currentTestFailed());
         QVERIFY2(saved.contains("<p class=\"credit\">Drawn by Ana</p>"), qPrintable(saved));
         const int frame = saved.indexOf("<div class=\"fs\">");
         const int caption = saved.indexOf("<p class=\"caption\">At dawn</p>");
@@ -393,10 +401,7 @@ private slots:
         QFETCH(bool, editPanels);
         ComicPage *page = savedPage("p1", threePanels());
         QVERIFY(page);
-        clickTab(TabManager::HtmlTabIndex);
-        manager->changePage(page);
-        SearchableTextEdit *edit = htmlTab()->textEdit();
-        QString text = edit->toPlainText();
+        QString text = htmlTabText(page);
         auto insertAfter = [&text, extras](const QString &pattern, const QString &content) {
             if (!extras)
                 return;
@@ -408,18 +413,9 @@ private slots:
         insertAfter("id=\"reg-1-magTarget\"[^>]*>", "<img src=\"stamp.png\" alt=\"\"/>");
         insertAfter("id=\"reg-2\"[^>]*>\\s*<a [^>]*>\\s*<div class=\"target-mag-lb\">", "<span>Note in reg-2</span>");
         insertAfter("id=\"reg-3\"[^>]*>\\s*<a [^>]*>[\\s\\S]*?</a>", "<span>Note in reg-3</span>");
-        edit->setPlainText(text);
         QSignalSpy console(page, &Vellor::Page::emitConsoleMessage);
-        clickTab(TabManager::DesignTabIndex);
-        QVERIFY(QTest::qWaitFor([this] { return designView()->isReady() && js("pageLoaded === true").toBool(); },
-                                kSettleTimeoutMs));
-        if (editPanels) {
-            js("document.getElementById('reg-1').style.top = '40px';");
-            QVERIFY(manager->isDirty());
-        }
-        clickTab(TabManager::HtmlTabIndex);
-        QVERIFY(page->save());
-        const QString saved = QFileUtils::readTextFile(page->getFilePath());
+        const QString saved = savedThroughTheDesignTab(page, text, editPanels);
+        QVERIFY(!QTest::currentTestFailed());
         QStringList dropped;
         for (const QList<QVariant> &message : console) {
             if (message.value(0).toString().startsWith("Content dropped when the page was saved: "))
