@@ -63,6 +63,8 @@ private slots:
     void cleanup();
 
     void openingAComicFillsTheListWithThumbnailsAndClosingEmptiesAndHidesIt();
+    void theHeaderNamesTheKindOfBook_data();
+    void theHeaderNamesTheKindOfBook();
     void mangaThumbnailViewPairsPagesRightToLeftAndTitleViewDoesNot();
     void bookWithoutPagesShowsOnlyTheBookRowAndNoCurrentRow();
     void selectedPageSurvivesARebuild_data();
@@ -169,6 +171,27 @@ void TestBookManagerDock::openingAComicFillsTheListWithThumbnailsAndClosingEmpti
     QVERIFY(!m_dock->pageToolbar()->isVisible());
     QVERIFY(!m_dock->pageToolbar()->nameField()->isEnabled());
     QVERIFY(m_dock->pageToolbar()->nameField()->text().isEmpty());
+}
+
+void TestBookManagerDock::theHeaderNamesTheKindOfBook_data()
+{
+    QTest::addColumn<bool>("manga");
+    QTest::addColumn<QString>("header");
+    QTest::newRow("comic") << false << "Comic Book";
+    QTest::newRow("manga") << true << "Manga Book";
+}
+
+void TestBookManagerDock::theHeaderNamesTheKindOfBook()
+{
+    QFETCH(bool, manga);
+    QFETCH(QString, header);
+    open(manga ? PagedBooks::writeManga(m_dir->path()) : PagedBooks::writeComic(m_dir->path(), 2));
+    QCOMPARE(list()->headerItem()->text(0), header);
+    QTest::mouseClick(m_dock->findChild<QPushButton *>(QStringLiteral("pbTitleView")), Qt::LeftButton);
+    QCOMPARE(list()->headerItem()->text(0), header);
+    QEvent languageChange(QEvent::LanguageChange);
+    QApplication::sendEvent(m_dock, &languageChange);
+    QCOMPARE(list()->headerItem()->text(0), header);
 }
 
 void TestBookManagerDock::mangaThumbnailViewPairsPagesRightToLeftAndTitleViewDoesNot()

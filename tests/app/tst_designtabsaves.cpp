@@ -21,6 +21,8 @@
 #include <QDir>
 #include <QFile>
 #include <QHBoxLayout>
+#include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -46,12 +48,6 @@ QWidget *bookPage(const QString &name)
     page->setObjectName(name);
     new QHBoxLayout(page);
     return page;
-}
-
-QString editedHtml(Vellor::Page *page)
-{
-    const std::unique_ptr<QString> html(page->getEditedHTML());
-    return html ? *html : QString();
 }
 
 // The panels of a page file as a reader lays them out, in percent of its frame, in ordinal
@@ -170,6 +166,33 @@ class TestDesignTabSaves : public QObject
     {
         QTabBar *bar = tabWidget->tabBar();
         QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(position).center());
+    }
+
+    // The page's text in the HTML tab, for a test to change.
+    QString htmlTabText(ComicPage *page)
+    {
+        clickTab(TabManager::HtmlTabIndex);
+        manager->changePage(page);
+        return htmlTab()->textEdit()->toPlainText();
+    }
+
+    // The changed text shown in the design tab (a panel moved there when editPanels is set)
+    // and back in the HTML tab; then the page saved: its file's text.
+    QString savedThroughTheDesignTab(ComicPage *page, const QString &text, bool editPanels)
+    {
+        htmlTab()->textEdit()->setPlainText(text);
+        clickTab(TabManager::DesignTabIndex);
+        [&] {
+            QVERIFY(QTest::qWaitFor([this] { return designView()->isReady() && js("pageLoaded === true").toBool(); },
+                                    kSettleTimeoutMs));
+            if (editPanels) {
+                js("document.getElementById('reg-1').style.top = '40px';");
+                QVERIFY(manager->isDirty());
+            }
+            clickTab(TabManager::HtmlTabIndex);
+            QVERIFY(page->save());
+        }();
+        return QFileUtils::readTextFile(page->getFilePath());
     }
 
     // The editor's real template sheet: it places the frame and the panels.
@@ -349,30 +372,63 @@ private slots:
         QFETCH(bool, editPanels);
         ComicPage *page = savedPage("p1", threePanels());
         QVERIFY(page);
-        clickTab(TabManager::HtmlTabIndex);
-        manager->changePage(page);
-        SearchableTextEdit *edit = htmlTab()->textEdit();
-        QString text = edit->toPlainText().replace("</body>", "<p class=\"credit\">Drawn by Ana</p></body>");
+        QString text = htmlTabText(page).replace("</body>", "<p class=\"credit\">Drawn by Ana</p></body>");
         // And inside the panel frame, after its panels.
         text.insert(text.lastIndexOf("</div>", text.indexOf("<p class=\"credit\">")), "<p class=\"caption\">At dawn</p>");
-        edit->setPlainText(text);
-        clickTab(TabManager::DesignTabIndex);
-        QVERIFY(QTest::qWaitFor([this] { return designView()->isReady() && js("pageLoaded === true").toBool(); },
-                                kSettleTimeoutMs));
-        if (editPanels) {
-            js("document.getElementById('reg-1').style.top = '40px';");
-            QVERIFY(manager->isDirty());
-        }
-        clickTab(TabManager::HtmlTabIndex);
-        QVERIFY2(editedHtml(page).contains("Drawn by Ana"), qPrintable(editedHtml(page)));
-        QVERIFY(page->save());
-        const QString saved = QFileUtils::readTextFile(page->getFilePath());
+        const QString saved = savedThroughTheDesignTab(page, text, editPanels);
+        QVERIFY(!QTest::currentTestFailed());
         QVERIFY2(saved.contains("<p class=\"credit\">Drawn by Ana</p>"), qPrintable(saved));
         const int frame = saved.indexOf("<div class=\"fs\">");
         const int caption = saved.indexOf("<p class=\"caption\">At dawn</p>");
         QVERIFY2(frame >= 0 && caption > frame && caption < saved.indexOf("<p class=\"credit\">"), qPrintable(saved));
         QCOMPARE(saved.count("app-orvn-magnify\""), 3);
         QVERIFY(!saved.contains("context-menu"));
+    }
+
+    // What the design view cannot write back, deeper in the image's block or in a panel, is
+    // named in the console when the edited page is stored; a page only shown keeps it all.
+    void contentInsideTheRewrittenBlocksIsNamedWhenDropped_data()
+    {
+        QTest::addColumn<bool>("extras");
+        QTest::addColumn<bool>("editPanels");
+        QTest::newRow("page only shown") << true << false;
+        QTest::newRow("a panel moved") << true << true;
+        QTest::newRow("nothing to drop, a panel moved") << false << true;
+    }
+    void contentInsideTheRewrittenBlocksIsNamedWhenDropped()
+    {
+        QFETCH(bool, extras);
+        QFETCH(bool, editPanels);
+        ComicPage *page = savedPage("p1", threePanels());
+        QVERIFY(page);
+        QString text = htmlTabText(page);
+        auto insertAfter = [&text, extras](const QString &pattern, const QString &content) {
+            if (!extras)
+                return;
+            const QRegularExpressionMatch match = QRegularExpression(pattern).match(text);
+            QVERIFY2(match.hasMatch(), qPrintable(pattern + "\n" + text));
+            text.insert(match.capturedEnd(), content);
+        };
+        insertAfter("<img[^>]*singlePage[^>]*>", "<p class=\"inked\">Inked by Bo</p>");
+        insertAfter("id=\"reg-1-magTarget\"[^>]*>", "<img src=\"stamp.png\" alt=\"\"/>");
+        insertAfter("id=\"reg-2\"[^>]*>\\s*<a [^>]*>\\s*<div class=\"target-mag-lb\">", "<span>Note in reg-2</span>");
+        insertAfter("id=\"reg-3\"[^>]*>\\s*<a [^>]*>[\\s\\S]*?</a>", "<span>Note in reg-3</span>");
+        QSignalSpy console(page, &Vellor::Page::emitConsoleMessage);
+        const QString saved = savedThroughTheDesignTab(page, text, editPanels);
+        QVERIFY(!QTest::currentTestFailed());
+        QStringList dropped;
+        for (const QList<QVariant> &message : console) {
+            if (message.value(0).toString().startsWith("Content dropped when the page was saved: "))
+                dropped << message.value(0).toString();
+        }
+        const QStringList notes = extras ? QStringList{"Inked by Bo", "stamp.png", "Note in reg-2", "Note in reg-3"}
+                                         : QStringList();
+        QVERIFY2(dropped.size() == (editPanels ? notes.size() : 0), qPrintable(dropped.join('\n')));
+        for (const QString &note : notes) {
+            QVERIFY2(saved.contains(note) != editPanels, qPrintable(note));
+            QCOMPARE(dropped.filter(note).size(), editPanels ? 1 : 0);
+        }
+        QCOMPARE(saved.count("app-orvn-magnify\""), 3);
     }
 
     void aPageDrawnAsInlineSvgKeepsItsImage()

@@ -12,7 +12,7 @@
 #include "book/FixedLayoutBook.h"
 #include "book/QFileUtils.h"
 #include "helpers/ShellBooks.h"
-#include "tests/support/CutTexts.h"
+#include "tests/support/ShownTexts.h"
 #include "tests/support/SettingsSandbox.h"
 
 #include <QTemporaryDir>
@@ -97,8 +97,8 @@ void TestMainWindowTexts::noTextIsCutWithABookOpen()
 
     if (!qEnvironmentVariableIsEmpty("PX_SHOT"))
         window()->grab().save(qEnvironmentVariable("PX_SHOT") + QTest::currentDataTag() + ".png");
-    QTRY_VERIFY2_WITH_TIMEOUT(PxTest::cutTexts(window()).isEmpty(),
-                              qPrintable(PxTest::cutTexts(window()).join(", ")), 5000);
+    QTRY_VERIFY2_WITH_TIMEOUT(ShownTexts::cut(window()).isEmpty(),
+                              qPrintable(ShownTexts::cut(window()).join(", ")), 5000);
 }
 
 int main(int argc, char **argv)

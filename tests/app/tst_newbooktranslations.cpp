@@ -11,7 +11,7 @@
 #include "app/wizard/PanelSelectionPage.h"
 #include "book/LocalizationUtils.h"
 #include "import/dialogs/ComicImporterDialog.h"
-#include "tests/support/CutTexts.h"
+#include "tests/support/ShownTexts.h"
 #include "tests/support/ModalAnswerer.h"
 #include "tests/support/SettingsSandbox.h"
 #include "tests/support/TranslationFiles.h"
@@ -36,7 +36,6 @@
 #include <QXmlStreamReader>
 #include <QtTest>
 
-using PxTest::cutTexts;
 
 namespace {
 
@@ -277,8 +276,8 @@ void TestNewBookTranslations::theTranslatedTextsFitTheForms()
         QVERIFY(wizard.rect().contains(QRect(page->mapTo(&wizard, QPoint(0, 0)), page->size())));
         if (!shots.isEmpty())
             wizard.grab().save(QDir(shots).filePath(QStringLiteral("wizard-%1-%2.png").arg(code).arg(step + 1)));
-        QVERIFY2(cutTexts(page).isEmpty(), qPrintable(cutTexts(page).join(", ")));
-        QVERIFY2(cutTexts(&wizard).isEmpty(), qPrintable(cutTexts(&wizard).join(", ")));
+        QVERIFY2(ShownTexts::cut(page).isEmpty(), qPrintable(ShownTexts::cut(page).join(", ")));
+        QVERIFY2(ShownTexts::cut(&wizard).isEmpty(), qPrintable(ShownTexts::cut(&wizard).join(", ")));
         if (step == 0)
             wizard.next();
     }
@@ -291,8 +290,8 @@ void TestNewBookTranslations::theTranslatedTextsFitTheForms()
         advanced->setCurrentIndex(tab);
         if (!shots.isEmpty())
             wizard.grab().save(QDir(shots).filePath(QStringLiteral("wizard-%1-advanced-%2.png").arg(code).arg(tab + 1)));
-        QVERIFY2(cutTexts(page).isEmpty(), qPrintable(cutTexts(page).join(", ")));
-        QVERIFY2(cutTexts(&wizard).isEmpty(), qPrintable(cutTexts(&wizard).join(", ")));
+        QVERIFY2(ShownTexts::cut(page).isEmpty(), qPrintable(ShownTexts::cut(page).join(", ")));
+        QVERIFY2(ShownTexts::cut(&wizard).isEmpty(), qPrintable(ShownTexts::cut(&wizard).join(", ")));
     }
 
     BookMetadataDialog dialog;
@@ -303,7 +302,7 @@ void TestNewBookTranslations::theTranslatedTextsFitTheForms()
         tabs->setCurrentIndex(tab);
         if (!shots.isEmpty())
             dialog.grab().save(QDir(shots).filePath(QStringLiteral("metadata-%1-%2.png").arg(code).arg(tab + 1)));
-        QVERIFY2(cutTexts(&dialog).isEmpty(), qPrintable(cutTexts(&dialog).join(", ")));
+        QVERIFY2(ShownTexts::cut(&dialog).isEmpty(), qPrintable(ShownTexts::cut(&dialog).join(", ")));
     }
 }
 

@@ -206,7 +206,7 @@ private slots:
         QCOMPARE(BookMetadata::writingModeFromName("rtl"), 0);
 
         QCOMPARE(BookMetadata::bookTypeName(0), QStringLiteral("Comic Book"));
-        QCOMPARE(BookMetadata::bookTypeName(2), QStringLiteral("Comic Book"));
+        QCOMPARE(BookMetadata::bookTypeName(2), QStringLiteral("Manga Book"));
         QCOMPARE(BookMetadata::bookTypeName(1), QStringLiteral("Childrens Book"));
         QCOMPARE(BookMetadata::bookTypeName(3), QStringLiteral("Book"));
         // The kinds travel as plain ints (metadata, settings, design views): the numbers are fixed.

@@ -8,7 +8,9 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMainWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTableWidget>
@@ -44,6 +46,45 @@ void addMenu(QVector<Text> &texts, QMenu *menu, const QString &where)
         if (action->isSeparator() || !action->isVisible())
             continue;
         add(texts, where + QLatin1String(" > ") + action->objectName(), action->text());
+    }
+}
+
+QString where(QWidget *widget, QWidget *window, const QString &text)
+{
+    return QStringLiteral("%1 \"%2\"").arg(path(widget, window), plain(text));
+}
+
+// Behind another dock's tab a widget counts as visible but shows nothing.
+bool behindADockTab(QWidget *widget, QWidget *window)
+{
+    for (QWidget *w = widget; w && w != window; w = w->parentWidget()) {
+        if (qobject_cast<QDockWidget *>(w) && w->visibleRegion().isEmpty())
+            return true;
+    }
+    return false;
+}
+
+// A tab narrower than its title or lying outside its bar.
+void cutTabs(QTabBar *bar, QWidget *window, QStringList &found)
+{
+    for (int i = 0; i < bar->count(); ++i) {
+        if (!bar->isTabVisible(i))
+            continue;
+        const QRect tab = bar->tabRect(i);
+        if (tab.width() < bar->fontMetrics().horizontalAdvance(plain(bar->tabText(i))) || !bar->rect().contains(tab))
+            found << where(bar, window, bar->tabText(i));
+    }
+}
+
+// A title pushed out of the menu bar.
+void cutMenuTitles(QMenuBar *bar, QWidget *window, QStringList &found)
+{
+    for (QAction *entry : bar->actions()) {
+        if (!entry->isVisible() || entry->isSeparator())
+            continue;
+        const QRect title = bar->actionGeometry(entry);
+        if (title.isEmpty() || !bar->rect().contains(title))
+            found << where(bar, window, entry->text());
     }
 }
 
@@ -121,9 +162,18 @@ QStringList cut(QWidget *window, bool inside)
 {
     QStringList found;
     for (QWidget *widget : window->findChildren<QWidget *>()) {
-        // Behind another dock's tab a widget counts as visible but shows nothing.
-        if (!widget->isVisible() || widget->window() != window->window() || widget->visibleRegion().isEmpty())
+        if (!widget->isVisible() || widget->window() != window->window() || behindADockTab(widget, window))
             continue;
+        if (auto *bar = qobject_cast<QTabBar *>(widget)) {
+            // Not the tabs of docks sharing a dock area: the user sizes the area.
+            if (!qobject_cast<QMainWindow *>(bar->parentWidget()))
+                cutTabs(bar, window, found);
+            continue;
+        }
+        if (auto *bar = qobject_cast<QMenuBar *>(widget)) {
+            cutMenuTitles(bar, window, found);
+            continue;
+        }
         QString text;
         bool wraps = false;
         int needed = 0;
@@ -147,7 +197,7 @@ QStringList cut(QWidget *window, bool inside)
             continue;
         const QRect area(widget->mapTo(window, QPoint(0, 0)), widget->size());
         if ((!wraps && widget->width() < needed) || (inside && !window->rect().contains(area)))
-            found << QStringLiteral("%1 \"%2\"").arg(path(widget, window), plain(text));
+            found << where(widget, window, text);
     }
     return found;
 }

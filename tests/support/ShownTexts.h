@@ -23,7 +23,12 @@ struct Text
 // and the titles, entries and tool tips of every menu below it (shown or not).
 QVector<Text> of(QWidget *window);
 
-// A one-line text narrower than it needs, or a text widget outside window (when inside is set).
+// The texts window cuts short, each named by its object path and text: a label or button
+// narrower than its one-line text needs (a push button only than its text, since styles may
+// draw it smaller than its frame wants) or, when inside is set, reaching outside window; a
+// tab narrower than its title or outside its bar (not the tabs of docks sharing a dock
+// area); a menu-bar title pushed out of the bar. Only what window itself shows counts; a
+// word-wrapped label is never narrow.
 QStringList cut(QWidget *window, bool inside = true);
 
 // "&File" -> "File", "&&" -> "&"; rich text as plain text; blanks trimmed.

@@ -203,6 +203,7 @@ private slots:
             {"panelsOverlapFinding", "Panel #1# overlaps panel #2#"},
             {"panelOutsidePageFinding", "Panel #1# reaches outside the page"},
             {"panelViewTooLargeFinding", "The view of panel #1# does not fit the screen"},
+            {"droppedContentMessage", "Content dropped when the page was saved: #1#"},
         };
         const QVariantMap labels{
             {"newTextPane", "New Text Panel"}, {"newZoomPane", "New Vellor Panel"},

@@ -394,6 +394,50 @@ private slots:
         QVERIFY2(near(listed, QRectF(kPanels[0]).translated(37, 21)), qPrintable(describe(listed)));
     }
 
+    // Undo from the tool bar takes back each drag of a page, not only its first one.
+    void undoTakesBackEveryDrag_data()
+    {
+        QTest::addColumn<bool>("panelView");
+        QTest::addColumn<QString>("handle");
+        QTest::addColumn<QPointF>("grip");
+        QTest::addColumn<QString>("moved");
+        QTest::newRow("active area") << false << "#reg-1 > div.data-app-orvn-lx-drag-w" << QPointF(0.5, 0.7) << "#reg-1";
+        // Its 3 pixel border: the picture covers the rest of the panel view.
+        QTest::newRow("panel view") << true << "#reg-1-magTarget" << QPointF(0.5, 0.002) << "#reg-1-magTarget";
+        QTest::newRow("picture in the panel view") << true << "#reg-1-magTarget" << QPointF(0.5, 0.5)
+                                                   << "#reg-1-magTarget > img";
+    }
+    void undoTakesBackEveryDrag()
+    {
+        QFETCH(bool, panelView);
+        QFETCH(QString, handle);
+        QFETCH(QPointF, grip);
+        QFETCH(QString, moved);
+        openBookInView();
+        if (panelView) {
+            click(westEdgeOf("reg-1"));
+            QTRY_VERIFY(panelToolBar()->isEnabled());
+            panelToolBar()->actions().last()->trigger();
+            QVERIFY(js("$('#reg-1-magTarget').parent().hasClass('displayblock')").toBool());
+        }
+        const auto box = [this, moved] {
+            const QVariantMap r = js(QString("(function(){var r=$(%1)[0].getBoundingClientRect();"
+                                             "return {x:r.left,y:r.top,w:r.width,h:r.height};})()")
+                                         .arg(quoted(moved))).toMap();
+            return QRectF(r["x"].toDouble(), r["y"].toDouble(), r["w"].toDouble(), r["h"].toDouble());
+        };
+        const QRectF before = box();
+        QAction *undo = view->action("actionUndo");
+        for (int round = 1; round <= 3; ++round) {
+            const QPoint from = reachablePointOf(handle, grip.x(), grip.y());
+            drag(view->webView(), from, from + QPoint(37, 21));
+            QTRY_VERIFY2(near(box(), before.translated(37, 21)), qPrintable(describe(box())));
+            QTRY_VERIFY2(undo->isEnabled(), qPrintable(QString::number(round)));
+            undo->trigger();
+            QTRY_VERIFY2(near(box(), before), qPrintable(QStringLiteral("drag %1: %2").arg(round).arg(describe(box()))));
+        }
+    }
+
     // A click beside the panels ends the selection in the page and in the list, quietly.
     void aClickBesideThePanelsSelectsNoPanelWithoutAWarning()
     {

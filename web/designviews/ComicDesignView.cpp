@@ -429,6 +429,7 @@ void ComicDesignView::savePage()
     }
     m_page->setPageLevelCSS(css);
     m_page->setEditedHTML(html);
+    frame()->evaluateJavaScript(QStringLiteral("if (window.GView && GView.reportDroppedContent) GView.reportDroppedContent();"));
 }
 
 bool ComicDesignView::isModified()

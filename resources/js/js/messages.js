@@ -30,7 +30,8 @@ var Messages_L = {
         linkedElement: "Linked Element",
         panelsOverlapFinding: "Panel #1# overlaps panel #2#",
         panelOutsidePageFinding: "Panel #1# reaches outside the page",
-        panelViewTooLargeFinding: "The view of panel #1# does not fit the screen"
+        panelViewTooLargeFinding: "The view of panel #1# does not fit the screen",
+        droppedContentMessage: "Content dropped when the page was saved: #1#"
     },
     "de": {
         deleteConfirmMessage: "Möchten Sie das markierte Pop-up wirklich löschen?",
@@ -60,7 +61,8 @@ var Messages_L = {
         linkedElement: "Verknüpftes Element",
         panelsOverlapFinding: "Feld #1# überlappt Feld #2#",
         panelOutsidePageFinding: "Feld #1# ragt über die Seite hinaus",
-        panelViewTooLargeFinding: "Die Ansicht von Feld #1# passt nicht auf den Bildschirm"
+        panelViewTooLargeFinding: "Die Ansicht von Feld #1# passt nicht auf den Bildschirm",
+        droppedContentMessage: "Inhalt beim Speichern der Seite entfernt: #1#"
     },
     "es": {
         deleteConfirmMessage: "¿Seguro que desea eliminar la ventana emergente resaltada?",
@@ -90,7 +92,8 @@ var Messages_L = {
         linkedElement: "Elemento vinculado",
         panelsOverlapFinding: "La viñeta #1# se superpone con la viñeta #2#",
         panelOutsidePageFinding: "La viñeta #1# sobresale de la página",
-        panelViewTooLargeFinding: "La vista de la viñeta #1# no cabe en la pantalla"
+        panelViewTooLargeFinding: "La vista de la viñeta #1# no cabe en la pantalla",
+        droppedContentMessage: "Contenido eliminado al guardar la página: #1#"
     },
     "fr": {
         deleteConfirmMessage: "Voulez-vous vraiment supprimer la fenêtre contextuelle sélectionnée ?",
@@ -120,7 +123,8 @@ var Messages_L = {
         linkedElement: "Élément lié",
         panelsOverlapFinding: "La case #1# chevauche la case #2#",
         panelOutsidePageFinding: "La case #1# dépasse de la page",
-        panelViewTooLargeFinding: "La vue de la case #1# ne tient pas dans l'écran"
+        panelViewTooLargeFinding: "La vue de la case #1# ne tient pas dans l'écran",
+        droppedContentMessage: "Contenu supprimé lors de l'enregistrement de la page : #1#"
     },
     "it": {
         deleteConfirmMessage: "Eliminare il pop-up evidenziato?",
@@ -150,7 +154,8 @@ var Messages_L = {
         linkedElement: "Elemento collegato",
         panelsOverlapFinding: "La vignetta #1# si sovrappone alla vignetta #2#",
         panelOutsidePageFinding: "La vignetta #1# esce dalla pagina",
-        panelViewTooLargeFinding: "La vista della vignetta #1# non entra nello schermo"
+        panelViewTooLargeFinding: "La vista della vignetta #1# non entra nello schermo",
+        droppedContentMessage: "Contenuto rimosso al salvataggio della pagina: #1#"
     },
     "ja": {
         deleteConfirmMessage: "強調表示されたポップアップを削除しますか?",
@@ -180,7 +185,8 @@ var Messages_L = {
         linkedElement: "リンクされた要素",
         panelsOverlapFinding: "コマ #1# がコマ #2# と重なっています",
         panelOutsidePageFinding: "コマ #1# がページからはみ出しています",
-        panelViewTooLargeFinding: "コマ #1# の表示が画面に収まりません"
+        panelViewTooLargeFinding: "コマ #1# の表示が画面に収まりません",
+        droppedContentMessage: "ページの保存時に削除された内容: #1#"
     },
     "zh": {
         deleteConfirmMessage: "确定要删除突出显示的弹出窗口吗?",
@@ -210,7 +216,8 @@ var Messages_L = {
         linkedElement: "已链接元素",
         panelsOverlapFinding: "画格 #1# 与画格 #2# 重叠",
         panelOutsidePageFinding: "画格 #1# 超出页面",
-        panelViewTooLargeFinding: "画格 #1# 的视图超出屏幕"
+        panelViewTooLargeFinding: "画格 #1# 的视图超出屏幕",
+        droppedContentMessage: "保存页面时删除的内容：#1#"
     },
     "ru": {
         deleteConfirmMessage: "Удалить выделенное всплывающее окно?",
@@ -240,7 +247,8 @@ var Messages_L = {
         linkedElement: "Связанный элемент",
         panelsOverlapFinding: "Кадр #1# перекрывается с кадром #2#",
         panelOutsidePageFinding: "Кадр #1# выходит за пределы страницы",
-        panelViewTooLargeFinding: "Вид кадра #1# не помещается на экране"
+        panelViewTooLargeFinding: "Вид кадра #1# не помещается на экране",
+        droppedContentMessage: "Содержимое, удалённое при сохранении страницы: #1#"
     },
     "pt": {
         deleteConfirmMessage: "Tem certeza de que deseja excluir o pop-up destacado?",
@@ -270,7 +278,8 @@ var Messages_L = {
         linkedElement: "Elemento vinculado",
         panelsOverlapFinding: "O quadro #1# se sobrepõe ao quadro #2#",
         panelOutsidePageFinding: "O quadro #1# ultrapassa a página",
-        panelViewTooLargeFinding: "A visualização do quadro #1# não cabe na tela"
+        panelViewTooLargeFinding: "A visualização do quadro #1# não cabe na tela",
+        droppedContentMessage: "Conteúdo removido ao guardar a página: #1#"
     },
     "nl": {
         deleteConfirmMessage: "Weet u zeker dat u de gemarkeerde pop-up wilt verwijderen?",
@@ -300,7 +309,8 @@ var Messages_L = {
         linkedElement: "Gekoppeld element",
         panelsOverlapFinding: "Paneel #1# overlapt paneel #2#",
         panelOutsidePageFinding: "Paneel #1# steekt buiten de pagina uit",
-        panelViewTooLargeFinding: "De weergave van paneel #1# past niet op het scherm"
+        panelViewTooLargeFinding: "De weergave van paneel #1# past niet op het scherm",
+        droppedContentMessage: "Inhoud verwijderd bij het opslaan van de pagina: #1#"
     }
 };
 

@@ -108,6 +108,7 @@ toolController.prototype.onDragStop = function (self) {
     if (!self || !self._model)
         self = GView._controller;
     var $el = $(element);
+    var registered = false;
     if (!$el.hasClass("target-mag") && element.nodeName !== "IMG") {
         var fs = lxFs();
         var border = 2 * PANEL_BORDER_SIZE;
@@ -117,6 +118,7 @@ toolController.prototype.onDragStop = function (self) {
         if ($el.height() + p.top + border > fs.height())
             $el.css("top", Math.max(0, fs.height() - ($el.height() + border)) + "px");
         self._view.onResizeActiveArea(self._view, element);
+        registered = true;
     }
     var panel = $el.hasClass("target-mag") ? $el : $el.closest("div.target-mag");
     if (panel.length > 0) {
@@ -124,10 +126,13 @@ toolController.prototype.onDragStop = function (self) {
         if (anchor.length > 0)
             self._view.notifyChanged(anchor);
     }
+    // One check per turn of the event loop, with an undo entry unless the active area's
+    // own handling made one.
     if (!self._model._isDraggableTimerRunning) {
         self._model._isDraggableTimerRunning = true;
         setTimeout(function () {
-            self.validateContents(self);
+            self._model._isDraggableTimerRunning = false;
+            self.validateContents(self, registered);
         }, 0);
     }
 };

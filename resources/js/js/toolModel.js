@@ -104,7 +104,7 @@ function lxSerializeNode(node) {
 // frame and inside it. generateHTML writes the frame from the model and would drop it. Taken
 // before the editor adds anything to the page. A page without a frame keeps all but the part
 // that holds its image, which the frame then shows.
-var lxKeptContent = { before: "", after: "", inFrame: "", bodyAttributes: "" };
+var lxKeptContent = { before: "", after: "", inFrame: "", bodyAttributes: "", dropped: [], reported: false };
 
 function lxTargetIds() {
     var ids = {};
@@ -119,25 +119,94 @@ function lxTargetIds() {
     return ids;
 }
 
-// The frame's own children that are neither the image's block, nor a panel, nor a target.
-function lxFrameExtras(fs) {
+// The frame's own children that are neither the image's block, nor a panel, nor a target;
+// those left out are added to skipped.
+function lxFrameExtras(fs, skipped) {
     var targets = lxTargetIds();
     var image = fs.querySelector("img.singlePage") || fs.getElementsByTagName("img")[0];
     var text = "";
     for (var c = fs.firstChild; c; c = c.nextSibling) {
         if (c.nodeType === Node.TEXT_NODE && $.trim(c.nodeValue) === "")
             continue;
-        if (c.nodeType === Node.ELEMENT_NODE) {
-            if (image && (c === image || c.contains(image)))
-                continue;
-            if (c.nodeName === "A" || c.getElementsByTagName("a").length > 0)
-                continue;
-            if (!isEmpty(c.id) && targets[c.id])
-                continue;
+        if (c.nodeType === Node.ELEMENT_NODE
+            && ((image && (c === image || c.contains(image))) || c.nodeName === "A"
+                || c.getElementsByTagName("a").length > 0 || (!isEmpty(c.id) && targets[c.id]))) {
+            skipped.push(c);
+            continue;
         }
         text += lxSerializeNode(c);
     }
     return text;
+}
+
+function lxHasContent(node) {
+    if (node.nodeType === Node.TEXT_NODE)
+        return $.trim(node.nodeValue) !== "";
+    if (node.nodeType !== Node.ELEMENT_NODE)
+        return false;
+    var media = "img, svg, image, video, audio, object, embed, iframe, canvas";
+    return $.trim(node.textContent) !== "" || $(node).is(media) || $(node).find(media).length > 0;
+}
+
+function lxDescribeNode(node) {
+    var text = node.nodeType === Node.TEXT_NODE ? "\"" + $.trim(node.nodeValue) + "\"" : node.outerHTML;
+    text = text.replace(/\s+/g, " ");
+    return text.length > 120 ? text.substring(0, 117) + "..." : text;
+}
+
+// What the rewritten parts of the page (the image's block, the panels and their views) hold
+// that generateHTML does not write: everything in the roots beside the kept nodes.
+function lxDroppedContent(roots, kept) {
+    var found = [];
+    var holdsKept = function (node) {
+        for (var i = 0; i < kept.length; ++i) {
+            if (node === kept[i] || node.contains(kept[i]))
+                return true;
+        }
+        return false;
+    };
+    var visit = function (node) {
+        if (kept.indexOf(node) >= 0)
+            return;
+        if (node.nodeType === Node.ELEMENT_NODE && holdsKept(node)) {
+            for (var c = node.firstChild; c; c = c.nextSibling)
+                visit(c);
+        } else if (lxHasContent(node)) {
+            found.push(lxDescribeNode(node));
+        }
+    };
+    for (var r = 0; r < roots.length; ++r)
+        visit(roots[r]);
+    return found;
+}
+
+// The nodes generateHTML writes again from what they hold: the page image, the pictures of
+// the panels' views (the page image again) and the text of each text panel's view. A view
+// stands in the target or, for an anchor naming its source, in that source, as
+// initializeState copies it.
+function lxRewrittenNodes(image) {
+    var kept = image ? [image] : [];
+    var src = image ? image.getAttribute("src") : null;
+    $(paneParentElement + " a").each(function () {
+        var json = getParsedMagnificationJson(this);
+        var target = json ? lxById(json.targetId) : null;
+        if (!target)
+            return;
+        var source = isEmpty(json.sourceId) ? null : lxById(json.sourceId);
+        var holder = $(source || target);
+        var text = holder.find(".target-mag-text").first();
+        if (text.length === 0 && $.trim(holder.find(".target-mag").first().text()) !== "")
+            text = holder.children("div.target-mag").first();
+        if (text.length > 0) {
+            kept.push(text[0]);
+            return;
+        }
+        holder.find("img").each(function () {
+            if (!isEmpty(src) && this.getAttribute("src") === src)
+                kept.push(this);
+        });
+    });
+    return kept;
 }
 
 function lxKeepPageContent() {
@@ -167,7 +236,9 @@ function lxKeepPageContent() {
             }
         }
     }
-    var kept = { before: "", after: "", inFrame: fs ? lxFrameExtras(fs) : "", bodyAttributes: attributes };
+    var roots = [];
+    var kept = { before: "", after: "", inFrame: fs ? lxFrameExtras(fs, roots) : "", bodyAttributes: attributes,
+                 dropped: [], reported: false };
     var seenFrame = false;
     for (var c = body.firstChild; c; c = c.nextSibling) {
         if (c === frameChild) {
@@ -184,6 +255,18 @@ function lxKeepPageContent() {
         else
             kept.before += text;
     }
+    var rewritten = [];
+    if (fs) {
+        rewritten = lxRewrittenNodes(fs.querySelector("img.singlePage") || fs.getElementsByTagName("img")[0]);
+        if (frameChild && frameChild !== fs) {
+            roots.push(frameChild);
+            rewritten.push(fs);
+        }
+    } else if (imageHolder) {
+        rewritten = lxRewrittenNodes(image);
+        roots.push(imageHolder);
+    }
+    kept.dropped = lxDroppedContent(roots, rewritten);
     lxKeptContent = kept;
 }
 

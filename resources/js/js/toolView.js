@@ -738,6 +738,16 @@ toolView.prototype.generateHTML = function () {
     return isUndefined(html) ? "" : html;
 };
 
+// The native side calls it when it stores the regenerated page: says, once for the page as
+// it was loaded, what the page lost.
+toolView.prototype.reportDroppedContent = function () {
+    if (lxKeptContent.reported)
+        return;
+    lxKeptContent.reported = true;
+    for (var i = 0; i < lxKeptContent.dropped.length; ++i)
+        this._model.logEvent(sprintf(Messages.droppedContentMessage, lxKeptContent.dropped[i]), "warn");
+};
+
 toolView.prototype.generateCSS = function () {
     if (!pageLoaded) {
         console.log("Page not loaded");
