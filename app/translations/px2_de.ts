@@ -303,6 +303,10 @@
         <source>Book</source>
         <translation>Buch</translation>
     </message>
+    <message>
+        <source>Manga Book</source>
+        <translation>Manga</translation>
+    </message>
 </context>
 <context>
     <name>BookMetadataDialog</name>

@@ -304,6 +304,10 @@
         <source>Book</source>
         <translation>Книга</translation>
     </message>
+    <message>
+        <source>Manga Book</source>
+        <translation>Манга</translation>
+    </message>
 </context>
 <context>
     <name>BookMetadataDialog</name>

@@ -165,9 +165,7 @@ QStringList cut(QWidget *window, bool inside)
         if (!widget->isVisible() || widget->window() != window->window() || behindADockTab(widget, window))
             continue;
         if (auto *bar = qobject_cast<QTabBar *>(widget)) {
-            // Not the tabs of docks sharing a dock area: the user sizes the area.
-            if (!qobject_cast<QMainWindow *>(bar->parentWidget()))
-                cutTabs(bar, window, found);
+            cutTabs(bar, window, found);
             continue;
         }
         if (auto *bar = qobject_cast<QMenuBar *>(widget)) {
