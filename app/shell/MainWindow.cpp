@@ -347,6 +347,7 @@ void MainWindow::restoreLayout()
         return;
     WindowLayout::restore(this, book()->bookMetadata().bookType());
     showMaximized();
+    fitDockTabsSoon();
 }
 
 void MainWindow::handleBookClose()
@@ -354,10 +355,25 @@ void MainWindow::handleBookClose()
     saveLayout();
 }
 
+bool MainWindow::event(QEvent *event)
+{
+    // A dock shown, hidden or tabbed makes the layout ask again.
+    if (event->type() == QEvent::LayoutRequest)
+        fitDockTabsSoon();
+    return QMainWindow::event(event);
+}
+
+void MainWindow::fitDockTabsSoon()
+{
+    // The tab bars take their size with the next layout pass.
+    QTimer::singleShot(0, this, [this] { WindowLayout::fitDockTabs(this); });
+}
+
 void MainWindow::updatePlugInWidgets()
 {
     if (m_tabManager)
         m_plugins.showOnly(m_tabManager->currentTabPlugins());
+    fitDockTabsSoon();
     MenuRules::applyPanelNavigation(*ui, book(), m_tabManager ? m_tabManager->currentTabIndex() : -1);
 }
 
@@ -523,6 +539,7 @@ void MainWindow::changeEvent(QEvent *event)
         retranslate();
     } else if (event->type() == QEvent::LanguageChange) {
         retranslate();
+        fitDockTabsSoon();
     }
     QMainWindow::changeEvent(event);
 }

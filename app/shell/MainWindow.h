@@ -101,7 +101,12 @@ protected:
     void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
+protected:
+    bool event(QEvent *event) override;
+
 private:
+    // Widens a dock area whose tabs would cut their titles, once the layout has settled.
+    void fitDockTabsSoon();
     void setUpLogging();
     void logVersion();
     void setUpBookController();

@@ -3,7 +3,10 @@
 #include "book/BookType.h"
 #include "book/Constants.h"
 
+#include <QDockWidget>
 #include <QMainWindow>
+#include <QStyle>
+#include <QTabBar>
 #include <QSettings>
 
 namespace {
@@ -81,4 +84,32 @@ void WindowLayout::restore(QMainWindow *window, int bookType)
     }
     window->restoreGeometry(geometry);
     window->restoreState(state, kStateVersion);
+}
+
+void WindowLayout::fitDockTabs(QMainWindow *window)
+{
+    const QList<QDockWidget *> docks = window->findChildren<QDockWidget *>();
+    for (QTabBar *bar : window->findChildren<QTabBar *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!bar->isVisible() || bar->count() < 2)
+            continue;
+        int needed = 0;
+        QDockWidget *tabbed = nullptr;
+        for (int i = 0; i < bar->count(); ++i) {
+            // The title, the tab's padding on both sides and room for its frame.
+            needed += bar->fontMetrics().horizontalAdvance(bar->tabText(i))
+                      + 2 * bar->style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, bar) + 8;
+            for (QDockWidget *dock : docks) {
+                if (!tabbed && !dock->isFloating() && dock->windowTitle() == bar->tabText(i))
+                    tabbed = dock;
+            }
+        }
+        if (!tabbed || bar->width() >= needed)
+            continue;
+        // Once per width asked for: where the window has no more room the area stays as it is.
+        const int width = tabbed->width() + needed - bar->width();
+        if (tabbed->property("pxTabFitWidth").toInt() == width)
+            continue;
+        tabbed->setProperty("pxTabFitWidth", width);
+        window->resizeDocks({tabbed}, {width}, Qt::Horizontal);
+    }
 }

@@ -14,6 +14,8 @@ public:
     static void save(QMainWindow *window, int bookType);
     // The stored layout of the kind, or its default when anything of it is missing or damaged.
     static void restore(QMainWindow *window, int bookType);
+    // Widens a dock area whose tabbed docks would show their titles cut short.
+    static void fitDockTabs(QMainWindow *window);
     // The CRC-16 over the geometry followed by the state.
     static int hash(const QByteArray &geometry, const QByteArray &state);
 

@@ -165,7 +165,9 @@ QStringList cut(QWidget *window, bool inside)
         if (!widget->isVisible() || widget->window() != window->window() || behindADockTab(widget, window))
             continue;
         if (auto *bar = qobject_cast<QTabBar *>(widget)) {
-            cutTabs(bar, window, found);
+            // The main window keeps the tab bar of a former dock group, empty of room, out of sight.
+            if (!bar->visibleRegion().isEmpty())
+                cutTabs(bar, window, found);
             continue;
         }
         if (auto *bar = qobject_cast<QMenuBar *>(widget)) {
