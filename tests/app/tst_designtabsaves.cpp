@@ -418,7 +418,7 @@ private slots:
         QVERIFY(!QTest::currentTestFailed());
         QStringList dropped;
         for (const QList<QVariant> &message : console) {
-            if (message.value(0).toString().startsWith("Content dropped when the page was saved: "))
+            if (message.value(0).toString().contains("Content dropped when the page was saved: "))
                 dropped << message.value(0).toString();
         }
         const QStringList notes = extras ? QStringList{"Inked by Bo", "stamp.png", "Note in reg-2", "Note in reg-3"}
