@@ -135,6 +135,11 @@ void FixedLayoutBook::parseOPF()
     m_metadata.setSource(opf->metaValue(QStringLiteral("dc:source"), false));
     m_metadata.setOrientation(BookMetadata::orientationFromName(opf->metaValue(QStringLiteral("orientation-lock"), true)));
     m_metadata.setWritingMode(BookMetadata::writingModeFromName(opf->metaValue(QStringLiteral("primary-writing-mode"), true)));
+    // Books of other tools state their reading direction in the spine only; where it is stated
+    // it decides, and the metadata entry keeps the vertical bit.
+    const QString direction = opf->pageProgressionDirection();
+    if (direction == QLatin1String("rtl") || direction == QLatin1String("ltr"))
+        m_metadata.setRightToLeft(direction == QLatin1String("rtl") ? 1 : 0);
 
     const QString resolution = opf->metaValue(QStringLiteral("original-resolution"), true);
     const int x = resolution.indexOf(QLatin1Char('x'));

@@ -55,6 +55,8 @@ void FixedLayoutBook::writeOPF()
                                                       BookMetadata::orientationName(m_metadata.orientation())));
     opf->setMetaValue(meta, QString(), OPFDocument::metaAttributes(QStringLiteral("primary-writing-mode"),
                                                       BookMetadata::writingModeName(m_metadata.writingMode())));
+    const int mode = m_metadata.writingMode();
+    opf->syncPageProgressionDirection(mode == BookMetadata::HorizontalRl || mode == BookMetadata::VerticalRl);
     opf->setMetaValue(meta, QString(), OPFDocument::metaAttributes(QStringLiteral("original-resolution"),
                                                       QStringLiteral("%1x%2").arg(m_metadata.originalWidth())
                                                           .arg(m_metadata.originalHeight())));

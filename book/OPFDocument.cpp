@@ -21,6 +21,7 @@ const QString kOpfNamespace = QStringLiteral("http://www.idpf.org/2007/opf");
 const QString kDcNamespace = QStringLiteral("http://purl.org/dc/elements/1.1/");
 const QString kXhtmlMediaType = QStringLiteral("application/xhtml+xml");
 const QString kNcxMediaType = QStringLiteral("application/x-dtbncx+xml");
+const QString kPageProgressionDirection = QStringLiteral("page-progression-direction");
 
 // Page pairing bits and their spine words.
 enum Flag { FacingPageLeft = 1, FacingPageRight = 2, PageSpreadLeft = 4, PageSpreadRight = 8, LayoutBlank = 16 };
@@ -366,6 +367,21 @@ void OPFDocument::addNcxItem(const QString &href)
 }
 
 // ---- Spine
+
+QString OPFDocument::pageProgressionDirection() const
+{
+    return m_spine.attribute(kPageProgressionDirection).trimmed().toLower();
+}
+
+void OPFDocument::syncPageProgressionDirection(bool rightToLeft)
+{
+    if (m_spine.isNull() || !m_spine.hasAttribute(kPageProgressionDirection))
+        return;
+    // "default" leaves the choice to the reader, which reads left to right: kept for such books.
+    if ((pageProgressionDirection() == QLatin1String("rtl")) == rightToLeft)
+        return;
+    m_spine.setAttribute(kPageProgressionDirection, rightToLeft ? QStringLiteral("rtl") : QStringLiteral("ltr"));
+}
 
 QDomElement OPFDocument::itemref(int index) const
 {

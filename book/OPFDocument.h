@@ -81,6 +81,11 @@ public:
     void removeSpineItem(const QString &idref);
     void removeFromSpine(const QString &href);
     void clearSpine();
+    // The spine's page-progression-direction: "rtl", "ltr", "default", or empty when not stated.
+    QString pageProgressionDirection() const;
+    // A spine that states a direction is kept in step with the book's; one that states none
+    // (as the editor's own books) is left so, since the book's direction is its metadata entry.
+    void syncPageProgressionDirection(bool rightToLeft);
     static QString flagsToProperties(int pageFlags);
     static int propertiesToFlags(const QString &properties);
 

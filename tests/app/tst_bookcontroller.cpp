@@ -3,12 +3,15 @@
 
 #include "tests/support/CaptureAppender.h"
 
+#include "app/dialogs/BookMetadataDialog.h"
 #include "app/shell/BookController.h"
+#include "app/wizard/PanelSelectionPage.h"
 
 #include "book/BookMetadata.h"
 #include "book/FixedLayoutBook.h"
 #include "book/LXSettings.h"
 #include "book/OPFDocument.h"
+#include "tests/support/EpubFixture.h"
 #include "tests/support/PackageFixture.h"
 #include "tests/support/SettingsSandbox.h"
 #include "helpers/ShellBooks.h"
@@ -16,7 +19,9 @@
 #include "tests/support/ModalAnswerer.h"
 
 #include <QDir>
+#include <QBuffer>
 #include <QFile>
+#include <QImage>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -49,6 +54,49 @@ QString titleOnDisk(const QString &opfPath)
     return opf.initOrLoad() ? opf.metaValue(QStringLiteral("dc:title"), false) : QString();
 }
 
+QByteArray jpegBytes(const QColor &colour)
+{
+    QImage image(60, 80, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG");
+    return bytes;
+}
+
+// An EPUB 3 manga of another tool: no book type, a spine of images read right to left.
+bool writeRightToLeftEpub(const QString &path)
+{
+    const QByteArray opf =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<package xmlns=\"http://www.idpf.org/2007/opf\" version=\"3.0\" xml:lang=\"ja\" unique-identifier=\"uid\" "
+        "prefix=\"rendition: http://www.idpf.org/vocab/rendition/#\">\n"
+        "<metadata xmlns:dc=\"http://purl.org/dc/elements/1.1/\" xmlns:dcterms=\"http://purl.org/dc/terms/\">\n"
+        "<dc:identifier id=\"uid\">urn:uuid:0c2a6f1e-rtl</dc:identifier><dc:title>Haruko</dc:title>"
+        "<dc:language>ja-jp</dc:language>\n"
+        "<meta property=\"rendition:layout\">pre-paginated</meta><meta property=\"rendition:spread\">landscape</meta>\n"
+        "</metadata>\n<manifest>\n"
+        "<item id=\"j01\" href=\"images/01.jpg\" fallback=\"fallback\" media-type=\"image/jpeg\"/>\n"
+        "<item id=\"j02\" href=\"images/02.jpg\" fallback=\"fallback\" media-type=\"image/jpeg\"/>\n"
+        "<item id=\"fallback\" href=\"xhtml/fallback.xhtml\" media-type=\"application/xhtml+xml\"/>\n"
+        "</manifest>\n<spine page-progression-direction=\"rtl\">\n"
+        "<itemref idref=\"j01\" properties=\"page-spread-left\"/>\n"
+        "<itemref idref=\"j02\" properties=\"page-spread-right\"/>\n"
+        "</spine>\n</package>\n";
+    return writeEpub(path, "OPS/package.opf",
+                     {{"OPS/package.opf", opf},
+                      {"OPS/images/01.jpg", jpegBytes(Qt::darkCyan)},
+                      {"OPS/images/02.jpg", jpegBytes(Qt::darkMagenta)},
+                      {"OPS/xhtml/fallback.xhtml", "<html xmlns=\"http://www.w3.org/1999/xhtml\"><body/></html>"}});
+}
+
+QString spineDirection(const QString &opfPath)
+{
+    return PackageFixture::parse(opfPath).elementsByTagName("spine").item(0).toElement().attribute(
+        "page-progression-direction", "<absent>");
+}
+
 } // namespace
 
 class TestBookController : public QObject
@@ -69,6 +117,7 @@ private slots:
     void openChecksTheFileNameAndSuffix_data();
     void openChecksTheFileNameAndSuffix();
     void openUnpacksAnEpubBesideIt();
+    void rightToLeftEpubOfAnotherToolKeepsItsDirection();
     void untypedBookIsOfferedAsComic_data();
     void untypedBookIsOfferedAsComic();
     void cancellingTheBusyDialogLoadsNothing();
@@ -282,6 +331,35 @@ void TestBookController::openUnpacksAnEpubBesideIt()
     QVERIFY(book);
     QCOMPARE(book->pageCount(), 3);
     QCOMPARE(QFileInfo(book->opfPath()).absoluteDir().absolutePath(), QDir(m_dir->filePath("px2-Harbour")).absolutePath());
+}
+
+void TestBookController::rightToLeftEpubOfAnotherToolKeepsItsDirection()
+{
+    const QString epub = m_dir->filePath("Haruko.epub");
+    QVERIFY(writeRightToLeftEpub(epub));
+    PxTest::ModalAnswerer answerer;
+    answerer.queueButton("OK");
+    open(epub);
+    QVERIFY(answerer.texts().contains("Unknown book type. Do you want to open this book as a COMIC?"));
+    FixedLayoutBook *book = m_controller->book();
+    QVERIFY(book);
+    QCOMPARE(book->pageCount(), 2);
+    QCOMPARE(book->bookMetadata().writingMode(), int(BookMetadata::HorizontalRl));
+
+    // What the book's metadata dialog shows.
+    BookMetadataDialog dialog;
+    dialog.load(book->bookMetadata());
+    QVERIFY(dialog.panelPage()->isRightToLeft());
+
+    const QString opf = book->opfPath();
+    QVERIFY(m_controller->saveBook());
+    QCOMPARE(PackageFixture::metaContent(opf, "primary-writing-mode"), QStringLiteral("horizontal-rl"));
+    QCOMPARE(spineDirection(opf), QStringLiteral("rtl"));
+
+    QVERIFY(m_controller->closeBook(BookController::DiscardChanges));
+    open(opf);
+    QVERIFY(m_controller->book());
+    QCOMPARE(m_controller->book()->bookMetadata().writingMode(), int(BookMetadata::HorizontalRl));
 }
 
 void TestBookController::untypedBookIsOfferedAsComic_data()

@@ -4,6 +4,7 @@
 // are checked afterwards.
 
 #include "book/BookFactory.h"
+#include "book/BookMetadata.h"
 #include "book/ComicBook.h"
 #include "book/ComicPage.h"
 #include "book/FixedLayoutBook.h"
@@ -273,6 +274,73 @@ private slots:
         }
         QCOMPARE(quiet.count(), 0);
         QCOMPARE(again.book->page(1)->pageFlags(), int(PageSpreadRight));
+    }
+
+    void readingDirectionIsReadAndKeptOnSave_data()
+    {
+        QTest::addColumn<QString>("spine");       // the spine's direction attribute; empty: none
+        QTest::addColumn<QString>("meta");        // primary-writing-mode; empty: none
+        QTest::addColumn<int>("opened");
+        QTest::addColumn<int>("rightToLeft");     // the author's choice before saving; -1: unchanged
+        QTest::addColumn<QString>("savedMeta");
+        QTest::addColumn<QString>("savedSpine");
+        QTest::newRow("right to left in the spine only")
+            << "rtl" << "" << int(BookMetadata::HorizontalRl) << -1 << "horizontal-rl" << "rtl";
+        QTest::newRow("left to right in the spine only")
+            << "ltr" << "" << int(BookMetadata::HorizontalLr) << -1 << "horizontal-lr" << "ltr";
+        QTest::newRow("the spine leaves it to the reader")
+            << "default" << "" << int(BookMetadata::HorizontalLr) << -1 << "horizontal-lr" << "default";
+        QTest::newRow("spine and metadata agree, vertical")
+            << "rtl" << "vertical-rl" << int(BookMetadata::VerticalRl) << -1 << "vertical-rl" << "rtl";
+        QTest::newRow("the editor's own book: metadata only")
+            << "" << "horizontal-rl" << int(BookMetadata::HorizontalRl) << -1 << "horizontal-rl" << "<absent>";
+        QTest::newRow("author turns a right-to-left book")
+            << "rtl" << "" << int(BookMetadata::HorizontalRl) << 0 << "horizontal-lr" << "ltr";
+        QTest::newRow("author turns a left-to-right book")
+            << "ltr" << "" << int(BookMetadata::HorizontalLr) << 1 << "horizontal-rl" << "rtl";
+    }
+
+    void readingDirectionIsReadAndKeptOnSave()
+    {
+        QFETCH(QString, spine);
+        QFETCH(QString, meta);
+        QFETCH(int, opened);
+        QFETCH(int, rightToLeft);
+        QFETCH(QString, savedMeta);
+        QFETCH(QString, savedSpine);
+        QTemporaryDir dir;
+        const QString folder = dir.filePath("OPS");
+        writeBytes(QDir(folder).filePath("images/01.jpg"), pngBytes(QSize(600, 800), Qt::white));
+        writeBytes(QDir(folder).filePath("images/02.jpg"), pngBytes(QSize(600, 800), Qt::gray));
+        const QString opf = writeOpf(folder,
+                                     {{"j1", "images/01.jpg", "image/jpeg", "page-spread-left"},
+                                      {"j2", "images/02.jpg", "image/jpeg", "page-spread-right"}},
+                                     {"j1", "j2"});
+        QString text = bytesOf(opf);
+        text.replace(" page-progression-direction=\"rtl\"",
+                     spine.isEmpty() ? QString() : QStringLiteral(" page-progression-direction=\"%1\"").arg(spine));
+        if (!meta.isEmpty())
+            text.replace("</metadata>", QStringLiteral("<meta name=\"primary-writing-mode\" content=\"%1\"/></metadata>").arg(meta));
+        writeBytes(opf, text.toUtf8());
+
+        Opened first = open(opf);
+        QVERIFY(first.book);
+        QCOMPARE(first.book->bookMetadata().writingMode(), opened);
+        if (rightToLeft >= 0) {
+            BookMetadata changed = first.book->bookMetadata();
+            changed.setRightToLeft(rightToLeft);
+            first.book->setBookMetadata(changed);
+        }
+        first.book->generateOPF();
+        QVERIFY(!first.book->isModified());
+        first.book.reset();
+
+        QCOMPARE(PackageFixture::metaContent(opf, "primary-writing-mode"), savedMeta);
+        const QDomElement spineElement = PackageFixture::parse(opf).elementsByTagName("spine").item(0).toElement();
+        QCOMPARE(spineElement.attribute("page-progression-direction", "<absent>"), savedSpine);
+        Opened again = open(opf);
+        QVERIFY(again.book);
+        QCOMPARE(again.book->bookMetadata().writingMode(), BookMetadata::writingModeFromName(savedMeta));
     }
 
     void aSpineImageGivenItsOwnPageKeepsItsTitle_data()
