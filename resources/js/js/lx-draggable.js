@@ -4,6 +4,9 @@
 
     function addHandles() {
         var element = $(this);
+        // Strips put there before the widget (see "strips") are taken as they are.
+        if (element.children("div." + CustomTagClasses.dragStyle).length > 0)
+            return;
         for (var i = 0; i < edges.length; ++i)
             $("<div></div>").addClass(CustomTagClasses.dragStyle).addClass(orvnPrefix + edges[i]).appendTo(element);
     }
@@ -16,6 +19,10 @@
                 handle: "div." + CustomTagClasses.dragStyle
             }, options);
             return this.draggable(settings);
+        },
+        // The strips alone, for an element whose dragging is set up later.
+        strips: function () {
+            return this.each(addHandles);
         },
         destroy: function () {
             this.children("div." + CustomTagClasses.dragStyle).remove();
