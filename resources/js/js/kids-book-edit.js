@@ -437,7 +437,7 @@ function createLXKidsEdit() {
         resetCurrentEditElement();
     }
 
-    function makePopupEditable(anchor, withoutDragging) {
+    function makePopupEditable(anchor, withoutDragging, positionLater) {
         var json = anchorJson(anchor);
         if (!json)
             return;
@@ -446,7 +446,7 @@ function createLXKidsEdit() {
         var anchorId = anchor.id, targetId = json.targetId;
         console.log("Making " + anchorId + " editable ... ");
         setEditability(anchorId, json.ordinal, true, withoutDragging);
-        hybridTextHelper.addPopUpToolBars(anchorId, targetId);
+        hybridTextHelper.addPopUpToolBars(anchorId, targetId, positionLater);
         bindRegionHandlers(anchorId, targetId);
     }
 
@@ -739,7 +739,8 @@ function createLXKidsEdit() {
         adder = createLXKidsEditPopUpAdder(api);
         // settingsModified, right after, makes the boxes resizable and draggable (again, were
         // they so already): done once per box, not twice.
-        allAnchors().each(function () { makePopupEditable(this, true); });
+        allAnchors().each(function () { makePopupEditable(this, true, true); });
+        hybridTextHelper.repositionToolBars();
         settingsModified();
         rtbar.initialize(CustomClasses.editable, typeof richtextBridge !== "undefined" ? richtextBridge : null,
                          getEditingStyleSheet());
