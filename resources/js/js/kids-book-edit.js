@@ -178,6 +178,19 @@ function createLXKidsEdit() {
         return getParsedMagnificationJson(anchor);
     }
 
+    function makeBoxMovable(box) {
+        if (!$(box).resizable("instance"))
+            $(box).resizable({
+                containment: "div.fs", handles: lxGripHandles(),
+                stop: function () { resizeRegion(box); hybridTextHelper.repositionToolBars(); }
+            });
+        if (!$(box).draggable("instance"))
+            $(box).lxdraggable({
+                containment: "div.fs",
+                stop: function () { moveRegion(box); hybridTextHelper.repositionToolBars(); }
+            });
+    }
+
     // The box becomes resizable and draggable too, unless withoutDragging.
     function setEditability(elementId, ordinal, isSource, withoutDragging) {
         var element = byId(elementId);
@@ -192,16 +205,9 @@ function createLXKidsEdit() {
         if (isSource)
             $(box).addClass(CustomClasses.source);
         $(box).addClass(CustomClasses.positionable);
-        if (!withoutDragging && !$(box).resizable("instance"))
-            $(box).resizable({
-                containment: "div.fs", handles: "ne, nw, se, sw",
-                stop: function () { resizeRegion(box); hybridTextHelper.repositionToolBars(); }
-            });
-        if (!withoutDragging && !$(box).draggable("instance"))
-            $(box).lxdraggable({
-                containment: "div.fs",
-                stop: function () { moveRegion(box); hybridTextHelper.repositionToolBars(); }
-            });
+        // jQuery UI's widgets wait for the pointer (lxSleep): a page opens without them.
+        if (!withoutDragging && !$(box).resizable("instance") && !$(box).draggable("instance") && !lxIsSleeping(box))
+            lxSleep(box, makeBoxMovable, true);
         if (isEmpty($(box).attr(CustomAttributes.selectorJson)))
             $(box).attr(CustomAttributes.selectorJson, JSON.stringify({ selector: getUniquePositionSelector(box) }));
     }
@@ -221,6 +227,8 @@ function createLXKidsEdit() {
             return;
         $(box).removeClass(CustomClasses.source).removeClass(CustomClasses.positionable)
             .removeAttr(CustomAttributes.selectorJson);
+        if (lxIsSleeping(box))
+            lxForgetSleep(box);
         if ($(box).resizable("instance"))
             $(box).resizable("destroy");
         if ($(box).draggable("instance"))
@@ -566,7 +574,12 @@ function createLXKidsEdit() {
             return "";
         }
         commitOrdinals();
-        $(".ui-resizable").each(function () { $(this).resizable("destroy"); });
+        $(".ui-resizable").each(function () {
+            if (lxIsSleeping(this))
+                lxForgetSleep(this);
+            else if ($(this).resizable("instance"))
+                $(this).resizable("destroy");
+        });
         $(".ui-draggable").each(function () { $(this).lxdraggable("destroy"); });
         removeContextMenus();
         if (typeof properties !== "undefined")

@@ -48,3 +48,70 @@
         $.error("Method " + method + " does not exist on jQuery.lxdraggable");
     };
 })(jQuery);
+
+// jQuery UI's resizable and draggable cost milliseconds an element, so an editor may leave them
+// until the pointer first reaches the element: lxSleep shows the grips and strips they would
+// make (which they take over) and lxWake, run before the event goes on, makes them.
+var lxResizeGrips = ["ne", "nw", "se", "sw"];
+
+function lxAddResizeGrips(element) {
+    var $element = $(element);
+    $element.addClass("ui-resizable");
+    for (var i = 0; i < lxResizeGrips.length; ++i) {
+        var name = "ui-resizable-" + lxResizeGrips[i];
+        if ($element.children("." + name).length > 0)
+            continue;
+        var grip = $("<div></div>").addClass("ui-resizable-handle " + name).css("z-index", 90);
+        if (lxResizeGrips[i] === "se")
+            grip.addClass("ui-icon ui-icon-gripsmall-diagonal-se");
+        $element.append(grip);
+    }
+}
+
+// The grips for jQuery UI's "handles" option.
+function lxGripHandles() {
+    var handles = {};
+    for (var i = 0; i < lxResizeGrips.length; ++i)
+        handles[lxResizeGrips[i]] = ".ui-resizable-" + lxResizeGrips[i];
+    return handles;
+}
+
+function lxWakeFrom(event) {
+    for (var node = event.target; node && node !== document; node = node.parentNode) {
+        if (typeof node.lxSleeping !== "function")
+            continue;
+        var wake = node.lxSleeping;
+        node.lxSleeping = null;
+        wake(node);
+        // jQuery UI takes the axis from the grip's mouseover, which came before the widget.
+        var grip = $(event.target).closest(".ui-resizable-handle", node);
+        var axis = grip.length > 0 ? /ui-resizable-(se|sw|ne|nw|n|e|s|w)/.exec(grip[0].className) : null;
+        if (axis && $(node).resizable("instance"))
+            $(node).resizable("instance").axis = axis[1];
+        return;
+    }
+}
+
+// wake(element) makes the widgets; withStrips adds the edge strips of lxdraggable too.
+function lxSleep(element, wake, withStrips) {
+    lxAddResizeGrips(element);
+    if (withStrips)
+        $(element).lxdraggable("strips");
+    element.lxSleeping = wake;
+    if (!document.lxWaking) {
+        document.lxWaking = true;
+        document.addEventListener("mouseover", lxWakeFrom, true);
+        document.addEventListener("mousedown", lxWakeFrom, true);
+    }
+}
+
+function lxIsSleeping(element) {
+    return !!element && typeof element.lxSleeping === "function";
+}
+
+// Takes away what lxSleep added, as destroying the widgets would.
+function lxForgetSleep(element) {
+    element.lxSleeping = null;
+    $(element).removeClass("ui-resizable").children(".ui-resizable-handle").remove();
+    $(element).lxdraggable("destroy");
+}

@@ -139,7 +139,7 @@ toolController.prototype.toggleParentDragging = function (self, state) {
     var parents = $(paneParentElement + " a").parent();
     if (state) {
         parents.each(function () {
-            if (this.lxSleeping)
+            if (lxIsSleeping(this))
                 $(this).lxdraggable("strips");
             else if (!$(this).draggable("instance"))
                 $(this).lxdraggable({ containment: paneParentElement, stop: partial(self.onDragStop, self) });

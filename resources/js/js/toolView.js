@@ -85,17 +85,13 @@ toolView.prototype.wirePanel = function (source, target, viewPanel, isText, prep
     var $source = $(source), $target = $(target), $viewPanel = $(viewPanel);
     var dragStop = partial(controller.onDragStop, controller);
 
-    // jQuery UI's widgets cost milliseconds a panel: they wait for the pointer (lxWakePanel).
-    // The grips and strips that show, and the class that positions the panel, are there now.
-    if (!$source.resizable("instance")) {
-        lxAddResizeGrips($source);
-        source.lxSleeping = self;
-    }
-    if (self._model._isParentDraggable && !$source.draggable("instance")) {
-        if (source.lxSleeping)
-            $source.lxdraggable("strips");
-        else
-            $source.lxdraggable({ containment: "div.fs", stop: dragStop });
+    // jQuery UI's widgets cost milliseconds a panel: they wait for the pointer (lxSleep).
+    if (!$source.resizable("instance") && !lxIsSleeping(source)) {
+        lxSleep(source, function () {
+            self.wakePanel(source);
+        }, self._model._isParentDraggable && !$source.draggable("instance"));
+    } else if (self._model._isParentDraggable && !$source.draggable("instance") && !lxIsSleeping(source)) {
+        $source.lxdraggable({ containment: "div.fs", stop: dragStop });
     }
 
     self.addSourceToolbar(source);
@@ -134,53 +130,16 @@ toolView.prototype.wirePanel = function (source, target, viewPanel, isText, prep
     $("<p></p>").addClass("ordinalLabel").text("#" + (ordinal >= 0 ? ordinal : "")).prependTo($source);
 };
 
-var lxResizeGrips = ["ne", "nw", "se", "sw"];
-
-// The grips as jQuery UI's resizable makes them, which takes them over when it comes.
-function lxAddResizeGrips($source) {
-    $source.addClass("ui-resizable");
-    for (var i = 0; i < lxResizeGrips.length; ++i) {
-        var name = "ui-resizable-" + lxResizeGrips[i];
-        if ($source.children("." + name).length > 0)
-            continue;
-        var grip = $("<div></div>").addClass("ui-resizable-handle " + name).css("z-index", 90);
-        if (lxResizeGrips[i] === "se")
-            grip.addClass("ui-icon ui-icon-gripsmall-diagonal-se");
-        $source.append(grip);
-    }
-}
-
-// The panel the pointer is reaching gets its dragging and resizing before the event goes on
-// to its grips and strips.
-function lxWakePanel(event) {
-    for (var node = event.target; node && node !== document; node = node.parentNode) {
-        if (!node.lxSleeping)
-            continue;
-        var view = node.lxSleeping;
-        node.lxSleeping = null;
-        view.wakePanel(node, event.target);
-        return;
-    }
-}
-
-toolView.prototype.wakePanel = function (source, target) {
+toolView.prototype.wakePanel = function (source) {
     var self = this;
     var $source = $(source);
-    var handles = {};
-    for (var i = 0; i < lxResizeGrips.length; ++i)
-        handles[lxResizeGrips[i]] = ".ui-resizable-" + lxResizeGrips[i];
     $source.resizable({
-        handles: handles,
+        handles: lxGripHandles(),
         containment: "parent",
         stop: function () {
             self.onResizeActiveArea(self, this);
         }
     });
-    // jQuery UI takes the axis from the grip's mouseover, which came before the widget.
-    var grip = $(target).closest(".ui-resizable-handle", source);
-    var axis = grip.length > 0 ? /ui-resizable-(se|sw|ne|nw|n|e|s|w)/.exec(grip[0].className) : null;
-    if (axis)
-        $source.resizable("instance").axis = axis[1];
     if (self._model._isParentDraggable && !$source.draggable("instance"))
         $source.lxdraggable({ containment: "div.fs", stop: partial(self._controller.onDragStop, self._controller) });
     if (self._editingDisabled && self._editingDisabled.find(source).length === 0) {
@@ -246,11 +205,6 @@ toolView.prototype.renderDOM = function () {
     });
     lxPrepareViewPanels(viewPanels);
 
-    if (!document.lxWaking) {
-        document.lxWaking = true;
-        document.addEventListener("mouseover", lxWakePanel, true);
-        document.addEventListener("mousedown", lxWakePanel, true);
-    }
     $("div.fs").off("mousedown.lxview").on("mousedown.lxview", function () {
         self.notifyChanged();
     });
