@@ -212,7 +212,8 @@ function createLXKidsEdit() {
             $(box).attr(CustomAttributes.selectorJson, JSON.stringify({ selector: getUniquePositionSelector(box) }));
     }
 
-    function removeEditability(elementId, isSource) {
+    // With keepMovable the box keeps its resizing and dragging, for an editability set again.
+    function removeEditability(elementId, isSource, keepMovable) {
         var element = byId(elementId);
         if (!element)
             return;
@@ -227,6 +228,8 @@ function createLXKidsEdit() {
             return;
         $(box).removeClass(CustomClasses.source).removeClass(CustomClasses.positionable)
             .removeAttr(CustomAttributes.selectorJson);
+        if (keepMovable)
+            return;
         if (lxIsSleeping(box))
             lxForgetSleep(box);
         if ($(box).resizable("instance"))
@@ -248,11 +251,12 @@ function createLXKidsEdit() {
         allAnchors().each(function () {
             var json = anchorJson(this);
             var target = byId(json.targetId);
-            removeEditability(this.id, true);
+            var hidden = !target || $(target).css("display") === "none" || isBlank(target);
+            var shown = settings["show-both"] === true || hidden;
+            removeEditability(this.id, true, shown);
             if (target)
                 removeEditability(target.id, false);
-            var hidden = !target || $(target).css("display") === "none" || isBlank(target);
-            if (settings["show-both"] === true || hidden) {
+            if (shown) {
                 setEditability(this.id, json.ordinal, true);
                 setDisplayBlock(this);
             } else {
