@@ -2,13 +2,18 @@
 (function ($) {
     var edges = ["drag-n", "drag-s", "drag-e", "drag-w"];
 
+    // Pages open with many elements: the strips are parsed at once.
+    var stripsHtml = "";
     function addHandles() {
         var element = $(this);
         // Strips put there before the widget (see "strips") are taken as they are.
         if (element.children("div." + CustomTagClasses.dragStyle).length > 0)
             return;
-        for (var i = 0; i < edges.length; ++i)
-            $("<div></div>").addClass(CustomTagClasses.dragStyle).addClass(orvnPrefix + edges[i]).appendTo(element);
+        if (!stripsHtml) {
+            for (var i = 0; i < edges.length; ++i)
+                stripsHtml += "<div class=\"" + CustomTagClasses.dragStyle + " " + orvnPrefix + edges[i] + "\"></div>";
+        }
+        element.append(stripsHtml);
     }
 
     var methods = {
@@ -54,18 +59,22 @@
 // make (which they take over) and lxWake, run before the event goes on, makes them.
 var lxResizeGrips = ["ne", "nw", "se", "sw"];
 
+var lxResizeGripsHtml = "";
+
 function lxAddResizeGrips(element) {
     var $element = $(element);
     $element.addClass("ui-resizable");
-    for (var i = 0; i < lxResizeGrips.length; ++i) {
-        var name = "ui-resizable-" + lxResizeGrips[i];
-        if ($element.children("." + name).length > 0)
-            continue;
-        var grip = $("<div></div>").addClass("ui-resizable-handle " + name).css("z-index", 90);
-        if (lxResizeGrips[i] === "se")
-            grip.addClass("ui-icon ui-icon-gripsmall-diagonal-se");
-        $element.append(grip);
+    if ($element.children(".ui-resizable-handle").length > 0)
+        return;
+    if (!lxResizeGripsHtml) {
+        for (var i = 0; i < lxResizeGrips.length; ++i) {
+            var name = "ui-resizable-" + lxResizeGrips[i];
+            lxResizeGripsHtml += "<div class=\"ui-resizable-handle " + name
+                + (lxResizeGrips[i] === "se" ? " ui-icon ui-icon-gripsmall-diagonal-se" : "")
+                + "\" style=\"z-index: 90;\"></div>";
+        }
     }
+    $element.append(lxResizeGripsHtml);
 }
 
 // The grips for jQuery UI's "handles" option.
