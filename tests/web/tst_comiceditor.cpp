@@ -614,6 +614,25 @@ private slots:
         compareWithSaved(livePanels(), true);
     }
 
+    // Grips shown before the pointer reaches a panel are the ones its resizing works with.
+    void aPanelShowsTheGripsItsResizingUses()
+    {
+        openBookInEditor();
+        const QString grips = "$('#reg-2').children('.ui-resizable-handle').map(function(){"
+                              "return this.outerHTML;}).get().join('')";
+        const QString before = js(grips).toString();
+        QVERIFY(!js("!!$('#reg-2').resizable('instance')").toBool());
+        send(QEvent::MouseMove, pointOf("#reg-2 a", 0.5, 0.5), Qt::NoButton, Qt::NoButton);
+        QTRY_VERIFY(js("!!$('#reg-2').resizable('instance')").toBool());
+        QCOMPARE(js(grips).toString(), before);
+        const QString made = js("(function(){var d=$('<div></div>').appendTo('body');"
+                                "d.resizable({handles:'ne, nw, se, sw'});"
+                                "var t=d.children('.ui-resizable-handle').map(function(){"
+                                "return this.outerHTML;}).get().join(''); d.remove(); return t;})()")
+                                 .toString();
+        QCOMPARE(before, made);
+    }
+
     void resizeByACornerResizesThePanelAndItsView()
     {
         openBookInEditor();

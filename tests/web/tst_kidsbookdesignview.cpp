@@ -258,6 +258,45 @@ private slots:
         QVERIFY2(css.contains("width: 100%; height: 100%; display: block;"), qPrintable(css));
     }
 
+    // Real pointer events: the box gets its resizing when the pointer first reaches its grip.
+    void resizingABoxByItsCornerSizesIt()
+    {
+        view.reset(new KidsBookDesignView);
+        view->setPage(page.get());
+        view->resize(900, 1000);
+        view->show();
+        QVERIFY(showAndWait());
+        QVERIFY(!js("!!$('#box1').resizable('instance')").toBool());
+        QWidget *web = view->webView();
+        const double zoom = view->webView()->zoomFactor();
+        auto rectOf = [this](const char *selector) {
+            const QVariantMap r = js(QString("(function(){var r=$('%1')[0].getBoundingClientRect();"
+                                             "return {x:r.left,y:r.top,w:r.width,h:r.height};})()")
+                                         .arg(selector))
+                                      .toMap();
+            return QRectF(r["x"].toDouble(), r["y"].toDouble(), r["w"].toDouble(), r["h"].toDouble());
+        };
+        const QRectF before = rectOf("#box1");
+        // The page sits in a frame of the view's page.
+        const QPointF grip = rectOf("#box1 > .ui-resizable-se").center() + view->frame()->geometry().topLeft();
+        const QPoint from = (grip * zoom).toPoint();
+        const QPoint to = from + (QPointF(60, 40) * zoom).toPoint();
+        auto send = [web](QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons) {
+            QMouseEvent event(type, at, web->mapToGlobal(at), button, buttons, Qt::NoModifier);
+            QApplication::sendEvent(web, &event);
+        };
+        send(QEvent::MouseMove, from, Qt::NoButton, Qt::NoButton);
+        send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+        for (int i = 1; i <= 8; ++i)
+            send(QEvent::MouseMove, from + (to - from) * i / 8, Qt::NoButton, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+        const QRectF after = rectOf("#box1");
+        QVERIFY2(qAbs(after.width() - before.width() - 60) <= 2 && qAbs(after.height() - before.height() - 40) <= 2,
+                 qPrintable(QString("%1 x %2").arg(after.width()).arg(after.height())));
+        QCOMPARE(after.topLeft(), before.topLeft());
+        QVERIFY2(editingCss().contains("#box1"), qPrintable(editingCss()));
+    }
+
     void savingWritesTheCleanBodyAndTheGeneratedSheet()
     {
         view.reset(new KidsBookDesignView);

@@ -178,6 +178,19 @@ function createLXKidsEdit() {
         return getParsedMagnificationJson(anchor);
     }
 
+    function makeBoxMovable(box) {
+        if (!$(box).resizable("instance"))
+            $(box).resizable({
+                containment: "div.fs", handles: lxGripHandles(),
+                stop: function () { resizeRegion(box); hybridTextHelper.repositionToolBars(); }
+            });
+        if (!$(box).draggable("instance"))
+            $(box).lxdraggable({
+                containment: "div.fs",
+                stop: function () { moveRegion(box); hybridTextHelper.repositionToolBars(); }
+            });
+    }
+
     // The box becomes resizable and draggable too, unless withoutDragging.
     function setEditability(elementId, ordinal, isSource, withoutDragging) {
         var element = byId(elementId);
@@ -192,21 +205,15 @@ function createLXKidsEdit() {
         if (isSource)
             $(box).addClass(CustomClasses.source);
         $(box).addClass(CustomClasses.positionable);
-        if (!withoutDragging && !$(box).resizable("instance"))
-            $(box).resizable({
-                containment: "div.fs", handles: "ne, nw, se, sw",
-                stop: function () { resizeRegion(box); hybridTextHelper.repositionToolBars(); }
-            });
-        if (!withoutDragging && !$(box).draggable("instance"))
-            $(box).lxdraggable({
-                containment: "div.fs",
-                stop: function () { moveRegion(box); hybridTextHelper.repositionToolBars(); }
-            });
+        // jQuery UI's widgets wait for the pointer (lxSleep): a page opens without them.
+        if (!withoutDragging && !$(box).resizable("instance") && !$(box).draggable("instance") && !lxIsSleeping(box))
+            lxSleep(box, makeBoxMovable, true);
         if (isEmpty($(box).attr(CustomAttributes.selectorJson)))
             $(box).attr(CustomAttributes.selectorJson, JSON.stringify({ selector: getUniquePositionSelector(box) }));
     }
 
-    function removeEditability(elementId, isSource) {
+    // With keepMovable the box keeps its resizing and dragging, for an editability set again.
+    function removeEditability(elementId, isSource, keepMovable) {
         var element = byId(elementId);
         if (!element)
             return;
@@ -221,6 +228,10 @@ function createLXKidsEdit() {
             return;
         $(box).removeClass(CustomClasses.source).removeClass(CustomClasses.positionable)
             .removeAttr(CustomAttributes.selectorJson);
+        if (keepMovable)
+            return;
+        if (lxIsSleeping(box))
+            lxForgetSleep(box);
         if ($(box).resizable("instance"))
             $(box).resizable("destroy");
         if ($(box).draggable("instance"))
@@ -240,11 +251,12 @@ function createLXKidsEdit() {
         allAnchors().each(function () {
             var json = anchorJson(this);
             var target = byId(json.targetId);
-            removeEditability(this.id, true);
+            var hidden = !target || $(target).css("display") === "none" || isBlank(target);
+            var shown = settings["show-both"] === true || hidden;
+            removeEditability(this.id, true, shown);
             if (target)
                 removeEditability(target.id, false);
-            var hidden = !target || $(target).css("display") === "none" || isBlank(target);
-            if (settings["show-both"] === true || hidden) {
+            if (shown) {
                 setEditability(this.id, json.ordinal, true);
                 setDisplayBlock(this);
             } else {
@@ -437,7 +449,7 @@ function createLXKidsEdit() {
         resetCurrentEditElement();
     }
 
-    function makePopupEditable(anchor, withoutDragging) {
+    function makePopupEditable(anchor, withoutDragging, positionLater) {
         var json = anchorJson(anchor);
         if (!json)
             return;
@@ -446,7 +458,7 @@ function createLXKidsEdit() {
         var anchorId = anchor.id, targetId = json.targetId;
         console.log("Making " + anchorId + " editable ... ");
         setEditability(anchorId, json.ordinal, true, withoutDragging);
-        hybridTextHelper.addPopUpToolBars(anchorId, targetId);
+        hybridTextHelper.addPopUpToolBars(anchorId, targetId, positionLater);
         bindRegionHandlers(anchorId, targetId);
     }
 
@@ -566,7 +578,12 @@ function createLXKidsEdit() {
             return "";
         }
         commitOrdinals();
-        $(".ui-resizable").each(function () { $(this).resizable("destroy"); });
+        $(".ui-resizable").each(function () {
+            if (lxIsSleeping(this))
+                lxForgetSleep(this);
+            else if ($(this).resizable("instance"))
+                $(this).resizable("destroy");
+        });
         $(".ui-draggable").each(function () { $(this).lxdraggable("destroy"); });
         removeContextMenus();
         if (typeof properties !== "undefined")
@@ -739,7 +756,8 @@ function createLXKidsEdit() {
         adder = createLXKidsEditPopUpAdder(api);
         // settingsModified, right after, makes the boxes resizable and draggable (again, were
         // they so already): done once per box, not twice.
-        allAnchors().each(function () { makePopupEditable(this, true); });
+        allAnchors().each(function () { makePopupEditable(this, true, true); });
+        hybridTextHelper.repositionToolBars();
         settingsModified();
         rtbar.initialize(CustomClasses.editable, typeof richtextBridge !== "undefined" ? richtextBridge : null,
                          getEditingStyleSheet());

@@ -33,11 +33,12 @@ var hybridTextHelper = (function () {
         return !!target && !$(target).hasClass(CustomTagContentAppended) && $.trim($(target).html()) !== "";
     }
 
-    function linkToolBarPosition(popUp, dragItem, isActiveArea) {
+    // Reads only: a page's bars are measured together, then placed, so that it lays out once.
+    function toolBarOffset(dragItem, isActiveArea) {
         var box = $(dragItem);
         var pane = $(".fs").first();
         if (box.length === 0)
-            return;
+            return null;
         var paneHeight = pane.length > 0 ? pane.height() : $(document).height();
         var top = parseFloat(box.css("top"));
         if (/%$/.test(String(box.css("top"))))
@@ -56,7 +57,13 @@ var hybridTextHelper = (function () {
         } else {
             offset = -wanted;
         }
-        $(popUp).lxtoolbar("setTopPosition", offset);
+        return offset;
+    }
+
+    function linkToolBarPosition(popUp, dragItem, isActiveArea) {
+        var offset = toolBarOffset(dragItem, isActiveArea);
+        if (offset !== null)
+            $(popUp).lxtoolbar("setTopPosition", offset);
     }
 
     function linkItem(anchorId) {
@@ -66,14 +73,16 @@ var hybridTextHelper = (function () {
         return linkItemDiv.addClass(CustomTagClasses.linkState);
     }
 
-    function addPopUpToolBars(sourceId, targetId) {
+    // With positionLater the caller places the bars (repositionToolBars) once all are made.
+    function addPopUpToolBars(sourceId, targetId, positionLater) {
         var anchor = $(byId(sourceId));
         if (anchor.length === 0)
             return;
         anchor.lxtoolbar("destroy");
         anchor.lxtoolbar({ type: "always" });
-        var box = LXKidsEdit.getAbsolutelyPositionedDOMNode(anchor[0]) || anchor[0].parentNode;
-        linkToolBarPosition(anchor, box, true);
+        if (!positionLater)
+            linkToolBarPosition(anchor, LXKidsEdit.getAbsolutelyPositionedDOMNode(anchor[0]) || anchor[0].parentNode,
+                                true);
         if (anchor.find("." + CustomTagClasses.linkState).length === 0)
             anchor.lxtoolbar("addItem", linkItem(sourceId));
         anchor.lxtoolbar("addItem", item("edit-hybrid-text", Messages.editPopUp, true, function () {
@@ -110,18 +119,24 @@ var hybridTextHelper = (function () {
     function restoreToolBarsForPopUpForActiveAreas() {
         allAnchors().each(function () {
             if (!isEmpty(this.id))
-                addPopUpToolBars(this.id, getParsedMagnificationJson(this).targetId);
+                addPopUpToolBars(this.id, getParsedMagnificationJson(this).targetId, true);
         });
+        repositionToolBars();
         LXKidsEdit.rebindRegionHandlers();
         LXKidsEdit.addContextMenus();
     }
 
     function repositionToolBars() {
+        var placed = [];
         allAnchors().each(function () {
             var box = LXKidsEdit.getAbsolutelyPositionedDOMNode(this);
             if (box)
-                linkToolBarPosition(this, box, true);
+                placed.push({ anchor: this, offset: toolBarOffset(box, true) });
         });
+        for (var i = 0; i < placed.length; ++i) {
+            if (placed[i].offset !== null)
+                $(placed[i].anchor).lxtoolbar("setTopPosition", placed[i].offset);
+        }
     }
 
     function editPopUp(sourceId, targetId, isSource) {

@@ -144,13 +144,14 @@ toolController.prototype.toggleParentDragging = function (self, state) {
     var parents = $(paneParentElement + " a").parent();
     if (state) {
         parents.each(function () {
-            if (!$(this).draggable("instance"))
+            if (lxIsSleeping(this))
+                $(this).lxdraggable("strips");
+            else if (!$(this).draggable("instance"))
                 $(this).lxdraggable({ containment: paneParentElement, stop: partial(self.onDragStop, self) });
         });
     } else {
         parents.each(function () {
-            if ($(this).draggable("instance"))
-                $(this).lxdraggable("destroy");
+            $(this).lxdraggable("destroy");
         });
     }
     model._isParentDraggable = state;

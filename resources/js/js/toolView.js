@@ -85,17 +85,14 @@ toolView.prototype.wirePanel = function (source, target, viewPanel, isText, prep
     var $source = $(source), $target = $(target), $viewPanel = $(viewPanel);
     var dragStop = partial(controller.onDragStop, controller);
 
-    if (!$source.resizable("instance")) {
-        $source.resizable({
-            handles: "ne, nw, se, sw",
-            containment: "parent",
-            stop: function () {
-                self.onResizeActiveArea(self, this);
-            }
-        });
-    }
-    if (self._model._isParentDraggable && !$source.draggable("instance"))
+    // jQuery UI's widgets cost milliseconds a panel: they wait for the pointer (lxSleep).
+    if (!$source.resizable("instance") && !lxIsSleeping(source)) {
+        lxSleep(source, function () {
+            self.wakePanel(source);
+        }, self._model._isParentDraggable && !$source.draggable("instance"));
+    } else if (self._model._isParentDraggable && !$source.draggable("instance") && !lxIsSleeping(source)) {
         $source.lxdraggable({ containment: "div.fs", stop: dragStop });
+    }
 
     self.addSourceToolbar(source);
 
@@ -131,6 +128,25 @@ toolView.prototype.wirePanel = function (source, target, viewPanel, isText, prep
     $source.children("p.ordinalLabel").remove();
     var ordinal = getOrdinalNumber(source);
     $("<p></p>").addClass("ordinalLabel").text("#" + (ordinal >= 0 ? ordinal : "")).prependTo($source);
+};
+
+toolView.prototype.wakePanel = function (source) {
+    var self = this;
+    var $source = $(source);
+    $source.resizable({
+        handles: lxGripHandles(),
+        containment: "parent",
+        stop: function () {
+            self.onResizeActiveArea(self, this);
+        }
+    });
+    if (self._model._isParentDraggable && !$source.draggable("instance"))
+        $source.lxdraggable({ containment: "div.fs", stop: partial(self._controller.onDragStop, self._controller) });
+    if (self._editingDisabled && self._editingDisabled.find(source).length === 0) {
+        $source.resizable("disable");
+        if ($source.draggable("instance"))
+            $source.draggable("disable");
+    }
 };
 
 toolView.prototype.wireViewPanel = function (viewPanel) {
@@ -276,6 +292,7 @@ toolView.prototype.setUpContextMenus = function () {
 
 toolView.prototype.setEditingEnabled = function (enabled, except) {
     var keep = $(except);
+    this._editingDisabled = enabled ? null : keep;
     var state = enabled ? "enable" : "disable";
     $(paneParentElement + " .ui-draggable").each(function () {
         if (!enabled && keep.find(this).length > 0)
