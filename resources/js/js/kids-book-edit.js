@@ -198,8 +198,11 @@ function createLXKidsEdit() {
         if (!element || !box || isUndefined(ordinal))
             return;
         if (isSource && $(element).children("div." + CustomTagClasses.ordinalEditable).length === 0) {
-            $("<div></div>").addClass(CustomTagClasses.ordinalEditable).text(ordinal).appendTo(element)
-                .on("click" + EVENTS, function (event) { editOrdinal(elementId, event); });
+            // Built without jQuery, its clicks taken at the document: a page has many boxes.
+            var label = document.createElement("div");
+            label.className = CustomTagClasses.ordinalEditable;
+            label.textContent = String(ordinal);
+            element.appendChild(label);
         }
         $(element).addClass(CustomClasses.togglable);
         if (isSource)
@@ -769,6 +772,8 @@ function createLXKidsEdit() {
         $(document).off("mouseup" + EVENTS).on("mouseup" + EVENTS, selectionGuard);
         $(document).off("keypress" + EVENTS).on("keypress" + EVENTS, "." + CustomClasses.editable,
                                                  keypressEditHelperLocal);
+        $(document).off("click" + EVENTS).on("click" + EVENTS, "div." + CustomTagClasses.ordinalEditable,
+                                              function (event) { editOrdinal(this.parentNode.id, event); });
     }
 
     var api = {

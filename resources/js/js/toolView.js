@@ -82,7 +82,7 @@ function lxPrepareViewPanels(viewPanels) {
 toolView.prototype.wirePanel = function (source, target, viewPanel, isText, prepareLater) {
     var self = this;
     var controller = self._controller;
-    var $source = $(source), $target = $(target), $viewPanel = $(viewPanel);
+    var $source = $(source), $viewPanel = $(viewPanel);
     var dragStop = partial(controller.onDragStop, controller);
 
     // jQuery UI's widgets cost milliseconds a panel: they wait for the pointer (lxSleep).
@@ -104,30 +104,67 @@ toolView.prototype.wirePanel = function (source, target, viewPanel, isText, prep
         viewPanel.lxViewPanelWiring = { isText: isText };
     }
 
-    var toggle = function (event) {
-        event.stopPropagation();
-        var anchor = self.anchorOfSource(source);
-        if ($target.hasClass("displayblock"))
-            self.hidePanelView();
-        else
-            self.showPanelView(anchor);
-    };
-    $source.off("dblclick.lxview").on("dblclick.lxview", toggle);
-    $viewPanel.off("dblclick.lxview").on("dblclick.lxview", toggle);
-    var select = function (event) {
+    // The panel manager stops a source's mousedown where it starts, so the source keeps its
+    // own handler; the rest is answered by the page's one handler (bindPanelEvents).
+    source.lxPanelSource = source;
+    source.lxPanelOwnTarget = target || null;
+    if (target) {
+        target.lxPanelSource = source;
+        target.lxPanelTarget = target;
+    }
+    if (viewPanel)
+        viewPanel.lxPanelSource = source;
+    $source.off("mousedown.lxview").on("mousedown.lxview", function (event) {
         event.stopPropagation();
         self.notifyChanged(self.anchorOfSource(source));
-    };
-    $source.off("mousedown.lxview").on("mousedown.lxview", select);
-    $target.off("mousedown.lxview").on("mousedown.lxview", select);
-    $target.off("click.lxview").on("click.lxview", function () {
-        $target.find(".target-mag-text").first().focus();
     });
-    $target.find(".target-mag-text").off("keypress.lxview").on("keypress.lxview", keypressEditHelper);
+};
 
-    $source.children("p.ordinalLabel").remove();
-    var ordinal = getOrdinalNumber(source);
-    $("<p></p>").addClass("ordinalLabel").text("#" + (ordinal >= 0 ? ordinal : "")).prependTo($source);
+// Finds, from where an event started up to the page, the nearest element with the property.
+function lxPanelOwner(event, property) {
+    var fs = event.currentTarget;
+    for (var node = event.target; node && node !== fs; node = node.parentNode) {
+        if (node[property])
+            return node;
+    }
+    return null;
+}
+
+toolView.prototype.togglePanelView = function (source) {
+    var target = source.lxPanelOwnTarget;
+    if (target && $(target).hasClass("displayblock"))
+        this.hidePanelView();
+    else
+        this.showPanelView(this.anchorOfSource(source));
+};
+
+toolView.prototype.bindPanelEvents = function () {
+    var self = this;
+    var $fs = $("div.fs");
+    $fs.off(".lxview");
+    $fs.on("mousedown.lxview", function (event) {
+        var target = lxPanelOwner(event, "lxPanelTarget");
+        if (!target) {
+            self.notifyChanged();
+            return;
+        }
+        event.stopPropagation();
+        self.notifyChanged(self.anchorOfSource(target.lxPanelSource));
+    });
+    $fs.on("dblclick.lxview", function (event) {
+        // A view panel lies inside its target, which takes no double click.
+        var node = lxPanelOwner(event, "lxPanelSource");
+        if (!node || (node.lxPanelTarget && node.lxPanelSource !== node))
+            return;
+        event.stopPropagation();
+        self.togglePanelView(node.lxPanelSource);
+    });
+    $fs.on("click.lxview", function (event) {
+        var target = lxPanelOwner(event, "lxPanelTarget");
+        if (target)
+            $(target).find(".target-mag-text").first().focus();
+    });
+    $fs.on("keypress.lxview", ".target-mag-parent .target-mag-text", keypressEditHelper);
 };
 
 toolView.prototype.wakePanel = function (source) {
@@ -205,9 +242,7 @@ toolView.prototype.renderDOM = function () {
     });
     lxPrepareViewPanels(viewPanels);
 
-    $("div.fs").off("mousedown.lxview").on("mousedown.lxview", function () {
-        self.notifyChanged();
-    });
+    self.bindPanelEvents();
     self.setUpContextMenus();
     self.updateUIState(self);
 };
@@ -685,18 +720,31 @@ toolView.prototype.getSelectedElementIndex = function (self, element) {
     return self._model.getSelectedElementIndex(self._model, element);
 };
 
+// The ordinal label and the tool bar with its hidden warning button go in as markup, with
+// one click handler for every warning button: jQuery calls a panel cost milliseconds a page.
 toolView.prototype.addSourceToolbar = function (source) {
     var self = this;
-    var $source = $(source);
-    $source.lxtoolbar("destroy");
-    $source.lxtoolbar({ type: "always", topPosition: 0, rightPosition: 0 });
-    var button = $("<span></span>").addClass("warning-tool-button").text(MenuLabels.warning).hide();
-    button.on("click", function (event) {
+    for (var i = source.children.length - 1; i >= 0; --i) {
+        var child = source.children[i];
+        if ((child.nodeName === "P" && $(child).hasClass("ordinalLabel"))
+            || (child.nodeName === "DIV" && $(child).hasClass(CustomTagClasses.toolBarBar)))
+            source.removeChild(child);
+    }
+    var ordinal = getOrdinalNumber(source);
+    source.insertAdjacentHTML("afterbegin", '<p class="ordinalLabel">#' + (ordinal >= 0 ? ordinal : "") + "</p>");
+    source.insertAdjacentHTML("beforeend",
+        '<div class="' + CustomTagClasses.toolBarBar + '" style="top: 0px; right: 0px; display: inline-block;">'
+        + '<span class="warning-tool-button ' + CustomTagClasses.toolBarItem + '" style="display: none;">'
+        + lxEscapeHtml(MenuLabels.warning) + "</span></div>");
+    if (self._warningClicksBound)
+        return;
+    self._warningClicksBound = true;
+    $(document).off("click.lxwarn").on("click.lxwarn", paneParentElement + " .warning-tool-button", function (event) {
         event.stopPropagation();
-        var index = $(paneParentElement + " a").parent().index(source);
+        var owner = $(this).closest("." + CustomTagClasses.toolBarBar).parent()[0];
+        var index = $(paneParentElement + " a").parent().index(owner);
         self.viewAlert(sprintf(Messages.overlappingOrdinalMessage, self._model._overlappingElements[index] || ""));
     });
-    $source.lxtoolbar("addItem", button);
 };
 
 toolView.prototype.addTargetToolbar = function (viewPanel) {
