@@ -79,15 +79,53 @@ var hybridTextHelper = (function () {
         if (anchor.length === 0)
             return;
         anchor.lxtoolbar("destroy");
-        anchor.lxtoolbar({ type: "always" });
+        bindBarClicks();
+        // Built without jQuery, the clicks taken at the document (barClick): a page has many
+        // pop-ups. The bar is the one lxtoolbar makes for type "always".
+        var bar = document.createElement("div");
+        bar.className = CustomTagClasses.toolBarBar;
+        bar.style.display = "inline-block";
+        anchor[0].appendChild(bar);
         if (!positionLater)
             linkToolBarPosition(anchor, LXKidsEdit.getAbsolutelyPositionedDOMNode(anchor[0]) || anchor[0].parentNode,
                                 true);
-        if (anchor.find("." + CustomTagClasses.linkState).length === 0)
-            anchor.lxtoolbar("addItem", linkItem(sourceId));
-        anchor.lxtoolbar("addItem", item("edit-hybrid-text", Messages.editPopUp, true, function () {
+        if (anchor.find("." + CustomTagClasses.linkState).length === 0) {
+            var cue = isUnlinkedElement(sourceId) ? "link-state-unlink-cue" : "link-state-link-cue";
+            bar.appendChild(barItem(cue + " " + CustomTagClasses.linkState, Messages.unlinkToolTip, function () {
+                toggleLinkState(sourceId);
+            }));
+        }
+        bar.appendChild(barItem("edit-hybrid-text", Messages.editPopUp, function () {
             editPopUp(sourceId, targetId, true);
         }));
+    }
+
+    // A clickable item as item() makes it and lxtoolbar's addItem classes it.
+    function barItem(classes, title, onClick) {
+        var div = document.createElement("div");
+        div.className = classes + " " + CustomTagClasses.toolBarItem;
+        var link = document.createElement("a");
+        link.setAttribute("title", title);
+        link.appendChild(document.createElement("span"));
+        link.className = "app-orvn-cursor-pointer";
+        link.lxBarClick = onClick;
+        div.appendChild(link);
+        return div;
+    }
+
+    var barClicksBound = false;
+
+    function bindBarClicks() {
+        if (barClicksBound)
+            return;
+        barClicksBound = true;
+        $(document).off("click" + EVENTS).on("click" + EVENTS, "." + CustomTagClasses.toolBarItem + " > a", function (event) {
+            if (!this.lxBarClick)
+                return;
+            event.stopPropagation();
+            event.preventDefault();
+            this.lxBarClick();
+        });
     }
 
     function addRegionToolBar(sourceId, targetId) {
