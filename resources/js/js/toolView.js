@@ -164,7 +164,7 @@ toolView.prototype.bindPanelEvents = function () {
         if (target)
             $(target).find(".target-mag-text").first().focus();
     });
-    $fs.on("keypress.lxview", ".target-mag-parent .target-mag-text", keypressEditHelper);
+    $fs.on("keypress.lxview", ".target-mag-text", keypressEditHelper);
 };
 
 toolView.prototype.wakePanel = function (source) {
