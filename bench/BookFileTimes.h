@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cstdio>
 #include <utility>
 #include <vector>
 
@@ -91,6 +92,31 @@ inline QByteArray loadAverage()
 {
     QFile f(QStringLiteral("/proc/loadavg"));
     return f.open(QIODevice::ReadOnly) ? f.readAll().trimmed() : QByteArray("unknown");
+}
+
+// Prints one row per ratio, its value at each book size and how it grew from the first size,
+// under a header of the sizes; true when no ratio grew more than limit.
+template <typename Ratios>
+bool printGrowth(const std::vector<int> &sizes, const std::vector<Ratios> &ratios, int nameWidth,
+                 const std::vector<std::pair<const char *, double Ratios::*>> &rows, double limit = 1.3)
+{
+    std::printf("%-*s", nameWidth, "pages");
+    for (int pages : sizes)
+        std::printf("%10d", pages);
+    std::printf("\n");
+    bool met = true;
+    for (const auto &row : rows) {
+        std::printf("%-*s", nameWidth, row.first);
+        for (const Ratios &r : ratios)
+            std::printf("%10.1f", r.*row.second);
+        for (size_t i = 1; i < ratios.size(); ++i) {
+            const double growth = ratios[i].*row.second / (ratios.front().*row.second);
+            met = met && growth <= limit;
+            std::printf("   %d/%d: %.2fx", sizes[i], sizes.front(), growth);
+        }
+        std::printf("\n");
+    }
+    return met;
 }
 
 } // namespace BookFileTimes

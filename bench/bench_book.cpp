@@ -197,25 +197,11 @@ int main(int argc, char **argv)
     std::printf("load average at end: %s\n", loadAverage().constData());
     std::printf("goals at %d pages: open+parse/read <= 20, save/write <= 20 with one page changed, <= 100 with "
                 "all; at more pages each ratio <= 1.3 x its value at %d\n", sizes.front(), sizes.front());
-    std::printf("%-16s", "pages");
-    for (int pages : sizes)
-        std::printf("%10d", pages);
-    std::printf("\n");
-    bool met = base.openParse <= 20 && base.saveOne <= 20 && base.saveAll <= 100;
-    const auto row = [&](const char *name, double Ratios::*field) {
-        std::printf("%-16s", name);
-        for (const Ratios &r : ratios)
-            std::printf("%10.1f", r.*field);
-        for (size_t i = 1; i < ratios.size(); ++i) {
-            const double growth = ratios[i].*field / (base.*field);
-            met = met && growth <= 1.3;
-            std::printf("   %d/%d: %.2fx", sizes[i], sizes.front(), growth);
-        }
-        std::printf("\n");
-    };
-    row("open+parse/read", &Ratios::openParse);
-    row("save/write", &Ratios::saveOne);
-    row("save-all/write", &Ratios::saveAll);
+    const bool grewLittle = BookFileTimes::printGrowth<Ratios>(sizes, ratios, 16,
+                                                              {{"open+parse/read", &Ratios::openParse},
+                                                               {"save/write", &Ratios::saveOne},
+                                                               {"save-all/write", &Ratios::saveAll}});
+    const bool met = base.openParse <= 20 && base.saveOne <= 20 && base.saveAll <= 100 && grewLittle;
     std::printf("goals %s\n", met ? "met" : "NOT met");
     return 0;
 }

@@ -168,29 +168,13 @@ int main(int argc, char **argv)
             return 1;
     }
 
-    const Ratios &base = ratios.front();
     std::printf("load average at end: %s\n", loadAverage().constData());
     std::printf("goal: at more pages each ratio <= 1.3 x its value at %d pages\n", sizes.front());
-    std::printf("%-26s", "pages");
-    for (int pages : sizes)
-        std::printf("%10d", pages);
-    std::printf("\n");
-    bool met = true;
-    const auto row = [&](const char *name, double Ratios::*field) {
-        std::printf("%-26s", name);
-        for (const Ratios &r : ratios)
-            std::printf("%10.1f", r.*field);
-        for (size_t i = 1; i < ratios.size(); ++i) {
-            const double growth = ratios[i].*field / (base.*field);
-            met = met && growth <= 1.3;
-            std::printf("   %d/%d: %.2fx", sizes[i], sizes.front(), growth);
-        }
-        std::printf("\n");
-    };
-    row("save/write", &Ratios::save);
-    row("validation/read", &Ratios::validation);
-    row("converter/read", &Ratios::converter);
-    row("build/(read+write)", &Ratios::build);
+    const bool met = BookFileTimes::printGrowth<Ratios>(sizes, ratios, 26,
+                                                       {{"save/write", &Ratios::save},
+                                                        {"validation/read", &Ratios::validation},
+                                                        {"converter/read", &Ratios::converter},
+                                                        {"build/(read+write)", &Ratios::build}});
     std::printf("goals %s\n", met ? "met" : "NOT met");
     return 0;
 }
