@@ -95,32 +95,45 @@ qint64 median(QList<qint64> values)
     return values.at(values.size() / 2);
 }
 
-// Median of the measured rounds; the first kWarmRounds runs are not counted.
-qint64 measure(const std::function<bool(int)> &round)
+struct Times
 {
-    QList<qint64> times;
+    qint64 plain = -1;
+    qint64 design = -1;
+};
+
+using Round = std::function<bool(int)>;
+
+// Medians of the measured rounds; the first kWarmRounds runs are not counted. The plain and the
+// design rounds take turns, so that both see the same load on a shared machine.
+Times measure(const Round &plain, const Round &design)
+{
+    QList<qint64> plainTimes;
+    QList<qint64> designTimes;
     for (int i = 0; i < kWarmRounds + kRounds; ++i) {
-        settle();
-        QElapsedTimer timer;
-        timer.start();
-        if (!round(i))
-            return -1;
-        if (i >= kWarmRounds)
-            times << timer.nsecsElapsed();
+        for (int which = 0; which < 2; ++which) {
+            settle();
+            QElapsedTimer timer;
+            timer.start();
+            if (!(which == 0 ? plain(i) : design(i)))
+                return {};
+            if (i >= kWarmRounds)
+                (which == 0 ? plainTimes : designTimes) << timer.nsecsElapsed();
+        }
     }
-    return median(times);
+    return {median(plainTimes), median(designTimes)};
 }
 
-qint64 plainLoad(const QString &html, const QUrl &baseUrl)
+// A plain offscreen web view loading the page's HTML, made anew each round.
+Round plainLoad(const QString &html, const QUrl &baseUrl)
 {
-    return measure([&](int) {
+    return [html, baseUrl](int) {
         QWebView view;
         view.resize(1300, 1000);
         bool loaded = false;
         QObject::connect(&view, &QWebView::loadFinished, [&loaded] { loaded = true; });
         view.setHtml(html, baseUrl);
         return spin([&loaded] { return loaded; });
-    });
+    };
 }
 
 void dropPlugins(DesignView *view)
@@ -182,8 +195,7 @@ QString kidsPageXhtml()
 struct Result
 {
     QString name;
-    qint64 plain;
-    qint64 design;
+    Times times;
 };
 
 } // namespace
@@ -210,7 +222,7 @@ int main(int argc, char **argv)
         out << "could not save the comic pages\n";
         return 1;
     }
-    const qint64 comicPlain = plainLoad(pageHtml(first), QUrl::fromLocalFile(first->getFilePath()));
+    const Round comicPlain = plainLoad(pageHtml(first), QUrl::fromLocalFile(first->getFilePath()));
     int listed = 0;
     {
         std::unique_ptr<ComicDesignView> view(static_cast<ComicDesignView *>(DesignView::create(0)));
@@ -221,14 +233,12 @@ int main(int argc, char **argv)
             return spin([&view] { return view->isReady(); });
         };
         if (wanted("comic")) {
-            results << Result{QStringLiteral("comic design view, page shown"), comicPlain,
-                              measure([&](int) { return show(first); })};
+            results << Result{QStringLiteral("comic design view, page shown"), measure(comicPlain, [&](int) { return show(first); })};
             listed = view->frame()->evaluateJavaScript(QStringLiteral("GView._model._arrayOfEls.length")).toInt();
         }
         if (wanted("switch")) {
             show(first);
-            results << Result{QStringLiteral("comic design view, page to page"), comicPlain,
-                              measure([&](int i) { return show(i % 2 ? first : second); })};
+            results << Result{QStringLiteral("comic design view, page to page"), measure(comicPlain, [&](int i) { return show(i % 2 ? first : second); })};
         }
         dropPlugins(view.get());
     }
@@ -263,7 +273,7 @@ int main(int argc, char **argv)
         manga.generateNCX(true);
         manga.generateOPF();
         Vellor::Page *spread = manga.page(1);
-        const qint64 mangaPlain = plainLoad(pageHtml(spread), QUrl::fromLocalFile(spread->getFilePath()));
+        const Round mangaPlain = plainLoad(pageHtml(spread), QUrl::fromLocalFile(spread->getFilePath()));
         MangaDesignView view;
         view.resize(1300, 1000);
         auto framesLoaded = [&view] {
@@ -271,7 +281,7 @@ int main(int argc, char **argv)
                        .toInt()
                 == 1;
         };
-        results << Result{QStringLiteral("manga design view, spread shown"), mangaPlain, measure([&](int) {
+        results << Result{QStringLiteral("manga design view, spread shown"), measure(mangaPlain, [&](int) {
                               view.clearView();
                               view.showPage(spread);
                               return spin(framesLoaded);
@@ -291,10 +301,10 @@ int main(int argc, char **argv)
         QFileUtils::writePlainTextFile(kids.htmlDirectory() + QStringLiteral("/Page-1.css"),
                                        QStringLiteral("div.fs { position: relative; width: 1200px; height: 1600px; }\n"));
         Vellor::KidsBookPage page(path, &kids);
-        const qint64 kidsPlain = plainLoad(pageHtml(&page), QUrl::fromLocalFile(path));
+        const Round kidsPlain = plainLoad(pageHtml(&page), QUrl::fromLocalFile(path));
         std::unique_ptr<KidsBookDesignView> view(static_cast<KidsBookDesignView *>(DesignView::create(1)));
         view->resize(1300, 1000);
-        results << Result{QStringLiteral("children's-book design view, page shown"), kidsPlain, measure([&](int) {
+        results << Result{QStringLiteral("children's-book design view, page shown"), measure(kidsPlain, [&](int) {
                               view->clearView();
                               view->showPage(&page);
                               return spin([&view] { return view->isReady(); });
@@ -310,13 +320,13 @@ int main(int argc, char **argv)
                .arg(kWarmRounds);
     bool failed = false;
     for (const Result &r : qAsConst(results)) {
-        if (r.plain <= 0 || r.design <= 0) {
+        if (r.times.plain <= 0 || r.times.design <= 0) {
             out << r.name << QStringLiteral(": did not finish\n");
             failed = true;
             continue;
         }
-        const double plainMs = r.plain / 1e6;
-        const double designMs = r.design / 1e6;
+        const double plainMs = r.times.plain / 1e6;
+        const double designMs = r.times.design / 1e6;
         out << QStringLiteral("%1: plain view load %2 ms, design view ready %3 ms, ratio %4x\n")
                    .arg(r.name)
                    .arg(plainMs, 0, 'f', 1)
