@@ -178,13 +178,32 @@ function createLXKidsEdit() {
         return getParsedMagnificationJson(anchor);
     }
 
+    // jQuery's selector and plug-in calls cost more than the work itself here, and start-up
+    // makes them for every box of a page: the same tests in plain DOM.
+    function childDivWithClass(element, className) {
+        for (var child = element.firstElementChild; child; child = child.nextElementSibling) {
+            if (child.nodeName.toLowerCase() === "div" && child.classList.contains(className))
+                return child;
+        }
+        return null;
+    }
+
+    // The instances that resizable("instance") and draggable("instance") give.
+    function isResizable(box) {
+        return !!$.data(box, "ui-resizable");
+    }
+
+    function isDraggable(box) {
+        return !!$.data(box, "ui-draggable");
+    }
+
     function makeBoxMovable(box) {
-        if (!$(box).resizable("instance"))
+        if (!isResizable(box))
             $(box).resizable({
                 containment: "div.fs", handles: lxGripHandles(),
                 stop: function () { resizeRegion(box); hybridTextHelper.repositionToolBars(); }
             });
-        if (!$(box).draggable("instance"))
+        if (!isDraggable(box))
             $(box).lxdraggable({
                 containment: "div.fs",
                 stop: function () { moveRegion(box); hybridTextHelper.repositionToolBars(); }
@@ -197,7 +216,7 @@ function createLXKidsEdit() {
         var box = element ? getAbsolutelyPositionedDOMNode(element) : null;
         if (!element || !box || isUndefined(ordinal))
             return;
-        if (isSource && $(element).children("div." + CustomTagClasses.ordinalEditable).length === 0) {
+        if (isSource && !childDivWithClass(element, CustomTagClasses.ordinalEditable)) {
             // Built without jQuery, its clicks taken at the document: a page has many boxes.
             var label = document.createElement("div");
             label.className = CustomTagClasses.ordinalEditable;
@@ -209,10 +228,10 @@ function createLXKidsEdit() {
             $(box).addClass(CustomClasses.source);
         $(box).addClass(CustomClasses.positionable);
         // jQuery UI's widgets wait for the pointer (lxSleep): a page opens without them.
-        if (!withoutDragging && !$(box).resizable("instance") && !$(box).draggable("instance") && !lxIsSleeping(box))
+        if (!withoutDragging && !lxIsSleeping(box) && !isResizable(box) && !isDraggable(box))
             lxSleep(box, makeBoxMovable, true);
-        if (isEmpty($(box).attr(CustomAttributes.selectorJson)))
-            $(box).attr(CustomAttributes.selectorJson, JSON.stringify({ selector: getUniquePositionSelector(box) }));
+        if (isEmpty(box.getAttribute(CustomAttributes.selectorJson)))
+            box.setAttribute(CustomAttributes.selectorJson, JSON.stringify({ selector: getUniquePositionSelector(box) }));
     }
 
     // With keepMovable the box keeps its resizing and dragging, for an editability set again.
@@ -235,9 +254,9 @@ function createLXKidsEdit() {
             return;
         if (lxIsSleeping(box))
             lxForgetSleep(box);
-        if ($(box).resizable("instance"))
+        if (isResizable(box))
             $(box).resizable("destroy");
-        if ($(box).draggable("instance"))
+        if (isDraggable(box))
             $(box).lxdraggable("destroy");
     }
 
@@ -249,23 +268,86 @@ function createLXKidsEdit() {
         return $.trim($(element).html()) === "";
     }
 
+    // The class text that jQuery's removeClass or addClass of one name leaves.
+    function classTextWithout(text, name) {
+        var cur = (" " + text + " ").replace(/[\t\r\n\f]/g, " ");
+        while (cur.indexOf(" " + name + " ") > -1)
+            cur = cur.replace(" " + name + " ", " ");
+        return $.trim(cur);
+    }
+
+    function classTextWith(text, name) {
+        var cur = (" " + text + " ").replace(/[\t\r\n\f]/g, " ");
+        if (cur.indexOf(" " + name + " ") < 0)
+            cur += name + " ";
+        return $.trim(cur);
+    }
+
+    function classText(element) {
+        return element.getAttribute("class") || "";
+    }
+
+    // settingsModified for a pop-up that stays shown, when taking its editing off and putting
+    // it back (removeEditability of it and of its region, setEditability of it) would leave
+    // its classes, its box and its region's box as they are: then only what that changes is
+    // done. A page opens with every pop-up so, and the churn cost most of its start-up.
+    // False, having done nothing, when that does not hold.
+    function keepShownEditing(anchor, json, target) {
+        if (isEmpty(anchor.id) || byId(anchor.id) !== anchor
+            || !childDivWithClass(anchor, CustomTagClasses.ordinalEditable))
+            return false;
+        var anchorClasses = classText(anchor);
+        if (classTextWith(classTextWithout(anchorClasses, CustomClasses.togglable), CustomClasses.togglable)
+            !== anchorClasses)
+            return false;
+        var box = getAbsolutelyPositionedDOMNode(anchor);
+        if (!box)
+            return false;
+        var boxClasses = classText(box);
+        var churned = classTextWithout(classTextWithout(boxClasses, CustomClasses.source), CustomClasses.positionable);
+        if (classTextWith(classTextWith(churned, CustomClasses.source), CustomClasses.positionable) !== boxClasses)
+            return false;
+        var region = target ? byId(target.id) : null;
+        if (region) {
+            if (classTextWithout(classText(region), CustomClasses.togglable) !== classText(region))
+                return false;
+            var regionBox = getAbsolutelyPositionedDOMNode(region);
+            if (regionBox && (regionBox === box || regionBox.hasAttribute(CustomAttributes.selectorJson)
+                              || lxIsSleeping(regionBox) || isResizable(regionBox) || isDraggable(regionBox)
+                              || classTextWithout(classTextWithout(classText(regionBox), CustomClasses.source),
+                                                  CustomClasses.positionable) !== classText(regionBox)))
+                return false;
+        }
+        var source = json ? byId(json.sourceId) : null;
+        if (source)
+            $(source).removeClass(CustomClasses.editable);
+        if (!lxIsSleeping(box) && !isResizable(box) && !isDraggable(box))
+            lxSleep(box, makeBoxMovable, true);
+        box.removeAttribute(CustomAttributes.selectorJson);
+        box.setAttribute(CustomAttributes.selectorJson, JSON.stringify({ selector: getUniquePositionSelector(box) }));
+        setDisplayBlock(anchor);
+        return true;
+    }
+
     function settingsModified() {
         settings = bridge.getSettings() || {};
         allAnchors().each(function () {
             var json = anchorJson(this);
             var target = byId(json.targetId);
-            var hidden = !target || $(target).css("display") === "none" || isBlank(target);
+            var hidden = !target || jQuery.css(target, "display") === "none" || isBlank(target);
             var shown = settings["show-both"] === true || hidden;
-            removeEditability(this.id, true, shown);
-            if (target)
-                removeEditability(target.id, false);
-            if (shown) {
-                setEditability(this.id, json.ordinal, true);
-                setDisplayBlock(this);
-            } else {
-                setDisplayNone(this);
+            if (!shown || !keepShownEditing(this, json, target)) {
+                removeEditability(this.id, true, shown);
+                if (target)
+                    removeEditability(target.id, false);
+                if (shown) {
+                    setEditability(this.id, json.ordinal, true);
+                    setDisplayBlock(this);
+                } else {
+                    setDisplayNone(this);
+                }
             }
-            if (target && $(target).css("display") !== "none")
+            if (target && jQuery.css(target, "display") !== "none")
                 setEditability(target.id, json.ordinal, false);
         });
     }
@@ -465,11 +547,19 @@ function createLXKidsEdit() {
         bindRegionHandlers(anchorId, targetId);
     }
 
+    // What off() and on() do for one element, without their argument juggling.
+    function rebind(element, type, handler) {
+        if (!element)
+            return;
+        jQuery.event.remove(element, type + EVENTS);
+        jQuery.event.add(element, type + EVENTS, handler);
+    }
+
     function bindRegionHandlers(anchorId, targetId) {
-        $(byId(anchorId)).off("dblclick" + EVENTS).on("dblclick" + EVENTS, function () {
+        rebind(byId(anchorId), "dblclick", function () {
             magnifyAndEditableRegion(anchorId, targetId);
         });
-        $(byId(targetId)).off("dblclick" + EVENTS).on("dblclick" + EVENTS, function () {
+        rebind(byId(targetId), "dblclick", function () {
             shrinkRegionCustom(anchorId, targetId);
         });
     }
