@@ -30,29 +30,39 @@ var hybridTextHelper = (function () {
     function isUnlinkedElement(elementId) {
         var json = jsonOf(elementId);
         var target = json ? byId(json.targetId) : null;
-        return !!target && !$(target).hasClass(CustomTagContentAppended) && $.trim($(target).html()) !== "";
+        return !!target && !target.classList.contains(CustomTagContentAppended) && $.trim($(target).html()) !== "";
+    }
+
+    // The height that bars keep clear of: the .fs pane's, else the document's.
+    function paneHeight() {
+        var pane = $(".fs").first();
+        return pane.length > 0 ? pane.height() : $(document).height();
     }
 
     // Reads only: a page's bars are measured together, then placed, so that it lays out once.
-    function toolBarOffset(dragItem, isActiveArea) {
-        var box = $(dragItem);
-        var pane = $(".fs").first();
-        if (box.length === 0)
+    // Reads as box.css() and box.outerHeight() would, without a jQuery object per value.
+    function toolBarOffset(dragItem, isActiveArea, knownPaneHeight) {
+        var box = lxElement($(dragItem));
+        if (!box)
             return null;
-        var paneHeight = pane.length > 0 ? pane.height() : $(document).height();
-        var top = parseFloat(box.css("top"));
-        if (/%$/.test(String(box.css("top"))))
-            top = top * paneHeight / 100;
-        var height = box.outerHeight();
+        var paneExtent = isUndefined(knownPaneHeight) ? paneHeight() : knownPaneHeight;
+        var topText = jQuery.css(box, "top");
+        var top = parseFloat(topText);
+        if (/%$/.test(String(topText)))
+            top = top * paneExtent / 100;
+        // outerHeight() is the offset height wherever the box has one (jQuery's own shortcut).
+        var height = box.offsetWidth > 0 && box.offsetHeight > 0 ? box.offsetHeight
+            : jQuery.css(box, "height", "border");
         var size = LxToolBarConstants.toolBarSize, border = LxToolBarConstants.activeAreaBorderSize;
-        var topBorder = isActiveArea ? 2 * border : parseFloat(box.css("border-top-width")) || 0;
+        var topBorder = isActiveArea ? 2 * border : parseFloat(jQuery.css(box, "border-top-width")) || 0;
         var bottomBorder = isActiveArea ? border
-            : (parseFloat(box.css("border-bottom-width")) || 0) + (parseFloat(box.css("padding-bottom")) || 0);
+            : (parseFloat(jQuery.css(box, "border-bottom-width")) || 0)
+              + (parseFloat(jQuery.css(box, "padding-bottom")) || 0);
         var wanted = size + topBorder;
         var offset;
         if ((top || 0) <= wanted) {
             offset = height + bottomBorder;
-            if ((top || 0) + offset > paneHeight - size - topBorder)
+            if ((top || 0) + offset > paneExtent - size - topBorder)
                 offset = 0;
         } else {
             offset = -wanted;
@@ -78,7 +88,9 @@ var hybridTextHelper = (function () {
         var anchor = $(byId(sourceId));
         if (anchor.length === 0)
             return;
-        anchor.lxtoolbar("destroy");
+        // Nothing to take down on a pop-up that has no bar yet (a page's start).
+        if ($.data(anchor[0], "lxtoolbar") || hasBar(anchor[0]))
+            anchor.lxtoolbar("destroy");
         bindBarClicks();
         // Built without jQuery, the clicks taken at the document (barClick): a page has many
         // pop-ups. The bar is the one lxtoolbar makes for type "always".
@@ -89,7 +101,7 @@ var hybridTextHelper = (function () {
         if (!positionLater)
             linkToolBarPosition(anchor, LXKidsEdit.getAbsolutelyPositionedDOMNode(anchor[0]) || anchor[0].parentNode,
                                 true);
-        if (anchor.find("." + CustomTagClasses.linkState).length === 0) {
+        if (!anchor[0].querySelector("." + CustomTagClasses.linkState)) {
             var cue = isUnlinkedElement(sourceId) ? "link-state-unlink-cue" : "link-state-link-cue";
             bar.appendChild(barItem(cue + " " + CustomTagClasses.linkState, Messages.unlinkToolTip, function () {
                 toggleLinkState(sourceId);
@@ -98,6 +110,28 @@ var hybridTextHelper = (function () {
         bar.appendChild(barItem("edit-hybrid-text", Messages.editPopUp, function () {
             editPopUp(sourceId, targetId, true);
         }));
+    }
+
+    // lxtoolbar("setTopPosition", offset); for a bar built here (no settings of its own) its
+    // bars are set directly, as css() would.
+    function setBarTop(anchor, offset) {
+        if ($.data(anchor, "lxtoolbar")) {
+            $(anchor).lxtoolbar("setTopPosition", offset);
+            return;
+        }
+        for (var child = anchor.firstElementChild; child; child = child.nextElementSibling) {
+            if (child.nodeName.toLowerCase() === "div" && child.classList.contains(CustomTagClasses.toolBarBar))
+                child.style.top = offset + "px";
+        }
+    }
+
+    // What lxtoolbar("destroy") takes away when the element has no settings of its own.
+    function hasBar(element) {
+        for (var child = element.firstElementChild; child; child = child.nextElementSibling) {
+            if (child.nodeName.toLowerCase() === "div" && child.classList.contains(CustomTagClasses.toolBarBar))
+                return true;
+        }
+        return false;
     }
 
     // A clickable item as item() makes it and lxtoolbar's addItem classes it.
@@ -166,14 +200,18 @@ var hybridTextHelper = (function () {
 
     function repositionToolBars() {
         var placed = [];
+        var extent = null;
         allAnchors().each(function () {
             var box = LXKidsEdit.getAbsolutelyPositionedDOMNode(this);
-            if (box)
-                placed.push({ anchor: this, offset: toolBarOffset(box, true) });
+            if (!box)
+                return;
+            if (extent === null)
+                extent = paneHeight();
+            placed.push({ anchor: this, offset: toolBarOffset(box, true, extent) });
         });
         for (var i = 0; i < placed.length; ++i) {
             if (placed[i].offset !== null)
-                $(placed[i].anchor).lxtoolbar("setTopPosition", placed[i].offset);
+                setBarTop(placed[i].anchor, placed[i].offset);
         }
     }
 
