@@ -52,6 +52,10 @@ function RichTextToolbar() {
         var fonts = [];
         var sheets = document.styleSheets;
         for (var i = 0; i < sheets.length; ++i) {
+            // The editor's own sheets declare no fonts, and reading their many rules is slow.
+            var owner = sheets[i].ownerNode;
+            if (owner && owner.classList && owner.classList.contains(CustomTagClasses.injectedStyle))
+                continue;
             var rules;
             try {
                 rules = sheets[i].cssRules;
