@@ -58,14 +58,25 @@ function createLXKidsEdit() {
             rtbar.setStylesheet(getEditingStyleSheet());
     }
 
+    // The elements jQuery would make here ($("<link/>").attr({...}).addClass(...)), in plain
+    // DOM: these run before the page has finished loading.
     function injectLink(href, first) {
-        var link = $("<link/>").attr({ rel: "stylesheet", type: "text/css", href: href })
-            .addClass(CustomTagClasses.injectedStyle);
-        var anchor = $("head").children("style, link").first();
-        if (first && anchor.length > 0)
-            link.insertBefore(anchor);
+        var link = document.createElement("link");
+        link.setAttribute("rel", "stylesheet");
+        link.setAttribute("type", "text/css");
+        link.setAttribute("href", href);
+        link.setAttribute("class", CustomTagClasses.injectedStyle);
+        var head = document.head;
+        var anchor = null;
+        for (var child = head.firstElementChild; child && !anchor; child = child.nextElementSibling) {
+            var name = child.nodeName.toLowerCase();
+            if (name === "style" || name === "link")
+                anchor = child;
+        }
+        if (first && anchor)
+            head.insertBefore(link, anchor);
         else
-            link.appendTo("head");
+            head.appendChild(link);
     }
 
     function injectAllCSS() {
@@ -76,8 +87,11 @@ function createLXKidsEdit() {
         injectLink("qrc:/css/css/kids-book-edit.css", false);
         var css = typeof bridge !== "undefined" && bridge ? bridge.getStyleSheetFromModel() : "";
         var href = typeof bridge !== "undefined" && bridge ? bridge.getCSSPath() : "";
-        $("<style></style>").addClass(CustomTagClasses.editingStyle).attr("href", href).text(css || "")
-            .appendTo("head");
+        var style = document.createElement("style");
+        style.setAttribute("class", CustomTagClasses.editingStyle);
+        style.setAttribute("href", href);
+        style.appendChild(document.createTextNode(css || ""));
+        document.head.appendChild(style);
     }
 
     function getAbsolutelyPositionedDOMNode(element) {
