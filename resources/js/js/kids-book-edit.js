@@ -865,6 +865,8 @@ function createLXKidsEdit() {
         // they so already): done once per box, not twice.
         allAnchors().each(function () { makePopupEditable(this, true, true); });
         hybridTextHelper.repositionToolBars();
+        // The command lays the page out; just after the bars were measured that costs little.
+        rtbar.styleWithCSS();
         settingsModified();
         rtbar.initialize(CustomClasses.editable, typeof richtextBridge !== "undefined" ? richtextBridge : null,
                          getEditingStyleSheet());

@@ -455,6 +455,14 @@ function RichTextToolbar() {
         return text;
     }
 
+    // Style commands write CSS, not tags. Once per page: the command lays the page out first.
+    function styleWithCSS() {
+        if (document.lxStyleWithCSS)
+            return;
+        document.execCommand("styleWithCSS", false, true);
+        document.lxStyleWithCSS = true;
+    }
+
     function initialize(name, richtextView, editsheet, selector) {
         log("RichTextToolbar.initialize: " + name + ",," + richtextView + "," + editsheet + "," + selector);
         if (!isEmpty(name))
@@ -463,7 +471,7 @@ function RichTextToolbar() {
         selectorFunc = typeof selector === "function" ? selector : identity;
         if (!isUndefined(editsheet))
             styleSheet = editsheet;
-        document.execCommand("styleWithCSS", false, true);
+        styleWithCSS();
         if (view && view.updateModel && typeof view.updateModel.connect === "function")
             view.updateModel.connect(updateModel);
         setEnabled(false);
@@ -478,6 +486,7 @@ function RichTextToolbar() {
 
     return {
         initialize: initialize,
+        styleWithCSS: styleWithCSS,
         updateModel: updateModel,
         updateView: updateView,
         getCallbackFunc: function () { return callbackFunc; },
