@@ -561,26 +561,40 @@ function createLXKidsEdit() {
         bindRegionHandlers(anchorId, targetId);
     }
 
-    // What off() and on() do for one element, without their argument juggling.
-    function rebind(element, type, handler) {
+    // Double clicks on pop-ups and their regions are answered at the document, for each element
+    // on the way up by the handler it was given, innermost first as handlers of the elements
+    // themselves would be: setting up a jQuery handler per element costs a page milliseconds.
+    var regionClicksBound = false;
+
+    function regionDoubleClicked(event) {
+        for (var node = event.target; node && node !== document; node = node.parentNode) {
+            if (typeof node.lxRegionDoubleClick === "function")
+                node.lxRegionDoubleClick();
+        }
+    }
+
+    function setRegionHandler(element, handler) {
         if (!element)
             return;
-        jQuery.event.remove(element, type + EVENTS);
-        jQuery.event.add(element, type + EVENTS, handler);
+        if (!regionClicksBound) {
+            regionClicksBound = true;
+            $(document).off("dblclick" + EVENTS).on("dblclick" + EVENTS, regionDoubleClicked);
+        }
+        element.lxRegionDoubleClick = handler;
     }
 
     function bindRegionHandlers(anchorId, targetId) {
-        rebind(byId(anchorId), "dblclick", function () {
+        setRegionHandler(byId(anchorId), function () {
             magnifyAndEditableRegion(anchorId, targetId);
         });
-        rebind(byId(targetId), "dblclick", function () {
+        setRegionHandler(byId(targetId), function () {
             shrinkRegionCustom(anchorId, targetId);
         });
     }
 
     // The open region keeps its own handler: double-clicking it closes it.
     function unbindRegionHandlers() {
-        allAnchors().off("dblclick" + EVENTS);
+        allAnchors().each(function () { this.lxRegionDoubleClick = null; });
     }
 
     function rebindRegionHandlers() {
@@ -734,6 +748,9 @@ function createLXKidsEdit() {
         }
         $(anchor).off(EVENTS);
         $(target).off(EVENTS);
+        anchor.lxRegionDoubleClick = null;
+        if (target)
+            target.lxRegionDoubleClick = null;
         var box = getAbsolutelyPositionedDOMNode(anchor) || anchor.parentNode;
         cleanElement(box);
         if (target)
