@@ -431,6 +431,40 @@ private slots:
                  qPrintable(editingCss()));
     }
 
+    // Real pointer events: the page answers a double click on a pop-up's text and on its region.
+    void aRealDoubleClickOpensTheRegionAndAnotherClosesIt()
+    {
+        view.reset(new KidsBookDesignView);
+        view->setPage(page.get());
+        view->resize(900, 1000);
+        view->show();
+        QVERIFY(showAndWait());
+        QWidget *web = view->webView();
+        auto centreOf = [this](const char *selector) {
+            const QVariantMap r = js(QString("(function(){var r=$('%1')[0].getBoundingClientRect();"
+                                             "return {x:r.left+r.width/2,y:r.top+r.height/2};})()")
+                                         .arg(selector))
+                                      .toMap();
+            const QPointF centre = QPointF(r["x"].toDouble(), r["y"].toDouble()) + view->frame()->geometry().topLeft();
+            return (centre * view->webView()->zoomFactor()).toPoint();
+        };
+        // What the window system delivers for a double click.
+        auto doubleClick = [web](QPoint at) {
+            for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                                      QEvent::MouseButtonRelease}) {
+                const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+                QMouseEvent event(type, at, web->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+                QApplication::sendEvent(web, &event);
+            }
+        };
+        doubleClick(centreOf("#t1"));
+        QTRY_VERIFY(js("$('#m1').css('display') !== 'none'").toBool());
+        QCOMPARE(js("$('#m1').text()").toString().left(16), QStringLiteral("Once upon a time"));
+        doubleClick(centreOf("#m1"));
+        QTRY_COMPARE(js("$('#m1').css('display')").toString(), QStringLiteral("none"));
+        QCOMPARE(js("$('#a1').css('display')").toString(), QStringLiteral("block"));
+    }
+
     void removingAPopupFromItsMenuAsksFirst_data()
     {
         QTest::addColumn<int>("item");
