@@ -217,15 +217,6 @@ toolView.prototype.wireViewPanel = function (viewPanel) {
     self.addTargetToolbar(viewPanel);
 };
 
-// The first child of the element that is a div of the class, or null.
-function lxChildDiv(element, className) {
-    for (var c = element ? element.firstElementChild : null; c; c = c.nextElementSibling) {
-        if (c.nodeName === "DIV" && c.classList.contains(className))
-            return c;
-    }
-    return null;
-}
-
 toolView.prototype.renderAnchor = function (anchor, viewPanels) {
     var json = getParsedMagnificationJson(anchor);
     if (!json)
@@ -657,13 +648,16 @@ toolView.prototype.updatePaneActionsState = function (self) {
 };
 
 function lxBorder(element, side) {
-    return parseFloat($(element).css("border-" + side + "-width")) || 0;
+    var el = lxElement(element);
+    if (!el || el.nodeType !== 1)
+        return 0;
+    return lxStyleNumber(window.getComputedStyle(el, null), "border" + side.charAt(0).toUpperCase() + side.substring(1) + "Width");
 }
 
 toolView.prototype.detectAndFixOverflowingPanes = function (self) {
     var model = self._model;
     var fs = lxFs();
-    var fsWidth = fs.width(), fsHeight = fs.height();
+    var fsWidth = lxWidth(fs), fsHeight = lxHeight(fs);
     var targets = [];
     for (var t = 0; t < model._arrayOfEls.length; ++t) {
         if (model._arrayOfEls[t].popupType === popupType.IMAGE_POPUP)
@@ -675,29 +669,32 @@ toolView.prototype.detectAndFixOverflowingPanes = function (self) {
             if (record.popupType !== popupType.IMAGE_POPUP)
                 continue;
             lxWithTargetShown(model.targetOf(record), function () {
-                var viewPanel = model.viewPanelOf(record);
-                if (viewPanel.length === 0)
+                var panel = lxChildDiv(model.targetOf(record), "target-mag");
+                if (!panel)
                     return;
-                var img = viewPanel.children("img").first();
-                var p = viewPanel.position();
-                var sides = lxBorder(viewPanel, "left") + lxBorder(viewPanel, "right");
-                var excess = p.left + viewPanel.width() + sides - fsWidth;
+                var viewPanel = $(panel);
+                var image = function () {
+                    return viewPanel.children("img").first();
+                };
+                var p = lxPosition(panel);
+                var sides = lxBorder(panel, "left") + lxBorder(panel, "right");
+                var excess = p.left + lxWidth(panel) + sides - fsWidth;
                 if (p.left >= 0 && excess >= 1 && excess <= sides) {
                     if (p.left - excess > 0) {
                         viewPanel.css("left", p.left - excess + "px");
                     } else {
                         viewPanel.css("width", viewPanel.width() - excess + "px");
-                        img.css("left", img.position().left - excess / 2 + "px");
+                        image().css("left", image().position().left - excess / 2 + "px");
                     }
                 }
-                sides = lxBorder(viewPanel, "top") + lxBorder(viewPanel, "bottom");
-                excess = p.top + viewPanel.height() + sides - fsHeight;
+                sides = lxBorder(panel, "top") + lxBorder(panel, "bottom");
+                excess = p.top + lxHeight(panel) + sides - fsHeight;
                 if (p.top >= 0 && excess >= 1 && excess <= sides) {
                     if (p.top - excess > 0) {
                         viewPanel.css("top", p.top - excess + "px");
                     } else {
                         viewPanel.css("height", viewPanel.height() - excess + "px");
-                        img.css("top", img.position().top - excess / 2 + "px");
+                        image().css("top", image().position().top - excess / 2 + "px");
                     }
                 }
             });
