@@ -96,7 +96,12 @@ function PanelManager() {
         reset: function () {
             if (m_bridge)
                 m_bridge.clear();
-            $("." + CustomClasses.source).removeClass(CustomClasses.currentPanel).off("mousedown");
+            $("." + CustomClasses.source).removeClass(CustomClasses.currentPanel).off("mousedown").each(function () {
+                var listeners = this.lxSelectListeners || [];
+                for (var i = 0; i < listeners.length; ++i)
+                    this.removeEventListener("mousedown", listeners[i], false);
+                this.lxSelectListeners = [];
+            });
         },
 
         addPanel: function (sourceId, withContent, x, y, w, h, ordinalNum) {
@@ -111,9 +116,15 @@ function PanelManager() {
             }
             if (ordinalNum === undefined)
                 ordinalNum = -1;
+            // A plain listener, as jQuery's costs tens of microseconds a panel; like jQuery's,
+            // it runs before those that jQuery UI adds when the panel wakes.
             if (element) {
                 element.classList.add(CustomClasses.source);
-                $(element).on("mousedown", selectOnMouseDown);
+                var listener = function (event) {
+                    selectOnMouseDown.call(this, event);
+                };
+                (element.lxSelectListeners = element.lxSelectListeners || []).push(listener);
+                element.addEventListener("mousedown", listener, false);
             }
             if (m_bridge)
                 m_bridge.addPanel(sourceId, !!withContent, Math.round(x), Math.round(y), Math.round(w),

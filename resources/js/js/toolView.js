@@ -111,7 +111,9 @@ toolView.prototype.wirePanel = function (source, target, viewPanel, isText, prep
     }
 
     // The panel manager stops a source's mousedown where it starts, so the source keeps its
-    // own handler; the rest is answered by the page's one handler (bindPanelEvents).
+    // own handler; the rest is answered by the page's one handler (bindPanelEvents). A plain
+    // listener, as jQuery's costs tens of microseconds a panel; like jQuery's, it runs before
+    // those that jQuery UI adds when the panel wakes.
     source.lxPanelSource = source;
     source.lxPanelOwnTarget = target || null;
     if (target) {
@@ -120,10 +122,13 @@ toolView.prototype.wirePanel = function (source, target, viewPanel, isText, prep
     }
     if (viewPanel)
         viewPanel.lxPanelSource = source;
-    $source.off("mousedown.lxview").on("mousedown.lxview", function (event) {
+    if (source.lxViewMouseDown)
+        source.removeEventListener("mousedown", source.lxViewMouseDown, false);
+    source.lxViewMouseDown = function (event) {
         event.stopPropagation();
         self.notifyChanged(self.anchorOfSource(source));
-    });
+    };
+    source.addEventListener("mousedown", source.lxViewMouseDown, false);
 };
 
 // Finds, from where an event started up to the page, the nearest element with the property.
