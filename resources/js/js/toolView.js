@@ -232,7 +232,11 @@ toolView.prototype.renderAnchor = function (anchor, viewPanels) {
         anchor.setAttribute("data-app-orvn-magnify",
                             JSON.stringify({ targetId: json.targetId, ordinal: json.ordinal }));
         if (from && to) {
-            to.innerHTML = from.innerHTML;
+            // The model put the same copy there as the page opened (initializeState): parsing
+            // it again would make the same nodes, images included, a second time.
+            var html = from.innerHTML;
+            if (to.innerHTML !== html)
+                to.innerHTML = html;
             from.innerHTML = "";
         }
     }
