@@ -92,13 +92,6 @@ function lxMissingHandlesHtml(element, withStrips) {
     return html;
 }
 
-function lxAddResizeGrips(element) {
-    element.classList.add("ui-resizable");
-    var html = lxMissingHandlesHtml(element, false);
-    if (html)
-        element.insertAdjacentHTML("beforeend", html);
-}
-
 // The grips for jQuery UI's "handles" option.
 function lxGripHandles() {
     var handles = {};

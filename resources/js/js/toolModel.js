@@ -265,7 +265,8 @@ function lxKeepPageContent() {
         }
         if (c === imageHolder)
             continue;
-        if (c.nodeType === Node.ELEMENT_NODE && c.nodeName === "SCRIPT" && c.classList.contains(CustomTagClasses.injectedScript))
+        if (c.nodeType === Node.ELEMENT_NODE && c.nodeName === "SCRIPT"
+            && c.classList.contains(CustomTagClasses.injectedScript))
             continue;
         var text = lxSerializeNode(c);
         if (seenFrame)

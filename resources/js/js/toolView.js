@@ -660,7 +660,8 @@ function lxBorder(element, side) {
     var el = lxElement(element);
     if (!el || el.nodeType !== 1)
         return 0;
-    return lxStyleNumber(window.getComputedStyle(el, null), "border" + side.charAt(0).toUpperCase() + side.substring(1) + "Width");
+    var name = "border" + side.charAt(0).toUpperCase() + side.substring(1) + "Width";
+    return lxStyleNumber(window.getComputedStyle(el, null), name);
 }
 
 toolView.prototype.detectAndFixOverflowingPanes = function (self) {
@@ -776,15 +777,17 @@ toolView.prototype.takeSourceToolbar = function (source) {
     }
     if (!self._warningClicksBound) {
         self._warningClicksBound = true;
-        $(document).off("click.lxwarn").on("click.lxwarn", paneParentElement + " .warning-tool-button", function (event) {
+        var warn = function (event) {
             event.stopPropagation();
             var owner = $(this).closest("." + CustomTagClasses.toolBarBar).parent()[0];
             var index = $(paneParentElement + " a").parent().index(owner);
             self.viewAlert(sprintf(Messages.overlappingOrdinalMessage, self._model._overlappingElements[index] || ""));
-        });
+        };
+        $(document).off("click.lxwarn").on("click.lxwarn", paneParentElement + " .warning-tool-button", warn);
     }
     if (!lxSourceToolbarHtml) {
-        lxSourceToolbarHtml = '<div class="' + CustomTagClasses.toolBarBar + '" style="top: 0px; right: 0px; display: inline-block;">'
+        lxSourceToolbarHtml = '<div class="' + CustomTagClasses.toolBarBar + '"'
+            + ' style="top: 0px; right: 0px; display: inline-block;">'
             + '<span class="warning-tool-button ' + CustomTagClasses.toolBarItem + '" style="display: none;">'
             + lxEscapeHtml(MenuLabels.warning) + "</span></div>";
     }
