@@ -191,15 +191,7 @@ void ComicPage::loadIntoView(Utils::LXQWebView *view)
     QWebFrame *frame = view->page()->mainFrame();
     if (!regenerateHtml && editedHtml && !editedHtml->isEmpty()) {
         logger()->info(QStringLiteral("Loading HTML already edited HTML"));
-        // Compared with the page file as this view serialises it: the fresh view holds
-        // nothing, and comparing with it would mark the book modified whenever the page is
-        // only looked at.
-        QString stored;
-        if (QFileUtils::fileExists(filePath)) {
-            frame->setContent(pageFileForView(), QString(), QUrl());
-            stored = frame->toHtml();
-        }
-        if (!QDomUtils::compareHTML(*editedHtml, stored)) {
+        if (!editedMatchesFile(frame)) {
             logger()->info(QStringLiteral("Book is dirty, file and model are different"));
             setBookModified();
         } else {
@@ -223,6 +215,28 @@ void ComicPage::loadIntoView(Utils::LXQWebView *view)
     const bool current = fileCurrent;
     setEditedHTML(frame->toHtml());
     fileCurrent = current;
+}
+
+bool ComicPage::editedMatchesFile(QWebFrame *frame)
+{
+    const bool exists = QFileUtils::fileExists(filePath);
+    const QByteArray bytes = exists ? QFileUtils::readFile(filePath) : QByteArray();
+    FileComparison &last = lastFileComparison;
+    if (last.valid && last.fileExists == exists && last.file == bytes && last.edited == *editedHtml)
+        return last.same;
+    // Compared with the page file as this view serialises it: the fresh view holds nothing,
+    // and comparing with it would mark the book modified whenever the page is only looked at.
+    QString stored;
+    if (exists) {
+        frame->setContent(pageFileForView(), QString(), QUrl());
+        stored = frame->toHtml();
+    }
+    last.edited = *editedHtml;
+    last.file = bytes;
+    last.fileExists = exists;
+    last.same = QDomUtils::compareHTML(*editedHtml, stored);
+    last.valid = true;
+    return last.same;
 }
 
 QString *ComicPage::getDesignViewHTML()

@@ -12,6 +12,7 @@
 #include <vector>
 
 class PageDocument;
+class QWebFrame;
 
 namespace Vellor {
 
@@ -65,6 +66,8 @@ public:
     void sortRegions();
 
     void loadIntoView(Utils::LXQWebView *view);
+    // Whether the edited HTML is the page file's, loading the file into the frame to compare.
+    bool editedMatchesFile(QWebFrame *frame);
     void prepareDesignView(QWebElement &root);
     void injectEditingStyle(QWebElement &head);
     void parseContent(const QString &html) override;
@@ -98,6 +101,17 @@ private:
     Comic::PaneDetectionParams paneDetectionParams;
     bool regionsSorted = false;
     bool generatedByApp = false;
+    // The last comparison of the edited HTML with the page file: a page shown again compares
+    // the same two texts, at the cost of a parse and a serialisation.
+    struct FileComparison
+    {
+        QString edited;
+        QByteArray file;
+        bool fileExists = false;
+        bool same = false;
+        bool valid = false;
+    };
+    FileComparison lastFileComparison;
 };
 
 } // namespace Vellor

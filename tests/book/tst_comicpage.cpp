@@ -365,6 +365,39 @@ private slots:
         QCOMPARE(page->getPaneCount(), 2);
     }
 
+    // Showing a page again compares it with its file again only when one of the two changed;
+    // a change on either side is still found.
+    void showingAgainFindsAChangedFileOrEditedHtml()
+    {
+        const QString dirty = QStringLiteral("Book is dirty, file and model are different");
+        ComicPage *page = pageWithImage("Page-1");
+        page->setRegions({PanelRegion(10, 20, 30, 40)});
+        QVERIFY(page->save());
+        auto *reread = static_cast<ComicPage *>(book->addPage(page->getFilePath(), "Page-1"));
+        for (int i = 0; i < 3; ++i)
+            delete reread->getDesignViewHTML();
+        QVERIFY(!capture->contains(kLogger, Level::Info, dirty));
+
+        const QString path = reread->getFilePath();
+        const QString saved = QFileUtils::readTextFile(path);
+        QVERIFY(saved.contains("</body>"));
+        QString changed = saved;
+        QVERIFY(QFileUtils::writePlainTextFile(path, changed.replace("</body>", "<p>changed</p></body>")));
+        delete reread->getDesignViewHTML();
+        QVERIFY(capture->contains(kLogger, Level::Info, dirty));
+
+        capture->clear();
+        QVERIFY(QFileUtils::writePlainTextFile(path, saved));
+        delete reread->getDesignViewHTML();
+        delete reread->getDesignViewHTML();
+        QVERIFY(!capture->contains(kLogger, Level::Info, dirty));
+
+        std::unique_ptr<QString> edited(reread->getEditedHTML());
+        reread->setEditedHTML(edited->replace("</body>", "<p>edited</p></body>"));
+        delete reread->getDesignViewHTML();
+        QVERIFY(capture->contains(kLogger, Level::Info, dirty));
+    }
+
     void parsingEdgeCases()
     {
         ComicPage *page = pageWithImage("Page-1", "p 1.png");

@@ -944,6 +944,17 @@ private slots:
         QCOMPARE(livePanels()[0].viewPanel, view);
     }
 
+    // The page makes its menus when it is first asked for one: that first right-click on a
+    // panel already shows the panel's menu.
+    void theFirstRightClickOnAPanelShowsItsMenu()
+    {
+        openBookInEditor();
+        QCOMPARE(js("$('ul.context-menu-list').length").toInt(), 0);
+        contextMenu(pointOf("#reg-2 a.app-orvn-magnify", 0.5, 0.7), "Show Panel");
+        QVERIFY(js("$('#reg-2-magTarget').parent().hasClass('displayblock')").toBool());
+        QCOMPARE(js("$('ul.context-menu-list.context-menu-root').length").toInt(), 3);
+    }
+
     void detectionIsAskedFromThePageMenu()
     {
         openBookInEditor();

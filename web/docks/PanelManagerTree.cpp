@@ -130,7 +130,10 @@ void PanelManagerTree::addPanel(QString sourceId, PanelData paneData, int ordina
     auto *row = new PanelManagerTreeItem;
     addTopLevelItem(row);
     const int listedBefore = topLevelItemCount() - 1;
-    row->setIcon(0, thumbnail(paneData.rect()));
+    // With a view, the rendering that updateImage asks for below cuts the thumbnail: a page
+    // lists all its panels at once, and its page is usable before they are drawn.
+    if (!m_view)
+        row->setIcon(0, thumbnail(paneData.rect()));
     row->setData(0, Qt::UserRole, QVariant::fromValue(paneData));
     fitRow(row);
     row->setToolTip(0, sourceId);
@@ -185,14 +188,17 @@ void PanelManagerTree::renderPage()
     m_renderPending = false;
     if (!m_view) {
         logger()->warn(QStringLiteral("View is null"));
+        cutMissingThumbnails();
         return;
     }
     // Nothing to cut thumbnails for yet: an empty list, or a page still loading (the view's
     // next load or the next panel asks again). The page is usable first.
     QWebFrame *frame = DesignView::designFrame(m_view);
     if (topLevelItemCount() == 0
-        || frame->evaluateJavaScript(QStringLiteral("document.readyState")).toString() != QLatin1String("complete"))
+        || frame->evaluateJavaScript(QStringLiteral("document.readyState")).toString() != QLatin1String("complete")) {
+        cutMissingThumbnails();
         return;
+    }
     // Thumbnails are cut in page document pixels, so the page is drawn at zoom 1.0.
     const qreal zoom = m_view->zoomFactor();
     m_view->setZoomFactor(1.0);
@@ -216,6 +222,15 @@ void PanelManagerTree::refreshThumbnails()
     for (int i = 0; i < topLevelItemCount(); ++i) {
         QTreeWidgetItem *row = topLevelItem(i);
         row->setIcon(0, thumbnail(panelData(row).rect()));
+    }
+}
+
+void PanelManagerTree::cutMissingThumbnails()
+{
+    for (int i = 0; i < topLevelItemCount(); ++i) {
+        QTreeWidgetItem *row = topLevelItem(i);
+        if (row->icon(0).isNull())
+            row->setIcon(0, thumbnail(panelData(row).rect()));
     }
 }
 

@@ -66,6 +66,8 @@ protected:
 private:
     void renderPage();
     void refreshThumbnails();
+    // The rows listed since the last rendering get theirs from the page image as it is.
+    void cutMissingThumbnails();
     QIcon thumbnail(const QRect &rect) const;
     void fitRow(QTreeWidgetItem *row) const;
     QTreeWidgetItem *itemByOrdinal(int ordinal) const;

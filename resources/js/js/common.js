@@ -313,12 +313,107 @@ function getValuesInPixels(element, property, xAxis) {
     var value = String(getPropertyStyle(el, property));
     if (/px\s*$/.test(value))
         return parseFloat(value);
-    var fs = $(paneParentElement).first();
-    var extent = xAxis ? fs.width() : fs.height();
+    var fs = document.querySelector(paneParentElement);
+    var extent = xAxis ? lxWidth(fs) : lxHeight(fs);
     if (!extent)
         return 0;
     var pixels = (parseFloat(value) || 0) * extent / 100;
     return Math.min(pixels, extent);
+}
+
+// jQuery's measurements of an element, read from it directly: jQuery's own take tens of
+// microseconds each, milliseconds for a page of panels. Each gives what jQuery 1.12 gives,
+// to the last bit, and leaves the cases jQuery treats specially to jQuery itself.
+
+function lxStyleNumber(styles, name) {
+    return parseFloat(styles[name]) || 0;
+}
+
+// $(element).width() with horizontal, else $(element).height().
+function lxContentSize(element, horizontal) {
+    var el = lxElement(element);
+    // jQuery measures an element without a box (hidden, zero wide) in ways of its own.
+    if (!el || el.nodeType !== 1 || !(el.offsetWidth > 0) || !((horizontal ? el.offsetWidth : el.offsetHeight) > 0))
+        return horizontal ? $(el).width() : $(el).height();
+    var styles = window.getComputedStyle(el, null);
+    var extra = 0;
+    if (horizontal) {
+        extra -= lxStyleNumber(styles, "paddingRight");
+        extra -= lxStyleNumber(styles, "borderRightWidth");
+        extra -= lxStyleNumber(styles, "paddingLeft");
+        extra -= lxStyleNumber(styles, "borderLeftWidth");
+        return parseFloat((el.offsetWidth + extra) + "px");
+    }
+    extra -= lxStyleNumber(styles, "paddingTop");
+    extra -= lxStyleNumber(styles, "borderTopWidth");
+    extra -= lxStyleNumber(styles, "paddingBottom");
+    extra -= lxStyleNumber(styles, "borderBottomWidth");
+    return parseFloat((el.offsetHeight + extra) + "px");
+}
+
+function lxWidth(element) {
+    return lxContentSize(element, true);
+}
+
+function lxHeight(element) {
+    return lxContentSize(element, false);
+}
+
+// $(element).width(value) with horizontal, else $(element).height(value).
+function lxSetContentSize(element, horizontal, value) {
+    var el = lxElement(element);
+    if (!el || el.nodeType !== 1 || typeof value !== "number" || !isFinite(value)
+        || window.getComputedStyle(el, null).boxSizing === "border-box") {
+        if (horizontal)
+            $(el).width(value);
+        else
+            $(el).height(value);
+        return;
+    }
+    el.style[horizontal ? "width" : "height"] = Math.max(0, value) + "px";
+}
+
+// $(element).offset().
+function lxOffset(element) {
+    var el = lxElement(element);
+    if (!el || el.nodeType !== 1)
+        return $(el).offset();
+    var docElem = el.ownerDocument.documentElement;
+    var parent = el.parentNode;
+    if (!(parent === docElem || (parent && parent.nodeType === 1 && docElem.contains(parent))))
+        return { top: 0, left: 0 };
+    var box = el.getBoundingClientRect();
+    var win = el.ownerDocument.defaultView;
+    return {
+        top: box.top + (win.pageYOffset || docElem.scrollTop) - (docElem.clientTop || 0),
+        left: box.left + (win.pageXOffset || docElem.scrollLeft) - (docElem.clientLeft || 0)
+    };
+}
+
+// $(element).position().
+function lxPosition(element) {
+    var el = lxElement(element);
+    if (!el || el.nodeType !== 1)
+        return $(el).position();
+    var styles = window.getComputedStyle(el, null);
+    if (styles.position === "fixed")
+        return $(el).position();
+    var offsetParent = el.offsetParent;
+    while (offsetParent && offsetParent.nodeName.toLowerCase() !== "html"
+           && window.getComputedStyle(offsetParent, null).position === "static")
+        offsetParent = offsetParent.offsetParent;
+    offsetParent = offsetParent || document.documentElement;
+    var offset = lxOffset(el);
+    var parentOffset = { top: 0, left: 0 };
+    if (offsetParent.nodeName.toLowerCase() !== "html")
+        parentOffset = lxOffset(offsetParent);
+    var parentStyles = window.getComputedStyle(offsetParent, null);
+    parentOffset.top += lxStyleNumber(parentStyles, "borderTopWidth");
+    parentOffset.left += lxStyleNumber(parentStyles, "borderLeftWidth");
+    return {
+        top: offset.top - parentOffset.top - lxStyleNumber(styles, "marginTop"),
+        left: offset.left - parentOffset.left - lxStyleNumber(styles, "marginLeft")
+    };
 }
 
 function restoreMenuZoom(zoom) {

@@ -1,19 +1,11 @@
 // Dragging by four edge strips only, so that the inside of an element stays free for editing.
 (function ($) {
-    var edges = ["drag-n", "drag-s", "drag-e", "drag-w"];
-
-    // Pages open with many elements: the strips are parsed at once.
-    var stripsHtml = "";
+    // Pages open with many elements: the strips are parsed at once, without jQuery.
     function addHandles() {
-        var element = $(this);
         // Strips put there before the widget (see "strips") are taken as they are.
-        if (element.children("div." + CustomTagClasses.dragStyle).length > 0)
+        if (lxHasChild(this, "DIV", CustomTagClasses.dragStyle))
             return;
-        if (!stripsHtml) {
-            for (var i = 0; i < edges.length; ++i)
-                stripsHtml += "<div class=\"" + CustomTagClasses.dragStyle + " " + orvnPrefix + edges[i] + "\"></div>";
-        }
-        element.append(stripsHtml);
+        this.insertAdjacentHTML("beforeend", lxDragStripsHtml());
     }
 
     var methods = {
@@ -54,6 +46,26 @@
     };
 })(jQuery);
 
+// Whether an element has a child of that tag name (any when empty) and class.
+function lxHasChild(element, nodeName, className) {
+    for (var c = element.firstElementChild; c; c = c.nextElementSibling) {
+        if ((!nodeName || c.nodeName === nodeName) && c.classList.contains(className))
+            return true;
+    }
+    return false;
+}
+
+var lxDragStrips = "";
+
+function lxDragStripsHtml() {
+    if (!lxDragStrips) {
+        var edges = ["drag-n", "drag-s", "drag-e", "drag-w"];
+        for (var i = 0; i < edges.length; ++i)
+            lxDragStrips += "<div class=\"" + CustomTagClasses.dragStyle + " " + orvnPrefix + edges[i] + "\"></div>";
+    }
+    return lxDragStrips;
+}
+
 // jQuery UI's resizable and draggable cost milliseconds an element, so an editor may leave them
 // until the pointer first reaches the element: lxSleep shows the grips and strips they would
 // make (which they take over) and lxWake, run before the event goes on, makes them.
@@ -61,20 +73,23 @@ var lxResizeGrips = ["ne", "nw", "se", "sw"];
 
 var lxResizeGripsHtml = "";
 
-function lxAddResizeGrips(element) {
-    var $element = $(element);
-    $element.addClass("ui-resizable");
-    if ($element.children(".ui-resizable-handle").length > 0)
-        return;
-    if (!lxResizeGripsHtml) {
-        for (var i = 0; i < lxResizeGrips.length; ++i) {
-            var name = "ui-resizable-" + lxResizeGrips[i];
-            lxResizeGripsHtml += "<div class=\"ui-resizable-handle " + name
-                + (lxResizeGrips[i] === "se" ? " ui-icon ui-icon-gripsmall-diagonal-se" : "")
-                + "\" style=\"z-index: 90;\"></div>";
+// The markup of the grips, and of the strips too when withStrips, that element still lacks.
+function lxMissingHandlesHtml(element, withStrips) {
+    var html = "";
+    if (!lxHasChild(element, "", "ui-resizable-handle")) {
+        if (!lxResizeGripsHtml) {
+            for (var i = 0; i < lxResizeGrips.length; ++i) {
+                var name = "ui-resizable-" + lxResizeGrips[i];
+                lxResizeGripsHtml += "<div class=\"ui-resizable-handle " + name
+                    + (lxResizeGrips[i] === "se" ? " ui-icon ui-icon-gripsmall-diagonal-se" : "")
+                    + "\" style=\"z-index: 90;\"></div>";
+            }
         }
+        html += lxResizeGripsHtml;
     }
-    $element.append(lxResizeGripsHtml);
+    if (withStrips && !lxHasChild(element, "DIV", CustomTagClasses.dragStyle))
+        html += lxDragStripsHtml();
+    return html;
 }
 
 // The grips for jQuery UI's "handles" option.
@@ -102,10 +117,12 @@ function lxWakeFrom(event) {
 }
 
 // wake(element) makes the widgets; withStrips adds the edge strips of lxdraggable too.
-function lxSleep(element, wake, withStrips) {
-    lxAddResizeGrips(element);
-    if (withStrips)
-        $(element).lxdraggable("strips");
+// appendHtml, when given, is added after them in the same step.
+function lxSleep(element, wake, withStrips, appendHtml) {
+    element.classList.add("ui-resizable");
+    var html = lxMissingHandlesHtml(element, withStrips) + (appendHtml || "");
+    if (html)
+        element.insertAdjacentHTML("beforeend", html);
     element.lxSleeping = wake;
     if (!document.lxWaking) {
         document.lxWaking = true;

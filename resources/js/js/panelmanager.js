@@ -14,9 +14,8 @@ function PanelManager() {
     }
 
     function measure(element) {
-        var el = $(element);
-        var offset = el.offset();
-        return { x: offset.left, y: offset.top, w: el.width(), h: el.height() };
+        var offset = lxOffset(element);
+        return { x: offset.left, y: offset.top, w: lxWidth(element), h: lxHeight(element) };
     }
 
     function modifyOrdinals(ordinalMap) {
@@ -63,6 +62,12 @@ function PanelManager() {
             defaultHandler(actionName);
     }
 
+    function selectOnMouseDown(event) {
+        event.stopPropagation();
+        if (m_bridge)
+            m_bridge.itemSelectionChanged(this.id);
+    }
+
     function resetCurrentItem() {
         $("." + CustomClasses.currentPanel).removeClass(CustomClasses.currentPanel);
         if (m_bridge)
@@ -91,7 +96,12 @@ function PanelManager() {
         reset: function () {
             if (m_bridge)
                 m_bridge.clear();
-            $("." + CustomClasses.source).removeClass(CustomClasses.currentPanel).off("mousedown");
+            $("." + CustomClasses.source).removeClass(CustomClasses.currentPanel).off("mousedown").each(function () {
+                var listeners = this.lxSelectListeners || [];
+                for (var i = 0; i < listeners.length; ++i)
+                    this.removeEventListener("mousedown", listeners[i], false);
+                this.lxSelectListeners = [];
+            });
         },
 
         addPanel: function (sourceId, withContent, x, y, w, h, ordinalNum) {
@@ -99,24 +109,29 @@ function PanelManager() {
                 console.warn("Adding Panel : Invalid Source Id");
                 return;
             }
-            var element = $(document.getElementById(sourceId));
+            var element = document.getElementById(sourceId);
             if (x === undefined) {
                 var box = measure(element);
                 x = box.x; y = box.y; w = box.w; h = box.h;
             }
             if (ordinalNum === undefined)
                 ordinalNum = -1;
-            element.addClass(CustomClasses.source).on("mousedown", function (event) {
-                event.stopPropagation();
-                if (m_bridge)
-                    m_bridge.itemSelectionChanged(this.id);
-            });
+            // A plain listener, as jQuery's costs tens of microseconds a panel; like jQuery's,
+            // it runs before those that jQuery UI adds when the panel wakes.
+            if (element) {
+                element.classList.add(CustomClasses.source);
+                var listener = function (event) {
+                    selectOnMouseDown.call(this, event);
+                };
+                (element.lxSelectListeners = element.lxSelectListeners || []).push(listener);
+                element.addEventListener("mousedown", listener, false);
+            }
             if (m_bridge)
                 m_bridge.addPanel(sourceId, !!withContent, Math.round(x), Math.round(y), Math.round(w),
                                   Math.round(h), ordinalNum);
             // The 2-pixel border is drawn inside the panel's box.
-            element.width(w - 2 * PANEL_BORDER_SIZE);
-            element.height(h - 2 * PANEL_BORDER_SIZE);
+            lxSetContentSize(element, true, w - 2 * PANEL_BORDER_SIZE);
+            lxSetContentSize(element, false, h - 2 * PANEL_BORDER_SIZE);
         },
 
         updatePanel: function (sourceId, x, y, w, h) {
@@ -194,14 +209,14 @@ function PanelManager() {
         },
 
         updateBoundaries: function () {
-            var fs = $("div.fs").first();
-            if (!m_bridge || fs.length === 0)
+            var fs = document.querySelector("div.fs");
+            if (!m_bridge || !fs)
                 return;
-            var offset = fs.offset();
+            var offset = lxOffset(fs);
             m_bridge.x = Math.round(offset.left);
             m_bridge.y = Math.round(offset.top);
-            m_bridge.width = Math.round(fs.width());
-            m_bridge.height = Math.round(fs.height());
+            m_bridge.width = Math.round(lxWidth(fs));
+            m_bridge.height = Math.round(lxHeight(fs));
         },
 
         addActionHandler: function (actionName, actionHandler) {

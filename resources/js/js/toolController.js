@@ -31,12 +31,12 @@ toolController.prototype.initialise = function () {
     var listed = [];
     for (var i = 0; i < model._arrayOfEls.length; ++i) {
         var record = model._arrayOfEls[i];
-        var source = $(lxById(record.sourceId));
-        if (source.length === 0)
+        var source = lxById(record.sourceId);
+        if (!source)
             continue;
-        var offset = source.offset();
-        listed.push({ record: record, left: offset.left, top: offset.top, width: source.width(),
-                      height: source.height() });
+        var offset = lxOffset(source);
+        listed.push({ record: record, left: offset.left, top: offset.top, width: lxWidth(source),
+                      height: lxHeight(source) });
     }
     for (var j = 0; j < listed.length; ++j) {
         var panel = listed[j];

@@ -21,6 +21,15 @@ function lxById(id) {
     return isEmpty(id) ? null : document.getElementById(id);
 }
 
+// The first child of the element that is a div of the class, or null.
+function lxChildDiv(element, className) {
+    for (var c = element ? element.firstElementChild : null; c; c = c.nextElementSibling) {
+        if (c.nodeName === "DIV" && c.classList.contains(className))
+            return c;
+    }
+    return null;
+}
+
 // The target of a panel shown for a measurement, then put back as it was.
 function lxWithTargetShown(target, measure) {
     var el = lxElement(target);
@@ -75,19 +84,19 @@ function lxSvgImage() {
 // takes the page image's: percentages of a zero-size box would put every panel at 0.
 function lxGiveFrameASize() {
     var fs = lxFs();
-    if (fs.length === 0 || (fs.width() > 0 && fs.height() > 0))
+    if (fs.length === 0 || (lxWidth(fs) > 0 && lxHeight(fs) > 0))
         return;
     var img = fs.find("img.singlePage").first();
     if (img.length === 0)
         img = fs.find("img").first();
-    if (img.length === 0 || !(img.width() > 0 && img.height() > 0)) {
+    if (img.length === 0 || !(lxWidth(img) > 0 && lxHeight(img) > 0)) {
         console.log("The panel frame has no size and no page image to take it from");
         return;
     }
-    if (!(fs.width() > 0))
-        fs[0].style.width = Math.round(img.width()) + "px";
-    if (!(fs.height() > 0))
-        fs[0].style.height = Math.round(img.height()) + "px";
+    if (!(lxWidth(fs) > 0))
+        fs[0].style.width = Math.round(lxWidth(img)) + "px";
+    if (!(lxHeight(fs) > 0))
+        fs[0].style.height = Math.round(lxHeight(img)) + "px";
 }
 
 function lxSerializeNode(node) {
@@ -108,14 +117,15 @@ var lxKeptContent = { before: "", after: "", inFrame: "", bodyAttributes: "", dr
 
 function lxTargetIds() {
     var ids = {};
-    $(paneParentElement + " a").each(function () {
+    var anchors = document.querySelectorAll(paneParentElement + " a");
+    for (var i = 0; i < anchors.length; ++i) {
         try {
-            var json = JSON.parse(this.getAttribute("data-app-orvn-magnify"));
+            var json = JSON.parse(anchors[i].getAttribute("data-app-orvn-magnify"));
             if (json && !isEmpty(json.targetId))
                 ids[json.targetId] = true;
         } catch (e) {
         }
-    });
+    }
     return ids;
 }
 
@@ -139,13 +149,16 @@ function lxFrameExtras(fs, skipped) {
     return text;
 }
 
+var lxMediaTags = { img: true, svg: true, image: true, video: true, audio: true, object: true, embed: true,
+                    iframe: true, canvas: true };
+
 function lxHasContent(node) {
     if (node.nodeType === Node.TEXT_NODE)
         return $.trim(node.nodeValue) !== "";
     if (node.nodeType !== Node.ELEMENT_NODE)
         return false;
-    var media = "img, svg, image, video, audio, object, embed, iframe, canvas";
-    return $.trim(node.textContent) !== "" || $(node).is(media) || $(node).find(media).length > 0;
+    return $.trim(node.textContent) !== "" || lxMediaTags[node.nodeName.toLowerCase()] === true
+        || node.querySelector("img, svg, image, video, audio, object, embed, iframe, canvas") !== null;
 }
 
 function lxDescribeNode(node) {
@@ -187,25 +200,30 @@ function lxDroppedContent(roots, kept) {
 function lxRewrittenNodes(image) {
     var kept = image ? [image] : [];
     var src = image ? image.getAttribute("src") : null;
-    $(paneParentElement + " a").each(function () {
-        var json = getParsedMagnificationJson(this);
+    var anchors = document.querySelectorAll(paneParentElement + " a");
+    for (var a = 0; a < anchors.length; ++a) {
+        var json = getParsedMagnificationJson(anchors[a]);
         var target = json ? lxById(json.targetId) : null;
         if (!target)
-            return;
+            continue;
         var source = isEmpty(json.sourceId) ? null : lxById(json.sourceId);
-        var holder = $(source || target);
-        var text = holder.find(".target-mag-text").first();
-        if (text.length === 0 && $.trim(holder.find(".target-mag").first().text()) !== "")
-            text = holder.children("div.target-mag").first();
-        if (text.length > 0) {
-            kept.push(text[0]);
-            return;
+        var holder = source || target;
+        var text = holder.querySelector(".target-mag-text");
+        if (!text) {
+            var view = holder.querySelector(".target-mag");
+            if (view && $.trim(view.textContent) !== "")
+                text = lxChildDiv(holder, "target-mag");
         }
-        holder.find("img").each(function () {
-            if (!isEmpty(src) && this.getAttribute("src") === src)
-                kept.push(this);
-        });
-    });
+        if (text) {
+            kept.push(text);
+            continue;
+        }
+        var images = holder.getElementsByTagName("img");
+        for (var i = 0; i < images.length; ++i) {
+            if (!isEmpty(src) && images[i].getAttribute("src") === src)
+                kept.push(images[i]);
+        }
+    }
     return kept;
 }
 
@@ -216,7 +234,7 @@ function lxKeepPageContent() {
     var attributes = "";
     for (var a = 0; a < body.attributes.length; ++a)
         attributes += " " + body.attributes[a].name + "=\"" + lxEscapeHtml(body.attributes[a].value) + "\"";
-    var fs = lxFs()[0];
+    var fs = document.querySelector(paneParentElement);
     var frameChild = null;
     for (var n = fs; n && n.parentNode; n = n.parentNode) {
         if (n.parentNode === body) {
@@ -247,7 +265,8 @@ function lxKeepPageContent() {
         }
         if (c === imageHolder)
             continue;
-        if (c.nodeType === Node.ELEMENT_NODE && c.nodeName === "SCRIPT" && $(c).hasClass(CustomTagClasses.injectedScript))
+        if (c.nodeType === Node.ELEMENT_NODE && c.nodeName === "SCRIPT"
+            && c.classList.contains(CustomTagClasses.injectedScript))
             continue;
         var text = lxSerializeNode(c);
         if (seenFrame)
@@ -310,15 +329,16 @@ toolModel.prototype.initializeModel = function () {
 };
 
 toolModel.prototype.initializeState = function () {
-    $("a.app-orvn-magnify").each(function () {
-        var json = getParsedMagnificationJson(this);
+    var anchors = document.querySelectorAll("a.app-orvn-magnify");
+    for (var i = 0; i < anchors.length; ++i) {
+        var json = getParsedMagnificationJson(anchors[i]);
         if (!json || isEmpty(json.sourceId))
-            return;
+            continue;
         var source = lxById(json.sourceId);
         var target = lxById(json.targetId);
         if (source && target)
             target.innerHTML = source.innerHTML;
-    });
+    }
     var first = document.getElementsByTagName("a")[0];
     var id = first && first.parentNode ? first.parentNode.id : "";
     if (isEmpty(id))
@@ -343,43 +363,48 @@ toolModel.prototype.initializeFiles = function () {
         this._imgFileName = img.getAttribute("src");
     }
     var sheets = [];
-    $("link").each(function () {
-        var rel = this.getAttribute("rel");
-        if (rel && rel.toLowerCase() === "stylesheet" && this.getAttribute("href"))
-            sheets.push(this.getAttribute("href"));
-    });
+    var links = document.getElementsByTagName("link");
+    for (var i = 0; i < links.length; ++i) {
+        var rel = links[i].getAttribute("rel");
+        if (rel && rel.toLowerCase() === "stylesheet" && links[i].getAttribute("href"))
+            sheets.push(links[i].getAttribute("href"));
+    }
     this._cssFileName = sheets;
     this._htmlFileName = window.location.pathname.replace(/^\//, "");
 };
 
 toolModel.prototype.targetHasText = function (target) {
-    var t = $(target);
-    if (t.find(".target-mag-text").length > 0)
+    var el = lxElement(target);
+    if (!el)
+        return false;
+    if (el.querySelector(".target-mag-text"))
         return true;
-    return $.trim(t.find(".target-mag").first().text()) !== "";
+    var view = el.querySelector(".target-mag");
+    return !!view && $.trim(view.textContent) !== "";
 };
 
 toolModel.prototype.processDOM = function () {
     var self = this;
     var highest = 0;
     self._arrayOfEls = [];
-    $(paneParentElement + " a").each(function () {
-        var json = getParsedMagnificationJson(this);
+    var anchors = document.querySelectorAll(paneParentElement + " a");
+    for (var i = 0; i < anchors.length; ++i) {
+        var json = getParsedMagnificationJson(anchors[i]);
         if (!json)
-            return;
+            continue;
         if (typeof json.ordinal === "number" && json.ordinal > highest)
             highest = json.ordinal;
         var target = lxById(json.targetId);
         // An anchor without target gets no record; validation reports it.
         if (!target)
-            return;
+            continue;
         self._arrayOfEls.push({
-            sourceId: this.parentNode.id,
+            sourceId: anchors[i].parentNode.id,
             targetId: json.targetId,
             ordinal: isUndefined(json.ordinal) ? null : json.ordinal,
             popupType: self.targetHasText(target) ? popupType.TEXT_POPUP : popupType.IMAGE_POPUP
         });
-    });
+    }
     self._numTargets = self._arrayOfEls.length;
     self._nextTargetOrdinal = highest + 1;
     self._arrayOfEls.sort(self.compareElements);
@@ -429,7 +454,7 @@ toolModel.prototype.getZoomLevel = function (index) {
         return 0;
     var self = this;
     return lxWithTargetShown(this.targetOf(record), function () {
-        return roundToDecimal(self.viewPanelOf(record).children("img").first().width(), lxFs().width(), decimalCount);
+        return roundToDecimal(lxWidth(self.viewPanelOf(record).children("img").first()), lxWidth(lxFs()), decimalCount);
     });
 };
 
@@ -455,13 +480,13 @@ toolModel.prototype.findTapTargetIndex = function (targetId) {
 
 // The geometry of one box in percent of its reference, as generateCSS and undo write it.
 toolModel.prototype.boxState = function (element, reference, extra) {
-    var el = $(element);
-    var p = el.position();
+    var el = lxElement(element);
+    var p = lxPosition(el);
     return {
-        top: pixelPercent(p.top, _aaTFF, reference.height()),
-        left: pixelPercent(p.left, _aaLFF, reference.width()),
-        height: pixelPercent(el.height() + extra, _aaTFF, reference.height()),
-        width: pixelPercent(el.width() + extra, _aaLFF, reference.width())
+        top: pixelPercent(p.top, _aaTFF, lxHeight(reference)),
+        left: pixelPercent(p.left, _aaLFF, lxWidth(reference)),
+        height: pixelPercent(lxHeight(el) + extra, _aaTFF, lxHeight(reference)),
+        width: pixelPercent(lxWidth(el) + extra, _aaLFF, lxWidth(reference))
     };
 };
 
@@ -469,12 +494,12 @@ toolModel.prototype.imageState = function (viewPanel) {
     var img = viewPanel.children("img").first();
     if (img.length === 0)
         return null;
-    var p = img.position();
+    var p = lxPosition(img);
     return {
-        top: pixelPercent(p.top, _vpTFF, viewPanel.height()),
-        left: pixelPercent(p.left, _vpLFF, viewPanel.width()),
-        width: Math.round(img.width()),
-        height: Math.round(img.height())
+        top: pixelPercent(p.top, _vpTFF, lxHeight(viewPanel)),
+        left: pixelPercent(p.left, _vpLFF, lxWidth(viewPanel)),
+        width: Math.round(lxWidth(img)),
+        height: Math.round(lxHeight(img))
     };
 };
 
@@ -633,8 +658,8 @@ toolModel.prototype.sortPanes = function () {
     var boxes = {};
     for (var i = 0; i < self._arrayOfEls.length; ++i) {
         var source = $(lxById(self._arrayOfEls[i].sourceId));
-        var p = source.length ? source.position() : { top: 0, left: 0 };
-        boxes[self._arrayOfEls[i].sourceId] = { top: p.top, left: p.left, height: source.height() || 0 };
+        var p = source.length ? lxPosition(source) : { top: 0, left: 0 };
+        boxes[self._arrayOfEls[i].sourceId] = { top: p.top, left: p.left, height: lxHeight(source) || 0 };
     }
     self._arrayOfEls.sort(function (ra, rb) {
         var a = boxes[ra.sourceId], b = boxes[rb.sourceId];
@@ -669,11 +694,20 @@ toolModel.prototype.updateOrdinalsFromData = function (ordinalMap) {
 };
 
 function lxPanelBox(element) {
-    var el = $(element);
-    var p = el.position();
+    var p = lxPosition(element);
     var left = p.left, top = p.top;
-    return { left: left, top: top, right: left + el.width() + PANEL_BORDER_SIZE,
-             bottom: top + el.height() + PANEL_BORDER_SIZE };
+    return { left: left, top: top, right: left + lxWidth(element) + PANEL_BORDER_SIZE,
+             bottom: top + lxHeight(element) + PANEL_BORDER_SIZE };
+}
+
+// $(container).find(".warning-tool-button").hide(), which leaves a button hidden by its own
+// style as it is: asking jQuery for each would lay the page out again for every panel.
+function lxHideWarnings(container) {
+    var buttons = container.querySelectorAll(".warning-tool-button");
+    for (var i = 0; i < buttons.length; ++i) {
+        if (buttons[i].style.display !== "none")
+            $(buttons[i]).hide();
+    }
 }
 
 function lxSeparated(a, b) {
@@ -683,7 +717,7 @@ function lxSeparated(a, b) {
 toolModel.prototype.validateContents = function (model) {
     var errors = 0, warnings = 0, overlapping = false;
     var fs = lxFs();
-    var fsWidth = fs.width(), fsHeight = fs.height();
+    var fsWidth = lxWidth(fs), fsHeight = lxHeight(fs);
     var seenOrdinals = {};
     var containers = [];
     // The panels behind an overlap, as the editor labels them, for the message.
@@ -697,19 +731,17 @@ toolModel.prototype.validateContents = function (model) {
         return "#" + (data && data.ordinal > 0 ? data.ordinal : index + 1);
     };
     model._overlappingElements = [];
-    var anchors = $(paneParentElement + " a");
+    var anchors = document.querySelectorAll(paneParentElement + " a");
     // Measured before any border changes, in one layout.
     var boxes = [];
-    anchors.each(function () {
-        boxes.push(lxPanelBox(this.parentNode));
-    });
-    anchors.each(function (i) {
-        var container = this.parentNode;
-        var $container = $(container);
-        var json = getParsedMagnificationJson(this);
+    for (var b = 0; b < anchors.length; ++b)
+        boxes.push(lxPanelBox(anchors[b].parentNode));
+    for (var i = 0; i < anchors.length; ++i) {
+        var anchor = anchors[i];
+        var container = anchor.parentNode;
         var raw = null;
         try {
-            raw = JSON.parse(this.getAttribute("data-app-orvn-magnify"));
+            raw = JSON.parse(anchor.getAttribute("data-app-orvn-magnify"));
         } catch (e) {
             raw = null;
         }
@@ -728,20 +760,20 @@ toolModel.prototype.validateContents = function (model) {
             seenOrdinals[ordinal] = true;
         }
         var box = boxes[i];
-        var label = labelOf(this, i);
+        var label = labelOf(anchor, i);
         if (box.left < 0 || box.top < 0 || box.right > fsWidth || box.bottom > fsHeight) {
             overlapping = true;
             flag(label);
         }
         container.style.border = "solid 2px lime";
-        $container.find(".warning-tool-button").hide();
+        lxHideWarnings(container);
         model._overlappingElements[i] = "";
         for (var j = 0; j < containers.length; ++j) {
             if (lxSeparated(box, containers[j].box))
                 continue;
             container.style.border = "solid 2px #FF0000";
             containers[j].element.style.border = "solid 2px #FF0000";
-            $container.find(".warning-tool-button").show();
+            $(container).find(".warning-tool-button").show();
             $(containers[j].element).find(".warning-tool-button").show();
             model._overlappingElements[i] = model._overlappingElements[i]
                 ? model._overlappingElements[i] + "," + (j + 1) : String(j + 1);
@@ -753,37 +785,40 @@ toolModel.prototype.validateContents = function (model) {
             ++warnings;
         }
         containers.push({ element: container, box: box, label: label });
-    });
+    }
     for (var n = 1; n < model._nextTargetOrdinal; ++n) {
         if (!seenOrdinals.hasOwnProperty(n))
             ++errors;
     }
     var viewBoxes = [];
-    var viewPanels = $(paneParentElement + " div.target-mag");
-    var targets = viewPanels.map(function () { return this.parentNode; }).get();
-    lxWithTargetsShown(targets, function () {
-        viewPanels.each(function () {
-            var viewPanel = this;
-            if ($.trim($(viewPanel).text()) !== "" || $(viewPanel).find(".target-mag-text").length > 0)
-                return;
-            var box = lxWithTargetShown(viewPanel.parentNode, function () {
-                return {
-                    left: getValuesInPixels(viewPanel, "left", true),
-                    top: getValuesInPixels(viewPanel, "top", false),
-                    width: getValuesInPixels(viewPanel, "width", true),
-                    height: getValuesInPixels(viewPanel, "height", false)
-                };
-            });
-            viewPanel.style.outline = "";
-            if (box.left < 0 || box.top < 0 || box.width > 900 || box.height > 1536) {
-                viewPanel.style.outline = "solid 2px #FF0000";
-                overlapping = true;
-                var anchor = $(viewPanel).closest("a").get(0);
-                flag(labelOf(anchor, $(paneParentElement + " a").index(anchor)));
-                ++warnings;
-            }
-            viewBoxes.push(box);
+    var measureView = function (viewPanel) {
+        if ($.trim(viewPanel.textContent) !== "" || viewPanel.querySelector(".target-mag-text") !== null)
+            return;
+        var box = lxWithTargetShown(viewPanel.parentNode, function () {
+            return {
+                left: getValuesInPixels(viewPanel, "left", true),
+                top: getValuesInPixels(viewPanel, "top", false),
+                width: getValuesInPixels(viewPanel, "width", true),
+                height: getValuesInPixels(viewPanel, "height", false)
+            };
         });
+        viewPanel.style.outline = "";
+        if (box.left < 0 || box.top < 0 || box.width > 900 || box.height > 1536) {
+            viewPanel.style.outline = "solid 2px #FF0000";
+            overlapping = true;
+            var owner = $(viewPanel).closest("a").get(0);
+            flag(labelOf(owner, $(paneParentElement + " a").index(owner)));
+            ++warnings;
+        }
+        viewBoxes.push(box);
+    };
+    var viewPanels = document.querySelectorAll(paneParentElement + " div.target-mag");
+    var targets = [];
+    for (var t = 0; t < viewPanels.length; ++t)
+        targets.push(viewPanels[t].parentNode);
+    lxWithTargetsShown(targets, function () {
+        for (var v = 0; v < viewPanels.length; ++v)
+            measureView(viewPanels[v]);
     });
     if (overlapping) {
         if (!model._errorStates.OVERLAPPING_ELEMENTS) {
@@ -803,7 +838,7 @@ toolModel.prototype.generateCSS = function () {
     self._arrayOfEls.sort(self.compareElements);
     lxRichText("cleanRTStyles");
     var fs = lxFs();
-    var fsWidth = fs.width(), fsHeight = fs.height();
+    var fsWidth = lxWidth(fs), fsHeight = lxHeight(fs);
     var prefix = self._targetNamePrefix || "reg";
     var rule = function (selector, declarations) {
         var text = selector + " {\n";
@@ -876,8 +911,8 @@ toolModel.prototype.singlePageSize = function (img) {
         }
     }
     return {
-        width: width || Math.round(img.width()) + "px",
-        height: height || Math.round(img.height()) + "px"
+        width: width || Math.round(lxWidth(img)) + "px",
+        height: height || Math.round(lxHeight(img)) + "px"
     };
 };
 

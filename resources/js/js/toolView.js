@@ -55,23 +55,22 @@ toolView.prototype.isTextPanel = function (source) {
 // All boxes are read before any is changed: the page's style is worked out once.
 function lxPrepareViewPanels(viewPanels) {
     var unpositioned = function (element) {
-        return !(/^(?:r|a|f)/).test($(element).css("position"));
+        return !(/^(?:r|a|f)/).test(window.getComputedStyle(element, null).getPropertyValue("position"));
     };
     var found = [];
     for (var i = 0; i < viewPanels.length; ++i) {
         var viewPanel = viewPanels[i];
-        found.push({
-            viewPanel: viewPanel,
-            relative: unpositioned(viewPanel),
-            images: $(viewPanel).children("img").filter(function () {
-                return unpositioned(this);
-            }).get()
-        });
+        var images = [];
+        for (var c = viewPanel.firstElementChild; c; c = c.nextElementSibling) {
+            if (c.nodeName === "IMG" && unpositioned(c))
+                images.push(c);
+        }
+        found.push({ viewPanel: viewPanel, relative: unpositioned(viewPanel), images: images });
     }
     for (var j = 0; j < found.length; ++j) {
         if (found[j].relative)
             found[j].viewPanel.style.position = "relative";
-        $(found[j].viewPanel).addClass("ui-resizable");
+        found[j].viewPanel.classList.add("ui-resizable");
         for (var k = 0; k < found[j].images.length; ++k)
             found[j].images[k].style.position = "relative";
     }
@@ -82,30 +81,39 @@ function lxPrepareViewPanels(viewPanels) {
 toolView.prototype.wirePanel = function (source, target, viewPanel, isText, prepareLater) {
     var self = this;
     var controller = self._controller;
-    var $source = $(source), $viewPanel = $(viewPanel);
-    var dragStop = partial(controller.onDragStop, controller);
+    var parentDraggable = self._model._isParentDraggable;
+    // jQuery UI's widgets put their classes on the element: without them there is none to ask.
+    var $source = $(source);
+    var mayHaveWidgets = source.classList.contains("ui-resizable") || source.classList.contains("ui-draggable");
+    var hasResizable = mayHaveWidgets && !!$source.resizable("instance");
+    var hasDraggable = mayHaveWidgets && !!$source.draggable("instance");
+    var sleeping = lxIsSleeping(source);
 
+    var bar = self.takeSourceToolbar(source);
     // jQuery UI's widgets cost milliseconds a panel: they wait for the pointer (lxSleep).
-    if (!$source.resizable("instance") && !lxIsSleeping(source)) {
+    if (!hasResizable && !sleeping) {
         lxSleep(source, function () {
             self.wakePanel(source);
-        }, self._model._isParentDraggable && !$source.draggable("instance"));
-    } else if (self._model._isParentDraggable && !$source.draggable("instance") && !lxIsSleeping(source)) {
-        $source.lxdraggable({ containment: "div.fs", stop: dragStop });
+        }, parentDraggable && !hasDraggable, bar);
+    } else {
+        if (parentDraggable && !hasDraggable && !sleeping)
+            $source.lxdraggable({ containment: "div.fs", stop: partial(controller.onDragStop, controller) });
+        source.insertAdjacentHTML("beforeend", bar);
     }
-
-    self.addSourceToolbar(source);
+    self.addOrdinalLabel(source);
 
     // A view panel is hidden until shown: its dragging, resizing and tool bar are set up then
     // (wireViewPanel), so that a page with many panels opens without them.
-    if ($viewPanel.length > 0) {
+    if (viewPanel) {
         if (!prepareLater)
             lxPrepareViewPanels([viewPanel]);
         viewPanel.lxViewPanelWiring = { isText: isText };
     }
 
     // The panel manager stops a source's mousedown where it starts, so the source keeps its
-    // own handler; the rest is answered by the page's one handler (bindPanelEvents).
+    // own handler; the rest is answered by the page's one handler (bindPanelEvents). A plain
+    // listener, as jQuery's costs tens of microseconds a panel; like jQuery's, it runs before
+    // those that jQuery UI adds when the panel wakes.
     source.lxPanelSource = source;
     source.lxPanelOwnTarget = target || null;
     if (target) {
@@ -114,10 +122,13 @@ toolView.prototype.wirePanel = function (source, target, viewPanel, isText, prep
     }
     if (viewPanel)
         viewPanel.lxPanelSource = source;
-    $source.off("mousedown.lxview").on("mousedown.lxview", function (event) {
+    if (source.lxViewMouseDown)
+        source.removeEventListener("mousedown", source.lxViewMouseDown, false);
+    source.lxViewMouseDown = function (event) {
         event.stopPropagation();
         self.notifyChanged(self.anchorOfSource(source));
-    });
+    };
+    source.addEventListener("mousedown", source.lxViewMouseDown, false);
 };
 
 // Finds, from where an event started up to the page, the nearest element with the property.
@@ -211,40 +222,61 @@ toolView.prototype.wireViewPanel = function (viewPanel) {
     self.addTargetToolbar(viewPanel);
 };
 
+toolView.prototype.renderAnchor = function (anchor, viewPanels) {
+    var json = getParsedMagnificationJson(anchor);
+    if (!json)
+        return;
+    if (!isEmpty(json.sourceId)) {
+        var from = lxById(json.sourceId);
+        var to = lxById(json.targetId);
+        anchor.setAttribute("data-app-orvn-magnify",
+                            JSON.stringify({ targetId: json.targetId, ordinal: json.ordinal }));
+        if (from && to) {
+            // The model put the same copy there as the page opened (initializeState): parsing
+            // it again would make the same nodes, images included, a second time.
+            var html = from.innerHTML;
+            if (to.innerHTML !== html)
+                to.innerHTML = html;
+            from.innerHTML = "";
+        }
+    }
+    var target = lxById(json.targetId);
+    if (!target)
+        return;
+    var viewPanel = lxChildDiv(target, "target-mag");
+    var record = this.recordOfSource(anchor.parentNode);
+    var isText = record ? record.popupType === popupType.TEXT_POPUP
+                        : !!viewPanel && viewPanel.querySelector(".target-mag-text") !== null;
+    this.wirePanel(anchor.parentNode, target, viewPanel || undefined, isText, true);
+    if (viewPanel)
+        viewPanels.push(viewPanel);
+};
+
 toolView.prototype.renderDOM = function () {
     var self = this;
     var viewPanels = [];
-    $(paneParentElement + " a").each(function () {
-        var anchor = this;
-        var json = getParsedMagnificationJson(anchor);
-        if (!json)
-            return;
-        if (!isEmpty(json.sourceId)) {
-            var from = lxById(json.sourceId);
-            var to = lxById(json.targetId);
-            anchor.setAttribute("data-app-orvn-magnify",
-                                JSON.stringify({ targetId: json.targetId, ordinal: json.ordinal }));
-            if (from && to) {
-                to.innerHTML = from.innerHTML;
-                from.innerHTML = "";
-            }
-        }
-        var target = lxById(json.targetId);
-        if (!target)
-            return;
-        var viewPanel = $(target).children("div.target-mag").first();
-        var record = self.recordOfSource(anchor.parentNode);
-        var isText = record ? record.popupType === popupType.TEXT_POPUP
-                            : viewPanel.find(".target-mag-text").length > 0;
-        self.wirePanel(anchor.parentNode, target, viewPanel[0], isText, true);
-        if (viewPanel.length > 0)
-            viewPanels.push(viewPanel[0]);
-    });
+    var anchors = document.querySelectorAll(paneParentElement + " a");
+    for (var i = 0; i < anchors.length; ++i)
+        self.renderAnchor(anchors[i], viewPanels);
     lxPrepareViewPanels(viewPanels);
 
     self.bindPanelEvents();
-    self.setUpContextMenus();
+    self.setUpContextMenusLater();
     self.updateUIState(self);
+};
+
+// The menus are made when the page first asks for one, before the plug-in sees the request:
+// making them costs a page that is only looked at several milliseconds.
+toolView.prototype.setUpContextMenusLater = function () {
+    var self = this;
+    if (typeof $.contextMenu !== "function" || self._makeMenus)
+        return;
+    self._makeMenus = function () {
+        document.removeEventListener("contextmenu", self._makeMenus, true);
+        self._makeMenus = null;
+        self.setUpContextMenus();
+    };
+    document.addEventListener("contextmenu", self._makeMenus, true);
 };
 
 toolView.prototype.setUpContextMenus = function () {
@@ -625,13 +657,17 @@ toolView.prototype.updatePaneActionsState = function (self) {
 };
 
 function lxBorder(element, side) {
-    return parseFloat($(element).css("border-" + side + "-width")) || 0;
+    var el = lxElement(element);
+    if (!el || el.nodeType !== 1)
+        return 0;
+    var name = "border" + side.charAt(0).toUpperCase() + side.substring(1) + "Width";
+    return lxStyleNumber(window.getComputedStyle(el, null), name);
 }
 
 toolView.prototype.detectAndFixOverflowingPanes = function (self) {
     var model = self._model;
     var fs = lxFs();
-    var fsWidth = fs.width(), fsHeight = fs.height();
+    var fsWidth = lxWidth(fs), fsHeight = lxHeight(fs);
     var targets = [];
     for (var t = 0; t < model._arrayOfEls.length; ++t) {
         if (model._arrayOfEls[t].popupType === popupType.IMAGE_POPUP)
@@ -643,29 +679,32 @@ toolView.prototype.detectAndFixOverflowingPanes = function (self) {
             if (record.popupType !== popupType.IMAGE_POPUP)
                 continue;
             lxWithTargetShown(model.targetOf(record), function () {
-                var viewPanel = model.viewPanelOf(record);
-                if (viewPanel.length === 0)
+                var panel = lxChildDiv(model.targetOf(record), "target-mag");
+                if (!panel)
                     return;
-                var img = viewPanel.children("img").first();
-                var p = viewPanel.position();
-                var sides = lxBorder(viewPanel, "left") + lxBorder(viewPanel, "right");
-                var excess = p.left + viewPanel.width() + sides - fsWidth;
+                var viewPanel = $(panel);
+                var image = function () {
+                    return viewPanel.children("img").first();
+                };
+                var p = lxPosition(panel);
+                var sides = lxBorder(panel, "left") + lxBorder(panel, "right");
+                var excess = p.left + lxWidth(panel) + sides - fsWidth;
                 if (p.left >= 0 && excess >= 1 && excess <= sides) {
                     if (p.left - excess > 0) {
                         viewPanel.css("left", p.left - excess + "px");
                     } else {
                         viewPanel.css("width", viewPanel.width() - excess + "px");
-                        img.css("left", img.position().left - excess / 2 + "px");
+                        image().css("left", image().position().left - excess / 2 + "px");
                     }
                 }
-                sides = lxBorder(viewPanel, "top") + lxBorder(viewPanel, "bottom");
-                excess = p.top + viewPanel.height() + sides - fsHeight;
+                sides = lxBorder(panel, "top") + lxBorder(panel, "bottom");
+                excess = p.top + lxHeight(panel) + sides - fsHeight;
                 if (p.top >= 0 && excess >= 1 && excess <= sides) {
                     if (p.top - excess > 0) {
                         viewPanel.css("top", p.top - excess + "px");
                     } else {
                         viewPanel.css("height", viewPanel.height() - excess + "px");
-                        img.css("top", img.position().top - excess / 2 + "px");
+                        image().css("top", image().position().top - excess / 2 + "px");
                     }
                 }
             });
@@ -723,28 +762,49 @@ toolView.prototype.getSelectedElementIndex = function (self, element) {
 // The ordinal label and the tool bar with its hidden warning button go in as markup, with
 // one click handler for every warning button: jQuery calls a panel cost milliseconds a page.
 toolView.prototype.addSourceToolbar = function (source) {
+    source.insertAdjacentHTML("beforeend", this.takeSourceToolbar(source));
+    this.addOrdinalLabel(source);
+};
+
+// Takes the source's label and tool bar away; returns the markup of its new tool bar.
+toolView.prototype.takeSourceToolbar = function (source) {
     var self = this;
     for (var i = source.children.length - 1; i >= 0; --i) {
         var child = source.children[i];
-        if ((child.nodeName === "P" && $(child).hasClass("ordinalLabel"))
-            || (child.nodeName === "DIV" && $(child).hasClass(CustomTagClasses.toolBarBar)))
+        if ((child.nodeName === "P" && child.classList.contains("ordinalLabel"))
+            || (child.nodeName === "DIV" && child.classList.contains(CustomTagClasses.toolBarBar)))
             source.removeChild(child);
     }
-    var ordinal = getOrdinalNumber(source);
+    if (!self._warningClicksBound) {
+        self._warningClicksBound = true;
+        var warn = function (event) {
+            event.stopPropagation();
+            var owner = $(this).closest("." + CustomTagClasses.toolBarBar).parent()[0];
+            var index = $(paneParentElement + " a").parent().index(owner);
+            self.viewAlert(sprintf(Messages.overlappingOrdinalMessage, self._model._overlappingElements[index] || ""));
+        };
+        $(document).off("click.lxwarn").on("click.lxwarn", paneParentElement + " .warning-tool-button", warn);
+    }
+    if (!lxSourceToolbarHtml) {
+        lxSourceToolbarHtml = '<div class="' + CustomTagClasses.toolBarBar + '"'
+            + ' style="top: 0px; right: 0px; display: inline-block;">'
+            + '<span class="warning-tool-button ' + CustomTagClasses.toolBarItem + '" style="display: none;">'
+            + lxEscapeHtml(MenuLabels.warning) + "</span></div>";
+    }
+    return lxSourceToolbarHtml;
+};
+
+var lxSourceToolbarHtml = "";
+
+toolView.prototype.addOrdinalLabel = function (source) {
+    var anchor = null;
+    for (var c = source.firstElementChild; c && !anchor; c = c.nextElementSibling) {
+        if (c.nodeName === "A" && c.classList.contains("app-orvn-magnify"))
+            anchor = c;
+    }
+    var json = getParsedMagnificationJson(anchor);
+    var ordinal = json ? json.ordinal : -1;
     source.insertAdjacentHTML("afterbegin", '<p class="ordinalLabel">#' + (ordinal >= 0 ? ordinal : "") + "</p>");
-    source.insertAdjacentHTML("beforeend",
-        '<div class="' + CustomTagClasses.toolBarBar + '" style="top: 0px; right: 0px; display: inline-block;">'
-        + '<span class="warning-tool-button ' + CustomTagClasses.toolBarItem + '" style="display: none;">'
-        + lxEscapeHtml(MenuLabels.warning) + "</span></div>");
-    if (self._warningClicksBound)
-        return;
-    self._warningClicksBound = true;
-    $(document).off("click.lxwarn").on("click.lxwarn", paneParentElement + " .warning-tool-button", function (event) {
-        event.stopPropagation();
-        var owner = $(this).closest("." + CustomTagClasses.toolBarBar).parent()[0];
-        var index = $(paneParentElement + " a").parent().index(owner);
-        self.viewAlert(sprintf(Messages.overlappingOrdinalMessage, self._model._overlappingElements[index] || ""));
-    });
 };
 
 toolView.prototype.addTargetToolbar = function (viewPanel) {
