@@ -14,6 +14,7 @@
 #include "book/BookType.h"
 #include "book/BookUtils.h"
 #include "book/ComicPage.h"
+#include "book/Constants.h"
 #include "book/KidsBookPage.h"
 #include "book/LXSettings.h"
 #include "book/MangaBook.h"
@@ -214,6 +215,11 @@ int main(int argc, char **argv)
     // Comic: one page shown again and again, then two pages in turn.
     ComicFixtureBook comic(dir.filePath("comic"), kPageSize);
     comic.writeBookStyleSheets();
+    // The book's template sheet as the editor writes it: panel views stay hidden until shown.
+    QString templateCss = QFileUtils::readTextFile(QStringLiteral(":/css/css/template-style.css"));
+    templateCss.replace(kBorderColorPlaceholder, kDefaultBorderColor);
+    templateCss.replace(kBorderWidthPlaceholder, kDefaultBorderWidth);
+    QFileUtils::writePlainTextFile(comic.templateCssPath(), templateCss);
     const QString image = dir.filePath("page.png");
     ComicImages::page(kPageSize, panelRects()).save(image);
     Vellor::ComicPage *first = comicPage(comic, QStringLiteral("Page-1"), image);
