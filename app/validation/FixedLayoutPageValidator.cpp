@@ -45,7 +45,7 @@ FixedLayoutPageValidator::~FixedLayoutPageValidator()
 
 QStringList FixedLayoutPageValidator::dependencies()
 {
-    return {QStringLiteral(":/js/js/jquery.min.js"), QStringLiteral(":/js/js/jquery-ui.js"),
+    return {QStringLiteral(":/js/js/jquery.min.js"), QStringLiteral(":/js/js/jquery-ui.min.js"),
             QStringLiteral(":/js/js/custom-values.js"), QStringLiteral(":/js/js/messages.js"),
             QStringLiteral(":/js/js/common.js")};
 }

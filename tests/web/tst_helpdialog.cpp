@@ -223,7 +223,7 @@ private slots:
                  "return s.getAttribute('src');})")
                 .toStringList();
         const QString j = QStringLiteral("qrc:/js/js/");
-        QCOMPARE(sources, QStringList({j + "jquery.min.js", j + "jquery-ui.js", j + "custom-values.js",
+        QCOMPARE(sources, QStringList({j + "jquery.min.js", j + "jquery-ui.min.js", j + "custom-values.js",
                                        j + "messages.js", j + "lx-draggable.js", j + "lx-toolbar.js",
                                        j + "common.js", j + "jquery.json-2.3.js", j + "help.js"}));
     }

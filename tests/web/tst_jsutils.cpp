@@ -53,7 +53,7 @@ private slots:
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QStringList>("expected");
         const QString j = QStringLiteral(":/js/js/");
-        const QStringList common{j + "jquery.min.js", j + "jquery-ui.js", j + "custom-values.js",
+        const QStringList common{j + "jquery.min.js", j + "jquery-ui.min.js", j + "custom-values.js",
                                  j + "messages.js",  j + "lx-draggable.js",  j + "lx-toolbar.js",
                                  j + "common.js"};
         const QString menu = QStringLiteral(":/contextmenu/contextmenu/jquery.contextMenu.js");

@@ -149,7 +149,7 @@ private slots:
         QStringList scripts;
         for (const QWebElement &s : frame->findAllElements("script"))
             scripts << s.attribute("src").section('/', -1);
-        QCOMPARE(scripts, QStringList({"jquery.min.js", "jquery-ui.js", "custom-values.js", "messages.js",
+        QCOMPARE(scripts, QStringList({"jquery.min.js", "jquery-ui.min.js", "custom-values.js", "messages.js",
                                        "lx-draggable.js", "lx-toolbar.js", "common.js", "jquery.json-2.3.js",
                                        "target-definition.js"}));
         QCOMPARE(eval(dialog.get(), "$('#jquery-css').attr('href')").toString(), QStringLiteral("qrc:/css/css/jquery-ui.css"));
