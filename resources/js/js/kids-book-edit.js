@@ -202,6 +202,41 @@ function createLXKidsEdit() {
         return null;
     }
 
+    // The class text that jQuery's removeClass or addClass of one name leaves.
+    function classTextWithout(text, name) {
+        var cur = (" " + text + " ").replace(/[\t\r\n\f]/g, " ");
+        while (cur.indexOf(" " + name + " ") > -1)
+            cur = cur.replace(" " + name + " ", " ");
+        return $.trim(cur);
+    }
+
+    function classTextWith(text, name) {
+        var cur = (" " + text + " ").replace(/[\t\r\n\f]/g, " ");
+        if (cur.indexOf(" " + name + " ") < 0)
+            cur += name + " ";
+        return $.trim(cur);
+    }
+
+    function classText(element) {
+        return element.getAttribute("class") || "";
+    }
+
+    // $(element).removeClass(name) and .addClass(name) from the class text alone: the
+    // attribute is written when its text changes, as jQuery does.
+    function removeClassName(element, name) {
+        var text = classText(element);
+        var changed = classTextWithout(text, name);
+        if (changed !== text)
+            element.setAttribute("class", changed);
+    }
+
+    function addClassName(element, name) {
+        var text = classText(element);
+        var changed = classTextWith(text, name);
+        if (changed !== text)
+            element.setAttribute("class", changed);
+    }
+
     // The instances that resizable("instance") and draggable("instance") give.
     function isResizable(box) {
         return !!$.data(box, "ui-resizable");
@@ -237,10 +272,10 @@ function createLXKidsEdit() {
             label.textContent = String(ordinal);
             element.appendChild(label);
         }
-        $(element).addClass(CustomClasses.togglable);
+        addClassName(element, CustomClasses.togglable);
         if (isSource)
-            $(box).addClass(CustomClasses.source);
-        $(box).addClass(CustomClasses.positionable);
+            addClassName(box, CustomClasses.source);
+        addClassName(box, CustomClasses.positionable);
         // jQuery UI's widgets wait for the pointer (lxSleep): a page opens without them.
         if (!withoutDragging && !lxIsSleeping(box) && !isResizable(box) && !isDraggable(box))
             lxSleep(box, makeBoxMovable, true);
@@ -282,25 +317,6 @@ function createLXKidsEdit() {
         return $.trim($(element).html()) === "";
     }
 
-    // The class text that jQuery's removeClass or addClass of one name leaves.
-    function classTextWithout(text, name) {
-        var cur = (" " + text + " ").replace(/[\t\r\n\f]/g, " ");
-        while (cur.indexOf(" " + name + " ") > -1)
-            cur = cur.replace(" " + name + " ", " ");
-        return $.trim(cur);
-    }
-
-    function classTextWith(text, name) {
-        var cur = (" " + text + " ").replace(/[\t\r\n\f]/g, " ");
-        if (cur.indexOf(" " + name + " ") < 0)
-            cur += name + " ";
-        return $.trim(cur);
-    }
-
-    function classText(element) {
-        return element.getAttribute("class") || "";
-    }
-
     // settingsModified for a pop-up that stays shown, when taking its editing off and putting
     // it back (removeEditability of it and of its region, setEditability of it) would leave
     // its classes, its box and its region's box as they are: then only what that changes is
@@ -334,12 +350,14 @@ function createLXKidsEdit() {
         }
         var source = json ? byId(json.sourceId) : null;
         if (source)
-            $(source).removeClass(CustomClasses.editable);
+            removeClassName(source, CustomClasses.editable);
         if (!lxIsSleeping(box) && !isResizable(box) && !isDraggable(box))
             lxSleep(box, makeBoxMovable, true);
         box.removeAttribute(CustomAttributes.selectorJson);
         box.setAttribute(CustomAttributes.selectorJson, JSON.stringify({ selector: getUniquePositionSelector(box) }));
-        setDisplayBlock(anchor);
+        // setDisplayBlock(anchor)
+        removeClassName(anchor, CustomClasses.displayNone);
+        addClassName(anchor, CustomClasses.displayBlock);
         return true;
     }
 
