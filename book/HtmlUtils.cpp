@@ -17,6 +17,37 @@ bool isNewElement(const QWebElement &candidate, const QWebElement &previous, con
         && candidate.tagName().compare(tag, Qt::CaseInsensitive) == 0;
 }
 
+// The script elements injectScripts makes one by one, written and parsed at once: a page's
+// editor scripts cost a millisecond a page one parse each. As in appendToHead, they are parsed
+// at the document element and moved. False, leaving the document as it was, when the parse
+// gives anything else than those scripts.
+bool appendScriptsInOneParse(QWebElement head, const QStringList &scriptPaths, const QString &markerClass)
+{
+    QString markup;
+    for (const QString &path : scriptPaths) {
+        markup += QStringLiteral("<script type=\"text/javascript\" src=\"%1\" class=\"%2\"> </script>")
+                      .arg((kResourceScheme + path).toHtmlEscaped(), markerClass.toHtmlEscaped());
+    }
+    QWebElement document = head.document();
+    const QWebElement before = document.lastChild();
+    document.appendInside(markup);
+    QList<QWebElement> made;
+    for (QWebElement e = before.isNull() ? document.firstChild() : before.nextSibling(); !e.isNull();
+         e = e.nextSibling())
+        made << e;
+    bool parsed = made.size() == scriptPaths.size();
+    for (int i = 0; parsed && i < made.size(); ++i)
+        parsed = made.at(i).tagName().compare(QLatin1String("script"), Qt::CaseInsensitive) == 0;
+    if (!parsed) {
+        for (QWebElement &e : made)
+            e.removeFromDocument();
+        return false;
+    }
+    for (QWebElement &e : made)
+        head.appendInside(e);
+    return true;
+}
+
 // Appends the element written by one of the markups as the head's last child and returns it.
 // QtWebKit parses no fragment in the context of a head element, so the element is parsed at
 // the document element and moved; XHTML documents need the self-closed form.
@@ -107,7 +138,9 @@ QString HtmlUtils::findCreatedStyleSheetHref(QWebElement root, const QString &at
 void HtmlUtils::injectScripts(QWebElement root, const QStringList &scriptPaths, const QString &markerClass)
 {
     QWebElement head = root.findFirst(QStringLiteral("head"));
-    if (head.isNull())
+    if (head.isNull() || scriptPaths.isEmpty())
+        return;
+    if (appendScriptsInOneParse(head, scriptPaths, markerClass))
         return;
     for (const QString &path : scriptPaths) {
         // The blank keeps the element from being written as an empty element.

@@ -25,48 +25,6 @@ PX_LOGGER("KidsBookPage")
 
 const QString kLoaderScript = QStringLiteral(":/js/js/kids-book-edit-loader.js");
 
-// The elements HtmlUtils::injectScripts makes for the editor's scripts, as one piece of markup.
-QString editorScriptsMarkup(const QStringList &scripts)
-{
-    QString markup;
-    for (const QString &path : scripts) {
-        markup += QStringLiteral("<script type=\"text/javascript\" src=\"%1\" class=\"%2\"> </script>")
-                      .arg((QStringLiteral("qrc") + path).toHtmlEscaped(), kInjectedScriptMarker.toHtmlEscaped());
-    }
-    return markup;
-}
-
-// HtmlUtils::injectScripts for the editor's scripts with one parse for all of them instead of
-// one per script (which cost a millisecond a page). QtWebKit parses no fragment inside a head,
-// so they are parsed at the document element and moved, as there. Anything else than those
-// scripts coming out of the parse falls back to HtmlUtils::injectScripts.
-void injectEditorScripts(QWebElement root)
-{
-    const QStringList scripts = JSUtils::resolveRequires(kLoaderScript, QStringList());
-    QWebElement head = root.findFirst(QStringLiteral("head"));
-    if (head.isNull())
-        return;
-    static const QString markup = editorScriptsMarkup(scripts);
-    QWebElement document = head.document();
-    const QWebElement before = document.lastChild();
-    document.appendInside(markup);
-    QList<QWebElement> made;
-    for (QWebElement e = before.isNull() ? document.firstChild() : before.nextSibling(); !e.isNull();
-         e = e.nextSibling())
-        made << e;
-    bool parsed = made.size() == scripts.size();
-    for (int i = 0; parsed && i < made.size(); ++i)
-        parsed = made.at(i).tagName().compare(QLatin1String("script"), Qt::CaseInsensitive) == 0;
-    if (!parsed) {
-        for (QWebElement &e : made)
-            e.removeFromDocument();
-        HtmlUtils::injectScripts(root, scripts, kInjectedScriptMarker);
-        return;
-    }
-    for (QWebElement &e : made)
-        head.appendInside(e);
-}
-
 } // namespace
 
 KidsBookPage::KidsBookPage(const QString &filePath, FixedLayoutBook *book, const QString &pageName)
@@ -144,7 +102,8 @@ QString *KidsBookPage::getDesignViewHTML()
 
 void KidsBookPage::prepareDesignView(QWebElement root)
 {
-    injectEditorScripts(root);
+    const QStringList scripts = JSUtils::resolveRequires(kLoaderScript, QStringList());
+    HtmlUtils::injectScripts(root, scripts, kInjectedScriptMarker);
     extractCreatedStyleSheets(root);
     addBookStyleSheetLinks(root);
 }
