@@ -354,7 +354,8 @@ private slots:
         auto manager = makeManager();
         manager->init();
         QTRY_VERIFY_WITH_TIMEOUT(logged("Already downloading this update"), kWaitMs);
-        QCOMPARE(m_server->requestsFor(kInstallerPath).size(), 1);
+        // The download thread may log before the server has read its request.
+        QTRY_COMPARE_WITH_TIMEOUT(m_server->requestsFor(kInstallerPath).size(), 1, kWaitMs);
 
         hash = hash.toUpper();
         staysQuiet();
