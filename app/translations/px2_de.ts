@@ -303,10 +303,6 @@
         <source>Book</source>
         <translation>Buch</translation>
     </message>
-    <message>
-        <source>Manga Book</source>
-        <translation>Manga</translation>
-    </message>
 </context>
 <context>
     <name>BookMetadataDialog</name>

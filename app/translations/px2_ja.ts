@@ -302,10 +302,6 @@
         <source>Book</source>
         <translation>本</translation>
     </message>
-    <message>
-        <source>Manga Book</source>
-        <translation>マンガ</translation>
-    </message>
 </context>
 <context>
     <name>BookMetadataDialog</name>

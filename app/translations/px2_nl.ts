@@ -303,10 +303,6 @@
         <source>Book</source>
         <translation>Boek</translation>
     </message>
-    <message>
-        <source>Manga Book</source>
-        <translation>Manga</translation>
-    </message>
 </context>
 <context>
     <name>BookMetadataDialog</name>

@@ -303,10 +303,6 @@
         <source>Book</source>
         <translation>Livro</translation>
     </message>
-    <message>
-        <source>Manga Book</source>
-        <translation>Mangá</translation>
-    </message>
 </context>
 <context>
     <name>BookMetadataDialog</name>

@@ -304,10 +304,6 @@
         <source>Book</source>
         <translation>Книга</translation>
     </message>
-    <message>
-        <source>Manga Book</source>
-        <translation>Манга</translation>
-    </message>
 </context>
 <context>
     <name>BookMetadataDialog</name>

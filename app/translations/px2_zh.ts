@@ -302,10 +302,6 @@
         <source>Book</source>
         <translation>图书</translation>
     </message>
-    <message>
-        <source>Manga Book</source>
-        <translation>日本漫画</translation>
-    </message>
 </context>
 <context>
     <name>BookMetadataDialog</name>
