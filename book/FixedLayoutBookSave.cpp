@@ -99,6 +99,7 @@ bool FixedLayoutBook::save()
             logger()->warn(QStringLiteral("Failed to create NCX File"));
     }
 
+    keepOutlineInStep();
     addBookLogToManifest();
 
     // Each document goes to a file beside its own and is then put in place, so a failure
@@ -125,6 +126,13 @@ void FixedLayoutBook::generateNCX(bool rebuild)
         return;
     if (rebuild && hasHandMadeOutline()) {
         keepOutlineOfRemainingPages();
+        const QStringList missing = pagesMissingFromOutline();
+        if (!missing.isEmpty()) {
+            logger()->info(QStringLiteral("Pages not in the hand-made table of contents: %1")
+                               .arg(missing.join(QStringLiteral(", "))));
+            emit emitConsoleMessage(tr("The table of contents was edited by hand and does not list these pages: %1")
+                                        .arg(missing.join(QStringLiteral(", "))));
+        }
     } else {
         m_ncxDocument->clearNavMap();
         if (rebuild)
@@ -168,6 +176,35 @@ void FixedLayoutBook::keepOutlineOfRemainingPages()
     logger()->info(QStringLiteral("Removed from the table of contents: %1").arg(removed.join(QStringLiteral(", "))));
     emit emitConsoleMessage(tr("Removed from the table of contents, their pages are no longer in the book: %1")
                                 .arg(removed.join(QStringLiteral(", "))));
+}
+
+QStringList FixedLayoutBook::pagesMissingFromOutline() const
+{
+    const QSet<QString> listed = m_ncxDocument->listedPages();
+    QStringList missing;
+    for (Page *page : m_pages) {
+        if (!listed.contains(QDir::cleanPath(QFileInfo(page->getFilePath()).absoluteFilePath())))
+            missing.append(page->getPageName());
+    }
+    return missing;
+}
+
+void FixedLayoutBook::keepOutlineInStep()
+{
+    if (!m_ncxDocument || !m_ncxDocument->isLoaded())
+        return;
+    if (!hasHandMadeOutline())
+        rebuildOutline();
+    const NcxTitles titles = m_ncxDocument->pageTitles();
+    const QDir bookDir = m_ncxDocument->getBookDir();
+    QVector<QPair<QString, QString>> kept;
+    for (Page *page : m_pages) {
+        const QString path = bookDir.relativeFilePath(page->getFilePath());
+        const QString name = page->getPageName();
+        if (!name.isEmpty() && titles.outlineTitle(path) != name)
+            kept.append({path, name});
+    }
+    m_ncxDocument->setKeptPageNames(kept);
 }
 
 void FixedLayoutBook::updateOutline()

@@ -10,12 +10,16 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QUrl>
 
 namespace {
 
 const QString kTemplatePath = QStringLiteral(":/html/ncx/template.toc.ncx");
 const QString kNcxHref = QStringLiteral("toc.ncx");
+// Head meta holding one kept page name, as {"src": ..., "name": ...}.
+const QString kPageNameMeta = QStringLiteral("orvn-lx-page-name");
 
 PX_LOGGER("FixedLayoutBook.NcxDocument")
 
@@ -337,10 +341,60 @@ NcxTitles NcxDocument::pageTitles() const
         else
             titles.m_byFileName[name].append(index);
     }
+    titles.m_kept = keptPageNames();
     return titles;
 }
 
+QHash<QString, QString> NcxDocument::keptPageNames() const
+{
+    QHash<QString, QString> names;
+    const QDomElement head = elementsByTagName(QStringLiteral("head")).item(0).toElement();
+    for (QDomElement meta = head.firstChildElement(QStringLiteral("meta")); !meta.isNull();
+         meta = meta.nextSiblingElement(QStringLiteral("meta"))) {
+        if (meta.attribute(QStringLiteral("name")) != kPageNameMeta)
+            continue;
+        const QJsonObject entry =
+            QJsonDocument::fromJson(meta.attribute(QStringLiteral("content")).toUtf8()).object();
+        const QString src = entry.value(QStringLiteral("src")).toString();
+        const QString name = entry.value(QStringLiteral("name")).toString();
+        if (!src.isEmpty() && !name.isEmpty() && !names.contains(QDir::cleanPath(src)))
+            names.insert(QDir::cleanPath(src), name);
+    }
+    return names;
+}
+
+void NcxDocument::setKeptPageNames(const QVector<QPair<QString, QString>> &names)
+{
+    QDomElement head = elementsByTagName(QStringLiteral("head")).item(0).toElement();
+    if (head.isNull())
+        return;
+    QList<QDomElement> old;
+    for (QDomElement meta = head.firstChildElement(QStringLiteral("meta")); !meta.isNull();
+         meta = meta.nextSiblingElement(QStringLiteral("meta"))) {
+        if (meta.attribute(QStringLiteral("name")) == kPageNameMeta)
+            old.append(meta);
+    }
+    for (QDomElement &meta : old)
+        head.removeChild(meta);
+    for (const auto &name : names) {
+        QJsonObject entry;
+        entry.insert(QStringLiteral("src"), name.first);
+        entry.insert(QStringLiteral("name"), name.second);
+        QDomElement meta = createElement(QStringLiteral("meta"));
+        meta.setAttribute(QStringLiteral("name"), kPageNameMeta);
+        meta.setAttribute(QStringLiteral("content"),
+                          QString::fromUtf8(QJsonDocument(entry).toJson(QJsonDocument::Compact)));
+        head.appendChild(meta);
+    }
+}
+
 QString NcxTitles::title(const QString &pagePath) const
+{
+    const auto kept = m_kept.constFind(QDir::cleanPath(pagePath));
+    return kept != m_kept.cend() ? kept.value() : outlineTitle(pagePath);
+}
+
+QString NcxTitles::outlineTitle(const QString &pagePath) const
 {
     // A src that ends the page path ends it with the same file name.
     const QVector<int> named = m_byFileName.value(lastPathPart(pagePath));
@@ -416,6 +470,18 @@ QString NcxDocument::contentPage(const QDomElement &navPoint) const
     return QDir::cleanPath(m_bookDir.absoluteFilePath(QUrl::fromPercentEncoding(src.toUtf8())));
 }
 
+QSet<QString> NcxDocument::listedPages() const
+{
+    QSet<QString> pages;
+    const QDomNodeList points = elementsByTagName(QStringLiteral("navPoint"));
+    for (int i = 0; i < points.count(); ++i) {
+        const QString page = contentPage(points.item(i).toElement());
+        if (!page.isEmpty())
+            pages.insert(page);
+    }
+    return pages;
+}
+
 QStringList NcxDocument::removeNavPointsNotIn(const QSet<QString> &pagePaths)
 {
     QStringList removed;
@@ -434,9 +500,14 @@ QStringList NcxDocument::removeNavPointsNotIn(const QSet<QString> &pagePaths)
         parent.removeChild(point);
     }
     if (!removed.isEmpty()) {
+        // Numbered again as one pass would number them, so the next entry gets a free id.
         const QDomNodeList left = elementsByTagName(QStringLiteral("navPoint"));
-        for (int i = 0; i < left.count(); ++i)
-            left.item(i).toElement().setAttribute(QStringLiteral("playOrder"), QString::number(i + 1));
+        for (int i = 0; i < left.count(); ++i) {
+            QDomElement point = left.item(i).toElement();
+            point.setAttribute(QStringLiteral("id"), QStringLiteral("toc-%1").arg(i + 1));
+            point.setAttribute(QStringLiteral("playOrder"), QString::number(i + 1));
+        }
+        m_navPointCount = left.count();
     }
     return removed;
 }
