@@ -2047,6 +2047,10 @@
         <source>Removed from the table of contents, their pages are no longer in the book: %1</source>
         <translation>Aus dem Inhaltsverzeichnis entfernt, ihre Seiten sind nicht mehr im Buch: %1</translation>
     </message>
+    <message>
+        <source>The table of contents was edited by hand and does not list these pages: %1</source>
+        <translation>Das Inhaltsverzeichnis wurde von Hand bearbeitet und führt diese Seiten nicht auf: %1</translation>
+    </message>
 </context>
 <context>
     <name>Vellor::ImageFileImporter</name>

@@ -2047,6 +2047,10 @@
         <source>Removed from the table of contents, their pages are no longer in the book: %1</source>
         <translation>Quitados de la tabla de contenido, sus páginas ya no están en el libro: %1</translation>
     </message>
+    <message>
+        <source>The table of contents was edited by hand and does not list these pages: %1</source>
+        <translation>El índice se editó a mano y no incluye estas páginas: %1</translation>
+    </message>
 </context>
 <context>
     <name>Vellor::ImageFileImporter</name>

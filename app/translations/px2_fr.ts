@@ -2047,6 +2047,10 @@
         <source>Removed from the table of contents, their pages are no longer in the book: %1</source>
         <translation>Retirés de la table des matières, leurs pages ne sont plus dans le livre : %1</translation>
     </message>
+    <message>
+        <source>The table of contents was edited by hand and does not list these pages: %1</source>
+        <translation>La table des matières a été modifiée à la main et ne contient pas ces pages : %1</translation>
+    </message>
 </context>
 <context>
     <name>Vellor::ImageFileImporter</name>

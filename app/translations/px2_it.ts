@@ -2047,6 +2047,10 @@
         <source>Removed from the table of contents, their pages are no longer in the book: %1</source>
         <translation>Rimossi dal sommario, le loro pagine non sono più nel libro: %1</translation>
     </message>
+    <message>
+        <source>The table of contents was edited by hand and does not list these pages: %1</source>
+        <translation>L&apos;indice è stato modificato a mano e non elenca queste pagine: %1</translation>
+    </message>
 </context>
 <context>
     <name>Vellor::ImageFileImporter</name>

@@ -2046,6 +2046,10 @@
         <source>Removed from the table of contents, their pages are no longer in the book: %1</source>
         <translation>目次から削除しました (ページが本にありません): %1</translation>
     </message>
+    <message>
+        <source>The table of contents was edited by hand and does not list these pages: %1</source>
+        <translation>目次は手動で編集されており、次のページが含まれていません: %1</translation>
+    </message>
 </context>
 <context>
     <name>Vellor::ImageFileImporter</name>

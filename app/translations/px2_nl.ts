@@ -2047,6 +2047,10 @@
         <source>Removed from the table of contents, their pages are no longer in the book: %1</source>
         <translation>Verwijderd uit de inhoudsopgave, hun pagina&apos;s zitten niet meer in het boek: %1</translation>
     </message>
+    <message>
+        <source>The table of contents was edited by hand and does not list these pages: %1</source>
+        <translation>De inhoudsopgave is met de hand bewerkt en bevat deze pagina&apos;s niet: %1</translation>
+    </message>
 </context>
 <context>
     <name>Vellor::ImageFileImporter</name>

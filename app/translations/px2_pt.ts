@@ -2047,6 +2047,10 @@
         <source>Removed from the table of contents, their pages are no longer in the book: %1</source>
         <translation>Removidos do índice, suas páginas não estão mais no livro: %1</translation>
     </message>
+    <message>
+        <source>The table of contents was edited by hand and does not list these pages: %1</source>
+        <translation>O índice foi editado à mão e não lista estas páginas: %1</translation>
+    </message>
 </context>
 <context>
     <name>Vellor::ImageFileImporter</name>

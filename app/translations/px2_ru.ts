@@ -2048,6 +2048,10 @@
         <source>Removed from the table of contents, their pages are no longer in the book: %1</source>
         <translation>Удалены из оглавления, их страниц больше нет в книге: %1</translation>
     </message>
+    <message>
+        <source>The table of contents was edited by hand and does not list these pages: %1</source>
+        <translation>Оглавление было изменено вручную и не содержит эти страницы: %1</translation>
+    </message>
 </context>
 <context>
     <name>Vellor::ImageFileImporter</name>

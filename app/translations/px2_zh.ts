@@ -2046,6 +2046,10 @@
         <source>Removed from the table of contents, their pages are no longer in the book: %1</source>
         <translation>已从目录中移除，其页面已不在图书中：%1</translation>
     </message>
+    <message>
+        <source>The table of contents was edited by hand and does not list these pages: %1</source>
+        <translation>目录已手动编辑，未列出以下页面：%1</translation>
+    </message>
 </context>
 <context>
     <name>Vellor::ImageFileImporter</name>
