@@ -77,15 +77,18 @@ public:
         m_inotify = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
         for (const QString &path : qAsConst(m_paths))
             inotify_add_watch(m_inotify, QFile::encodeName(path).constData(), IN_OPEN | IN_ACCESS);
-        // Should a reader ever wait on the FIFO, a writer lets it go on and the test fails.
+        // Should a reader ever wait on the FIFO, a writer lets it go on (each time it waits)
+        // and the test fails instead of hanging.
         m_watchdog = std::thread([this] {
             std::unique_lock<std::mutex> lock(m_mutex);
-            if (m_done.wait_for(lock, std::chrono::seconds(60), [this] { return m_finished; }))
-                return;
-            const int fd = ::open(QFile::encodeName(m_fifo).constData(), O_WRONLY | O_NONBLOCK);
-            if (fd >= 0) {
-                (void)!::write(fd, kPlantedMarker.constData(), kPlantedMarker.size());
-                ::close(fd);
+            auto wait = std::chrono::seconds(20);
+            while (!m_done.wait_for(lock, wait, [this] { return m_finished; })) {
+                wait = std::chrono::seconds(1);
+                const int fd = ::open(QFile::encodeName(m_fifo).constData(), O_WRONLY | O_NONBLOCK);
+                if (fd >= 0) {
+                    (void)!::write(fd, kPlantedMarker.constData(), kPlantedMarker.size());
+                    ::close(fd);
+                }
             }
         });
     }
@@ -289,6 +292,9 @@ private slots:
                     + text("toc.ncx") + "</text></navLabel><content src=\"html/p1.xhtml\"/></navPoint></navMap></ncx>")
                        .toUtf8());
 
+        // A reference without a folder is looked for beside the program.
+        const QString workingFolder = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(dir.path()));
         bool opened = false;
         {
             std::unique_ptr<Vellor::FixedLayoutBook> book(
@@ -301,6 +307,7 @@ private slots:
             }
         }
         planted.finish();
+        QDir::setCurrent(workingFolder);
         QVERIFY2(!planted.touched(), "a planted file was opened");
         // A package document or NCX that Qt's reader refuses is sound; the page must open.
         QVERIFY(opened || hostile != "html/p1.xhtml");
