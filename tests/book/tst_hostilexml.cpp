@@ -20,6 +20,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -318,6 +319,67 @@ private slots:
             QVERIFY2(strictXmlError(page).isEmpty(), qPrintable(strictXmlError(page) + "\n" + page));
             QVERIFY2(page.contains("<p>ab</p>"), page.constData());
         }
+    }
+
+    // A page of another tool that only an HTML reader takes, saved by the editor: the file on
+    // disk is XML, reads back the same way, and the console names what XML could not hold.
+    void pageReadAsHtmlIsSavedAsXml()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath("book");
+        QImage image(60, 80, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QVERIFY(QDir().mkpath(folder + "/html"));
+        QVERIFY(image.save(folder + "/html/p1.png"));
+        writeBytes(folder + "/html/p1.xhtml",
+                   "<?a:b c?><html><head><title>p</title></head><body><div><img src=\"p1.png\"></div>"
+                   "<p x:y=\"1\" class=\"keep\">one</p><p a:=\"1\">two</p><p xmlns:e=\"\">three</p>"
+                   "<p xmlns=\"a b\">four</p><p xmlns:m=\"urn:m\" m:k=\"kept\">five</p></body></html>");
+        writeBytes(folder + "/content.opf",
+                   "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                   "<package xmlns=\"http://www.idpf.org/2007/opf\" version=\"2.0\" unique-identifier=\"id\">"
+                   "<metadata xmlns:dc=\"http://purl.org/dc/elements/1.1/\"><dc:title>T</dc:title>"
+                   "<meta name=\"book-type\" content=\"comic\"/><meta name=\"fixed-layout\" content=\"true\"/>"
+                   "<meta name=\"original-resolution\" content=\"600x800\"/></metadata>"
+                   "<manifest><item id=\"p1\" href=\"html/p1.xhtml\" media-type=\"application/xhtml+xml\"/></manifest>"
+                   "<spine><itemref idref=\"p1\"/></spine></package>");
+        {
+            std::unique_ptr<Vellor::FixedLayoutBook> book(
+                Vellor::BookFactory::instance()->openBook(folder + "/content.opf"));
+            QVERIFY(book);
+            QCOMPARE(book->pageCount(), 1);
+            QSignalSpy console(book->page(0), &Vellor::Page::emitConsoleMessage);
+            book->page(0)->setDirty();
+            QVERIFY(book->save());
+            QStringList said;
+            for (const QList<QVariant> &message : qAsConst(console))
+                said << message.value(0).toString();
+            const QString prefix = "Content dropped when the page was saved: ";
+            for (const QString &content : {QString("<?a:b c"), QString("x:y=\"1\""), QString("a:=\"1\""),
+                                           QString("xmlns:e=\"\""), QString("xmlns=\"a b\"")}) {
+                const bool named = std::any_of(said.begin(), said.end(), [&](const QString &line) {
+                    return line.startsWith(prefix + content);
+                });
+                QVERIFY2(named, qPrintable(content + " not named in:\n" + said.join('\n')));
+            }
+            QCOMPARE(said.size(), 5);
+        }
+        const QByteArray saved = bytesOf(folder + "/html/p1.xhtml");
+        QVERIFY2(strictXmlError(saved).isEmpty(), qPrintable(strictXmlError(saved) + "\n" + saved));
+        for (const QByteArray &text : {QByteArray("<p class=\"keep\">one</p>"), QByteArray("<p>two</p>"),
+                                       QByteArray("<p>three</p>"), QByteArray("<p>four</p>"),
+                                       QByteArray("<p xmlns:m=\"urn:m\" m:k=\"kept\">five</p>")})
+            QVERIFY2(saved.contains(text), saved.constData());
+
+        // Opened and saved again, the page is the same XML and nothing more is named.
+        std::unique_ptr<Vellor::FixedLayoutBook> again(Vellor::BookFactory::instance()->openBook(folder + "/content.opf"));
+        QVERIFY(again);
+        QCOMPARE(again->pageCount(), 1);
+        QSignalSpy console(again->page(0), &Vellor::Page::emitConsoleMessage);
+        again->page(0)->setDirty();
+        QVERIFY(again->save());
+        QCOMPARE(console.count(), 0);
+        QCOMPARE(bytesOf(folder + "/html/p1.xhtml"), saved);
     }
 
     void allowedCharactersAreKeptAsTheyWere()
