@@ -3,7 +3,6 @@
 #include <libxml/HTMLparser.h>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
-#include <libxml/uri.h>
 
 #include <QHash>
 #include <QSet>
@@ -141,15 +140,7 @@ bool isNcName(const QString &name)
     return !name.isEmpty() && xmlValidateNCName(BAD_CAST name.toUtf8().constData(), 0) == 0;
 }
 
-// A namespace name is a URI reference, as libxml2 reads it: the page must read again as XML.
-bool isNamespaceName(const QString &value)
-{
-    xmlURIPtr uri = xmlParseURI(value.toUtf8().constData());
-    if (!uri)
-        return false;
-    xmlFreeURI(uri);
-    return true;
-}
+xmlDocPtr readXml(const QByteArray &utf8);
 
 // Panel data is JSON: it reads best, and is stored, in single quotes with plain double
 // quotes inside.
@@ -202,6 +193,7 @@ public:
     QStringList dropped;
     // Later top-level elements and text, written at the end of the root: XML has one root.
     QVector<const xmlNode *> strays;
+    const xmlNode *rootElement = nullptr;
     // Prefixes declared where the writer is.
     QSet<QString> prefixes;
     int entityDepth = 0;
@@ -334,18 +326,44 @@ public:
             --svgDepth;
     }
 
-    // A declaration of prefix (empty: the default namespace) that XML allows.
+    // Without entity substitution libxml2 keeps references in a declaration's value as it
+    // reads them ("&amp;" as "&#38;").
+    QString namespaceHref(const xmlNs *ns) const
+    {
+        if (!ns->href || !xmlStrchr(ns->href, '&'))
+            return str(ns->href);
+        xmlNodePtr list = xmlStringGetNodeList(doc, ns->href);
+        xmlChar *value = xmlNodeListGetString(doc, list, 1);
+        const QString href = str(value);
+        xmlFree(value);
+        xmlFreeNodeList(list);
+        return href;
+    }
+
+    // A declaration of prefix (empty: the default namespace) that XML allows, and that reads
+    // back: libxml2 takes a namespace name that is not a URI reference for a fault.
     static bool validDeclaration(const QString &prefix, const QString &value)
+    {
+        if (!validDeclarationName(prefix, value))
+            return false;
+        const QString attr = prefix.isEmpty() ? QStringLiteral("xmlns") : QStringLiteral("xmlns:") + prefix;
+        xmlDocPtr doc = readXml((QLatin1String("<a ") + attr + QLatin1Char('=') + attributeText(value)
+                                 + QLatin1String("/>")).toUtf8());
+        if (!doc)
+            return false;
+        xmlFreeDoc(doc);
+        return true;
+    }
+
+    static bool validDeclarationName(const QString &prefix, const QString &value)
     {
         if (value == QLatin1String(kXmlnsNamespace))
             return false;
         if (prefix.isEmpty())
-            return value.isEmpty() || (value != QLatin1String(kXmlNamespace) && isNamespaceName(value));
+            return value != QLatin1String(kXmlNamespace);
         if (!isNcName(prefix) || prefix == QLatin1String("xmlns") || value.isEmpty())
             return false;
-        if ((prefix == QLatin1String("xml")) != (value == QLatin1String(kXmlNamespace)))
-            return false;
-        return isNamespaceName(value);
+        return (prefix == QLatin1String("xml")) == (value == QLatin1String(kXmlNamespace));
     }
 
     void declare(const QString &prefix, const QString &value, QSet<QString> &written, QString &into)
@@ -365,8 +383,7 @@ public:
 
     void writeElement(const xmlNode *n)
     {
-        const bool root = !n->parent || n->parent->type == XML_DOCUMENT_NODE
-                          || n->parent->type == XML_HTML_DOCUMENT_NODE;
+        const bool root = n == rootElement;
         const QSet<QString> outerPrefixes = prefixes;
         QString name = xmlName(qualified(n->ns, n->name));
 
@@ -377,7 +394,7 @@ public:
             // out, it takes the namespace where it is referred to, as XML reads it.
             if (entityDepth > 0 && !ns->prefix && (!ns->href || !*ns->href))
                 continue;
-            declare(str(ns->prefix), str(ns->href), written, attributes);
+            declare(str(ns->prefix), namespaceHref(ns), written, attributes);
         }
         // HTML keeps a written xmlns as a plain attribute.
         for (const xmlAttr *a = n->properties; a; a = a->next) {
@@ -495,7 +512,7 @@ public:
         const QLatin1String close("/*]]>*/");
         if (text.startsWith(open) && text.endsWith(close) && text.size() >= open.size() + close.size())
             text = text.mid(open.size(), text.size() - open.size() - close.size());
-        if (!text.contains(QLatin1Char('<')) && !text.contains(QLatin1Char('&'))) {
+        if (!text.contains(QLatin1Char('<')) && !text.contains(QLatin1Char('&')) && !text.contains(QLatin1String("]]>"))) {
             out += text;
             return;
         }
@@ -695,6 +712,7 @@ QString PageDocument::toXhtml(QStringList *dropped) const
         return writer.out + empty;
     // XML has one root: later top-level elements and text are written at its end.
     const xmlNode *root = xmlDocGetRootElement(d->doc);
+    writer.rootElement = root;
     for (const xmlNode *n = d->doc->children; n; n = n->next) {
         const bool misc = n->type == XML_COMMENT_NODE || n->type == XML_PI_NODE || n->type == XML_DTD_NODE;
         if (root && !misc && n != root)

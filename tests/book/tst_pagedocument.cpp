@@ -108,6 +108,16 @@ private slots:
         QTest::newRow("prefix whose declaration was dropped")
             << body.arg("<b xmlns:o=\"\" o:x=\"1\">t</b>") << QStringList{"xmlns:o=\"\"", "o:x=\"1\""}
             << QStringList{"<b>t</b>"};
+        QTest::newRow("script text that ends a section")
+            << body.arg("<script>x = \"]]>\";</script>") << QStringList{}
+            << QStringList{"<script>/*<![CDATA[*/x = \"]]]]><![CDATA[>\";/*]]>*/</script>"};
+        QTest::newRow("namespace name with an ampersand")
+            << "<?xml version=\"1.0\"?><html xmlns=\"http://www.w3.org/1999/xhtml\" xmlns:m=\"http://a/?b&amp;c\">"
+               "<body m:k=\"1\"/></html>"
+            << QStringList{} << QStringList{"xmlns:m=\"http://a/?b&amp;c\"", "m:k=\"1\""};
+        QTest::newRow("namespace name that libxml2 does not read back")
+            << body.arg("<p xmlns:m=\"http://a&amp;b&amp;c\" m:k=\"1\">t</p>")
+            << QStringList{"xmlns:m=\"http://a&amp;b&amp;c\"", "m:k=\"1\""} << QStringList{"<p>t</p>"};
         QTest::newRow("page without a root element") << QString("<!-- only a note -->") << QStringList{}
                                                      << QStringList{"<!-- only a note -->", "<body></body>"};
         QTest::newRow("content after the root element")
