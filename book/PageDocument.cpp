@@ -243,7 +243,7 @@ public:
             if (target.compare(QLatin1String("xml"), Qt::CaseInsensitive) == 0)
                 break;
             QString data = onlyXmlChars(str(n->content));
-            if (!isNcName(target) || target.startsWith(QLatin1String("xml"), Qt::CaseInsensitive)) {
+            if (!isNcName(target)) {
                 dropped << QLatin1String("<?") + target + QLatin1Char(' ') + data + QLatin1String("?>");
                 break;
             }
