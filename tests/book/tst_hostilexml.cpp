@@ -321,6 +321,45 @@ private slots:
         }
     }
 
+    // The table of contents page, the page comparison and the update document are read with
+    // QDomDocument, EPUB import with QXmlStreamReader: neither reads entities or DTDs outside.
+    void qtReadersReadNothingOutside_data()
+    {
+        QTest::addColumn<int>("reader");
+        QTest::newRow("QDomDocument") << 0;
+        QTest::newRow("QDomDocument with namespaces") << 1;
+        QTest::newRow("QXmlStreamReader") << 2;
+    }
+
+    void qtReadersReadNothingOutside()
+    {
+        QFETCH(int, reader);
+        QTemporaryDir dir;
+        PlantedFiles planted(dir.path());
+        QVERIFY(planted.valid());
+        const QString workingFolder = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(dir.path()));
+        const QString text = "<?xml version=\"1.0\"?>\n" + plantedDoctype("html", planted)
+                             + "<html xmlns=\"http://www.w3.org/1999/xhtml\"><body><p>a&secret;&wait;&relative;&planted;b"
+                               "</p></body></html>";
+        QString read;
+        if (reader < 2) {
+            QDomDocument document;
+            document.setContent(text, reader == 1);
+            read = document.toString();
+        } else {
+            QXmlStreamReader stream(text);
+            while (!stream.atEnd()) {
+                stream.readNext();
+                read += stream.text();
+            }
+        }
+        planted.finish();
+        QDir::setCurrent(workingFolder);
+        QVERIFY2(!planted.touched(), "a planted file was opened");
+        QVERIFY2(!read.contains(QString::fromLatin1(kPlantedMarker)), qPrintable(read));
+    }
+
     // A page of another tool that only an HTML reader takes, saved by the editor: the file on
     // disk is XML, reads back the same way, and the console names what XML could not hold.
     void pageReadAsHtmlIsSavedAsXml()
