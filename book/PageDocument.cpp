@@ -196,6 +196,8 @@ public:
     const xmlNode *rootElement = nullptr;
     // Prefixes declared where the writer is.
     QSet<QString> prefixes;
+    // Declarations already tried, and whether they read back.
+    QHash<QString, bool> readBack;
     int entityDepth = 0;
     int entityStart = 0;
     bool entityOverflow = false;
@@ -342,17 +344,20 @@ public:
 
     // A declaration of prefix (empty: the default namespace) that XML allows, and that reads
     // back: libxml2 takes a namespace name that is not a URI reference for a fault.
-    static bool validDeclaration(const QString &prefix, const QString &value)
+    bool validDeclaration(const QString &prefix, const QString &value)
     {
         if (!validDeclarationName(prefix, value))
             return false;
         const QString attr = prefix.isEmpty() ? QStringLiteral("xmlns") : QStringLiteral("xmlns:") + prefix;
-        xmlDocPtr doc = readXml((QLatin1String("<a ") + attr + QLatin1Char('=') + attributeText(value)
-                                 + QLatin1String("/>")).toUtf8());
-        if (!doc)
-            return false;
-        xmlFreeDoc(doc);
-        return true;
+        const QString text = attr + QLatin1Char('=') + attributeText(value);
+        const auto known = readBack.constFind(text);
+        if (known != readBack.constEnd())
+            return known.value();
+        xmlDocPtr parsed = readXml((QLatin1String("<a ") + text + QLatin1String("/>")).toUtf8());
+        if (parsed)
+            xmlFreeDoc(parsed);
+        readBack.insert(text, parsed != nullptr);
+        return parsed != nullptr;
     }
 
     static bool validDeclarationName(const QString &prefix, const QString &value)
