@@ -32,8 +32,10 @@ public:
     QStringList linkHrefs(const QString &attribute, const QString &value) const;
 
     // The document as well-formed XHTML: XML declaration, doctype, the XHTML namespace,
-    // empty elements closed, and no character that XML does not allow.
-    QString toXhtml() const;
+    // empty elements closed, and no character that XML does not allow. What XML cannot hold
+    // (names it does not allow, undeclared prefixes, external entities) is left out and named
+    // in dropped.
+    QString toXhtml(QStringList *dropped = nullptr) const;
     static QString toXhtml(const QString &text) { return PageDocument(text).toXhtml(); }
     // Whether text is well-formed XML.
     static bool isWellFormedXml(const QString &text);
