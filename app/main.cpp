@@ -17,6 +17,11 @@ PX_LOGGER("PX2")
 
 int main(int argc, char **argv)
 {
+    // The pages' scripts run once per page shown, briefly: compiling them to machine code costs
+    // more than it gains (a comic page with 20 panels opened about a third faster without). The
+    // script engine reads this when the first page is made. A value the user set is kept.
+    if (!qEnvironmentVariableIsSet("JSC_useJIT"))
+        qputenv("JSC_useJIT", "false");
     QCoreApplication::setOrganizationName(AppInfo::kOrganizationName);
     QCoreApplication::setApplicationName(AppInfo::kApplicationName);
     QSettings::setDefaultFormat(QSettings::IniFormat);

@@ -85,8 +85,12 @@ public:
     void setTemplateCssPath(QString path);
     void setFontsCssPath(QString path);
 
-    // Whether path lies inside the book folder, so that the book may write or remove it.
+    // The folder of the whole package (see BookPath::packageRoot); the book folder for a new book.
+    QString packageRoot() const { return m_packageRoot.isEmpty() ? m_bookDirectory : m_packageRoot; }
+    // Whether path lies inside the package, so that the book may write or remove it.
     bool isInsideBook(const QString &path) const;
+    // What the book said while it was opened, before anyone could listen; once.
+    QStringList takeOpenMessages();
     // The image a page made at open for an image in the spine shows; empty for other pages.
     QString imageShownBy(const QString &pagePath) const;
     // Whether a spine item of that media type and path is an image rather than a page.
@@ -136,6 +140,9 @@ protected:
 
     BookMetadata m_metadata;
     QString m_bookDirectory;
+    QString m_packageRoot;
+    QStringList m_openMessages;
+    bool m_recordingOpen = false;
     QString m_htmlDirectory;
     QString m_fontsDirectory;
     QString m_opfPath;

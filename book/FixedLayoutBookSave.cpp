@@ -2,6 +2,7 @@
 
 #include "BookPath.h"
 #include "Constants.h"
+#include "Href.h"
 #include "NcxDocument.h"
 #include "OPFDocument.h"
 #include "Page.h"
@@ -80,18 +81,19 @@ bool FixedLayoutBook::save()
         logger()->error(QStringLiteral("No package document to save"));
         return false;
     }
-    opf->clearSpine();
-    opf->addTocToSpine();
-
     logger()->info(QStringLiteral("Saving pages..."));
-    const QDir opfDir = QFileInfo(m_opfPath).absoluteDir();
     QStringList failed;
+    QVector<OPFDocument::SpinePage> spinePages;
+    spinePages.reserve(static_cast<int>(m_pages.size()));
     for (Page *page : m_pages) {
         // A page whose file already holds it is not written again.
         if (page->needsSave() && !page->save())
             failed.append(page->getFilePath());
-        opf->addPage(opfDir.relativeFilePath(page->getFilePath()), page->pageFlags());
+        spinePages.append({QFileInfo(page->getFilePath()).absoluteFilePath(), page->pageFlags()});
     }
+    opf->setSpinePages(spinePages);
+    opf->addTocToSpine();
+    const QDir opfDir = QFileInfo(m_opfPath).absoluteDir();
 
     if (!m_ncxDocument) {
         m_ncxDocument = new NcxDocument(opfDir.absoluteFilePath(kNcxFileName), opf);
@@ -156,7 +158,7 @@ void FixedLayoutBook::rebuildOutline()
         QString label = page->getPageName();
         if (label.isEmpty())
             label = QStringLiteral("Page-%1").arg(number);
-        m_ncxDocument->appendNavPoint(bookDir.relativeFilePath(page->getFilePath()), label);
+        m_ncxDocument->appendNavPoint(Href::fromPath(bookDir.relativeFilePath(page->getFilePath())), label);
         ++number;
     }
     m_ncxDocument->setGenerated(true);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Href.h"
 #include "OPFDocument.h"
 #include "QDomUtils.h"
 #include "QFileUtils.h"
@@ -12,7 +13,6 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QUrl>
 
 namespace {
 
@@ -33,6 +33,13 @@ bool endsWithPath(const QString &path, const QString &tail, Qt::CaseSensitivity 
         return true;
     const QChar before = path.at(path.length() - tail.length() - 1);
     return before == QLatin1Char('/') || before == QLatin1Char('\\') || tail.startsWith(QLatin1Char('/'));
+}
+
+// A content element's src as a cleaned path relative to the NCX's folder, for matching by its end.
+QString srcPath(const QDir &ncxFolder, const QDomElement &content)
+{
+    const QString file = Href::resolve(ncxFolder, content.attribute(QStringLiteral("src")));
+    return file.isEmpty() ? QString() : ncxFolder.relativeFilePath(file);
 }
 
 } // namespace
@@ -181,7 +188,7 @@ void NcxDocument::appendNavPoint(const QString &src, const QString &title)
 
 QDomNode NcxDocument::createNavPoint(const QString &title, const QString &pagePath, QDomNode parent)
 {
-    QDomElement navPoint = buildNavPoint(title, m_bookDir.relativeFilePath(pagePath));
+    QDomElement navPoint = buildNavPoint(title, Href::fromPath(m_bookDir.relativeFilePath(pagePath)));
     if (parent.isNull())
         return QDomNode();
     const QDomNode appended = parent.appendChild(navPoint);
@@ -282,10 +289,7 @@ QString NcxDocument::getContentPath(const QDomNode &navPoint) const
         logger()->warn(QStringLiteral("Attribute src is not found"));
         return QString();
     }
-    const QString src = content.attribute(QStringLiteral("src"));
-    if (src.isEmpty())
-        return QString();
-    return QDir::toNativeSeparators(QDir::cleanPath(m_bookDir.absoluteFilePath(src)));
+    return QDir::toNativeSeparators(Href::resolve(m_bookDir, content.attribute(QStringLiteral("src"))));
 }
 
 QString NcxDocument::getPageTitle(const QString &pagePath) const
@@ -300,7 +304,7 @@ QString NcxDocument::getPageTitle(const QString &pagePath) const
         }
         if (!content.hasAttribute(QStringLiteral("src")))
             continue;
-        if (!endsWithPath(pagePath, content.attribute(QStringLiteral("src")), Qt::CaseInsensitive))
+        if (!endsWithPath(pagePath, srcPath(m_bookDir, content), Qt::CaseInsensitive))
             continue;
         const QDomElement text = navPoints.item(i).toElement().elementsByTagName(QStringLiteral("text")).item(0).toElement();
         const QString title = text.firstChild().nodeValue();
@@ -330,7 +334,7 @@ NcxTitles NcxDocument::pageTitles() const
         const QDomElement content = point.elementsByTagName(QStringLiteral("content")).item(0).toElement();
         if (content.isNull() || !content.hasAttribute(QStringLiteral("src")))
             continue;
-        const QString src = content.attribute(QStringLiteral("src"));
+        const QString src = srcPath(m_bookDir, content);
         const QString title =
             point.elementsByTagName(QStringLiteral("text")).item(0).toElement().firstChild().nodeValue();
         const int index = titles.m_points.size();
@@ -426,7 +430,7 @@ void NcxDocument::setPageTitle(const QString &pagePath, const QString &title)
             logger()->warn(QStringLiteral("Content node not found for navPoint %1").arg(i));
             continue;
         }
-        const QString resolved = QDir::cleanPath(m_bookDir.absoluteFilePath(content.attribute(QStringLiteral("src"))));
+        const QString resolved = Href::resolve(m_bookDir, content.attribute(QStringLiteral("src")));
         if (!endsWithPath(resolved, cleanPage, Qt::CaseSensitive))
             continue;
         QDomElement text = navPoint.elementsByTagName(QStringLiteral("text")).item(0).toElement();
@@ -461,13 +465,7 @@ QDomElement contentOf(const QDomElement &navPoint)
 
 QString NcxDocument::contentPage(const QDomElement &navPoint) const
 {
-    QString src = contentOf(navPoint).attribute(QStringLiteral("src"));
-    const int hash = src.indexOf(QLatin1Char('#'));
-    if (hash >= 0)
-        src.truncate(hash);
-    if (src.isEmpty())
-        return QString();
-    return QDir::cleanPath(m_bookDir.absoluteFilePath(QUrl::fromPercentEncoding(src.toUtf8())));
+    return Href::resolve(m_bookDir, contentOf(navPoint).attribute(QStringLiteral("src")));
 }
 
 QSet<QString> NcxDocument::listedPages() const
@@ -523,9 +521,7 @@ int NcxDocument::repointContent(const QString &oldPage, const QString &newPage)
             continue;
         QDomElement content = contentOf(point);
         const QString src = content.attribute(QStringLiteral("src"));
-        const int hash = src.indexOf(QLatin1Char('#'));
-        content.setAttribute(QStringLiteral("src"),
-                             m_bookDir.relativeFilePath(newPage) + (hash >= 0 ? src.mid(hash) : QString()));
+        content.setAttribute(QStringLiteral("src"), Href::fromPath(m_bookDir.relativeFilePath(newPage)) + Href::fragment(src));
         ++count;
     }
     return count;

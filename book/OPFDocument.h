@@ -81,6 +81,20 @@ public:
     void removeSpineItem(const QString &idref);
     void removeFromSpine(const QString &href);
     void clearSpine();
+    // The spine item stays in the package as it is, though the book holds no page for it.
+    void keepSpineItem(int index);
+    struct SpinePage
+    {
+        QString path; // absolute
+        int flags;
+    };
+    // Makes the spine list the pages in order. An itemref already naming a page's file stays,
+    // with its item's href and id and the properties the editor does not manage; a kept one
+    // stays after the page it followed; any other goes with its item (the contents page's
+    // item stays).
+    void setSpinePages(const QVector<SpinePage> &pages);
+    // The words of properties with the page pairing set to pageFlags, the others as they were.
+    static QString mergeProperties(const QString &properties, int pageFlags);
     // The spine's page-progression-direction: "rtl", "ltr", "default", or empty when not stated.
     QString pageProgressionDirection() const;
     // A spine that states a direction is kept in step with the book's; one that states none
@@ -108,6 +122,7 @@ private:
     QDomElement m_manifest;
     QDomElement m_spine;
     mutable ManifestIndex m_manifestIndex;
+    QList<QDomElement> m_keptSpineItems;
     QString m_errorString;
     bool m_initialized = false;
     bool m_loadResult = true;

@@ -45,6 +45,8 @@ signals:
     void consoleMessage(QString message);
     void bookClosing();
     void bookClosed();
+    // An open starts: what the console says from here on is about this book.
+    void bookOpening();
     void showErrorDialog(QString message);
     void bookLoaded(FixedLayoutBook *book);
     void valuesChanged();
