@@ -113,10 +113,15 @@ void BookController::openBook(const QString &path)
         delete book;
         return;
     }
+    dialog.close();
+    if (!lockBookFolder(book->bookDirectory())) {
+        delete book;
+        emit forceShowConsole();
+        return;
+    }
     takeBook(book);
     logger()->info(QStringLiteral("BookFactory: Opened the book %1").arg(path));
     QWebSettings::clearMemoryCaches();
-    dialog.close();
     emit bookLoaded(book);
     if (!kSupportedBaseName.match(baseName).hasMatch())
         emit consoleMessage(tr("Unsupported characters in path. Book may not get generated"));
