@@ -59,6 +59,9 @@ public:
     // Null for an unknown book type or an index outside 0 .. pageCount.
     Page *insertPage(int bookType, int index);
     void deletePage(Page *page, bool deleteFile);
+    // Takes a page that never reached the package out of the book, with its empty image copy;
+    // nothing is written. For a page whose image could not be written.
+    void dropNewPage(Page *page);
     // toIndex outside 0 .. pageCount - 1 is refused.
     void movePages(const QList<Page *> &pages, int toIndex);
 
@@ -97,6 +100,12 @@ public:
     static bool isImageItem(const QString &mediaType, const QString &path);
     // Whether it is an (X)HTML page.
     static bool isPageItem(const QString &mediaType, const QString &path);
+
+    // Whether the package document on disk changed since the book read or last wrote it
+    // (another editor saved it); a save would write over that.
+    bool isPackageChangedOnDisk() const;
+    // The author chose to write over the package as it is on disk now.
+    void acceptPackageOnDisk();
 
     bool isModified() const { return m_modified; }
     void setModified();

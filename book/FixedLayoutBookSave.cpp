@@ -74,6 +74,17 @@ void FixedLayoutBook::writeOPF()
     opf->setTocReference(m_metadata.tocPage());
 }
 
+bool FixedLayoutBook::isPackageChangedOnDisk() const
+{
+    return m_opfDocument && m_opfDocument->isChangedOnDisk();
+}
+
+void FixedLayoutBook::acceptPackageOnDisk()
+{
+    if (m_opfDocument)
+        m_opfDocument->acceptFileOnDisk();
+}
+
 bool FixedLayoutBook::save()
 {
     OPFDocument *opf = m_opfDocument;
@@ -356,6 +367,8 @@ void FixedLayoutBook::createPackage(const QString &title, const QString &bookDir
     m_opfDocument = new OPFDocument(m_opfPath);
     m_opfDocument->initOrLoad();
 
+    // Whatever writes the package first (the NCX's item) must leave one that opens again.
+    m_opfDocument->setMetaValue(QStringLiteral("dc:title"), title, {});
     const QString meta = QStringLiteral("meta");
     const auto set = [&](const QString &name, const QString &content) {
         m_opfDocument->setMetaValue(meta, QString(), OPFDocument::metaAttributes(name, content));

@@ -10,6 +10,8 @@
 #include "platform/FileWrite.h"
 #include "platform/Logger.h"
 
+#include <QBuffer>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -59,7 +61,17 @@ bool OPFDocument::initOrLoad()
     logger()->info(QStringLiteral("Initializing OPF file"));
     if (QFileInfo::exists(m_opfPath)) {
         QFile file(m_opfPath);
-        m_loadResult = load(&file);
+        if (file.open(QIODevice::ReadOnly)) {
+            // The bytes parsed are the bytes a later save compares the file with.
+            QByteArray bytes = file.readAll();
+            file.close();
+            QBuffer buffer(&bytes);
+            m_loadResult = load(&buffer);
+            if (m_loadResult)
+                stampDiskState(bytes);
+        } else {
+            m_loadResult = load(&file);
+        }
     } else {
         create();
     }
@@ -137,7 +149,45 @@ bool OPFDocument::save()
         logger()->debug(m_opfPath);
         return false;
     }
+    stampDiskState(bytes);
     return true;
+}
+
+void OPFDocument::stampDiskState(const QByteArray &bytes) const
+{
+    const QFileInfo info(m_opfPath);
+    m_disk.known = true;
+    m_disk.size = info.size();
+    m_disk.modified = info.lastModified();
+    m_disk.hash = QCryptographicHash::hash(bytes, QCryptographicHash::Sha1);
+}
+
+bool OPFDocument::isChangedOnDisk() const
+{
+    if (!m_disk.known)
+        return false;
+    const QFileInfo info(m_opfPath);
+    if (!info.exists())
+        return false;
+    if (info.size() == m_disk.size && info.lastModified() == m_disk.modified)
+        return false;
+    QFile file(m_opfPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return true;
+    const QByteArray bytes = file.readAll();
+    if (QCryptographicHash::hash(bytes, QCryptographicHash::Sha1) != m_disk.hash)
+        return true;
+    // Touched, not changed: the next look need not read it again.
+    m_disk.size = info.size();
+    m_disk.modified = info.lastModified();
+    return false;
+}
+
+void OPFDocument::acceptFileOnDisk()
+{
+    QFile file(m_opfPath);
+    if (file.open(QIODevice::ReadOnly))
+        stampDiskState(file.readAll());
 }
 
 // ---- Metadata

@@ -3,6 +3,8 @@
 #include "CoverImage.h"
 #include "ManifestIndex.h"
 
+#include <QByteArray>
+#include <QDateTime>
 #include <QDomDocument>
 #include <QDomElement>
 #include <QMap>
@@ -39,6 +41,13 @@ public:
 
     void create();
     bool load(QIODevice *device);
+
+    // Whether the file at the path holds other bytes than this document last read from it or
+    // wrote to it: another program (or another editor) saved the package meanwhile. False
+    // before the first read or write, and when the file is gone.
+    bool isChangedOnDisk() const;
+    // Takes the file as it is now for the one last read, so that saving writes over it.
+    void acceptFileOnDisk();
 
     // Metadata
     QString metaValue(const QString &name, bool isMeta) const;
@@ -117,7 +126,20 @@ private:
     QString freeItemId() const;
     QString tocItemId() const;
 
+    void stampDiskState(const QByteArray &bytes) const;
+
+    // What the file held when this document last read or wrote it; the size and time spare
+    // reading it again while nobody touched it.
+    struct DiskState
+    {
+        bool known = false;
+        qint64 size = 0;
+        QDateTime modified;
+        QByteArray hash;
+    };
+
     QString m_opfPath;
+    mutable DiskState m_disk;
     QDomElement m_metadata;
     QDomElement m_manifest;
     QDomElement m_spine;

@@ -114,10 +114,15 @@ void BookController::openBook(const QString &path)
         delete book;
         return;
     }
+    dialog.close();
+    if (!lockBookFolder(book->bookDirectory())) {
+        delete book;
+        emit forceShowConsole();
+        return;
+    }
     takeBook(book);
     logger()->info(QStringLiteral("BookFactory: Opened the book %1").arg(path));
     QWebSettings::clearMemoryCaches();
-    dialog.close();
     emit bookLoaded(book);
     // Said while the book was made, before it had a listener: pages left out, and why.
     const QStringList openMessages = book->takeOpenMessages();
