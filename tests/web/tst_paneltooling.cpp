@@ -43,6 +43,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QtMath>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -1012,7 +1013,8 @@ private slots:
         view->zoomBox()->setCurrentIndex(zoomIndex);
         const qreal zoom = view->webView()->zoomFactor();
         QWebFrame *main = view->webView()->page()->mainFrame();
-        const QPoint scrolled(40, 300);
+        const QPoint scrolled(qMin(40, main->scrollBarMaximum(Qt::Horizontal)), qMin(300, main->scrollBarMaximum(Qt::Vertical)));
+        QVERIFY(scrolled.y() > 100);
         main->setScrollPosition(scrolled);
         QTRY_COMPARE(main->scrollPosition(), scrolled);
         // The page edited, as the author does before saving.
@@ -1076,17 +1078,15 @@ private slots:
     }
 
     // A page of another tool declares a page larger than the book's: the view shows it whole,
-    // scaled into the device frame, and its file stays as it was.
+    // scaled into the device frame; showing and saving it leaves its file as it was, and the
+    // book writes it as it writes the same page never shown.
     void aForeignPageLargerThanTheBookIsShownWholeAndKeptAsItWas()
     {
         dir = std::make_unique<QTemporaryDir>();
-        const QString folder = dir->filePath("EPUB");
         const QSize declared(1474, 2324);
         QImage scan(declared, QImage::Format_RGB32);
         scan.fill(Qt::white);
         QPainter(&scan).fillRect(QRect(declared.width() - 60, declared.height() - 60, 60, 60), QColor(20, 30, 220));
-        QVERIFY(QDir().mkpath(QDir(folder).filePath("Image")));
-        QVERIFY(scan.save(QDir(folder).filePath("Image/p1.png")));
         const QByteArray xhtml =
             "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
             "<html xmlns=\"http://www.w3.org/1999/xhtml\" xmlns:epub=\"http://www.idpf.org/2007/ops\">\n"
@@ -1096,29 +1096,38 @@ private slots:
             " img { position: absolute; top: 0; left: 0; width: 1474px; height: 2324px; }"
             " #title { position: absolute; top: 40px; left: 1200px; width: 260px; height: 80px; background: #D01010; }</style>\n"
             "</head>\n<body>\n<img src=\"../Image/p1.png\" alt=\"\"/>\n<div id=\"title\">SOUS LE VENT</div>\n</body>\n</html>\n";
-        const QString pageFile = QDir(folder).filePath("Content/p1.xhtml");
-        writeBytes(pageFile, xhtml);
-        writeBytes(QDir(folder).filePath("content.opf"),
-                   "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                   "<package xmlns=\"http://www.idpf.org/2007/opf\" version=\"3.0\" unique-identifier=\"uid\">\n"
-                   "<metadata xmlns:dc=\"http://purl.org/dc/elements/1.1/\"><dc:identifier id=\"uid\">x</dc:identifier>"
-                   "<dc:title>Vent</dc:title><dc:language>fr</dc:language>"
-                   "<meta property=\"rendition:layout\">pre-paginated</meta>"
-                   "<meta name=\"book-type\" content=\"comic\"/><meta name=\"fixed-layout\" content=\"true\"/>"
-                   "<meta name=\"orientation-lock\" content=\"portrait\"/><meta name=\"original-resolution\" content=\"800x1280\"/>"
-                   "</metadata>\n<manifest>\n"
-                   "<item id=\"p1\" href=\"Content/p1.xhtml\" media-type=\"application/xhtml+xml\"/>\n"
-                   "<item id=\"i1\" href=\"Image/p1.png\" media-type=\"image/png\"/>\n"
-                   "</manifest>\n<spine>\n<itemref idref=\"p1\"/>\n</spine>\n</package>\n");
-        std::unique_ptr<Vellor::FixedLayoutBook> opened(
-            Vellor::BookFactory::instance()->openBook(QDir(folder).filePath("content.opf")));
-        QVERIFY(opened);
-        QCOMPARE(opened->bookMetadata().originalWidth(), 800);
-        QCOMPARE(opened->pageCount(), 1);
-        page = qobject_cast<ComicPage *>(opened->page(0));
-        QVERIFY2(page, opened->page(0)->metaObject()->className());
-        page->parsePage();
+        const QByteArray opf =
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+            "<package xmlns=\"http://www.idpf.org/2007/opf\" version=\"3.0\" unique-identifier=\"uid\">\n"
+            "<metadata xmlns:dc=\"http://purl.org/dc/elements/1.1/\"><dc:identifier id=\"uid\">x</dc:identifier>"
+            "<dc:title>Vent</dc:title><dc:language>fr</dc:language>"
+            "<meta property=\"rendition:layout\">pre-paginated</meta>"
+            "<meta name=\"book-type\" content=\"comic\"/><meta name=\"region-mag\" content=\"true\"/>"
+            "<meta name=\"orientation-lock\" content=\"portrait\"/><meta name=\"original-resolution\" content=\"800x1280\"/>"
+            "</metadata>\n<manifest>\n"
+            "<item id=\"p1\" href=\"Content/p1.xhtml\" media-type=\"application/xhtml+xml\"/>\n"
+            "<item id=\"i1\" href=\"Image/p1.png\" media-type=\"image/png\"/>\n"
+            "</manifest>\n<spine>\n<itemref idref=\"p1\"/>\n</spine>\n</package>\n";
+        // The same book twice: one is shown, the other never is.
+        std::unique_ptr<Vellor::FixedLayoutBook> books[2];
+        for (int i = 0; i < 2; ++i) {
+            const QString folder = dir->filePath(QStringLiteral("EPUB%1").arg(i));
+            QVERIFY(QDir().mkpath(QDir(folder).filePath("Image")));
+            QVERIFY(scan.save(QDir(folder).filePath("Image/p1.png")));
+            writeBytes(QDir(folder).filePath("Content/p1.xhtml"), xhtml);
+            writeBytes(QDir(folder).filePath("content.opf"), opf);
+            books[i].reset(Vellor::BookFactory::instance()->openBook(QDir(folder).filePath("content.opf")));
+            QVERIFY(books[i]);
+            QCOMPARE(books[i]->bookMetadata().originalWidth(), 800);
+            QCOMPARE(books[i]->pageCount(), 1);
+            books[i]->page(0)->parsePage();
+        }
+        page = qobject_cast<ComicPage *>(books[0]->page(0));
+        QVERIFY2(page, books[0]->page(0)->metaObject()->className());
+        const QString pageFile = page->getFilePath();
         QVERIFY(showPage());
+        // The page keeps its own size inside; it is drawn scaled into the frame.
+        QCOMPARE(js("document.documentElement.clientWidth").toInt(), declared.width());
         view->zoomBox()->setCurrentIndex(1);
         QVERIFY(view->webView()->zoomFactor() < 1.0);
 
@@ -1129,27 +1138,38 @@ private slots:
         const double zoom = view->webView()->zoomFactor();
         const QRect screen = QRectF(device["x"].toDouble() * zoom, device["y"].toDouble() * zoom,
                                     device["w"].toDouble() * zoom, device["h"].toDouble() * zoom).toAlignedRect();
-        // The page keeps its own size inside; it is drawn scaled into the frame.
-        QCOMPARE(js("document.documentElement.clientWidth").toInt(), declared.width());
         const QRect whole = boxInView("body");
         QVERIFY2(screen.adjusted(-1, -1, 1, 1).contains(whole), qPrintable(describe(whole) + " not in " + describe(screen)));
         QVERIFY2(whole.width() >= screen.width() - 2, qPrintable(describe(whole)));
+        // Nothing but the device frame to scroll to.
+        const QSize port = view->webView()->page()->viewportSize();
+        const QSize contents = main->contentsSize();
+        QVERIFY2(contents.width() <= qMax(port.width(), qCeil((device["w"].toDouble() + 160 + 20) * zoom)),
+                 qPrintable(QString::number(contents.width())));
+        QVERIFY2(contents.height() <= qMax(port.height(), qCeil((device["h"].toDouble() + 160 + 20) * zoom)),
+                 qPrintable(QString::number(contents.height())));
         const QRect title = boxInView("#title");
         QVERIFY2(screen.contains(title), qPrintable(describe(title)));
         // Drawn there: the title and the corner of the picture.
         const QImage shot = view->webView()->grab().toImage();
         QVERIFY(colourDistance(shot.pixelColor(title.center()), QColor(0xD0, 0x10, 0x10)) < 60);
-        const QPoint corner = QPoint(whole.right(), whole.bottom()) - QPoint(qMax(2, 20 * whole.width() / declared.width()),
-                                                                            qMax(2, 20 * whole.width() / declared.width()));
+        const int inset = qMax(2, 20 * whole.width() / declared.width());
+        const QPoint corner = QPoint(whole.right(), whole.bottom()) - QPoint(inset, inset);
         QVERIFY2(colourDistance(shot.pixelColor(corner), QColor(20, 30, 220)) < 60,
                  qPrintable(shot.pixelColor(corner).name()));
 
-        // Shown, saved with the book: the page's file is as it was, byte for byte.
+        // Shown and saved: the page's file is as it was, byte for byte; the book writes it as
+        // it writes the page never shown.
         view->save();
-        QVERIFY(opened->save());
-        opened->generateOPF();
+        QVERIFY(!page->isDirty());
         QCOMPARE(bytesOf(pageFile), xhtml);
-        QVERIFY(showPage());
+        for (auto &book : books) {
+            QVERIFY(book->save());
+            book->generateOPF();
+        }
+        QCOMPARE(bytesOf(pageFile), bytesOf(books[1]->page(0)->getFilePath()));
+        QVERIFY(!bytesOf(pageFile).contains("scale("));
+        QVERIFY(bytesOf(pageFile).contains("<meta name=\"viewport\" content=\"width=1474, height=2324\"/>"));
         view->clearView();
         page = nullptr;
     }

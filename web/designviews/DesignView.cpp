@@ -25,6 +25,7 @@
 #include <QWebView>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -35,6 +36,8 @@ const QString kEinkPortraitSkin = QStringLiteral("url('qrc:/html/html/moonslate-
 const QString kEinkLandscapeSkin = QStringLiteral("url('qrc:/html/html/moonslate-l.png') 51 95 51 95");
 const QString kTabletPortraitSkin = QStringLiteral("url('qrc:/html/html/ember_skin_portrait.png') 57 55 80 56");
 const QString kFrameTransformPlaceholder = QStringLiteral("%%px3-frame-transform%%");
+const QString kFrameBoxOpenPlaceholder = QStringLiteral("%%px3-frame-box-open%%");
+const QString kFrameBoxClosePlaceholder = QStringLiteral("%%px3-frame-box-close%%");
 const QString kTabletLandscapeSkin = QStringLiteral("url('qrc:/html/html/ember_skin_landscape.png') 56 57 55 80");
 
 // The page path goes into a quoted attribute: encoded, so that blanks, '#' and '?' in a book
@@ -219,6 +222,8 @@ QString DesignView::deviceFrameHtml(const QUrl &pageUrl, const QSize &declaredSi
     int shownHeight = pageHeight;
     float pageScale = 1.0f;
     QString transform;
+    QString boxOpen;
+    QString boxClose;
     if (declaredSize.isValid() && (declaredSize.width() > pageWidth || declaredSize.height() > pageHeight)) {
         pageScale = std::min(float(pageWidth) / declaredSize.width(), float(pageHeight) / declaredSize.height());
         shownWidth = declaredSize.width();
@@ -226,8 +231,20 @@ QString DesignView::deviceFrameHtml(const QUrl &pageUrl, const QSize &declaredSi
         transform = QStringLiteral("; -webkit-transform-origin: 0 0; -webkit-transform: scale(%1)")
                         .arg(QString::number(pageScale, 'g', 6));
     }
-    const int leftMargin = int((frameWidth - shownWidth * pageScale) * 0.5f);
-    const int topMargin = int((frameHeight - shownHeight * pageScale) * 0.5f);
+    int leftMargin = int((frameWidth - shownWidth * pageScale) * 0.5f);
+    int topMargin = int((frameHeight - shownHeight * pageScale) * 0.5f);
+    if (!transform.isEmpty()) {
+        // The frame keeps its unscaled box in the layout: a box of the scaled size around it
+        // keeps the device frame's scroll area to what is drawn.
+        boxOpen = QStringLiteral("<div style=\"overflow:hidden; width:%1px; height:%2px; margin-top:%3px; margin-left:%4px\">")
+                      .arg(int(std::ceil(shownWidth * pageScale)))
+                      .arg(int(std::ceil(shownHeight * pageScale)))
+                      .arg(topMargin)
+                      .arg(leftMargin);
+        boxClose = QStringLiteral("</div>");
+        leftMargin = 0;
+        topMargin = 0;
+    }
 
     const bool eink = LXSettings::instance()->deviceMode() == kEinkDeviceName;
     const QString skin = eink ? (landscape ? kEinkLandscapeSkin : kEinkPortraitSkin)
@@ -241,6 +258,8 @@ QString DesignView::deviceFrameHtml(const QUrl &pageUrl, const QSize &declaredSi
     replacements.insert(kFrameWidthPlaceholder, QString::number(shownWidth));
     replacements.insert(kFrameHeightPlaceholder, QString::number(shownHeight));
     replacements.insert(kFrameTransformPlaceholder, transform);
+    replacements.insert(kFrameBoxOpenPlaceholder, boxOpen);
+    replacements.insert(kFrameBoxClosePlaceholder, boxClose);
     replacements.insert(kTopMarginPlaceholder, QString::number(topMargin));
     replacements.insert(kLeftMarginPlaceholder, QString::number(leftMargin));
     return StringUtils::replacePlaceholders(QFileUtils::readTextFile(kDeviceFrameTemplate), replacements);

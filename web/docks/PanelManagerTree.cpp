@@ -230,6 +230,9 @@ void PanelManagerTree::renderPage()
         return;
     }
     // Thumbnails are cut in page document pixels, so the page is drawn at zoom 1.0.
+    // The zoom changes back and forth: the author's place in the view is put back after.
+    QWebFrame *main = m_view->page()->mainFrame();
+    const QPoint scrolled = main->scrollPosition();
     const qreal zoom = m_view->zoomFactor();
     m_view->setZoomFactor(1.0);
     const QSize size = frame->contentsSize();
@@ -246,6 +249,7 @@ void PanelManagerTree::renderPage()
         frame->evaluateJavaScript(kShowOverlays);
     }
     m_view->setZoomFactor(zoom);
+    main->setScrollPosition(scrolled);
     refreshThumbnails();
 }
 
