@@ -106,6 +106,7 @@ ComicDesignView::ComicDesignView(QWidget *parent)
     connect(ui->wvDesignView->networkManager(), &Vellor::Utils::LXNetworkAccessManager::addImage,
             m_imageManagerDock.data(), &ImageManagerDock::addImage);
     connect(ui->wvDesignView, &QWebView::loadFinished, m_panelManagerDock.data(), &PanelManagerDock::initDock);
+    connect(ui->wvDesignView, &QWebView::loadFinished, this, &ComicDesignView::restoreScrollPosition);
     connect(m_imageManagerDock.data(), &ImageManagerDock::imageReplaced, this, &ComicDesignView::saveAndRefresh);
     connect(this, &DesignView::pageSpecificCSSModified, m_pageBridge, &ComicPageJSB::stylesheetModified);
 }
@@ -213,6 +214,8 @@ void ComicDesignView::clearView()
         disconnect(m_boundFrame.data(), &QWebFrame::javaScriptWindowObjectCleared, this,
                    &ComicDesignView::addBridgeObject);
     m_boundFrame = nullptr;
+    m_shownPage = nullptr;
+    m_keptScroll = QPoint();
     ui->wvDesignView->setHtml(QString(), QUrl());
     if (m_imageManagerDock)
         m_imageManagerDock->clearImages();
@@ -255,7 +258,11 @@ void ComicDesignView::reloadPage()
     logger()->info(QStringLiteral("Updating design webview with html content from current page"));
     const QUrl pageUrl = QUrl::fromLocalFile(m_page->getFilePath());
     std::unique_ptr<QString> html(m_page->getDesignViewHTML());
-    ui->wvDesignView->setHtml(deviceFrameHtml(pageUrl), pageUrl);
+    // The page shown again (a save, a refresh) stays where the author scrolled it.
+    QWebFrame *main = ui->wvDesignView->page()->mainFrame();
+    m_keptScroll = m_shownPage == m_page ? main->scrollPosition() : QPoint();
+    m_shownPage = m_page;
+    ui->wvDesignView->setHtml(deviceFrameHtml(pageUrl, html ? declaredPageSize(*html) : QSize()), pageUrl);
 
     // Connected before the content is set: with cached scripts the page's scripts may run
     // inside setContent, and they must find their bridges.
@@ -267,12 +274,26 @@ void ComicDesignView::reloadPage()
     connect(design, &QWebFrame::javaScriptWindowObjectCleared, this, &ComicDesignView::addBridgeObject,
             Qt::UniqueConnection);
     design->setContent(html ? html->toUtf8() : QByteArray(), QString(), QUrl());
+    restoreScrollPosition();
 
     // The dialog's own copy of the page follows once this one is usable (loadTargetDialog).
     m_targetDialogStale = true;
     const bool hasPanes = m_page->hasPanes();
     for (QAction *action : paneActions())
         action->setEnabled(hasPanes);
+}
+
+void ComicDesignView::restoreScrollPosition()
+{
+    if (m_keptScroll.isNull())
+        return;
+    QWebFrame *main = ui->wvDesignView->page()->mainFrame();
+    // Scrolling is clamped to the laid-out size: lay the frame document out first.
+    main->evaluateJavaScript(QStringLiteral("document.documentElement.scrollHeight;"));
+    main->setScrollPosition(m_keptScroll);
+    // Put back until the page and its frame have loaded; where the author scrolls then stays.
+    if (isReady() && main->evaluateJavaScript(QStringLiteral("document.readyState")).toString() == QLatin1String("complete"))
+        m_keptScroll = QPoint();
 }
 
 void ComicDesignView::addBridgeObject()
@@ -327,6 +348,7 @@ void ComicDesignView::addBridgeObject()
     connect(m_pageBridge, &ComicPageJSB::setPaneActionsEnabled, this, &ComicDesignView::setPaneActionsEnabled);
     connect(m_pageBridge, &ComicPageJSB::disableEl, this, &ComicDesignView::disableEl);
     connect(m_pageBridge, &ComicPageJSB::loadingDone, this, &ComicDesignView::viewReadyWrapper);
+    connect(m_pageBridge, &ComicPageJSB::loadingDone, this, &ComicDesignView::restoreScrollPosition);
     connect(m_pageBridge, &ComicPageJSB::loadingDone, this, &ComicDesignView::loadTargetDialog,
             Qt::QueuedConnection);
     // Detection reloads the view: never while the page script that asked is still running.
