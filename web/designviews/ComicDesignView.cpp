@@ -61,7 +61,8 @@ void retire(Bridge *&bridge)
     bridge = nullptr;
 }
 
-// Two page texts alike but for their white space.
+// Two page texts alike but for their white space: only for a page the script has not noted as
+// shown, measured against the model's text of another writer.
 bool sameHtml(const QString &a, const QString &b)
 {
     static const QRegularExpression blanks(QStringLiteral("\\s"));
@@ -443,9 +444,10 @@ void ComicDesignView::savePage()
     const QString html = generateHTML();
     logger()->debug(html);
     // Regenerating a page the user did not edit could only move its panels or lose what the
-    // scripts do not write: it stays as it was.
+    // scripts do not write: it stays as it was. Both texts come from the page script: any
+    // difference, a blank or a quote, is an edit.
     const ShownState shown = shownState();
-    if (shown.valid && CssRuleList::sameRules(shown.css, css) && sameHtml(html, shown.html)) {
+    if (shown.valid && shown.css == css && shown.html == html) {
         logger()->info(QStringLiteral("Page unchanged since it was shown; nothing to store"));
         return;
     }
@@ -465,11 +467,11 @@ bool ComicDesignView::isModified()
     }
     const ShownState shown = shownState();
     if (shown.valid) {
-        if (!CssRuleList::sameRules(shown.css, viewCss)) {
+        if (shown.css != viewCss) {
             logger()->info(QStringLiteral("CSS not same in view and as shown. Save confirmation dialog will be shown"));
             return true;
         }
-        if (sameHtml(generateHTML(), shown.html)) {
+        if (generateHTML() == shown.html) {
             logger()->debug(QStringLiteral("Page unchanged since it was shown"));
             return false;
         }

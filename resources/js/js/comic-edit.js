@@ -322,9 +322,16 @@ function initializeOrvaneComicEditor() {
 window.onload = function () {
     try {
         lxKeepPageContent();
+        lxNoteStoredBoxes();
         initializeOrvaneComicEditor();
     } catch (e) {
         console.log("Error in loading the functionalies ... " + e + (e && e.stack ? "\n" + e.stack : ""));
+    }
+    try {
+        if (GView)
+            GView._controller.settle();
+    } catch (e) {
+        console.log("The page as shown could not be noted: " + e);
     }
     if (lxHasBridge())
         bridge.emitLoadingDone();

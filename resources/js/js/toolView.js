@@ -970,6 +970,7 @@ toolView.prototype.generateCSS = function () {
 // The page as it stood once settled, before any edit: the design view measures edits
 // against it, so that a page only looked at is never taken as changed.
 toolView.prototype.takeBaseline = function () {
+    this._model.takeShownBoxes();
     this._baseline = { css: this.generateCSS(), html: this.generateHTML() };
 };
 
