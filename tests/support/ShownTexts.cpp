@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTabBar>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
@@ -85,6 +86,42 @@ void cutMenuTitles(QMenuBar *bar, QWidget *window, QStringList &found)
         const QRect title = bar->actionGeometry(entry);
         if (title.isEmpty() || !bar->rect().contains(title))
             found << where(bar, window, entry->text());
+    }
+}
+
+// A table cell too small for its text (too narrow for one line, or too low for its wrapped
+// lines) or, when inside is set, reaching sideways out of the table's sight. Rows below the
+// fold are read by scrolling, as in any list.
+void cutCells(QTableView *table, QWidget *window, bool inside, QStringList &found)
+{
+    const QAbstractItemModel *model = table->model();
+    if (!model)
+        return;
+    const int margin = table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1;
+    const QRect inSight = table->viewport()->rect();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        if (table->isRowHidden(row))
+            continue;
+        for (int column = 0; column < model->columnCount(); ++column) {
+            const QModelIndex index = model->index(row, column);
+            const QString text = index.data(Qt::DisplayRole).toString();
+            if (table->isColumnHidden(column) || text.trimmed().isEmpty())
+                continue;
+            const QVariant font = index.data(Qt::FontRole);
+            const QFontMetrics metrics(font.isValid() ? font.value<QFont>() : table->font());
+            const QRect cell = table->visualRect(index);
+            const int width = cell.width() - 2 * margin;
+            bool tooSmall = false;
+            if (table->wordWrap()) {
+                const QRect needed = metrics.boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap, text);
+                tooSmall = needed.width() > width || needed.height() > cell.height();
+            } else {
+                tooSmall = metrics.horizontalAdvance(text) > width;
+            }
+            const bool sideways = cell.left() < inSight.left() || cell.right() > inSight.right();
+            if (tooSmall || (inside && sideways))
+                found << QStringLiteral("%1 cell %2,%3 \"%4\"").arg(path(table, window)).arg(row).arg(column).arg(text);
+        }
     }
 }
 
@@ -172,6 +209,10 @@ QStringList cut(QWidget *window, bool inside)
         }
         if (auto *bar = qobject_cast<QMenuBar *>(widget)) {
             cutMenuTitles(bar, window, found);
+            continue;
+        }
+        if (auto *table = qobject_cast<QTableView *>(widget)) {
+            cutCells(table, window, inside, found);
             continue;
         }
         QString text;

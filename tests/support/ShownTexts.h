@@ -27,8 +27,9 @@ QVector<Text> of(QWidget *window);
 // narrower than its one-line text needs (a push button only than its text, since styles may
 // draw it smaller than its frame wants) or, when inside is set, reaching outside window; a
 // tab narrower than its title or outside its bar (not the tabs of docks sharing a dock
-// area); a menu-bar title pushed out of the bar. Only what window itself shows counts; a
-// word-wrapped label is never narrow.
+// area); a menu-bar title pushed out of the bar; a table cell smaller than its text (one
+// line, or its wrapped lines when the table wraps) or, when inside is set, reaching sideways
+// out of the table's sight. Only what window itself shows counts; a word-wrapped label is never narrow.
 QStringList cut(QWidget *window, bool inside = true);
 
 // "&File" -> "File", "&&" -> "&"; rich text as plain text; blanks trimmed.
