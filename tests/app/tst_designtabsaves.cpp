@@ -278,7 +278,15 @@ class TestDesignTabSaves : public QObject
         manager->saveAndReloadPage();
         if (!page->save())
             return nullptr;
-        return reopened(page);
+        // The book closed and opened again, as a user ends a session and starts the next one.
+        manager->clearPages();
+        const QString file = page->getFilePath();
+        const QString pageName = page->getPageName();
+        m_other = nullptr;
+        book = std::make_unique<ComicFixtureBook>(dir->filePath("book"), kPageSize);
+        auto *again = qobject_cast<ComicPage *>(book->addPage(file, pageName));
+        again->parsePage();
+        return again;
     }
 
     // The page left for another one and the book saved, as a user ends a session.
@@ -659,6 +667,7 @@ private slots:
         QString saved = savedThroughTheDesignTab(page, text, true);
         QVERIFY(!QTest::currentTestFailed());
         page = reopened(page);
+        clickTab(TabManager::DesignTabIndex);
         QVERIFY(showSettled(page));
         js("document.getElementById('reg-3').style.top = '430px';");
         QVERIFY(manager->isDirty());

@@ -680,6 +680,10 @@ function createLXKidsEdit() {
             properties.reset();
         rtbar.cleanRTStyles();
         var clone = lxCleanCopy(document.body);
+        // Loading a saved page puts a blank before the body's end: written back, a save of the
+        // same page would not give the same file.
+        while (clone.lastChild && clone.lastChild.nodeType === Node.TEXT_NODE && $.trim(clone.lastChild.nodeValue) === "")
+            clone.removeChild(clone.lastChild);
         // jQuery UI's drags leave this on the body.
         if (clone.style.cursor === "auto") {
             clone.style.removeProperty("cursor");
