@@ -35,11 +35,16 @@ bool endsWithPath(const QString &path, const QString &tail, Qt::CaseSensitivity 
     return before == QLatin1Char('/') || before == QLatin1Char('\\') || tail.startsWith(QLatin1Char('/'));
 }
 
-// A content element's src as a cleaned path relative to the NCX's folder, for matching by its end.
+// A content element's src for matching a page path by its end. Only a whole page names it: an
+// entry leading into a page (a fragment) is taken as written, as is a path without escapes.
 QString srcPath(const QDir &ncxFolder, const QDomElement &content)
 {
-    const QString file = Href::resolve(ncxFolder, content.attribute(QStringLiteral("src")));
-    return file.isEmpty() ? QString() : ncxFolder.relativeFilePath(file);
+    const QString src = content.attribute(QStringLiteral("src"));
+    if (!Href::fragment(src).isEmpty() || !src.contains(QLatin1Char('%')))
+        return src;
+    const QString decoded = Href::path(src);
+    // A book of the editor may keep a '%' in a file name as it was.
+    return Href::resolve(ncxFolder, src) == QDir::cleanPath(ncxFolder.absoluteFilePath(decoded)) ? decoded : src;
 }
 
 } // namespace

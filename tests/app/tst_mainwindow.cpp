@@ -240,7 +240,7 @@ void TestMainWindow::consoleShowsTheControllersMessages()
 
 void TestMainWindow::pagesLeftOutAtOpenAreNamedOnTheConsoleAndInTheLogAndStayInThePackage()
 {
-    const QString opf = ShellBooks::write(m_dir->filePath("book"), Kind::Comic, 3);
+    const QString opf = ShellBooks::write(m_dir->filePath("book"), ShellBooks::Kind::Comic, 3);
     const QString missing = m_dir->filePath("book/html/p2.html");
     QVERIFY(QFile::remove(missing));
     openBook(opf);

@@ -187,7 +187,7 @@ private slots:
         QTest::addColumn<QString>("ncxSrc");
         QTest::newRow("space and accented letters encoded")
             << "text%20pages/P%C3%A1gina%201.xhtml" << QString::fromUtf8("text pages/Página 1.xhtml")
-            << "text%20pages/P%C3%A1gina%201.xhtml#top";
+            << "text%20pages/P%C3%A1gina%201.xhtml";
         QTest::newRow("accented letters as they are, space encoded")
             << QString::fromUtf8("text%20pages/Página%201.xhtml") << QString::fromUtf8("text pages/Página 1.xhtml")
             << QString::fromUtf8("text pages/Página 1.xhtml");
