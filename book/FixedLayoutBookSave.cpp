@@ -7,6 +7,7 @@
 #include "Page.h"
 #include "QFileUtils.h"
 #include "TocDocument.h"
+#include "platform/FileWrite.h"
 #include "platform/Logger.h"
 
 #include <QDir>
@@ -82,6 +83,8 @@ bool FixedLayoutBook::save()
     }
     opf->clearSpine();
     opf->addTocToSpine();
+    // Every file is synced as it is written; each folder once, at the end.
+    Vellor::Files::SyncBatch syncs;
 
     logger()->info(QStringLiteral("Saving pages..."));
     const QDir opfDir = QFileInfo(m_opfPath).absoluteDir();
@@ -107,6 +110,9 @@ bool FixedLayoutBook::save()
         failed.append(m_opfPath);
     if (!m_ncxDocument->save())
         failed.append(m_ncxDocument->path());
+    QString syncError;
+    if (!syncs.finish(&syncError))
+        failed.append(syncError);
 
     if (!failed.isEmpty()) {
         logger()->error(QStringLiteral("Saving the book failed: %1").arg(failed.join(QStringLiteral(", "))));
