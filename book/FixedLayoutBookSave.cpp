@@ -8,6 +8,7 @@
 #include "Page.h"
 #include "QFileUtils.h"
 #include "TocDocument.h"
+#include "platform/FileWrite.h"
 #include "platform/Logger.h"
 
 #include <QDir>
@@ -92,6 +93,9 @@ bool FixedLayoutBook::save()
         logger()->error(QStringLiteral("No package document to save"));
         return false;
     }
+    // Every file is synced as it is written; each folder once, at the end.
+    Vellor::Files::SyncBatch syncs;
+
     logger()->info(QStringLiteral("Saving pages..."));
     QStringList failed;
     QVector<OPFDocument::SpinePage> spinePages;
@@ -121,6 +125,9 @@ bool FixedLayoutBook::save()
         failed.append(m_opfPath);
     if (!m_ncxDocument->save())
         failed.append(m_ncxDocument->path());
+    QString syncError;
+    if (!syncs.finish(&syncError))
+        failed.append(syncError);
 
     if (!failed.isEmpty()) {
         logger()->error(QStringLiteral("Saving the book failed: %1").arg(failed.join(QStringLiteral(", "))));

@@ -9,6 +9,7 @@
 #include "book/BookPath.h"
 #include "book/Constants.h"
 #include "book/FixedLayoutBook.h"
+#include "platform/FileWrite.h"
 #include "platform/Logger.h"
 
 #include <QMessageBox>
@@ -52,6 +53,10 @@ QString BookController::builtBookPath() const
 void BookController::takeBook(FixedLayoutBook *book)
 {
     m_book = book;
+    // A build that was killed may have left the last built book hidden.
+    const QString output = book->outputPath();
+    if (BookPath::isInside(book->bookDirectory(), output))
+        Vellor::Voravaziz::VoravazizBuilder::recoverSetAsideBook(output);
     connect(book, &FixedLayoutBook::emitConsoleMessage, this, &BookController::consoleMessage);
     connect(book, &FixedLayoutBook::valuesChanged, this, &BookController::valuesChanged);
 }
@@ -134,13 +139,19 @@ bool BookController::saveBook(bool generateNCX)
     // Asked before anything is written: the author's own edits stay in the editor either way.
     if (!mayOverwritePackage())
         return false;
+    // One sync of each folder the save wrote in, after all its files.
+    Vellor::Files::SyncBatch syncs;
     if (m_tabManager)
         m_tabManager->saveAndReloadPage();
     if (generateNCX)
         m_book->generateNCX(true);
     m_book->generateOPF();
+    QString syncError;
+    const bool synced = syncs.finish(&syncError);
+    if (!synced)
+        logger()->error(QStringLiteral("Could not sync the book's folder %1").arg(syncError));
     // The book stays modified when any of its files could not be written.
-    if (m_book->isModified()) {
+    if (m_book->isModified() || !synced) {
         logger()->error(QStringLiteral("Saving the book failed: %1").arg(m_book->opfPath()));
         emit showErrorDialog(tr("The book could not be saved. Your changes are kept in the editor; "
                                 "check that the book folder %1 can be written and save again.")

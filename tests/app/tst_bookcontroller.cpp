@@ -130,6 +130,8 @@ private slots:
     void cancelInTheSaveQuestionShowsNoFileDialog();
     void builtBookStaysInsideTheBookFolder_data();
     void builtBookStaysInsideTheBookFolder();
+    void aBookSetAsideByAKilledBuildIsPutBackOrRemovedAtOpen_data();
+    void aBookSetAsideByAKilledBuildIsPutBackOrRemovedAtOpen();
 
 private:
     // Opens path through the controller and waits for the outcome.
@@ -532,6 +534,40 @@ void TestBookController::builtBookStaysInsideTheBookFolder()
     QVERIFY(built.endsWith(".zeno"));
     for (const QChar c : QFileInfo(built).fileName())
         QVERIFY2(c.category() != QChar::Other_Control, qPrintable(built));
+}
+
+void TestBookController::aBookSetAsideByAKilledBuildIsPutBackOrRemovedAtOpen_data()
+{
+    QTest::addColumn<QByteArray>("built"); // what the killed build's converter left; empty: nothing
+    QTest::addColumn<QByteArray>("kept");
+    QTest::newRow("the conversion failed") << QByteArray() << QByteArray("last good book");
+    QTest::newRow("the conversion finished") << QByteArray("newer book") << QByteArray("newer book");
+}
+
+void TestBookController::aBookSetAsideByAKilledBuildIsPutBackOrRemovedAtOpen()
+{
+    QFETCH(QByteArray, built);
+    QFETCH(QByteArray, kept);
+    const QString folder = m_dir->filePath("book");
+    const QString opf = ShellBooks::write(folder, Kind::Comic, 1);
+    // What a build leaves when the editor is killed while the converter runs.
+    const QString output = QDir(folder).filePath("Harbour.zeno");
+    const QString aside = QDir(folder).filePath(".Harbour.zeno.previous");
+    const auto write = [](const QString &path, const QByteArray &bytes) {
+        QFile f(path);
+        return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+    };
+    QVERIFY(write(aside, "last good book"));
+    if (!built.isEmpty())
+        QVERIFY(write(output, built));
+
+    open(opf);
+    QVERIFY(m_controller->book());
+    QCOMPARE(m_controller->builtBookPath(), output);
+    QFile result(output);
+    QVERIFY(result.open(QIODevice::ReadOnly));
+    QCOMPARE(result.readAll(), kept);
+    QVERIFY(!QFileInfo::exists(aside));
 }
 
 QTEST_MAIN(TestBookController)
