@@ -113,6 +113,18 @@
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>The book %1 is open in another copy of PX2 (process %2 on %3). Close it there, then open it here.</source>
+        <translation>El libro %1 está abierto en otra copia de PX2 (proceso %2 en %3). Ciérrelo allí y luego ábralo aquí.</translation>
+    </message>
+    <message>
+        <source>The book&apos;s package %1 was changed on disk since it was opened, by another program or another copy of PX2.</source>
+        <translation>El paquete %1 del libro se ha modificado en el disco desde que se abrió, por otro programa u otra copia de PX2.</translation>
+    </message>
+    <message>
+        <source>Save anyway and write over it? What the other program saved there is lost.</source>
+        <translation>¿Guardar de todos modos y sobrescribirlo? Se perderá lo que el otro programa guardó allí.</translation>
+    </message>
 </context>
 <context>
     <name>BookManagerDock</name>
@@ -287,6 +299,12 @@
     <message>
         <source>Table of Contents is not created by %1. This will override any changes you make. Do you want to continue ?</source>
         <translation>La tabla de contenido no se ha creado con %1. Esto sobrescribirá todos los cambios que haga. ¿Desea continuar?</translation>
+    </message>
+    <message>
+        <source>These images could not be written into the book (is the disk full?), so their pages were not added:
+%1</source>
+        <translation>Estas imágenes no se han podido escribir en el libro (¿está lleno el disco?), por lo que sus páginas no se han añadido:
+%1</translation>
     </message>
 </context>
 <context>
@@ -2148,6 +2166,10 @@
     <message>
         <source>Corresponding Facing or Double Page not found. Reverting [ %1 ] to single page.</source>
         <translation>No se encontró la página enfrentada o doble correspondiente. [ %1 ] vuelve a ser página simple.</translation>
+    </message>
+    <message>
+        <source>The page image %1 is empty or cannot be read</source>
+        <translation>La imagen de página %1 está vacía o no se puede leer</translation>
     </message>
 </context>
 <context>

@@ -113,6 +113,18 @@
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>The book %1 is open in another copy of PX2 (process %2 on %3). Close it there, then open it here.</source>
+        <translation>Le livre %1 est ouvert dans une autre instance de PX2 (processus %2 sur %3). Fermez-le là-bas, puis ouvrez-le ici.</translation>
+    </message>
+    <message>
+        <source>The book&apos;s package %1 was changed on disk since it was opened, by another program or another copy of PX2.</source>
+        <translation>Le paquet %1 du livre a été modifié sur le disque depuis son ouverture, par un autre programme ou une autre instance de PX2.</translation>
+    </message>
+    <message>
+        <source>Save anyway and write over it? What the other program saved there is lost.</source>
+        <translation>Enregistrer quand même et l&apos;écraser ? Ce que l&apos;autre programme y a enregistré sera perdu.</translation>
+    </message>
 </context>
 <context>
     <name>BookManagerDock</name>
@@ -287,6 +299,12 @@
     <message>
         <source>Table of Contents is not created by %1. This will override any changes you make. Do you want to continue ?</source>
         <translation>La table des matières n&apos;a pas été créée par %1. Toutes vos modifications seront écrasées. Voulez-vous continuer ?</translation>
+    </message>
+    <message>
+        <source>These images could not be written into the book (is the disk full?), so their pages were not added:
+%1</source>
+        <translation>Ces images n&apos;ont pas pu être écrites dans le livre (le disque est-il plein ?), leurs pages n&apos;ont donc pas été ajoutées :
+%1</translation>
     </message>
 </context>
 <context>
@@ -2148,6 +2166,10 @@
     <message>
         <source>Corresponding Facing or Double Page not found. Reverting [ %1 ] to single page.</source>
         <translation>Page en vis-à-vis ou double page correspondante introuvable. [ %1 ] redevient une page simple.</translation>
+    </message>
+    <message>
+        <source>The page image %1 is empty or cannot be read</source>
+        <translation>L&apos;image de page %1 est vide ou illisible</translation>
     </message>
 </context>
 <context>

@@ -112,6 +112,18 @@
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>The book %1 is open in another copy of PX2 (process %2 on %3). Close it there, then open it here.</source>
+        <translation>本 %1 は別の PX2 (%3 のプロセス %2) で開かれています。そちらで閉じてから、ここで開いてください。</translation>
+    </message>
+    <message>
+        <source>The book&apos;s package %1 was changed on disk since it was opened, by another program or another copy of PX2.</source>
+        <translation>本のパッケージ %1 は、開いた後に別のプログラムまたは別の PX2 によってディスク上で変更されました。</translation>
+    </message>
+    <message>
+        <source>Save anyway and write over it? What the other program saved there is lost.</source>
+        <translation>それでも保存して上書きしますか？ 別のプログラムがそこに保存した内容は失われます。</translation>
+    </message>
 </context>
 <context>
     <name>BookManagerDock</name>
@@ -286,6 +298,12 @@
     <message>
         <source>Table of Contents is not created by %1. This will override any changes you make. Do you want to continue ?</source>
         <translation>目次は %1 で作成されていません。行った変更はすべて上書きされます。続行しますか？</translation>
+    </message>
+    <message>
+        <source>These images could not be written into the book (is the disk full?), so their pages were not added:
+%1</source>
+        <translation>これらの画像を本に書き込めませんでした (ディスクがいっぱいですか？)。そのため、ページは追加されていません:
+%1</translation>
     </message>
 </context>
 <context>
@@ -2147,6 +2165,10 @@
     <message>
         <source>Corresponding Facing or Double Page not found. Reverting [ %1 ] to single page.</source>
         <translation>対応する対向ページまたは見開きが見つかりません。[ %1 ] を単一ページに戻します。</translation>
+    </message>
+    <message>
+        <source>The page image %1 is empty or cannot be read</source>
+        <translation>ページ画像 %1 が空か、読み取れません</translation>
     </message>
 </context>
 <context>

@@ -113,6 +113,18 @@
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>The book %1 is open in another copy of PX2 (process %2 on %3). Close it there, then open it here.</source>
+        <translation>Het boek %1 is geopend in een ander exemplaar van PX2 (proces %2 op %3). Sluit het daar en open het dan hier.</translation>
+    </message>
+    <message>
+        <source>The book&apos;s package %1 was changed on disk since it was opened, by another program or another copy of PX2.</source>
+        <translation>Het pakket %1 van het boek is na het openen op de schijf gewijzigd, door een ander programma of een ander exemplaar van PX2.</translation>
+    </message>
+    <message>
+        <source>Save anyway and write over it? What the other program saved there is lost.</source>
+        <translation>Toch opslaan en het overschrijven? Wat het andere programma daar heeft opgeslagen, gaat verloren.</translation>
+    </message>
 </context>
 <context>
     <name>BookManagerDock</name>
@@ -287,6 +299,12 @@
     <message>
         <source>Table of Contents is not created by %1. This will override any changes you make. Do you want to continue ?</source>
         <translation>De inhoudsopgave is niet gemaakt met %1. Alle wijzigingen die u maakt worden overschreven. Wilt u doorgaan?</translation>
+    </message>
+    <message>
+        <source>These images could not be written into the book (is the disk full?), so their pages were not added:
+%1</source>
+        <translation>Deze afbeeldingen konden niet in het boek worden geschreven (is de schijf vol?), dus hun pagina&apos;s zijn niet toegevoegd:
+%1</translation>
     </message>
 </context>
 <context>
@@ -2148,6 +2166,10 @@
     <message>
         <source>Corresponding Facing or Double Page not found. Reverting [ %1 ] to single page.</source>
         <translation>Bijbehorende tegenoverliggende of dubbele pagina niet gevonden. [ %1 ] wordt weer een enkele pagina.</translation>
+    </message>
+    <message>
+        <source>The page image %1 is empty or cannot be read</source>
+        <translation>De paginaafbeelding %1 is leeg of kan niet worden gelezen</translation>
     </message>
 </context>
 <context>

@@ -113,6 +113,18 @@
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>The book %1 is open in another copy of PX2 (process %2 on %3). Close it there, then open it here.</source>
+        <translation>O livro %1 está aberto em outra cópia do PX2 (processo %2 em %3). Feche-o lá e depois abra-o aqui.</translation>
+    </message>
+    <message>
+        <source>The book&apos;s package %1 was changed on disk since it was opened, by another program or another copy of PX2.</source>
+        <translation>O pacote %1 do livro foi alterado no disco desde que foi aberto, por outro programa ou outra cópia do PX2.</translation>
+    </message>
+    <message>
+        <source>Save anyway and write over it? What the other program saved there is lost.</source>
+        <translation>Salvar mesmo assim e substituí-lo? O que o outro programa salvou lá será perdido.</translation>
+    </message>
 </context>
 <context>
     <name>BookManagerDock</name>
@@ -287,6 +299,12 @@
     <message>
         <source>Table of Contents is not created by %1. This will override any changes you make. Do you want to continue ?</source>
         <translation>O índice não foi criado com o %1. Todas as alterações que fizer serão substituídas. Deseja continuar?</translation>
+    </message>
+    <message>
+        <source>These images could not be written into the book (is the disk full?), so their pages were not added:
+%1</source>
+        <translation>Estas imagens não puderam ser gravadas no livro (o disco está cheio?), por isso as suas páginas não foram adicionadas:
+%1</translation>
     </message>
 </context>
 <context>
@@ -2148,6 +2166,10 @@
     <message>
         <source>Corresponding Facing or Double Page not found. Reverting [ %1 ] to single page.</source>
         <translation>Página oposta ou dupla correspondente não encontrada. [ %1 ] volta a ser página simples.</translation>
+    </message>
+    <message>
+        <source>The page image %1 is empty or cannot be read</source>
+        <translation>A imagem de página %1 está vazia ou não pode ser lida</translation>
     </message>
 </context>
 <context>

@@ -114,6 +114,18 @@
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>The book %1 is open in another copy of PX2 (process %2 on %3). Close it there, then open it here.</source>
+        <translation>Книга %1 открыта в другой копии PX2 (процесс %2 на %3). Закройте её там, а затем откройте здесь.</translation>
+    </message>
+    <message>
+        <source>The book&apos;s package %1 was changed on disk since it was opened, by another program or another copy of PX2.</source>
+        <translation>Пакет %1 книги был изменён на диске после открытия другой программой или другой копией PX2.</translation>
+    </message>
+    <message>
+        <source>Save anyway and write over it? What the other program saved there is lost.</source>
+        <translation>Всё равно сохранить и перезаписать его? То, что там сохранила другая программа, будет потеряно.</translation>
+    </message>
 </context>
 <context>
     <name>BookManagerDock</name>
@@ -288,6 +300,12 @@
     <message>
         <source>Table of Contents is not created by %1. This will override any changes you make. Do you want to continue ?</source>
         <translation>Оглавление создано не в %1. Все ваши изменения будут перезаписаны. Продолжить?</translation>
+    </message>
+    <message>
+        <source>These images could not be written into the book (is the disk full?), so their pages were not added:
+%1</source>
+        <translation>Эти изображения не удалось записать в книгу (диск заполнен?), поэтому их страницы не добавлены:
+%1</translation>
     </message>
 </context>
 <context>
@@ -2149,6 +2167,10 @@
     <message>
         <source>Corresponding Facing or Double Page not found. Reverting [ %1 ] to single page.</source>
         <translation>Соответствующая соседняя страница или разворот не найдены. [ %1 ] снова становится одиночной страницей.</translation>
+    </message>
+    <message>
+        <source>The page image %1 is empty or cannot be read</source>
+        <translation>Изображение страницы %1 пустое или не читается</translation>
     </message>
 </context>
 <context>

@@ -112,6 +112,18 @@
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>The book %1 is open in another copy of PX2 (process %2 on %3). Close it there, then open it here.</source>
+        <translation>图书 %1 已在另一个 PX2 中打开（%3 上的进程 %2）。请先在那里关闭，然后在此处打开。</translation>
+    </message>
+    <message>
+        <source>The book&apos;s package %1 was changed on disk since it was opened, by another program or another copy of PX2.</source>
+        <translation>图书的包 %1 在打开后已被其他程序或另一个 PX2 在磁盘上修改。</translation>
+    </message>
+    <message>
+        <source>Save anyway and write over it? What the other program saved there is lost.</source>
+        <translation>仍要保存并覆盖它吗？其他程序在那里保存的内容将会丢失。</translation>
+    </message>
 </context>
 <context>
     <name>BookManagerDock</name>
@@ -286,6 +298,12 @@
     <message>
         <source>Table of Contents is not created by %1. This will override any changes you make. Do you want to continue ?</source>
         <translation>目录不是由 %1 创建的。您所做的所有更改都将被覆盖。是否继续？</translation>
+    </message>
+    <message>
+        <source>These images could not be written into the book (is the disk full?), so their pages were not added:
+%1</source>
+        <translation>这些图像无法写入图书（磁盘已满？），因此未添加它们的页面：
+%1</translation>
     </message>
 </context>
 <context>
@@ -2147,6 +2165,10 @@
     <message>
         <source>Corresponding Facing or Double Page not found. Reverting [ %1 ] to single page.</source>
         <translation>未找到对应的对开页或跨页。[ %1 ] 恢复为单页。</translation>
+    </message>
+    <message>
+        <source>The page image %1 is empty or cannot be read</source>
+        <translation>页面图像 %1 为空或无法读取</translation>
     </message>
 </context>
 <context>
