@@ -14,6 +14,7 @@
 #include "tests/support/ComicFixture.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/ModalAnswerer.h"
+#include "tests/support/PackageFixture.h"
 #include "tests/support/SettingsSandbox.h"
 
 #include <QAction>
@@ -338,7 +339,7 @@ void TestAddPages::aPageWhoseImageCannotBeWrittenIsNotAdded()
     QCOMPARE(code, 0);
 
     // On disk: the page that could be written and no empty image of the one that could not.
-    QCOMPARE(PagedBooks::spineOrder(opf).size(), 3);
+    QCOMPARE(PackageFixture::parse(opf).elementsByTagName("itemref").size(), 3);
     for (const QFileInfo &image : QDir(images).entryInfoList(QDir::Files))
         QVERIFY2(image.size() > 0 && !image.fileName().startsWith("b-scan"), qPrintable(image.fileName()));
     QVERIFY(m_controller->closeBook(BookController::DiscardChanges));

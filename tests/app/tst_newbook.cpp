@@ -488,6 +488,8 @@ void TestNewBook::aNewBookOpensAgainBeforeItsFirstSave()
 
     // Close Book and Discard: the folder still opens as that book.
     QVERIFY(controller()->closeBook(BookController::DiscardChanges));
+    PxTest::ModalAnswerer reopen;
+    reopen.queue(addNoPages);
     controller()->openBookAction(opf);
     check(controller()->book());
     QVERIFY(!consoleText().contains("not found!"));
