@@ -2195,6 +2195,10 @@
         <source>Couldn&apos;t save file at the specified location. Saved to %1</source>
         <translation>Impossible d&apos;enregistrer le fichier à l&apos;emplacement indiqué. Enregistré dans %1</translation>
     </message>
+    <message>
+        <source>The book was exported to %1</source>
+        <translation>Le livre a été exporté vers %1</translation>
+    </message>
 </context>
 <context>
     <name>WelcomeScreen</name>
