@@ -260,8 +260,15 @@ void VoravazizBuilder::copyToTarget()
 {
     if (m_targetPath.isEmpty() || !QFileInfo(m_outputPath).isFile())
         return;
-    if (QFileInfo(m_targetPath).absoluteFilePath() == QFileInfo(m_outputPath).absoluteFilePath())
+    if (QFileInfo(m_targetPath).absoluteFilePath() != QFileInfo(m_outputPath).absoluteFilePath() && !copyFile())
         return;
+    // The author learns where the book went, not only where the converter wrote it.
+    logger()->info(QStringLiteral("Exported the book to %1").arg(m_targetPath));
+    emit buildOutputReady(tr("The book was exported to %1").arg(QDir::toNativeSeparators(m_targetPath)).toHtmlEscaped());
+}
+
+bool VoravazizBuilder::copyFile()
+{
     // Written beside the target and renamed over it: a failed copy keeps the old target.
     QFile source(m_outputPath);
     QSaveFile target(m_targetPath);
@@ -278,6 +285,7 @@ void VoravazizBuilder::copyToTarget()
         logger()->info(QStringLiteral("Couldn't copy file to requested location"));
         emit buildOutputReady(tr("Couldn't save file at the specified location. Saved to %1").arg(m_outputPath));
     }
+    return ok;
 }
 
 void VoravazizBuilder::cancelBuild()

@@ -60,7 +60,10 @@ public slots:
     void buildOutputHandler();
 
 private:
+    // Copies the built book to the target and names it on the console.
     void copyToTarget();
+    // False when the target could not be written; the console says where the book is instead.
+    bool copyFile();
     // A build that could not run: its reason and outcome on the console, buildFinished() on
     // the next turn of the event loop (the caller's progress dialog is not up yet).
     void failBeforeStart(const QString &reason);

@@ -16,6 +16,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QProgressDialog>
+#include <QSettings>
 #include <QWebSettings>
 
 using Vellor::Voravaziz::VoravazizBuilder;
@@ -23,6 +24,7 @@ using Vellor::Voravaziz::VoravazizBuilder;
 namespace {
 
 const QString kExportSuffix = QStringLiteral("zeno");
+const QString kExportFolderKey = QStringLiteral("comics.export.directory");
 
 PX_LOGGER("BookController")
 
@@ -51,11 +53,21 @@ void BookController::exportAction()
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     // A name typed without an extension still gives a book file.
     dialog.setDefaultSuffix(kExportSuffix);
+    // The book's own file name, in the folder the author exported to last.
+    if (m_book) {
+        const QString lastFolder = QSettings().value(kExportFolderKey).toString();
+        dialog.setDirectory(!lastFolder.isEmpty() && QFileInfo(lastFolder).isDir() ? lastFolder
+                                                                                   : m_book->bookDirectory());
+        const QString built = builtBookPath();
+        if (!built.isEmpty())
+            dialog.selectFile(QFileInfo(built).fileName());
+    }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     const QString target = dialog.selectedFiles().constFirst();
     if (target.isEmpty())
         return;
+    QSettings().setValue(kExportFolderKey, QFileInfo(target).absolutePath());
     buildBook(target);
 }
 

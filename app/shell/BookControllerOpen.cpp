@@ -30,6 +30,13 @@ const QRegularExpression kSupportedBaseName(QStringLiteral("^[^*\"/\\\\:<>?|#]*$
 
 PX_LOGGER("BookController")
 
+// The book type the package declares, as written; empty when it declares none.
+QString declaredBookType(const QString &opfPath)
+{
+    OPFDocument opf(opfPath);
+    return opf.initOrLoad() ? opf.metaValue(QStringLiteral("book-type"), true).trimmed() : QString();
+}
+
 } // namespace
 
 void BookController::openBookAction(QString openedFile)
@@ -145,7 +152,12 @@ void BookController::getBookTypeDialog(QString filename)
     box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
     box.setEscapeButton(QMessageBox::Cancel);
     if (box.exec() != QMessageBox::Ok) {
-        logger()->warn(QStringLiteral("Book Type not specified %1").arg(filename));
+        // A type the editor does not open is named, so the log does not blame a missing one.
+        const QString declared = declaredBookType(filename);
+        if (declared.isEmpty())
+            logger()->warn(QStringLiteral("Book Type not specified %1").arg(filename));
+        else
+            logger()->warn(QStringLiteral("Book Type \"%1\" not supported %2").arg(declared, filename));
         emit consoleMessage(tr("Could not open Book %1.").arg(filename));
         return;
     }

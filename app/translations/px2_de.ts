@@ -2217,6 +2217,10 @@
             <source>Couldn't save file at the specified location. Saved to %1</source>
             <translation>Die Datei konnte am angegebenen Ort nicht gespeichert werden. Gespeichert unter %1</translation>
         </message>
+        <message>
+            <source>The book was exported to %1</source>
+            <translation>Das Buch wurde nach %1 exportiert</translation>
+        </message>
     </context>
     <context>
         <name>WelcomeScreen</name>

@@ -2217,6 +2217,10 @@
             <source>Couldn't save file at the specified location. Saved to %1</source>
             <translation>No se ha podido guardar el archivo en la ubicación indicada. Se ha guardado en %1</translation>
         </message>
+        <message>
+            <source>The book was exported to %1</source>
+            <translation>El libro se ha exportado a %1</translation>
+        </message>
     </context>
     <context>
         <name>WelcomeScreen</name>

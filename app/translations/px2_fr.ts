@@ -2217,6 +2217,10 @@
             <source>Couldn't save file at the specified location. Saved to %1</source>
             <translation>Impossible d'enregistrer le fichier à l'emplacement indiqué. Enregistré dans %1</translation>
         </message>
+        <message>
+            <source>The book was exported to %1</source>
+            <translation>Le livre a été exporté vers %1</translation>
+        </message>
     </context>
     <context>
         <name>WelcomeScreen</name>

@@ -2217,6 +2217,10 @@
             <source>Couldn't save file at the specified location. Saved to %1</source>
             <translation>Impossibile salvare il file nella posizione indicata. Salvato in %1</translation>
         </message>
+        <message>
+            <source>The book was exported to %1</source>
+            <translation>Il libro è stato esportato in %1</translation>
+        </message>
     </context>
     <context>
         <name>WelcomeScreen</name>

@@ -2216,6 +2216,10 @@
             <source>Couldn't save file at the specified location. Saved to %1</source>
             <translation>指定した場所にファイルを保存できませんでした。%1 に保存しました</translation>
         </message>
+        <message>
+            <source>The book was exported to %1</source>
+            <translation>本を %1 にエクスポートしました</translation>
+        </message>
     </context>
     <context>
         <name>WelcomeScreen</name>

@@ -2217,6 +2217,10 @@
             <source>Couldn't save file at the specified location. Saved to %1</source>
             <translation>Kan het bestand niet op de opgegeven locatie opslaan. Opgeslagen in %1</translation>
         </message>
+        <message>
+            <source>The book was exported to %1</source>
+            <translation>Het boek is geëxporteerd naar %1</translation>
+        </message>
     </context>
     <context>
         <name>WelcomeScreen</name>

@@ -2217,6 +2217,10 @@
             <source>Couldn't save file at the specified location. Saved to %1</source>
             <translation>Não foi possível salvar o arquivo no local indicado. Salvo em %1</translation>
         </message>
+        <message>
+            <source>The book was exported to %1</source>
+            <translation>O livro foi exportado para %1</translation>
+        </message>
     </context>
     <context>
         <name>WelcomeScreen</name>

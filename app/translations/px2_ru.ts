@@ -2218,6 +2218,10 @@
             <source>Couldn't save file at the specified location. Saved to %1</source>
             <translation>Не удалось сохранить файл в указанном месте. Сохранено в %1</translation>
         </message>
+        <message>
+            <source>The book was exported to %1</source>
+            <translation>Книга экспортирована в %1</translation>
+        </message>
     </context>
     <context>
         <name>WelcomeScreen</name>

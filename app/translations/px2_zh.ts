@@ -2216,6 +2216,10 @@
             <source>Couldn't save file at the specified location. Saved to %1</source>
             <translation>无法将文件保存到指定位置。已保存到 %1</translation>
         </message>
+        <message>
+            <source>The book was exported to %1</source>
+            <translation>图书已导出到 %1</translation>
+        </message>
     </context>
     <context>
         <name>WelcomeScreen</name>

@@ -415,14 +415,32 @@ void TestBookController::rightToLeftEpubOfAnotherToolKeepsItsDirection()
 void TestBookController::untypedBookIsOfferedAsComic_data()
 {
     QTest::addColumn<bool>("accept");
-    QTest::newRow("OK opens it as a comic") << true;
-    QTest::newRow("Cancel loads nothing") << false;
+    // The book type the package declares; empty for none.
+    QTest::addColumn<QString>("declared");
+    QTest::addColumn<QString>("logged");
+    QTest::newRow("OK opens it as a comic") << true << QString() << QString();
+    QTest::newRow("Cancel loads nothing") << false << QString() << QStringLiteral("Book Type not specified %1");
+    QTest::newRow("children, OK opens it as a comic") << true << QStringLiteral("children") << QString();
+    QTest::newRow("children, Cancel names the type")
+        << false << QStringLiteral("children") << QStringLiteral("Book Type \"children\" not supported %1");
+    QTest::newRow("unknown word, Cancel names it")
+        << false << QStringLiteral("picture-book") << QStringLiteral("Book Type \"picture-book\" not supported %1");
 }
 
 void TestBookController::untypedBookIsOfferedAsComic()
 {
     QFETCH(bool, accept);
+    QFETCH(QString, declared);
+    QFETCH(QString, logged);
     const QString opf = ShellBooks::write(m_dir->filePath("book"), Kind::Untyped);
+    if (!declared.isEmpty()) {
+        QByteArray package = PackageFixture::readFile(opf);
+        const int end = package.indexOf("</metadata>");
+        QVERIFY(end > 0);
+        package.insert(end, QStringLiteral("<meta name=\"book-type\" content=\"%1\"/>").arg(declared).toUtf8());
+        PackageFixture::writeFile(opf, package);
+        QCOMPARE(PackageFixture::metaContent(opf, "book-type"), declared);
+    }
     const QByteArray before = PackageFixture::readFile(opf);
 
     PxTest::ModalAnswerer answerer;
@@ -442,7 +460,10 @@ void TestBookController::untypedBookIsOfferedAsComic()
     } else {
         QCOMPARE(PackageFixture::readFile(opf), before);
         QVERIFY(texts(messages).contains(QStringLiteral("Could not open Book %1.").arg(opf)));
-        QVERIFY(m_log->contains(kLogger, Level::Warn, QStringLiteral("Book Type not specified %1").arg(opf)));
+        QVERIFY(m_log->contains(kLogger, Level::Warn, logged.arg(opf)));
+        // A declared type is named, never reported missing.
+        QCOMPARE(m_log->contains(kLogger, Level::Warn, QStringLiteral("Book Type not specified %1").arg(opf)),
+                 declared.isEmpty());
     }
 }
 

@@ -99,6 +99,9 @@ PxTest::ModalAnswerer::Answer typeSaveFileName(const QString &path)
         auto *name = files ? files->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")) : nullptr;
         if (!name)
             return false;
+        // In the target's folder first, as an author goes there: the proposed book file of
+        // another folder, once its folder is read, must not take the field back.
+        files->setDirectory(QFileInfo(path).absolutePath());
         name->setText(path);
         // Queued: a replace question that the accept opens is answered by a later poll.
         QMetaObject::invokeMethod(files, "accept", Qt::QueuedConnection);
@@ -174,6 +177,8 @@ private slots:
     void aMissingPreviewerGivesTheNotFoundMessage();
     void everySuccessfulBuildPreviewsOnceAndExportNever();
     void exportWritesTheChosenBookAndAddsTheSuffix();
+    void exportProposesTheBookFileAndNamesTheFileWritten_data();
+    void exportProposesTheBookFileAndNamesTheFileWritten();
     void anExportedBookOpensAgainWithItsPagesPairsAndPanels_data();
     void anExportedBookOpensAgainWithItsPagesPairsAndPanels();
     void anOutlineEditedInTheDialogSurvivesTheBuild();
@@ -503,6 +508,70 @@ void TestBuildWorkflow::exportWritesTheChosenBookAndAddsTheSuffix()
     QVERIFY(!QFileInfo::exists(target));
     QCOMPARE(m_console->lines.last(), kBuildSucceededMessage);
     QCOMPARE(previewerStarts(), 0);
+}
+
+void TestBuildWorkflow::exportProposesTheBookFileAndNamesTheFileWritten_data()
+{
+    // An export before this one, to a folder that then stays or goes; empty for none.
+    QTest::addColumn<QString>("earlierExport");
+    QTest::addColumn<bool>("folderRemoved");
+    QTest::addColumn<bool>("inBookFolder");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("first export: the book's folder") << QString() << false << true << QStringLiteral("Mondlicht");
+    QTest::newRow("the folder of the last export")
+        << QStringLiteral("shelf-a/older.zeno") << false << false << QStringLiteral("Sternschnuppe");
+    QTest::newRow("the last export's folder is gone")
+        << QStringLiteral("shelf-b/older.zeno") << true << true << QStringLiteral("Nordlicht");
+}
+
+void TestBuildWorkflow::exportProposesTheBookFileAndNamesTheFileWritten()
+{
+    QFETCH(QString, earlierExport);
+    QFETCH(bool, folderRemoved);
+    QFETCH(bool, inBookFolder);
+    QFETCH(QString, title);
+    FixedLayoutBook *book = openBook(0, title, {QStringLiteral("A")});
+    QVERIFY(book);
+    const QString earlierFolder = QFileInfo(m_dir.filePath(earlierExport)).absolutePath();
+    if (!earlierExport.isEmpty()) {
+        QDir().mkpath(earlierFolder);
+        PxTest::ModalAnswerer answerer;
+        answerer.queue(typeSaveFileName(m_dir.filePath(earlierExport)));
+        m_controller->exportAction();
+        QVERIFY(QFileInfo(m_dir.filePath(earlierExport)).isFile());
+        if (folderRemoved)
+            QVERIFY(QDir(earlierFolder).removeRecursively());
+    }
+    m_console->lines.clear();
+
+    // The author takes what the dialog proposes.
+    QString folder;
+    QString name;
+    PxTest::ModalAnswerer answerer;
+    answerer.queue([&](QWidget *dialog) {
+        auto *files = qobject_cast<QFileDialog *>(dialog);
+        auto *edit = files ? files->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")) : nullptr;
+        if (!edit)
+            return false;
+        folder = files->directory().absolutePath();
+        name = edit->text();
+        QMetaObject::invokeMethod(files, "accept", Qt::QueuedConnection);
+        return true;
+    });
+    // The book folder's own book, built by the earlier export, is replaced.
+    answerer.queueButton(QStringLiteral("Yes"));
+    m_controller->exportAction();
+
+    QCOMPARE(answerer.titles().value(0), QStringLiteral("Export As TZ7"));
+    QCOMPARE(name, title + QStringLiteral(".zeno"));
+    QCOMPARE(folder, inBookFolder ? QFileInfo(book->bookDirectory()).absoluteFilePath() : earlierFolder);
+    const QString written = QDir(folder).filePath(name);
+    QCOMPARE(bytesOf(written), bytesOf(book->outputPath()));
+    QCOMPARE(m_console->lines.last(), kBuildSucceededMessage);
+    QVERIFY2(m_console->lines.contains(QStringLiteral("The book was exported to %1").arg(written).toHtmlEscaped()),
+             qPrintable(m_console->lines.join(QLatin1Char('\n'))));
+    QVERIFY(m_log->contains(QStringLiteral("VoravazizBuilder"), Level::Info,
+                            QStringLiteral("Exported the book to %1").arg(written)));
 }
 
 void TestBuildWorkflow::anExportedBookOpensAgainWithItsPagesPairsAndPanels_data()

@@ -1,7 +1,8 @@
 // The whole editor in each of its ten languages: with a comic and then a manga book open, each
 // language is picked in the Language menu, every dock is shown, and the main window, its menus
-// and the dialogs its commands open show no text left in English and no text cut short. The
-// translations are the project's .ts files, made here with lrelease.
+// and the dialogs its commands open show no text left in English and no text cut short; so do
+// the validation results with ten findings of a real validation. The translations are the
+// project's .ts files, made here with lrelease.
 
 #include "app/docks/BookManagerDock.h"
 #include "app/shell/BookController.h"
@@ -10,10 +11,15 @@
 #include "app/shell/UiLanguage.h"
 #include "app/tabs/DesignViewTab.h"
 #include "app/tabs/TabManager.h"
+#include "app/validation/FixedLayoutBookValidator.h"
+#include "app/validation/ValidationResultDialog.h"
 
 #include "book/BookType.h"
+#include "book/Constants.h"
 #include "book/FixedLayoutBook.h"
 #include "book/LocalizationUtils.h"
+#include "book/Page.h"
+#include "helpers/BuildFixture.h"
 #include "helpers/ShellBooks.h"
 #include "tests/support/ModalAnswerer.h"
 #include "tests/support/SettingsSandbox.h"
@@ -61,6 +67,8 @@ const QRegularExpression kNoWords(
 const QString kLanguageMenu = QStringLiteral("menuLanguage > ");
 // Languages whose own words hold no Latin letters: a Latin word there is English.
 const QStringList kNonLatin = {"ja", "ru", "zh"};
+// Findings of the validation whose results are looked at.
+const int kFindingCount = 10;
 
 MainWindow *window()
 {
@@ -128,6 +136,8 @@ private:
     void runDialogs(const QString &code, QAction *command, bool yes, Findings &findings);
     // The open book's context menus and the dialogs of the book's commands.
     void lookIntoTheBookCommands(const QString &code, Findings &findings);
+    // The results of validating a book of that kind with ten findings, shown as a build shows them.
+    void lookIntoTheFindings(const QString &code, ShellBooks::Kind kind, Findings &findings);
 
     SettingsSandbox m_sandbox;
     QTemporaryDir m_home;
@@ -135,6 +145,10 @@ private:
     int m_openKind = -1;
     // By language: the English texts its file translates differently (or not yet).
     QHash<QString, QSet<QString>> m_english;
+    // Validated in each language: ten captions without a font family on a comic page, ten
+    // manga pages without their partners.
+    std::unique_ptr<Vellor::FixedLayoutBook> m_comicFindings;
+    std::unique_ptr<Vellor::FixedLayoutBook> m_mangaFindings;
 };
 
 void TestInterfaceTranslations::initTestCase()
@@ -164,6 +178,20 @@ void TestInterfaceTranslations::initTestCase()
         }
     }
     LocalizationUtils::setLocale("en");
+    QStringList pages;
+    for (int i = 1; i <= kFindingCount; ++i)
+        pages << QStringLiteral("Page %1").arg(i);
+    m_comicFindings = BuildFixture::makeBook(Vellor::ComicBookType, m_books.filePath(QStringLiteral("comic findings")),
+                                             QStringLiteral("Captions"), pages.mid(0, 1));
+    m_mangaFindings = BuildFixture::makeBook(Vellor::MangaBookType, m_books.filePath(QStringLiteral("manga findings")),
+                                             QStringLiteral("Pairs"), pages);
+    QVERIFY(m_comicFindings && m_mangaFindings);
+    const QString captions = m_comicFindings->page(0)->getFilePath();
+    QByteArray page = BuildFixture::bytesOf(captions);
+    QVERIFY(page.contains("</body>"));
+    for (int i = 1; i <= kFindingCount; ++i)
+        page.replace("</body>", QStringLiteral("<p>Caption %1 of the harbour</p></body>").arg(i).toUtf8());
+    BuildFixture::writeBytes(captions, page);
     window()->resize(1400, 900);
     window()->show();
     QVERIFY(QTest::qWaitForWindowExposed(window()));
@@ -332,6 +360,9 @@ void TestInterfaceTranslations::everyWindowSpeaksTheChosenLanguage()
         lookIntoTheBookCommands(code, findings);
         if (QTest::currentTestFailed())
             return;
+        lookIntoTheFindings(code, ShellBooks::Kind(kind), findings);
+        if (QTest::currentTestFailed())
+            return;
     }
     QCOMPARE(window()->book() == nullptr, welcome);
 
@@ -385,6 +416,28 @@ void TestInterfaceTranslations::lookIntoTheBookCommands(const QString &code, Fin
         QTRY_VERIFY(!window()->findChild<QDialog *>(QStringLiteral("CSSEditingDialog")));
         QVERIFY(QTest::qWaitFor([this] { return designViewReady(); }, kReadyTimeoutMs));
     }
+}
+
+void TestInterfaceTranslations::lookIntoTheFindings(const QString &code, ShellBooks::Kind kind, Findings &findings)
+{
+    const bool manga = kind == ShellBooks::Kind::Manga;
+    Vellor::FixedLayoutBook *book = manga ? m_mangaFindings.get() : m_comicFindings.get();
+    // Every manga page faces left: none finds its partner. The check reverts them each time.
+    if (manga) {
+        for (int i = 0; i < book->pageCount(); ++i)
+            book->page(i)->setPageFlags(Vellor::FacingPageLeft);
+    }
+    Vellor::Validator::FixedLayoutBookValidator validator(book);
+    const QList<ValidationMessage> messages = validator.validate();
+    QCOMPARE(messages.size(), kFindingCount);
+    // The findings speak the chosen language.
+    const QString english = manga ? QStringLiteral("Corresponding Facing") : QStringLiteral("No font family");
+    QCOMPARE(messages.first().message.startsWith(english), code == QLatin1String("en"));
+    ValidationResultDialog dialog(nullptr, messages);
+    dialog.setWindowTitle(kProductName);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    inspect(code, &dialog, QStringLiteral("ValidationResultDialog"), findings);
 }
 
 int main(int argc, char **argv)
