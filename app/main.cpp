@@ -8,6 +8,7 @@
 #include "shell/QtMessageLog.h"
 #include "shell/TerminationSignals.h"
 
+#include "book/PageDocument.h"
 #include "book/QFileUtils.h"
 #include "platform/Logger.h"
 
@@ -27,6 +28,8 @@ int main(int argc, char **argv)
     QSettings::setDefaultFormat(QSettings::IniFormat);
 
     LXApplication app(argc, argv);
+    // Before any page is shown: a page file may name local files as entities.
+    PageDocument::loadNothingOutside();
     QtMessageLog::install();
     app.setStyleSheet(QString::fromUtf8(QFileUtils::readFile(AppInfo::kStyleSheetResource)));
 

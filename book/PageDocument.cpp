@@ -13,10 +13,20 @@ namespace {
 
 const char *const kXhtmlNamespace = "http://www.w3.org/1999/xhtml";
 
+xmlParserInputPtr loadNothing(const char *, const char *, xmlParserCtxtPtr)
+{
+    return nullptr;
+}
+
+// The loader is the process's: the web engine reads pages loaded from a file with the same
+// libxml2, and would otherwise read a local file a page names as an external entity.
 void initLibxml()
 {
     static std::once_flag once;
-    std::call_once(once, [] { xmlInitParser(); });
+    std::call_once(once, [] {
+        xmlInitParser();
+        xmlSetExternalEntityLoader(loadNothing);
+    });
 }
 
 QString str(const xmlChar *s)
@@ -577,6 +587,11 @@ PageDocument::PageDocument(const QString &text)
 }
 
 PageDocument::~PageDocument() = default;
+
+void PageDocument::loadNothingOutside()
+{
+    initLibxml();
+}
 
 bool PageDocument::isNull() const
 {

@@ -6,12 +6,15 @@
 #include "book/NcxDocument.h"
 #include "book/Page.h"
 #include "book/OPFDocument.h"
+#include "book/PageDocument.h"
 #include "tests/support/TestFiles.h"
 
 #include <QDir>
 #include <QDomDocument>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QWebFrame>
+#include <QWebView>
 #include <QXmlStreamReader>
 #include <QtTest>
 
@@ -319,6 +322,32 @@ private slots:
             QVERIFY2(strictXmlError(page).isEmpty(), qPrintable(strictXmlError(page) + "\n" + page));
             QVERIFY2(page.contains("<p>ab</p>"), page.constData());
         }
+    }
+
+    // The page validator and the dependency copy load page files in a web view by their
+    // address; a page of another tool that was never saved still carries its doctype. The web
+    // engine reads XML with the same libxml2, so once a page has been read it loads no entity.
+    void webViewOfAnUnsavedPageReadsNothingOutside()
+    {
+        QTemporaryDir dir;
+        PlantedFiles planted(dir.path());
+        QVERIFY(planted.valid());
+        const QString pagePath = dir.filePath("p1.xhtml");
+        const QString text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + plantedDoctype("html", planted)
+                             + "<html xmlns=\"http://www.w3.org/1999/xhtml\"><head><title>p</title></head>"
+                               "<body><p>a&secret;&wait;&relative;&planted;b</p></body></html>";
+        writeBytes(pagePath, text.toUtf8());
+        QVERIFY(!PageDocument(text).isNull());
+
+        QWebView view;
+        QSignalSpy loaded(&view, &QWebView::loadFinished);
+        view.load(QUrl::fromLocalFile(pagePath));
+        QTRY_COMPARE_WITH_TIMEOUT(loaded.count(), 1, 30000);
+        const QString shown = view.page()->mainFrame()->toPlainText();
+        planted.finish();
+        QVERIFY2(shown.contains("ab"), qPrintable(shown));
+        QVERIFY2(!shown.contains(QString::fromLatin1(kPlantedMarker)), qPrintable(shown));
+        QVERIFY2(!planted.touched(), "a planted file was opened");
     }
 
     // The table of contents page, the page comparison and the update document are read with

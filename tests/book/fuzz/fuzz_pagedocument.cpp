@@ -21,14 +21,26 @@
 
 namespace {
 
-// The seeds name the planted files by this folder, and by names without a folder.
-const char kPlantedFolder[] = "/tmp/panelora-page-fuzz";
+// The seeds name the planted files by this folder, and by names without a folder. Each run
+// plants them in a folder of its own (runs at once would see each other's files opened), and
+// an input's mention of this folder names that one.
+const QByteArray kSeedFolder = "/tmp/panelora-page-fuzz/";
 const char kMarker[] = "planted-5d0e-secret";
+QByteArray plantedFolder;
+QStringList plantedPaths;
 int inotifyFd = -1;
+
+void removePlanted()
+{
+    for (const QString &path : qAsConst(plantedPaths))
+        QFile::remove(path);
+    rmdir(plantedFolder.constData());
+}
 
 void plant(const char *name, const char *text)
 {
-    const QString path = QString::fromLatin1(kPlantedFolder) + QLatin1Char('/') + QLatin1String(name);
+    const QString path = QString::fromLocal8Bit(plantedFolder) + QLatin1String(name);
+    plantedPaths << path;
     QFile file(path);
     if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         file.write(text);
@@ -61,17 +73,25 @@ bool touched()
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
-    mkdir(kPlantedFolder, 0700);
+    char folder[] = "/tmp/panelora-page-fuzz-XXXXXX";
+    if (!mkdtemp(folder)) {
+        std::perror("mkdtemp");
+        std::abort();
+    }
+    plantedFolder = QByteArray(folder) + '/';
+    std::atexit(removePlanted);
     inotifyFd = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
     const QByteArray entity = QByteArray("<!ENTITY planted \"") + kMarker + "\">";
     plant("secret.txt", kMarker);
     plant("subset.dtd", entity.constData());
     plant("parameter.ent", entity.constData());
-    const QByteArray fifo = QByteArray(kPlantedFolder) + "/wait.fifo";
+    const QByteArray fifo = plantedFolder + "wait.fifo";
     mkfifo(fifo.constData(), 0600);
+    plantedPaths << QString::fromLocal8Bit(fifo);
     inotify_add_watch(inotifyFd, fifo.constData(), IN_OPEN | IN_ACCESS);
-    // References without a folder are looked for in the working folder.
-    if (chdir(kPlantedFolder) != 0)
+    // References without a folder are looked for in the working folder: corpus folders must
+    // be given as absolute paths.
+    if (chdir(plantedFolder.constData()) != 0)
         std::perror("chdir");
     touched();
     return 0;
@@ -79,7 +99,8 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const QString input = QString::fromUtf8(reinterpret_cast<const char *>(data), int(size));
+    const QString input = QString::fromUtf8(
+        QByteArray(reinterpret_cast<const char *>(data), int(size)).replace(kSeedFolder, plantedFolder));
     const PageDocument page(input);
     // What the book model asks of a page.
     page.imageSrc();
