@@ -951,8 +951,19 @@ private slots:
             QList<QRect> overlays = boxesOf("ul.context-menu-list") + boxesOf("p.ordinalLabel")
                                     + boxesOf(".warning-tool-button");
             QVERIFY2(!overlays.isEmpty(), qPrintable(when));
+            const QImage scan = drawPage();
             for (int i = 0; i < list()->topLevelItemCount(); ++i) {
                 QTreeWidgetItem *row = list()->topLevelItem(i);
+                // The editor's frame around each panel (lime, red where panels overlap) neither.
+                const QRect rect = PanelManagerTree::panelData(row).rect();
+                const QImage thumb = row->icon(0).pixmap(rect.size()).toImage();
+                for (const QPoint &edge : {QPoint(0, rect.height() / 2), QPoint(rect.width() / 2, 0)}) {
+                    const QColor seen = thumb.pixelColor(edge);
+                    const QColor page = scan.pixelColor(rect.topLeft() + edge - fs);
+                    QVERIFY2(colourDistance(seen, page) < 120,
+                             qPrintable(QString("%1: row %2 shows %3 on its edge, the page %4")
+                                            .arg(when, row->text(0), seen.name(), page.name())));
+                }
                 for (const QRect &overlay : overlays) {
                     const double share = differingShare(row, overlay, fs);
                     QVERIFY2(share < 0.03, qPrintable(QString("%1: row %2 differs from the page in %3% under an overlay")
