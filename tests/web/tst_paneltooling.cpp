@@ -951,8 +951,19 @@ private slots:
             QList<QRect> overlays = boxesOf("ul.context-menu-list") + boxesOf("p.ordinalLabel")
                                     + boxesOf(".warning-tool-button");
             QVERIFY2(!overlays.isEmpty(), qPrintable(when));
+            const QImage scan = drawPage();
             for (int i = 0; i < list()->topLevelItemCount(); ++i) {
                 QTreeWidgetItem *row = list()->topLevelItem(i);
+                // The editor's frame around each panel (lime, red where panels overlap) neither.
+                const QRect rect = PanelManagerTree::panelData(row).rect();
+                const QImage thumb = row->icon(0).pixmap(rect.size()).toImage();
+                for (const QPoint &edge : {QPoint(0, rect.height() / 2), QPoint(rect.width() / 2, 0)}) {
+                    const QColor seen = thumb.pixelColor(edge);
+                    const QColor page = scan.pixelColor(rect.topLeft() + edge - fs);
+                    QVERIFY2(colourDistance(seen, page) < 120,
+                             qPrintable(QString("%1: row %2 shows %3 on its edge, the page %4")
+                                            .arg(when, row->text(0), seen.name(), page.name())));
+                }
                 for (const QRect &overlay : overlays) {
                     const double share = differingShare(row, overlay, fs);
                     QVERIFY2(share < 0.03, qPrintable(QString("%1: row %2 differs from the page in %3% under an overlay")
@@ -1010,7 +1021,8 @@ private slots:
         QFETCH(bool, save);
         view->resize(700, 700);
         openBookInView();
-        view->zoomBox()->setCurrentIndex(zoomIndex);
+        if (zoomIndex >= 0)
+            view->zoomBox()->setCurrentIndex(zoomIndex);
         const qreal zoom = view->webView()->zoomFactor();
         QWebFrame *main = view->webView()->page()->mainFrame();
         const QPoint scrolled(qMin(40, main->scrollBarMaximum(Qt::Horizontal)), qMin(300, main->scrollBarMaximum(Qt::Vertical)));
@@ -1040,33 +1052,42 @@ private slots:
     // The page's menu opens where every entry of it and of its sub-menu can be seen.
     void thePagesMenuOpensInsideTheView_data()
     {
+        QTest::addColumn<int>("zoomIndex");
         QTest::addColumn<QPointF>("spot");
         QTest::addColumn<QPoint>("fromCorner");
-        // Spots of the page beside the panels, brought near an edge of the view.
-        QTest::newRow("bottom right") << QPointF(585, 780) << QPoint(12, 12);
-        QTest::newRow("bottom") << QPointF(300, 780) << QPoint(-1, 12);
-        QTest::newRow("right") << QPointF(585, 395) << QPoint(12, -1);
+        // Spots of the page beside the panels, brought near an edge of the view; away from
+        // the page's own edges the page cannot know where the view ends.
+        QTest::newRow("page corner at the bottom right") << -1 << QPointF(585, 780) << QPoint(12, 12);
+        QTest::newRow("mid-page at the bottom right") << 5 << QPointF(585, 395) << QPoint(12, 12);
+        QTest::newRow("mid-page at the bottom") << 5 << QPointF(300, 395) << QPoint(-1, 12);
+        QTest::newRow("mid-page at the right") << 5 << QPointF(585, 395) << QPoint(12, -1);
     }
     void thePagesMenuOpensInsideTheView()
     {
+        QFETCH(int, zoomIndex);
         QFETCH(QPointF, spot);
         QFETCH(QPoint, fromCorner);
         view->resize(700, 700);
         openBookInView();
+        if (zoomIndex >= 0)
+            view->zoomBox()->setCurrentIndex(zoomIndex);
         QWebFrame *main = view->webView()->page()->mainFrame();
         const QPoint page = pointOf("div.fs", spot.x() / kPageSize.width(), spot.y() / kPageSize.height());
         const QRect visible = visibleViewArea();
-        const QPoint target(fromCorner.x() < 0 ? page.x() : visible.right() - fromCorner.x(),
-                            fromCorner.y() < 0 ? page.y() : visible.bottom() - fromCorner.y());
+        // Near the right or bottom edge as the row asks, else in the middle.
+        const QPoint target(fromCorner.x() < 0 ? visible.center().x() : visible.right() - fromCorner.x(),
+                            fromCorner.y() < 0 ? visible.center().y() : visible.bottom() - fromCorner.y());
         main->setScrollPosition(main->scrollPosition() + page - target);
         const QPoint at = reachablePointOf("div.fs", spot.x() / kPageSize.width(), spot.y() / kPageSize.height());
         QVERIFY2((at - target).manhattanLength() <= 2, qPrintable(QString("%1,%2").arg(at.x()).arg(at.y())));
         rightClick(at);
         const QString root = "ul.context-menu-list.context-menu-root:visible";
-        QTRY_VERIFY(js(QString("$(%1).length").arg(quoted(root))).toInt() == 1);
+        QTRY_COMPARE(js(QString("$(%1).length").arg(quoted(root))).toInt(), 1);
         QCOMPARE(js(QString("$(%1).children('li.context-menu-item').length").arg(quoted(root))).toInt(), 3);
+        // Within a pixel: boxes in the page are fractional once zoomed.
+        const QRect inView = visible.adjusted(-1, -1, 1, 1);
         const QRect menu = boxInView(root);
-        QVERIFY2(visible.contains(menu), qPrintable(describe(menu) + " not in " + describe(visible)));
+        QVERIFY2(inView.contains(menu), qPrintable(describe(menu) + " not in " + describe(visible)));
         // The sub-menu of the last entry, once the pointer rests on it.
         const QString last = QString("%1 > li.context-menu-item:last").arg(root);
         const QPoint entry = reachablePointOf(last);
@@ -1074,7 +1095,7 @@ private slots:
         const QString sub = QString("%1 > li.context-menu-item:last > ul.context-menu-list").arg(root);
         QTRY_VERIFY(js(QString("$(%1).is(':visible')").arg(quoted(sub))).toBool());
         const QRect subMenu = boxInView(sub);
-        QVERIFY2(visible.contains(subMenu), qPrintable(describe(subMenu) + " not in " + describe(visible)));
+        QVERIFY2(inView.contains(subMenu), qPrintable(describe(subMenu) + " not in " + describe(visible)));
     }
 
     // A page of another tool declares a page larger than the book's: the view shows it whole,

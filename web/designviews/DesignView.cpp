@@ -35,10 +35,11 @@ const QString kDeviceFrameTemplate = QStringLiteral(":/html/html/embed-design-fr
 const QString kEinkPortraitSkin = QStringLiteral("url('qrc:/html/html/moonslate-p.png') 95 48 97 49");
 const QString kEinkLandscapeSkin = QStringLiteral("url('qrc:/html/html/moonslate-l.png') 51 95 51 95");
 const QString kTabletPortraitSkin = QStringLiteral("url('qrc:/html/html/ember_skin_portrait.png') 57 55 80 56");
+const QString kTabletLandscapeSkin = QStringLiteral("url('qrc:/html/html/ember_skin_landscape.png') 56 57 55 80");
+// Only a page drawn scaled fills these; for any other they are empty.
 const QString kFrameTransformPlaceholder = QStringLiteral("%%px3-frame-transform%%");
 const QString kFrameBoxOpenPlaceholder = QStringLiteral("%%px3-frame-box-open%%");
 const QString kFrameBoxClosePlaceholder = QStringLiteral("%%px3-frame-box-close%%");
-const QString kTabletLandscapeSkin = QStringLiteral("url('qrc:/html/html/ember_skin_landscape.png') 56 57 55 80");
 
 // The page path goes into a quoted attribute: encoded, so that blanks, '#' and '?' in a book
 // folder stay part of the path, and escaped for the attribute.

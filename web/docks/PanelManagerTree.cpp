@@ -30,7 +30,7 @@ const QString kItemStyle = QStringLiteral("QTreeView::item {            margin-t
 const QString kEditPanelViewAction = QStringLiteral("editPanelView");
 
 // What the editor draws over a page (menus, ordinal labels, warning and tool bar buttons,
-// drag strips, resize handles, a shown panel view, the current panel's mark) is hidden while
+// drag strips, resize handles, a shown panel view, the panels' frames) is hidden while
 // the thumbnails are drawn, and shown again at once: a thumbnail is the page alone.
 const QString kHideOverlays = QStringLiteral(
     "(function () {"
@@ -39,7 +39,8 @@ const QString kHideOverlays = QStringLiteral(
     " style.textContent = '.context-menu-list, .context-menu-layer, #context-menu-layer, p.ordinalLabel,"
     " .data-app-orvn-lx-toolbar-bar, .data-app-orvn-lx-toolbar-bar *, .warning-tool-button,"
     " .data-app-orvn-lx-drag-style, .ui-resizable-handle, .displayblock, .displayblock *"
-    " { visibility: hidden !important; }';"
+    " { visibility: hidden !important; }"
+    " div.data-app-orvn-lx-source { border-color: transparent !important; }';"
     " (document.head || document.documentElement).appendChild(style);"
     " var marked = document.querySelectorAll('.data-app-orvn-lx-current-source');"
     " for (var i = 0; i < marked.length; ++i) {"
