@@ -64,6 +64,7 @@ void HTMLViewTab::showPage(Vellor::Page *page)
     }
     m_page = page;
     m_textEdit->setPlainText(HtmlUtils::normalizeMagnifyAttributes(editedHtmlOf(page)));
+    m_shownText = m_textEdit->toPlainText();
     m_textEdit->setName(page->getFilePath());
 }
 
@@ -79,7 +80,10 @@ void HTMLViewTab::savePage(Vellor::Page *page)
     }
     const QString model = editedHtmlOf(page);
     logger()->debug(QStringLiteral("View: %1 and model %2").arg(text, model));
-    if (!QDomUtils::compareHTML(model, text)) {
+    // Against the text as shown any difference, a blank or a quote, is an edit.
+    const bool edited = page == m_page && !m_shownText.isNull() ? text != m_shownText
+                                                                : !QDomUtils::compareHTML(model, text);
+    if (edited) {
         logger()->info(QStringLiteral("Either book is dirty or only this page dirty in HTML tab"));
         page->setEditedHTML(text);
         page->setBookModified();
@@ -98,6 +102,7 @@ void HTMLViewTab::clearPage()
 {
     // The page is forgotten with the text: a cleared tab holds no edits.
     m_page = nullptr;
+    m_shownText = QString();
     m_textEdit->clear();
 }
 
@@ -110,11 +115,16 @@ bool HTMLViewTab::isPageModified()
 {
     if (!m_page)
         return false;
-    const QString model = editedHtmlOf(m_page);
     const QString text = m_textEdit->toPlainText();
-    logger()->debug(QStringLiteral("Comparing %1 and %2").arg(model, text));
-    if (QDomUtils::compareHTML(model, text))
-        return false;
+    if (!m_shownText.isNull()) {
+        if (text == m_shownText)
+            return false;
+    } else {
+        const QString model = editedHtmlOf(m_page);
+        logger()->debug(QStringLiteral("Comparing %1 and %2").arg(model, text));
+        if (QDomUtils::compareHTML(model, text))
+            return false;
+    }
     logger()->info(QStringLiteral("Page is dirty"));
     logger()->debug(m_page->getFilePath());
     return true;

@@ -31,4 +31,6 @@ private:
     HTMLHighlighter *m_highlighter;
     // The page last shown, so that isPageModified has something to compare with.
     Vellor::Page *m_page;
+    // The text as shown for m_page: what the tab holds is measured against it exactly.
+    QString m_shownText;
 };

@@ -609,6 +609,30 @@ private slots:
         QCOMPARE(textsOnDisk(page->getFilePath()), QStringList{after});
     }
 
+    // The HTML tab stores an edit of a quote or a slash as any other.
+    void aSmallEditInTheHtmlTabIsStored_data()
+    {
+        QTest::addColumn<QString>("after");
+        QTest::newRow("a slash") << "Harbour lights/";
+        QTest::newRow("a quote") << "Harbour \"lights\"";
+        QTest::newRow("an apostrophe") << "Harbour lights'";
+    }
+    void aSmallEditInTheHtmlTabIsStored()
+    {
+        QFETCH(QString, after);
+        ComicPage *page = pageWithTextPanel("p1", "Harbour lights");
+        QVERIFY(page);
+        QString text = htmlTabText(page);
+        QVERIFY(!manager->isDirty());
+        QVERIFY2(text.contains("Harbour lights"), qPrintable(text));
+        text.replace("Harbour lights", QString(after).replace("\"", "&quot;"));
+        htmlTab()->textEdit()->setPlainText(text);
+        QVERIFY(manager->isDirty());
+        leaveAndSave(page);
+        QVERIFY(!QTest::currentTestFailed());
+        QCOMPARE(textsOnDisk(page->getFilePath()), QStringList{after});
+    }
+
     // The page takes no input before it is ready: an edit made right then is an edit.
     void anEditAsSoonAsThePageIsReadyIsStored()
     {

@@ -23,6 +23,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QDomDocument>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -590,6 +591,41 @@ private slots:
         QVERIFY(!view->isModified());
         js("$('#t1').text('Once upon a later time')");
         QVERIFY(view->isModified());
+    }
+
+    // However small, an edit of the text counts: the page asks to be saved and the file gets it.
+    void everySmallTextEditIsAnEdit_data()
+    {
+        QTest::addColumn<QString>("after");
+        QTest::newRow("a space") << "Once upona time";
+        QTest::newRow("a slash") << "Once upon a/time";
+        QTest::newRow("a quote") << "Once upon a \"time\"";
+        QTest::newRow("an apostrophe") << "Once upon a time's";
+    }
+    void everySmallTextEditIsAnEdit()
+    {
+        QFETCH(QString, after);
+        view.reset(new KidsBookDesignView);
+        view->setPage(page.get());
+        QVERIFY(showAndWait());
+        view->save();
+        QVERIFY(showAndWait());
+        QVERIFY(!view->isModified());
+        QString quoted = after;
+        quoted.replace("\\", "\\\\").replace("'", "\\'");
+        js(QStringLiteral("$('#t1').text('%1')").arg(quoted));
+        QVERIFY(view->isModified());
+        view->save();
+        QVERIFY(page->save());
+        QDomDocument saved;
+        QVERIFY(saved.setContent(QFileUtils::readFile(pagePath)));
+        QString text;
+        const QDomNodeList divs = saved.elementsByTagName("div");
+        for (int i = 0; i < divs.count(); ++i) {
+            if (divs.item(i).toElement().attribute("id") == "t1")
+                text = divs.item(i).toElement().text();
+        }
+        QCOMPARE(text, after);
     }
 
     void aNewPopupTakesTheNextNumberAndOrdinal()

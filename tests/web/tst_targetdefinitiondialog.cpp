@@ -153,7 +153,11 @@ private slots:
                                        "lx-draggable.js", "lx-toolbar.js", "common.js", "jquery.json-2.3.js",
                                        "target-definition.js"}));
         QCOMPARE(eval(dialog.get(), "$('#jquery-css').attr('href')").toString(), QStringLiteral("qrc:/css/css/jquery-ui.css"));
-        QCOMPARE(eval(dialog.get(), "$('img').length > 0 && $('img')[0].draggable").toBool(), false);
+        // The page's images are not dragged out of it.
+        QCOMPARE(eval(dialog.get(), "(function(){var i=$('img')[0]; if(!i) return true;"
+                                    "var e=document.createEvent('Event'); e.initEvent('dragstart',true,true);"
+                                    "return i.dispatchEvent(e);})()").toBool(),
+                 false);
     }
 
     void okWithoutMovingGivesBackTheRectangle()

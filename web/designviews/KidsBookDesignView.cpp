@@ -243,8 +243,17 @@ bool KidsBookDesignView::isModified()
         logger()->info(QStringLiteral("CSS same in model and view. Looking for div tags ..."));
     }
     logger()->info(QStringLiteral("Checking wether the kids book html and div tags are dirty or not."));
-    if (QDomUtils::compareHTML(viewHtml, modelHtml))
+    // The body as the page script noted it when the page was shown comes from the same
+    // generator: any difference, a blank or a quote, is an edit.
+    const QVariant shown = evaluate(QStringLiteral(
+        "(typeof LXKidsEdit !== 'undefined' && LXKidsEdit && typeof LXKidsEdit.shownBody === 'function')"
+        " ? LXKidsEdit.shownBody() : null;"));
+    if (shown.type() == QVariant::String && !shown.toString().isEmpty()) {
+        if (generateHTML() == shown.toString())
+            return false;
+    } else if (QDomUtils::compareHTML(viewHtml, modelHtml)) {
         return false;
+    }
     logger()->info(QStringLiteral("Page is dirty"));
     logger()->debug(m_page->getFilePath());
     return true;

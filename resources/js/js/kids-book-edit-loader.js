@@ -10,6 +10,11 @@ window.onload = function () {
         console.log("Error in loading the functionalies ..." + e + (e && e.stack ? "\n" + e.stack : ""));
     }
     pageLoaded = true;
+    try {
+        LXKidsEdit.noteShownBody();
+    } catch (e) {
+        console.log("The page as shown could not be noted: " + e);
+    }
     if (typeof bridge !== "undefined" && bridge)
         bridge.emitLoadingDone();
     disableImageDragging();

@@ -662,6 +662,8 @@ function createLXKidsEdit() {
         return text;
     }
 
+    var shownBody = null;
+
     function getHTMLBody() {
         if (!pageLoaded) {
             console.log("Page not loaded");
@@ -883,6 +885,10 @@ function createLXKidsEdit() {
         magnifyAndEditableRegion: magnifyAndEditableRegion,
         getStyleSheetFromDOM: getStyleSheetFromDOM,
         getHTMLBody: getHTMLBody,
+        // The body as the page was shown, noted once it is ready: the design view measures
+        // edits against it exactly.
+        noteShownBody: function () { shownBody = getHTMLBody(); },
+        shownBody: function () { return shownBody; },
         richTextCallback: richTextCallback,
         acceptChanges: acceptChanges,
         cancelChanges: cancelChanges,

@@ -958,8 +958,10 @@ toolModel.prototype.takeShownBoxes = function () {
 };
 
 toolModel.prototype.boxesToWrite = function (record, fs) {
-    var measured = this.measuredBoxes(record, fs);
     var shown = this._shownBoxes ? this._shownBoxes[record.sourceId] : null;
+    // Right after the page was noted as shown its boxes are as then measured: the page is
+    // laid out once for both.
+    var measured = this._shownJustNoted && shown ? shown.measured : this.measuredBoxes(record, fs);
     if (!measured || !shown)
         return measured;
     var same = function (a, b) {

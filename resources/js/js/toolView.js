@@ -970,8 +970,14 @@ toolView.prototype.generateCSS = function () {
 // The page as it stood once settled, before any edit: the design view measures edits
 // against it, so that a page only looked at is never taken as changed.
 toolView.prototype.takeBaseline = function () {
-    this._model.takeShownBoxes();
-    this._baseline = { css: this.generateCSS(), html: this.generateHTML() };
+    var model = this._model;
+    model.takeShownBoxes();
+    model._shownJustNoted = true;
+    try {
+        this._baseline = { css: this.generateCSS(), html: this.generateHTML() };
+    } finally {
+        model._shownJustNoted = false;
+    }
 };
 
 toolView.prototype.baseline = function () {
