@@ -139,8 +139,8 @@ protected:
     bool hasHandMadeOutline() const;
     void rebuildOutline();
     void keepOutlineOfRemainingPages();
-    // At every save: a generated outline follows the pages as a Build would rebuild it, and
-    // each page name the outline cannot give back is kept beside it.
+    // At every save: an outline the editor generated follows the pages as a Build would
+    // rebuild it, and each page name the outline cannot give back is kept beside it.
     void keepOutlineInStep();
     // Names of the pages that no entry of the outline leads to.
     QStringList pagesMissingFromOutline() const;

@@ -213,7 +213,8 @@ void FixedLayoutBook::keepOutlineInStep()
 {
     if (!m_ncxDocument || !m_ncxDocument->isLoaded())
         return;
-    if (!hasHandMadeOutline())
+    // Only the editor's own outline: any other stays as it is until a Build.
+    if (m_ncxDocument->isGenerated())
         rebuildOutline();
     const NcxTitles titles = m_ncxDocument->pageTitles();
     const QDir bookDir = m_ncxDocument->getBookDir();

@@ -301,6 +301,10 @@ void TestOutline::aNameTheAuthorGaveSurvivesSaveAndReopen_data()
     QTest::newRow("hand-made, the page is left out")
         << kHandMade << "false" << true << 1 << "Harbour/lights \"at\" night"
         << QStringList{"Opening", "Harbour/lights \"at\" night", "Page-3", "Harbour"} << kHandMadeOutline << "false";
+    // Emptied in the dialog: left empty until a Build, the names kept beside it.
+    QTest::newRow("hand-made, emptied")
+        << QString() << "false" << true << 1 << "Night crossing"
+        << QStringList{"Page-1", "Night crossing", "Page-3", "Page-4"} << QString() << "false";
     QTest::newRow("another tool's outline")
         << kHandMade << QString() << true << 1 << "Night crossing"
         << QStringList{"Opening", "Night crossing", "Page-3", "Harbour"} << kHandMadeOutline << "<none>";
