@@ -4,7 +4,6 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include <algorithm>
 #include <memory>
 
 namespace {
@@ -109,15 +108,46 @@ private slots:
         box->setFocus();
         QSignalSpy spy(box.get(), &ZoomLevelComboBox::zoomLevelChanged);
         QTest::keyClicks(box->lineEdit(), "250");
-        // The box's inline completion may repeat a value ("25" completes to "25%"); the zooms
-        // follow the typed digits in turn.
-        QList<int> zooms = emitted(spy);
-        zooms.erase(std::unique(zooms.begin(), zooms.end()), zooms.end());
-        QCOMPARE(zooms, QList<int>({2, 25, 250}));
+        QCOMPARE(emitted(spy), QList<int>({2, 25, 250}));
         spy.clear();
         elsewhere->setFocus();
         QTRY_COMPARE(box->currentText(), QStringLiteral("250%"));
         QCOMPARE(emitted(spy), QList<int>{250});
+        QCOMPARE(box->count(), 10);
+    }
+
+    // Each typed value is the start of a preset; the box keeps what was typed.
+    void aTypedPrefixOfAPresetIsTakenAsTyped_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("pressReturn");
+        QTest::newRow("40, then Return") << "40" << true;
+        QTest::newRow("40, then elsewhere") << "40" << false;
+        QTest::newRow("5") << "5" << true;
+        QTest::newRow("15") << "15" << true;
+        QTest::newRow("30") << "30" << false;
+        QTest::newRow("10") << "10" << true;
+        QTest::newRow("7") << "7" << false;
+    }
+    void aTypedPrefixOfAPresetIsTakenAsTyped()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, pressReturn);
+        QTest::mouseDClick(box->lineEdit(), Qt::LeftButton);
+        QTRY_VERIFY(box->lineEdit()->hasFocus());
+        box->lineEdit()->selectAll();
+        QSignalSpy spy(box.get(), &ZoomLevelComboBox::zoomLevelChanged);
+        QTest::keyClicks(box->lineEdit(), typed);
+        QCOMPARE(box->currentText(), typed);
+        QCOMPARE(emitted(spy).value(emitted(spy).size() - 1), typed.toInt());
+        if (pressReturn)
+            QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+        QCOMPARE(box->currentText(), typed);
+        QTest::mouseClick(elsewhere.get(), Qt::LeftButton);
+        QTRY_COMPARE(box->currentText(), typed + "%");
+        QVERIFY(!emitted(spy).isEmpty());
+        QCOMPARE(emitted(spy).last(), typed.toInt());
+        QVERIFY(!emitted(spy).contains(typed.toInt() * 10));
         QCOMPARE(box->count(), 10);
     }
 

@@ -29,6 +29,8 @@ void ZoomLevelComboBox::setDefaultZoom()
     setCurrentIndex(kDefaultZoomIndex);
     if (lineEdit())
         lineEdit()->setValidator(m_inputValidator);
+    // Completing "40" to the preset "400%" would zoom to ten times what was typed.
+    setCompleter(nullptr);
 }
 
 bool ZoomLevelComboBox::accepts(QRegularExpressionValidator *validator, const QString &text) const
