@@ -8,6 +8,7 @@
 #include "shell/QtMessageLog.h"
 #include "shell/TerminationSignals.h"
 
+#include "book/PageDocument.h"
 #include "book/QFileUtils.h"
 #include "platform/Logger.h"
 
@@ -17,11 +18,18 @@ PX_LOGGER("PX2")
 
 int main(int argc, char **argv)
 {
+    // The pages' scripts run once per page shown, briefly: compiling them to machine code costs
+    // more than it gains (a comic page with 20 panels opened about a third faster without). The
+    // script engine reads this when the first page is made. A value the user set is kept.
+    if (!qEnvironmentVariableIsSet("JSC_useJIT"))
+        qputenv("JSC_useJIT", "false");
     QCoreApplication::setOrganizationName(AppInfo::kOrganizationName);
     QCoreApplication::setApplicationName(AppInfo::kApplicationName);
     QSettings::setDefaultFormat(QSettings::IniFormat);
 
     LXApplication app(argc, argv);
+    // Before any page is shown: a page file may name local files as entities.
+    PageDocument::loadNothingOutside();
     QtMessageLog::install();
     app.setStyleSheet(QString::fromUtf8(QFileUtils::readFile(AppInfo::kStyleSheetResource)));
 

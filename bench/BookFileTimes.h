@@ -8,12 +8,16 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QStringList>
 
 #include <algorithm>
 #include <cstdio>
 #include <utility>
 #include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace BookFileTimes {
 
@@ -65,7 +69,8 @@ inline double rawRead(const QStringList &files, qint64 *bytes)
     return elapsedMs(t);
 }
 
-// Writes the text files of the book (what a save writes) into another folder.
+// Writes the text files of the book (what a save writes) into another folder, with the syncs
+// a save makes: each file's data, then each folder once.
 inline double rawWrite(const QString &folder, const QStringList &files, const QString &target)
 {
     std::vector<std::pair<QString, QByteArray>> contents;
@@ -79,11 +84,21 @@ inline double rawWrite(const QString &folder, const QStringList &files, const QS
     }
     QElapsedTimer t;
     t.start();
+    QSet<QString> folders;
     for (const auto &c : contents) {
-        QDir().mkpath(QFileInfo(c.first).absolutePath());
+        const QString parent = QFileInfo(c.first).absolutePath();
+        QDir().mkpath(parent);
+        folders.insert(parent);
         QFile f(c.first);
-        if (f.open(QIODevice::WriteOnly))
-            f.write(c.second);
+        if (f.open(QIODevice::WriteOnly) && f.write(c.second) == c.second.size() && f.flush())
+            ::fdatasync(f.handle());
+    }
+    for (const QString &parent : folders) {
+        const int fd = ::open(QFile::encodeName(parent).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd >= 0) {
+            ::fsync(fd);
+            ::close(fd);
+        }
     }
     return elapsedMs(t);
 }

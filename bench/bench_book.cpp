@@ -1,11 +1,13 @@
 // Times opening and saving a comic book against reading and writing the same files raw, for
 // each page count given (500 and 2000 when none is), and how each ratio grows with the book.
+// Saving and its raw baseline make the same syncs: each written file's data, each folder once.
 // Usage: bench_book [pages ...] [--open-runs N]   (N repeats the open, for a profiler)
 
 #include "book/BookFactory.h"
 #include "book/ComicBook.h"
 #include "book/Page.h"
 #include "bench/BookFileTimes.h"
+#include "platform/FileWrite.h"
 
 #include <QApplication>
 #include <QImage>
@@ -119,26 +121,27 @@ bool run(int pageCount, int batch, int openRuns, Ratios *ratios)
         sampleOpen = sampleParse = 0;
     }
 
-    // Saves as the shell does (the table of contents rebuilt): with one page changed, then with
-    // every page changed.
+    // Saves as the shell does (the table of contents rebuilt, each file synced, each folder
+    // once): with one page changed, then with every page changed.
+    const auto save = [&] {
+        QElapsedTimer t;
+        t.start();
+        Vellor::Files::SyncBatch syncs;
+        book->generateNCX(true);
+        book->generateOPF();
+        syncs.finish();
+        return elapsedMs(t);
+    };
     const double saveOneMs = best(kRepeats, batch, [&] {
         book->page(pageCount / 2)->setDirty();
         settle();
-        QElapsedTimer t;
-        t.start();
-        book->generateNCX(true);
-        book->generateOPF();
-        return elapsedMs(t);
+        return save();
     });
     const double saveAllMs = best(kSaveAllRepeats, batch, [&] {
         for (int i = 0; i < book->pageCount(); ++i)
             book->page(i)->setDirty();
         settle();
-        QElapsedTimer t;
-        t.start();
-        book->generateNCX(true);
-        book->generateOPF();
-        return elapsedMs(t);
+        return save();
     });
     int round = 0;
     const double writeMs = best(kRepeats, batch, [&] {

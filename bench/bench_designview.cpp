@@ -204,6 +204,9 @@ struct Result
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // As the editor runs its pages (app/main.cpp).
+    if (!qEnvironmentVariableIsSet("JSC_useJIT"))
+        qputenv("JSC_useJIT", "false");
     QApplication app(argc, argv);
     Vellor::Log::Logger::setRootLevel(Vellor::Log::Level::Error);
     QTextStream out(stdout);

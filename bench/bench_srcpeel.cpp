@@ -268,13 +268,20 @@ int main(int argc, char **argv)
 {
     // A line at a time also into a file or pipe, so progress shows as it happens.
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
-    const std::string work = argc > 1 ? argv[1] : "srcpeel-bench-work";
+    const std::string workArg = argc > 1 ? argv[1] : "srcpeel-bench-work";
     const std::string exe = argc > 2 ? argv[2] : SRCPEEL_PATH;
+    if (std::system(("rm -rf '" + workArg + "' && mkdir -p '" + workArg + "'").c_str()) != 0)
+        return 2;
+    // srcpeel joins a relative -outdir= to the book's folder, not to the working folder: every
+    // path it is given is absolute.
+    char *absolute = realpath(workArg.c_str(), nullptr);
+    if (!absolute)
+        return 2;
+    const std::string work = absolute;
+    std::free(absolute);
     const std::string book = work + "/bench.zeno";
     const std::string copy = work + "/copy.zeno";
     const std::string out = work + "/out";
-    if (std::system(("rm -rf '" + work + "' && mkdir -p '" + work + "'").c_str()) != 0)
-        return 2;
     std::printf("Generating the book...\n");
     if (!makeBook(book, work + "/source.epub")) {
         std::fprintf(stderr, "could not generate the book\n");

@@ -116,8 +116,8 @@ int BookMetadata::writingModeFromName(const QString &name)
 QString BookMetadata::bookTypeName(int bookType)
 {
     switch (bookType) {
-    case Vellor::ComicBookType: return QCoreApplication::translate("BookMetadata", "Comic Book");
-    case Vellor::MangaBookType: return QCoreApplication::translate("BookMetadata", "Manga Book");
+    case Vellor::ComicBookType:
+    case Vellor::MangaBookType: return QCoreApplication::translate("BookMetadata", "Comic Book");
     case Vellor::ChildrensBookType: return QCoreApplication::translate("BookMetadata", "Childrens Book");
     default: return QCoreApplication::translate("BookMetadata", "Book");
     }

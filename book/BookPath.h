@@ -10,6 +10,9 @@ public:
     // True when path, once made absolute and cleaned, lies inside folder (not folder itself).
     // An existing parent folder is also checked with symbolic links resolved.
     static bool isInside(const QString &folder, const QString &path);
+    // The folder of the whole package the package document belongs to: the nearest folder
+    // above it whose META-INF/container.xml names it (an unpacked EPUB), else its own folder.
+    static QString packageRoot(const QString &opfPath);
 
 private:
     BookPath() = delete;

@@ -8,6 +8,7 @@
 #include "OPFDocument.h"
 #include "QFileUtils.h"
 #include "TocDocument.h"
+#include "platform/FileWrite.h"
 #include "platform/Logger.h"
 
 #include <QDir>
@@ -68,6 +69,8 @@ Page *ComicBook::addPage(QString filePath, QString title)
 void ComicBook::generateOPF()
 {
     logger()->info(QStringLiteral("Generating comic book OPF..."));
+    // The style sheet belongs to the same save as the pages: one sync of each folder.
+    Vellor::Files::SyncBatch syncs;
     writeOPF();
     writeBorderMetas();
     // Pages link the template only when it exists: a first save writes it before them too.
@@ -75,8 +78,12 @@ void ComicBook::generateOPF()
         updateStyleSheet();
     const bool saved = save();
     const bool styled = updateStyleSheet();
+    QString syncError;
+    const bool synced = syncs.finish(&syncError);
+    if (!synced)
+        logger()->error(QStringLiteral("Could not sync the book's folder %1").arg(syncError));
     // A failed write leaves the book modified, so that it is saved again.
-    m_modified = !(saved && styled);
+    m_modified = !(saved && styled && synced);
 }
 
 Comic::PaneDetectionParams ComicBook::getPaneDetectionParams() const

@@ -158,7 +158,7 @@ QDomElement ComicPage::appendRegionTextHolder(QDomDocument &doc, int n)
 
 QString *ComicPage::createRegionStyle(const PanelRegion &region)
 {
-    return new QString(PanelMarkup::regionStyle(region, pageSize));
+    return new QString(PanelMarkup::regionStyle(region, PanelMarkup::Geometry{pageSize, displaySize, magnificationFactor}));
 }
 
 void ComicPage::computeTargetStyles(const PanelRegion &region, QString *targetStyle, QString *imageStyle)

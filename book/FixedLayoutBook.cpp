@@ -2,6 +2,7 @@
 
 #include "BookPath.h"
 #include "Constants.h"
+#include "Href.h"
 #include "NcxDocument.h"
 #include "OPFDocument.h"
 #include "Page.h"
@@ -10,7 +11,6 @@
 #include "platform/Logger.h"
 
 #include <QDir>
-#include <QUrl>
 
 #include <algorithm>
 
@@ -28,13 +28,10 @@ void repointGuideReferences(OPFDocument *opf, const QString &oldFile, const QStr
     for (int i = 0; i < references.count(); ++i) {
         QDomElement reference = references.item(i).toElement();
         const QString href = reference.attribute(QStringLiteral("href"));
-        const int hash = href.indexOf(QLatin1Char('#'));
-        const QString file = hash < 0 ? href : href.left(hash);
-        if (file.isEmpty()
-            || QDir::cleanPath(opfDir.absoluteFilePath(QUrl::fromPercentEncoding(file.toUtf8()))) != oldFile)
+        if (Href::resolve(opfDir, href) != oldFile)
             continue;
         reference.setAttribute(QStringLiteral("href"),
-                               opfDir.relativeFilePath(newFile) + (hash < 0 ? QString() : href.mid(hash)));
+                               Href::fromPath(opfDir.relativeFilePath(newFile)) + Href::fragment(href));
     }
 }
 
@@ -50,6 +47,13 @@ FixedLayoutBook::FixedLayoutBook(const QString &opfPath)
     , m_opfPath(opfPath)
 {
     m_bookDirectory = QDir(QFileInfo(opfPath).absoluteDir()).absolutePath();
+    m_packageRoot = BookPath::packageRoot(opfPath);
+    // Nobody listens while the book is made: what it says waits for the one who takes it.
+    m_recordingOpen = true;
+    connect(this, &FixedLayoutBook::emitConsoleMessage, this, [this](const QString &message) {
+        if (m_recordingOpen)
+            m_openMessages.append(message);
+    });
 
     m_opfDocument = new OPFDocument(m_opfPath);
     m_opfDocument->initOrLoad();
@@ -110,9 +114,9 @@ void FixedLayoutBook::initBookFolders()
 void FixedLayoutBook::loadNcx(const QFileInfo &opfFile)
 {
     QString href = m_opfDocument ? m_opfDocument->ncxHref() : QString();
-    if (href.isEmpty())
+    if (Href::path(href).isEmpty())
         href = kNcxFileName;
-    QString path = opfFile.absoluteDir().absoluteFilePath(href);
+    QString path = Href::resolve(opfFile.absoluteDir(), href);
     if (!isInsideBook(path)) {
         logger()->warn(QStringLiteral("NCX %1 lies outside the book folder; using %2").arg(href, kNcxFileName));
         emit emitConsoleMessage(tr("The table of contents %1 lies outside the book folder: %2 is used instead")
@@ -166,20 +170,26 @@ void FixedLayoutBook::parseOPF()
     const NcxTitles titles = m_ncxDocument ? m_ncxDocument->pageTitles() : NcxTitles();
     const int count = spine.size();
     logger()->debug(QStringLiteral("%1 pagess in OPF").arg(count));
+    const QDir opfDir(m_bookDirectory);
     QList<int> notPages;
     for (int i = 0; i < count; ++i) {
         logger()->debug(QStringLiteral("Parsing page %1").arg(i));
-        QString pagePath = m_bookDirectory + QLatin1Char('/') + spine[i].href;
+        QString pagePath = Href::resolve(opfDir, spine[i].href);
         logger()->debug(QStringLiteral("Opening page: ") + pagePath);
 
-        if (!QFileUtils::fileExists(pagePath) || !QFileInfo(pagePath).isFile()) {
-            emit emitConsoleMessage(tr("File Not Found : %1").arg(pagePath));
+        // A page left out stays in the package as it is: the save keeps its item and itemref.
+        if (pagePath.isEmpty() || !QFileInfo(pagePath).isFile()) {
+            const QString named = pagePath.isEmpty() ? spine[i].href : pagePath;
+            logger()->warn(QStringLiteral("File Not Found : %1").arg(named));
+            emit emitConsoleMessage(tr("File Not Found : %1").arg(named));
+            opf->keepSpineItem(i);
             continue;
         }
-        // Saving writes every page back: a page outside the book would be written there.
+        // Saving writes every page back: a page outside the package would be written there.
         if (!isInsideBook(pagePath)) {
             logger()->warn(QStringLiteral("Page %1 lies outside the book folder; left out").arg(pagePath));
             emit emitConsoleMessage(tr("Page %1 lies outside the book folder and is left out").arg(pagePath));
+            opf->keepSpineItem(i);
             continue;
         }
 
@@ -206,7 +216,7 @@ void FixedLayoutBook::parseOPF()
                 newPage = QDir::cleanPath(QFileUtils::uniqueFilePath(
                     image.absolutePath(), image.completeBaseName() + QStringLiteral("-%1").arg(n), QStringLiteral("xhtml")));
             m_imagePages.insert(newPage, image.absoluteFilePath());
-            opf->replaceSpineItem(i, QDir(m_bookDirectory).relativeFilePath(newPage));
+            opf->replaceSpineItem(i, Href::fromPath(opfDir.relativeFilePath(newPage)));
             // The contents and the guide lead to the page now, so the page keeps its title.
             const QString imageFile = QDir::cleanPath(image.absoluteFilePath());
             if (m_ncxDocument)
@@ -220,8 +230,11 @@ void FixedLayoutBook::parseOPF()
             title = QStringLiteral("Page-%1").arg(i + 1);
 
         Page *newPage = addPage(pagePath, title);
-        if (!newPage)
+        if (!newPage) {
+            logger()->warn(QStringLiteral("Page %1 could not be opened; left out").arg(pagePath));
+            opf->keepSpineItem(i);
             continue;
+        }
         newPage->setPageFlags(OPFDocument::propertiesToFlags(spine[i].properties));
         connect(newPage, SIGNAL(emitConsoleMessage(QString)), this, SIGNAL(emitConsoleMessage(QString)));
         m_pages.push_back(newPage);
@@ -229,6 +242,8 @@ void FixedLayoutBook::parseOPF()
     for (int k = notPages.size() - 1; k >= 0; --k)
         opf->removeSpineItemAt(notPages[k]);
     m_pageNumberCounter = count + 1;
+    // The open is over; what the book says later goes to those connected by then.
+    m_recordingOpen = false;
 }
 
 int FixedLayoutBook::pageCount() const
@@ -306,7 +321,14 @@ QString FixedLayoutBook::imageShownBy(const QString &pagePath) const
 
 bool FixedLayoutBook::isInsideBook(const QString &path) const
 {
-    return BookPath::isInside(m_bookDirectory, path);
+    return BookPath::isInside(packageRoot(), path);
+}
+
+QStringList FixedLayoutBook::takeOpenMessages()
+{
+    QStringList messages;
+    messages.swap(m_openMessages);
+    return messages;
 }
 
 void FixedLayoutBook::setModified()

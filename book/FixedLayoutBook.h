@@ -59,6 +59,9 @@ public:
     // Null for an unknown book type or an index outside 0 .. pageCount.
     Page *insertPage(int bookType, int index);
     void deletePage(Page *page, bool deleteFile);
+    // Takes a page that never reached the package out of the book, with its empty image copy;
+    // nothing is written. For a page whose image could not be written.
+    void dropNewPage(Page *page);
     // toIndex outside 0 .. pageCount - 1 is refused.
     void movePages(const QList<Page *> &pages, int toIndex);
 
@@ -85,14 +88,24 @@ public:
     void setTemplateCssPath(QString path);
     void setFontsCssPath(QString path);
 
-    // Whether path lies inside the book folder, so that the book may write or remove it.
+    // The folder of the whole package (see BookPath::packageRoot); the book folder for a new book.
+    QString packageRoot() const { return m_packageRoot.isEmpty() ? m_bookDirectory : m_packageRoot; }
+    // Whether path lies inside the package, so that the book may write or remove it.
     bool isInsideBook(const QString &path) const;
+    // What the book said while it was opened, before anyone could listen; once.
+    QStringList takeOpenMessages();
     // The image a page made at open for an image in the spine shows; empty for other pages.
     QString imageShownBy(const QString &pagePath) const;
     // Whether a spine item of that media type and path is an image rather than a page.
     static bool isImageItem(const QString &mediaType, const QString &path);
     // Whether it is an (X)HTML page.
     static bool isPageItem(const QString &mediaType, const QString &path);
+
+    // Whether the package document on disk changed since the book read or last wrote it
+    // (another editor saved it); a save would write over that.
+    bool isPackageChangedOnDisk() const;
+    // The author chose to write over the package as it is on disk now.
+    void acceptPackageOnDisk();
 
     bool isModified() const { return m_modified; }
     void setModified();
@@ -126,11 +139,19 @@ protected:
     bool hasHandMadeOutline() const;
     void rebuildOutline();
     void keepOutlineOfRemainingPages();
+    // At every save: a generated outline follows the pages as a Build would rebuild it, and
+    // each page name the outline cannot give back is kept beside it.
+    void keepOutlineInStep();
+    // Names of the pages that no entry of the outline leads to.
+    QStringList pagesMissingFromOutline() const;
     // Fills the record from the package and creates one page per spine item.
     void parseOPF();
 
     BookMetadata m_metadata;
     QString m_bookDirectory;
+    QString m_packageRoot;
+    QStringList m_openMessages;
+    bool m_recordingOpen = false;
     QString m_htmlDirectory;
     QString m_fontsDirectory;
     QString m_opfPath;

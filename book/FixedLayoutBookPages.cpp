@@ -11,6 +11,7 @@
 #include "platform/Logger.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 
@@ -74,6 +75,21 @@ void FixedLayoutBook::deletePage(Page *page, bool deleteFile)
 
     save();
     m_modified = true;
+}
+
+void FixedLayoutBook::dropNewPage(Page *page)
+{
+    const auto it = std::find(m_pages.begin(), m_pages.end(), page);
+    if (it == m_pages.end())
+        return;
+    logger()->info(QString::asprintf("Dropping the new page at index %d", int(it - m_pages.begin())));
+    m_pages.erase(it);
+    const QString image = page->getImagePath();
+    delete page;
+    // Only the copy reserved for the page, which holds nothing.
+    const QFileInfo copy(image);
+    if (!image.isEmpty() && isInsideBook(image) && copy.isFile() && copy.size() == 0)
+        QFile::remove(image);
 }
 
 void FixedLayoutBook::movePages(const QList<Page *> &pages, int toIndex)

@@ -2,11 +2,13 @@
 
 #include "BookPath.h"
 #include "Constants.h"
+#include "Href.h"
 #include "NcxDocument.h"
 #include "OPFDocument.h"
 #include "Page.h"
 #include "QFileUtils.h"
 #include "TocDocument.h"
+#include "platform/FileWrite.h"
 #include "platform/Logger.h"
 
 #include <QDir>
@@ -73,6 +75,17 @@ void FixedLayoutBook::writeOPF()
     opf->setTocReference(m_metadata.tocPage());
 }
 
+bool FixedLayoutBook::isPackageChangedOnDisk() const
+{
+    return m_opfDocument && m_opfDocument->isChangedOnDisk();
+}
+
+void FixedLayoutBook::acceptPackageOnDisk()
+{
+    if (m_opfDocument)
+        m_opfDocument->acceptFileOnDisk();
+}
+
 bool FixedLayoutBook::save()
 {
     OPFDocument *opf = m_opfDocument;
@@ -80,18 +93,22 @@ bool FixedLayoutBook::save()
         logger()->error(QStringLiteral("No package document to save"));
         return false;
     }
-    opf->clearSpine();
-    opf->addTocToSpine();
+    // Every file is synced as it is written; each folder once, at the end.
+    Vellor::Files::SyncBatch syncs;
 
     logger()->info(QStringLiteral("Saving pages..."));
-    const QDir opfDir = QFileInfo(m_opfPath).absoluteDir();
     QStringList failed;
+    QVector<OPFDocument::SpinePage> spinePages;
+    spinePages.reserve(static_cast<int>(m_pages.size()));
     for (Page *page : m_pages) {
         // A page whose file already holds it is not written again.
         if (page->needsSave() && !page->save())
             failed.append(page->getFilePath());
-        opf->addPage(opfDir.relativeFilePath(page->getFilePath()), page->pageFlags());
+        spinePages.append({QFileInfo(page->getFilePath()).absoluteFilePath(), page->pageFlags()});
     }
+    opf->setSpinePages(spinePages);
+    opf->addTocToSpine();
+    const QDir opfDir = QFileInfo(m_opfPath).absoluteDir();
 
     if (!m_ncxDocument) {
         m_ncxDocument = new NcxDocument(opfDir.absoluteFilePath(kNcxFileName), opf);
@@ -99,6 +116,7 @@ bool FixedLayoutBook::save()
             logger()->warn(QStringLiteral("Failed to create NCX File"));
     }
 
+    keepOutlineInStep();
     addBookLogToManifest();
 
     // Each document goes to a file beside its own and is then put in place, so a failure
@@ -107,6 +125,9 @@ bool FixedLayoutBook::save()
         failed.append(m_opfPath);
     if (!m_ncxDocument->save())
         failed.append(m_ncxDocument->path());
+    QString syncError;
+    if (!syncs.finish(&syncError))
+        failed.append(syncError);
 
     if (!failed.isEmpty()) {
         logger()->error(QStringLiteral("Saving the book failed: %1").arg(failed.join(QStringLiteral(", "))));
@@ -125,6 +146,13 @@ void FixedLayoutBook::generateNCX(bool rebuild)
         return;
     if (rebuild && hasHandMadeOutline()) {
         keepOutlineOfRemainingPages();
+        const QStringList missing = pagesMissingFromOutline();
+        if (!missing.isEmpty()) {
+            logger()->info(QStringLiteral("Pages not in the hand-made table of contents: %1")
+                               .arg(missing.join(QStringLiteral(", "))));
+            emit emitConsoleMessage(tr("The table of contents was edited by hand and does not list these pages: %1")
+                                        .arg(missing.join(QStringLiteral(", "))));
+        }
     } else {
         m_ncxDocument->clearNavMap();
         if (rebuild)
@@ -148,7 +176,7 @@ void FixedLayoutBook::rebuildOutline()
         QString label = page->getPageName();
         if (label.isEmpty())
             label = QStringLiteral("Page-%1").arg(number);
-        m_ncxDocument->appendNavPoint(bookDir.relativeFilePath(page->getFilePath()), label);
+        m_ncxDocument->appendNavPoint(Href::fromPath(bookDir.relativeFilePath(page->getFilePath())), label);
         ++number;
     }
     m_ncxDocument->setGenerated(true);
@@ -168,6 +196,35 @@ void FixedLayoutBook::keepOutlineOfRemainingPages()
     logger()->info(QStringLiteral("Removed from the table of contents: %1").arg(removed.join(QStringLiteral(", "))));
     emit emitConsoleMessage(tr("Removed from the table of contents, their pages are no longer in the book: %1")
                                 .arg(removed.join(QStringLiteral(", "))));
+}
+
+QStringList FixedLayoutBook::pagesMissingFromOutline() const
+{
+    const QSet<QString> listed = m_ncxDocument->listedPages();
+    QStringList missing;
+    for (Page *page : m_pages) {
+        if (!listed.contains(QDir::cleanPath(QFileInfo(page->getFilePath()).absoluteFilePath())))
+            missing.append(page->getPageName());
+    }
+    return missing;
+}
+
+void FixedLayoutBook::keepOutlineInStep()
+{
+    if (!m_ncxDocument || !m_ncxDocument->isLoaded())
+        return;
+    if (!hasHandMadeOutline())
+        rebuildOutline();
+    const NcxTitles titles = m_ncxDocument->pageTitles();
+    const QDir bookDir = m_ncxDocument->getBookDir();
+    QVector<QPair<QString, QString>> kept;
+    for (Page *page : m_pages) {
+        const QString path = bookDir.relativeFilePath(page->getFilePath());
+        const QString name = page->getPageName();
+        if (!name.isEmpty() && titles.outlineTitle(path) != name)
+            kept.append({path, name});
+    }
+    m_ncxDocument->setKeptPageNames(kept);
 }
 
 void FixedLayoutBook::updateOutline()
@@ -317,6 +374,8 @@ void FixedLayoutBook::createPackage(const QString &title, const QString &bookDir
     m_opfDocument = new OPFDocument(m_opfPath);
     m_opfDocument->initOrLoad();
 
+    // Whatever writes the package first (the NCX's item) must leave one that opens again.
+    m_opfDocument->setMetaValue(QStringLiteral("dc:title"), title, {});
     const QString meta = QStringLiteral("meta");
     const auto set = [&](const QString &name, const QString &content) {
         m_opfDocument->setMetaValue(meta, QString(), OPFDocument::metaAttributes(name, content));

@@ -74,22 +74,26 @@ QWebElement appendToHead(QWebElement head, const QStringList &markups, const QSt
 
 QString HtmlUtils::normalizeMagnifyAttributes(const QString &html)
 {
-    static const QRegularExpression attribute(QStringLiteral("(data-app-orvn-magnify=\"[^\"]*\")"));
-    QString result = html;
-    int position = 0;
-    QRegularExpressionMatch match = attribute.match(result, position);
-    while (match.hasMatch()) {
-        const QString captured = match.captured(1);
-        QString rewritten = captured;
+    static const QRegularExpression attribute(QStringLiteral("data-app-orvn-magnify=\"[^\"]*\""));
+    // One pass, copying the text between attributes: a page may hold thousands of them.
+    QString result;
+    int copied = 0;
+    QRegularExpressionMatchIterator matches = attribute.globalMatch(html);
+    while (matches.hasNext()) {
+        const QRegularExpressionMatch match = matches.next();
+        if (result.isNull())
+            result.reserve(html.size() + html.size() / 16);
+        result += html.midRef(copied, match.capturedStart() - copied);
+        QString rewritten = match.captured();
         rewritten.replace(QLatin1Char('\''), QStringLiteral("&apos;"));
         rewritten.replace(QLatin1Char('"'), QLatin1Char('\''));
         rewritten.replace(QStringLiteral("&quot;"), QStringLiteral("\""));
-        result.replace(captured, rewritten);
-        // Go on after the rewritten text: the rewrite changes the length, and continuing at the
-        // old end could skip the next attribute.
-        position = match.capturedStart(0) + rewritten.length();
-        match = attribute.match(result, position);
+        result += rewritten;
+        copied = match.capturedEnd();
     }
+    if (result.isNull())
+        return html;
+    result += html.midRef(copied);
     return result;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Href.h"
 #include "OPFDocument.h"
 #include "QDomUtils.h"
 #include "QFileUtils.h"
@@ -10,12 +11,15 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QUrl>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 namespace {
 
 const QString kTemplatePath = QStringLiteral(":/html/ncx/template.toc.ncx");
 const QString kNcxHref = QStringLiteral("toc.ncx");
+// Head meta holding one kept page name, as {"src": ..., "name": ...}.
+const QString kPageNameMeta = QStringLiteral("orvn-lx-page-name");
 
 PX_LOGGER("FixedLayoutBook.NcxDocument")
 
@@ -29,6 +33,18 @@ bool endsWithPath(const QString &path, const QString &tail, Qt::CaseSensitivity 
         return true;
     const QChar before = path.at(path.length() - tail.length() - 1);
     return before == QLatin1Char('/') || before == QLatin1Char('\\') || tail.startsWith(QLatin1Char('/'));
+}
+
+// A content element's src for matching a page path by its end. Only a whole page names it: an
+// entry leading into a page (a fragment) is taken as written, as is a path without escapes.
+QString srcPath(const QDir &ncxFolder, const QDomElement &content)
+{
+    const QString src = content.attribute(QStringLiteral("src"));
+    if (!Href::fragment(src).isEmpty() || !src.contains(QLatin1Char('%')))
+        return src;
+    const QString decoded = Href::path(src);
+    // A book of the editor may keep a '%' in a file name as it was.
+    return Href::resolve(ncxFolder, src) == QDir::cleanPath(ncxFolder.absoluteFilePath(decoded)) ? decoded : src;
 }
 
 } // namespace
@@ -177,7 +193,7 @@ void NcxDocument::appendNavPoint(const QString &src, const QString &title)
 
 QDomNode NcxDocument::createNavPoint(const QString &title, const QString &pagePath, QDomNode parent)
 {
-    QDomElement navPoint = buildNavPoint(title, m_bookDir.relativeFilePath(pagePath));
+    QDomElement navPoint = buildNavPoint(title, Href::fromPath(m_bookDir.relativeFilePath(pagePath)));
     if (parent.isNull())
         return QDomNode();
     const QDomNode appended = parent.appendChild(navPoint);
@@ -278,10 +294,7 @@ QString NcxDocument::getContentPath(const QDomNode &navPoint) const
         logger()->warn(QStringLiteral("Attribute src is not found"));
         return QString();
     }
-    const QString src = content.attribute(QStringLiteral("src"));
-    if (src.isEmpty())
-        return QString();
-    return QDir::toNativeSeparators(QDir::cleanPath(m_bookDir.absoluteFilePath(src)));
+    return QDir::toNativeSeparators(Href::resolve(m_bookDir, content.attribute(QStringLiteral("src"))));
 }
 
 QString NcxDocument::getPageTitle(const QString &pagePath) const
@@ -296,7 +309,7 @@ QString NcxDocument::getPageTitle(const QString &pagePath) const
         }
         if (!content.hasAttribute(QStringLiteral("src")))
             continue;
-        if (!endsWithPath(pagePath, content.attribute(QStringLiteral("src")), Qt::CaseInsensitive))
+        if (!endsWithPath(pagePath, srcPath(m_bookDir, content), Qt::CaseInsensitive))
             continue;
         const QDomElement text = navPoints.item(i).toElement().elementsByTagName(QStringLiteral("text")).item(0).toElement();
         const QString title = text.firstChild().nodeValue();
@@ -326,7 +339,7 @@ NcxTitles NcxDocument::pageTitles() const
         const QDomElement content = point.elementsByTagName(QStringLiteral("content")).item(0).toElement();
         if (content.isNull() || !content.hasAttribute(QStringLiteral("src")))
             continue;
-        const QString src = content.attribute(QStringLiteral("src"));
+        const QString src = srcPath(m_bookDir, content);
         const QString title =
             point.elementsByTagName(QStringLiteral("text")).item(0).toElement().firstChild().nodeValue();
         const int index = titles.m_points.size();
@@ -337,10 +350,60 @@ NcxTitles NcxDocument::pageTitles() const
         else
             titles.m_byFileName[name].append(index);
     }
+    titles.m_kept = keptPageNames();
     return titles;
 }
 
+QHash<QString, QString> NcxDocument::keptPageNames() const
+{
+    QHash<QString, QString> names;
+    const QDomElement head = elementsByTagName(QStringLiteral("head")).item(0).toElement();
+    for (QDomElement meta = head.firstChildElement(QStringLiteral("meta")); !meta.isNull();
+         meta = meta.nextSiblingElement(QStringLiteral("meta"))) {
+        if (meta.attribute(QStringLiteral("name")) != kPageNameMeta)
+            continue;
+        const QJsonObject entry =
+            QJsonDocument::fromJson(meta.attribute(QStringLiteral("content")).toUtf8()).object();
+        const QString src = entry.value(QStringLiteral("src")).toString();
+        const QString name = entry.value(QStringLiteral("name")).toString();
+        if (!src.isEmpty() && !name.isEmpty() && !names.contains(QDir::cleanPath(src)))
+            names.insert(QDir::cleanPath(src), name);
+    }
+    return names;
+}
+
+void NcxDocument::setKeptPageNames(const QVector<QPair<QString, QString>> &names)
+{
+    QDomElement head = elementsByTagName(QStringLiteral("head")).item(0).toElement();
+    if (head.isNull())
+        return;
+    QList<QDomElement> old;
+    for (QDomElement meta = head.firstChildElement(QStringLiteral("meta")); !meta.isNull();
+         meta = meta.nextSiblingElement(QStringLiteral("meta"))) {
+        if (meta.attribute(QStringLiteral("name")) == kPageNameMeta)
+            old.append(meta);
+    }
+    for (QDomElement &meta : old)
+        head.removeChild(meta);
+    for (const auto &name : names) {
+        QJsonObject entry;
+        entry.insert(QStringLiteral("src"), name.first);
+        entry.insert(QStringLiteral("name"), name.second);
+        QDomElement meta = createElement(QStringLiteral("meta"));
+        meta.setAttribute(QStringLiteral("name"), kPageNameMeta);
+        meta.setAttribute(QStringLiteral("content"),
+                          QString::fromUtf8(QJsonDocument(entry).toJson(QJsonDocument::Compact)));
+        head.appendChild(meta);
+    }
+}
+
 QString NcxTitles::title(const QString &pagePath) const
+{
+    const auto kept = m_kept.constFind(QDir::cleanPath(pagePath));
+    return kept != m_kept.cend() ? kept.value() : outlineTitle(pagePath);
+}
+
+QString NcxTitles::outlineTitle(const QString &pagePath) const
 {
     // A src that ends the page path ends it with the same file name.
     const QVector<int> named = m_byFileName.value(lastPathPart(pagePath));
@@ -372,7 +435,7 @@ void NcxDocument::setPageTitle(const QString &pagePath, const QString &title)
             logger()->warn(QStringLiteral("Content node not found for navPoint %1").arg(i));
             continue;
         }
-        const QString resolved = QDir::cleanPath(m_bookDir.absoluteFilePath(content.attribute(QStringLiteral("src"))));
+        const QString resolved = Href::resolve(m_bookDir, content.attribute(QStringLiteral("src")));
         if (!endsWithPath(resolved, cleanPage, Qt::CaseSensitive))
             continue;
         QDomElement text = navPoint.elementsByTagName(QStringLiteral("text")).item(0).toElement();
@@ -407,13 +470,19 @@ QDomElement contentOf(const QDomElement &navPoint)
 
 QString NcxDocument::contentPage(const QDomElement &navPoint) const
 {
-    QString src = contentOf(navPoint).attribute(QStringLiteral("src"));
-    const int hash = src.indexOf(QLatin1Char('#'));
-    if (hash >= 0)
-        src.truncate(hash);
-    if (src.isEmpty())
-        return QString();
-    return QDir::cleanPath(m_bookDir.absoluteFilePath(QUrl::fromPercentEncoding(src.toUtf8())));
+    return Href::resolve(m_bookDir, contentOf(navPoint).attribute(QStringLiteral("src")));
+}
+
+QSet<QString> NcxDocument::listedPages() const
+{
+    QSet<QString> pages;
+    const QDomNodeList points = elementsByTagName(QStringLiteral("navPoint"));
+    for (int i = 0; i < points.count(); ++i) {
+        const QString page = contentPage(points.item(i).toElement());
+        if (!page.isEmpty())
+            pages.insert(page);
+    }
+    return pages;
 }
 
 QStringList NcxDocument::removeNavPointsNotIn(const QSet<QString> &pagePaths)
@@ -434,9 +503,14 @@ QStringList NcxDocument::removeNavPointsNotIn(const QSet<QString> &pagePaths)
         parent.removeChild(point);
     }
     if (!removed.isEmpty()) {
+        // Numbered again as one pass would number them, so the next entry gets a free id.
         const QDomNodeList left = elementsByTagName(QStringLiteral("navPoint"));
-        for (int i = 0; i < left.count(); ++i)
-            left.item(i).toElement().setAttribute(QStringLiteral("playOrder"), QString::number(i + 1));
+        for (int i = 0; i < left.count(); ++i) {
+            QDomElement point = left.item(i).toElement();
+            point.setAttribute(QStringLiteral("id"), QStringLiteral("toc-%1").arg(i + 1));
+            point.setAttribute(QStringLiteral("playOrder"), QString::number(i + 1));
+        }
+        m_navPointCount = left.count();
     }
     return removed;
 }
@@ -452,9 +526,7 @@ int NcxDocument::repointContent(const QString &oldPage, const QString &newPage)
             continue;
         QDomElement content = contentOf(point);
         const QString src = content.attribute(QStringLiteral("src"));
-        const int hash = src.indexOf(QLatin1Char('#'));
-        content.setAttribute(QStringLiteral("src"),
-                             m_bookDir.relativeFilePath(newPage) + (hash >= 0 ? src.mid(hash) : QString()));
+        content.setAttribute(QStringLiteral("src"), Href::fromPath(m_bookDir.relativeFilePath(newPage)) + Href::fragment(src));
         ++count;
     }
     return count;

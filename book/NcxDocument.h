@@ -18,10 +18,14 @@ class OPFDocument;
 class NcxTitles
 {
 public:
+    // The name kept for the page, else the label of its first entry.
     QString title(const QString &pagePath) const;
+    // The label of the page's first entry only.
+    QString outlineTitle(const QString &pagePath) const;
 
 private:
     friend class NcxDocument;
+    QHash<QString, QString> m_kept;            // kept page names by relative page path
     QVector<QPair<QString, QString>> m_points; // src and title, in document order
     QHash<QString, QVector<int>> m_byFileName; // last path part, lower case -> points
     QVector<int> m_others;                     // points whose src has no file name
@@ -60,11 +64,18 @@ public:
     // Outline upkeep; page paths are absolute. Entries whose page is not one of pagePaths are
     // removed, their sub-entries taking their place; the labels of the removed entries.
     QStringList removeNavPointsNotIn(const QSet<QString> &pagePaths);
+    // The absolute, clean paths of the pages that entries lead to.
+    QSet<QString> listedPages() const;
     // Entries that name oldPage name newPage instead (a fragment is kept); how many did.
     int repointContent(const QString &oldPage, const QString &newPage);
 
     QString getPageTitle(const QString &pagePath) const;
     NcxTitles pageTitles() const;
+    // Page names the outline cannot give back (a page it does not list, or lists under
+    // another label), kept in the head so that reopening finds them. Keys are page paths
+    // relative to getBookDir(); setting replaces all of them, in the order given.
+    QHash<QString, QString> keptPageNames() const;
+    void setKeptPageNames(const QVector<QPair<QString, QString>> &names);
     void setPageTitle(const QString &pagePath, const QString &title);
 
 private:

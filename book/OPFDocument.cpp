@@ -1,13 +1,17 @@
 #include "OPFDocument.h"
 
 #include <QHash>
+#include <QSet>
 
 #include "BookPath.h"
 #include "BookType.h"
+#include "Href.h"
 #include "QDomUtils.h"
 #include "platform/FileWrite.h"
 #include "platform/Logger.h"
 
+#include <QBuffer>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -57,7 +61,17 @@ bool OPFDocument::initOrLoad()
     logger()->info(QStringLiteral("Initializing OPF file"));
     if (QFileInfo::exists(m_opfPath)) {
         QFile file(m_opfPath);
-        m_loadResult = load(&file);
+        if (file.open(QIODevice::ReadOnly)) {
+            // The bytes parsed are the bytes a later save compares the file with.
+            QByteArray bytes = file.readAll();
+            file.close();
+            QBuffer buffer(&bytes);
+            m_loadResult = load(&buffer);
+            if (m_loadResult)
+                stampDiskState(bytes);
+        } else {
+            m_loadResult = load(&file);
+        }
     } else {
         create();
     }
@@ -135,7 +149,45 @@ bool OPFDocument::save()
         logger()->debug(m_opfPath);
         return false;
     }
+    stampDiskState(bytes);
     return true;
+}
+
+void OPFDocument::stampDiskState(const QByteArray &bytes) const
+{
+    const QFileInfo info(m_opfPath);
+    m_disk.known = true;
+    m_disk.size = info.size();
+    m_disk.modified = info.lastModified();
+    m_disk.hash = QCryptographicHash::hash(bytes, QCryptographicHash::Sha1);
+}
+
+bool OPFDocument::isChangedOnDisk() const
+{
+    if (!m_disk.known)
+        return false;
+    const QFileInfo info(m_opfPath);
+    if (!info.exists())
+        return false;
+    if (info.size() == m_disk.size && info.lastModified() == m_disk.modified)
+        return false;
+    QFile file(m_opfPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return true;
+    const QByteArray bytes = file.readAll();
+    if (QCryptographicHash::hash(bytes, QCryptographicHash::Sha1) != m_disk.hash)
+        return true;
+    // Touched, not changed: the next look need not read it again.
+    m_disk.size = info.size();
+    m_disk.modified = info.lastModified();
+    return false;
+}
+
+void OPFDocument::acceptFileOnDisk()
+{
+    QFile file(m_opfPath);
+    if (file.open(QIODevice::ReadOnly))
+        stampDiskState(file.readAll());
 }
 
 // ---- Metadata
@@ -322,7 +374,16 @@ QString OPFDocument::relativeToPackage(const QString &path) const
 
 QString OPFDocument::removeManifestItemByHref(const QString &path)
 {
-    const QDomElement item = m_manifestIndex.find(m_manifest, QStringLiteral("href"), relativeToPackage(path));
+    QDomElement item = m_manifestIndex.find(m_manifest, QStringLiteral("href"), relativeToPackage(path));
+    if (item.isNull()) {
+        // Written by another tool, the href may be encoded or lead through other folders.
+        const QDir opfDir = QFileInfo(m_opfPath).absoluteDir();
+        const QString file = QDir::cleanPath(opfDir.absoluteFilePath(path));
+        for (QDomElement e = m_manifest.firstChildElement(); !e.isNull() && item.isNull(); e = e.nextSiblingElement()) {
+            if (Href::resolve(opfDir, e.attribute(QStringLiteral("href"))) == file)
+                item = e;
+        }
+    }
     if (item.isNull())
         return QString();
     m_manifest.removeChild(item);
@@ -510,6 +571,118 @@ void OPFDocument::clearSpine()
         if (m_spine.removeChild(ref).isNull())
             logger()->info(QStringLiteral("Node not delete from spine(id:%1)").arg(idref));
     }
+}
+
+void OPFDocument::keepSpineItem(int index)
+{
+    const QDomElement ref = itemref(index);
+    if (!ref.isNull())
+        m_keptSpineItems.append(ref);
+}
+
+void OPFDocument::setSpinePages(const QVector<SpinePage> &pages)
+{
+    if (m_spine.isNull())
+        return;
+    const QDir opfDir = QFileInfo(m_opfPath).absoluteDir();
+    const QString tocId = tocItemId();
+    QHash<QString, QDomElement> items;
+    for (QDomElement e = m_manifest.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+        const QString id = e.attribute(QStringLiteral("id"));
+        if (!items.contains(id))
+            items.insert(id, e);
+    }
+
+    // The itemrefs as they are, and which file each names.
+    QList<QDomElement> refs;
+    for (QDomElement ref = m_spine.firstChildElement(QStringLiteral("itemref")); !ref.isNull();
+         ref = ref.nextSiblingElement(QStringLiteral("itemref")))
+        refs.append(ref);
+    QHash<QString, QList<int>> refsByFile;
+    for (int i = 0; i < refs.size(); ++i) {
+        const QString idref = refs[i].attribute(QStringLiteral("idref"));
+        if (idref.isEmpty() || idref == tocId || !items.contains(idref))
+            continue;
+        const QString file = Href::resolve(opfDir, items.value(idref).attribute(QStringLiteral("href")));
+        if (!file.isEmpty())
+            refsByFile[file].append(i);
+    }
+
+    QVector<int> refOfPage(pages.size(), -1);
+    QVector<int> pageOfRef(refs.size(), -1);
+    for (int p = 0; p < pages.size(); ++p) {
+        QList<int> &candidates = refsByFile[QDir::cleanPath(pages[p].path)];
+        if (candidates.isEmpty())
+            continue;
+        refOfPage[p] = candidates.takeFirst();
+        pageOfRef[refOfPage[p]] = p;
+    }
+
+    // A kept itemref follows the page whose itemref came before it; -1: before every page.
+    QHash<int, QList<QDomElement>> keptAfter;
+    QSet<QString> keptIds;
+    int lastPage = -1;
+    for (int i = 0; i < refs.size(); ++i) {
+        if (pageOfRef[i] >= 0) {
+            lastPage = pageOfRef[i];
+        } else if (m_keptSpineItems.contains(refs[i])) {
+            keptAfter[lastPage].append(refs[i]);
+            keptIds.insert(refs[i].attribute(QStringLiteral("idref")));
+        }
+    }
+
+    QSet<QString> usedIds = keptIds;
+    for (int p = 0; p < pages.size(); ++p) {
+        if (refOfPage[p] >= 0)
+            usedIds.insert(refs[refOfPage[p]].attribute(QStringLiteral("idref")));
+    }
+    for (int i = 0; i < refs.size(); ++i) {
+        const QString idref = refs[i].attribute(QStringLiteral("idref"));
+        m_spine.removeChild(refs[i]);
+        if (pageOfRef[i] < 0 && !m_keptSpineItems.contains(refs[i]) && !idref.isEmpty() && idref != tocId
+            && !usedIds.contains(idref) && items.contains(idref)) {
+            removeManifestItem(idref);
+            usedIds.insert(idref);
+        }
+    }
+
+    for (const QDomElement &ref : keptAfter.value(-1))
+        m_spine.appendChild(ref);
+    for (int p = 0; p < pages.size(); ++p) {
+        if (refOfPage[p] >= 0) {
+            QDomElement ref = refs[refOfPage[p]];
+            const QString old = ref.attribute(QStringLiteral("properties"));
+            const QString merged = mergeProperties(old, pages[p].flags);
+            if (merged != old) {
+                if (merged.isEmpty())
+                    ref.removeAttribute(QStringLiteral("properties"));
+                else
+                    ref.setAttribute(QStringLiteral("properties"), merged);
+            }
+            m_spine.appendChild(ref);
+        } else {
+            addPage(Href::fromPath(opfDir.relativeFilePath(pages[p].path)), pages[p].flags);
+        }
+        for (const QDomElement &ref : keptAfter.value(p))
+            m_spine.appendChild(ref);
+    }
+}
+
+QString OPFDocument::mergeProperties(const QString &properties, int pageFlags)
+{
+    static const QStringList managed = {QStringLiteral("page-spread-left"), QStringLiteral("page-spread-right"),
+                                        QStringLiteral("facing-page-left"), QStringLiteral("facing-page-right"),
+                                        QStringLiteral("layout-blank")};
+    const int pairing = FacingPageLeft | FacingPageRight | PageSpreadLeft | PageSpreadRight | LayoutBlank;
+    if (propertiesToFlags(properties) == (pageFlags & pairing))
+        return properties;
+    const QStringList words = properties.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    QStringList merged = flagsToProperties(pageFlags).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (const QString &word : words) {
+        if (!managed.contains(word))
+            merged.append(word);
+    }
+    return merged.join(QLatin1Char(' '));
 }
 
 QString OPFDocument::flagsToProperties(int pageFlags)

@@ -3,6 +3,8 @@
 #include "CoverImage.h"
 #include "ManifestIndex.h"
 
+#include <QByteArray>
+#include <QDateTime>
 #include <QDomDocument>
 #include <QDomElement>
 #include <QMap>
@@ -39,6 +41,13 @@ public:
 
     void create();
     bool load(QIODevice *device);
+
+    // Whether the file at the path holds other bytes than this document last read from it or
+    // wrote to it: another program (or another editor) saved the package meanwhile. False
+    // before the first read or write, and when the file is gone.
+    bool isChangedOnDisk() const;
+    // Takes the file as it is now for the one last read, so that saving writes over it.
+    void acceptFileOnDisk();
 
     // Metadata
     QString metaValue(const QString &name, bool isMeta) const;
@@ -81,6 +90,20 @@ public:
     void removeSpineItem(const QString &idref);
     void removeFromSpine(const QString &href);
     void clearSpine();
+    // The spine item stays in the package as it is, though the book holds no page for it.
+    void keepSpineItem(int index);
+    struct SpinePage
+    {
+        QString path; // absolute
+        int flags;
+    };
+    // Makes the spine list the pages in order. An itemref already naming a page's file stays,
+    // with its item's href and id and the properties the editor does not manage; a kept one
+    // stays after the page it followed; any other goes with its item (the contents page's
+    // item stays).
+    void setSpinePages(const QVector<SpinePage> &pages);
+    // The words of properties with the page pairing set to pageFlags, the others as they were.
+    static QString mergeProperties(const QString &properties, int pageFlags);
     // The spine's page-progression-direction: "rtl", "ltr", "default", or empty when not stated.
     QString pageProgressionDirection() const;
     // A spine that states a direction is kept in step with the book's; one that states none
@@ -103,11 +126,25 @@ private:
     QString freeItemId() const;
     QString tocItemId() const;
 
+    void stampDiskState(const QByteArray &bytes) const;
+
+    // What the file held when this document last read or wrote it; the size and time spare
+    // reading it again while nobody touched it.
+    struct DiskState
+    {
+        bool known = false;
+        qint64 size = 0;
+        QDateTime modified;
+        QByteArray hash;
+    };
+
     QString m_opfPath;
+    mutable DiskState m_disk;
     QDomElement m_metadata;
     QDomElement m_manifest;
     QDomElement m_spine;
     mutable ManifestIndex m_manifestIndex;
+    QList<QDomElement> m_keptSpineItems;
     QString m_errorString;
     bool m_initialized = false;
     bool m_loadResult = true;

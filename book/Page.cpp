@@ -77,10 +77,15 @@ bool Page::save()
     // The web view serialises HTML; the file is declared XHTML and must parse as XML.
     const PageDocument page(HtmlUtils::normalizeMagnifyAttributes(html ? *html : QString()));
     delete html;
-    if (!QFileUtils::writeTextFile(filePath, page.toXhtml())) {
+    QStringList dropped;
+    if (!QFileUtils::writeTextFile(filePath, page.toXhtml(&dropped))) {
         logger()->error(QStringLiteral("Failed to save page %1").arg(filePath));
         emit emitConsoleMessage(tr("Failed to save page %1").arg(filePath));
         return false;
+    }
+    for (const QString &content : qAsConst(dropped)) {
+        logger()->warn(QStringLiteral("Content dropped when the page %1 was saved: %2").arg(filePath, content));
+        emit emitConsoleMessage(tr("Content dropped when the page was saved: %1").arg(content));
     }
     noteFileContents(page);
     fileCurrent = true;

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QWebElement>
 
+#include <atomic>
 #include <memory>
 
 class PageDocument;
@@ -112,6 +113,11 @@ public:
     // Image scaling (built with the scaling job).
     void scaleImage(const QString &imagePath, const QString &nameSuffix, const QRect &rect);
     bool isScaling() const;
+    // Whether the last scaling left no usable image copy (unreadable source, a write that
+    // failed): such a page shows nothing and must not stay in the book.
+    bool imageCopyFailed() const { return copyFailed.load(); }
+    // The image the last scaling started from.
+    QString scaledFrom() const { return scalingJob.imagePath(); }
     void scaleImageTask(const QString &imagePath, const QRect &rect);
     bool saveScaledImage(const QImage &image, qint64 sizeLimit, QImage *result);
     void updateThumbnail(const QString &imagePath, const QRect &rect);
@@ -187,6 +193,8 @@ protected:
     bool fileLinksFonts = false;
     bool fileLinksTemplate = false;
     bool noImageSaid = false;
+    // Set by the scaling task on its worker thread.
+    std::atomic<bool> copyFailed{false};
 };
 
 } // namespace Vellor

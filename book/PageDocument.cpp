@@ -13,10 +13,20 @@ namespace {
 
 const char *const kXhtmlNamespace = "http://www.w3.org/1999/xhtml";
 
+xmlParserInputPtr loadNothing(const char *, const char *, xmlParserCtxtPtr)
+{
+    return nullptr;
+}
+
+// The loader is the process's: the web engine reads pages loaded from a file with the same
+// libxml2, and would otherwise read a local file a page names as an external entity.
 void initLibxml()
 {
     static std::once_flag once;
-    std::call_once(once, [] { xmlInitParser(); });
+    std::call_once(once, [] {
+        xmlInitParser();
+        xmlSetExternalEntityLoader(loadNothing);
+    });
 }
 
 QString str(const xmlChar *s)
@@ -128,6 +138,20 @@ const QSet<QString> &voidElements()
     return names;
 }
 
+const char *const kXmlNamespace = "http://www.w3.org/XML/1998/namespace";
+const char *const kXmlnsNamespace = "http://www.w3.org/2000/xmlns/";
+// Text that internal entities of one reference may grow to; past it the reference is dropped
+// (entities that refer to each other grow exponentially).
+const int kEntityTextLimit = 1 << 20;
+const int kEntityDepthLimit = 40;
+
+bool isNcName(const QString &name)
+{
+    return !name.isEmpty() && xmlValidateNCName(BAD_CAST name.toUtf8().constData(), 0) == 0;
+}
+
+xmlDocPtr readXml(const QByteArray &utf8);
+
 // Panel data is JSON: it reads best, and is stored, in single quotes with plain double
 // quotes inside.
 QString attributeText(const QString &value)
@@ -174,6 +198,19 @@ public:
     QString out;
     bool fromHtml = false;
     int svgDepth = 0;
+    xmlDocPtr doc = nullptr;
+    // What XML cannot hold, as the page wrote it.
+    QStringList dropped;
+    // Later top-level elements and text, written at the end of the root: XML has one root.
+    QVector<const xmlNode *> strays;
+    const xmlNode *rootElement = nullptr;
+    // Prefixes declared where the writer is.
+    QSet<QString> prefixes;
+    // Declarations already tried, and whether they read back.
+    QHash<QString, bool> readBack;
+    int entityDepth = 0;
+    int entityStart = 0;
+    bool entityOverflow = false;
 
     QString xmlName(const QString &name) const
     {
@@ -213,15 +250,55 @@ public:
             out += QLatin1String("<!--") + value + QLatin1String("-->");
             break;
         }
-        case XML_PI_NODE:
-            if (xmlStrcasecmp(n->name, BAD_CAST "xml") != 0) {
-                QString data = onlyXmlChars(str(n->content));
-                data.replace(QLatin1String("?>"), QLatin1String("? >"));
-                out += QLatin1String("<?") + str(n->name) + QLatin1Char(' ') + data + QLatin1String("?>");
+        case XML_PI_NODE: {
+            const QString target = str(n->name);
+            if (target.compare(QLatin1String("xml"), Qt::CaseInsensitive) == 0)
+                break;
+            QString data = onlyXmlChars(str(n->content));
+            if (!isNcName(target)) {
+                dropped << QLatin1String("<?") + target + QLatin1Char(' ') + data + QLatin1String("?>");
+                break;
             }
+            data.replace(QLatin1String("?>"), QLatin1String("? >"));
+            out += QLatin1String("<?") + target + QLatin1Char(' ') + data + QLatin1String("?>");
+            break;
+        }
+        case XML_ENTITY_REF_NODE:
+            entityReference(n, raw);
             break;
         default:
             break;
+        }
+    }
+
+    // Internal entities are written out, as the doctype that declares them is not written;
+    // nothing outside the page is ever read, so an external entity has no text to write.
+    void entityReference(const xmlNode *n, bool raw)
+    {
+        const xmlEntity *entity = doc ? xmlGetDocEntity(doc, n->name) : nullptr;
+        const QString reference = QLatin1Char('&') + str(n->name) + QLatin1Char(';');
+        if (!entity || (entity->etype != XML_INTERNAL_GENERAL_ENTITY && entity->etype != XML_INTERNAL_PREDEFINED_ENTITY)) {
+            dropped << reference;
+            return;
+        }
+        const bool outermost = entityDepth == 0;
+        if (outermost) {
+            entityStart = out.size();
+            entityOverflow = false;
+        }
+        if (entityDepth >= kEntityDepthLimit || out.size() - entityStart > kEntityTextLimit)
+            entityOverflow = true;
+        if (!entityOverflow) {
+            ++entityDepth;
+            if (entity->children)
+                children(entity->children, raw);
+            else
+                out += raw ? onlyXmlChars(str(entity->content)) : escaped(str(entity->content), false);
+            --entityDepth;
+        }
+        if (outermost && entityOverflow) {
+            out.truncate(entityStart);
+            dropped << reference;
         }
     }
 
@@ -229,6 +306,26 @@ public:
     {
         const QString local = str(name);
         return ns && ns->prefix ? str(ns->prefix) + QLatin1Char(':') + local : local;
+    }
+
+    bool isQName(const QString &name) const
+    {
+        const int colon = name.indexOf(QLatin1Char(':'));
+        if (colon < 0)
+            return isNcName(name);
+        return isNcName(name.left(colon)) && isNcName(name.mid(colon + 1));
+    }
+
+    // A name XML can write here: a qualified name whose prefix is declared.
+    bool writable(const QString &name) const
+    {
+        if (!isQName(name))
+            return false;
+        const int colon = name.indexOf(QLatin1Char(':'));
+        if (colon < 0)
+            return true;
+        const QString prefix = name.left(colon);
+        return prefix == QLatin1String("xml") || prefixes.contains(prefix);
     }
 
     void element(const xmlNode *n)
@@ -241,42 +338,125 @@ public:
             --svgDepth;
     }
 
+    // Without entity substitution libxml2 keeps references in a declaration's value as it
+    // reads them ("&amp;" as "&#38;").
+    QString namespaceHref(const xmlNs *ns) const
+    {
+        if (!ns->href || !xmlStrchr(ns->href, '&'))
+            return str(ns->href);
+        xmlNodePtr list = xmlStringGetNodeList(doc, ns->href);
+        xmlChar *value = xmlNodeListGetString(doc, list, 1);
+        const QString href = str(value);
+        xmlFree(value);
+        xmlFreeNodeList(list);
+        return href;
+    }
+
+    // A declaration of prefix (empty: the default namespace) that XML allows, and that reads
+    // back: libxml2 takes a namespace name that is not a URI reference for a fault.
+    bool validDeclaration(const QString &prefix, const QString &value)
+    {
+        if (!validDeclarationName(prefix, value))
+            return false;
+        const QString attr = prefix.isEmpty() ? QStringLiteral("xmlns") : QStringLiteral("xmlns:") + prefix;
+        const QString text = attr + QLatin1Char('=') + attributeText(value);
+        const auto known = readBack.constFind(text);
+        if (known != readBack.constEnd())
+            return known.value();
+        xmlDocPtr parsed = readXml((QLatin1String("<a ") + text + QLatin1String("/>")).toUtf8());
+        if (parsed)
+            xmlFreeDoc(parsed);
+        readBack.insert(text, parsed != nullptr);
+        return parsed != nullptr;
+    }
+
+    static bool validDeclarationName(const QString &prefix, const QString &value)
+    {
+        if (value == QLatin1String(kXmlnsNamespace))
+            return false;
+        if (prefix.isEmpty())
+            return value != QLatin1String(kXmlNamespace);
+        if (!isNcName(prefix) || prefix == QLatin1String("xmlns") || value.isEmpty())
+            return false;
+        return (prefix == QLatin1String("xml")) == (value == QLatin1String(kXmlNamespace));
+    }
+
+    void declare(const QString &prefix, const QString &value, QSet<QString> &written, QString &into)
+    {
+        const QString attr = prefix.isEmpty() ? QStringLiteral("xmlns") : QStringLiteral("xmlns:") + prefix;
+        if (written.contains(attr))
+            return;
+        if (!validDeclaration(prefix, value)) {
+            dropped << attr + QLatin1Char('=') + attributeText(value);
+            return;
+        }
+        written.insert(attr);
+        if (!prefix.isEmpty())
+            prefixes.insert(prefix);
+        into += QLatin1Char(' ') + attr + QLatin1Char('=') + attributeText(value);
+    }
+
     void writeElement(const xmlNode *n)
     {
-        const QString name = xmlName(qualified(n->ns, n->name));
-        const bool root = !n->parent || n->parent->type == XML_DOCUMENT_NODE
-                          || n->parent->type == XML_HTML_DOCUMENT_NODE;
-        out += QLatin1Char('<') + name;
+        const bool root = n == rootElement;
+        const QSet<QString> outerPrefixes = prefixes;
+        QString name = xmlName(qualified(n->ns, n->name));
 
+        QString attributes;
         QSet<QString> written;
-        bool defaultNamespace = false;
         for (const xmlNs *ns = n->nsDef; ns; ns = ns->next) {
-            const QString attr = ns->prefix ? QStringLiteral("xmlns:") + str(ns->prefix) : QStringLiteral("xmlns");
-            if (!ns->prefix)
-                defaultNamespace = true;
-            written.insert(attr);
-            out += QLatin1Char(' ') + attr + QLatin1String("=\"") + escaped(str(ns->href), true) + QLatin1Char('"');
+            // libxml2 reads an entity's markup outside the page's default namespace; written
+            // out, it takes the namespace where it is referred to, as XML reads it.
+            if (entityDepth > 0 && !ns->prefix && (!ns->href || !*ns->href))
+                continue;
+            declare(str(ns->prefix), namespaceHref(ns), written, attributes);
         }
-        if (root && !defaultNamespace) {
+        // HTML keeps a written xmlns as a plain attribute.
+        for (const xmlAttr *a = n->properties; a; a = a->next) {
+            const QString attr = qualified(a->ns, a->name);
+            if (attr != QLatin1String("xmlns") && !attr.startsWith(QLatin1String("xmlns:")))
+                continue;
+            xmlChar *value = xmlNodeGetContent(reinterpret_cast<const xmlNode *>(a));
+            declare(attr.mid(6), str(value), written, attributes);
+            xmlFree(value);
+        }
+        if (root && !written.contains(QStringLiteral("xmlns"))) {
             written.insert(QStringLiteral("xmlns"));
-            out += QLatin1String(" xmlns=\"") + QLatin1String(kXhtmlNamespace) + QLatin1Char('"');
+            attributes += QLatin1String(" xmlns=\"") + QLatin1String(kXhtmlNamespace) + QLatin1Char('"');
         }
+        if (root && fromHtml)
+            declareKnownPrefixes(n, written, attributes);
+
+        if (!writable(name)) {
+            dropped << QLatin1Char('<') + name + QLatin1Char('>');
+            if (!root) {
+                // The element goes, what it holds stays.
+                prefixes = outerPrefixes;
+                children(n->children, false);
+                return;
+            }
+            name = QStringLiteral("html");
+        }
+
         for (const xmlAttr *a = n->properties; a; a = a->next) {
             const QString attr = xmlName(qualified(a->ns, a->name));
-            // HTML keeps a written xmlns as a plain attribute; XML allows each name once.
-            if (written.contains(attr))
+            if (attr == QLatin1String("xmlns") || attr.startsWith(QLatin1String("xmlns:")) || written.contains(attr))
                 continue;
             written.insert(attr);
             xmlChar *value = xmlNodeGetContent(reinterpret_cast<const xmlNode *>(a));
-            out += QLatin1Char(' ') + attr + QLatin1Char('=') + attributeText(str(value));
+            const QString text = attr + QLatin1Char('=') + attributeText(str(value));
             xmlFree(value);
+            if (writable(attr))
+                attributes += QLatin1Char(' ') + text;
+            else
+                dropped << text;
         }
-        if (root && fromHtml)
-            declareKnownPrefixes(n, written);
+        out += QLatin1Char('<') + name + attributes;
 
         const QString lower = name.toLower();
-        if (voidElements().contains(lower)) {
+        if (voidElements().contains(lower) && !(root && !strays.isEmpty())) {
             out += QLatin1String("/>");
+            prefixes = outerPrefixes;
             return;
         }
         out += QLatin1Char('>');
@@ -285,13 +465,18 @@ public:
             rawContent(n);
         else
             children(n->children, false);
+        if (root) {
+            for (const xmlNode *stray : qAsConst(strays))
+                node(stray, false);
+        }
         out += QLatin1String("</") + name + QLatin1Char('>');
+        prefixes = outerPrefixes;
     }
 
     // Markup that HTML parsing kept with prefixed names (epub:type, xlink:href) but without
     // their declaration, as a page the design view wrote: the root declares the prefixes that
     // the formats of a book define.
-    void declareKnownPrefixes(const xmlNode *root, QSet<QString> &written)
+    void declareKnownPrefixes(const xmlNode *root, QSet<QString> &written, QString &into)
     {
         static const QList<QPair<QString, QString>> known = {
             {QStringLiteral("epub"), QStringLiteral("http://www.idpf.org/2007/ops")},
@@ -311,7 +496,8 @@ public:
             if (!used.contains(prefix.first) || written.contains(attr))
                 continue;
             written.insert(attr);
-            out += QLatin1Char(' ') + attr + QLatin1String("=\"") + prefix.second + QLatin1Char('"');
+            prefixes.insert(prefix.first);
+            into += QLatin1Char(' ') + attr + QLatin1String("=\"") + prefix.second + QLatin1Char('"');
         }
     }
 
@@ -341,7 +527,7 @@ public:
         const QLatin1String close("/*]]>*/");
         if (text.startsWith(open) && text.endsWith(close) && text.size() >= open.size() + close.size())
             text = text.mid(open.size(), text.size() - open.size() - close.size());
-        if (!text.contains(QLatin1Char('<')) && !text.contains(QLatin1Char('&'))) {
+        if (!text.contains(QLatin1Char('<')) && !text.contains(QLatin1Char('&')) && !text.contains(QLatin1String("]]>"))) {
             out += text;
             return;
         }
@@ -369,9 +555,10 @@ xmlDocPtr readXml(const QByteArray &utf8)
     xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
     if (!ctxt)
         return nullptr;
+    // No entity substitution and no DTD loading: libxml2 then reads no external entity or
+    // subset, so a page can neither copy a local file into itself nor wait on one.
     xmlDocPtr doc = xmlCtxtReadMemory(ctxt, utf8.constData(), utf8.size(), nullptr, "UTF-8",
-                                      XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_NOENT
-                                          | XML_PARSE_NOCDATA);
+                                      XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_NOCDATA);
     const bool wellFormed = ctxt->wellFormed && ctxt->nsWellFormed;
     xmlFreeParserCtxt(ctxt);
     if (doc && !wellFormed) {
@@ -400,6 +587,11 @@ PageDocument::PageDocument(const QString &text)
 }
 
 PageDocument::~PageDocument() = default;
+
+void PageDocument::loadNothingOutside()
+{
+    initLibxml();
+}
 
 bool PageDocument::isNull() const
 {
@@ -528,20 +720,44 @@ QStringList PageDocument::linkHrefs(const QString &attributeName, const QString 
     return hrefs;
 }
 
-QString PageDocument::toXhtml() const
+QString PageDocument::toXhtml(QStringList *dropped) const
 {
     XhtmlWriter writer;
     writer.fromHtml = !m_xml;
+    writer.doc = d->doc;
     writer.out = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE html>\n");
+    const QString empty = QStringLiteral("<html xmlns=\"%1\"><head><title></title></head><body></body></html>\n")
+                              .arg(QLatin1String(kXhtmlNamespace));
     if (!d->doc)
-        return writer.out + QStringLiteral("<html xmlns=\"%1\"><head><title></title></head><body></body></html>\n")
-                                .arg(QLatin1String(kXhtmlNamespace));
+        return writer.out + empty;
+    // XML has one root: later top-level elements and text are written at its end.
+    const xmlNode *root = xmlDocGetRootElement(d->doc);
+    writer.rootElement = root;
     for (const xmlNode *n = d->doc->children; n; n = n->next) {
-        if (n->type == XML_DTD_NODE)
-            continue;
-        writer.node(n, false);
-        if (n->type == XML_ELEMENT_NODE)
+        const bool misc = n->type == XML_COMMENT_NODE || n->type == XML_PI_NODE || n->type == XML_DTD_NODE;
+        if (root && !misc && n != root)
+            writer.strays << n;
+        else if (!root && !misc && !str(n->content).trimmed().isEmpty())
+            writer.dropped << str(n->content).trimmed();
+    }
+    bool afterRoot = false;
+    for (const xmlNode *n = d->doc->children; n; n = n->next) {
+        if (n == root) {
+            writer.node(n, false);
             writer.out += QLatin1Char('\n');
+            afterRoot = true;
+        } else if (n->type == XML_COMMENT_NODE || n->type == XML_PI_NODE) {
+            writer.node(n, false);
+        }
+    }
+    if (!afterRoot)
+        writer.out += empty;
+    if (dropped) {
+        // Named, not quoted whole: a dropped attribute may hold a page's worth of text.
+        const int shown = 120;
+        dropped->clear();
+        for (const QString &content : qAsConst(writer.dropped))
+            *dropped << (content.size() > shown ? content.left(shown - 3) + QLatin1String("...") : content);
     }
     return writer.out;
 }

@@ -32,11 +32,16 @@ public:
     QStringList linkHrefs(const QString &attribute, const QString &value) const;
 
     // The document as well-formed XHTML: XML declaration, doctype, the XHTML namespace,
-    // empty elements closed, and no character that XML does not allow.
-    QString toXhtml() const;
+    // empty elements closed, and no character that XML does not allow. What XML cannot hold
+    // (names it does not allow, undeclared prefixes, external entities) is left out and named
+    // in dropped.
+    QString toXhtml(QStringList *dropped = nullptr) const;
     static QString toXhtml(const QString &text) { return PageDocument(text).toXhtml(); }
     // Whether text is well-formed XML.
     static bool isWellFormedXml(const QString &text);
+    // No libxml2 reader of the process, the web engine's included, loads an external entity
+    // or DTD from then on. Reading a page does it too.
+    static void loadNothingOutside();
 
 private:
     struct Data;

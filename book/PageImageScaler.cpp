@@ -1,8 +1,10 @@
 #include "PageImageScaler.h"
 
 #include "BookType.h"
+#include "platform/FileWrite.h"
 #include "platform/Logger.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 
 #include <cmath>
@@ -32,6 +34,29 @@ QSize PageImageScaler::reducedBox(qint64 bytes, qint64 limit, const QSize &image
     return box;
 }
 
+namespace {
+
+// Encoded in memory and put in place whole: a full disk leaves no empty or cut image behind
+// that a page would show and a build would pack. The size is that of the bytes written.
+bool writeImage(const QImage &image, const QString &path, qint64 *bytesWritten, Log::Logger *log)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    const QByteArray format = QFileInfo(path).suffix().toLower().toLatin1();
+    if (!image.save(&buffer, format.isEmpty() ? nullptr : format.constData()) || bytes.isEmpty())
+        return false;
+    QString error;
+    if (!Files::writeWhole(path, bytes, &error)) {
+        log->error(QStringLiteral("Image %1 not written: %2").arg(path, error));
+        return false;
+    }
+    *bytesWritten = bytes.size();
+    return true;
+}
+
+} // namespace
+
 PageImageScaler::Outcome PageImageScaler::writeWithinLimits(const QImage &image,
                                                             const QString &path, qint64 limit,
                                                             QImage *result, Log::Logger *log)
@@ -40,11 +65,11 @@ PageImageScaler::Outcome PageImageScaler::writeWithinLimits(const QImage &image,
         log->error(QStringLiteral("Image is corrupted"));
         return Outcome::NullImage;
     }
-    if (!image.save(path)) {
+    qint64 bytes = 0;
+    if (!writeImage(image, path, &bytes, log)) {
         log->error(QStringLiteral("Failed to save scaled image"));
         return Outcome::FirstSaveFailed;
     }
-    const qint64 bytes = QFileInfo(path).size();
 
     QImage scaled;
     if (bytes < limit) {
@@ -62,11 +87,12 @@ PageImageScaler::Outcome PageImageScaler::writeWithinLimits(const QImage &image,
                               Qt::SmoothTransformation);
     }
     *result = scaled;
-    if (!scaled.save(path)) {
+    qint64 scaledBytes = 0;
+    if (!writeImage(scaled, path, &scaledBytes, log)) {
         log->error(QStringLiteral("Failed to save scaled image"));
         return Outcome::SecondSaveFailed;
     }
-    return QFileInfo(path).size() <= limit ? Outcome::WithinLimit : Outcome::OverLimit;
+    return scaledBytes <= limit ? Outcome::WithinLimit : Outcome::OverLimit;
 }
 
 QImage PageImageScaler::thumbnail(const QImage &image, const QRect &rect)

@@ -54,6 +54,7 @@ void Page::scaleImage(const QString &sourcePath, const QString &nameSuffix, cons
     earlier.cancel();
     earlier.waitForFinished();
 
+    copyFailed = false;
     const QFileInfo source(sourcePath);
     QString format = ImageUtils::saveFormatForFile(source.suffix());
     // Qt cannot write GIF: such a copy would always fail, and the detector cannot read it.
@@ -65,6 +66,7 @@ void Page::scaleImage(const QString &sourcePath, const QString &nameSuffix, cons
     if (!source.exists()) {
         logger()->error(QStringLiteral("Image file given for scaling does not exist"));
         emit emitConsoleMessage(tr("Image file does not exist %1").arg(sourcePath));
+        copyFailed = true;
         return;
     }
     imagePath = QFileInfo(reserveCopyPath(imageFolder, baseName, format)).absoluteFilePath();
@@ -85,6 +87,7 @@ void Page::scaleImageTask(const QString &sourcePath, const QRect &rect)
     if (image.isNull()) {
         logger()->error(QStringLiteral("Image failed to load for pane detection"));
         emit emitConsoleMessage(tr("Failed loading %1").arg(sourcePath));
+        copyFailed = true;
         return;
     }
     book->setSaveEnabled(false);
@@ -96,7 +99,11 @@ void Page::scaleImageTask(const QString &sourcePath, const QRect &rect)
     const qint64 limit = PageImageScaler::sizeLimit(metadata.bookType());
 
     QImage result;
-    saveScaledImage(image, limit, &result);
+    const bool withinLimit = saveScaledImage(image, limit, &result);
+    // Over the limit is still an image; no file, or a file that did not get written, is none.
+    const QFileInfo copy(imagePath);
+    if (!withinLimit && (result.isNull() || !copy.isFile() || copy.size() == 0))
+        copyFailed = true;
     if (result.isNull()) {
         logger()->error(QStringLiteral("Image scaling failed!"));
         emit emitConsoleMessage(tr("Image scaling failed"));

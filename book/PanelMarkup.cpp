@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 const QString PanelMarkup::kMagnifyAttribute = QStringLiteral("data-app-orvn-magnify");
 const QString PanelMarkup::kMagnifyClass = QStringLiteral("app-orvn-magnify");
@@ -13,6 +14,32 @@ namespace {
 double nearest(double v)
 {
     return std::floor(v + 0.5);
+}
+
+// Display pixels kept between a panel and the page's edge: the border the editor draws round
+// a panel (its check of panels outside the page counts it) and one for the rounding of the
+// panel's size to whole pixels.
+constexpr int kPanelBorder = 2;
+constexpr int kEdgeRoom = kPanelBorder + 1;
+
+QString styleWithin(const PanelRegion &region, const QSize &pageSize, double right, double bottom)
+{
+    const double x = PanelMarkup::snapToPixel(region.x(), pageSize.width());
+    const double y = PanelMarkup::snapToPixel(region.y(), pageSize.height());
+    double w = PanelMarkup::snapToPixel(region.width(), pageSize.width());
+    double h = PanelMarkup::snapToPixel(region.height(), pageSize.height());
+    if (x + w > right)
+        w = std::max(0.0, right - x);
+    if (y + h > bottom)
+        h = std::max(0.0, bottom - y);
+    QString style;
+    QTextStream out(&style);
+    out << "width: " << w << "%; "
+        << "height: " << h << "%; "
+        << "left: " << x << "%; "
+        << "top: " << y << "%; ";
+    out.flush();
+    return style;
 }
 
 } // namespace
@@ -65,18 +92,18 @@ double PanelMarkup::snapToPixel(double percent, int pixels)
 
 QString PanelMarkup::regionStyle(const PanelRegion &region, const QSize &pageSize)
 {
-    const double w = snapToPixel(region.width(), pageSize.width());
-    const double h = snapToPixel(region.height(), pageSize.height());
-    const double x = snapToPixel(region.x(), pageSize.width());
-    const double y = snapToPixel(region.y(), pageSize.height());
-    QString style;
-    QTextStream out(&style);
-    out << "width: " << w << "%; "
-        << "height: " << h << "%; "
-        << "left: " << x << "%; "
-        << "top: " << y << "%; ";
-    out.flush();
-    return style;
+    const double unbounded = std::numeric_limits<double>::infinity();
+    return styleWithin(region, pageSize, unbounded, unbounded);
+}
+
+QString PanelMarkup::regionStyle(const PanelRegion &region, const Geometry &geometry)
+{
+    const int dw = geometry.displaySize.width();
+    const int dh = geometry.displaySize.height();
+    // A page without a display size has no pixels to keep clear.
+    const double right = dw > kEdgeRoom ? 100 - kEdgeRoom * 100.0 / dw : 100;
+    const double bottom = dh > kEdgeRoom ? 100 - kEdgeRoom * 100.0 / dh : 100;
+    return styleWithin(region, geometry.pageSize, right, bottom);
 }
 
 void PanelMarkup::targetStyles(const PanelRegion &region, const Geometry &geometry,
@@ -156,7 +183,7 @@ QDomElement PanelMarkup::regionContainer(QDomDocument &doc, const PanelRegion &r
 {
     QDomElement container = doc.createElement(QStringLiteral("div"));
     container.setAttribute(QStringLiteral("id"), containerId(n));
-    container.setAttribute(QStringLiteral("style"), regionStyle(region, geometry.pageSize));
+    container.setAttribute(QStringLiteral("style"), regionStyle(region, geometry));
 
     QDomElement anchor = doc.createElement(QStringLiteral("a"));
     anchor.setAttribute(QStringLiteral("id"), anchorId(n));

@@ -35,6 +35,10 @@ public:
     static double snapToPixel(double percent, int pixels);
 
     static QString regionStyle(const PanelRegion &region, const QSize &pageSize);
+    // As stored in a page: snapped the same way, but a panel that touches the page's edge ends
+    // inside it, short of it by the room its border needs on the displayed page; rounding
+    // never takes it past the edge.
+    static QString regionStyle(const PanelRegion &region, const Geometry &geometry);
     // Appends to both strings, as the page's own operation does.
     static void targetStyles(const PanelRegion &region, const Geometry &geometry,
                              QString *targetStyle, QString *imageStyle);

@@ -99,7 +99,13 @@ QString QFileUtils::importEpub(const QString &epubFile, QString *message)
     std::unique_ptr<EPub> epub(folder.isEmpty() ? nullptr : importer.import(epubFile, folder));
     if (!epub) {
         logger()->error(QStringLiteral("Failed to import EPUB"));
-        report(message, translate("Error: %1 could not be unpacked").arg(epubFile));
+        const QStringList failed = importer.failedEntries();
+        if (failed.isEmpty())
+            report(message, translate("Error: %1 could not be unpacked").arg(epubFile));
+        else
+            report(message, translate("Error: %1 could not be unpacked completely (%2 could not be written; is the "
+                                      "disk full?). The book is not opened.")
+                                .arg(epubFile, failed.first()));
         if (!folder.isEmpty())
             removeDirectory(folder);
         return QString();
@@ -116,7 +122,13 @@ QString QFileUtils::importZeno(const QString &zenoFile, QString *message)
     std::unique_ptr<Zeno> zeno(folder.isEmpty() ? nullptr : importer.import(zenoFile, folder));
     if (!zeno) {
         logger()->error(QStringLiteral("Failed to import Zeno"));
-        report(message, translate("Error: the source of %1 could not be taken out").arg(zenoFile));
+        const QStringList failed = importer.failedEntries();
+        if (failed.isEmpty())
+            report(message, translate("Error: the source of %1 could not be taken out").arg(zenoFile));
+        else
+            report(message, translate("Error: %1 could not be unpacked completely (%2 could not be written; is the "
+                                      "disk full?). The book is not opened.")
+                                .arg(zenoFile, failed.first()));
         if (!folder.isEmpty())
             removeDirectory(folder);
         return QString();

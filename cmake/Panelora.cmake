@@ -56,7 +56,8 @@ function(px_add_library target)
 endfunction()
 
 # px_add_tests(LABEL <label> LIBS <libs...>): one test program per tst_*.cpp in the folder, each
-# linked with the folder's helpers/ and the shared tests/support library.
+# linked with the folder's helpers/ and the shared tests/support library. Tests run pages as the
+# editor does, without the script engine's compiler (app/main.cpp sets it for PX2).
 function(px_add_tests)
   cmake_parse_arguments(ARG "" "LABEL;TIMEOUT" "LIBS;ENV" ${ARGN})
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
@@ -85,6 +86,6 @@ function(px_add_tests)
     target_compile_definitions(${exe} PRIVATE PX_SOURCE_DIR="${CMAKE_SOURCE_DIR}" PX_BINARY_DIR="${CMAKE_BINARY_DIR}")
     add_test(NAME ${exe} COMMAND ${exe})
     set_tests_properties(${exe} PROPERTIES LABELS ${ARG_LABEL} TIMEOUT ${ARG_TIMEOUT}
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8;LC_ALL=C.UTF-8;${ARG_ENV}")
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8;LC_ALL=C.UTF-8;JSC_useJIT=false;${ARG_ENV}")
   endforeach()
 endfunction()

@@ -1,18 +1,29 @@
 #include "FileWrite.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSaveFile>
-#include <QTemporaryFile>
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace Vellor {
 namespace Files {
 
 namespace {
+
+// As many links as the kernel follows in one path.
+const int kMaxLinks = 40;
+const int kMaxNameAttempts = 100;
+
+thread_local SyncBatch *t_batch = nullptr;
 
 bool fail(QString *error, const QString &reason)
 {
@@ -21,28 +32,123 @@ bool fail(QString *error, const QString &reason)
     return false;
 }
 
+QString systemError(int code)
+{
+    return QString::fromLocal8Bit(strerror(code));
+}
+
+// The file a write to path lands in: path itself, or the end of its chain of links.
+bool followLinks(const QString &path, QString *target, QString *error)
+{
+    QString current = QFileInfo(path).absoluteFilePath();
+    for (int hop = 0; hop <= kMaxLinks; ++hop) {
+        const QByteArray name = QFile::encodeName(current);
+        struct stat st;
+        if (::lstat(name.constData(), &st) != 0 || !S_ISLNK(st.st_mode)) {
+            *target = current;
+            return true;
+        }
+        QByteArray link(PATH_MAX, '\0');
+        const ssize_t length = ::readlink(name.constData(), link.data(), size_t(link.size()));
+        if (length < 0 || length >= link.size())
+            return fail(error, systemError(length < 0 ? errno : ENAMETOOLONG));
+        link.truncate(int(length));
+        // A relative link is relative to the folder that holds it.
+        current = QDir::cleanPath(QFileInfo(current).absoluteDir().absoluteFilePath(QFile::decodeName(link)));
+    }
+    return fail(error, systemError(ELOOP));
+}
+
+bool writeAll(int fd, const QByteArray &bytes)
+{
+    const char *p = bytes.constData();
+    qint64 left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, size_t(left));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            if (n == 0)
+                errno = ENOSPC;
+            return false;
+        }
+        p += n;
+        left -= n;
+    }
+    return true;
+}
+
+// A name beside target that no file has yet, created; -1 when none could be made.
+int createBeside(const QString &target, QByteArray *name)
+{
+    const QFileInfo info(target);
+    const QString stem = info.absolutePath() + QStringLiteral("/.") + info.fileName() + QLatin1Char('.');
+    for (int attempt = 0; attempt < kMaxNameAttempts; ++attempt) {
+        *name = QFile::encodeName(stem + QString::number(QRandomGenerator::global()->generate(), 36));
+        // 0666: the process's umask decides what a new file may be.
+        const int fd = ::open(name->constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    return -1;
+}
+
 } // namespace
 
 bool writeWhole(const QString &path, const QByteArray &bytes, QString *error, bool *opened)
 {
-    const QFileInfo target(path);
-    QTemporaryFile file(target.absolutePath() + QStringLiteral("/.") + target.fileName() + QStringLiteral(".XXXXXX"));
-    const bool made = file.open();
     if (opened)
-        *opened = made;
-    if (!made)
-        return fail(error, file.errorString());
-    const QFileDevice::Permissions permissions = target.exists()
-        ? QFile::permissions(path)
-        : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
-    if (file.write(bytes) != bytes.size() || !file.flush())
-        return fail(error, file.errorString());
-    file.setPermissions(permissions);
-    file.close();
-    if (::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(path).constData()) != 0)
-        return fail(error, QString::fromLocal8Bit(strerror(errno)));
-    file.setAutoRemove(false);
-    return true;
+        *opened = false;
+    QString target;
+    if (!followLinks(path, &target, error))
+        return false;
+    const QByteArray targetName = QFile::encodeName(target);
+    struct stat old;
+    const bool exists = ::stat(targetName.constData(), &old) == 0;
+    if (!exists && errno != ENOENT)
+        return fail(error, systemError(errno));
+    if (exists) {
+        if (!S_ISREG(old.st_mode))
+            return fail(error, QStringLiteral("%1 is not a regular file").arg(target));
+        // Renaming over a read-only file would succeed wherever the folder may be written.
+        if (::faccessat(AT_FDCWD, targetName.constData(), W_OK, AT_EACCESS) != 0)
+            return fail(error, systemError(errno));
+    }
+
+    QByteArray tempName;
+    int fd = createBeside(target, &tempName);
+    if (opened)
+        *opened = fd >= 0;
+    if (fd < 0)
+        return fail(error, systemError(errno));
+    bool ok = writeAll(fd, bytes);
+    if (ok && exists) {
+        // Owner first: a change of owner clears the set-id bits that the mode then puts back.
+        if (old.st_uid != geteuid() || old.st_gid != getegid())
+            (void)::fchown(fd, old.st_uid, old.st_gid);
+        ok = ::fchmod(fd, old.st_mode & 07777) == 0;
+    }
+    ok = ok && ::fdatasync(fd) == 0;
+    int code = ok ? 0 : errno;
+    // close() may report a write the file system had deferred.
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        code = errno;
+    }
+    if (ok && ::rename(tempName.constData(), targetName.constData()) != 0) {
+        ok = false;
+        code = errno;
+    }
+    if (!ok) {
+        ::unlink(tempName.constData());
+        return fail(error, systemError(code));
+    }
+    const QString folder = QFileInfo(target).absolutePath();
+    if (SyncBatch *batch = SyncBatch::current()) {
+        batch->addFolder(folder);
+        return true;
+    }
+    return syncFolder(folder, error);
 }
 
 bool commitWhole(QSaveFile &file, QString *error)
@@ -55,6 +161,59 @@ bool commitWhole(QSaveFile &file, QString *error)
     if (!file.commit())
         return fail(error, file.errorString());
     return true;
+}
+
+bool syncFolder(const QString &folder, QString *error)
+{
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return fail(error, QStringLiteral("%1: %2").arg(folder, systemError(errno)));
+    const bool synced = ::fsync(fd) == 0;
+    const int code = errno;
+    ::close(fd);
+    if (!synced)
+        return fail(error, QStringLiteral("%1: %2").arg(folder, systemError(code)));
+    return true;
+}
+
+SyncBatch::SyncBatch()
+    : m_outer(t_batch)
+{
+    t_batch = this;
+}
+
+SyncBatch::~SyncBatch()
+{
+    finish();
+}
+
+SyncBatch *SyncBatch::current()
+{
+    return t_batch;
+}
+
+bool SyncBatch::finish(QString *error)
+{
+    if (m_finished)
+        return true;
+    m_finished = true;
+    if (t_batch == this)
+        t_batch = m_outer;
+    if (m_outer && !m_outer->m_finished) {
+        m_outer->m_folders.unite(m_folders);
+        return true;
+    }
+    bool ok = true;
+    for (const QString &folder : qAsConst(m_folders)) {
+        QString reason;
+        if (!syncFolder(folder, &reason)) {
+            ok = false;
+            if (error)
+                *error = reason;
+        }
+    }
+    m_folders.clear();
+    return ok;
 }
 
 } // namespace Files

@@ -4,6 +4,7 @@
 // QSaveFile::commit() alone is not enough: it flushes without looking at the result.
 
 #include <QByteArray>
+#include <QSet>
 #include <QString>
 
 class QSaveFile;
@@ -11,15 +12,46 @@ class QSaveFile;
 namespace Vellor {
 namespace Files {
 
-// Writes bytes into a file beside path and renames it over path once every byte and the flush
-// succeeded; path keeps its permissions. No sync to disk: a book of hundreds of pages would
-// take seconds to save. False, with the reason in error, when path was left as it was;
-// opened tells whether the file beside could be made at all.
+// Writes bytes into a new file beside path and renames it over path once every byte is on
+// the disk (fdatasync) and the file closed cleanly. A symbolic link is followed: its target is
+// written and the link stays. An existing file keeps its mode bits exactly; a new one gets
+// them from the umask. A file the user may not write is refused. The folder is synced too,
+// at once or, inside a SyncBatch, once when the batch ends. False, with the reason in error,
+// when path was left as it was; opened tells whether the file beside could be made at all.
 bool writeWhole(const QString &path, const QByteArray &bytes, QString *error = nullptr, bool *opened = nullptr);
 
 // Ends a save file whose every write the caller checked: flushes, and commits only when the
 // flush wrote everything; otherwise the writing is cancelled and the target left as it was.
 bool commitWhole(QSaveFile &file, QString *error = nullptr);
+
+// One save of many files: while a batch lives on a thread, writeWhole on that thread leaves
+// the folder syncs to it, and finish() syncs each folder once (a renamed file is only safe
+// from a power cut once its folder is). A batch made inside another hands its folders on to
+// the outer one.
+class SyncBatch
+{
+public:
+    SyncBatch();
+    ~SyncBatch();
+    SyncBatch(const SyncBatch &) = delete;
+    SyncBatch &operator=(const SyncBatch &) = delete;
+
+    // Syncs the folders written so far; false, with the folder and the reason in error, when
+    // one could not be synced. The destructor calls it when the caller did not.
+    bool finish(QString *error = nullptr);
+
+    // The batch of this thread, if any.
+    static SyncBatch *current();
+    void addFolder(const QString &folder) { m_folders.insert(folder); }
+
+private:
+    SyncBatch *m_outer;
+    QSet<QString> m_folders;
+    bool m_finished = false;
+};
+
+// Syncs a folder's entries (names made, renamed or removed in it) to the disk.
+bool syncFolder(const QString &folder, QString *error = nullptr);
 
 } // namespace Files
 } // namespace Vellor

@@ -13,6 +13,7 @@ packages=(
   clang libclang-rt-14-dev
   qttranslations5-l10n
   xvfb xdotool tango-icon-theme
+  strace
 )
 
 missing=()

@@ -144,10 +144,9 @@ void deleteStrippedCopy(const String *outFolder, const String &bookPath, const S
     fileName.selectFileName();
     path.append(u"/");
     path.append(fileName);
-    // Only the copy this run wrote is removed, and only when an output folder was named;
-    // whatever else the computed path names (the book itself, a file of the user's) stays.
-    const bool ownCopy = outFolder && !context.strippedCopy.isEmpty();
-    std::printf("PATH : %s\n", text(ownCopy ? context.strippedCopy : path).c_str());
-    if (ownCopy)
+    // The copy was written under a name of its own: only that file is removed; whatever the
+    // computed path names (the book itself, a book of the user's) stays.
+    std::printf("PATH : %s\n", text(path).c_str());
+    if (outFolder && !context.strippedCopy.isEmpty())
         deleteSilently(context.strippedCopy);
 }

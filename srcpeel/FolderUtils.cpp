@@ -1,5 +1,6 @@
 #include "FolderUtils.h"
 
+#include "FileHandle.h"
 #include "PathUtils.h"
 
 #include <atomic>
@@ -96,6 +97,35 @@ bool deleteSilently(const String &path)
         return false;
     const bool cleared = clearFolder(fd);
     return ::rmdir(p.c_str()) == 0 && cleared;
+}
+
+bool makeUniqueFile(const String &folder, const String &name, String &path)
+{
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        String candidate(folder);
+        candidate.append(u"/.");
+        candidate.append(name);
+        candidate.append(u".");
+        candidate.appendNumber(uint64_t(getpid()), 16);
+        candidate.append(u"-");
+        candidate.appendNumber(++g_tempCounter, 16);
+        candidate.append(u".part");
+        FileHandle file;
+        if (openFile(AttributeNormal, OpenWrite | OpenCreateNew, file, candidate)) {
+            path = candidate;
+            return true;
+        }
+        if (errno != EEXIST)
+            return false;
+    }
+    return false;
+}
+
+bool replaceFile(const String &from, const String &to)
+{
+    const std::string source = from.toSystem();
+    const std::string target = to.toSystem();
+    return !source.empty() && !target.empty() && ::rename(source.c_str(), target.c_str()) == 0;
 }
 
 String systemTempFolder()

@@ -13,5 +13,11 @@ bool deleteSilently(const String &path);
 // Makes a new folder "qtv_<token>" in the system's temporary folder, created exclusively
 // (never an existing one) and readable by the owner only.
 bool makeTempFolder(String &folder);
+// Makes a new empty file in folder, hidden and named after name (".<name>.<token>.part"),
+// created exclusively: a name that no file has yet. Its path goes to path.
+bool makeUniqueFile(const String &folder, const String &name, String &path);
+// Renames the finished file from over to, so that to holds either its old bytes or the new
+// ones whole, never a part.
+bool replaceFile(const String &from, const String &to);
 // The system's temporary folder ($TMPDIR, else /tmp).
 String systemTempFolder();

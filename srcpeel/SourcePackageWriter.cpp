@@ -96,8 +96,13 @@ String ZipSourcePackageWriter::writeSourcePackage(const String &folder)
         m_context->status = StripStatus::WriteFailed;
         return String();
     }
+    // Written beside and renamed over an earlier package only when whole.
+    String workPath;
     FileHandle file;
-    if (!openFile(AttributeNormal, OpenWrite | OpenCreateAlways, file, path)) {
+    if (!makeUniqueFile(folder, packageFileName(m_bookPath, kind), workPath)
+        || !openFile(AttributeNormal, OpenWrite | OpenExisting, file, workPath)) {
+        if (!workPath.isEmpty())
+            deleteSilently(workPath);
         m_context->status = StripStatus::CreateFailed;
         return String();
     }
@@ -109,7 +114,8 @@ String ZipSourcePackageWriter::writeSourcePackage(const String &folder)
         done += uint32_t(n);
     }
     file.close();
-    if (!ok) {
+    if (!ok || !replaceFile(workPath, path)) {
+        deleteSilently(workPath);
         m_context->status = StripStatus::WriteFailed;
         return String();
     }
@@ -136,20 +142,30 @@ int ZipSourcePackageWriter::finish()
     if (!folderExists(m_outFolder) || (m_context->inputs && m_context->inputs->protects(path)))
         return m_context->status = StripStatus::ZipFailed;
 
-    ZipPackage zip;
-    if (!zip.createFrom(path.toSystem(), m_book, offset, length))
+    // Built beside and renamed over an earlier package only when whole.
+    String workPath;
+    if (!makeUniqueFile(m_outFolder, packageFileName(m_bookPath, kind), workPath))
         return m_context->status = StripStatus::ZipFailed;
+    const auto failed = [&] {
+        deleteSilently(workPath);
+        return m_context->status = StripStatus::ZipFailed;
+    };
+    ZipPackage zip;
+    if (!zip.createFrom(workPath.toSystem(), m_book, offset, length))
+        return failed();
     for (int i = 0; i < m_mediaFiles.size(); ++i) {
         String name(*m_mediaFiles.at(i));
         name.selectFileName();
         String entry(u"media/");
         entry.append(name);
-        if (!zip.addFile(entry.toSystem(), m_mediaFiles.at(i)->toSystem()))
-            return m_context->status = StripStatus::ZipFailed;
+        if (!zip.addFile(entry.toSystem(), m_mediaFiles.at(i)->toSystem())) {
+            zip.close();
+            return failed();
+        }
         if (m_deleteMediaFiles)
             deleteSilently(*m_mediaFiles.at(i));
     }
-    if (!zip.close())
-        return m_context->status = StripStatus::ZipFailed;
+    if (!zip.close() || !replaceFile(workPath, path))
+        return failed();
     return 0;
 }

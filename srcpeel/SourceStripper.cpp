@@ -44,6 +44,9 @@ SourceStripper::~SourceStripper()
     m_context.writer = nullptr;
     m_writer.reset();
     dropOutput();
+    // A copy that was not finished is nobody's file.
+    if (!m_workCopy.isEmpty())
+        deleteSilently(m_workCopy);
     if (m_reader)
         m_reader->close();
 }
@@ -136,8 +139,9 @@ int SourceStripper::run()
         return fail(StripStatus::WriteFailed);
     makePath(m_outFolder);
 
-    // The stripped copy. A book named like its package (x.epub with an EPUB source) gets
-    // its copy under another name, so the package is not written over or removed with it.
+    // The stripped copy is kept only without an output folder. A book named like its package
+    // (x.epub with an EPUB source) gets its copy under another name, so the package is not
+    // written over with it.
     String fileName(m_bookPath);
     fileName.selectFileName();
     String strippedPath(m_outFolder);
@@ -151,15 +155,23 @@ int SourceStripper::run()
     packagePath.append(packageName);
     InputGuard self;
     self.add(m_bookPath);
-    if (self.protects(strippedPath) || self.protects(packagePath)
-        || (m_context.inputs && (m_context.inputs->protects(strippedPath) || m_context.inputs->protects(packagePath))))
+    const bool keepCopy = !m_outFolderArg;
+    const auto guarded = [&](const String &path) {
+        return self.protects(path) || (m_context.inputs && m_context.inputs->protects(path));
+    };
+    if ((keepCopy && guarded(strippedPath)) || guarded(packagePath))
         return fail(StripStatus::WriteFailed);
+    // Written under a name that no file has yet: whatever the output folder holds, a book of
+    // the same name included, is neither emptied nor removed with the copy.
+    String workPath;
+    if (!makeUniqueFile(m_outFolder, fileName, workPath))
+        return fail(StripStatus::OpenFailed);
+    m_workCopy = workPath;
     m_output = std::make_unique<StrippedCopyWriter>();
-    if (!m_output->create(strippedPath)) {
+    if (!m_output->create(workPath)) {
         m_output.reset();
         return fail(StripStatus::OpenFailed);
     }
-    m_context.strippedCopy = strippedPath;
     if (!m_book.open(m_bookPath)) {
         dropOutput();
         return fail(StripStatus::OpenFailed);
@@ -236,8 +248,13 @@ int SourceStripper::run()
         return fail(StripStatus::WriteFailed);
 
     // The second-part boundary in the copy's EXTH block.
-    if (const int status = rewriteExthBoundary(outBoundary, strippedPath))
+    if (const int status = rewriteExthBoundary(outBoundary, workPath))
         return fail(status);
+    // Whole now: kept under its own name, or handed to the caller, who removes it.
+    if (keepCopy && !replaceFile(workPath, strippedPath))
+        return fail(StripStatus::WriteFailed);
+    m_context.strippedCopy = keepCopy ? strippedPath : workPath;
+    m_workCopy = String();
     return m_context.status;
 }
 

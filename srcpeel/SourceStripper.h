@@ -55,6 +55,8 @@ private:
     std::unique_ptr<ZipSourcePackageWriter> m_writer;
 
     String m_outFolder;
+    // The copy being written, until it is finished.
+    String m_workCopy;
     uint32_t m_firstResource = 0;
     uint32_t m_flags = 0;
     uint32_t m_boundary = kNone;

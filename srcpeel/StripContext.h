@@ -12,7 +12,8 @@ struct StripContext {
     unsigned mediaCount = 0;
     int mode = 1; // 1: the source record is taken out
 
-    // The stripped copy this run created (empty when none): only that file may be removed again.
+    // The finished stripped copy (empty when none): under the book's name without an output
+    // folder; with one, under a name of its own, the only file the driver removes again.
     String strippedCopy;
     // The books of the run; nothing is written over one of them. May be null.
     const InputGuard *inputs = nullptr;

@@ -447,6 +447,7 @@ void UpdateDownloadThread::endRun(bool notify)
     m_ended = true;
     if (notify) {
         m_ownsRecord = false;
+        m_completed = true;
         emit completed(update);
     }
     exit(0);

@@ -37,6 +37,8 @@ public:
     bool isDownloading(int major, int minor, const QString &hash) const;
     // The download failed its checksum too often in this run and was given up.
     bool gaveUp() const { return m_gaveUp; }
+    // The file was fetched whole and handed on with completed(), which may still be queued.
+    bool hasCompleted() const { return m_completed; }
 
 signals:
     void completed(Vellor::Update::UpdateInfo *info);
@@ -89,6 +91,7 @@ private:
     bool m_ownsRecord = true;
     bool m_ended = false;
     bool m_gaveUp = false;
+    bool m_completed = false;
     bool m_answerJudged = false;
     Answer m_answer = Answer::Accept;
     // Where the body of the pending download request must start in the file.

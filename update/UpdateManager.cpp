@@ -127,6 +127,12 @@ void UpdateManager::downloadUpdate(UpdateInfo *update)
             logger()->info(QStringLiteral("Not downloading again an update that failed its checksum"));
             delete update;
             return;
+        } else if (same && downloadThread->hasCompleted()) {
+            // Its report is still queued behind this one: a new download would first delete
+            // the finished file.
+            logger()->info(QStringLiteral("Already downloaded this update"));
+            delete update;
+            return;
         }
         deleteDownloadThread();
     }

@@ -26,6 +26,27 @@ void NCXTreeWidget::load()
     if (m_document)
         addNavPoints(m_document->getNavPoints(), invisibleRootItem());
     setCurrentItem(nullptr);
+    m_loaded = outline();
+}
+
+QStringList NCXTreeWidget::outline() const
+{
+    QStringList entries;
+    QList<QPair<QTreeWidgetItem *, int>> open{{invisibleRootItem(), -1}};
+    while (!open.isEmpty()) {
+        const auto next = open.takeLast();
+        if (next.second >= 0)
+            entries << QStringLiteral("%1|%2|%3").arg(next.second).arg(next.first->data(0, Qt::UserRole).toString(),
+                                                                     next.first->text(0));
+        for (int i = next.first->childCount() - 1; i >= 0; --i)
+            open.append({next.first->child(i), next.second + 1});
+    }
+    return entries;
+}
+
+bool NCXTreeWidget::isChanged() const
+{
+    return outline() != m_loaded;
 }
 
 void NCXTreeWidget::addNavPoints(const QList<QDomNode> &navPoints, QTreeWidgetItem *parent)

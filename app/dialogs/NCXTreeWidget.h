@@ -17,6 +17,8 @@ public:
     // Not owned: the document belongs to the book.
     void setNcxDocument(NcxDocument *document) { m_document = document; }
     void load();
+    // Whether the outline differs from what load() read: entries, labels, pages or nesting.
+    bool isChanged() const;
 
 public slots:
     void save();
@@ -39,6 +41,9 @@ private:
     void addNavPoints(const QList<QDomNode> &navPoints, QTreeWidgetItem *parent);
     void writeNavPoints(QDomNode parentNode, QTreeWidgetItem *parent);
     QTreeWidgetItem *findItem(const QString &contentSrc, QTreeWidgetItem *from) const;
+    // Label, page and depth of every entry, in reading order.
+    QStringList outline() const;
 
     NcxDocument *m_document = nullptr;
+    QStringList m_loaded;
 };

@@ -179,7 +179,8 @@ void TOCDialog::showContextMenu(QPoint point)
 
 void TOCDialog::accept()
 {
-    if (m_book) {
+    // An outline left as it was keeps its kind: one the editor generated still follows the pages.
+    if (m_book && ui->treeWidget->isChanged()) {
         ui->treeWidget->save();
         for (auto it = m_renames.cbegin(); it != m_renames.cend(); ++it) {
             if (Vellor::Page *page = m_book->page(it.key()))

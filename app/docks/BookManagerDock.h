@@ -116,6 +116,9 @@ private:
     int addConvertedPages(const QString &file, bool isAdvanced, int index, class QProgressDialog *progress,
                           bool *cancelled, bool pdf);
     void showCongratulationBox();
+    // Waits for the pages that are not in before to have their images, then takes out (and
+    // names to the user) those whose image could not be written.
+    void dropPagesWithoutImage(const QList<Vellor::Page *> &before);
 
     std::unique_ptr<Ui::BookManagerDock> ui;
     Vellor::FixedLayoutBook *m_book = nullptr;

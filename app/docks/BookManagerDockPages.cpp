@@ -21,9 +21,11 @@
 
 #include <QCollator>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLocale>
+#include <QMessageBox>
 #include <QProgressDialog>
 #include <QSettings>
 
@@ -105,6 +107,10 @@ void BookManagerDock::addFixedLayoutBookPages(bool isAdvanced, QStringList *sele
                                             : inNameOrder(QFileDialog::getOpenFileNames(
                                                 this, tr("Add Pages"), lastDir, ImageUtils::importImageFilter()));
 
+    QList<Vellor::Page *> before;
+    for (int i = 0; i < m_book->pageCount(); ++i)
+        before << m_book->page(i);
+
     QProgressDialog progress(this, Qt::WindowTitleHint | Qt::WindowSystemMenuHint);
     progress.setWindowTitle(kProductName);
     progress.setWindowModality(Qt::WindowModal);
@@ -136,6 +142,7 @@ void BookManagerDock::addFixedLayoutBookPages(bool isAdvanced, QStringList *sele
             QCoreApplication::processEvents();
         }
     }
+    dropPagesWithoutImage(before);
     progress.close();
     updateBookManager(false);
     if (!files.isEmpty())
@@ -251,6 +258,37 @@ int BookManagerDock::addCustomImagePages(const QStringList &images, int index, c
         }
     }
     return count;
+}
+
+void BookManagerDock::dropPagesWithoutImage(const QList<Vellor::Page *> &before)
+{
+    QList<Vellor::Page *> added;
+    for (int i = 0; m_book && i < m_book->pageCount(); ++i) {
+        if (!before.contains(m_book->page(i)))
+            added << m_book->page(i);
+    }
+    QStringList failed;
+    for (Vellor::Page *page : qAsConst(added)) {
+        while (m_book && page->isScaling())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        // The book can go while the event loop turns.
+        if (!m_book)
+            return;
+        if (!page->imageCopyFailed())
+            continue;
+        failed << QDir::toNativeSeparators(page->scaledFrom());
+        logger()->error(QStringLiteral("The image of a new page could not be written; page dropped: %1")
+                            .arg(page->scaledFrom()));
+        m_book->dropNewPage(page);
+    }
+    if (failed.isEmpty())
+        return;
+    const QString text = tr("These images could not be written into the book (is the disk full?), so their pages "
+                            "were not added:\n%1")
+                             .arg(failed.join(QLatin1Char('\n')));
+    emit consoleMessage(text.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br/>")));
+    QMessageBox box(QMessageBox::Warning, kProductName, text, QMessageBox::Ok);
+    box.exec();
 }
 
 void BookManagerDock::showCongratulationBox()

@@ -114,6 +114,7 @@ void VoravazizBuilder::buildFile(QString filePath, QString outputFileName, QStri
         outputFileName.isEmpty() ? opf.completeBaseName() + QStringLiteral(".zeno") : outputFileName));
     m_decoder.reset(QTextCodec::codecForName("UTF-8")->makeDecoder());
     m_asidePath.clear();
+    recoverSetAsideBook(m_outputPath);
 
     // Only a book this build writes may count as its result.
     if (!moveOldOutputAside()) {
@@ -206,13 +207,38 @@ void VoravazizBuilder::failBeforeStart(const QString &reason)
     });
 }
 
+QString VoravazizBuilder::setAsidePath(const QString &outputPath)
+{
+    // Hidden, so that the converter, which packs the book folder, leaves it out of the new book.
+    const QFileInfo output(outputPath);
+    return output.dir().filePath(QLatin1Char('.') + output.fileName() + kAsideSuffix);
+}
+
+void VoravazizBuilder::recoverSetAsideBook(const QString &outputPath)
+{
+    if (outputPath.isEmpty())
+        return;
+    const QString aside = setAsidePath(outputPath);
+    if (!QFileInfo(aside).isFile())
+        return;
+    // The converter writes its book beside and renames it into place: a book there is whole,
+    // and newer than the one set aside before it was built.
+    if (QFileInfo::exists(outputPath)) {
+        logger()->info(QStringLiteral("Removing the book %1 set aside by an unfinished build").arg(aside));
+        if (!QFile::remove(aside))
+            logger()->warn(QStringLiteral("Could not remove %1").arg(aside));
+    } else {
+        logger()->info(QStringLiteral("Putting back the book %1 set aside by an unfinished build").arg(outputPath));
+        if (!QFile::rename(aside, outputPath))
+            logger()->warn(QStringLiteral("Could not put back %1 as %2").arg(aside, outputPath));
+    }
+}
+
 bool VoravazizBuilder::moveOldOutputAside()
 {
     if (!QFileInfo::exists(m_outputPath))
         return true;
-    // Hidden, so that the converter, which packs the book folder, leaves it out of the new book.
-    const QFileInfo output(m_outputPath);
-    const QString aside = output.dir().filePath(QLatin1Char('.') + output.fileName() + kAsideSuffix);
+    const QString aside = setAsidePath(m_outputPath);
     QFile::remove(aside);
     if (!QFile::rename(m_outputPath, aside))
         return false;

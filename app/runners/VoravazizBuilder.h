@@ -41,6 +41,11 @@ public:
     // A build outcome (kBuildSucceededMessage, kBuildFailedMessage) as the console shows it, in the
     // interface language; the log keeps the English text.
     static QString outcomeText(const QString &message);
+    // Where a build keeps the previous book at outputPath while the converter runs.
+    static QString setAsidePath(const QString &outputPath);
+    // A build that was killed leaves the previous book set aside: it is put back when no newer
+    // book was built since, else removed. Called before each build and when a book is opened.
+    static void recoverSetAsideBook(const QString &outputPath);
 
 signals:
     void buildFinished();

@@ -5,9 +5,11 @@
 #include "app/tabs/TabManager.h"
 
 #include "book/BookFactory.h"
+#include "book/BookLock.h"
 #include "book/BookPath.h"
 #include "book/Constants.h"
 #include "book/FixedLayoutBook.h"
+#include "platform/FileWrite.h"
 #include "platform/Logger.h"
 
 #include <QMessageBox>
@@ -31,6 +33,7 @@ BookController::BookController()
 BookController::~BookController()
 {
     delete m_book;
+    m_bookLock.reset();
     delete m_builder;
     delete m_previewer;
 }
@@ -50,8 +53,64 @@ QString BookController::builtBookPath() const
 void BookController::takeBook(FixedLayoutBook *book)
 {
     m_book = book;
+    // A build that was killed may have left the last built book hidden.
+    const QString output = book->outputPath();
+    if (BookPath::isInside(book->bookDirectory(), output))
+        Vellor::Voravaziz::VoravazizBuilder::recoverSetAsideBook(output);
     connect(book, &FixedLayoutBook::emitConsoleMessage, this, &BookController::consoleMessage);
     connect(book, &FixedLayoutBook::valuesChanged, this, &BookController::valuesChanged);
+}
+
+bool BookController::lockBookFolder(const QString &bookDirectory)
+{
+    auto lock = std::make_unique<Vellor::BookLock>(bookDirectory);
+    switch (lock->tryLock()) {
+    case Vellor::BookLock::Result::Taken:
+        m_bookLock = std::move(lock);
+        return true;
+    case Vellor::BookLock::Result::Unavailable:
+        // A folder that takes no mark (read-only media) is opened as before.
+        m_bookLock.reset();
+        return true;
+    case Vellor::BookLock::Result::HeldElsewhere:
+        break;
+    }
+    logger()->warn(QStringLiteral("Book %1 is open in process %2 on %3; not opened")
+                       .arg(bookDirectory)
+                       .arg(lock->holderPid())
+                       .arg(lock->holderHost()));
+    const QString text = tr("The book %1 is open in another copy of PX2 (process %2 on %3). Close it there, then "
+                            "open it here.")
+                             .arg(bookDirectory)
+                             .arg(lock->holderPid())
+                             .arg(lock->holderHost());
+    emit consoleMessage(text.toHtmlEscaped());
+    emit showErrorDialog(text);
+    return false;
+}
+
+bool BookController::mayOverwritePackage()
+{
+    if (!m_book->isPackageChangedOnDisk())
+        return true;
+    logger()->warn(QStringLiteral("The package %1 changed on disk since it was read").arg(m_book->opfPath()));
+    QMessageBox box;
+    box.setWindowTitle(kProductName);
+    box.setIcon(QMessageBox::Warning);
+    box.setText(tr("The book's package %1 was changed on disk since it was opened, by another program or another "
+                   "copy of PX2.")
+                    .arg(m_book->opfPath()));
+    box.setInformativeText(tr("Save anyway and write over it? What the other program saved there is lost."));
+    box.setStandardButtons(QMessageBox::Save | QMessageBox::Cancel);
+    box.setDefaultButton(QMessageBox::Cancel);
+    box.setEscapeButton(QMessageBox::Cancel);
+    if (box.exec() != QMessageBox::Save) {
+        logger()->info(QStringLiteral("Save cancelled: the package changed on disk"));
+        return false;
+    }
+    logger()->info(QStringLiteral("Writing over the package changed on disk"));
+    m_book->acceptPackageOnDisk();
+    return true;
 }
 
 int BookController::askSaveChanges()
@@ -77,13 +136,22 @@ bool BookController::saveBook(bool generateNCX)
     if (!m_book)
         return false;
     logger()->info(QStringLiteral("Saving book..."));
+    // Asked before anything is written: the author's own edits stay in the editor either way.
+    if (!mayOverwritePackage())
+        return false;
+    // One sync of each folder the save wrote in, after all its files.
+    Vellor::Files::SyncBatch syncs;
     if (m_tabManager)
         m_tabManager->saveAndReloadPage();
     if (generateNCX)
         m_book->generateNCX(true);
     m_book->generateOPF();
+    QString syncError;
+    const bool synced = syncs.finish(&syncError);
+    if (!synced)
+        logger()->error(QStringLiteral("Could not sync the book's folder %1").arg(syncError));
     // The book stays modified when any of its files could not be written.
-    if (m_book->isModified()) {
+    if (m_book->isModified() || !synced) {
         logger()->error(QStringLiteral("Saving the book failed: %1").arg(m_book->opfPath()));
         emit showErrorDialog(tr("The book could not be saved. Your changes are kept in the editor; "
                                 "check that the book folder %1 can be written and save again.")
@@ -117,6 +185,7 @@ bool BookController::closeBook(UserSaveAction action, bool isCancelled)
     FixedLayoutBook *book = m_book;
     m_book = nullptr;
     delete book;
+    m_bookLock.reset();
     emit bookClosed();
     return true;
 }

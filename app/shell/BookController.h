@@ -8,7 +8,10 @@
 #include <QObject>
 #include <QString>
 
+#include <memory>
+
 namespace Vellor {
+class BookLock;
 class FixedLayoutBook;
 namespace Voravaziz {
 class VoravazizBuilder;
@@ -45,6 +48,8 @@ signals:
     void consoleMessage(QString message);
     void bookClosing();
     void bookClosed();
+    // An open starts: what the console says from here on is about this book.
+    void bookOpening();
     void showErrorDialog(QString message);
     void bookLoaded(FixedLayoutBook *book);
     void valuesChanged();
@@ -64,7 +69,7 @@ public slots:
     bool closeBook(BookController::UserSaveAction action) { return closeBook(action, false); }
     bool closeBook() { return closeBook(AskUser, false); }
     // Closes the open book, runs the new-book wizard and opens the comic or manga book it
-    // describes; the new book is not saved yet.
+    // describes, written to disk in full at once.
     void newBook();
     void exportAction();
     void previewTZ7();
@@ -73,6 +78,11 @@ public slots:
 private:
     void openBook(const QString &path);
     void takeBook(FixedLayoutBook *book);
+    // Marks the book folder as open here. False, after telling the user, when another running
+    // editor has it open: two editors on one package lose each other's pages.
+    bool lockBookFolder(const QString &bookDirectory);
+    // Asks before a save would write over a package that changed on disk since it was read.
+    bool mayOverwritePackage();
     int askSaveChanges();
     // False when the user closed the results with Escape or the window's close button.
     bool validateBook();
@@ -84,6 +94,8 @@ private:
     Vellor::Voravaziz::VoravazizBuilder *m_builder = nullptr;
     Vellor::DivivaRudodavav::DivivaRudodavavHelper *m_previewer = nullptr;
     TabManager *m_tabManager = nullptr;
+    // Held from open or create until close: the open book's folder mark.
+    std::unique_ptr<Vellor::BookLock> m_bookLock;
     // Set while a cancelled open waits for its worker: what that worker asks is not asked.
     bool m_discardingOpen = false;
 };

@@ -12,6 +12,8 @@
 #include "book/MangaBook.h"
 #include "platform/Logger.h"
 
+#include <QDir>
+
 namespace {
 
 PX_LOGGER("BookController")
@@ -31,6 +33,10 @@ void BookController::newBook()
         return;
 
     BookMetadata metadata = wizard.bookMetadata();
+    // Marked before the book writes its first file there.
+    QDir().mkpath(wizard.bookDirectory());
+    if (!lockBookFolder(wizard.bookDirectory()))
+        return;
     FixedLayoutBook *book = nullptr;
     if (metadata.bookType() == Vellor::MangaBookType)
         book = new Vellor::MangaBook(metadata.title(), wizard.bookDirectory());
@@ -45,6 +51,10 @@ void BookController::newBook()
     book->setBookMetadata(metadata);
     if (metadata.bookType() == Vellor::ComicBookType)
         static_cast<Vellor::ComicBook *>(book)->updateStyleSheet();
+    // Written in full at once: a crash or a Discard before the first Save leaves a book that
+    // opens with what the wizard was told. A failed write is reported and the book stays
+    // modified.
+    saveBook(false);
 
     emit bookLoaded(book);
     // Told after the load, which starts the console afresh, so the warning stays in view.

@@ -62,6 +62,7 @@ void BookController::openBook(const QString &path)
 {
     logger()->info(QStringLiteral("Attempting to open file"));
     logger()->debug(path);
+    emit bookOpening();
 
     const QFileInfo info(path);
     QProgressDialog dialog;
@@ -120,11 +121,22 @@ void BookController::openBook(const QString &path)
         delete book;
         return;
     }
+    dialog.close();
+    if (!lockBookFolder(book->bookDirectory())) {
+        delete book;
+        emit forceShowConsole();
+        return;
+    }
     takeBook(book);
     logger()->info(QStringLiteral("BookFactory: Opened the book %1").arg(path));
     QWebSettings::clearMemoryCaches();
-    dialog.close();
     emit bookLoaded(book);
+    // Said while the book was made, before it had a listener: pages left out, and why.
+    const QStringList openMessages = book->takeOpenMessages();
+    for (const QString &message : openMessages)
+        emit consoleMessage(message);
+    if (!openMessages.isEmpty())
+        emit forceShowConsole();
     if (!kSupportedBaseName.match(baseName).hasMatch())
         emit consoleMessage(tr("Unsupported characters in path. Book may not get generated"));
     logger()->info(QStringLiteral("Opened the book %1").arg(path));

@@ -170,6 +170,7 @@ void MainWindow::setUpConsole()
     connect(m_console->toggleViewAction(), &QAction::toggled, ui->actionConsole, &QAction::setChecked);
     m_console->hide();
     connect(m_bookController, &BookController::forceShowConsole, this, &MainWindow::showConsole);
+    connect(m_bookController, &BookController::bookOpening, m_console, &ConsoleDock::clear);
 }
 
 void MainWindow::setUpBookManager()
@@ -276,8 +277,6 @@ void MainWindow::hideWelcome()
     ui->pageTabWidget->insertTab(1, ui->htmlEditorTab, QIcon(QStringLiteral(":/icon/icons/text-html.svg")), tr("HTML"));
     ui->pageTabWidget->insertTab(2, ui->previewTab, QIcon(QStringLiteral(":/icon/icons/preview.svg")),
                                  tr("HTML Preview"));
-    if (m_console)
-        m_console->clear();
 }
 
 void MainWindow::setUpBookLoad()

@@ -113,6 +113,18 @@
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>The book %1 is open in another copy of PX2 (process %2 on %3). Close it there, then open it here.</source>
+        <translation>Das Buch %1 ist in einer anderen PX2-Instanz geöffnet (Prozess %2 auf %3). Schließen Sie es dort und öffnen Sie es dann hier.</translation>
+    </message>
+    <message>
+        <source>The book&apos;s package %1 was changed on disk since it was opened, by another program or another copy of PX2.</source>
+        <translation>Das Paket %1 des Buchs wurde seit dem Öffnen auf dem Datenträger geändert, von einem anderen Programm oder einer anderen PX2-Instanz.</translation>
+    </message>
+    <message>
+        <source>Save anyway and write over it? What the other program saved there is lost.</source>
+        <translation>Trotzdem speichern und es überschreiben? Was das andere Programm dort gespeichert hat, geht verloren.</translation>
+    </message>
 </context>
 <context>
     <name>BookManagerDock</name>
@@ -288,6 +300,12 @@
         <source>Table of Contents is not created by %1. This will override any changes you make. Do you want to continue ?</source>
         <translation>Das Inhaltsverzeichnis wurde nicht mit %1 erstellt. Dadurch werden alle Ihre Änderungen überschrieben. Möchten Sie fortfahren?</translation>
     </message>
+    <message>
+        <source>These images could not be written into the book (is the disk full?), so their pages were not added:
+%1</source>
+        <translation>Diese Bilder konnten nicht in das Buch geschrieben werden (ist der Datenträger voll?), daher wurden ihre Seiten nicht hinzugefügt:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>BookMetadata</name>
@@ -302,10 +320,6 @@
     <message>
         <source>Book</source>
         <translation>Buch</translation>
-    </message>
-    <message>
-        <source>Manga Book</source>
-        <translation>Manga</translation>
     </message>
 </context>
 <context>
@@ -696,14 +710,6 @@
     <message>
         <source>This image has different aspect ratio than that of the original image. It may cause problems. Do you still want to continue ?</source>
         <translation>Dieses Bild hat ein anderes Seitenverhältnis als das Originalbild. Das kann Probleme verursachen. Möchten Sie trotzdem fortfahren?</translation>
-    </message>
-    <message>
-        <source>Can not backup the current image file. Image replace failed.</source>
-        <translation>Die aktuelle Bilddatei kann nicht gesichert werden. Das Ersetzen des Bildes ist fehlgeschlagen.</translation>
-    </message>
-    <message>
-        <source>Can not remove the current image file. Image replace failed.</source>
-        <translation>Die aktuelle Bilddatei kann nicht entfernt werden. Das Ersetzen des Bildes ist fehlgeschlagen.</translation>
     </message>
     <message>
         <source>Can not copy selected file to new location. Image replace failed.</source>
@@ -2051,6 +2057,10 @@
         <source>Removed from the table of contents, their pages are no longer in the book: %1</source>
         <translation>Aus dem Inhaltsverzeichnis entfernt, ihre Seiten sind nicht mehr im Buch: %1</translation>
     </message>
+    <message>
+        <source>The table of contents was edited by hand and does not list these pages: %1</source>
+        <translation>Das Inhaltsverzeichnis wurde von Hand bearbeitet und führt diese Seiten nicht auf: %1</translation>
+    </message>
 </context>
 <context>
     <name>Vellor::ImageFileImporter</name>
@@ -2124,6 +2134,10 @@
         <source>Failed to save scaled image %1</source>
         <translation>Skaliertes Bild %1 konnte nicht gespeichert werden</translation>
     </message>
+    <message>
+        <source>Content dropped when the page was saved: %1</source>
+        <translation>Inhalt beim Speichern der Seite entfernt: %1</translation>
+    </message>
 </context>
 <context>
     <name>Vellor::TIFF::TIFFImporter</name>
@@ -2148,6 +2162,10 @@
     <message>
         <source>Corresponding Facing or Double Page not found. Reverting [ %1 ] to single page.</source>
         <translation>Zugehörige gegenüberliegende Seite oder Doppelseite nicht gefunden. [ %1 ] wird wieder zur Einzelseite.</translation>
+    </message>
+    <message>
+        <source>The page image %1 is empty or cannot be read</source>
+        <translation>Das Seitenbild %1 ist leer oder kann nicht gelesen werden</translation>
     </message>
 </context>
 <context>

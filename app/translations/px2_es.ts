@@ -113,6 +113,18 @@
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>The book %1 is open in another copy of PX2 (process %2 on %3). Close it there, then open it here.</source>
+        <translation>El libro %1 está abierto en otra copia de PX2 (proceso %2 en %3). Ciérrelo allí y luego ábralo aquí.</translation>
+    </message>
+    <message>
+        <source>The book&apos;s package %1 was changed on disk since it was opened, by another program or another copy of PX2.</source>
+        <translation>El paquete %1 del libro se ha modificado en el disco desde que se abrió, por otro programa u otra copia de PX2.</translation>
+    </message>
+    <message>
+        <source>Save anyway and write over it? What the other program saved there is lost.</source>
+        <translation>¿Guardar de todos modos y sobrescribirlo? Se perderá lo que el otro programa guardó allí.</translation>
+    </message>
 </context>
 <context>
     <name>BookManagerDock</name>
@@ -288,6 +300,12 @@
         <source>Table of Contents is not created by %1. This will override any changes you make. Do you want to continue ?</source>
         <translation>La tabla de contenido no se ha creado con %1. Esto sobrescribirá todos los cambios que haga. ¿Desea continuar?</translation>
     </message>
+    <message>
+        <source>These images could not be written into the book (is the disk full?), so their pages were not added:
+%1</source>
+        <translation>Estas imágenes no se han podido escribir en el libro (¿está lleno el disco?), por lo que sus páginas no se han añadido:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>BookMetadata</name>
@@ -302,10 +320,6 @@
     <message>
         <source>Book</source>
         <translation>Libro</translation>
-    </message>
-    <message>
-        <source>Manga Book</source>
-        <translation>Manga</translation>
     </message>
 </context>
 <context>
@@ -696,14 +710,6 @@
     <message>
         <source>This image has different aspect ratio than that of the original image. It may cause problems. Do you still want to continue ?</source>
         <translation>Esta imagen tiene una relación de aspecto distinta de la imagen original. Puede causar problemas. ¿Desea continuar de todos modos?</translation>
-    </message>
-    <message>
-        <source>Can not backup the current image file. Image replace failed.</source>
-        <translation>No se puede hacer copia de seguridad del archivo de imagen actual. Ha fallado el reemplazo de la imagen.</translation>
-    </message>
-    <message>
-        <source>Can not remove the current image file. Image replace failed.</source>
-        <translation>No se puede eliminar el archivo de imagen actual. Ha fallado el reemplazo de la imagen.</translation>
     </message>
     <message>
         <source>Can not copy selected file to new location. Image replace failed.</source>
@@ -2051,6 +2057,10 @@
         <source>Removed from the table of contents, their pages are no longer in the book: %1</source>
         <translation>Quitados de la tabla de contenido, sus páginas ya no están en el libro: %1</translation>
     </message>
+    <message>
+        <source>The table of contents was edited by hand and does not list these pages: %1</source>
+        <translation>El índice se editó a mano y no incluye estas páginas: %1</translation>
+    </message>
 </context>
 <context>
     <name>Vellor::ImageFileImporter</name>
@@ -2124,6 +2134,10 @@
         <source>Failed to save scaled image %1</source>
         <translation>No se ha podido guardar la imagen escalada %1</translation>
     </message>
+    <message>
+        <source>Content dropped when the page was saved: %1</source>
+        <translation>Contenido eliminado al guardar la página: %1</translation>
+    </message>
 </context>
 <context>
     <name>Vellor::TIFF::TIFFImporter</name>
@@ -2148,6 +2162,10 @@
     <message>
         <source>Corresponding Facing or Double Page not found. Reverting [ %1 ] to single page.</source>
         <translation>No se encontró la página enfrentada o doble correspondiente. [ %1 ] vuelve a ser página simple.</translation>
+    </message>
+    <message>
+        <source>The page image %1 is empty or cannot be read</source>
+        <translation>La imagen de página %1 está vacía o no se puede leer</translation>
     </message>
 </context>
 <context>

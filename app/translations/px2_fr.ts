@@ -113,6 +113,18 @@
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>The book %1 is open in another copy of PX2 (process %2 on %3). Close it there, then open it here.</source>
+        <translation>Le livre %1 est ouvert dans une autre instance de PX2 (processus %2 sur %3). Fermez-le là-bas, puis ouvrez-le ici.</translation>
+    </message>
+    <message>
+        <source>The book&apos;s package %1 was changed on disk since it was opened, by another program or another copy of PX2.</source>
+        <translation>Le paquet %1 du livre a été modifié sur le disque depuis son ouverture, par un autre programme ou une autre instance de PX2.</translation>
+    </message>
+    <message>
+        <source>Save anyway and write over it? What the other program saved there is lost.</source>
+        <translation>Enregistrer quand même et l&apos;écraser ? Ce que l&apos;autre programme y a enregistré sera perdu.</translation>
+    </message>
 </context>
 <context>
     <name>BookManagerDock</name>
@@ -288,6 +300,12 @@
         <source>Table of Contents is not created by %1. This will override any changes you make. Do you want to continue ?</source>
         <translation>La table des matières n&apos;a pas été créée par %1. Toutes vos modifications seront écrasées. Voulez-vous continuer ?</translation>
     </message>
+    <message>
+        <source>These images could not be written into the book (is the disk full?), so their pages were not added:
+%1</source>
+        <translation>Ces images n&apos;ont pas pu être écrites dans le livre (le disque est-il plein ?), leurs pages n&apos;ont donc pas été ajoutées :
+%1</translation>
+    </message>
 </context>
 <context>
     <name>BookMetadata</name>
@@ -302,10 +320,6 @@
     <message>
         <source>Book</source>
         <translation>Livre</translation>
-    </message>
-    <message>
-        <source>Manga Book</source>
-        <translation>Manga</translation>
     </message>
 </context>
 <context>
@@ -696,14 +710,6 @@
     <message>
         <source>This image has different aspect ratio than that of the original image. It may cause problems. Do you still want to continue ?</source>
         <translation>Cette image n&apos;a pas les mêmes proportions que l&apos;image d&apos;origine. Cela peut poser problème. Voulez-vous quand même continuer ?</translation>
-    </message>
-    <message>
-        <source>Can not backup the current image file. Image replace failed.</source>
-        <translation>Impossible de sauvegarder le fichier image actuel. Le remplacement de l&apos;image a échoué.</translation>
-    </message>
-    <message>
-        <source>Can not remove the current image file. Image replace failed.</source>
-        <translation>Impossible de supprimer le fichier image actuel. Le remplacement de l&apos;image a échoué.</translation>
     </message>
     <message>
         <source>Can not copy selected file to new location. Image replace failed.</source>
@@ -2051,6 +2057,10 @@
         <source>Removed from the table of contents, their pages are no longer in the book: %1</source>
         <translation>Retirés de la table des matières, leurs pages ne sont plus dans le livre : %1</translation>
     </message>
+    <message>
+        <source>The table of contents was edited by hand and does not list these pages: %1</source>
+        <translation>La table des matières a été modifiée à la main et ne contient pas ces pages : %1</translation>
+    </message>
 </context>
 <context>
     <name>Vellor::ImageFileImporter</name>
@@ -2124,6 +2134,10 @@
         <source>Failed to save scaled image %1</source>
         <translation>Échec de l&apos;enregistrement de l&apos;image redimensionnée %1</translation>
     </message>
+    <message>
+        <source>Content dropped when the page was saved: %1</source>
+        <translation>Contenu supprimé lors de l&apos;enregistrement de la page : %1</translation>
+    </message>
 </context>
 <context>
     <name>Vellor::TIFF::TIFFImporter</name>
@@ -2148,6 +2162,10 @@
     <message>
         <source>Corresponding Facing or Double Page not found. Reverting [ %1 ] to single page.</source>
         <translation>Page en vis-à-vis ou double page correspondante introuvable. [ %1 ] redevient une page simple.</translation>
+    </message>
+    <message>
+        <source>The page image %1 is empty or cannot be read</source>
+        <translation>L&apos;image de page %1 est vide ou illisible</translation>
     </message>
 </context>
 <context>

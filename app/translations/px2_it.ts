@@ -113,6 +113,18 @@
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>The book %1 is open in another copy of PX2 (process %2 on %3). Close it there, then open it here.</source>
+        <translation>Il libro %1 è aperto in un&apos;altra copia di PX2 (processo %2 su %3). Chiudilo lì, poi aprilo qui.</translation>
+    </message>
+    <message>
+        <source>The book&apos;s package %1 was changed on disk since it was opened, by another program or another copy of PX2.</source>
+        <translation>Il pacchetto %1 del libro è stato modificato sul disco dopo l&apos;apertura, da un altro programma o da un&apos;altra copia di PX2.</translation>
+    </message>
+    <message>
+        <source>Save anyway and write over it? What the other program saved there is lost.</source>
+        <translation>Salvare comunque e sovrascriverlo? Ciò che l&apos;altro programma vi ha salvato andrà perso.</translation>
+    </message>
 </context>
 <context>
     <name>BookManagerDock</name>
@@ -288,6 +300,12 @@
         <source>Table of Contents is not created by %1. This will override any changes you make. Do you want to continue ?</source>
         <translation>Il sommario non è stato creato con %1. Tutte le modifiche fatte verranno sovrascritte. Vuoi continuare?</translation>
     </message>
+    <message>
+        <source>These images could not be written into the book (is the disk full?), so their pages were not added:
+%1</source>
+        <translation>Queste immagini non sono state scritte nel libro (il disco è pieno?), quindi le loro pagine non sono state aggiunte:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>BookMetadata</name>
@@ -302,10 +320,6 @@
     <message>
         <source>Book</source>
         <translation>Libro</translation>
-    </message>
-    <message>
-        <source>Manga Book</source>
-        <translation>Manga</translation>
     </message>
 </context>
 <context>
@@ -696,14 +710,6 @@
     <message>
         <source>This image has different aspect ratio than that of the original image. It may cause problems. Do you still want to continue ?</source>
         <translation>Questa immagine ha proporzioni diverse dall&apos;immagine originale. Potrebbe causare problemi. Vuoi continuare comunque?</translation>
-    </message>
-    <message>
-        <source>Can not backup the current image file. Image replace failed.</source>
-        <translation>Impossibile fare una copia di sicurezza del file immagine attuale. Sostituzione dell&apos;immagine non riuscita.</translation>
-    </message>
-    <message>
-        <source>Can not remove the current image file. Image replace failed.</source>
-        <translation>Impossibile rimuovere il file immagine attuale. Sostituzione dell&apos;immagine non riuscita.</translation>
     </message>
     <message>
         <source>Can not copy selected file to new location. Image replace failed.</source>
@@ -2051,6 +2057,10 @@
         <source>Removed from the table of contents, their pages are no longer in the book: %1</source>
         <translation>Rimossi dal sommario, le loro pagine non sono più nel libro: %1</translation>
     </message>
+    <message>
+        <source>The table of contents was edited by hand and does not list these pages: %1</source>
+        <translation>L&apos;indice è stato modificato a mano e non elenca queste pagine: %1</translation>
+    </message>
 </context>
 <context>
     <name>Vellor::ImageFileImporter</name>
@@ -2124,6 +2134,10 @@
         <source>Failed to save scaled image %1</source>
         <translation>Impossibile salvare l&apos;immagine ridimensionata %1</translation>
     </message>
+    <message>
+        <source>Content dropped when the page was saved: %1</source>
+        <translation>Contenuto rimosso al salvataggio della pagina: %1</translation>
+    </message>
 </context>
 <context>
     <name>Vellor::TIFF::TIFFImporter</name>
@@ -2148,6 +2162,10 @@
     <message>
         <source>Corresponding Facing or Double Page not found. Reverting [ %1 ] to single page.</source>
         <translation>Pagina affiancata o doppia corrispondente non trovata. [ %1 ] torna pagina singola.</translation>
+    </message>
+    <message>
+        <source>The page image %1 is empty or cannot be read</source>
+        <translation>L&apos;immagine di pagina %1 è vuota o non può essere letta</translation>
     </message>
 </context>
 <context>

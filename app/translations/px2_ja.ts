@@ -112,6 +112,18 @@
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>The book %1 is open in another copy of PX2 (process %2 on %3). Close it there, then open it here.</source>
+        <translation>本 %1 は別の PX2 (%3 のプロセス %2) で開かれています。そちらで閉じてから、ここで開いてください。</translation>
+    </message>
+    <message>
+        <source>The book&apos;s package %1 was changed on disk since it was opened, by another program or another copy of PX2.</source>
+        <translation>本のパッケージ %1 は、開いた後に別のプログラムまたは別の PX2 によってディスク上で変更されました。</translation>
+    </message>
+    <message>
+        <source>Save anyway and write over it? What the other program saved there is lost.</source>
+        <translation>それでも保存して上書きしますか？ 別のプログラムがそこに保存した内容は失われます。</translation>
+    </message>
 </context>
 <context>
     <name>BookManagerDock</name>
@@ -287,6 +299,12 @@
         <source>Table of Contents is not created by %1. This will override any changes you make. Do you want to continue ?</source>
         <translation>目次は %1 で作成されていません。行った変更はすべて上書きされます。続行しますか？</translation>
     </message>
+    <message>
+        <source>These images could not be written into the book (is the disk full?), so their pages were not added:
+%1</source>
+        <translation>これらの画像を本に書き込めませんでした (ディスクがいっぱいですか？)。そのため、ページは追加されていません:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>BookMetadata</name>
@@ -301,10 +319,6 @@
     <message>
         <source>Book</source>
         <translation>本</translation>
-    </message>
-    <message>
-        <source>Manga Book</source>
-        <translation>マンガ</translation>
     </message>
 </context>
 <context>
@@ -695,14 +709,6 @@
     <message>
         <source>This image has different aspect ratio than that of the original image. It may cause problems. Do you still want to continue ?</source>
         <translation>この画像は元の画像と縦横比が異なります。問題が起きる可能性があります。続行しますか？</translation>
-    </message>
-    <message>
-        <source>Can not backup the current image file. Image replace failed.</source>
-        <translation>現在の画像ファイルをバックアップできません。画像の置き換えに失敗しました。</translation>
-    </message>
-    <message>
-        <source>Can not remove the current image file. Image replace failed.</source>
-        <translation>現在の画像ファイルを削除できません。画像の置き換えに失敗しました。</translation>
     </message>
     <message>
         <source>Can not copy selected file to new location. Image replace failed.</source>
@@ -2050,6 +2056,10 @@
         <source>Removed from the table of contents, their pages are no longer in the book: %1</source>
         <translation>目次から削除しました (ページが本にありません): %1</translation>
     </message>
+    <message>
+        <source>The table of contents was edited by hand and does not list these pages: %1</source>
+        <translation>目次は手動で編集されており、次のページが含まれていません: %1</translation>
+    </message>
 </context>
 <context>
     <name>Vellor::ImageFileImporter</name>
@@ -2123,6 +2133,10 @@
         <source>Failed to save scaled image %1</source>
         <translation>拡大縮小した画像 %1 を保存できませんでした</translation>
     </message>
+    <message>
+        <source>Content dropped when the page was saved: %1</source>
+        <translation>ページの保存時に削除された内容: %1</translation>
+    </message>
 </context>
 <context>
     <name>Vellor::TIFF::TIFFImporter</name>
@@ -2147,6 +2161,10 @@
     <message>
         <source>Corresponding Facing or Double Page not found. Reverting [ %1 ] to single page.</source>
         <translation>対応する対向ページまたは見開きが見つかりません。[ %1 ] を単一ページに戻します。</translation>
+    </message>
+    <message>
+        <source>The page image %1 is empty or cannot be read</source>
+        <translation>ページ画像 %1 が空か、読み取れません</translation>
     </message>
 </context>
 <context>

@@ -113,6 +113,18 @@
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>The book %1 is open in another copy of PX2 (process %2 on %3). Close it there, then open it here.</source>
+        <translation>Het boek %1 is geopend in een ander exemplaar van PX2 (proces %2 op %3). Sluit het daar en open het dan hier.</translation>
+    </message>
+    <message>
+        <source>The book&apos;s package %1 was changed on disk since it was opened, by another program or another copy of PX2.</source>
+        <translation>Het pakket %1 van het boek is na het openen op de schijf gewijzigd, door een ander programma of een ander exemplaar van PX2.</translation>
+    </message>
+    <message>
+        <source>Save anyway and write over it? What the other program saved there is lost.</source>
+        <translation>Toch opslaan en het overschrijven? Wat het andere programma daar heeft opgeslagen, gaat verloren.</translation>
+    </message>
 </context>
 <context>
     <name>BookManagerDock</name>
@@ -288,6 +300,12 @@
         <source>Table of Contents is not created by %1. This will override any changes you make. Do you want to continue ?</source>
         <translation>De inhoudsopgave is niet gemaakt met %1. Alle wijzigingen die u maakt worden overschreven. Wilt u doorgaan?</translation>
     </message>
+    <message>
+        <source>These images could not be written into the book (is the disk full?), so their pages were not added:
+%1</source>
+        <translation>Deze afbeeldingen konden niet in het boek worden geschreven (is de schijf vol?), dus hun pagina&apos;s zijn niet toegevoegd:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>BookMetadata</name>
@@ -302,10 +320,6 @@
     <message>
         <source>Book</source>
         <translation>Boek</translation>
-    </message>
-    <message>
-        <source>Manga Book</source>
-        <translation>Manga</translation>
     </message>
 </context>
 <context>
@@ -696,14 +710,6 @@
     <message>
         <source>This image has different aspect ratio than that of the original image. It may cause problems. Do you still want to continue ?</source>
         <translation>Deze afbeelding heeft een andere beeldverhouding dan de oorspronkelijke afbeelding. Dat kan problemen geven. Wilt u toch doorgaan?</translation>
-    </message>
-    <message>
-        <source>Can not backup the current image file. Image replace failed.</source>
-        <translation>Kan geen reservekopie van het huidige afbeeldingsbestand maken. Vervangen van de afbeelding mislukt.</translation>
-    </message>
-    <message>
-        <source>Can not remove the current image file. Image replace failed.</source>
-        <translation>Kan het huidige afbeeldingsbestand niet verwijderen. Vervangen van de afbeelding mislukt.</translation>
     </message>
     <message>
         <source>Can not copy selected file to new location. Image replace failed.</source>
@@ -2051,6 +2057,10 @@
         <source>Removed from the table of contents, their pages are no longer in the book: %1</source>
         <translation>Verwijderd uit de inhoudsopgave, hun pagina&apos;s zitten niet meer in het boek: %1</translation>
     </message>
+    <message>
+        <source>The table of contents was edited by hand and does not list these pages: %1</source>
+        <translation>De inhoudsopgave is met de hand bewerkt en bevat deze pagina&apos;s niet: %1</translation>
+    </message>
 </context>
 <context>
     <name>Vellor::ImageFileImporter</name>
@@ -2124,6 +2134,10 @@
         <source>Failed to save scaled image %1</source>
         <translation>Opslaan van geschaalde afbeelding %1 mislukt</translation>
     </message>
+    <message>
+        <source>Content dropped when the page was saved: %1</source>
+        <translation>Inhoud verwijderd bij het opslaan van de pagina: %1</translation>
+    </message>
 </context>
 <context>
     <name>Vellor::TIFF::TIFFImporter</name>
@@ -2148,6 +2162,10 @@
     <message>
         <source>Corresponding Facing or Double Page not found. Reverting [ %1 ] to single page.</source>
         <translation>Bijbehorende tegenoverliggende of dubbele pagina niet gevonden. [ %1 ] wordt weer een enkele pagina.</translation>
+    </message>
+    <message>
+        <source>The page image %1 is empty or cannot be read</source>
+        <translation>De paginaafbeelding %1 is leeg of kan niet worden gelezen</translation>
     </message>
 </context>
 <context>

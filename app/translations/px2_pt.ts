@@ -113,6 +113,18 @@
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>The book %1 is open in another copy of PX2 (process %2 on %3). Close it there, then open it here.</source>
+        <translation>O livro %1 está aberto em outra cópia do PX2 (processo %2 em %3). Feche-o lá e depois abra-o aqui.</translation>
+    </message>
+    <message>
+        <source>The book&apos;s package %1 was changed on disk since it was opened, by another program or another copy of PX2.</source>
+        <translation>O pacote %1 do livro foi alterado no disco desde que foi aberto, por outro programa ou outra cópia do PX2.</translation>
+    </message>
+    <message>
+        <source>Save anyway and write over it? What the other program saved there is lost.</source>
+        <translation>Salvar mesmo assim e substituí-lo? O que o outro programa salvou lá será perdido.</translation>
+    </message>
 </context>
 <context>
     <name>BookManagerDock</name>
@@ -288,6 +300,12 @@
         <source>Table of Contents is not created by %1. This will override any changes you make. Do you want to continue ?</source>
         <translation>O índice não foi criado com o %1. Todas as alterações que fizer serão substituídas. Deseja continuar?</translation>
     </message>
+    <message>
+        <source>These images could not be written into the book (is the disk full?), so their pages were not added:
+%1</source>
+        <translation>Estas imagens não puderam ser gravadas no livro (o disco está cheio?), por isso as suas páginas não foram adicionadas:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>BookMetadata</name>
@@ -302,10 +320,6 @@
     <message>
         <source>Book</source>
         <translation>Livro</translation>
-    </message>
-    <message>
-        <source>Manga Book</source>
-        <translation>Mangá</translation>
     </message>
 </context>
 <context>
@@ -696,14 +710,6 @@
     <message>
         <source>This image has different aspect ratio than that of the original image. It may cause problems. Do you still want to continue ?</source>
         <translation>Esta imagem tem uma proporção diferente da imagem original. Pode causar problemas. Deseja continuar mesmo assim?</translation>
-    </message>
-    <message>
-        <source>Can not backup the current image file. Image replace failed.</source>
-        <translation>Não é possível fazer cópia de segurança do arquivo de imagem atual. A substituição da imagem falhou.</translation>
-    </message>
-    <message>
-        <source>Can not remove the current image file. Image replace failed.</source>
-        <translation>Não é possível remover o arquivo de imagem atual. A substituição da imagem falhou.</translation>
     </message>
     <message>
         <source>Can not copy selected file to new location. Image replace failed.</source>
@@ -2051,6 +2057,10 @@
         <source>Removed from the table of contents, their pages are no longer in the book: %1</source>
         <translation>Removidos do índice, suas páginas não estão mais no livro: %1</translation>
     </message>
+    <message>
+        <source>The table of contents was edited by hand and does not list these pages: %1</source>
+        <translation>O índice foi editado à mão e não lista estas páginas: %1</translation>
+    </message>
 </context>
 <context>
     <name>Vellor::ImageFileImporter</name>
@@ -2124,6 +2134,10 @@
         <source>Failed to save scaled image %1</source>
         <translation>Não foi possível salvar a imagem redimensionada %1</translation>
     </message>
+    <message>
+        <source>Content dropped when the page was saved: %1</source>
+        <translation>Conteúdo removido ao guardar a página: %1</translation>
+    </message>
 </context>
 <context>
     <name>Vellor::TIFF::TIFFImporter</name>
@@ -2148,6 +2162,10 @@
     <message>
         <source>Corresponding Facing or Double Page not found. Reverting [ %1 ] to single page.</source>
         <translation>Página oposta ou dupla correspondente não encontrada. [ %1 ] volta a ser página simples.</translation>
+    </message>
+    <message>
+        <source>The page image %1 is empty or cannot be read</source>
+        <translation>A imagem de página %1 está vazia ou não pode ser lida</translation>
     </message>
 </context>
 <context>

@@ -114,6 +114,18 @@
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>The book %1 is open in another copy of PX2 (process %2 on %3). Close it there, then open it here.</source>
+        <translation>Книга %1 открыта в другой копии PX2 (процесс %2 на %3). Закройте её там, а затем откройте здесь.</translation>
+    </message>
+    <message>
+        <source>The book&apos;s package %1 was changed on disk since it was opened, by another program or another copy of PX2.</source>
+        <translation>Пакет %1 книги был изменён на диске после открытия другой программой или другой копией PX2.</translation>
+    </message>
+    <message>
+        <source>Save anyway and write over it? What the other program saved there is lost.</source>
+        <translation>Всё равно сохранить и перезаписать его? То, что там сохранила другая программа, будет потеряно.</translation>
+    </message>
 </context>
 <context>
     <name>BookManagerDock</name>
@@ -289,6 +301,12 @@
         <source>Table of Contents is not created by %1. This will override any changes you make. Do you want to continue ?</source>
         <translation>Оглавление создано не в %1. Все ваши изменения будут перезаписаны. Продолжить?</translation>
     </message>
+    <message>
+        <source>These images could not be written into the book (is the disk full?), so their pages were not added:
+%1</source>
+        <translation>Эти изображения не удалось записать в книгу (диск заполнен?), поэтому их страницы не добавлены:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>BookMetadata</name>
@@ -303,10 +321,6 @@
     <message>
         <source>Book</source>
         <translation>Книга</translation>
-    </message>
-    <message>
-        <source>Manga Book</source>
-        <translation>Манга</translation>
     </message>
 </context>
 <context>
@@ -697,14 +711,6 @@
     <message>
         <source>This image has different aspect ratio than that of the original image. It may cause problems. Do you still want to continue ?</source>
         <translation>Пропорции этого изображения отличаются от исходного. Это может вызвать проблемы. Всё равно продолжить?</translation>
-    </message>
-    <message>
-        <source>Can not backup the current image file. Image replace failed.</source>
-        <translation>Не удаётся создать резервную копию текущего файла изображения. Замена изображения не выполнена.</translation>
-    </message>
-    <message>
-        <source>Can not remove the current image file. Image replace failed.</source>
-        <translation>Не удаётся удалить текущий файл изображения. Замена изображения не выполнена.</translation>
     </message>
     <message>
         <source>Can not copy selected file to new location. Image replace failed.</source>
@@ -2052,6 +2058,10 @@
         <source>Removed from the table of contents, their pages are no longer in the book: %1</source>
         <translation>Удалены из оглавления, их страниц больше нет в книге: %1</translation>
     </message>
+    <message>
+        <source>The table of contents was edited by hand and does not list these pages: %1</source>
+        <translation>Оглавление было изменено вручную и не содержит эти страницы: %1</translation>
+    </message>
 </context>
 <context>
     <name>Vellor::ImageFileImporter</name>
@@ -2125,6 +2135,10 @@
         <source>Failed to save scaled image %1</source>
         <translation>Не удалось сохранить масштабированное изображение %1</translation>
     </message>
+    <message>
+        <source>Content dropped when the page was saved: %1</source>
+        <translation>Содержимое, удалённое при сохранении страницы: %1</translation>
+    </message>
 </context>
 <context>
     <name>Vellor::TIFF::TIFFImporter</name>
@@ -2149,6 +2163,10 @@
     <message>
         <source>Corresponding Facing or Double Page not found. Reverting [ %1 ] to single page.</source>
         <translation>Соответствующая соседняя страница или разворот не найдены. [ %1 ] снова становится одиночной страницей.</translation>
+    </message>
+    <message>
+        <source>The page image %1 is empty or cannot be read</source>
+        <translation>Изображение страницы %1 пустое или не читается</translation>
     </message>
 </context>
 <context>

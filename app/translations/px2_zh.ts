@@ -112,6 +112,18 @@
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>The book %1 is open in another copy of PX2 (process %2 on %3). Close it there, then open it here.</source>
+        <translation>图书 %1 已在另一个 PX2 中打开（%3 上的进程 %2）。请先在那里关闭，然后在此处打开。</translation>
+    </message>
+    <message>
+        <source>The book&apos;s package %1 was changed on disk since it was opened, by another program or another copy of PX2.</source>
+        <translation>图书的包 %1 在打开后已被其他程序或另一个 PX2 在磁盘上修改。</translation>
+    </message>
+    <message>
+        <source>Save anyway and write over it? What the other program saved there is lost.</source>
+        <translation>仍要保存并覆盖它吗？其他程序在那里保存的内容将会丢失。</translation>
+    </message>
 </context>
 <context>
     <name>BookManagerDock</name>
@@ -287,6 +299,12 @@
         <source>Table of Contents is not created by %1. This will override any changes you make. Do you want to continue ?</source>
         <translation>目录不是由 %1 创建的。您所做的所有更改都将被覆盖。是否继续？</translation>
     </message>
+    <message>
+        <source>These images could not be written into the book (is the disk full?), so their pages were not added:
+%1</source>
+        <translation>这些图像无法写入图书（磁盘已满？），因此未添加它们的页面：
+%1</translation>
+    </message>
 </context>
 <context>
     <name>BookMetadata</name>
@@ -301,10 +319,6 @@
     <message>
         <source>Book</source>
         <translation>图书</translation>
-    </message>
-    <message>
-        <source>Manga Book</source>
-        <translation>日本漫画</translation>
     </message>
 </context>
 <context>
@@ -695,14 +709,6 @@
     <message>
         <source>This image has different aspect ratio than that of the original image. It may cause problems. Do you still want to continue ?</source>
         <translation>此图像的宽高比与原图像不同，可能会导致问题。是否仍要继续？</translation>
-    </message>
-    <message>
-        <source>Can not backup the current image file. Image replace failed.</source>
-        <translation>无法备份当前图像文件。替换图像失败。</translation>
-    </message>
-    <message>
-        <source>Can not remove the current image file. Image replace failed.</source>
-        <translation>无法删除当前图像文件。替换图像失败。</translation>
     </message>
     <message>
         <source>Can not copy selected file to new location. Image replace failed.</source>
@@ -2050,6 +2056,10 @@
         <source>Removed from the table of contents, their pages are no longer in the book: %1</source>
         <translation>已从目录中移除，其页面已不在图书中：%1</translation>
     </message>
+    <message>
+        <source>The table of contents was edited by hand and does not list these pages: %1</source>
+        <translation>目录已手动编辑，未列出以下页面：%1</translation>
+    </message>
 </context>
 <context>
     <name>Vellor::ImageFileImporter</name>
@@ -2123,6 +2133,10 @@
         <source>Failed to save scaled image %1</source>
         <translation>无法保存缩放后的图像 %1</translation>
     </message>
+    <message>
+        <source>Content dropped when the page was saved: %1</source>
+        <translation>保存页面时删除的内容：%1</translation>
+    </message>
 </context>
 <context>
     <name>Vellor::TIFF::TIFFImporter</name>
@@ -2147,6 +2161,10 @@
     <message>
         <source>Corresponding Facing or Double Page not found. Reverting [ %1 ] to single page.</source>
         <translation>未找到对应的对开页或跨页。[ %1 ] 恢复为单页。</translation>
+    </message>
+    <message>
+        <source>The page image %1 is empty or cannot be read</source>
+        <translation>页面图像 %1 为空或无法读取</translation>
     </message>
 </context>
 <context>

@@ -5,9 +5,12 @@
 #include "book/BookType.h"
 #include "book/BookUtils.h"
 #include "book/FixedLayoutBook.h"
+#include "book/ImageUtils.h"
 #include "book/OPFDocument.h"
 #include "book/Page.h"
 #include "platform/Logger.h"
+
+#include <QFileInfo>
 
 namespace Vellor {
 namespace Validator {
@@ -17,6 +20,8 @@ namespace {
 PX_LOGGER("Validator.FixedLayoutBookValidator")
 
 const int kPairingFlags = FacingPageLeft | FacingPageRight | PageSpreadLeft | PageSpreadRight;
+// Decoded small: enough to know the whole file decodes, at a fraction of the cost.
+const int kDecodeCheckBound = 64;
 
 } // namespace
 
@@ -31,6 +36,8 @@ QList<ValidationMessage> FixedLayoutBookValidator::validate()
     m_messages.clear();
     if (!m_book)
         return m_messages;
+    if (m_book->bookType() == MangaBookType || m_book->bookType() == ComicBookType)
+        checkPageImages();
     if (m_book->bookType() == MangaBookType)
         checkPairing();
     if (m_book->bookType() == ComicBookType)
@@ -64,6 +71,23 @@ void FixedLayoutBookValidator::checkPairing()
     }
     if (reverted)
         m_book->generateOPF();
+}
+
+void FixedLayoutBookValidator::checkPageImages()
+{
+    for (int i = 0; i < m_book->pageCount(); ++i) {
+        Page *page = m_book->page(i);
+        page->parsePage();
+        const QString path = page->getImagePath();
+        if (path.isEmpty())
+            continue;
+        const QFileInfo image(path);
+        if (image.isFile() && image.size() > 0 && !ImageUtils::loadThumbnail(path, kDecodeCheckBound).isNull())
+            continue;
+        logger()->warn(QStringLiteral("Page %1: the image %2 is empty or does not decode").arg(i).arg(path));
+        m_messages << ValidationMessage{page->getPageName(),
+                                        tr("The page image %1 is empty or cannot be read").arg(image.fileName())};
+    }
 }
 
 void FixedLayoutBookValidator::validatePages()

@@ -30,6 +30,8 @@ public:
 private:
     void checkPairing();
     void validatePages();
+    // A page image that is empty or does not decode builds as a blank page.
+    void checkPageImages();
 
     FixedLayoutBook *m_book;
     QList<ValidationMessage> m_messages;

@@ -29,6 +29,11 @@ QDir EPub::extractAll()
     return zip->extractAll(extractDir);
 }
 
+QStringList EPub::failedEntries() const
+{
+    return zip->failedEntries();
+}
+
 QString EPub::containerRootFile(const QString &containerEntry)
 {
     QFile file(QDir(extractDir).filePath(containerEntry));

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 class UnzipWrapper;
 
@@ -18,6 +19,8 @@ public:
     // True when the archive could NOT be opened.
     bool open();
     QDir extractAll();
+    // The entries the last extractAll could not write; empty when the package is whole.
+    QStringList failedEntries() const;
     // The package document's entry name, relative to the extraction folder; empty when none.
     QString opfPath();
 

@@ -21,7 +21,15 @@ EPub *EPubImporter::import(const QString &epubPath, const QString &extractDir)
         delete epub;
         return nullptr;
     }
+    m_failedEntries.clear();
     epub->extractAll();
+    m_failedEntries = epub->failedEntries();
+    if (!m_failedEntries.isEmpty()) {
+        logger()->error(QStringLiteral("Unpacking %1 failed; not written: %2")
+                            .arg(epubPath, m_failedEntries.join(QStringLiteral(", "))));
+        delete epub;
+        return nullptr;
+    }
     emit emitConsoleMessage(tr("Files successfuly extracted to %1").arg(extractDir));
     logger()->info("Files extracted");
     logger()->debug(extractDir);

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 class EPub;
 
@@ -13,10 +14,16 @@ class EPubImporter : public QObject
 public:
     explicit EPubImporter(QObject *parent = nullptr);
 
-    // A new EPub owned by the caller, or null when the file cannot be opened as an archive.
+    // A new EPub owned by the caller, or null when the file cannot be opened as an archive or
+    // any of its entries could not be written (failedEntries() names them): a book with pages
+    // missing must not be opened, since its next save would drop them for good.
     EPub *import(const QString &epubPath, const QString &extractDir);
+    QStringList failedEntries() const { return m_failedEntries; }
 
 signals:
     void emitConsoleMessage(QString message);
     void emitConsoleDebugMessage(QString message);
+
+private:
+    QStringList m_failedEntries;
 };

@@ -28,6 +28,25 @@ std::vector<DetectedRegion> numbered(std::vector<DetectedRegion> regions)
     return regions;
 }
 
+// Boxes end at the page's edge: the contour of a panel that touches the edge runs on the
+// background beyond it (the stripe, the lines drawn round the mask), one pixel outside.
+std::vector<DetectedRegion> onPage(const std::vector<DetectedRegion> &regions, const cv::Rect &page)
+{
+    std::vector<DetectedRegion> inside;
+    inside.reserve(regions.size());
+    for (DetectedRegion r : regions) {
+        const cv::Rect box = cv::Rect(r.x, r.y, r.width, r.height) & page;
+        if (box.empty())
+            continue;
+        r.x = box.x;
+        r.y = box.y;
+        r.width = box.width;
+        r.height = box.height;
+        inside.push_back(r);
+    }
+    return numbered(std::move(inside));
+}
+
 // The same detection on a frame's area, with background round it and in place of a line
 // that closes the frame; boxes in image coordinates.
 std::vector<DetectedRegion> detectInside(const cv::Mat &loaded, const cv::Rect &area, int red, int green, int blue,
@@ -91,7 +110,7 @@ std::vector<DetectedRegion> RegionDetector::detect(std::string imagePath, int re
     // The page's frame is no panel. Where it was all that was found, the panels are inside it.
     const std::vector<size_t> frames = Steps::pageFrames(regions, page);
     if (frames.empty())
-        return regions;
+        return onPage(regions, page);
     DetectedRegion innermost = regions[frames.front()];
     for (auto i = frames.rbegin(); i != frames.rend(); ++i) {
         const DetectedRegion &frame = regions[*i];
@@ -101,7 +120,7 @@ std::vector<DetectedRegion> RegionDetector::detect(std::string imagePath, int re
     }
     if (regions.empty())
         regions = detectInside(loaded, Steps::frameArea(innermost, page), red, green, blue, storage);
-    return numbered(std::move(regions));
+    return onPage(regions, page);
 }
 
 } // namespace RegionDetection

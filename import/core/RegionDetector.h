@@ -18,7 +18,8 @@ public:
     // Negative margins count as 0.
     void setMargins(int right, int left, int top, int bottom);
 
-    // Empty when the image cannot be loaded or the margins leave no pixel.
+    // Empty when the image cannot be loaded or the margins leave no pixel. Every box lies
+    // within the image less its margins.
     std::vector<DetectedRegion> detect(std::string imagePath, int red, int green, int blue);
 
 private:

@@ -180,14 +180,20 @@ int UnzipWrapper::extractFile(const QString &entryName, const QString &destinati
 
 QDir UnzipWrapper::extractAll(const QString &destinationDir)
 {
+    failed.clear();
     const QStringList names = fileList();
     QDir destination(destinationDir);
-    destination.mkpath(".");
+    if (!destination.mkpath("."))
+        failed << destinationDir;
     for (const QString &name : names) {
         const QString target = safeTargetPath(name, destinationDir);
         if (name.endsWith('/')) {
-            if (target.isEmpty() || !QDir().mkpath(target))
+            if (target.isEmpty() || !QDir().mkpath(target)) {
                 emit emitConsoleMessage(tr("Unable to create directory %1 under %2").arg(name, destinationDir));
+                // A refused name is no loss: the package never meant a place outside.
+                if (!target.isEmpty())
+                    failed << name;
+            }
             continue;
         }
         if (!target.isEmpty()) {
@@ -195,8 +201,11 @@ QDir UnzipWrapper::extractAll(const QString &destinationDir)
             if (!QFileInfo(folder).isDir() && !QDir().mkpath(folder))
                 emit emitConsoleMessage(tr("Unable to create directory: ") + folder);
         }
-        if (extractFile(name, destinationDir) == 1)
+        if (extractFile(name, destinationDir) == 1) {
             emit emitConsoleMessage(tr("Extracting File %1 failed!").arg(name));
+            if (!target.isEmpty())
+                failed << name;
+        }
     }
     return destination;
 }

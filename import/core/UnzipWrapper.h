@@ -27,7 +27,11 @@ public:
     // 0 on success, 1 on any failure. The entry is written inside destinationDir only.
     int extractFile(const QString &entryName, const QString &destinationDir);
 
+    // Every entry that can be written inside destinationDir; names that would land outside
+    // it are skipped. What could not be written is listed in failedEntries().
     QDir extractAll(const QString &destinationDir);
+    // The entries (and folders) of the last extractAll that are missing or incomplete on disk.
+    QStringList failedEntries() const { return failed; }
 
     // The path of the entry inside destinationDir, or an empty text when the name is
     // absolute or climbs out of it.
@@ -49,6 +53,7 @@ private:
     QString zipPath;
     void *handle;
     QStringList entries;
+    QStringList failed;
     // Listed names lead back to their entries whatever encoding the names were stored in.
     QHash<QString, EntryPosition> positions;
 };

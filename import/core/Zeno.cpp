@@ -52,6 +52,7 @@ void Zeno::importSource()
     EPubImporter importer;
     delete epub;
     epub = importer.import(package, folder.absolutePath() + "/");
+    failed = importer.failedEntries();
     QFile::remove(package);
 }
 

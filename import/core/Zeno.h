@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 class EPub;
 
@@ -20,6 +21,8 @@ public:
     void importSource();
     // The package document relative to the output folder; empty without a package.
     QString opfPath();
+    // The entries of the source package that importSource could not write.
+    QStringList failedEntries() const { return failed; }
 
 signals:
     void emitConsoleMessage(QString message);
@@ -29,4 +32,5 @@ private:
     EPub *epub;
     QString zenoPath;
     QString outDir;
+    QStringList failed;
 };

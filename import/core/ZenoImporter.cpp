@@ -21,7 +21,14 @@ Zeno *ZenoImporter::import(const QString &zenoPath, const QString &outDir)
         delete zeno;
         return nullptr;
     }
+    m_failedEntries.clear();
     zeno->importSource();
+    m_failedEntries = zeno->failedEntries();
+    if (!m_failedEntries.isEmpty()) {
+        logger()->error("The source of the zeno file could not be unpacked completely.");
+        delete zeno;
+        return nullptr;
+    }
     emit emitConsoleMessage(tr("Zeno Opened: %1").arg(zenoPath));
     logger()->info("Opened zeno file");
     logger()->debug(zenoPath);

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 class Zeno;
 
@@ -14,10 +15,15 @@ public:
     explicit ZenoImporter(QObject *parent = nullptr);
 
     // A new Zeno owned by the caller, or null when srcpeel found no source. A Zeno is
-    // returned even when its package could not be unpacked; its OPF path is then empty.
+    // returned even when its package could not be unpacked; its OPF path is then empty. Null
+    // too when an entry of the package could not be written (failedEntries() names them).
     Zeno *import(const QString &zenoPath, const QString &outDir);
+    QStringList failedEntries() const { return m_failedEntries; }
 
 signals:
     void emitConsoleMessage(QString message);
     void emitConsoleDebugMessage(QString message);
+
+private:
+    QStringList m_failedEntries;
 };

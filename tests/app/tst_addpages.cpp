@@ -11,7 +11,10 @@
 #include "book/Page.h"
 #include "helpers/PageSources.h"
 #include "helpers/PagedBooks.h"
+#include "tests/support/ComicFixture.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/ModalAnswerer.h"
+#include "tests/support/PackageFixture.h"
 #include "tests/support/SettingsSandbox.h"
 
 #include <QAction>
@@ -25,6 +28,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QToolButton>
 #include <QtTest>
 
@@ -129,6 +133,7 @@ private slots:
     void withoutSelectionPagesGoToTheEnd();
     void emptyBookAsksForPagesAndCongratulatesOncePerBookType();
     void aFileThatCannotBeConvertedIsReportedAndAddsNothing();
+    void aPageWhoseImageCannotBeWrittenIsNotAdded();
     void chosenFilesAreAddedInNumberAwareNameOrder_data();
     void chosenFilesAreAddedInNumberAwareNameOrder();
     void filesHandedOverKeepTheCallersOrder();
@@ -301,6 +306,47 @@ void TestAddPages::aFileThatCannotBeConvertedIsReportedAndAddsNothing()
     QVERIFY2(messages.contains(QStringLiteral("Error importing PDF %1").arg(files + "/broken.PDF")),
              qPrintable(messages.join('\n')));
     QVERIFY(shown.count() >= 1);
+}
+
+void TestAddPages::aPageWhoseImageCannotBeWrittenIsNotAdded()
+{
+    const QString files = m_dir->filePath("files");
+    QDir().mkpath(files);
+    QVERIFY(writePng(files + "/a-small.png", Qt::red));
+    // A scan whose copy is larger than the disk has room for.
+    QVERIFY(ComicImages::photographic(QSize(1200, 1700)).save(files + "/b-scan.png"));
+    const qint64 limit = 128 * 1024;
+    open(PagedBooks::writeComic(m_dir->filePath("book"), 2));
+    m_dock->tree()->clearSelection();
+    const QString opf = book()->opfPath();
+    const QString images = book()->scaledImagesDirectory();
+
+    // No worker of the pool may be waited for in the child, where it does not run.
+    QThreadPool::globalInstance()->waitForDone();
+    const int code = FileSizeLimit::run(limit, [&] {
+        PxTest::ModalAnswerer answerer;
+        answerer.queue(chooseFiles({files + "/a-small.png", files + "/b-scan.png"}));
+        addPages()->trigger();
+        const QString told = answerer.texts().join('\n');
+        bool ok = told.contains("could not be written into the book") && told.contains(files + "/b-scan.png");
+        ok = ok && book()->pageCount() == 3 && pageImages(book()).value(2) == QLatin1String("a-small");
+        ok = ok && m_dock->tree()->topLevelItem(0)->childCount() == 3;
+        ok = ok && m_controller->saveBook();
+        if (!ok)
+            qWarning("told: %s; pages %s", qPrintable(told), qPrintable(pageImages(book()).join(' ')));
+        return ok;
+    });
+    QCOMPARE(code, 0);
+
+    // On disk: the page that could be written and no empty image of the one that could not.
+    QCOMPARE(PackageFixture::parse(opf).elementsByTagName("itemref").size(), 3);
+    for (const QFileInfo &image : QDir(images).entryInfoList(QDir::Files))
+        QVERIFY2(image.size() > 0 && !image.fileName().startsWith("b-scan"), qPrintable(image.fileName()));
+    QVERIFY(m_controller->closeBook(BookController::DiscardChanges));
+    open(opf);
+    QCOMPARE(book()->pageCount(), 3);
+    QCOMPARE(pageImages(book()).value(2), QStringLiteral("a-small"));
+    QVERIFY(!QImage(book()->page(2)->getImagePath()).isNull());
 }
 
 void TestAddPages::chosenFilesAreAddedInNumberAwareNameOrder_data()

@@ -11,7 +11,9 @@
 #include "book/FixedLayoutBook.h"
 #include "book/LXSettings.h"
 #include "book/OPFDocument.h"
+#include "tests/support/ComicFixture.h"
 #include "tests/support/EpubFixture.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/PackageFixture.h"
 #include "tests/support/SettingsSandbox.h"
 #include "helpers/ShellBooks.h"
@@ -25,6 +27,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QtTest>
 
 using Vellor::FixedLayoutBook;
@@ -117,6 +120,7 @@ private slots:
     void openChecksTheFileNameAndSuffix_data();
     void openChecksTheFileNameAndSuffix();
     void openUnpacksAnEpubBesideIt();
+    void anEpubThatCannotBeUnpackedWhollyIsNotOpened();
     void rightToLeftEpubOfAnotherToolKeepsItsDirection();
     void untypedBookIsOfferedAsComic_data();
     void untypedBookIsOfferedAsComic();
@@ -126,6 +130,8 @@ private slots:
     void cancelInTheSaveQuestionShowsNoFileDialog();
     void builtBookStaysInsideTheBookFolder_data();
     void builtBookStaysInsideTheBookFolder();
+    void aBookSetAsideByAKilledBuildIsPutBackOrRemovedAtOpen_data();
+    void aBookSetAsideByAKilledBuildIsPutBackOrRemovedAtOpen();
 
 private:
     // Opens path through the controller and waits for the outcome.
@@ -333,6 +339,50 @@ void TestBookController::openUnpacksAnEpubBesideIt()
     QCOMPARE(QFileInfo(book->opfPath()).absoluteDir().absolutePath(), QDir(m_dir->filePath("px2-Harbour")).absolutePath());
 }
 
+void TestBookController::anEpubThatCannotBeUnpackedWhollyIsNotOpened()
+{
+    // Thirteen pages, each with its scanned image; two scans are larger than the disk has room.
+    const QString folder = m_dir->filePath("source");
+    ShellBooks::write(folder, Kind::Comic, 13);
+    QVERIFY(QDir().mkpath(folder + "/images"));
+    for (int i = 1; i <= 13; ++i) {
+        const QSize size = (i == 7 || i == 12) ? QSize(900, 1300) : QSize(90, 130);
+        QVERIFY(ComicImages::photographic(size, quint32(i)).save(QStringLiteral("%1/images/scan%2.png").arg(folder).arg(i)));
+    }
+    const qint64 limit = 96 * 1024;
+    QVERIFY(QFileInfo(folder + "/images/scan7.png").size() > limit);
+    QVERIFY(QFileInfo(folder + "/images/scan1.png").size() < limit);
+    const QString epub = m_dir->filePath("Harbour.epub");
+    QVERIFY(ShellBooks::writeEpubOf(folder, epub));
+    const QByteArray epubBytes = PackageFixture::readFile(epub);
+
+    // No worker of the pool may be waited for in the child, where it does not run.
+    QThreadPool::globalInstance()->waitForDone();
+    const int code = FileSizeLimit::run(limit, [this, epub] {
+        QSignalSpy loaded(m_controller.get(), &BookController::bookLoaded);
+        QSignalSpy messages(m_controller.get(), &BookController::consoleMessage);
+        QSignalSpy shown(m_controller.get(), &BookController::forceShowConsole);
+        open(epub);
+        const QString said = texts(messages).join('\n');
+        const bool told = said.contains(QStringLiteral("Error: %1 could not be unpacked completely").arg(epub))
+            && said.contains("is the disk full?") && shown.count() == 1;
+        if (!told)
+            qWarning("%s", qPrintable(said));
+        return told && loaded.isEmpty() && !m_controller->book();
+    });
+    QCOMPARE(code, 0);
+    // Nothing of the partial unpacking is left to be opened later; the EPUB is as it was.
+    QCOMPARE(QDir(m_dir->path()).entryList({"px2-*"}, QDir::AllEntries | QDir::Hidden), QStringList());
+    QCOMPARE(PackageFixture::readFile(epub), epubBytes);
+
+    // With room on the disk the same EPUB opens with all its pages and images.
+    open(epub);
+    QVERIFY(m_controller->book());
+    QCOMPARE(m_controller->book()->pageCount(), 13);
+    QCOMPARE(PackageFixture::readFile(m_dir->filePath("px2-Harbour/images/scan12.png")),
+             PackageFixture::readFile(folder + "/images/scan12.png"));
+}
+
 void TestBookController::rightToLeftEpubOfAnotherToolKeepsItsDirection()
 {
     const QString epub = m_dir->filePath("Haruko.epub");
@@ -505,6 +555,40 @@ void TestBookController::builtBookStaysInsideTheBookFolder()
     QVERIFY(built.endsWith(".zeno"));
     for (const QChar c : QFileInfo(built).fileName())
         QVERIFY2(c.category() != QChar::Other_Control, qPrintable(built));
+}
+
+void TestBookController::aBookSetAsideByAKilledBuildIsPutBackOrRemovedAtOpen_data()
+{
+    QTest::addColumn<QByteArray>("built"); // what the killed build's converter left; empty: nothing
+    QTest::addColumn<QByteArray>("kept");
+    QTest::newRow("the conversion failed") << QByteArray() << QByteArray("last good book");
+    QTest::newRow("the conversion finished") << QByteArray("newer book") << QByteArray("newer book");
+}
+
+void TestBookController::aBookSetAsideByAKilledBuildIsPutBackOrRemovedAtOpen()
+{
+    QFETCH(QByteArray, built);
+    QFETCH(QByteArray, kept);
+    const QString folder = m_dir->filePath("book");
+    const QString opf = ShellBooks::write(folder, Kind::Comic, 1);
+    // What a build leaves when the editor is killed while the converter runs.
+    const QString output = QDir(folder).filePath("Harbour.zeno");
+    const QString aside = QDir(folder).filePath(".Harbour.zeno.previous");
+    const auto write = [](const QString &path, const QByteArray &bytes) {
+        QFile f(path);
+        return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+    };
+    QVERIFY(write(aside, "last good book"));
+    if (!built.isEmpty())
+        QVERIFY(write(output, built));
+
+    open(opf);
+    QVERIFY(m_controller->book());
+    QCOMPARE(m_controller->builtBookPath(), output);
+    QFile result(output);
+    QVERIFY(result.open(QIODevice::ReadOnly));
+    QCOMPARE(result.readAll(), kept);
+    QVERIFY(!QFileInfo::exists(aside));
 }
 
 QTEST_MAIN(TestBookController)

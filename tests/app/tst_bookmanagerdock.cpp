@@ -178,7 +178,7 @@ void TestBookManagerDock::theHeaderNamesTheKindOfBook_data()
     QTest::addColumn<bool>("manga");
     QTest::addColumn<QString>("header");
     QTest::newRow("comic") << false << "Comic Book";
-    QTest::newRow("manga") << true << "Manga Book";
+    QTest::newRow("manga") << true << "Comic Book";
 }
 
 void TestBookManagerDock::theHeaderNamesTheKindOfBook()

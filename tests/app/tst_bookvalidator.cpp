@@ -50,6 +50,8 @@ private slots:
     void brokenMangaPairsAreRevertedAndWritten_data();
     void brokenMangaPairsAreRevertedAndWritten();
     void aMangaBookWithoutPairsIsNotWritten();
+    void aPageImageThatIsEmptyOrDoesNotDecodeIsAFinding_data();
+    void aPageImageThatIsEmptyOrDoesNotDecodeIsAFinding();
     void noBookGivesNothing();
 
 private:
@@ -166,6 +168,44 @@ void TestBookValidator::aMangaBookWithoutPairsIsNotWritten()
     QCOMPARE(bytesOf(book->opfPath()), before);
     QCOMPARE(QFileInfo(book->opfPath()).lastModified(), written);
     QVERIFY(!m_capture->containsText(QStringLiteral("Validating page")));
+}
+
+void TestBookValidator::aPageImageThatIsEmptyOrDoesNotDecodeIsAFinding_data()
+{
+    QTest::addColumn<int>("bookType");
+    QTest::addColumn<QString>("damage");
+    for (const int type : {int(ComicBookType), int(MangaBookType)}) {
+        const QString kind = type == ComicBookType ? QStringLiteral("comic") : QStringLiteral("manga");
+        QTest::newRow(qPrintable(kind + " empty")) << type << "empty";
+        QTest::newRow(qPrintable(kind + " cut short")) << type << "cut";
+        QTest::newRow(qPrintable(kind + " not an image")) << type << "text";
+    }
+}
+
+void TestBookValidator::aPageImageThatIsEmptyOrDoesNotDecodeIsAFinding()
+{
+    QFETCH(int, bookType);
+    QFETCH(QString, damage);
+    auto book = makeBook(bookType, m_dir.filePath(QStringLiteral("images-%1").arg(++m_books)),
+                         QStringLiteral("Images"), names(3));
+    QVERIFY(book);
+    const QString image = book->page(1)->getImagePath();
+    const QByteArray whole = bytesOf(image);
+    QVERIFY(whole.size() > 200);
+    // What a full disk or a killed write leaves where the page's image belongs.
+    if (damage == QLatin1String("empty"))
+        writeBytes(image, QByteArray());
+    else if (damage == QLatin1String("cut"))
+        writeBytes(image, whole.left(whole.size() / 3));
+    else
+        writeBytes(image, QByteArray("<html>not an image</html>"));
+
+    FixedLayoutBookValidator validator(book.get());
+    QStringList found;
+    for (const ValidationMessage &m : validator.validate())
+        found << m.file + QLatin1Char('|') + m.message;
+    QCOMPARE(found, QStringList{QStringLiteral("Page 2|The page image %1 is empty or cannot be read")
+                                    .arg(QFileInfo(image).fileName())});
 }
 
 void TestBookValidator::noBookGivesNothing()

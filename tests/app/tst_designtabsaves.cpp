@@ -50,9 +50,16 @@ QWidget *bookPage(const QString &name)
     return page;
 }
 
-// The panels of a page file as a reader lays them out, in percent of its frame, in ordinal
-// order. The frame gets the page size: a page without its sheet has no height of its own.
-QList<QRectF> panelsOnDisk(const QString &file)
+QString jsString(const QString &text)
+{
+    QString escaped = text;
+    escaped.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('\''), QStringLiteral("\\'"))
+        .replace(QLatin1Char('\n'), QStringLiteral("\\n"));
+    return QLatin1Char('\'') + escaped + QLatin1Char('\'');
+}
+
+// What a script finds in a page file as a reader opens it.
+QVariant readOnDisk(const QString &file, const QString &script)
 {
     QWebPage reader;
     reader.setViewportSize(kPageSize);
@@ -61,7 +68,44 @@ QList<QRectF> panelsOnDisk(const QString &file)
     reader.mainFrame()->load(QUrl::fromLocalFile(file));
     if (!QTest::qWaitFor([&done] { return done; }, kSettleTimeoutMs))
         return {};
-    const QVariantList list = reader.mainFrame()->evaluateJavaScript(QStringLiteral(
+    return reader.mainFrame()->evaluateJavaScript(script);
+}
+
+// The texts of the text panels of a page file.
+QStringList textsOnDisk(const QString &file)
+{
+    return readOnDisk(file, QStringLiteral(
+        "(function(){var out=[]; var t=document.querySelectorAll('div.fs .target-mag-text');"
+        "for(var i=0;i<t.length;++i) out.push(t[i].textContent); return out;})()")).toStringList();
+}
+
+// The geometry each panel box of a page file declares, in its own style or in a rule: by
+// selector ("#reg-1", "#reg-1-magTarget", "#reg-1-magTarget img"), the four values.
+QMap<QString, QString> geometryOnDisk(const QString &file)
+{
+    const QVariantMap map = readOnDisk(file, QStringLiteral(
+        "(function(){var out={}; var names=['top','left','width','height'];"
+        "function declared(el){var rules=window.getMatchedCSSRules(el,'')||[]; var text=[];"
+        " for(var n=0;n<names.length;++n){var v=el.style.getPropertyValue(names[n]);"
+        "  for(var r=rules.length-1;!v&&r>=0;--r) v=rules[r].style.getPropertyValue(names[n]);"
+        "  text.push(names[n]+': '+v);} return text.join('; ');}"
+        "var els=document.querySelectorAll('div.fs [id]');"
+        "for(var i=0;i<els.length;++i){var id=els[i].id;"
+        " if(!/^reg-\\d+(-magTarget)?$/.test(id)) continue;"
+        " out['#'+id]=declared(els[i]);"
+        " var img=els[i].querySelector('img'); if(/-magTarget$/.test(id)&&img) out['#'+id+' img']=declared(img);}"
+        "return out;})()")).toMap();
+    QMap<QString, QString> geometry;
+    for (auto it = map.begin(); it != map.end(); ++it)
+        geometry.insert(it.key(), it.value().toString());
+    return geometry;
+}
+
+// The panels of a page file as a reader lays them out, in percent of its frame, in ordinal
+// order. The frame gets the page size: a page without its sheet has no height of its own.
+QList<QRectF> panelsOnDisk(const QString &file)
+{
+    const QVariantList list = readOnDisk(file, QStringLiteral(
         "(function(){var fs=document.querySelector('div.fs');"
         "if(fs.getBoundingClientRect().height===0) fs.style.height='%1px';"
         "var f=fs.getBoundingClientRect(); var out=[];"
@@ -136,6 +180,8 @@ class TestDesignTabSaves : public QObject
 
     ComicPage *reopened(ComicPage *page)
     {
+        // The views let go of the page before it goes.
+        manager->clearPages();
         const QString file = page->getFilePath();
         const QString name = page->getPageName();
         book->forget(page);
@@ -220,6 +266,50 @@ class TestDesignTabSaves : public QObject
                       snap(r.width(), kPageSize.width()), snap(r.height(), kPageSize.height()));
     }
 
+    // A page as the editor leaves it: three image panels and a text panel, added and typed in
+    // the design tab and saved; the page opened again.
+    ComicPage *pageWithTextPanel(const QString &name, const QString &text)
+    {
+        ComicPage *page = savedPage(name, threePanels());
+        if (!page || !showSettled(page))
+            return nullptr;
+        js("GView.handleAdd(GView, ops.ADD_TEXT_PANE, {x: 300, y: 400});");
+        js(QStringLiteral("$('div.fs .target-mag-text').last().text(%1);").arg(jsString(text)));
+        manager->saveAndReloadPage();
+        if (!page->save())
+            return nullptr;
+        // The book closed and opened again, as a user ends a session and starts the next one.
+        manager->clearPages();
+        const QString file = page->getFilePath();
+        const QString pageName = page->getPageName();
+        m_other = nullptr;
+        book = std::make_unique<ComicFixtureBook>(dir->filePath("book"), kPageSize);
+        auto *again = qobject_cast<ComicPage *>(book->addPage(file, pageName));
+        again->parsePage();
+        return again;
+    }
+
+    // The page left for another one and the book saved, as a user ends a session.
+    void leaveAndSave(ComicPage *page)
+    {
+        if (!m_other)
+            m_other = savedPage("other", {});
+        QVERIFY(m_other);
+        manager->changePage(m_other);
+        if (page->needsSave())
+            QVERIFY(page->save());
+        manager->clearPages();
+    }
+
+    // Both files of a page: its text and its own sheet.
+    QByteArray filesOf(ComicPage *page)
+    {
+        const QString sheet = QDir(book->htmlDirectory()).filePath(kStylePrefix + page->getPageName() + ".css");
+        return QFileUtils::readFile(page->getFilePath()) + "\n/* sheet */\n" + QFileUtils::readFile(sheet);
+    }
+
+    ComicPage *m_other = nullptr;
+
 private slots:
     void init()
     {
@@ -242,6 +332,7 @@ private slots:
 
     void cleanup()
     {
+        m_other = nullptr;
         if (manager) {
             for (PluginWidget *plugin : manager->plugins())
                 delete dynamic_cast<QWidget *>(plugin);
@@ -458,6 +549,165 @@ private slots:
         const QString saved = QFileUtils::readTextFile(file);
         QVERIFY2(saved.contains("xlink:href=\"img-3.jpg\""), qPrintable(saved));
         QVERIFY(!book->isModified());
+    }
+
+    // Shown, left, saved and closed without an edit: the files stay byte for byte, also after
+    // a reopen, and nothing asks whether to save.
+    void anUntouchedPageWithTextPanelsStaysAsItWas_data()
+    {
+        QTest::addColumn<bool>("withText");
+        QTest::newRow("image panels") << false;
+        QTest::newRow("image and text panels") << true;
+    }
+    void anUntouchedPageWithTextPanelsStaysAsItWas()
+    {
+        QFETCH(bool, withText);
+        ComicPage *page = withText ? pageWithTextPanel("p1", "Harbour lights") : savedPage("p1", threePanels());
+        QVERIFY(page);
+        if (withText)
+            QCOMPARE(textsOnDisk(page->getFilePath()), QStringList{"Harbour lights"});
+        const QByteArray before = filesOf(page);
+        for (int round = 0; round < 2; ++round) {
+            QVERIFY(showSettled(page));
+            QVERIFY(!manager->isDirty());
+            // Generating the page again and again changes nothing on the live page.
+            const QString css = js("GView.generateCSS()").toString();
+            QCOMPARE(js("GView.generateCSS()").toString(), css);
+            QVERIFY2(!css.contains("height: 0%"), qPrintable(css));
+            QVERIFY(!manager->isDirty());
+            leaveAndSave(page);
+            QVERIFY(!QTest::currentTestFailed());
+            QVERIFY(!book->isModified());
+            QCOMPARE(filesOf(page), before);
+            page = reopened(page);
+        }
+    }
+
+    // Each of these edits reaches the file, however small.
+    void everyTextEditIsStored_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("letters") << "the cat" << "the bat";
+        QTest::newRow("a space") << "t he cat" << "the cat";
+        QTest::newRow("a slash") << "Harbour lights" << "Harbour/lights";
+        QTest::newRow("a quote") << "lights" << "\"lights\"";
+        QTest::newRow("an apostrophe") << "its lights" << "it's lights";
+    }
+    void everyTextEditIsStored()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        ComicPage *page = pageWithTextPanel("p1", before);
+        QVERIFY(page);
+        QCOMPARE(textsOnDisk(page->getFilePath()), QStringList{before});
+        QVERIFY(showSettled(page));
+        js(QStringLiteral("$('div.fs .target-mag-text').last().text(%1);").arg(jsString(after)));
+        QVERIFY(manager->isDirty());
+        leaveAndSave(page);
+        QVERIFY(!QTest::currentTestFailed());
+        QCOMPARE(textsOnDisk(page->getFilePath()), QStringList{after});
+    }
+
+    // The page takes no input before it is ready: an edit made right then is an edit.
+    void anEditAsSoonAsThePageIsReadyIsStored()
+    {
+        ComicPage *page = pageWithTextPanel("p1", "the cat");
+        QVERIFY(page);
+        manager->changePage(page);
+        QVERIFY(QTest::qWaitFor([this] { return designView()->isReady(); }, kSettleTimeoutMs));
+        js("$('div.fs .target-mag-text').last().text('the dog');");
+        leaveAndSave(page);
+        QVERIFY(!QTest::currentTestFailed());
+        QCOMPARE(textsOnDisk(page->getFilePath()), QStringList{"the dog"});
+    }
+
+    // Only the moved panel is measured again; every other box keeps the values it was stored
+    // with, to the digit.
+    void movingOnePanelKeepsTheStoredGeometryOfTheOthers_data()
+    {
+        QTest::addColumn<bool>("pageSheet");
+        QTest::newRow("stored in inline styles") << false;
+        QTest::newRow("stored in the page sheet") << true;
+    }
+    void movingOnePanelKeepsTheStoredGeometryOfTheOthers()
+    {
+        QFETCH(bool, pageSheet);
+        ComicPage *page = pageSheet ? pageWithTextPanel("p1", "Harbour lights") : pageWithoutSheet("p1", threePanels());
+        QVERIFY(page);
+        const QMap<QString, QString> before = geometryOnDisk(page->getFilePath());
+        QVERIFY2(before.contains("#reg-3-magTarget img"), qPrintable(QStringList(before.keys()).join(", ")));
+        QVERIFY(showSettled(page));
+        js("(function(){var p=document.getElementById('reg-2');"
+           "p.style.left = ($(p).position().left + 12) + 'px';})()");
+        QVERIFY(manager->isDirty());
+        leaveAndSave(page);
+        QVERIFY(!QTest::currentTestFailed());
+        const QMap<QString, QString> after = geometryOnDisk(page->getFilePath());
+        QCOMPARE(after.keys(), before.keys());
+        QVERIFY(after["#reg-2"] != before["#reg-2"]);
+        for (auto it = before.begin(); it != before.end(); ++it) {
+            if (it.key() != "#reg-2")
+                QVERIFY2(after[it.key()] == it.value(),
+                         qPrintable(it.key() + ": " + after[it.key()] + ", stored " + it.value()));
+        }
+    }
+
+    // Text in an image panel's view (a page of another tool) does not make it a text panel: it
+    // keeps its image, the text is named as dropped, and no editor markup reaches the file.
+    void anImagePanelWithTextInItsViewStaysAnImagePanel()
+    {
+        ComicPage *page = savedPage("p1", threePanels());
+        QVERIFY(page);
+        QString text = htmlTabText(page);
+        const QRegularExpressionMatch match = QRegularExpression("id=\"reg-1-magTarget\"[^>]*>").match(text);
+        QVERIFY2(match.hasMatch(), qPrintable(text));
+        text.insert(match.capturedEnd(), "<p>Stray words</p>");
+        QSignalSpy console(page, &Vellor::Page::emitConsoleMessage);
+        QString saved = savedThroughTheDesignTab(page, text, true);
+        QVERIFY(!QTest::currentTestFailed());
+        page = reopened(page);
+        clickTab(TabManager::DesignTabIndex);
+        QVERIFY(showSettled(page));
+        js("document.getElementById('reg-3').style.top = '430px';");
+        QVERIFY(manager->isDirty());
+        leaveAndSave(page);
+        QVERIFY(!QTest::currentTestFailed());
+        saved = QFileUtils::readTextFile(page->getFilePath());
+        for (const char *mark : {"ui-draggable", "ui-resizable", "drag-", "draggable", "orvn-lx-id-rtbar",
+                                    "target-mag-text", "Stray words", "contenteditable"})
+            QVERIFY2(!saved.contains(mark), qPrintable(QString::fromLatin1(mark) + "\n" + saved));
+        QCOMPARE(saved.count("id=\"reg-1-magTarget\""), 1);
+        QCOMPARE(saved.count("class=\"target-mag\""), 3 * 2);
+        QCOMPARE(readOnDisk(page->getFilePath(), "document.querySelectorAll('#reg-1-magTarget > img.target-mag').length")
+                     .toInt(), 1);
+        QStringList dropped;
+        for (const QList<QVariant> &message : console) {
+            if (message.value(0).toString().contains("Content dropped when the page was saved: "))
+                dropped << message.value(0).toString();
+        }
+        QCOMPARE(dropped.filter("Stray words").size(), 1);
+    }
+
+    // Saving a page again and again writes the same bytes as the first save.
+    void tenSavesWriteWhatOneSaveWrites()
+    {
+        ComicPage *page = pageWithTextPanel("p1", "Harbour lights");
+        QVERIFY(page);
+        QByteArray first;
+        for (int i = 0; i < 10; ++i) {
+            QVERIFY(showSettled(page));
+            // Stored whether changed or not: the generator's own output, saved.
+            page->setPageLevelCSS(designView()->generateCSS());
+            page->setEditedHTML(designView()->generateHTML());
+            manager->clearPages();
+            QVERIFY(page->save());
+            if (i == 0)
+                first = filesOf(page);
+            else
+                QCOMPARE(filesOf(page), first);
+            page = reopened(page);
+        }
     }
 };
 

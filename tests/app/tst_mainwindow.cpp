@@ -74,6 +74,7 @@ private slots:
     void menusFollowTheKindAndOrientationOfTheBook_data();
     void menusFollowTheKindAndOrientationOfTheBook();
     void consoleShowsTheControllersMessages();
+    void pagesLeftOutAtOpenAreNamedOnTheConsoleAndInTheLogAndStayInThePackage();
     void closingAModifiedBookAsks_data();
     void closingAModifiedBookAsks();
     void fileOpenEventOpensTheBookAfterTheSaveQuestion();
@@ -235,6 +236,30 @@ void TestMainWindow::consoleShowsTheControllersMessages()
     // A loaded book starts with an empty console.
     openBook(ShellBooks::write(m_dir->filePath("book")));
     QCOMPARE(console->textView()->toPlainText(), QString());
+}
+
+void TestMainWindow::pagesLeftOutAtOpenAreNamedOnTheConsoleAndInTheLogAndStayInThePackage()
+{
+    const QString opf = ShellBooks::write(m_dir->filePath("book"), ShellBooks::Kind::Comic, 3);
+    const QString missing = m_dir->filePath("book/html/p2.html");
+    QVERIFY(QFile::remove(missing));
+    openBook(opf);
+    QVERIFY(MainWindow::instance()->book());
+    QCOMPARE(MainWindow::instance()->book()->pageCount(), 2);
+    const QString said = QStringLiteral("File Not Found : %1").arg(missing);
+    ConsoleDock *console = MainWindow::instance()->console();
+    QVERIFY(console->isVisible());
+    QCOMPARE(console->textView()->toPlainText(), said);
+    QVERIFY(m_log->contains("FixedLayoutBook", Level::Warn, said));
+
+    QVERIFY(MainWindow::instance()->bookController()->saveBook());
+    const QDomDocument saved = PackageFixture::parse(opf);
+    QStringList spine;
+    const QDomNodeList refs = saved.elementsByTagName("itemref");
+    for (int i = 0; i < refs.count(); ++i)
+        spine << refs.item(i).toElement().attribute("idref");
+    QCOMPARE(spine, QStringList({"p1", "p2", "p3"}));
+    QVERIFY(PackageFixture::readFile(opf).contains("href=\"html/p2.html\""));
 }
 
 void TestMainWindow::closingAModifiedBookAsks_data()

@@ -15,6 +15,7 @@
 #include "app/shell/MainWindow.h"
 #include "app/shell/QtMessageLog.h"
 #include "app/wizard/NewBookWizard.h"
+#include "book/BookFactory.h"
 #include "book/BookMetadata.h"
 #include "book/BookType.h"
 #include "book/FixedLayoutBook.h"
@@ -114,6 +115,8 @@ private slots:
     void cancelledWizardCreatesNoBook();
     void aCoverThatVanishesIsReportedAndTheBookIsMadeAllTheSame();
     void newBookFirstClosesTheOpenBookWithTheSaveQuestion();
+    void aNewBookOpensAgainBeforeItsFirstSave_data();
+    void aNewBookOpensAgainBeforeItsFirstSave();
 
 private:
     QString writeCover(const QString &name, const QSize &size) const;
@@ -429,6 +432,67 @@ void TestNewBook::newBookFirstClosesTheOpenBookWithTheSaveQuestion()
     QCOMPARE(question, QStringLiteral("Are you sure you want to cancel ?"));
     QVERIFY(!controller()->book());
     QCOMPARE(tabTexts(), QStringList{"Welcome"});
+}
+
+void TestNewBook::aNewBookOpensAgainBeforeItsFirstSave_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("vertical");
+    QTest::addColumn<int>("bookType");
+    QTest::newRow("comic") << "English" << false << int(Vellor::ComicBookType);
+    QTest::newRow("manga") << "Japanese" << true << int(Vellor::MangaBookType);
+}
+
+void TestNewBook::aNewBookOpensAgainBeforeItsFirstSave()
+{
+    QFETCH(QString, language);
+    QFETCH(bool, vertical);
+    QFETCH(int, bookType);
+    QTemporaryDir folder;
+    NewBookChoice choice;
+    choice.language = language;
+    choice.title = "Harbour Lights";
+    choice.author = "Mira Okafor";
+    choice.publisher = "Breakwater";
+    choice.cover = writeCover("lights.png", QSize(700, 1000));
+    choice.folder = folder.path();
+    choice.verticalMovement = vertical;
+    PxTest::ModalAnswerer answerer;
+    answerer.queue(runWizard([&](WizardDriver &driver) {
+        driver.fill(choice);
+        driver.press(QWizard::FinishButton);
+    }));
+    answerer.queue(addNoPages);
+    action("actionNewComic")->trigger();
+    QVERIFY(controller()->book());
+    const QString opf = QDir(folder.path()).filePath("content.opf");
+    const QString cover = controller()->book()->bookMetadata().coverImage().path();
+    QVERIFY(QFileInfo(cover).isFile());
+
+    // What is on disk now is what a crash (kill -9) before the first Save leaves: read afresh
+    // by a book object of its own, it is the book the wizard described.
+    const auto check = [&](Vellor::FixedLayoutBook *book) {
+        QVERIFY(book);
+        QCOMPARE(book->bookType(), bookType);
+        QCOMPARE(book->pageCount(), 0);
+        const BookMetadata metadata = book->bookMetadata();
+        QCOMPARE(metadata.title(), choice.title);
+        QCOMPARE(metadata.author(), choice.author);
+        QCOMPARE(metadata.publisher(), choice.publisher);
+        QCOMPARE(metadata.coverImage().id(), QStringLiteral("cover-image"));
+        QCOMPARE(QDir(book->bookDirectory()).absoluteFilePath(metadata.coverImage().path()), cover);
+    };
+    std::unique_ptr<Vellor::FixedLayoutBook> fresh(Vellor::BookFactory::instance()->openBook(opf));
+    check(fresh.get());
+    fresh.reset();
+
+    // Close Book and Discard: the folder still opens as that book.
+    QVERIFY(controller()->closeBook(BookController::DiscardChanges));
+    PxTest::ModalAnswerer reopen;
+    reopen.queue(addNoPages);
+    controller()->openBookAction(opf);
+    check(controller()->book());
+    QVERIFY(!consoleText().contains("not found!"));
 }
 
 int main(int argc, char **argv)

@@ -2,19 +2,25 @@
 // without a font family, in several user-interface languages, and pages that do not load.
 
 #include "tests/support/CaptureAppender.h"
+#include "tests/support/ComicFixture.h"
 
 #include "helpers/BuildFixture.h"
 #include "tests/support/SettingsSandbox.h"
 
 #include "app/validation/FixedLayoutPageValidator.h"
 
+#include "book/BookMetadata.h"
+#include "book/BookType.h"
 #include "book/ComicBook.h"
+#include "book/ComicPage.h"
+#include "book/RegionDetectionThread.h"
 #include "book/LocalizationUtils.h"
 #include "book/Page.h"
 #include "platform/Logger.h"
 
 #include <QDir>
 #include <QRect>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -70,6 +76,8 @@ private slots:
     void findingsAreInTheUserInterfaceLanguage();
     void panelsTheEditorMarksAsOverlappingAreFindings_data();
     void panelsTheEditorMarksAsOverlappingAreFindings();
+    void detectedPanelsLieInsideThePage_data();
+    void detectedPanelsLieInsideThePage();
     void oneValidatorChecksPagesInTurn();
     void aPageThatDoesNotLoadIsAFinding();
     void aNullPageGivesNothing();
@@ -206,6 +214,76 @@ void TestPageValidator::panelsTheEditorMarksAsOverlappingAreFindings()
         QVERIFY(m_capture->contains(QStringLiteral("Validator.FixedLayoutPageValidator"), Vellor::Log::Level::Info,
                                     QStringLiteral("Page validation result message: Trois: ") + m.message));
     }
+}
+
+void TestPageValidator::detectedPanelsLieInsideThePage_data()
+{
+    QTest::addColumn<QSize>("image");
+    QTest::addColumn<QList<QRect>>("panels");
+    // Page shapes of real comics in a book of the wizard's 758 x 1024: panels that touch the
+    // image's edges, where detection finds boxes that reach them.
+    QTest::newRow("tall page, last panel in the corner")
+        << QSize(994, 1528)
+        << QList<QRect>{QRect(44, 41, 428, 424), QRect(491, 39, 457, 425), QRect(44, 487, 290, 425),
+                        QRect(44, 932, 290, 551), QRect(354, 486, 640, 1042)};
+    QTest::newRow("strip of panels the image's height")
+        << QSize(700, 264) << QList<QRect>{QRect(4, 4, 220, 260), QRect(464, 4, 236, 260)};
+    QTest::newRow("strip of panels flush with every edge")
+        << QSize(1406, 564) << QList<QRect>{QRect(0, 0, 390, 564), QRect(804, 0, 292, 564), QRect(1115, 0, 291, 564)};
+    QTest::newRow("square page, right column and bottom row at the edge")
+        << QSize(600, 607)
+        << QList<QRect>{QRect(7, 7, 280, 186), QRect(323, 7, 277, 186), QRect(7, 206, 339, 189),
+                        QRect(353, 206, 247, 189), QRect(7, 408, 202, 199), QRect(217, 408, 192, 199),
+                        QRect(417, 408, 183, 199)};
+}
+
+void TestPageValidator::detectedPanelsLieInsideThePage()
+{
+    QFETCH(QSize, image);
+    QFETCH(QList<QRect>, panels);
+    QTemporaryDir dir;
+    Vellor::ComicBook book(QStringLiteral("Detected"), dir.filePath(QStringLiteral("Detected")));
+    BookMetadata metadata = book.bookMetadata();
+    metadata.setOriginalWidth(758);
+    metadata.setOriginalHeight(1024);
+    book.setBookMetadata(metadata);
+    const QString scan = dir.filePath(QStringLiteral("scan.png"));
+    QVERIFY(ComicImages::page(image, panels).save(scan));
+    auto *page = qobject_cast<Vellor::ComicPage *>(book.insertPage(Vellor::ComicBookType, 0));
+    QVERIFY(page);
+    page->scaleImage(scan, QString(), QRect());
+    QTRY_VERIFY_WITH_TIMEOUT(!page->isScaling(), 30000);
+    QTRY_VERIFY(book.isSaveEnabled());
+    Vellor::RegionDetectionThread run(page);
+    run.start();
+    QVERIFY(run.wait(60000));
+    QVERIFY(run.succeeded());
+    QCOMPARE(int(page->getRegions().size()), panels.size());
+    // What a Build does before it validates.
+    book.generateNCX(true);
+    book.generateOPF();
+    QVERIFY(!book.isModified());
+
+    // Stored inside the page, on disk.
+    const QString stored = QString::fromUtf8(bytesOf(page->getFilePath()));
+    QRegularExpressionMatchIterator containers =
+        QRegularExpression(QStringLiteral("<div[^>]* id=\"reg-\\d+\"[^>]*>")).globalMatch(stored);
+    int count = 0;
+    while (containers.hasNext()) {
+        const QString tag = containers.next().captured(0);
+        const auto value = [&](const QString &name) {
+            return QRegularExpression("[\"; ]" + name + ": ([-0-9.e+]+)%").match(tag).captured(1).toDouble();
+        };
+        QVERIFY2(value("left") >= 0 && value("top") >= 0 && value("left") + value("width") <= 100
+                     && value("top") + value("height") <= 100,
+                 qPrintable(tag));
+        ++count;
+    }
+    QCOMPARE(count, panels.size());
+
+    FixedLayoutPageValidator validator;
+    const QStringList findings = messagesOf(validator.validate(page));
+    QVERIFY2(findings.filter(QStringLiteral("reaches outside the page")).isEmpty(), qPrintable(findings.join('\n')));
 }
 
 void TestPageValidator::oneValidatorChecksPagesInTurn()

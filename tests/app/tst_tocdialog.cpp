@@ -8,7 +8,9 @@
 #include "book/FixedLayoutBook.h"
 #include "book/NcxDocument.h"
 #include "book/Page.h"
+#include "book/BookType.h"
 #include "helpers/ShellBooks.h"
+#include "tests/support/PackageFixture.h"
 #include "tests/support/SettingsSandbox.h"
 
 #include <QAction>
@@ -90,6 +92,8 @@ private slots:
     void renamesAndOutlineChangesWaitForOk_data();
     void renamesAndOutlineChangesWaitForOk();
     void removeButtonFollowsTheOutlineSelection();
+    void okWithoutAChangeKeepsTheOutlineGenerated_data();
+    void okWithoutAChangeKeepsTheOutlineGenerated();
 
 private:
     QString pagePath(int index) const { return QDir::toNativeSeparators(m_book->page(index)->getFilePath()); }
@@ -121,6 +125,8 @@ void TestTocDialog::setOutline(const QList<std::tuple<int, int, QString>> &entri
 {
     NcxDocument *ncx = m_book->ncxDocument();
     ncx->clearNavMap();
+    // Made by hand, as in the dialog: a save keeps it.
+    ncx->setGenerated(false);
     QList<QDomNode> parents{ncx->getNavMap()};
     for (const auto &[depth, index, title] : entries) {
         parents = parents.mid(0, depth + 1);
@@ -376,6 +382,83 @@ void TestTocDialog::removeButtonFollowsTheOutlineSelection()
     QVERIFY(left->isEnabled());
     QVERIFY(!right->isEnabled());
     QVERIFY(dialog.findChild<QAction *>("actionRename")->isEnabled());
+}
+
+void TestTocDialog::okWithoutAChangeKeepsTheOutlineGenerated_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<bool>("changed");
+    QTest::newRow("nothing touched") << "" << false;
+    QTest::newRow("renamed and renamed back") << "rename back" << false;
+    QTest::newRow("an entry renamed") << "rename" << true;
+    QTest::newRow("an entry removed") << "remove" << true;
+    QTest::newRow("an entry demoted") << "demote" << true;
+}
+
+void TestTocDialog::okWithoutAChangeKeepsTheOutlineGenerated()
+{
+    QFETCH(QString, edit);
+    QFETCH(bool, changed);
+    // The book's outline, as the editor generated it, is on disk.
+    m_book->generateNCX(true);
+    m_book->generateOPF();
+    QVERIFY(!m_book->isModified());
+    const QString ncxPath = m_book->ncxDocument()->path();
+    const QByteArray before = PackageFixture::readFile(ncxPath);
+    QVERIFY(m_book->ncxDocument()->isGenerated());
+    QCOMPARE(savedNavPoints(ncxPath).size(), 5);
+
+    TOCDialog dialog(m_book);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto *tree = dialog.findChild<NCXTreeWidget *>("treeWidget");
+    const auto rename = [&](const QString &from, const QString &to) {
+        tree->setCurrentItem(entry(tree, from));
+        tree->editItem();
+        auto *editor = tree->viewport()->findChild<QLineEdit *>();
+        QVERIFY(editor);
+        editor->selectAll();
+        QTest::keyClicks(editor, to);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_VERIFY(entry(tree, to));
+    };
+    if (edit.startsWith("rename"))
+        rename("p2", "Night crossing");
+    if (edit == "rename back")
+        rename("Night crossing", "p2");
+    if (edit == "remove") {
+        tree->setCurrentItem(entry(tree, "p2"));
+        QTest::mouseClick(dialog.findChild<QPushButton *>("btnDeletePage"), Qt::LeftButton);
+    }
+    if (edit == "demote") {
+        tree->setCurrentItem(entry(tree, "p2"));
+        QTest::mouseClick(dialog.findChild<QPushButton *>("btnRight"), Qt::LeftButton);
+    }
+    QTest::mouseClick(dialog.findChild<QDialogButtonBox *>("buttonBox")->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(m_book->ncxDocument()->isGenerated(), !changed);
+    QCOMPARE(m_book->isModified(), changed);
+    if (changed)
+        return;
+    QCOMPARE(m_book->page(1)->getPageName(), QStringLiteral("p2"));
+    m_book->generateOPF();
+    QCOMPARE(PackageFixture::readFile(ncxPath), before);
+
+    // A page added afterwards reaches the table of contents at the next Build, and its name
+    // comes back at reopen.
+    Vellor::Page *added = m_book->insertPage(Vellor::ComicBookType, 5);
+    QVERIFY(added);
+    added->setPageName(QStringLiteral("Landfall"));
+    m_book->generateNCX(true);
+    m_book->generateOPF();
+    const QStringList points = savedNavPoints(ncxPath);
+    QCOMPARE(points.size(), 6);
+    QCOMPARE(points.last(), QStringLiteral("0 toc-6 6 Landfall html/") + QFileInfo(added->getFilePath()).fileName());
+    const QString opf = m_book->opfPath();
+    delete m_book;
+    m_book = Vellor::BookFactory::instance()->openBook(opf);
+    QVERIFY(m_book);
+    QCOMPARE(m_book->page(5)->getPageName(), QStringLiteral("Landfall"));
 }
 
 QTEST_MAIN(TestTocDialog)

@@ -11,11 +11,15 @@
 #include "book/FixedLayoutBook.h"
 #include "book/LocalizationUtils.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <cstring>
 
 using Vellor::Voravaziz::VoravazizBuilder;
 using namespace BuildFixture;
@@ -23,6 +27,8 @@ using namespace BuildFixture;
 namespace {
 
 const int kBuildTimeoutMs = 60000;
+// The child process that builds until it is killed: the test program itself.
+const char kBuildUntilKilled[] = "--build-until-killed";
 
 } // namespace
 
@@ -46,6 +52,8 @@ private slots:
     void cancelKillsTheConverterWithoutFinishing();
     void aFailedCopyKeepsTheOldTargetAndSaysWhere();
     void aCopyCutShortByAFullDiskKeepsTheOldTarget();
+    void aKilledBuildsSetAsideBookIsPutBackOrRemovedAtTheNextBuild_data();
+    void aKilledBuildsSetAsideBookIsPutBackOrRemovedAtTheNextBuild();
 
 private:
     // Runs one build and waits for its end; false when buildFinished() never came.
@@ -316,5 +324,76 @@ void TestVoravazizBuilder::aCopyCutShortByAFullDiskKeepsTheOldTarget()
     QFile::remove(output);
 }
 
-QTEST_MAIN(TestVoravazizBuilder)
+void TestVoravazizBuilder::aKilledBuildsSetAsideBookIsPutBackOrRemovedAtTheNextBuild_data()
+{
+    QTest::addColumn<QByteArray>("orphan"); // what the converter does once its editor is gone
+    QTest::addColumn<QByteArray>("kept");
+    QTest::newRow("the conversion fails") << QByteArray("exit 2\n") << QByteArray("last good book");
+    // As the real converter: written beside, renamed into place.
+    QTest::newRow("the conversion finishes")
+        << QByteArray("out=\"$(dirname \"$7\")/$6\"\nprintf 'newer book' > \"$out.part\"\nmv \"$out.part\" \"$out\"\nexit 0\n")
+        << QByteArray("newer book");
+}
+
+void TestVoravazizBuilder::aKilledBuildsSetAsideBookIsPutBackOrRemovedAtTheNextBuild()
+{
+    QFETCH(QByteArray, orphan);
+    QFETCH(QByteArray, kept);
+    const QString output = QDir(QFileInfo(m_opf).absolutePath()).filePath(QStringLiteral("Killed.zeno"));
+    const QString aside = VoravazizBuilder::setAsidePath(output);
+    QCOMPARE(QFileInfo(aside).fileName(), QStringLiteral(".Killed.zeno.previous"));
+    writeBytes(output, "last good book");
+    const QString pidFile = m_dir.filePath(QStringLiteral("orphan.pid"));
+    const QString goFile = m_dir.filePath(QStringLiteral("orphan.go"));
+    QFile::remove(pidFile);
+    QFile::remove(goFile);
+    writeFakeConverter(m_fakeBin, "echo $$ > '" + QFile::encodeName(pidFile) + "'\nwhile [ ! -e '" + QFile::encodeName(goFile)
+                                      + "' ]; do sleep 0.05; done\n" + orphan);
+    useStandIns(m_fakeBin);
+
+    // The editor builds and is killed while the converter runs.
+    QProcess editor;
+    editor.setProcessChannelMode(QProcess::ForwardedChannels);
+    editor.start(QCoreApplication::applicationFilePath(),
+                 {QString::fromLatin1(kBuildUntilKilled), m_opf, QStringLiteral("Killed.zeno")});
+    QVERIFY(editor.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(!bytesOf(pidFile).trimmed().isEmpty(), kBuildTimeoutMs);
+    const QByteArray pid = bytesOf(pidFile).trimmed();
+    QVERIFY(!QFileInfo::exists(output));
+    QCOMPARE(bytesOf(aside), QByteArray("last good book"));
+    editor.kill();
+    QVERIFY(editor.waitForFinished(kBuildTimeoutMs));
+    QCOMPARE(editor.exitStatus(), QProcess::CrashExit);
+
+    // The converter goes on alone and ends its way.
+    writeBytes(goFile, "go");
+    QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(QStringLiteral("/proc/") + pid + QStringLiteral("/cmdline"))
+                                 || bytesOf(QStringLiteral("/proc/") + pid + QStringLiteral("/stat")).contains(" Z "),
+                             kBuildTimeoutMs);
+    QCOMPARE(bytesOf(aside), QByteArray("last good book"));
+
+    // The next build finds the book set aside; this one fails and hands on what was there.
+    writeFakeConverter(m_fakeBin, "exit 2\n");
+    VoravazizBuilder builder;
+    ConsoleRecorder console;
+    QVERIFY(build(builder, console, m_opf, QStringLiteral("Killed.zeno"), QString()));
+    QVERIFY(!builder.succeeded());
+    QCOMPARE(bytesOf(output), kept);
+    QVERIFY(!QFileInfo::exists(aside));
+    QCOMPARE(QDir(QFileInfo(output).absolutePath()).entryList({QStringLiteral("*.previous")}, QDir::Files | QDir::Hidden),
+             QStringList());
+    QFile::remove(output);
+}
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    if (argc == 4 && std::strcmp(argv[1], kBuildUntilKilled) == 0) {
+        VoravazizBuilder builder;
+        builder.buildFile(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]), QString());
+        return app.exec();
+    }
+    TestVoravazizBuilder test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_voravazizbuilder.moc"

@@ -205,10 +205,6 @@ private slots:
         QCOMPARE(BookMetadata::writingModeFromName(""), 0);
         QCOMPARE(BookMetadata::writingModeFromName("rtl"), 0);
 
-        QCOMPARE(BookMetadata::bookTypeName(0), QStringLiteral("Comic Book"));
-        QCOMPARE(BookMetadata::bookTypeName(2), QStringLiteral("Manga Book"));
-        QCOMPARE(BookMetadata::bookTypeName(1), QStringLiteral("Childrens Book"));
-        QCOMPARE(BookMetadata::bookTypeName(3), QStringLiteral("Book"));
         // The kinds travel as plain ints (metadata, settings, design views): the numbers are fixed.
         QCOMPARE(int(Vellor::ComicBookType), 0);
         QCOMPARE(int(Vellor::ChildrensBookType), 1);
@@ -217,6 +213,26 @@ private slots:
         QCOMPARE(int(BookMetadata().bookType), int(Vellor::UnknownBookType));
         QCOMPARE(BookMetadata::productCode(), QStringLiteral("PX2"));
         QCOMPARE(BookMetadata::buildId(), QStringLiteral("PX2/1.160/cf63ffb/win"));
+    }
+
+    void bookTypeName_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("name");
+        // A manga book is a comic book to the reader: the header names both alike.
+        QTest::newRow("comic") << int(Vellor::ComicBookType) << "Comic Book";
+        QTest::newRow("children") << int(Vellor::ChildrensBookType) << "Childrens Book";
+        QTest::newRow("manga") << int(Vellor::MangaBookType) << "Comic Book";
+        QTest::newRow("unknown") << int(Vellor::UnknownBookType) << "Book";
+        QTest::newRow("negative") << -1 << "Book";
+        QTest::newRow("beyond") << 7 << "Book";
+    }
+
+    void bookTypeName()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, name);
+        QCOMPARE(BookMetadata::bookTypeName(type), name);
     }
 
     void sourceStamp_data()

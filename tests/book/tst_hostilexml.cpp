@@ -6,14 +6,27 @@
 #include "book/NcxDocument.h"
 #include "book/Page.h"
 #include "book/OPFDocument.h"
+#include "book/PageDocument.h"
 #include "tests/support/TestFiles.h"
 
 #include <QDir>
 #include <QDomDocument>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QWebFrame>
+#include <QWebView>
 #include <QXmlStreamReader>
 #include <QtTest>
+
+#include <fcntl.h>
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 namespace {
 
@@ -43,6 +56,88 @@ QString strictXmlError(const QByteArray &bytes)
     while (!reader.atEnd())
         reader.readNext();
     return reader.hasError() ? reader.errorString() : QString();
+}
+
+// Text that only the planted files hold.
+const QByteArray kPlantedMarker = "planted-8c1f-secret";
+
+// Files beside a book that its XML names as entities and DTDs: regular files and a FIFO (an
+// open of a FIFO for reading waits for a writer). Whether anything opened them is told by
+// inotify, so the test proves that no reader ever did, not only that no text came through.
+class PlantedFiles
+{
+public:
+    explicit PlantedFiles(const QString &folder)
+    {
+        for (const QString &name : {QString("secret.txt"), QString("subset.dtd"), QString("parameter.ent")}) {
+            const QString path = folder + "/" + name;
+            writeBytes(path, name.endsWith(".txt") ? kPlantedMarker
+                                                   : "<!ENTITY planted \"" + kPlantedMarker + "\">");
+            m_paths << path;
+        }
+        m_fifo = folder + "/wait.fifo";
+        if (mkfifo(QFile::encodeName(m_fifo).constData(), 0600) == 0)
+            m_paths << m_fifo;
+        m_inotify = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        for (const QString &path : qAsConst(m_paths))
+            inotify_add_watch(m_inotify, QFile::encodeName(path).constData(), IN_OPEN | IN_ACCESS);
+        // Should a reader ever wait on the FIFO, a writer lets it go on (each time it waits)
+        // and the test fails instead of hanging.
+        m_watchdog = std::thread([this] {
+            std::unique_lock<std::mutex> lock(m_mutex);
+            auto wait = std::chrono::seconds(20);
+            while (!m_done.wait_for(lock, wait, [this] { return m_finished; })) {
+                wait = std::chrono::seconds(1);
+                const int fd = ::open(QFile::encodeName(m_fifo).constData(), O_WRONLY | O_NONBLOCK);
+                if (fd >= 0) {
+                    (void)!::write(fd, kPlantedMarker.constData(), kPlantedMarker.size());
+                    ::close(fd);
+                }
+            }
+        });
+    }
+    ~PlantedFiles()
+    {
+        finish();
+        ::close(m_inotify);
+    }
+
+    bool valid() const { return m_inotify >= 0 && m_paths.size() == 4; }
+    QString url(int i) const { return QUrl::fromLocalFile(m_paths.at(i)).toString(); }
+    QString fifoUrl() const { return QUrl::fromLocalFile(m_fifo).toString(); }
+
+    void finish()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_finished = true;
+        }
+        m_done.notify_all();
+        if (m_watchdog.joinable())
+            m_watchdog.join();
+    }
+    // Whether any planted file was opened or read since the watch began.
+    bool touched() const
+    {
+        char events[4096];
+        return ::read(m_inotify, events, sizeof events) > 0;
+    }
+
+private:
+    QStringList m_paths;
+    QString m_fifo;
+    int m_inotify = -1;
+    std::thread m_watchdog;
+    std::mutex m_mutex;
+    std::condition_variable m_done;
+    bool m_finished = false;
+};
+
+QString plantedDoctype(const QString &root, const PlantedFiles &planted)
+{
+    return QString("<!DOCTYPE %1 SYSTEM \"%2\" [<!ENTITY secret SYSTEM \"%3\"><!ENTITY wait SYSTEM \"%4\">"
+                   "<!ENTITY %5 parameter SYSTEM \"%6\"> %5parameter; <!ENTITY relative SYSTEM \"secret.txt\">]>\n")
+        .arg(root, planted.url(1), planted.url(0), planted.fifoUrl(), QString("%"), planted.url(2));
 }
 
 } // namespace
@@ -149,6 +244,210 @@ private slots:
         QCOMPARE(bytesOf(beside), QByteArray("untouched"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name),
                  QStringList({"beside.txt", "book"}));
+    }
+
+    // Entities and DTDs that name local files, a FIFO among them, in a page, the package
+    // document or the NCX: opening and saving the book reads none of them.
+    void nothingOutsideTheBookIsRead_data()
+    {
+        QTest::addColumn<QString>("hostile");
+        QTest::newRow("page") << "html/p1.xhtml";
+        QTest::newRow("package document") << "content.opf";
+        QTest::newRow("NCX") << "toc.ncx";
+    }
+
+    void nothingOutsideTheBookIsRead()
+    {
+        QFETCH(QString, hostile);
+        QTemporaryDir dir;
+        const QString folder = dir.filePath("book");
+        QVERIFY(QDir().mkpath(folder + "/html"));
+        PlantedFiles planted(dir.path());
+        QVERIFY(planted.valid());
+        const QString references = "a&secret;&wait;&relative;&planted;b";
+        const auto prologue = [&](const QString &file, const QString &root) {
+            return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                   + (file == hostile ? plantedDoctype(root, planted) : QString());
+        };
+        const auto text = [&](const QString &file) { return file == hostile ? references : QString("ab"); };
+
+        QImage image(60, 80, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QVERIFY(image.save(folder + "/html/p1.png"));
+        writeBytes(folder + "/html/p1.xhtml",
+                   (prologue("html/p1.xhtml", "html")
+                    + "<html xmlns=\"http://www.w3.org/1999/xhtml\"><head><title>p</title></head>"
+                      "<body><div><img src=\"p1.png\"/></div><p>" + text("html/p1.xhtml") + "</p></body></html>")
+                       .toUtf8());
+        writeBytes(folder + "/content.opf",
+                   (prologue("content.opf", "package")
+                    + "<package xmlns=\"http://www.idpf.org/2007/opf\" version=\"2.0\" unique-identifier=\"id\">"
+                      "<metadata xmlns:dc=\"http://purl.org/dc/elements/1.1/\"><dc:title>" + text("content.opf")
+                    + "</dc:title><meta name=\"book-type\" content=\"comic\"/><meta name=\"fixed-layout\" content=\"true\"/>"
+                      "<meta name=\"original-resolution\" content=\"600x800\"/></metadata>"
+                      "<manifest><item id=\"ncx\" href=\"toc.ncx\" media-type=\"application/x-dtbncx+xml\"/>"
+                      "<item id=\"p1\" href=\"html/p1.xhtml\" media-type=\"application/xhtml+xml\"/></manifest>"
+                      "<spine toc=\"ncx\"><itemref idref=\"p1\"/></spine></package>")
+                       .toUtf8());
+        writeBytes(folder + "/toc.ncx",
+                   (prologue("toc.ncx", "ncx")
+                    + "<ncx xmlns=\"http://www.daisy.org/z3986/2005/ncx/\" version=\"2005-1\"><head/><docTitle>"
+                      "<text>t</text></docTitle><navMap><navPoint id=\"n1\" playOrder=\"1\"><navLabel><text>"
+                    + text("toc.ncx") + "</text></navLabel><content src=\"html/p1.xhtml\"/></navPoint></navMap></ncx>")
+                       .toUtf8());
+
+        // A reference without a folder is looked for beside the program.
+        const QString workingFolder = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(dir.path()));
+        bool opened = false;
+        {
+            std::unique_ptr<Vellor::FixedLayoutBook> book(
+                Vellor::BookFactory::instance()->openBook(folder + "/content.opf"));
+            if (book) {
+                opened = true;
+                QCOMPARE(book->pageCount(), 1);
+                book->page(0)->setDirty();
+                QVERIFY(book->save());
+            }
+        }
+        planted.finish();
+        QDir::setCurrent(workingFolder);
+        QVERIFY2(!planted.touched(), "a planted file was opened");
+        // A package document or NCX that Qt's reader refuses is sound; the page must open.
+        QVERIFY(opened || hostile != "html/p1.xhtml");
+        for (const QString &file : {QString("content.opf"), QString("toc.ncx"), QString("html/p1.xhtml")})
+            QVERIFY2(!bytesOf(folder + "/" + file).contains(kPlantedMarker), qPrintable(file));
+        const QByteArray page = bytesOf(folder + "/html/p1.xhtml");
+        if (hostile == "html/p1.xhtml") {
+            QVERIFY2(strictXmlError(page).isEmpty(), qPrintable(strictXmlError(page) + "\n" + page));
+            QVERIFY2(page.contains("<p>ab</p>"), page.constData());
+        }
+    }
+
+    // The page validator and the dependency copy load page files in a web view by their
+    // address; a page of another tool that was never saved still carries its doctype. The web
+    // engine reads XML with the same libxml2, so once a page has been read it loads no entity.
+    void webViewOfAnUnsavedPageReadsNothingOutside()
+    {
+        QTemporaryDir dir;
+        PlantedFiles planted(dir.path());
+        QVERIFY(planted.valid());
+        const QString pagePath = dir.filePath("p1.xhtml");
+        const QString text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + plantedDoctype("html", planted)
+                             + "<html xmlns=\"http://www.w3.org/1999/xhtml\"><head><title>p</title></head>"
+                               "<body><p>a&secret;&wait;&relative;&planted;b</p></body></html>";
+        writeBytes(pagePath, text.toUtf8());
+        QVERIFY(!PageDocument(text).isNull());
+
+        QWebView view;
+        QSignalSpy loaded(&view, &QWebView::loadFinished);
+        view.load(QUrl::fromLocalFile(pagePath));
+        QTRY_COMPARE_WITH_TIMEOUT(loaded.count(), 1, 30000);
+        const QString shown = view.page()->mainFrame()->toPlainText();
+        planted.finish();
+        QVERIFY2(shown.contains("ab"), qPrintable(shown));
+        QVERIFY2(!shown.contains(QString::fromLatin1(kPlantedMarker)), qPrintable(shown));
+        QVERIFY2(!planted.touched(), "a planted file was opened");
+    }
+
+    // The table of contents page, the page comparison and the update document are read with
+    // QDomDocument, EPUB import with QXmlStreamReader: neither reads entities or DTDs outside.
+    void qtReadersReadNothingOutside_data()
+    {
+        QTest::addColumn<int>("reader");
+        QTest::newRow("QDomDocument") << 0;
+        QTest::newRow("QDomDocument with namespaces") << 1;
+        QTest::newRow("QXmlStreamReader") << 2;
+    }
+
+    void qtReadersReadNothingOutside()
+    {
+        QFETCH(int, reader);
+        QTemporaryDir dir;
+        PlantedFiles planted(dir.path());
+        QVERIFY(planted.valid());
+        const QString workingFolder = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(dir.path()));
+        const QString text = "<?xml version=\"1.0\"?>\n" + plantedDoctype("html", planted)
+                             + "<html xmlns=\"http://www.w3.org/1999/xhtml\"><body><p>a&secret;&wait;&relative;&planted;b"
+                               "</p></body></html>";
+        QString read;
+        if (reader < 2) {
+            QDomDocument document;
+            document.setContent(text, reader == 1);
+            read = document.toString();
+        } else {
+            QXmlStreamReader stream(text);
+            while (!stream.atEnd()) {
+                stream.readNext();
+                read += stream.text();
+            }
+        }
+        planted.finish();
+        QDir::setCurrent(workingFolder);
+        QVERIFY2(!planted.touched(), "a planted file was opened");
+        QVERIFY2(!read.contains(QString::fromLatin1(kPlantedMarker)), qPrintable(read));
+    }
+
+    // A page of another tool that only an HTML reader takes, saved by the editor: the file on
+    // disk is XML, reads back the same way, and the console names what XML could not hold.
+    void pageReadAsHtmlIsSavedAsXml()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath("book");
+        QImage image(60, 80, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QVERIFY(QDir().mkpath(folder + "/html"));
+        QVERIFY(image.save(folder + "/html/p1.png"));
+        writeBytes(folder + "/html/p1.xhtml",
+                   "<?a:b c?><html><head><title>p</title></head><body><div><img src=\"p1.png\"></div>"
+                   "<p x:y=\"1\" class=\"keep\">one</p><p a:=\"1\">two</p><p xmlns:e=\"\">three</p>"
+                   "<p xmlns=\"a b\">four</p><p xmlns:m=\"urn:m\" m:k=\"kept\">five</p></body></html>");
+        writeBytes(folder + "/content.opf",
+                   "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                   "<package xmlns=\"http://www.idpf.org/2007/opf\" version=\"2.0\" unique-identifier=\"id\">"
+                   "<metadata xmlns:dc=\"http://purl.org/dc/elements/1.1/\"><dc:title>T</dc:title>"
+                   "<meta name=\"book-type\" content=\"comic\"/><meta name=\"fixed-layout\" content=\"true\"/>"
+                   "<meta name=\"original-resolution\" content=\"600x800\"/></metadata>"
+                   "<manifest><item id=\"p1\" href=\"html/p1.xhtml\" media-type=\"application/xhtml+xml\"/></manifest>"
+                   "<spine><itemref idref=\"p1\"/></spine></package>");
+        {
+            std::unique_ptr<Vellor::FixedLayoutBook> book(
+                Vellor::BookFactory::instance()->openBook(folder + "/content.opf"));
+            QVERIFY(book);
+            QCOMPARE(book->pageCount(), 1);
+            QSignalSpy console(book->page(0), &Vellor::Page::emitConsoleMessage);
+            book->page(0)->setDirty();
+            QVERIFY(book->save());
+            QStringList said;
+            for (const QList<QVariant> &message : qAsConst(console))
+                said << message.value(0).toString();
+            const QString prefix = "Content dropped when the page was saved: ";
+            for (const QString &content : {QString("<?a:b c"), QString("x:y=\"1\""), QString("a:=\"1\""),
+                                           QString("xmlns:e=\"\""), QString("xmlns=\"a b\"")}) {
+                const bool named = std::any_of(said.begin(), said.end(), [&](const QString &line) {
+                    return line.startsWith(prefix + content);
+                });
+                QVERIFY2(named, qPrintable(content + " not named in:\n" + said.join('\n')));
+            }
+            QCOMPARE(said.size(), 5);
+        }
+        const QByteArray saved = bytesOf(folder + "/html/p1.xhtml");
+        QVERIFY2(strictXmlError(saved).isEmpty(), qPrintable(strictXmlError(saved) + "\n" + saved));
+        for (const QByteArray &text : {QByteArray("<p class=\"keep\">one</p>"), QByteArray("<p>two</p>"),
+                                       QByteArray("<p>three</p>"), QByteArray("<p>four</p>"),
+                                       QByteArray("<p xmlns:m=\"urn:m\" m:k=\"kept\">five</p>")})
+            QVERIFY2(saved.contains(text), saved.constData());
+
+        // Opened and saved again, the page is the same XML and nothing more is named.
+        std::unique_ptr<Vellor::FixedLayoutBook> again(Vellor::BookFactory::instance()->openBook(folder + "/content.opf"));
+        QVERIFY(again);
+        QCOMPARE(again->pageCount(), 1);
+        QSignalSpy console(again->page(0), &Vellor::Page::emitConsoleMessage);
+        again->page(0)->setDirty();
+        QVERIFY(again->save());
+        QCOMPARE(console.count(), 0);
+        QCOMPARE(bytesOf(folder + "/html/p1.xhtml"), saved);
     }
 
     void allowedCharactersAreKeptAsTheyWere()

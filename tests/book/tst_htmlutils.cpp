@@ -47,6 +47,13 @@ private slots:
         QTest::newRow("other attributes untouched")
             << "<a title=\"&quot;q&quot;\" data-app-orvn-magnify=\"\">x</a>"
             << "<a title=\"&quot;q&quot;\" data-app-orvn-magnify=''>x</a>";
+        QString many;
+        QString manyStored;
+        for (int i = 0; i < 20000; ++i) {
+            many += QString("<a data-app-orvn-magnify=\"{&quot;ordinal&quot;:%1}\">%1</a>").arg(i);
+            manyStored += QString("<a data-app-orvn-magnify='{\"ordinal\":%1}'>%1</a>").arg(i);
+        }
+        QTest::newRow("twenty thousand panels") << many << manyStored;
     }
     void normalizeMagnify()
     {

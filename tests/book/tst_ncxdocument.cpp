@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QDomDocument>
 #include <QFile>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -322,6 +323,76 @@ private slots:
         NcxDocument reread(path, nullptr);
         reread.appendNavPoint(QStringLiteral("html/z.html"), QStringLiteral("Z"));
         expectId(reread.getNavPoints().last(), 5);
+    }
+
+    // After entries of pages that left the book are removed, the next entry is numbered after
+    // the ones that remain, and every id stays unique.
+    void entriesAddedAfterARemovalAreNumberedAfterTheOnesLeft()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("toc.ncx"));
+        writeFile(path, ncxText({{QStringLiteral("html/a.html"), QStringLiteral("A")},
+                                 {QStringLiteral("html/b.html"), QStringLiteral("B")},
+                                 {QStringLiteral("html/c.html"), QStringLiteral("C")}}).toUtf8());
+        NcxDocument ncx(path, nullptr);
+        // Counted once before the removal, as any lookup does.
+        ncx.appendNavPoint(QStringLiteral("html/d.html"), QStringLiteral("D"));
+        const QSet<QString> kept{QDir::cleanPath(dir.filePath(QStringLiteral("html/b.html"))),
+                                 QDir::cleanPath(dir.filePath(QStringLiteral("html/d.html")))};
+        QCOMPARE(ncx.removeNavPointsNotIn(kept), (QStringList{QStringLiteral("A"), QStringLiteral("C")}));
+        ncx.appendNavPoint(QStringLiteral("html/e.html"), QStringLiteral("E"));
+        ncx.createNavPoint(QStringLiteral("F"), dir.filePath(QStringLiteral("html/f.html")), ncx.getNavMap());
+        QVERIFY(ncx.save());
+
+        const QDomNodeList points = parse(path).elementsByTagName(QStringLiteral("navPoint"));
+        QStringList entries;
+        for (int i = 0; i < points.count(); ++i) {
+            const QDomElement point = points.item(i).toElement();
+            entries << point.attribute(QStringLiteral("id")) + QLatin1Char(' ') + point.attribute(QStringLiteral("playOrder"))
+                    + QLatin1Char(' ') + srcOf(point);
+        }
+        QCOMPARE(entries, (QStringList{QStringLiteral("toc-1 1 html/b.html"), QStringLiteral("toc-2 2 html/d.html"),
+                                       QStringLiteral("toc-3 3 html/e.html"), QStringLiteral("toc-4 4 html/f.html")}));
+    }
+
+    // Names kept for pages the outline cannot name: read back as written, replaced as a whole,
+    // and no entry of the outline is touched.
+    void keptPageNamesRoundTripBesideTheOutline()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("toc.ncx"));
+        writeFile(path, ncxText({{QStringLiteral("html/a.html"), QStringLiteral("Chapter \"One\"")}},
+                                QStringLiteral("false")).toUtf8());
+        {
+            NcxDocument ncx(path, nullptr);
+            QVERIFY(ncx.keptPageNames().isEmpty());
+            ncx.setKeptPageNames({{QStringLiteral("html/b.html"), QStringLiteral("Harbour/lights \"at\" night")},
+                                  {QStringLiteral("html/c d.html"), QStringLiteral("Ça & 日本")}});
+            ncx.setKeptPageNames({{QStringLiteral("html/b.html"), QStringLiteral("Harbour/lights \"at\" night")},
+                                  {QStringLiteral("html/c d.html"), QStringLiteral("Ça & 日本")}});
+            QVERIFY(ncx.save());
+        }
+        const QByteArray first = readFile(path);
+        NcxDocument ncx(path, nullptr);
+        const QHash<QString, QString> kept = ncx.keptPageNames();
+        QCOMPARE(kept.size(), 2);
+        QCOMPARE(kept.value(QStringLiteral("html/b.html")), QStringLiteral("Harbour/lights \"at\" night"));
+        QCOMPARE(kept.value(QStringLiteral("html/c d.html")), QStringLiteral("Ça & 日本"));
+        const NcxTitles titles = ncx.pageTitles();
+        QCOMPARE(titles.title(QStringLiteral("html/b.html")), QStringLiteral("Harbour/lights \"at\" night"));
+        QCOMPARE(titles.outlineTitle(QStringLiteral("html/b.html")), QString());
+        QCOMPARE(titles.title(QStringLiteral("html/a.html")), QStringLiteral("Chapter \"One\""));
+        QVERIFY(!ncx.isGenerated());
+        // The same names again write the same bytes; none at all leaves only the outline.
+        ncx.setKeptPageNames({{QStringLiteral("html/b.html"), QStringLiteral("Harbour/lights \"at\" night")},
+                              {QStringLiteral("html/c d.html"), QStringLiteral("Ça & 日本")}});
+        QVERIFY(ncx.save());
+        QCOMPARE(readFile(path), first);
+        ncx.setKeptPageNames({});
+        QVERIFY(ncx.save());
+        QVERIFY(NcxDocument(path, nullptr).keptPageNames().isEmpty());
+        QCOMPARE(NcxDocument::getNavLabel(NcxDocument(path, nullptr).getNavPoints().value(0)),
+                 QStringLiteral("Chapter \"One\""));
     }
 
     void failedSaveIsReported()

@@ -9,6 +9,8 @@
 #include "tests/support/TestFiles.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QImage>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -61,8 +63,9 @@ QString navPoint(const QString &label, const QString &src, const QString &childr
         .arg(QString(label).remove(QLatin1Char(' ')), label, src, children);
 }
 
-// A book of kPages pages (html/P1.html ..) whose NCX holds navMap, marked as given.
-QString writeBook(const QString &folder, const QString &navMap, const QString &generated)
+// A book of kPages pages (html/P1.html ..) whose NCX holds navMap, marked as given; without
+// ncx, the package names an NCX that is not there yet.
+QString writeBook(const QString &folder, const QString &navMap, const QString &generated, bool ncx = true)
 {
     QList<SpineItem> spine;
     for (int i = 1; i <= kPages; ++i)
@@ -71,6 +74,8 @@ QString writeBook(const QString &folder, const QString &navMap, const QString &g
                                      QStringLiteral("<dc:title>Outline</dc:title><meta name=\"book-type\" content=\"comic\"/>"
                                                     "<meta name=\"original-resolution\" content=\"600x800\"/>"),
                                      spine, QStringLiteral("toc.ncx"));
+    if (!ncx)
+        return opf;
     const QString meta = generated.isEmpty()
         ? QString() : QStringLiteral("<meta name=\"generated\" content=\"%1\"/>").arg(generated);
     writeBytes(QDir(folder).filePath(QStringLiteral("toc.ncx")),
@@ -89,6 +94,35 @@ const QString kHandMade = navPoint(QStringLiteral("Opening"), QStringLiteral("ht
     + navPoint(QStringLiteral("Harbour"), QStringLiteral("html/P4.html"));
 const QString kHandMadeOutline =
     QStringLiteral("Opening=html/P1.html[The storm=html/P3.html#top] Harbour=html/P4.html");
+// What the editor generated for the same pages.
+const QString kGenerated = navPoint(QStringLiteral("Opening"), QStringLiteral("html/P1.html"))
+    + navPoint(QStringLiteral("Two"), QStringLiteral("html/P2.html"))
+    + navPoint(QStringLiteral("The storm"), QStringLiteral("html/P3.html"))
+    + navPoint(QStringLiteral("Harbour"), QStringLiteral("html/P4.html"));
+
+QStringList pageNames(const Vellor::FixedLayoutBook &book)
+{
+    QStringList names;
+    for (int i = 0; i < book.pageCount(); ++i)
+        names.append(book.page(i)->getPageName());
+    return names;
+}
+
+QStringList said(const QSignalSpy &console)
+{
+    QStringList lines;
+    for (const QList<QVariant> &args : console)
+        lines.append(args.at(0).toString());
+    return lines;
+}
+
+QString writeImage(const QString &path, const QSize &size, const QColor &colour)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    return image.save(path) ? path : QString();
+}
 
 } // namespace
 
@@ -104,6 +138,11 @@ private slots:
     void entriesOfPagesNoLongerInTheBookAreRemovedAndNamed();
     void pageCommandsKeepTheEntriesOfThePagesThatRemain_data();
     void pageCommandsKeepTheEntriesOfThePagesThatRemain();
+    void aNameTheAuthorGaveSurvivesSaveAndReopen_data();
+    void aNameTheAuthorGaveSurvivesSaveAndReopen();
+    void newPagesOfANewBookKeepTheirNames();
+    void aBuildNamesThePagesAHandMadeOutlineLeavesOut_data();
+    void aBuildNamesThePagesAHandMadeOutlineLeavesOut();
 };
 
 void TestOutline::aBuildRebuildsOnlyAGeneratedOrEmptyOutline_data()
@@ -180,17 +219,24 @@ void TestOutline::pageCommandsKeepTheEntriesOfThePagesThatRemain_data()
     QTest::addColumn<bool>("handMade");
     QTest::addColumn<Command>("command");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("hand-made, insert") << true << Command::Insert << kHandMadeOutline;
+    QTest::addColumn<QString>("saved");
+    QTest::newRow("hand-made, insert") << true << Command::Insert << kHandMadeOutline << kHandMadeOutline;
     QTest::newRow("hand-made, delete") << true << Command::Delete
+                                       << "Opening=html/P1.html Harbour=html/P4.html"
                                        << "Opening=html/P1.html Harbour=html/P4.html";
-    QTest::newRow("hand-made, move") << true << Command::Move << kHandMadeOutline;
-    // A generated outline follows the pages and keeps their names.
+    QTest::newRow("hand-made, move") << true << Command::Move << kHandMadeOutline << kHandMadeOutline;
+    // A generated outline follows the pages and keeps their names; a new page joins it at the save.
     QTest::newRow("generated, insert") << false << Command::Insert
                                        << "Opening=html/P1.html Two=html/P2.html The storm=html/P3.html "
-                                          "Harbour=html/P4.html";
+                                          "Harbour=html/P4.html"
+                                       << "Opening=html/P1.html Page-5=html/Page-4.html Two=html/P2.html "
+                                          "The storm=html/P3.html Harbour=html/P4.html";
     QTest::newRow("generated, delete") << false << Command::Delete
+                                       << "Opening=html/P1.html Two=html/P2.html Harbour=html/P4.html"
                                        << "Opening=html/P1.html Two=html/P2.html Harbour=html/P4.html";
     QTest::newRow("generated, move") << false << Command::Move
+                                     << "Harbour=html/P4.html Opening=html/P1.html Two=html/P2.html "
+                                        "The storm=html/P3.html"
                                      << "Harbour=html/P4.html Opening=html/P1.html Two=html/P2.html "
                                         "The storm=html/P3.html";
 }
@@ -200,6 +246,7 @@ void TestOutline::pageCommandsKeepTheEntriesOfThePagesThatRemain()
     QFETCH(bool, handMade);
     QFETCH(Command, command);
     QFETCH(QString, expected);
+    QFETCH(QString, saved);
     QTemporaryDir dir;
     const QString generatedMap = navPoint(QStringLiteral("Opening"), QStringLiteral("html/P1.html"))
         + navPoint(QStringLiteral("Two"), QStringLiteral("html/P2.html"))
@@ -223,8 +270,140 @@ void TestOutline::pageCommandsKeepTheEntriesOfThePagesThatRemain()
     QCOMPARE(outlineOf(book.ncxDocument()->getNavMap().toElement()), expected);
     QVERIFY(book.save());
     const QString ncx = dir.filePath(QStringLiteral("toc.ncx"));
-    QCOMPARE(savedOutline(ncx), expected);
+    QCOMPARE(savedOutline(ncx), saved);
     QCOMPARE(generatedMark(ncx), handMade ? QStringLiteral("false") : QStringLiteral("true"));
+}
+
+void TestOutline::aNameTheAuthorGaveSurvivesSaveAndReopen_data()
+{
+    QTest::addColumn<QString>("navMap");
+    QTest::addColumn<QString>("generated");
+    QTest::addColumn<bool>("ncx");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QString>("outline");
+    QTest::addColumn<QString>("mark");
+
+    QTest::newRow("generated outline")
+        << kGenerated << "true" << true << 1 << "Night crossing"
+        << QStringList{"Opening", "Night crossing", "The storm", "Harbour"}
+        << "Opening=html/P1.html Night crossing=html/P2.html The storm=html/P3.html Harbour=html/P4.html" << "true";
+    // Opening makes the NCX from the spine, labelled with the item ids.
+    QTest::newRow("no NCX before")
+        << QString() << QString() << false << 2 << "Night crossing"
+        << QStringList{"p1", "p2", "Night crossing", "p4"}
+        << "p1=html/P1.html p2=html/P2.html Night crossing=html/P3.html p4=html/P4.html" << "true";
+    // A hand-made outline keeps its entries as the author made them.
+    QTest::newRow("hand-made, the page is listed")
+        << kHandMade << "false" << true << 0 << "Departure"
+        << QStringList{"Departure", "Page-2", "Page-3", "Harbour"} << kHandMadeOutline << "false";
+    QTest::newRow("hand-made, the page is left out")
+        << kHandMade << "false" << true << 1 << "Harbour/lights \"at\" night"
+        << QStringList{"Opening", "Harbour/lights \"at\" night", "Page-3", "Harbour"} << kHandMadeOutline << "false";
+    QTest::newRow("another tool's outline")
+        << kHandMade << QString() << true << 1 << "Night crossing"
+        << QStringList{"Opening", "Night crossing", "Page-3", "Harbour"} << kHandMadeOutline << "<none>";
+}
+
+void TestOutline::aNameTheAuthorGaveSurvivesSaveAndReopen()
+{
+    QFETCH(QString, navMap);
+    QFETCH(QString, generated);
+    QFETCH(bool, ncx);
+    QFETCH(int, page);
+    QFETCH(QString, name);
+    QFETCH(QStringList, names);
+    QFETCH(QString, outline);
+    QFETCH(QString, mark);
+    QTemporaryDir dir;
+    const QString opf = writeBook(dir.path(), navMap, generated, ncx);
+    const QString ncxPath = dir.filePath(QStringLiteral("toc.ncx"));
+    {
+        ComicBook book(opf);
+        book.page(page)->setPageName(name);
+        // A plain Save, which does not rebuild the table of contents.
+        book.generateOPF();
+        QVERIFY(!book.isModified());
+    }
+    QCOMPARE(savedOutline(ncxPath), outline);
+    QCOMPARE(generatedMark(ncxPath), mark);
+    const QByteArray saved = readFile(ncxPath);
+    {
+        ComicBook reopened(opf);
+        QCOMPARE(pageNames(reopened), names);
+        // Saved again unchanged: the same file, the same names.
+        reopened.generateOPF();
+    }
+    QCOMPARE(readFile(ncxPath), saved);
+    ComicBook again(opf);
+    QCOMPARE(pageNames(again), names);
+}
+
+void TestOutline::newPagesOfANewBookKeepTheirNames()
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("Harbour"));
+    QString opf;
+    {
+        ComicBook book(QStringLiteral("Harbour"), folder);
+        opf = book.opfPath();
+        for (int i = 0; i < 3; ++i) {
+            Page *page = book.insertPage(0, i);
+            QVERIFY(page);
+            page->scaleImage(writeImage(dir.filePath(QStringLiteral("scans/%1.png").arg(i)), QSize(300, 400),
+                                        QColor::fromHsv(i * 100, 200, 200)),
+                             QString(), QRect());
+        }
+        for (int i = 0; i < book.pageCount(); ++i)
+            QTRY_VERIFY_WITH_TIMEOUT(!book.page(i)->isScaling(), 30000);
+        QTRY_VERIFY(book.isSaveEnabled());
+        QCOMPARE(pageNames(book), (QStringList{"Page-0", "Page-1", "Page-2"}));
+        book.page(2)->setPageName(QStringLiteral("Landfall"));
+        // Saved, never built.
+        book.generateOPF();
+        QVERIFY(!book.isModified());
+    }
+    QCOMPARE(savedOutline(QDir(folder).filePath(QStringLiteral("toc.ncx"))),
+             QStringLiteral("Page-0=html/Page-0.html Page-1=html/Page-1.html Landfall=html/Page-2.html"));
+    ComicBook reopened(opf);
+    QCOMPARE(pageNames(reopened), (QStringList{"Page-0", "Page-1", "Landfall"}));
+}
+
+void TestOutline::aBuildNamesThePagesAHandMadeOutlineLeavesOut_data()
+{
+    QTest::addColumn<QString>("navMap");
+    QTest::addColumn<QString>("generated");
+    QTest::addColumn<QString>("missing");
+    const QString line = QStringLiteral("The table of contents was edited by hand and does not list these pages: %1");
+    // An entry that leads to a place inside a page lists that page.
+    QTest::newRow("hand-made") << kHandMade << "false" << line.arg(QStringLiteral("Page-2"));
+    QTest::newRow("another tool's") << kHandMade << QString() << line.arg(QStringLiteral("Page-2"));
+    QTest::newRow("hand-made, two pages left out")
+        << navPoint(QStringLiteral("Opening"), QStringLiteral("html/P1.html"))
+            + navPoint(QStringLiteral("Harbour"), QStringLiteral("html/P4.html"))
+        << "false" << line.arg(QStringLiteral("Page-2, Page-3"));
+    QTest::newRow("hand-made, every page listed") << kGenerated << "false" << QString();
+    QTest::newRow("generated") << kHandMade << "true" << QString();
+}
+
+void TestOutline::aBuildNamesThePagesAHandMadeOutlineLeavesOut()
+{
+    QFETCH(QString, navMap);
+    QFETCH(QString, generated);
+    QFETCH(QString, missing);
+    QTemporaryDir dir;
+    ComicBook book(writeBook(dir.path(), navMap, generated));
+    QSignalSpy console(&book, &Vellor::FixedLayoutBook::emitConsoleMessage);
+    book.generateNCX(true);
+    book.generateOPF();
+    const QStringList lines = said(console).filter(QStringLiteral("does not list"));
+    QCOMPARE(lines, missing.isEmpty() ? QStringList() : QStringList{missing});
+    // A plain save says nothing of it.
+    console.clear();
+    book.setModified();
+    book.generateOPF();
+    QVERIFY(said(console).filter(QStringLiteral("does not list")).isEmpty());
 }
 
 QTEST_MAIN(TestOutline)

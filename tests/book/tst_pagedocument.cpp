@@ -85,6 +85,85 @@ private slots:
         QCOMPARE(PageDocument::toXhtml(xhtml), xhtml);
     }
 
+    // Pages of other tools read as HTML carry names and namespaces that XML does not allow:
+    // the written page is XML all the same, and names what it left out.
+    void whatXmlCannotHoldIsLeftOutAndNamed_data()
+    {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QStringList>("dropped");
+        QTest::addColumn<QStringList>("present");
+        const QString body = QStringLiteral("<html><head><title>p</title></head><body>%1</body></html>");
+        QTest::newRow("undeclared prefix") << body.arg("<p x:y=\"1\" class=\"c\">t</p>") << QStringList{"x:y=\"1\""}
+                                           << QStringList{"<p class=\"c\">t</p>"};
+        QTest::newRow("empty local name") << body.arg("<p a:=\"1\">t</p>") << QStringList{"a:=\"1\""}
+                                          << QStringList{"<p>t</p>"};
+        QTest::newRow("prefix undeclared by an empty name") << body.arg("<p xmlns:e=\"\">t</p>")
+                                                            << QStringList{"xmlns:e=\"\""} << QStringList{"<p>t</p>"};
+        QTest::newRow("namespace that is no URI") << body.arg("<p xmlns=\"a b\">t</p>") << QStringList{"xmlns=\"a b\""}
+                                                  << QStringList{"<p>t</p>"};
+        QTest::newRow("processing instruction with a prefixed target")
+            << "<?a:b c?>" + body.arg("<p>t</p>") << QStringList{"<?a:b c"} << QStringList{"<p>t</p>"};
+        QTest::newRow("prefix declared by the page") << body.arg("<p xmlns:m=\"urn:m\" m:a=\"1\">t</p>")
+                                                     << QStringList{} << QStringList{"<p xmlns:m=\"urn:m\" m:a=\"1\">t</p>"};
+        QTest::newRow("prefix whose declaration was dropped")
+            << body.arg("<b xmlns:o=\"\" o:x=\"1\">t</b>") << QStringList{"xmlns:o=\"\"", "o:x=\"1\""}
+            << QStringList{"<b>t</b>"};
+        QTest::newRow("script text that ends a section")
+            << body.arg("<script>x = \"]]>\";</script>") << QStringList{}
+            << QStringList{"<script>/*<![CDATA[*/x = \"]]]]><![CDATA[>\";/*]]>*/</script>"};
+        QTest::newRow("namespace name with an ampersand")
+            << "<?xml version=\"1.0\"?><html xmlns=\"http://www.w3.org/1999/xhtml\" xmlns:m=\"http://a/?b&amp;c\">"
+               "<body m:k=\"1\"/></html>"
+            << QStringList{} << QStringList{"xmlns:m=\"http://a/?b&amp;c\"", "m:k=\"1\""};
+        QTest::newRow("namespace name that libxml2 does not read back")
+            << body.arg("<p xmlns:m=\"http://a&amp;b&amp;c\" m:k=\"1\">t</p>")
+            << QStringList{"xmlns:m=\"http://a&amp;b&amp;c\"", "m:k=\"1\""} << QStringList{"<p>t</p>"};
+        QTest::newRow("page without a root element") << QString("<!-- only a note -->") << QStringList{}
+                                                     << QStringList{"<!-- only a note -->", "<body></body>"};
+        QTest::newRow("content after the root element")
+            << QString("<html><body><p>a</p></body></html><!--c--><p>after</p>") << QStringList{}
+            << QStringList{"<p>a</p>", "<p>after</p>"};
+        const QString xml = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE html [%1]>\n"
+                                           "<html xmlns=\"http://www.w3.org/1999/xhtml\"><head><title>p</title></head>"
+                                           "<body>%2</body></html>");
+        QTest::newRow("internal entity is written out")
+            << xml.arg("<!ENTITY who \"Ann &#38;amp; Bo\"><!ENTITY bold \"<b>&who;</b>\">",
+                       "<p title=\"&who;\">&bold; &amp; &#x41;</p>")
+            << QStringList{} << QStringList{"<p title=\"Ann &amp; Bo\"><b>Ann &amp; Bo</b> &amp; A</p>"};
+        QTest::newRow("external entity has no text")
+            << xml.arg("<!ENTITY x SYSTEM \"elsewhere.txt\">", "<p>a&x;b</p>") << QStringList{"&x;"}
+            << QStringList{"<p>ab</p>"};
+        QTest::newRow("internal entity that names an external one")
+            << xml.arg("<!ENTITY x SYSTEM \"elsewhere.txt\"><!ENTITY y \"[&x;]\">", "<p>&y;</p>")
+            << QStringList{"&x;"} << QStringList{"<p>[]</p>"};
+        QString laughs = "<!ENTITY l0 \"ha\">";
+        for (int i = 1; i < 10; ++i)
+            laughs += QString("<!ENTITY l%1 \"&l%2;&l%2;&l%2;&l%2;&l%2;&l%2;&l%2;&l%2;&l%2;&l%2;\">").arg(i).arg(i - 1);
+        QTest::newRow("entities that grow without end") << xml.arg(laughs, "<p>&l9;</p>") << QStringList{}
+                                                         << QStringList{"<body>"};
+    }
+
+    void whatXmlCannotHoldIsLeftOutAndNamed()
+    {
+        QFETCH(QString, input);
+        QFETCH(QStringList, dropped);
+        QFETCH(QStringList, present);
+        QStringList named;
+        const QString xhtml = PageDocument(input).toXhtml(&named);
+        QVERIFY2(strictXmlError(xhtml).isEmpty(), qPrintable(strictXmlError(xhtml) + "\n" + xhtml));
+        QVERIFY(PageDocument::isWellFormedXml(xhtml));
+        QVERIFY2(xhtml.size() < 2 * 1024 * 1024, qPrintable(QString::number(xhtml.size())));
+        for (const QString &text : present)
+            QVERIFY2(xhtml.contains(text), qPrintable(text + "\nnot in\n" + xhtml));
+        QCOMPARE(named.size(), dropped.size());
+        for (int i = 0; i < named.size(); ++i)
+            QVERIFY2(named.at(i).startsWith(dropped.at(i)), qPrintable(named.join('\n')));
+        // Written again, it stays the same, and nothing more is left out.
+        QStringList namedAgain;
+        QCOMPARE(PageDocument(xhtml).toXhtml(&namedAgain), xhtml);
+        QCOMPARE(namedAgain, QStringList());
+    }
+
     void pageImageIsFoundInADivOrStraightInTheBody_data()
     {
         QTest::addColumn<QString>("input");

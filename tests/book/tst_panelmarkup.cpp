@@ -1,6 +1,9 @@
 #include "book/PanelMarkup.h"
 
+#include <QRegularExpression>
 #include <QtTest>
+
+#include <cmath>
 
 Q_DECLARE_METATYPE(PanelRegion)
 
@@ -84,6 +87,52 @@ private slots:
         PanelMarkup::targetStyles(region, geometry, &target, &image);
         QCOMPARE(target, "T:" + targetStyle);
         QCOMPARE(image, "I:" + imageStyle);
+    }
+
+    void storedStyleKeepsAPanelInsideThePage_data()
+    {
+        QTest::addColumn<PanelRegion>("region");
+        QTest::addColumn<QSize>("pageSize");
+        QTest::addColumn<QSize>("displaySize");
+        QTest::addColumn<bool>("nearTheEdge");
+        QTest::newRow("inside: snapped only") << PanelRegion(10, 20, 30, 40) << QSize(600, 800) << QSize(600, 800) << false;
+        QTest::newRow("flush right and bottom") << PanelRegion(60, 70, 40, 30) << QSize(600, 800) << QSize(600, 800) << true;
+        // The shapes detection gives on real pages: a tall page and wide strips in a 758 x 1024 book.
+        QTest::newRow("tall page, last panel at the corner")
+            << PanelRegion(35.6137, 31.8063, 64.3863, 68.1937) << QSize(758, 1024) << QSize(666, 1024) << true;
+        QTest::newRow("strip, panels the page's height")
+            << PanelRegion(66.2857, 1.51515, 33.7143, 98.4848) << QSize(758, 1024) << QSize(758, 285) << true;
+        QTest::newRow("square page, bottom row") << PanelRegion(1.16667, 67.2158, 33.6667, 32.4547) << QSize(758, 1024)
+                                                 << QSize(758, 766) << true;
+        QTest::newRow("the whole page") << PanelRegion(0, 0, 100, 100) << QSize(1072, 1448) << QSize(1072, 1448) << true;
+        QTest::newRow("a pixel short of the edge") << PanelRegion(50, 50, 49.9, 49.9) << QSize(800, 800) << QSize(800, 800)
+                                                   << true;
+    }
+    void storedStyleKeepsAPanelInsideThePage()
+    {
+        QFETCH(PanelRegion, region);
+        QFETCH(QSize, pageSize);
+        QFETCH(QSize, displaySize);
+        QFETCH(bool, nearTheEdge);
+        const QString style = PanelMarkup::regionStyle(region, PanelMarkup::Geometry{pageSize, displaySize, 1.5});
+        const auto value = [&](const QString &name) {
+            const QRegularExpressionMatch m =
+                QRegularExpression("(^|; )" + name + ": ([-0-9.e+]+)%").match(style);
+            return m.hasMatch() ? m.captured(2).toDouble() : qQNaN();
+        };
+        const double left = value("left") * displaySize.width() / 100;
+        const double top = value("top") * displaySize.height() / 100;
+        const double width = value("width") * displaySize.width() / 100;
+        const double height = value("height") * displaySize.height() / 100;
+        QVERIFY2(left >= 0 && top >= 0 && width > 0 && height > 0, qPrintable(style));
+        // As the editor checks a panel: its box, its size rounded to whole pixels, and its 2-pixel
+        // border within the page.
+        QVERIFY2(left + std::round(width) + 2 <= displaySize.width(), qPrintable(style));
+        QVERIFY2(top + std::round(height) + 2 <= displaySize.height(), qPrintable(style));
+        // Edges away from the page's edge stay where snapping puts them.
+        const QString snapped = PanelMarkup::regionStyle(region, pageSize);
+        QCOMPARE(style.section("; ", 2), snapped.section("; ", 2));
+        QCOMPARE(style == snapped, !nearTheEdge);
     }
 
     void panelOfABookWithoutResolutionStaysFinite()

@@ -99,6 +99,21 @@ std::vector<DetectedRegion> literalDetect(const QString &path, int left, int rig
     return out;
 }
 
+// The literal steps' boxes as the detector gives them: ended at the page's edge, where the
+// contour of a panel touching it runs one pixel beyond, and numbered again.
+std::vector<DetectedRegion> onPage(const std::vector<DetectedRegion> &regions, const QRect &page)
+{
+    std::vector<DetectedRegion> inside;
+    for (DetectedRegion r : regions) {
+        const QRect box = QRect(r.x, r.y, r.width, r.height) & page;
+        if (box.isEmpty())
+            continue;
+        r = {box.x(), box.y(), box.width(), box.height(), int(inside.size())};
+        inside.push_back(r);
+    }
+    return inside;
+}
+
 QString str(const std::vector<DetectedRegion> &regions)
 {
     QStringList parts;
@@ -223,6 +238,12 @@ private slots:
                               {QRect(0, 260, 190, 240), Qt::black, false},
                               {QRect(210, 260, 190, 240), Qt::black, true}}
             << 0;
+        QTest::newRow("panels touching the edge of the margins")
+            << QSize(500, 400) << QColor(Qt::white)
+            << QVector<Panel>{{QRect(10, 10, 480, 180), QColor(30, 30, 90), false},
+                              {QRect(10, 210, 230, 180), Qt::black, true},
+                              {QRect(260, 210, 230, 180), QColor(90, 30, 30), false}}
+            << 10;
         QTest::newRow("margins cut off a border frame")
             << QSize(500, 600) << QColor(Qt::white)
             << QVector<Panel>{{QRect(0, 0, 500, 600), Qt::black, true},
@@ -240,8 +261,11 @@ private slots:
 
         const QString path = save(page(size, background, panels));
         const auto regions = detect(path, background, margin, margin, margin, margin);
-        QVERIFY2(sameRegions(regions, literalDetect(path, margin, margin, margin, margin, background)),
+        const QRect cropped = QRect(QPoint(0, 0), size).adjusted(margin, margin, -margin, -margin);
+        QVERIFY2(sameRegions(regions, onPage(literalDetect(path, margin, margin, margin, margin, background), cropped)),
                  qPrintable(str(regions)));
+        for (const DetectedRegion &r : regions)
+            QVERIFY2(cropped.contains(QRect(r.x, r.y, r.width, r.height)), qPrintable(str(regions)));
 
         // Every drawn panel (the frame aside) comes back once, close to where it was drawn.
         QVector<Panel> expected;
@@ -369,7 +393,7 @@ private slots:
         // A page whose detection finds no frame keeps exactly the regions it had.
         const auto reference = literalDetect(path, 0, 0, 0, 0, Qt::white);
         if (Steps::pageFrames(reference, cv::Rect(0, 0, size.width(), size.height())).empty()) {
-            QVERIFY2(sameRegions(regions, reference), qPrintable(str(reference)));
+            QVERIFY2(sameRegions(regions, onPage(reference, QRect(QPoint(0, 0), size))), qPrintable(str(reference)));
             return;
         }
         // What is found inside a frame lies on the page.
@@ -484,7 +508,8 @@ private slots:
         img.fill(Qt::black);
         const QString path = save(img);
         const auto regions = detect(path);
-        QVERIFY2(sameRegions(regions, literalDetect(path, 0, 0, 0, 0, Qt::white)), qPrintable(str(regions)));
+        QVERIFY2(sameRegions(regions, onPage(literalDetect(path, 0, 0, 0, 0, Qt::white), QRect(QPoint(0, 0), size))),
+                 qPrintable(str(regions)));
     }
 
     void otherFormatsAndGreyImages()

@@ -1,5 +1,6 @@
 // The srcpeel program as the editor and a user run it: arguments, console lines, exit codes,
 // the folder walk and what stays in the output folder.
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/ZenoFixture.h"
 
 #include <QCryptographicHash>
@@ -7,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 using namespace ZenoFixture;
@@ -295,6 +297,98 @@ private slots:
         QCOMPARE(r.exitCode, 34);
         QCOMPARE(readFile(folder + "/a/x.zeno"), bytes);
         QCOMPARE(readFile(folder + "/b/x.zeno"), bytes);
+    }
+
+    // The output folder above the book's holds another book of the same name: the stripped
+    // copy is made under a name of its own, so that book is neither emptied nor removed.
+    void aBookOfTheSameNameInTheOutputFolderStays()
+    {
+        const QString folder = caseFolder();
+        const QString tree = folder + "/tree";
+        QDir().mkpath(tree + "/sub");
+        const QByteArray named = sourceBook();
+        StandardBook other;
+        other.package = epubPackage(path("other.zip"));
+        other.video = QByteArray("another video ") + QByteArray(5000, 'w');
+        const QByteArray otherBytes = other.bytes();
+        QVERIFY(otherBytes != named);
+        QVERIFY(writeFile(tree + "/sub/x.zeno", named));
+        QVERIFY(writeFile(tree + "/x.zeno", otherBytes));
+
+        const Result r = run({"tree/sub/x.zeno", "-outdir=.."}, folder);
+        QCOMPARE(r.exitCode, 0);
+        checkOutput(r, {"OK: Source stripped. tree/sub/x.zeno", "PATH : tree/x.zeno"});
+        QCOMPARE(readFile(tree + "/x.zeno"), otherBytes);
+        QCOMPARE(readFile(tree + "/sub/x.zeno"), named);
+        QCOMPARE(filesIn(tree), QStringList({"sub", "x.epub", "x.zeno"}));
+        QList<ZipEntry> entries;
+        QVERIFY(readZip(tree + "/x.epub", entries));
+        QCOMPARE(entries.size(), 6);
+    }
+
+    // A full disk, made small with a file-size limit on the child: the package of an earlier
+    // run stays whole and nothing of this run is left beside it.
+    void aFullDiskKeepsTheEarlierOutputWhole_data()
+    {
+        QTest::addColumn<bool>("media");
+        QTest::addColumn<int>("videoBytes");
+        QTest::addColumn<int>("exitCode");
+        // The package is the large file: it meets the limit.
+        QTest::newRow("package without media") << false << 0 << 34;
+        QTest::newRow("package with media") << true << 100 << 35;
+        // The stripped copy holds the video: it meets the limit first.
+        QTest::newRow("stripped copy") << true << 200000 << 34;
+    }
+
+    void aFullDiskKeepsTheEarlierOutputWhole()
+    {
+        QFETCH(bool, media);
+        QFETCH(int, videoBytes);
+        QFETCH(int, exitCode);
+        const QString folder = caseFolder();
+        StandardBook model;
+        model.media = media;
+        model.video = QByteArray(videoBytes, 'v');
+        // Noise does not compress: the package is as large as its page.
+        QByteArray page(300000, '\0');
+        quint32 noise = 2463534242u;
+        for (int i = 0; i < page.size(); ++i) {
+            noise ^= noise << 13;
+            noise ^= noise >> 17;
+            noise ^= noise << 5;
+            page[i] = char(noise >> 24);
+        }
+        model.package = makeZip(path("scratch-big.zip"), {{"mimetype", "application/epub+zip"}, {"OEBPS/page.jpg", page}});
+        const QString book = folder + "/fd.zeno";
+        QVERIFY(writeFile(book, model.bytes()));
+        const QString out = folder + "/out";
+        QDir().mkpath(out);
+        const QByteArray earlier = QByteArray("the package of an earlier run ") + QByteArray(5000, 'e');
+        QVERIFY(writeFile(out + "/fd.epub", earlier));
+
+        const QByteArray program = QFile::encodeName(QStringLiteral(PX_BINARY_DIR "/srcpeel/srcpeel"));
+        const QByteArray bookArg = QFile::encodeName(book);
+        const QByteArray outArg = "-outdir=" + QFile::encodeName(out);
+        const QByteArray temp = QFile::encodeName(m_temp);
+        const int code = FileSizeLimit::run(64 * 1024, [&] {
+            const int devNull = ::open("/dev/null", O_WRONLY);
+            if (devNull < 0 || ::dup2(devNull, STDOUT_FILENO) < 0)
+                return false;
+            ::setenv("TMPDIR", temp.constData(), 1);
+            ::execl(program.constData(), program.constData(), bookArg.constData(), outArg.constData(),
+                    static_cast<char *>(nullptr));
+            return false;
+        });
+        QCOMPARE(code, exitCode);
+        QCOMPARE(readFile(out + "/fd.epub"), earlier);
+        QCOMPARE(filesIn(out), QStringList({"fd.epub"}));
+        QCOMPARE(readFile(book), model.bytes());
+
+        // With room enough the same run replaces the earlier package.
+        const Result r = run({book, "-outdir=" + out});
+        QCOMPARE(r.exitCode, 0);
+        QCOMPARE(filesIn(out), QStringList({"fd.epub"}));
+        QVERIFY(readFile(out + "/fd.epub").size() > page.size());
     }
 };
 

@@ -105,9 +105,11 @@ private slots:
         const Run run = strip(book, &out);
         QCOMPARE(run.status, 0);
         QCOMPARE(digest(book), before);
-        QCOMPARE(run.strippedCopy, out + "/comic.zeno");
+        // With an output folder the copy takes a name that no file had: the driver removes it.
+        QVERIFY2(run.strippedCopy.startsWith(out + "/.comic.zeno.") && run.strippedCopy.endsWith(".part"),
+                 qPrintable(run.strippedCopy));
         // Media files were staged privately: only the package and the stripped copy are here.
-        QCOMPARE(filesIn(out), QStringList({"comic.epub", "comic.zeno"}));
+        QCOMPARE(filesIn(out), QStringList({QFileInfo(run.strippedCopy).fileName(), "comic.epub"}));
 
         // The package: the EPUB's entries as they were, then the media under "media/".
         QList<ZipEntry> entries;
@@ -326,11 +328,10 @@ private slots:
         const Run run = strip(bookPath, &out);
         QCOMPARE(run.status, status);
         QCOMPARE(readFile(bookPath), book);
-        QCOMPARE(!run.strippedCopy.isEmpty(), writes);
-        // A failed book leaves no package behind it, and never the media files.
+        QCOMPARE(!run.strippedCopy.isEmpty(), writes && status == 0);
+        // A failed book leaves nothing behind it: no package, no part of the copy, no media file.
         if (status != 0)
-            for (const QString &name : filesIn(out))
-                QVERIFY2(name == "x.zeno", qPrintable(name));
+            QCOMPARE(filesIn(out), QStringList());
     }
 
     void sizeLimit()
@@ -396,8 +397,9 @@ private slots:
         QCOMPARE(filesIn(folder), QStringList({"x.zeno"}));
     }
 
-    // A file of the output folder that is one of the run's books, reached through a link.
-    void stripCopyNeverWritesOverTheBook()
+    // A file of the output folder under the copy's name, here a link to the book itself: the
+    // copy is written under a name of its own, so neither the link nor the book is touched.
+    void strippedCopyNeverWritesOverTheBook()
     {
         const QString folder = caseFolder();
         StandardBook model;
@@ -407,8 +409,28 @@ private slots:
         QDir().mkpath(folder + "/out");
         QVERIFY(QFile::link(book, folder + "/out/x.zeno"));
         const QString out = folder + "/out";
-        QCOMPARE(strip(book, &out).status, 34);
+        const Run run = strip(book, &out);
+        QCOMPARE(run.status, 0);
         QCOMPARE(readFile(book), model.bytes());
+        QCOMPARE(QFileInfo(folder + "/out/x.zeno").symLinkTarget(), book);
+        QVERIFY(run.strippedCopy != folder + "/out/x.zeno");
+    }
+
+    // Without an output folder the copy is kept under the book's name: never over a book of
+    // the run that lies there.
+    void keptCopyNeverWritesOverABookOfTheRun()
+    {
+        const QString folder = caseFolder();
+        StandardBook model;
+        model.package = epub();
+        const QString book = folder + "/x.zeno";
+        QVERIFY(writeFile(book, model.bytes()));
+        QDir().mkpath(folder + "/12345");
+        QVERIFY(QFile::link(book, folder + "/12345/x.zeno"));
+        const Run run = strip(book, nullptr);
+        QCOMPARE(run.status, 34);
+        QCOMPARE(readFile(book), model.bytes());
+        QCOMPARE(filesIn(folder + "/12345"), QStringList({"x.zeno"}));
     }
 
     // A book named like its package: the copy takes another name and the package stays.
@@ -422,7 +444,8 @@ private slots:
         const QString out = folder + "/out";
         const Run run = strip(book, &out);
         QCOMPARE(run.status, 0);
-        QCOMPARE(run.strippedCopy, out + "/story.epub.zeno");
+        QVERIFY2(run.strippedCopy.startsWith(out + "/.story.epub.") && run.strippedCopy.endsWith(".part"),
+                 qPrintable(run.strippedCopy));
         QList<ZipEntry> entries;
         QVERIFY(readZip(out + "/story.epub", entries));
         QCOMPARE(entries.size(), 6);
@@ -465,7 +488,8 @@ private slots:
         const QString book = folder + "/m.zeno";
         QVERIFY(writeFile(book, buildDatabase(records)));
         const QString out = folder + "/out";
-        QCOMPARE(strip(book, &out).status, 0);
+        const Run run = strip(book, &out);
+        QCOMPARE(run.status, 0);
         QList<ZipEntry> entries;
         QVERIFY(readZip(out + "/m.epub", entries));
         QStringList names;
@@ -473,7 +497,7 @@ private slots:
             names << e.name;
         QCOMPARE(names.mid(4), QStringList({"media/1.ts", "media/2.mp4", "media/3.m4r", "media/4.mp3"}));
         QCOMPARE(entries[5].data, QByteArray("unknown video"));
-        const ParsedDatabase copy = parseDatabase(readFile(out + "/m.zeno"));
+        const ParsedDatabase copy = parseDatabase(readFile(run.strippedCopy));
         QCOMPARE(copy.records.mid(1), records.mid(1, 6));
     }
 };

@@ -151,6 +151,13 @@ class TestUpdateManager : public QObject
 
     int documentRequests() const { return m_server->requestsFor(kDocumentPath).size(); }
     bool logged(const QString &text) const { return m_capture->contains("UpdateManager", Level::Info, text); }
+    int checksStarted() const
+    {
+        int count = 0;
+        for (const auto &record : m_capture->records())
+            count += record.message == QLatin1String("Checking for updates...");
+        return count;
+    }
 
     // Nothing of the kind happens for a while.
     void staysQuiet()
@@ -306,13 +313,13 @@ private slots:
         manager->init();
         QTRY_VERIFY_WITH_TIMEOUT(logged("Update ready v1.161"), kWaitMs);
         manager->programClosed();
-        QVERIFY(logged("Update skipped"));
-        // A request sent before the close may still wait in the server's socket.
-        QTest::qWait(200);
-        const int asked = documentRequests();
-        staysQuiet();
-        QCOMPARE(documentRequests(), asked);
+        QTRY_VERIFY_WITH_TIMEOUT(logged("Update skipped"), kWaitMs);
         QCOMPARE(m_offers.size(), 1);
+        // No check starts after the close; the server may still read one begun before it.
+        const int checks = checksStarted();
+        staysQuiet();
+        QCOMPARE(checksStarted(), checks);
+        QVERIFY(documentRequests() <= checks);
     }
 
     void theRunningVersionIsIgnoredSilently()

@@ -199,6 +199,76 @@ private slots:
         QVERIFY(!html.contains("%%px3-"));
     }
 
+    // A page's own declared size, as its viewport meta gives it.
+    void declaredPageSizeIsReadFromTheViewport_data()
+    {
+        QTest::addColumn<QString>("head");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("width and height") << "<meta name=\"viewport\" content=\"width=1474, height=2324\"/>"
+                                          << QSize(1474, 2324);
+        QTest::newRow("content first, single quotes, no blanks")
+            << "<meta content='height=800,width=600' name='viewport'>" << QSize(600, 800);
+        QTest::newRow("upper case, semicolons") << "<META NAME=\"Viewport\" CONTENT=\"WIDTH=1200; HEIGHT=1600\">"
+                                                << QSize(1200, 1600);
+        QTest::newRow("among other metas")
+            << "<meta charset=\"utf-8\"/><meta name=\"author\" content=\"width=1\"/>"
+               "<meta name=\"viewport\" content=\"width=700, height=900, initial-scale=1\"/>"
+            << QSize(700, 900);
+        QTest::newRow("device width") << "<meta name=\"viewport\" content=\"width=device-width, height=device-height\"/>"
+                                      << QSize();
+        QTest::newRow("width only") << "<meta name=\"viewport\" content=\"width=800\"/>" << QSize();
+        QTest::newRow("no viewport") << "<meta charset=\"utf-8\"/><title>width=5, height=5</title>" << QSize();
+    }
+    void declaredPageSizeIsReadFromTheViewport()
+    {
+        QFETCH(QString, head);
+        QFETCH(QSize, size);
+        const QString html = "<html><head>" + head + "</head><body><p>width=9, height=9</p></body></html>";
+        QCOMPARE(DesignView::declaredPageSize(html), size);
+    }
+
+    // Only a page declared larger than the book's pages is drawn scaled; the frame stays the
+    // device's, the page keeps its declared size inside.
+    void deviceFrameScalesAPageDeclaredLargerThanTheBook_data()
+    {
+        QTest::addColumn<QSize>("declared");
+        QTest::addColumn<QString>("frame");
+        QTest::addColumn<QString>("scale");
+        QTest::addColumn<QString>("box");
+        QTest::newRow("larger both ways") << QSize(1474, 2324) << "width=\"1474\" height=\"2324\"" << "scale(0.542741)"
+                                          << "width:800px; height:1262px; margin-top:52px; margin-left:0px";
+        QTest::newRow("taller only") << QSize(800, 2560) << "width=\"800\" height=\"2560\"" << "scale(0.5)"
+                                     << "width:400px; height:1280px; margin-top:42px; margin-left:200px";
+        QTest::newRow("the book's size") << QSize(800, 1280) << "width=\"800\" height=\"1280\"" << QString() << QString();
+        QTest::newRow("smaller") << QSize(600, 900) << "width=\"800\" height=\"1280\"" << QString() << QString();
+        QTest::newRow("none declared") << QSize() << "width=\"800\" height=\"1280\"" << QString() << QString();
+    }
+    void deviceFrameScalesAPageDeclaredLargerThanTheBook()
+    {
+        QFETCH(QSize, declared);
+        QFETCH(QString, frame);
+        QFETCH(QString, scale);
+        QFETCH(QString, box);
+        makeBook(dir->filePath("canvas"), QSize(800, 1280));
+        ComicPage *page = book->insertComicPage("Page-1");
+        view->setPage(page);
+        const QUrl url = QUrl::fromLocalFile(page->getFilePath());
+        const QString html = view->deviceFrameHtml(url, declared);
+        QVERIFY2(html.contains(frame), qPrintable(html));
+        // The device frame itself is the one of the book's pages.
+        QVERIFY(html.contains("width: 800px;"));
+        QVERIFY(html.contains("height: 1365.33px;"));
+        QVERIFY(!html.contains("%%px3-"));
+        if (scale.isEmpty()) {
+            QCOMPARE(html, view->deviceFrameHtml(url));
+            QVERIFY(!html.contains("scale("));
+            return;
+        }
+        QVERIFY2(html.contains("-webkit-transform-origin: 0 0; -webkit-transform: " + scale + "\""), qPrintable(html));
+        QVERIFY2(html.contains("<div style=\"overflow:hidden; " + box + "\"><iframe"), qPrintable(html));
+        QVERIFY(html.contains("margin-top:0; margin-left:0;"));
+    }
+
     void deviceFrameWithoutAPageIsNull()
     {
         QCOMPARE(view->deviceFrameHtml(QUrl::fromLocalFile("/x.html")), QStringLiteral("NULL"));

@@ -35,6 +35,44 @@ private slots:
         QTest::newRow("nested media rules differ")
             << "@media screen { div.fs { width: 10px } }" << "@media print { div.fs { width: 10px } }" << false;
         QTest::newRow("both empty") << "" << "  \n" << true;
+        const QString deep = QString("@media screen {").repeated(100);
+        QTest::newRow("nesting deeper than is read rule by rule")
+            << deep + "div{top:1%}" + QString("}").repeated(100) << deep + "div{top:1%}" + QString("}").repeated(100)
+            << true;
+        QTest::newRow("nesting deeper than is read rule by rule, a value differs")
+            << deep + "div{top:1%}" + QString("}").repeated(100) << deep + "div{top:2%}" + QString("}").repeated(100)
+            << false;
+        QTest::newRow("nesting deeper than is read rule by rule, layout differs")
+            << deep + "div{top:1%}" << QString(deep).replace("{", "{\n ") + "div {top:1%}" << true;
+        QTest::newRow("unclosed comments") << QString("/*").repeated(20000) + "a{top:1%}"
+                                           << QString("/*").repeated(20000) + "a{top:1%}" << true;
+    }
+
+    // Sheets an author's file can hold: read in one pass, to a bounded depth.
+    void hostileSheetsAreRead_data()
+    {
+        QTest::addColumn<QString>("css");
+        QTest::addColumn<int>("rules");
+        QTest::addColumn<int>("depth");
+        QTest::newRow("fifty thousand at-rules, each in the last") << QString("@a{").repeated(50000) << 1 << 64;
+        QTest::newRow("two hundred thousand closing braces") << QString("}").repeated(200000) << 0 << 0;
+        QTest::newRow("closing braces around a rule") << QString("}").repeated(100000) + "a{top:1%}" << 1 << 0;
+        QTest::newRow("two hundred thousand opening braces") << QString("{").repeated(200000) << 1 << 0;
+        QTest::newRow("a hundred thousand unclosed comments") << QString("/*").repeated(100000) << 0 << 0;
+    }
+    void hostileSheetsAreRead()
+    {
+        QFETCH(QString, css);
+        QFETCH(int, rules);
+        QFETCH(int, depth);
+        const CssRuleList list(css);
+        QCOMPARE(list.rules().size(), rules);
+        int nesting = 0;
+        for (const CssRuleList::Rule *rule = list.rules().isEmpty() ? nullptr : &list.rules().first();
+             rule && !rule->nested.isEmpty(); rule = &rule->nested.first())
+            ++nesting;
+        QCOMPARE(nesting, depth);
+        QVERIFY(list == CssRuleList(css));
     }
     void sheetsCompareByTheirRules()
     {

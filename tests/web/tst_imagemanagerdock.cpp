@@ -1,7 +1,9 @@
 // The image manager dock on real image files: listing, and replacing an image on disk through
-// the real file dialog and aspect question, with its backup restored or removed every time.
+// the real file dialog and aspect question; the image in its place is whole at every moment,
+// and a backup that an interrupted replacement of an earlier version left is never lost.
 
 #include "tests/support/CaptureAppender.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/ModalAnswerer.h"
 #include "tests/support/SettingsSandbox.h"
 
@@ -41,6 +43,18 @@ QColor colourOf(const QString &path)
     return QImage(path).pixelColor(5, 5);
 }
 
+QByteArray bytesOf(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Every entry of the folder, hidden ones too.
+QStringList filesOf(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
 // Types path into the file dialog after noting its filters; queued so that a question the
 // accept opens is answered by a later poll.
 PxTest::ModalAnswerer::Answer chooseFile(const QString &path, QStringList *filters)
@@ -74,7 +88,10 @@ private slots:
     void aDifferentAspectIsAsked_data();
     void aDifferentAspectIsAsked();
     void aLeftoverBackupDoesNotBlockTheReplacement();
-    void aFailedCopyRestoresTheImageAndRemovesTheBackup();
+    void aFailedCopyKeepsTheImage();
+    void aReplacementCutShortByAFullDiskKeepsTheImage();
+    void aLeftoverBackupIsReadBeforeItIsRemoved_data();
+    void aLeftoverBackupIsReadBeforeItIsRemoved();
 
 private:
     // Lists the images and selects row.
@@ -186,7 +203,7 @@ void TestImageManagerDock::replacementOffersTheSameKindAndKeepsNoBackup()
     QCOMPARE(failed.count(), 0);
     QCOMPARE(colourOf(m_page), QColor(Qt::green));
     QCOMPARE(QImageReader(m_page).size(), QSize(450, 706));
-    QVERIFY(!QFileInfo::exists(m_page + QStringLiteral(".temp")));
+    QCOMPARE(filesOf(QFileInfo(m_page).absolutePath()), QStringList({"cover.jpg", "page-1.png"}));
     QCOMPARE(m_dock->imagePaths(), (QStringList{m_page, m_cover}));
     QCOMPARE(m_dock->imageList()->count(), 2);
 }
@@ -236,7 +253,7 @@ void TestImageManagerDock::aLeftoverBackupDoesNotBlockTheReplacement()
     QVERIFY(!QFileInfo::exists(m_page + QStringLiteral(".temp")));
 }
 
-void TestImageManagerDock::aFailedCopyRestoresTheImageAndRemovesTheBackup()
+void TestImageManagerDock::aFailedCopyKeepsTheImage()
 {
     const QString chosen = writeImage(m_dir->filePath(QStringLiteral("choices/wide.png")), QSize(1412, 900), Qt::green);
     select(0);
@@ -264,6 +281,69 @@ void TestImageManagerDock::aFailedCopyRestoresTheImageAndRemovesTheBackup()
     QVERIFY(!QFileInfo::exists(m_page + QStringLiteral(".temp")));
     QVERIFY(m_log->contains(kLogger, Level::Warn,
                             QStringLiteral("Can not copy selected file to new location. Image replace failed.")));
+    QCOMPARE(filesOf(QFileInfo(m_page).absolutePath()), QStringList({"cover.jpg", "page-1.png"}));
+}
+
+void TestImageManagerDock::aReplacementCutShortByAFullDiskKeepsTheImage()
+{
+    // Noise does not compress: the new image is far larger than the room left.
+    QImage noise(900, 1412, QImage::Format_RGB32);
+    for (int y = 0; y < noise.height(); ++y)
+        for (int x = 0; x < noise.width(); ++x)
+            noise.setPixel(x, y, qRgb((x * 7 + y * 13) % 251, (x * y) % 241, (x * 31 + y * 3) % 239));
+    const QString chosen = m_dir->filePath(QStringLiteral("choices/noise.png"));
+    QVERIFY(noise.save(chosen));
+    const QByteArray before = bytesOf(m_page);
+    QVERIFY(QFileInfo(chosen).size() > 64 * before.size());
+    select(0);
+
+    const int result = FileSizeLimit::run(2 * before.size(), [&] {
+        QSignalSpy failed(m_dock.get(), &ImageManagerDock::imageReplaceFailed);
+        QStringList filters;
+        PxTest::ModalAnswerer answerer;
+        answerer.queue(chooseFile(chosen, &filters));
+        m_dock->replaceAction()->trigger();
+        return failed.count() == 1;
+    });
+    QCOMPARE(result, 0);
+    QCOMPARE(bytesOf(m_page), before);
+    QCOMPARE(filesOf(QFileInfo(m_page).absolutePath()), QStringList({"cover.jpg", "page-1.png"}));
+}
+
+void TestImageManagerDock::aLeftoverBackupIsReadBeforeItIsRemoved_data()
+{
+    QTest::addColumn<QByteArray>("image");  // empty: the image is missing
+    QTest::addColumn<QString>("backup");     // the colour of the backup beside it
+    QTest::addColumn<QString>("kept");       // the colour the page image has afterwards
+    QTest::newRow("only the backup is left") << QByteArray() << "red" << "red";
+    QTest::newRow("the same image beside it") << QByteArray("red") << "red" << "red";
+    QTest::newRow("the finished replacement beside it") << QByteArray("green") << "red" << "green";
+    QTest::newRow("an image that does not decode") << QByteArray("garbage") << "red" << "red";
+}
+
+void TestImageManagerDock::aLeftoverBackupIsReadBeforeItIsRemoved()
+{
+    QFETCH(QByteArray, image);
+    QFETCH(QString, backup);
+    QFETCH(QString, kept);
+    const QString temp = m_page + QStringLiteral(".temp");
+    QImage old(QSize(900, 1412), QImage::Format_RGB32);
+    old.fill(QColor(backup));
+    QVERIFY(old.save(temp, "PNG"));
+    QFile::remove(m_page);
+    if (image == "garbage") {
+        QFile f(m_page);
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write("not an image at all") > 0);
+    } else if (!image.isEmpty()) {
+        writeImage(m_page, QSize(900, 1412), QColor(QString::fromLatin1(image)));
+    }
+
+    // The page lists its image when it is shown.
+    m_dock->addImage(m_page);
+    QCOMPARE(colourOf(m_page), QColor(kept));
+    QVERIFY(!QFileInfo::exists(temp));
+    QCOMPARE(m_dock->imagePaths(), QStringList{m_page});
+    QCOMPARE(filesOf(QFileInfo(m_page).absolutePath()), QStringList({"cover.jpg", "page-1.png"}));
 }
 
 QTEST_MAIN(TestImageManagerDock)

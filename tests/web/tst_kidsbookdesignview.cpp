@@ -543,6 +543,41 @@ private slots:
         }
     }
 
+    // Each save writes what the first wrote, from a copy of the page without the editor's marks,
+    // also for a page opened again between saves.
+    void savingAgainWritesTheSameBytesWithoutEditorMarks()
+    {
+        QString xhtml = QString::fromLatin1(kPageXhtml);
+        xhtml.replace("<div id=\"m1\"></div>", "<div id=\"m1\"></div><img id=\"picture\" src=\"fox.png\" alt=\"\"/>");
+        QVERIFY(QFileUtils::writePlainTextFile(pagePath, xhtml));
+        page = std::make_unique<KidsBookPage>(pagePath, book.get());
+        view.reset(new KidsBookDesignView);
+        view->setPage(page.get());
+        QVERIFY(showAndWait());
+        drag("#box1", 90, 40);
+        const QString sheetPath = book->htmlDirectory() + "/Page-4.css";
+        QByteArray first;
+        for (int i = 0; i < 10; ++i) {
+            if (i > 0) {
+                page = std::make_unique<KidsBookPage>(pagePath, book.get());
+                view->setPage(page.get());
+                QVERIFY(showAndWait());
+            }
+            view->save();
+            QVERIFY(page->save());
+            const QByteArray files = QFileUtils::readFile(pagePath) + "\n" + QFileUtils::readFile(sheetPath);
+            if (i == 0)
+                first = files;
+            else
+                QCOMPARE(files, first);
+        }
+        const QString saved = QString::fromUtf8(first);
+        for (const char *mark : {"ui-draggable", "ui-resizable", "drag-style", "draggable", "orvn-lx-id-rtbar",
+                                 "toolbar", "contenteditable"})
+            QVERIFY2(!saved.contains(mark), qPrintable(mark + QStringLiteral(" in ") + saved));
+        QVERIFY2(saved.contains("src=\"fox.png\""), qPrintable(saved));
+    }
+
     void anUntouchedPageIsNotModified()
     {
         view.reset(new KidsBookDesignView);

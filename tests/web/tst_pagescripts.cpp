@@ -479,9 +479,14 @@ private slots:
         QCOMPARE(js("extractSelectedDocumentFragment().textContent").toString(), QString("hello"));
         QCOMPARE(js("para.textContent").toString(), QString(" world"));
 
-        QCOMPARE(js("i1.draggable || i2.draggable").toBool(), true);
-        js("disableImageDragging()");
-        QCOMPARE(js("i1.draggable || i2.draggable").toBool(), false);
+        // Images are not dragged out of the page, and the page gets no attribute for it.
+        const QString dragStart = QStringLiteral(
+            "(function(){var e=document.createEvent('Event'); e.initEvent('dragstart',true,true);"
+            "return i1.dispatchEvent(e);})()");
+        QCOMPARE(js(dragStart).toBool(), true);
+        js("disableImageDragging(); disableImageDragging();");
+        QCOMPARE(js(dragStart).toBool(), false);
+        QCOMPARE(js("i1.hasAttribute('draggable') || i2.hasAttribute('draggable')").toBool(), false);
     }
 
     void draggableBoxes()

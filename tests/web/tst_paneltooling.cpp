@@ -6,6 +6,7 @@
 #include "tests/support/SettingsSandbox.h"
 #include "tests/support/CaptureAppender.h"
 #include "tests/support/ModalAnswerer.h"
+#include "tests/support/TestFiles.h"
 
 #include "book/BookFactory.h"
 #include "book/ComicBook.h"
@@ -42,6 +43,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QtMath>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -329,6 +331,92 @@ class TestPanelTooling : public QObject
     QStringList pageLabels()
     {
         return js("$('p.ordinalLabel').map(function(){return $(this).text();}).get()").toStringList();
+    }
+
+    // Where an element of the page lies, in pixels of the page's document.
+    QList<QRect> boxesOf(const QString &selector)
+    {
+        const QVariantList boxes = js(QString("$(%1).filter(':visible').map(function(){var o=$(this).offset();"
+                                              "return {x:o.left,y:o.top,w:$(this).outerWidth(),h:$(this).outerHeight()};}).get()")
+                                          .arg(quoted(selector))).toList();
+        QList<QRect> rects;
+        for (const QVariant &v : boxes) {
+            const QVariantMap m = v.toMap();
+            rects << QRect(qRound(m["x"].toDouble()), qRound(m["y"].toDouble()), qRound(m["w"].toDouble()),
+                           qRound(m["h"].toDouble()));
+        }
+        return rects;
+    }
+
+    // The share of a thumbnail's pixels inside an area of the document that differ from the
+    // scanned page there; the panel's frame lines are left out.
+    double differingShare(QTreeWidgetItem *row, const QRect &area, const QPoint &fs)
+    {
+        const QRect rect = PanelManagerTree::panelData(row).rect();
+        const QImage thumb = row->icon(0).pixmap(rect.size()).toImage();
+        const QImage scan = drawPage();
+        const QRect inside = area.intersected(rect);
+        QList<QRect> frames;
+        for (int i = 0; i < list()->topLevelItemCount(); ++i)
+            frames << PanelManagerTree::panelData(list()->topLevelItem(i)).rect();
+        const auto onAFrameLine = [&frames](int x, int y) {
+            for (const QRect &f : frames) {
+                if (f.adjusted(-10, -10, 10, 10).contains(x, y) && !f.adjusted(10, 10, -10, -10).contains(x, y))
+                    return true;
+            }
+            return false;
+        };
+        int differing = 0;
+        int all = 0;
+        for (int y = inside.top(); y <= inside.bottom(); ++y) {
+            for (int x = inside.left(); x <= inside.right(); ++x) {
+                if (onAFrameLine(x, y))
+                    continue;
+                ++all;
+                if (colourDistance(thumb.pixelColor(x - rect.x(), y - rect.y()), scan.pixelColor(x - fs.x(), y - fs.y())) > 60)
+                    ++differing;
+            }
+        }
+        return all ? double(differing) / all : 0.0;
+    }
+
+    void rightClick(QPoint at)
+    {
+        QWidget *w = view->webView();
+        send(w, QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
+        send(w, QEvent::MouseButtonPress, at, Qt::RightButton, Qt::RightButton);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, w->mapToGlobal(at));
+        QApplication::sendEvent(w, &event);
+        send(w, QEvent::MouseButtonRelease, at, Qt::RightButton, Qt::NoButton);
+    }
+
+    // An element's box in web view coordinates.
+    QRect boxInView(const QString &selector)
+    {
+        QWebFrame *main = view->webView()->page()->mainFrame();
+        const QVariantMap frame = main->evaluateJavaScript(
+            "(function(){var f=document.querySelector('iframe'); var r=f.getBoundingClientRect();"
+            "return {x:r.left,y:r.top,s:r.width/f.offsetWidth};})()").toMap();
+        const QVariantMap r = js(QString("(function(){var r=$(%1)[0].getBoundingClientRect();"
+                                         "return {x:r.left,y:r.top,w:r.width,h:r.height};})()")
+                                     .arg(quoted(selector))).toMap();
+        const double zoom = view->webView()->zoomFactor();
+        const double scale = frame["s"].toDouble();
+        return QRectF((frame["x"].toDouble() + r["x"].toDouble() * scale) * zoom,
+                      (frame["y"].toDouble() + r["y"].toDouble() * scale) * zoom, r["w"].toDouble() * scale * zoom,
+                      r["h"].toDouble() * scale * zoom).toAlignedRect();
+    }
+
+    // The part of the web view that shows the page: without its scroll bars.
+    QRect visibleViewArea()
+    {
+        QWebFrame *main = view->webView()->page()->mainFrame();
+        QRect area = view->webView()->rect();
+        if (!main->scrollBarGeometry(Qt::Vertical).isEmpty())
+            area.setRight(main->scrollBarGeometry(Qt::Vertical).left() - 1);
+        if (!main->scrollBarGeometry(Qt::Horizontal).isEmpty())
+            area.setBottom(main->scrollBarGeometry(Qt::Horizontal).top() - 1);
+        return area;
     }
 
     void typeInto(QLineEdit *edit, const QString &text)
@@ -847,6 +935,264 @@ private slots:
         const QRect bounds = panelToolBar()->boundaries();
         dock()->initDock(false);
         QCOMPARE(panelToolBar()->boundaries(), bounds);
+    }
+
+    // What the editor draws over the page (the page's menu, ordinal labels, "Warning" buttons)
+    // never reaches a thumbnail, and a reorder draws the thumbnails again under their new
+    // ordinals.
+    void thumbnailsShowThePanelsPartOfThePageAloneAfterAMenuAndAReorder()
+    {
+        // The fourth panel overlaps the first two: the page marks them with warnings.
+        const QList<QRect> panels = {kPanels[0], kPanels[1], kPanels[2], QRect(200, 200, 200, 300)};
+        openBookInView(panels);
+        QTRY_VERIFY(js("$('.warning-tool-button:visible').length").toInt() > 0);
+        const QPoint fs(js("Math.round($('div.fs').offset().left)").toInt(), js("Math.round($('div.fs').offset().top)").toInt());
+        const auto checkClean = [&](const QString &when) {
+            QList<QRect> overlays = boxesOf("ul.context-menu-list") + boxesOf("p.ordinalLabel")
+                                    + boxesOf(".warning-tool-button");
+            QVERIFY2(!overlays.isEmpty(), qPrintable(when));
+            const QImage scan = drawPage();
+            for (int i = 0; i < list()->topLevelItemCount(); ++i) {
+                QTreeWidgetItem *row = list()->topLevelItem(i);
+                // The editor's frame around each panel (lime, red where panels overlap) neither.
+                const QRect rect = PanelManagerTree::panelData(row).rect();
+                const QImage thumb = row->icon(0).pixmap(rect.size()).toImage();
+                for (const QPoint &edge : {QPoint(0, rect.height() / 2), QPoint(rect.width() / 2, 0)}) {
+                    const QColor seen = thumb.pixelColor(edge);
+                    const QColor page = scan.pixelColor(rect.topLeft() + edge - fs);
+                    QVERIFY2(colourDistance(seen, page) < 120,
+                             qPrintable(QString("%1: row %2 shows %3 on its edge, the page %4")
+                                            .arg(when, row->text(0), seen.name(), page.name())));
+                }
+                for (const QRect &overlay : overlays) {
+                    const double share = differingShare(row, overlay, fs);
+                    QVERIFY2(share < 0.03, qPrintable(QString("%1: row %2 differs from the page in %3% under an overlay")
+                                                          .arg(when).arg(row->text(0)).arg(share * 100)));
+                }
+            }
+        };
+
+        // The page's menu opened between the panel rows, reaching over the third one.
+        rightClick(reachablePointOf("div.fs", 0.3, 395.0 / kPageSize.height()));
+        QTRY_VERIFY(js("$('ul.context-menu-list:visible').length").toInt() > 0);
+        const QRect menu = boxesOf("ul.context-menu-list").value(0);
+        QVERIFY2(menu.intersects(PanelManagerTree::panelData(list()->topLevelItem(2)).rect()), qPrintable(describe(menu)));
+        qint64 before = list()->topLevelItem(2)->icon(0).cacheKey();
+        list()->updateImage();
+        QTRY_VERIFY(list()->topLevelItem(2)->icon(0).cacheKey() != before);
+        checkClean("menu open");
+        // The page looks as it did: its marks are back.
+        QVERIFY(js("$('ul.context-menu-list:visible').length").toInt() > 0);
+        QVERIFY(js("$('p.ordinalLabel:visible').length").toInt() == panels.size());
+        QCOMPARE(js("$('#px-thumbnail-page-only').length").toInt(), 0);
+        js("$('#context-menu-layer').trigger('mousedown')");
+        QTRY_VERIFY(js("$('ul.context-menu-list:visible').length").toInt() == 0);
+
+        // The first panel moved to the end: every row is renumbered and drawn again.
+        list()->setCurrentItem(list()->topLevelItem(0));
+        QTRY_VERIFY(js("$('#reg-1').hasClass('data-app-orvn-lx-current-source')").toBool());
+        before = list()->topLevelItem(1)->icon(0).cacheKey();
+        list()->moveCurrentPanel(3);
+        QCOMPARE(listedIds(), QStringList({"reg-2", "reg-3", "reg-4", "reg-1"}));
+        QTRY_VERIFY(list()->topLevelItem(0)->icon(0).cacheKey() != before);
+        for (int i = 0; i < list()->topLevelItemCount(); ++i) {
+            QTreeWidgetItem *row = list()->topLevelItem(i);
+            QCOMPARE(row->text(0), QString::number(i + 1));
+            const QString id = PanelManagerTree::panelData(row).sourceId();
+            QCOMPARE(js(QString("$('#%1 p.ordinalLabel').text()").arg(id)).toString(), QString("#%1").arg(i + 1));
+        }
+        checkClean("after the reorder");
+        // The selected panel's mark is the editor's too, and stays on the page.
+        QVERIFY(js("$('#reg-1').hasClass('data-app-orvn-lx-current-source')").toBool());
+    }
+
+    // Save and refresh load the page anew: it stays scrolled and zoomed as the author left it.
+    void theViewKeepsItsScrollAndZoomWhenThePageIsLoadedAgain_data()
+    {
+        QTest::addColumn<int>("zoomIndex");
+        QTest::addColumn<bool>("save");
+        QTest::newRow("save at 100%") << 3 << true;
+        QTest::newRow("save at 150%") << 5 << true;
+        QTest::newRow("refresh at 150%") << 5 << false;
+    }
+    void theViewKeepsItsScrollAndZoomWhenThePageIsLoadedAgain()
+    {
+        QFETCH(int, zoomIndex);
+        QFETCH(bool, save);
+        view->resize(700, 700);
+        openBookInView();
+        if (zoomIndex >= 0)
+            view->zoomBox()->setCurrentIndex(zoomIndex);
+        const qreal zoom = view->webView()->zoomFactor();
+        QWebFrame *main = view->webView()->page()->mainFrame();
+        const QPoint scrolled(qMin(40, main->scrollBarMaximum(Qt::Horizontal)), qMin(300, main->scrollBarMaximum(Qt::Vertical)));
+        QVERIFY(scrolled.y() > 100);
+        main->setScrollPosition(scrolled);
+        QTRY_COMPARE(main->scrollPosition(), scrolled);
+        // The page edited, as the author does before saving.
+        const QPoint from = westEdgeOf("reg-1");
+        drag(view->webView(), from, from + QPoint(12, 9));
+        QTRY_VERIFY(view->isModified());
+        // A drag near the edge may scroll the view along.
+        const QPoint kept = main->scrollPosition();
+        if (save)
+            view->saveAndRefresh();
+        else
+            view->refresh();
+        QVERIFY(QTest::qWaitFor([this] { return view->isReady(); }, kReadyTimeoutMs));
+        QTRY_COMPARE(main->evaluateJavaScript("document.readyState").toString(), QStringLiteral("complete"));
+        QTRY_VERIFY(js("pageLoaded === true").toBool());
+        QCOMPARE(view->webView()->zoomFactor(), zoom);
+        QCOMPARE(main->scrollPosition(), kept);
+        // Another page, or the same one shown afresh, opens at its top-left.
+        QVERIFY(showPage());
+        QCOMPARE(main->scrollPosition(), QPoint(0, 0));
+    }
+
+    // The page's menu opens where every entry of it and of its sub-menu can be seen.
+    void thePagesMenuOpensInsideTheView_data()
+    {
+        QTest::addColumn<int>("zoomIndex");
+        QTest::addColumn<QPointF>("spot");
+        QTest::addColumn<QPoint>("fromCorner");
+        // Spots of the page beside the panels, brought near an edge of the view; away from
+        // the page's own edges the page cannot know where the view ends.
+        QTest::newRow("page corner at the bottom right") << -1 << QPointF(585, 780) << QPoint(12, 12);
+        QTest::newRow("mid-page at the bottom right") << 5 << QPointF(585, 395) << QPoint(12, 12);
+        QTest::newRow("mid-page at the bottom") << 5 << QPointF(300, 395) << QPoint(-1, 12);
+        QTest::newRow("mid-page at the right") << 5 << QPointF(585, 395) << QPoint(12, -1);
+    }
+    void thePagesMenuOpensInsideTheView()
+    {
+        QFETCH(int, zoomIndex);
+        QFETCH(QPointF, spot);
+        QFETCH(QPoint, fromCorner);
+        view->resize(700, 700);
+        openBookInView();
+        if (zoomIndex >= 0)
+            view->zoomBox()->setCurrentIndex(zoomIndex);
+        QWebFrame *main = view->webView()->page()->mainFrame();
+        const QPoint page = pointOf("div.fs", spot.x() / kPageSize.width(), spot.y() / kPageSize.height());
+        const QRect visible = visibleViewArea();
+        // Near the right or bottom edge as the row asks, else in the middle.
+        const QPoint target(fromCorner.x() < 0 ? visible.center().x() : visible.right() - fromCorner.x(),
+                            fromCorner.y() < 0 ? visible.center().y() : visible.bottom() - fromCorner.y());
+        main->setScrollPosition(main->scrollPosition() + page - target);
+        const QPoint at = reachablePointOf("div.fs", spot.x() / kPageSize.width(), spot.y() / kPageSize.height());
+        QVERIFY2((at - target).manhattanLength() <= 2, qPrintable(QString("%1,%2").arg(at.x()).arg(at.y())));
+        rightClick(at);
+        const QString root = "ul.context-menu-list.context-menu-root:visible";
+        QTRY_COMPARE(js(QString("$(%1).length").arg(quoted(root))).toInt(), 1);
+        QCOMPARE(js(QString("$(%1).children('li.context-menu-item').length").arg(quoted(root))).toInt(), 3);
+        // Within a pixel: boxes in the page are fractional once zoomed.
+        const QRect inView = visible.adjusted(-1, -1, 1, 1);
+        const QRect menu = boxInView(root);
+        QVERIFY2(inView.contains(menu), qPrintable(describe(menu) + " not in " + describe(visible)));
+        // The sub-menu of the last entry, once the pointer rests on it.
+        const QString last = QString("%1 > li.context-menu-item:last").arg(root);
+        const QPoint entry = reachablePointOf(last);
+        send(view->webView(), QEvent::MouseMove, entry, Qt::NoButton, Qt::NoButton);
+        const QString sub = QString("%1 > li.context-menu-item:last > ul.context-menu-list").arg(root);
+        QTRY_VERIFY(js(QString("$(%1).is(':visible')").arg(quoted(sub))).toBool());
+        const QRect subMenu = boxInView(sub);
+        QVERIFY2(inView.contains(subMenu), qPrintable(describe(subMenu) + " not in " + describe(visible)));
+    }
+
+    // A page of another tool declares a page larger than the book's: the view shows it whole,
+    // scaled into the device frame; showing and saving it leaves its file as it was, and the
+    // book writes it as it writes the same page never shown.
+    void aForeignPageLargerThanTheBookIsShownWholeAndKeptAsItWas()
+    {
+        dir = std::make_unique<QTemporaryDir>();
+        const QSize declared(1474, 2324);
+        QImage scan(declared, QImage::Format_RGB32);
+        scan.fill(Qt::white);
+        QPainter(&scan).fillRect(QRect(declared.width() - 60, declared.height() - 60, 60, 60), QColor(20, 30, 220));
+        const QByteArray xhtml =
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+            "<html xmlns=\"http://www.w3.org/1999/xhtml\" xmlns:epub=\"http://www.idpf.org/2007/ops\">\n"
+            "<head><title>p1</title><meta charset=\"utf-8\"/>\n"
+            "<meta name=\"viewport\" content=\"width=1474, height=2324\"/>\n"
+            "<style type=\"text/css\">body { position: absolute; top: 0; left: 0; margin: 0; width: 1474px; height: 2324px; }"
+            " img { position: absolute; top: 0; left: 0; width: 1474px; height: 2324px; }"
+            " #title { position: absolute; top: 40px; left: 1200px; width: 260px; height: 80px; background: #D01010; }</style>\n"
+            "</head>\n<body>\n<img src=\"../Image/p1.png\" alt=\"\"/>\n<div id=\"title\">SOUS LE VENT</div>\n</body>\n</html>\n";
+        const QByteArray opf =
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+            "<package xmlns=\"http://www.idpf.org/2007/opf\" version=\"3.0\" unique-identifier=\"uid\">\n"
+            "<metadata xmlns:dc=\"http://purl.org/dc/elements/1.1/\"><dc:identifier id=\"uid\">x</dc:identifier>"
+            "<dc:title>Vent</dc:title><dc:language>fr</dc:language>"
+            "<meta property=\"rendition:layout\">pre-paginated</meta>"
+            "<meta name=\"book-type\" content=\"comic\"/><meta name=\"region-mag\" content=\"true\"/>"
+            "<meta name=\"orientation-lock\" content=\"portrait\"/><meta name=\"original-resolution\" content=\"800x1280\"/>"
+            "</metadata>\n<manifest>\n"
+            "<item id=\"p1\" href=\"Content/p1.xhtml\" media-type=\"application/xhtml+xml\"/>\n"
+            "<item id=\"i1\" href=\"Image/p1.png\" media-type=\"image/png\"/>\n"
+            "</manifest>\n<spine>\n<itemref idref=\"p1\"/>\n</spine>\n</package>\n";
+        // The same book twice: one is shown, the other never is.
+        std::unique_ptr<Vellor::FixedLayoutBook> books[2];
+        for (int i = 0; i < 2; ++i) {
+            const QString folder = dir->filePath(QStringLiteral("EPUB%1").arg(i));
+            QVERIFY(QDir().mkpath(QDir(folder).filePath("Image")));
+            QVERIFY(scan.save(QDir(folder).filePath("Image/p1.png")));
+            writeBytes(QDir(folder).filePath("Content/p1.xhtml"), xhtml);
+            writeBytes(QDir(folder).filePath("content.opf"), opf);
+            books[i].reset(Vellor::BookFactory::instance()->openBook(QDir(folder).filePath("content.opf")));
+            QVERIFY(books[i]);
+            QCOMPARE(books[i]->bookMetadata().originalWidth(), 800);
+            QCOMPARE(books[i]->pageCount(), 1);
+            books[i]->page(0)->parsePage();
+        }
+        page = qobject_cast<ComicPage *>(books[0]->page(0));
+        QVERIFY2(page, books[0]->page(0)->metaObject()->className());
+        const QString pageFile = page->getFilePath();
+        QVERIFY(showPage());
+        // The page keeps its own size inside; it is drawn scaled into the frame.
+        QCOMPARE(js("document.documentElement.clientWidth").toInt(), declared.width());
+        view->zoomBox()->setCurrentIndex(1);
+        QVERIFY(view->webView()->zoomFactor() < 1.0);
+
+        QWebFrame *main = view->webView()->page()->mainFrame();
+        const QVariantMap device = main->evaluateJavaScript(
+            "(function(){var b=document.body.getBoundingClientRect();"
+            "return {x:b.left+80,y:b.top+80,w:b.width-160,h:b.height-160};})()").toMap();
+        const double zoom = view->webView()->zoomFactor();
+        const QRect screen = QRectF(device["x"].toDouble() * zoom, device["y"].toDouble() * zoom,
+                                    device["w"].toDouble() * zoom, device["h"].toDouble() * zoom).toAlignedRect();
+        const QRect whole = boxInView("body");
+        QVERIFY2(screen.adjusted(-1, -1, 1, 1).contains(whole), qPrintable(describe(whole) + " not in " + describe(screen)));
+        QVERIFY2(whole.width() >= screen.width() - 2, qPrintable(describe(whole)));
+        // Nothing but the device frame to scroll to.
+        const QSize port = view->webView()->page()->viewportSize();
+        const QSize contents = main->contentsSize();
+        QVERIFY2(contents.width() <= qMax(port.width(), qCeil((device["w"].toDouble() + 160 + 20) * zoom)),
+                 qPrintable(QString::number(contents.width())));
+        QVERIFY2(contents.height() <= qMax(port.height(), qCeil((device["h"].toDouble() + 160 + 20) * zoom)),
+                 qPrintable(QString::number(contents.height())));
+        const QRect title = boxInView("#title");
+        QVERIFY2(screen.contains(title), qPrintable(describe(title)));
+        // Drawn there: the title and the corner of the picture.
+        const QImage shot = view->webView()->grab().toImage();
+        QVERIFY(colourDistance(shot.pixelColor(title.center()), QColor(0xD0, 0x10, 0x10)) < 60);
+        const int inset = qMax(2, 20 * whole.width() / declared.width());
+        const QPoint corner = QPoint(whole.right(), whole.bottom()) - QPoint(inset, inset);
+        QVERIFY2(colourDistance(shot.pixelColor(corner), QColor(20, 30, 220)) < 60,
+                 qPrintable(shot.pixelColor(corner).name()));
+
+        // Shown and saved: the page's file is as it was, byte for byte; the book writes it as
+        // it writes the page never shown.
+        view->save();
+        QVERIFY(!page->isDirty());
+        QCOMPARE(bytesOf(pageFile), xhtml);
+        for (auto &book : books) {
+            QVERIFY(book->save());
+            book->generateOPF();
+        }
+        QCOMPARE(bytesOf(pageFile), bytesOf(books[1]->page(0)->getFilePath()));
+        QVERIFY(!bytesOf(pageFile).contains("scale("));
+        QVERIFY(bytesOf(pageFile).contains("<meta name=\"viewport\" content=\"width=1474, height=2324\"/>"));
+        view->clearView();
+        page = nullptr;
     }
 };
 

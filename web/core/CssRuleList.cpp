@@ -4,11 +4,20 @@
 
 namespace {
 
+// An unclosed comment is left as it stands, and with it every later one.
 QString withoutComments(const QString &css)
 {
-    static const QRegularExpression comment(QStringLiteral("/\\*.*?\\*/"),
-                                            QRegularExpression::DotMatchesEverythingOption);
-    return QString(css).remove(comment);
+    QString result;
+    int pos = 0;
+    while (true) {
+        const int open = css.indexOf(QLatin1String("/*"), pos);
+        const int close = open < 0 ? -1 : css.indexOf(QLatin1String("*/"), open + 2);
+        if (close < 0)
+            break;
+        result += css.midRef(pos, open - pos);
+        pos = close + 2;
+    }
+    return pos == 0 ? css : result + css.midRef(pos);
 }
 
 // Blanks around combinators and commas carry no meaning in a selector.
@@ -33,36 +42,90 @@ QList<QPair<QString, QString>> declarationsOf(const QString &block)
     return result;
 }
 
-// Reads rules from text[pos] up to the closing brace of the enclosing block (or the end).
-QList<CssRuleList::Rule> readRules(const QString &text, int &pos)
+// At-rule blocks nested deeper than this are compared by their text: a sheet is read without
+// recursion, and its rules are compared and freed by recursion no deeper than this.
+const int kNestingLimit = 64;
+
+bool holdsRules(const QString &selector)
 {
-    QList<CssRuleList::Rule> rules;
+    return selector.startsWith(QLatin1Char('@')) && !selector.startsWith(QStringLiteral("@font-face"))
+           && !selector.startsWith(QStringLiteral("@page"));
+}
+
+// A block past the nesting limit, kept as its text with the blanks that carry no meaning out.
+QString blockText(const QString &block)
+{
+    static const QRegularExpression around(QStringLiteral("\\s*([{};:,>+~])\\s*"));
+    return block.simplified().replace(around, QStringLiteral("\\1"));
+}
+
+// The first '{' or '}' from pos; -1 when there is none.
+int nextBrace(const QString &text, int pos)
+{
+    for (; pos < text.size(); ++pos) {
+        const QChar c = text.at(pos);
+        if (c == QLatin1Char('{') || c == QLatin1Char('}'))
+            return pos;
+    }
+    return -1;
+}
+
+// The '}' that closes the block opened just before pos, or the end of the text.
+int blockEnd(const QString &text, int pos)
+{
+    int depth = 1;
+    for (; pos < text.size(); ++pos) {
+        if (text.at(pos) == QLatin1Char('{'))
+            ++depth;
+        else if (text.at(pos) == QLatin1Char('}') && --depth == 0)
+            return pos;
+    }
+    return text.size();
+}
+
+// One pass over the text: each '{' and '}' is looked at once. A '}' closes the innermost
+// open at-rule block; one with no open block is passed over.
+QList<CssRuleList::Rule> readRules(const QString &text)
+{
+    QList<QList<CssRuleList::Rule>> open{{}};
+    QStringList openSelectors;
+    const auto close = [&] {
+        CssRuleList::Rule rule;
+        rule.selector = openSelectors.takeLast();
+        rule.nested = open.takeLast();
+        open.last().append(rule);
+    };
+    int pos = 0;
     while (pos < text.size()) {
-        const int open = text.indexOf(QLatin1Char('{'), pos);
-        const int close = text.indexOf(QLatin1Char('}'), pos);
-        if (close >= 0 && (open < 0 || close < open)) {
-            pos = close + 1;
-            return rules;
-        }
-        if (open < 0) {
-            pos = text.size();
+        const int brace = nextBrace(text, pos);
+        if (brace < 0)
             break;
+        if (text.at(brace) == QLatin1Char('}')) {
+            if (!openSelectors.isEmpty())
+                close();
+            pos = brace + 1;
+            continue;
         }
         CssRuleList::Rule rule;
-        rule.selector = normalizedSelector(text.mid(pos, open - pos));
-        pos = open + 1;
-        if (rule.selector.startsWith(QLatin1Char('@')) && !rule.selector.startsWith(QStringLiteral("@font-face"))
-            && !rule.selector.startsWith(QStringLiteral("@page"))) {
-            rule.nested = readRules(text, pos);
-        } else {
-            const int end = text.indexOf(QLatin1Char('}'), pos);
-            const int stop = end < 0 ? text.size() : end;
-            rule.declarations = declarationsOf(text.mid(pos, stop - pos));
-            pos = stop + 1;
+        rule.selector = normalizedSelector(text.mid(pos, brace - pos));
+        pos = brace + 1;
+        if (holdsRules(rule.selector) && openSelectors.size() < kNestingLimit) {
+            openSelectors.append(rule.selector);
+            open.append(QList<CssRuleList::Rule>());
+            continue;
         }
-        rules.append(rule);
+        const int end = holdsRules(rule.selector) ? blockEnd(text, pos) : text.indexOf(QLatin1Char('}'), pos);
+        const int stop = end < 0 ? text.size() : end;
+        if (holdsRules(rule.selector))
+            rule.declarations.append({blockText(text.mid(pos, stop - pos)), QString()});
+        else
+            rule.declarations = declarationsOf(text.mid(pos, stop - pos));
+        pos = stop + 1;
+        open.last().append(rule);
     }
-    return rules;
+    while (!openSelectors.isEmpty())
+        close();
+    return open.first();
 }
 
 } // namespace
@@ -74,8 +137,5 @@ bool CssRuleList::Rule::operator==(const Rule &other) const
 
 CssRuleList::CssRuleList(const QString &css)
 {
-    const QString text = withoutComments(css);
-    int pos = 0;
-    while (pos < text.size())
-        m_rules += readRules(text, pos);
+    m_rules = readRules(withoutComments(css));
 }

@@ -61,7 +61,8 @@ void retire(Bridge *&bridge)
     bridge = nullptr;
 }
 
-// Two page texts alike but for their white space.
+// Two page texts alike but for their white space: only for a page the script has not noted as
+// shown, measured against the model's text of another writer.
 bool sameHtml(const QString &a, const QString &b)
 {
     static const QRegularExpression blanks(QStringLiteral("\\s"));
@@ -106,6 +107,7 @@ ComicDesignView::ComicDesignView(QWidget *parent)
     connect(ui->wvDesignView->networkManager(), &Vellor::Utils::LXNetworkAccessManager::addImage,
             m_imageManagerDock.data(), &ImageManagerDock::addImage);
     connect(ui->wvDesignView, &QWebView::loadFinished, m_panelManagerDock.data(), &PanelManagerDock::initDock);
+    connect(ui->wvDesignView, &QWebView::loadFinished, this, &ComicDesignView::restoreScrollPosition);
     connect(m_imageManagerDock.data(), &ImageManagerDock::imageReplaced, this, &ComicDesignView::saveAndRefresh);
     connect(this, &DesignView::pageSpecificCSSModified, m_pageBridge, &ComicPageJSB::stylesheetModified);
 }
@@ -213,6 +215,8 @@ void ComicDesignView::clearView()
         disconnect(m_boundFrame.data(), &QWebFrame::javaScriptWindowObjectCleared, this,
                    &ComicDesignView::addBridgeObject);
     m_boundFrame = nullptr;
+    m_shownPage = nullptr;
+    m_keptScroll = QPoint();
     ui->wvDesignView->setHtml(QString(), QUrl());
     if (m_imageManagerDock)
         m_imageManagerDock->clearImages();
@@ -255,7 +259,11 @@ void ComicDesignView::reloadPage()
     logger()->info(QStringLiteral("Updating design webview with html content from current page"));
     const QUrl pageUrl = QUrl::fromLocalFile(m_page->getFilePath());
     std::unique_ptr<QString> html(m_page->getDesignViewHTML());
-    ui->wvDesignView->setHtml(deviceFrameHtml(pageUrl), pageUrl);
+    // The page shown again (a save, a refresh) stays where the author scrolled it.
+    QWebFrame *main = ui->wvDesignView->page()->mainFrame();
+    m_keptScroll = m_shownPage == m_page ? main->scrollPosition() : QPoint();
+    m_shownPage = m_page;
+    ui->wvDesignView->setHtml(deviceFrameHtml(pageUrl, html ? declaredPageSize(*html) : QSize()), pageUrl);
 
     // Connected before the content is set: with cached scripts the page's scripts may run
     // inside setContent, and they must find their bridges.
@@ -267,12 +275,26 @@ void ComicDesignView::reloadPage()
     connect(design, &QWebFrame::javaScriptWindowObjectCleared, this, &ComicDesignView::addBridgeObject,
             Qt::UniqueConnection);
     design->setContent(html ? html->toUtf8() : QByteArray(), QString(), QUrl());
+    restoreScrollPosition();
 
     // The dialog's own copy of the page follows once this one is usable (loadTargetDialog).
     m_targetDialogStale = true;
     const bool hasPanes = m_page->hasPanes();
     for (QAction *action : paneActions())
         action->setEnabled(hasPanes);
+}
+
+void ComicDesignView::restoreScrollPosition()
+{
+    if (m_keptScroll.isNull())
+        return;
+    QWebFrame *main = ui->wvDesignView->page()->mainFrame();
+    // Scrolling is clamped to the laid-out size: lay the frame document out first.
+    main->evaluateJavaScript(QStringLiteral("document.documentElement.scrollHeight;"));
+    main->setScrollPosition(m_keptScroll);
+    // Put back until the page and its frame have loaded; where the author scrolls then stays.
+    if (isReady() && main->evaluateJavaScript(QStringLiteral("document.readyState")).toString() == QLatin1String("complete"))
+        m_keptScroll = QPoint();
 }
 
 void ComicDesignView::addBridgeObject()
@@ -327,6 +349,7 @@ void ComicDesignView::addBridgeObject()
     connect(m_pageBridge, &ComicPageJSB::setPaneActionsEnabled, this, &ComicDesignView::setPaneActionsEnabled);
     connect(m_pageBridge, &ComicPageJSB::disableEl, this, &ComicDesignView::disableEl);
     connect(m_pageBridge, &ComicPageJSB::loadingDone, this, &ComicDesignView::viewReadyWrapper);
+    connect(m_pageBridge, &ComicPageJSB::loadingDone, this, &ComicDesignView::restoreScrollPosition);
     connect(m_pageBridge, &ComicPageJSB::loadingDone, this, &ComicDesignView::loadTargetDialog,
             Qt::QueuedConnection);
     // Detection reloads the view: never while the page script that asked is still running.
@@ -421,9 +444,10 @@ void ComicDesignView::savePage()
     const QString html = generateHTML();
     logger()->debug(html);
     // Regenerating a page the user did not edit could only move its panels or lose what the
-    // scripts do not write: it stays as it was.
+    // scripts do not write: it stays as it was. Both texts come from the page script: any
+    // difference, a blank or a quote, is an edit.
     const ShownState shown = shownState();
-    if (shown.valid && CssRuleList::sameRules(shown.css, css) && sameHtml(html, shown.html)) {
+    if (shown.valid && shown.css == css && shown.html == html) {
         logger()->info(QStringLiteral("Page unchanged since it was shown; nothing to store"));
         return;
     }
@@ -443,11 +467,11 @@ bool ComicDesignView::isModified()
     }
     const ShownState shown = shownState();
     if (shown.valid) {
-        if (!CssRuleList::sameRules(shown.css, viewCss)) {
+        if (shown.css != viewCss) {
             logger()->info(QStringLiteral("CSS not same in view and as shown. Save confirmation dialog will be shown"));
             return true;
         }
-        if (sameHtml(generateHTML(), shown.html)) {
+        if (generateHTML() == shown.html) {
             logger()->debug(QStringLiteral("Page unchanged since it was shown"));
             return false;
         }

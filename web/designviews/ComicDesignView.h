@@ -2,6 +2,7 @@
 
 #include "DesignView.h"
 
+#include <QPoint>
 #include <QPointer>
 
 class ComicPageJSB;
@@ -82,6 +83,7 @@ public slots:
     void setPaneActionsEnabled(bool b);
     void disableEl(int eventID, bool b);
     void saveAndRefresh();
+    void restoreScrollPosition();
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -120,4 +122,7 @@ private:
     QPointer<PanelToolBar> m_panelToolBar;
     QPointer<QWebFrame> m_boundFrame;
     bool m_targetDialogStale = false;
+    // The page last loaded into the view, and where the view stood when it was loaded again.
+    QPointer<Vellor::ComicPage> m_shownPage;
+    QPoint m_keptScroll;
 };

@@ -19,11 +19,13 @@
 #include <QMap>
 #include <QMutexLocker>
 #include <QRecursiveMutex>
+#include <QRegularExpression>
 #include <QWebFrame>
 #include <QWebSettings>
 #include <QWebView>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -34,6 +36,10 @@ const QString kEinkPortraitSkin = QStringLiteral("url('qrc:/html/html/moonslate-
 const QString kEinkLandscapeSkin = QStringLiteral("url('qrc:/html/html/moonslate-l.png') 51 95 51 95");
 const QString kTabletPortraitSkin = QStringLiteral("url('qrc:/html/html/ember_skin_portrait.png') 57 55 80 56");
 const QString kTabletLandscapeSkin = QStringLiteral("url('qrc:/html/html/ember_skin_landscape.png') 56 57 55 80");
+// Only a page drawn scaled fills these; for any other they are empty.
+const QString kFrameTransformPlaceholder = QStringLiteral("%%px3-frame-transform%%");
+const QString kFrameBoxOpenPlaceholder = QStringLiteral("%%px3-frame-box-open%%");
+const QString kFrameBoxClosePlaceholder = QStringLiteral("%%px3-frame-box-close%%");
 
 // The page path goes into a quoted attribute: encoded, so that blanks, '#' and '?' in a book
 // folder stay part of the path, and escaped for the attribute.
@@ -153,7 +159,35 @@ QWebFrame *DesignView::designFrame(QWebView *view)
     return children.isEmpty() ? main : children.first();
 }
 
-QString DesignView::deviceFrameHtml(const QUrl &pageUrl) const
+QSize DesignView::declaredPageSize(const QString &html)
+{
+    static const QRegularExpression metaTag(QStringLiteral("<meta\\b[^>]*>"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression viewportName(
+        QStringLiteral("\\bname\\s*=\\s*([\"'])\\s*viewport\\s*\\1"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression content(QStringLiteral("\\bcontent\\s*=\\s*([\"'])([^\"']*)\\1"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression width(QStringLiteral("(?:^|[,;\\s])width\\s*=\\s*(\\d+(?:\\.\\d+)?)"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression height(QStringLiteral("(?:^|[,;\\s])height\\s*=\\s*(\\d+(?:\\.\\d+)?)"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    auto tags = metaTag.globalMatch(html);
+    while (tags.hasNext()) {
+        const QString tag = tags.next().captured(0);
+        if (!viewportName.match(tag).hasMatch())
+            continue;
+        const QString declared = content.match(tag).captured(2);
+        const QRegularExpressionMatch w = width.match(declared);
+        const QRegularExpressionMatch h = height.match(declared);
+        if (!w.hasMatch() || !h.hasMatch())
+            return QSize();
+        const QSize size(qRound(w.captured(1).toDouble()), qRound(h.captured(1).toDouble()));
+        return size.width() > 0 && size.height() > 0 ? size : QSize();
+    }
+    return QSize();
+}
+
+QString DesignView::deviceFrameHtml(const QUrl &pageUrl, const QSize &declaredSize) const
 {
     if (!m_currentPage || !m_currentPage->getBook())
         return QStringLiteral("NULL");
@@ -183,8 +217,35 @@ QString DesignView::deviceFrameHtml(const QUrl &pageUrl) const
         frameWidth = deviceWidth * factor;
         frameHeight = deviceHeight * factor;
     }
-    const int leftMargin = int((frameWidth - pageWidth) * 0.5f);
-    const int topMargin = int((frameHeight - pageHeight) * 0.5f);
+    // A page declared larger than the book's pages keeps its own viewport and is drawn scaled
+    // to fit them; its file and its script coordinates stay in its declared pixels.
+    int shownWidth = pageWidth;
+    int shownHeight = pageHeight;
+    float pageScale = 1.0f;
+    QString transform;
+    QString boxOpen;
+    QString boxClose;
+    if (declaredSize.isValid() && (declaredSize.width() > pageWidth || declaredSize.height() > pageHeight)) {
+        pageScale = std::min(float(pageWidth) / declaredSize.width(), float(pageHeight) / declaredSize.height());
+        shownWidth = declaredSize.width();
+        shownHeight = declaredSize.height();
+        transform = QStringLiteral("; -webkit-transform-origin: 0 0; -webkit-transform: scale(%1)")
+                        .arg(QString::number(pageScale, 'g', 6));
+    }
+    int leftMargin = int((frameWidth - shownWidth * pageScale) * 0.5f);
+    int topMargin = int((frameHeight - shownHeight * pageScale) * 0.5f);
+    if (!transform.isEmpty()) {
+        // The frame keeps its unscaled box in the layout: a box of the scaled size around it
+        // keeps the device frame's scroll area to what is drawn.
+        boxOpen = QStringLiteral("<div style=\"overflow:hidden; width:%1px; height:%2px; margin-top:%3px; margin-left:%4px\">")
+                      .arg(int(std::ceil(shownWidth * pageScale)))
+                      .arg(int(std::ceil(shownHeight * pageScale)))
+                      .arg(topMargin)
+                      .arg(leftMargin);
+        boxClose = QStringLiteral("</div>");
+        leftMargin = 0;
+        topMargin = 0;
+    }
 
     const bool eink = LXSettings::instance()->deviceMode() == kEinkDeviceName;
     const QString skin = eink ? (landscape ? kEinkLandscapeSkin : kEinkPortraitSkin)
@@ -195,8 +256,11 @@ QString DesignView::deviceFrameHtml(const QUrl &pageUrl) const
     replacements.insert(kDeviceHeightPlaceholder, QString::number(frameHeight, 'g', 6));
     replacements.insert(kBorderImagePlaceholder, skin);
     replacements.insert(kFramePathPlaceholder, framePath(pageUrl));
-    replacements.insert(kFrameWidthPlaceholder, QString::number(pageWidth));
-    replacements.insert(kFrameHeightPlaceholder, QString::number(pageHeight));
+    replacements.insert(kFrameWidthPlaceholder, QString::number(shownWidth));
+    replacements.insert(kFrameHeightPlaceholder, QString::number(shownHeight));
+    replacements.insert(kFrameTransformPlaceholder, transform);
+    replacements.insert(kFrameBoxOpenPlaceholder, boxOpen);
+    replacements.insert(kFrameBoxClosePlaceholder, boxClose);
     replacements.insert(kTopMarginPlaceholder, QString::number(topMargin));
     replacements.insert(kLeftMarginPlaceholder, QString::number(leftMargin));
     return StringUtils::replacePlaceholders(QFileUtils::readTextFile(kDeviceFrameTemplate), replacements);

@@ -2,6 +2,7 @@
 
 #include <QFrame>
 #include <QList>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -53,8 +54,12 @@ public:
     static DesignView *create(int bookType);
     // The device frame's inline frame, which holds the page; the main frame when there is none.
     static QWebFrame *designFrame(QWebView *view);
-    // The device frame document around the current page; "NULL" without a page.
-    QString deviceFrameHtml(const QUrl &pageUrl) const;
+    // The device frame document around the current page; "NULL" without a page. A page that
+    // declares a size larger than the book's pages is scaled down into the frame, as a reading
+    // device would show it; the scaling lives in the frame document only.
+    QString deviceFrameHtml(const QUrl &pageUrl, const QSize &declaredSize = QSize()) const;
+    // The width and height a page's viewport meta declares; invalid when it declares none.
+    static QSize declaredPageSize(const QString &html);
 
 signals:
     // The page-level style sheet was changed outside the page scripts (by the CSS editor).

@@ -2,6 +2,7 @@
 
 #include "book/Constants.h"
 #include "book/ImageUtils.h"
+#include "platform/FileWrite.h"
 #include "platform/Logger.h"
 
 #include <QAction>
@@ -22,6 +23,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <cstdio>
 
 namespace {
 
@@ -158,6 +160,7 @@ void ImageManagerDock::appendItem(const QString &path)
 void ImageManagerDock::addImage(const QString &path)
 {
     logger()->debug(QStringLiteral("Adding image %1").arg(path));
+    recoverInterruptedReplacement(path);
     if (!QFileInfo::exists(path)) {
         logger()->warn(QStringLiteral("Attempting to add file that does not exist. Ignored."));
         return;
@@ -214,33 +217,51 @@ void ImageManagerDock::handleImageReplace()
 
 bool ImageManagerDock::replaceFile(const QString &current, const QString &chosen)
 {
-    const QString backup = current + kBackupSuffix;
-    // A backup left by an interrupted replacement is older than the image: it must not block
-    // this one, nor be taken for this image's backup.
-    if (QFileInfo::exists(backup) && !QFile::remove(backup))
-        logger()->warn(QStringLiteral("A leftover backup %1 could not be removed").arg(backup));
-    if (!QFile::copy(current, backup)) {
-        logger()->warn(QStringLiteral("Can not backup the old image file. Image replace failed"));
-        emit imageReplaceFailed(tr("Can not backup the current image file. Image replace failed."));
-        return false;
-    }
-    if (!QFile::remove(current)) {
-        logger()->warn(QStringLiteral("Can not remove the old image file. Image replace failed."));
-        QFile::remove(backup);
-        emit imageReplaceFailed(tr("Can not remove the current image file. Image replace failed."));
-        return false;
-    }
-    if (!QFile::copy(chosen, current)) {
+    recoverInterruptedReplacement(current);
+    QFile source(chosen);
+    QByteArray bytes;
+    if (source.open(QIODevice::ReadOnly))
+        bytes = source.readAll();
+    QString error = source.errorString();
+    // Written beside the image and renamed over it: interrupted anywhere, the old image or
+    // the new one is whole in its place.
+    if (source.error() != QFileDevice::NoError || !Vellor::Files::writeWhole(current, bytes, &error)) {
         logger()->warn(QStringLiteral("Can not copy selected file to new location. Image replace failed."));
-        QFile::remove(current);
-        if (!QFile::rename(backup, current) && !QFile::copy(backup, current))
-            logger()->error(QStringLiteral("The image %1 could not be restored from %2").arg(current, backup));
-        QFile::remove(backup);
+        logger()->debug(QStringLiteral("%1 -> %2: %3").arg(chosen, current, error));
         emit imageReplaceFailed(tr("Can not copy selected file to new location. Image replace failed."));
         return false;
     }
-    QFile::remove(backup);
     return true;
+}
+
+void ImageManagerDock::recoverInterruptedReplacement(const QString &image)
+{
+    // Earlier versions moved the image to a backup beside it before copying the new one; a
+    // backup is read before anything is decided about it.
+    const QString backup = image + kBackupSuffix;
+    if (!QFileInfo(backup).isFile())
+        return;
+    if (!QFileInfo::exists(image)) {
+        logger()->warn(QStringLiteral("Putting back the image %1 from the backup of an interrupted replacement").arg(image));
+        if (!QFile::rename(backup, image))
+            logger()->error(QStringLiteral("The image %1 could not be restored from %2").arg(image, backup));
+        return;
+    }
+    QFile kept(backup);
+    QFile shown(image);
+    const bool same = kept.open(QIODevice::ReadOnly) && shown.open(QIODevice::ReadOnly) && kept.size() == shown.size()
+        && kept.readAll() == shown.readAll();
+    kept.close();
+    shown.close();
+    if (!same && QImageReader(image).read().isNull() && !QImageReader(backup).read().isNull()) {
+        logger()->warn(QStringLiteral("The image %1 does not decode; putting back its backup").arg(image));
+        if (::rename(QFile::encodeName(backup).constData(), QFile::encodeName(image).constData()) != 0)
+            logger()->error(QStringLiteral("The image %1 could not be restored from %2").arg(image, backup));
+        return;
+    }
+    // The image is whole: the backup is the same image, or the one a finished replacement replaced.
+    logger()->info(QStringLiteral("Removing the backup %1 of an interrupted replacement").arg(backup));
+    QFile::remove(backup);
 }
 
 void ImageManagerDock::retranslate(const char *listContext)

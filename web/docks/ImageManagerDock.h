@@ -50,6 +50,8 @@ private:
     void appendItem(const QString &path);
     void rebuildList();
     bool replaceFile(const QString &current, const QString &chosen);
+    // Puts back an image whose replacement by an earlier version was interrupted.
+    void recoverInterruptedReplacement(const QString &image);
 
     QListWidget *m_imageList;
     QToolBar *m_toolBar;

@@ -29,6 +29,37 @@ const int kSeparatorOffset = kItemMargin / 2;
 const QString kItemStyle = QStringLiteral("QTreeView::item {            margin-top: 10px;            margin-bottom: 10px;        }");
 const QString kEditPanelViewAction = QStringLiteral("editPanelView");
 
+// What the editor draws over a page (menus, ordinal labels, warning and tool bar buttons,
+// drag strips, resize handles, a shown panel view, the panels' frames) is hidden while
+// the thumbnails are drawn, and shown again at once: a thumbnail is the page alone.
+const QString kHideOverlays = QStringLiteral(
+    "(function () {"
+    " var style = document.createElement('style');"
+    " style.id = 'px-thumbnail-page-only';"
+    " style.textContent = '.context-menu-list, .context-menu-layer, #context-menu-layer, p.ordinalLabel,"
+    " .data-app-orvn-lx-toolbar-bar, .data-app-orvn-lx-toolbar-bar *, .warning-tool-button,"
+    " .data-app-orvn-lx-drag-style, .ui-resizable-handle, .displayblock, .displayblock *"
+    " { visibility: hidden !important; }"
+    " div.data-app-orvn-lx-source { border-color: transparent !important; }';"
+    " (document.head || document.documentElement).appendChild(style);"
+    " var marked = document.querySelectorAll('.data-app-orvn-lx-current-source');"
+    " for (var i = 0; i < marked.length; ++i) {"
+    "  marked[i].classList.remove('data-app-orvn-lx-current-source');"
+    "  marked[i].classList.add('px-thumbnail-current-source');"
+    " }"
+    " document.documentElement.offsetHeight;"
+    "})();");
+const QString kShowOverlays = QStringLiteral(
+    "(function () {"
+    " var style = document.getElementById('px-thumbnail-page-only');"
+    " if (style) style.parentNode.removeChild(style);"
+    " var marked = document.querySelectorAll('.px-thumbnail-current-source');"
+    " for (var i = 0; i < marked.length; ++i) {"
+    "  marked[i].classList.remove('px-thumbnail-current-source');"
+    "  marked[i].classList.add('data-app-orvn-lx-current-source');"
+    " }"
+    "})();");
+
 } // namespace
 
 PanelManagerTree::PanelManagerTree(QWidget *parent)
@@ -200,6 +231,9 @@ void PanelManagerTree::renderPage()
         return;
     }
     // Thumbnails are cut in page document pixels, so the page is drawn at zoom 1.0.
+    // The zoom changes back and forth: the author's place in the view is put back after.
+    QWebFrame *main = m_view->page()->mainFrame();
+    const QPoint scrolled = main->scrollPosition();
     const qreal zoom = m_view->zoomFactor();
     m_view->setZoomFactor(1.0);
     const QSize size = frame->contentsSize();
@@ -207,13 +241,16 @@ void PanelManagerTree::renderPage()
         m_pageImage = QImage(size, QImage::Format_ARGB32_Premultiplied);
     m_pageImage.fill(Qt::transparent);
     if (!m_pageImage.isNull()) {
+        frame->evaluateJavaScript(kHideOverlays);
         QPainter painter(&m_pageImage);
         painter.setRenderHint(QPainter::Antialiasing, true);
         painter.setRenderHint(QPainter::TextAntialiasing, true);
         painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
         frame->documentElement().render(&painter);
+        frame->evaluateJavaScript(kShowOverlays);
     }
     m_view->setZoomFactor(zoom);
+    main->setScrollPosition(scrolled);
     refreshThumbnails();
 }
 
@@ -312,6 +349,8 @@ void PanelManagerTree::moveCurrentPanel(int targetIndex)
     }
     map.insert(QStringLiteral("length"), map.size());
     emit ordinalModified(map);
+    // The page renumbers its panels in answer: their thumbnails are drawn again.
+    updateImage();
 }
 
 void PanelManagerTree::updateOrdinals(QVariantMap ordinalMap)

@@ -319,14 +319,76 @@ function initializeOrvaneComicEditor() {
     disableImageDragging();
 }
 
+// Input that reaches the page before it is noted as shown would be taken for the page as
+// loaded: until then the page takes none.
+function lxHoldInput(hold) {
+    var kinds = ["mousedown", "mouseup", "click", "dblclick", "keydown", "keypress", "keyup", "input", "paste",
+                 "cut", "drop", "contextmenu"];
+    if (!lxHoldInput.refuse) {
+        lxHoldInput.refuse = function (event) {
+            event.preventDefault();
+            event.stopPropagation();
+        };
+    }
+    for (var i = 0; i < kinds.length; ++i) {
+        if (hold)
+            window.addEventListener(kinds[i], lxHoldInput.refuse, true);
+        else
+            window.removeEventListener(kinds[i], lxHoldInput.refuse, true);
+    }
+}
+
+// The editor's own sheets lay the page out for editing and make text panels editable; the
+// page is ready once they have loaded (or failed to), at most LX_TIMEOUT later.
+function lxWhenEditorSheetsLoaded(ready) {
+    var pending = [];
+    var links = document.querySelectorAll("link." + CustomTagClasses.injectedStyle);
+    for (var i = 0; i < links.length; ++i) {
+        if (!links[i].sheet)
+            pending.push(links[i]);
+    }
+    var done = false;
+    var finish = function () {
+        if (done)
+            return;
+        done = true;
+        ready();
+    };
+    if (pending.length === 0) {
+        finish();
+        return;
+    }
+    var left = pending.length;
+    var one = function () {
+        if (--left === 0)
+            finish();
+    };
+    for (var j = 0; j < pending.length; ++j) {
+        pending[j].addEventListener("load", one, false);
+        pending[j].addEventListener("error", one, false);
+    }
+    setTimeout(finish, LX_TIMEOUT);
+}
+
 window.onload = function () {
+    lxHoldInput(true);
     try {
         lxKeepPageContent();
+        lxNoteStoredBoxes();
         initializeOrvaneComicEditor();
     } catch (e) {
         console.log("Error in loading the functionalies ... " + e + (e && e.stack ? "\n" + e.stack : ""));
     }
-    if (lxHasBridge())
-        bridge.emitLoadingDone();
-    console.log("loading done ...");
+    lxWhenEditorSheetsLoaded(function () {
+        try {
+            if (GView)
+                GView._controller.settle();
+        } catch (e) {
+            console.log("The page as shown could not be noted: " + e);
+        }
+        lxHoldInput(false);
+        if (lxHasBridge())
+            bridge.emitLoadingDone();
+        console.log("loading done ...");
+    });
 };

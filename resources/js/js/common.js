@@ -419,10 +419,88 @@ function lxPosition(element) {
 function restoreMenuZoom(zoom) {
 }
 
+// Images are not dragged out of the page. Refused at the drag's start instead of with a
+// draggable attribute on each image, which would reach the saved page.
 function disableImageDragging() {
-    $("img").each(function () {
-        this.draggable = false;
-    });
+    if (document.lxImageDraggingDisabled)
+        return;
+    document.lxImageDraggingDisabled = true;
+    document.addEventListener("dragstart", function (event) {
+        if (event.target && event.target.nodeName === "IMG")
+            event.preventDefault();
+    }, true);
+}
+
+// What the editors put into the page: their own elements (grips, drag strips, tool bars,
+// labels, injected styles and scripts).
+function lxIsEditorElement(element) {
+    for (var key in CustomTagClasses) {
+        if (CustomTagClasses.hasOwnProperty(key) && element.classList.contains(CustomTagClasses[key]))
+            return true;
+    }
+    return element.classList.contains("ui-resizable-handle")
+        || (element.nodeName === "P" && element.classList.contains("ordinalLabel"));
+}
+
+var lxWidgetClass = /^ui-(draggable|resizable)(-|$)/;
+
+function lxIsCustomClass(name) {
+    for (var key in CustomClasses) {
+        if (CustomClasses.hasOwnProperty(key) && CustomClasses[key] === name)
+            return true;
+    }
+    return false;
+}
+
+function lxCleanElement(element) {
+    if (element.nodeType !== Node.ELEMENT_NODE)
+        return;
+    // The class text is rewritten only where a class goes.
+    var classes = Array.prototype.slice.call(element.classList);
+    for (var c = 0; c < classes.length; ++c) {
+        if (lxWidgetClass.test(classes[c]) || lxIsCustomClass(classes[c]))
+            element.classList.remove(classes[c]);
+    }
+    var added = getInjectedAttributesList(element);
+    for (var name in added) {
+        if (added.hasOwnProperty(name))
+            element.removeAttribute(name);
+    }
+    element.removeAttribute(CustomAttributes.addedAttributesJson);
+    element.removeAttribute(CustomAttributes.selectorJson);
+    if (element.classList.contains(CustomTagContentAppended)) {
+        element.classList.remove(CustomTagContentAppended);
+        while (element.firstChild)
+            element.removeChild(element.firstChild);
+    }
+    if (element.getAttribute("class") === "")
+        element.removeAttribute("class");
+    var children = Array.prototype.slice.call(element.childNodes);
+    for (var i = 0; i < children.length; ++i) {
+        var child = children[i];
+        if (child.nodeType === Node.ELEMENT_NODE && lxIsEditorElement(child))
+            element.removeChild(child);
+        else
+            lxCleanElement(child);
+    }
+}
+
+// A copy of node without anything the editors added. Everything either editor writes from
+// the live page goes through it; the live page stays as it is.
+// The rich-text mark is found again from the text's rule ids at the next load; a style
+// attribute left empty is no part of the page.
+function lxCleanCopy(node) {
+    var copy = node.cloneNode(true);
+    lxCleanElement(copy);
+    if (copy.nodeType !== Node.ELEMENT_NODE)
+        return copy;
+    var all = [copy].concat(Array.prototype.slice.call(copy.getElementsByTagName("*")));
+    for (var i = 0; i < all.length; ++i) {
+        all[i].removeAttribute(RTBarAttribute);
+        if (all[i].hasAttribute("style") && $.trim(all[i].getAttribute("style")) === "")
+            all[i].removeAttribute("style");
+    }
+    return copy;
 }
 
 // The native side may have chosen the language before the scripts ran.

@@ -621,59 +621,10 @@ function createLXKidsEdit() {
         });
     }
 
-    // Cleaning: what the editor added leaves the copy.
-    function isEditorElement(element) {
-        for (var key in CustomTagClasses) {
-            if (CustomTagClasses.hasOwnProperty(key) && $(element).hasClass(CustomTagClasses[key]))
-                return true;
-        }
-        var className = typeof element.className === "string" ? element.className : "";
-        return /(^|\s)ui-resizable-handle(\s|$)/.test(className);
-    }
-
+    // Cleaning: what the editor added leaves the element (lxCleanElement, shared with the
+    // comic editor).
     function cleanElement(element) {
-        if (element.nodeType !== Node.ELEMENT_NODE)
-            return;
-        var $el = $(element);
-        for (var key in CustomClasses) {
-            if (CustomClasses.hasOwnProperty(key))
-                $el.removeClass(CustomClasses[key]);
-        }
-        $el.removeClass("ui-resizable ui-draggable ui-draggable-handle");
-        if (element.getAttribute("class") === "")
-            element.removeAttribute("class");
-        var added = getInjectedAttributesList(element);
-        for (var name in added) {
-            if (added.hasOwnProperty(name))
-                element.removeAttribute(name);
-        }
-        element.removeAttribute(CustomAttributes.addedAttributesJson);
-        element.removeAttribute(CustomAttributes.selectorJson);
-        if ($el.hasClass(CustomTagContentAppended)) {
-            $el.empty().removeClass(CustomTagContentAppended);
-            if (element.getAttribute("class") === "")
-                element.removeAttribute("class");
-            return;
-        }
-        var children = Array.prototype.slice.call(element.childNodes);
-        for (var i = 0; i < children.length; ++i) {
-            var child = children[i];
-            if (child.nodeType === Node.ELEMENT_NODE && isEditorElement(child))
-                element.removeChild(child);
-            else
-                cleanElement(child);
-        }
-    }
-
-    // Marks of the editing session that the page does not keep: the rich-text mark (found
-    // again from the text's rule ids at the next load) and style attributes left empty.
-    function stripEditingMarks(root) {
-        var all = [root].concat(Array.prototype.slice.call(root.getElementsByTagName("*")));
-        for (var i = 0; i < all.length; ++i) {
-            all[i].removeAttribute(RTBarAttribute);
-            if (all[i].hasAttribute("style") && $.trim(all[i].getAttribute("style")) === "")
-                all[i].removeAttribute("style");
-        }
+        lxCleanElement(element);
     }
 
     // A text whose styled parts carry rich-text ids (RTBarPrefix + its id + "-" + n) was edited
@@ -728,9 +679,11 @@ function createLXKidsEdit() {
         if (typeof properties !== "undefined")
             properties.reset();
         rtbar.cleanRTStyles();
-        var clone = document.body.cloneNode(true);
-        cleanElement(clone);
-        stripEditingMarks(clone);
+        var clone = lxCleanCopy(document.body);
+        // Loading a saved page puts a blank before the body's end: written back, a save of the
+        // same page would not give the same file.
+        while (clone.lastChild && clone.lastChild.nodeType === Node.TEXT_NODE && $.trim(clone.lastChild.nodeValue) === "")
+            clone.removeChild(clone.lastChild);
         // jQuery UI's drags leave this on the body.
         if (clone.style.cursor === "auto") {
             clone.style.removeProperty("cursor");

@@ -13,15 +13,6 @@ toolController.prototype.initialise = function () {
     self._view.initializeView();
     self.validateContents(self, true);
 
-    setTimeout(function () {
-        model._eventStack = [];
-        model._eventStackSize = 0;
-        model.registerEvent("Misc");
-        pageLoaded = true;
-        if (self._view)
-            self._view.takeBaseline();
-    }, LX_TIMEOUT);
-
     if (lxHasBridge()) {
         bridge.JSHandler.connect(JSHandler);
         bridge.zoomRectChanged.connect(defineZoomHandler);
@@ -43,6 +34,18 @@ toolController.prototype.initialise = function () {
         panelManager.addPanel(panel.record.sourceId, panel.record.popupType === popupType.TEXT_POPUP, panel.left,
                               panel.top, panel.width, panel.height, panel.record.ordinal);
     }
+};
+
+// The page is ready: the undo stack starts here and the page as shown is noted, before the
+// page takes any input, so that the first edit already counts as one.
+toolController.prototype.settle = function () {
+    var model = this._model;
+    model._eventStack = [];
+    model._eventStackSize = 0;
+    model.registerEvent("Misc");
+    pageLoaded = true;
+    if (this._view)
+        this._view.takeBaseline();
 };
 
 toolController.prototype.updateUndoState = function (self) {

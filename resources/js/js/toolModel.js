@@ -208,12 +208,8 @@ function lxRewrittenNodes(image) {
             continue;
         var source = isEmpty(json.sourceId) ? null : lxById(json.sourceId);
         var holder = source || target;
+        // Only a text panel's text is written again: other text in a view is dropped and named.
         var text = holder.querySelector(".target-mag-text");
-        if (!text) {
-            var view = holder.querySelector(".target-mag");
-            if (view && $.trim(view.textContent) !== "")
-                text = lxChildDiv(holder, "target-mag");
-        }
         if (text) {
             kept.push(text);
             continue;
@@ -373,14 +369,11 @@ toolModel.prototype.initializeFiles = function () {
     this._htmlFileName = window.location.pathname.replace(/^\//, "");
 };
 
+// A text panel holds its text in a "target-mag-text" block; text anywhere else in a view (a
+// page of another tool) leaves the panel an image panel.
 toolModel.prototype.targetHasText = function (target) {
     var el = lxElement(target);
-    if (!el)
-        return false;
-    if (el.querySelector(".target-mag-text"))
-        return true;
-    var view = el.querySelector(".target-mag");
-    return !!view && $.trim(view.textContent) !== "";
+    return !!el && el.querySelector(".target-mag-text") !== null;
 };
 
 toolModel.prototype.processDOM = function () {
@@ -833,10 +826,188 @@ toolModel.prototype.validateContents = function (model) {
     return errors === 0 && warnings === 0;
 };
 
+// The rules of the page's own sheets (not the editor's) by their selector, each list in the
+// sheets' order.
+function lxRulesBySelector() {
+    var bySelector = {};
+    var sheets = document.styleSheets;
+    for (var i = 0; i < sheets.length; ++i) {
+        var owner = sheets[i].ownerNode;
+        if (owner && owner.classList && owner.classList.contains(CustomTagClasses.injectedStyle))
+            continue;
+        var rules;
+        try {
+            rules = sheets[i].cssRules;
+        } catch (e) {
+            continue;
+        }
+        for (var r = 0; rules && r < rules.length; ++r) {
+            var selector = rules[r].selectorText;
+            if (!rules[r].style || isEmpty(selector))
+                continue;
+            if (!bySelector.hasOwnProperty(selector))
+                bySelector[selector] = [];
+            bySelector[selector].push(rules[r]);
+        }
+    }
+    return bySelector;
+}
+
+// The four values a box declares for itself, in its own style or in a rule naming it exactly
+// as the editor writes it ("#reg-1", "#reg-1-magTarget img"), in the order given; null unless
+// it declares all of them.
+function lxDeclaredBox(element, names, selector, bySelector) {
+    if (!element)
+        return null;
+    var rules = bySelector.hasOwnProperty(selector) ? bySelector[selector] : [];
+    var box = [];
+    for (var n = 0; n < names.length; ++n) {
+        var value = element.style.getPropertyValue(names[n]);
+        for (var r = rules.length - 1; isEmpty(value) && r >= 0; --r)
+            value = rules[r].style.getPropertyValue(names[n]);
+        if (isEmpty(value))
+            return null;
+        box.push([names[n], value]);
+    }
+    return box;
+}
+
+var lxBoxNames = ["top", "left", "height", "width"];
+var lxImageBoxNames = ["top", "left", "width", "height"];
+
+// The geometry the page declares for its panel boxes as loaded, by element id (a view's image
+// by the view's id and " img"): taken before the editor places or sizes anything.
+var lxStoredBoxes = {};
+
+function lxNoteStoredBoxes() {
+    var boxes = {};
+    var bySelector = lxRulesBySelector();
+    var fs = document.querySelector(paneParentElement);
+    var elements = fs ? fs.querySelectorAll("[id]") : [];
+    for (var i = 0; i < elements.length; ++i) {
+        var id = elements[i].id;
+        var box = lxDeclaredBox(elements[i], lxBoxNames, lxCssId(id), bySelector);
+        if (box)
+            boxes[id] = box;
+        if (!elements[i].classList.contains("target-mag"))
+            continue;
+        var image = $(elements[i]).children("img")[0];
+        var imageBox = image ? lxDeclaredBox(image, lxImageBoxNames, lxCssId(id) + " img", bySelector) : null;
+        if (imageBox)
+            boxes[id + " img"] = imageBox;
+    }
+    lxStoredBoxes = boxes;
+}
+
+// A panel's boxes as measured on the live page: the declarations generateCSS writes for them.
+toolModel.prototype.measuredBoxes = function (record, fs) {
+    var self = this;
+    var source = lxById(record.sourceId);
+    if (!source)
+        return null;
+    var s = self.boxState(source, fs, 2 * PANEL_BORDER_SIZE);
+    var top = Math.max(0, s.top), left = Math.max(0, s.left);
+    var boxes = {
+        source: [["top", top + "%"], ["left", left + "%"],
+                 ["height", Math.min(roundToDecimal(100 - top, 100, decimalCount), s.height) + "%"],
+                 ["width", Math.min(roundToDecimal(100 - left, 100, decimalCount), s.width) + "%"]],
+        view: null,
+        image: null
+    };
+    lxWithTargetShown(self.targetOf(record), function () {
+        var viewPanel = self.viewPanelOf(record);
+        if (viewPanel.length === 0)
+            return;
+        var v = self.boxState(viewPanel, fs, 0);
+        boxes.view = [["top", v.top + "%"], ["left", v.left + "%"], ["height", v.height + "%"], ["width", v.width + "%"]];
+        if (record.popupType === popupType.TEXT_POPUP)
+            return;
+        var m = self.imageState(viewPanel);
+        if (m)
+            boxes.image = [["top", m.top + "%"], ["left", m.left + "%"], ["width", m.width + "px"], ["height", m.height + "px"]];
+    });
+    return boxes;
+};
+
+// The boxes of each panel as the page was shown: measured, and as stored. A box that measures
+// as it did then was not edited and is written as stored, to the digit: measuring it again
+// would move it by the rounding of each save.
+toolModel.prototype.takeShownBoxes = function () {
+    var self = this;
+    var fs = lxFs();
+    var shown = {};
+    for (var i = 0; i < self._arrayOfEls.length; ++i) {
+        var record = self._arrayOfEls[i];
+        var measured = self.measuredBoxes(record, fs);
+        if (!measured)
+            continue;
+        var viewId = self.viewPanelOf(record).attr("id");
+        var stored = function (id) {
+            return !isEmpty(id) && lxStoredBoxes.hasOwnProperty(id) ? lxStoredBoxes[id] : null;
+        };
+        shown[record.sourceId] = {
+            measured: measured,
+            stored: {
+                source: stored(record.sourceId),
+                view: stored(viewId),
+                image: record.popupType === popupType.TEXT_POPUP || isEmpty(viewId) ? null : stored(viewId + " img")
+            }
+        };
+    }
+    self._shownBoxes = shown;
+};
+
+toolModel.prototype.boxesToWrite = function (record, fs) {
+    var measured = this.measuredBoxes(record, fs);
+    var shown = this._shownBoxes ? this._shownBoxes[record.sourceId] : null;
+    if (!measured || !shown)
+        return measured;
+    var same = function (a, b) {
+        return JSON.stringify(a) === JSON.stringify(b);
+    };
+    var boxes = {};
+    for (var key in measured) {
+        if (!measured.hasOwnProperty(key))
+            continue;
+        boxes[key] = measured[key] && shown.stored[key] && same(measured[key], shown.measured[key])
+            ? shown.stored[key] : measured[key];
+    }
+    return boxes;
+};
+
+// The rules of a text panel's view other than its place, with those of its styled text.
+// Read from the editing sheet, which stays as it is.
+function lxTextViewRules(viewId) {
+    if (!lxHasRichText() || typeof rtbar.getStyleContent !== "function")
+        return "";
+    var own = String(rtbar.getStyleContent("#" + viewId) || "");
+    var all = String(rtbar.getStyleContent("#" + viewId, true) || "");
+    if (isEmpty(own) || all.indexOf(own) !== 0)
+        return all;
+    var open = own.indexOf("{"), close = own.lastIndexOf("}");
+    if (open < 0 || close < open)
+        return all;
+    var probe = document.createElement("div");
+    probe.style.cssText = own.substring(open + 1, close);
+    for (var i = 0; i < lxBoxNames.length; ++i)
+        probe.style.removeProperty(lxBoxNames[i]);
+    var rest = probe.style.length > 0 ? own.substring(0, open) + "{ " + probe.style.cssText + " }" : "";
+    return rest + all.substring(own.length);
+}
+
 toolModel.prototype.generateCSS = function () {
     var self = this;
     self._arrayOfEls.sort(self.compareElements);
     lxRichText("cleanRTStyles");
+    try {
+        return self.pageCSS();
+    } finally {
+        lxRichText("addRTStyles");
+    }
+};
+
+toolModel.prototype.pageCSS = function () {
+    var self = this;
     var fs = lxFs();
     var fsWidth = lxWidth(fs), fsHeight = lxHeight(fs);
     var prefix = self._targetNamePrefix || "reg";
@@ -858,42 +1029,26 @@ toolModel.prototype.generateCSS = function () {
 
     for (var i = 0; i < self._arrayOfEls.length; ++i) {
         var record = self._arrayOfEls[i];
-        var source = lxById(record.sourceId);
-        if (!source)
+        var boxes = self.boxesToWrite(record, fs);
+        if (!boxes)
             continue;
         var n = i + 1;
-        var sourceId = prefix + "-" + n;
         var viewId = prefix + "-" + n + "-magTarget";
-        var s = self.boxState(source, fs, 2 * PANEL_BORDER_SIZE);
-        var top = Math.max(0, s.top), left = Math.max(0, s.left);
-        css += rule(lxCssId(sourceId), [
-            ["top", top + "%"], ["left", left + "%"],
-            ["height", Math.min(roundToDecimal(100 - top, 100, decimalCount), s.height) + "%"],
-            ["width", Math.min(roundToDecimal(100 - left, 100, decimalCount), s.width) + "%"]]);
-        css += lxWithTargetShown(self.targetOf(record), function () {
-            var viewPanel = self.viewPanelOf(record);
-            if (viewPanel.length === 0)
-                return "";
-            var v = self.boxState(viewPanel, fs, 0);
-            var text = rule(lxCssId(viewId), [["top", v.top + "%"], ["left", v.left + "%"],
-                                           ["height", v.height + "%"], ["width", v.width + "%"]]);
-            if (record.popupType === popupType.TEXT_POPUP) {
-                var oldId = viewPanel.attr("id");
-                if (lxHasRichText() && typeof rtbar.getStyleContent === "function" && !isEmpty(oldId)) {
-                    lxRichText("removeRule", "#" + oldId, ["top", "left", "height", "width"]);
-                    // With its styled spans, whose rules carry the panel id too.
-                    var content = rtbar.getStyleContent("#" + oldId, true);
-                    if (!isEmpty(content))
-                        text += String(content).split(oldId).join(viewId);
-                }
-            } else {
-                var m = self.imageState(viewPanel);
-                if (m)
-                    text += rule(lxCssId(viewId) + " img", [["top", m.top + "%"], ["left", m.left + "%"],
-                                                        ["width", m.width + "px"], ["height", m.height + "px"]]);
+        css += rule(lxCssId(prefix + "-" + n), boxes.source);
+        if (!boxes.view)
+            continue;
+        css += rule(lxCssId(viewId), boxes.view);
+        if (record.popupType === popupType.TEXT_POPUP) {
+            var oldId = self.viewPanelOf(record).attr("id");
+            if (!isEmpty(oldId)) {
+                // With its styled spans, whose rules carry the panel id too.
+                var content = lxTextViewRules(oldId);
+                if (!isEmpty(content))
+                    css += String(content).split(oldId).join(viewId);
             }
-            return text;
-        });
+        } else if (boxes.image) {
+            css += rule(lxCssId(viewId) + " img", boxes.image);
+        }
     }
     return css;
 };
@@ -920,7 +1075,7 @@ toolModel.prototype.singlePageSize = function (img) {
 // snapshot never changes the live page.
 toolModel.prototype.strippedHead = function () {
     var head = document.getElementsByTagName("head")[0];
-    var copy = head.cloneNode(true);
+    var copy = lxCleanCopy(head);
     var ids = ["common-css", "cx-css", "jquery-css", "contextmenu-css", "lxdraggable-css"];
     $(copy).find("link").filter(function () {
         return ids.indexOf(this.id) >= 0 || $(this).hasClass(CustomTagClasses.injectedStyle);
@@ -929,9 +1084,31 @@ toolModel.prototype.strippedHead = function () {
     return copy;
 };
 
+// The head's content one node a line: the blanks around what the editor took out would
+// otherwise add up, save after save.
+function lxHeadText(head) {
+    var text = "";
+    for (var c = head.firstChild; c; c = c.nextSibling) {
+        if (c.nodeType === Node.TEXT_NODE && $.trim(c.nodeValue) === "")
+            continue;
+        text += lxSerializeNode(c) + "\n";
+    }
+    return text;
+}
+
 toolModel.prototype.generateHTML = function () {
     var self = this;
     self._arrayOfEls.sort(self.compareElements);
+    lxRichText("cleanRTStyles");
+    try {
+        return self.pageHTML();
+    } finally {
+        lxRichText("addRTStyles");
+    }
+};
+
+toolModel.prototype.pageHTML = function () {
+    var self = this;
     if (typeof properties !== "undefined" && properties && typeof properties.reset === "function")
         properties.reset();
     var prefix = self._targetNamePrefix || "reg";
@@ -944,9 +1121,9 @@ toolModel.prototype.generateHTML = function () {
     }).length > 0;
     if (!hasCharset)
         out += "<meta http-equiv=\"content-type\" content=\"text/html; charset=utf-8\"/>\n";
-    out += $.trim(head.innerHTML) + "\n</head>\n<body" + lxKeptContent.bodyAttributes + ">\n";
+    out += lxHeadText(head) + "</head>\n<body" + lxKeptContent.bodyAttributes + ">\n";
     if (!isEmpty($.trim(lxKeptContent.before)))
-        out += lxKeptContent.before + "\n";
+        out += $.trim(lxKeptContent.before) + "\n";
     out += "\t<div class=\"fs\">\n\t\t<div>\n";
     if (isEmpty(self._imgFileName))
         console.log("HTML File does not have reference to image file");
@@ -981,9 +1158,10 @@ toolModel.prototype.generateHTML = function () {
                 out += "\t\t\t\t<!--Failed to create the hybrid text due to absence of -->\n";
             } else {
                 var containerId = container.attr("id");
-                var newId = isEmpty(oldViewId) || isEmpty(containerId)
+                // The view itself holds the text only in pages of old: its id is the view's.
+                var newId = isEmpty(oldViewId) || isEmpty(containerId) || container[0] === oldViewPanel[0]
                     ? RTBarPrefix + viewId : containerId.split(oldViewId).join(viewId);
-                var inner = $.trim(container.html());
+                var inner = $.trim(lxCleanCopy(container[0]).innerHTML);
                 if (!isEmpty(oldViewId))
                     inner = inner.split(oldViewId).join(viewId);
                 out += "\t\t\t\t<div class=\"target-mag-text\" id=\"" + lxEscapeHtml(newId) + "\">" + inner + "</div>\n";
@@ -993,12 +1171,11 @@ toolModel.prototype.generateHTML = function () {
         }
         out += "\t\t\t</div>\n\t\t</div>\n";
     }
-    if (!isEmpty(lxKeptContent.inFrame))
-        out += lxKeptContent.inFrame + "\n";
+    if (!isEmpty($.trim(lxKeptContent.inFrame)))
+        out += $.trim(lxKeptContent.inFrame) + "\n";
     out += "\t</div>\n";
     if (!isEmpty($.trim(lxKeptContent.after)))
-        out += lxKeptContent.after + "\n";
+        out += $.trim(lxKeptContent.after) + "\n";
     out += "</body>\n</html>\n";
-    lxRichText("addRTStyles");
     return out;
 };

@@ -1,0 +1,386 @@
+// Books as other tools lay them out: an unpacked EPUB whose package document sits in a
+// subfolder, hrefs percent-encoded as IRIs, spine properties the editor does not manage, and
+// spine items the editor cannot open. Each is opened, saved and opened again from disk.
+
+#include "book/BookFactory.h"
+#include "book/FixedLayoutBook.h"
+#include "book/OPFDocument.h"
+#include "book/Page.h"
+#include "tests/support/CaptureAppender.h"
+#include "tests/support/TestFiles.h"
+
+#include <QDir>
+#include <QDomDocument>
+#include <QMutex>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QtTest>
+
+#include <memory>
+
+using namespace Vellor;
+using Vellor::Log::CaptureAppender;
+using Vellor::Log::Logger;
+
+namespace {
+
+struct Item
+{
+    QString id;
+    QString href;       // as written in the manifest
+    QString file;       // relative to the package document's folder; empty: no file
+    QString properties; // of the itemref
+};
+
+const QString kMetadata = QStringLiteral(
+    "<dc:title>Other Tool</dc:title><dc:language>es</dc:language>"
+    "<meta property=\"rendition:layout\">pre-paginated</meta>"
+    "<meta name=\"book-type\" content=\"comic\"/><meta name=\"region-mag\" content=\"true\"/>"
+    "<meta name=\"original-resolution\" content=\"600x800\"/>");
+
+QByteArray pageBytes(const QString &title)
+{
+    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                          "<html xmlns=\"http://www.w3.org/1999/xhtml\"><head><title>%1</title></head>"
+                          "<body><div><img src=\"../Images/p.jpg\" alt=\"%1\"/></div></body></html>\n")
+        .arg(title)
+        .toUtf8();
+}
+
+// An unpacked EPUB in root: mimetype, META-INF/container.xml naming opfEntry, the package
+// document with the items and a spine of all of them, and a page file for each item with a file.
+QString writeUnpackedEpub(const QString &root, const QString &opfEntry, const QList<Item> &items,
+                          const QString &ncx = QString())
+{
+    writeBytes(QDir(root).filePath("mimetype"), "application/epub+zip");
+    writeBytes(QDir(root).filePath("META-INF/container.xml"),
+               QStringLiteral("<?xml version=\"1.0\"?>\n<container version=\"1.0\" "
+                              "xmlns=\"urn:oasis:names:tc:opendocument:xmlns:container\"><rootfiles>"
+                              "<rootfile full-path=\"%1\" media-type=\"application/oebps-package+xml\"/>"
+                              "</rootfiles></container>\n")
+                   .arg(opfEntry)
+                   .toUtf8());
+    const QString opfPath = QDir::cleanPath(QDir(root).filePath(opfEntry));
+    const QDir opfDir = QFileInfo(opfPath).absoluteDir();
+    QString manifest;
+    QString spine;
+    if (!ncx.isEmpty())
+        manifest += "<item id=\"ncx\" href=\"toc.ncx\" media-type=\"application/x-dtbncx+xml\"/>\n";
+    for (const Item &item : items) {
+        manifest += QStringLiteral("<item id=\"%1\" href=\"%2\" media-type=\"application/xhtml+xml\"/>\n")
+                        .arg(item.id, item.href);
+        spine += QStringLiteral("<itemref idref=\"%1\"%2/>\n")
+                     .arg(item.id, item.properties.isEmpty() ? QString()
+                                                             : QStringLiteral(" properties=\"%1\"").arg(item.properties));
+        if (!item.file.isEmpty())
+            writeBytes(QDir::cleanPath(opfDir.filePath(item.file)), pageBytes(item.id));
+    }
+    writeBytes(opfPath, QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                       "<package xmlns=\"http://www.idpf.org/2007/opf\" version=\"3.0\" "
+                                       "unique-identifier=\"uid\">\n<metadata "
+                                       "xmlns:dc=\"http://purl.org/dc/elements/1.1/\">%1</metadata>\n"
+                                       "<manifest>\n%2</manifest>\n<spine%3>\n%4</spine>\n</package>\n")
+                            .arg(kMetadata, manifest, ncx.isEmpty() ? QString() : QStringLiteral(" toc=\"ncx\""), spine)
+                            .toUtf8());
+    if (!ncx.isEmpty())
+        writeBytes(opfDir.filePath("toc.ncx"), ncx.toUtf8());
+    return opfPath;
+}
+
+QString ncxOf(const QList<QPair<QString, QString>> &entries)
+{
+    QString points;
+    for (int i = 0; i < entries.size(); ++i)
+        points += QStringLiteral("<navPoint id=\"n%1\" playOrder=\"%1\"><navLabel><text>%2</text></navLabel>"
+                                 "<content src=\"%3\"/></navPoint>\n")
+                      .arg(QString::number(i + 1), entries[i].second, entries[i].first);
+    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                          "<ncx xmlns=\"http://www.daisy.org/z3986/2005/ncx/\" version=\"2005-1\">\n"
+                          "<head/><docTitle><text>t</text></docTitle><navMap>\n%1</navMap></ncx>\n")
+        .arg(points);
+}
+
+struct Opened
+{
+    std::unique_ptr<FixedLayoutBook> book;
+    QStringList openMessages;
+};
+
+// Opens as the shell does: made on a worker thread, then taken on this one.
+Opened open(const QString &opfPath)
+{
+    Opened result;
+    FixedLayoutBook *book = nullptr;
+    std::unique_ptr<QThread> worker(QThread::create([&] {
+        book = BookFactory::instance()->openBook(opfPath);
+        if (book)
+            book->moveToThread(QCoreApplication::instance()->thread());
+    }));
+    worker->start();
+    worker->wait();
+    result.book.reset(book);
+    if (book)
+        result.openMessages = book->takeOpenMessages();
+    return result;
+}
+
+// Marks every page changed and saves, so that every page file and the package are written.
+bool saveAll(FixedLayoutBook *book)
+{
+    for (int i = 0; i < book->pageCount(); ++i)
+        book->page(i)->setDirty();
+    return book->save();
+}
+
+// The package's spine as "id href properties" lines, as the file on disk has it.
+QStringList spineOnDisk(const QString &opfPath)
+{
+    QDomDocument doc;
+    doc.setContent(bytesOf(opfPath), false);
+    QMap<QString, QString> hrefs;
+    const QDomNodeList items = doc.elementsByTagName("item");
+    for (int i = 0; i < items.count(); ++i)
+        hrefs.insert(items.item(i).toElement().attribute("id"), items.item(i).toElement().attribute("href"));
+    QStringList lines;
+    const QDomNodeList refs = doc.elementsByTagName("itemref");
+    for (int i = 0; i < refs.count(); ++i) {
+        const QDomElement ref = refs.item(i).toElement();
+        const QString id = ref.attribute("idref");
+        lines << QStringLiteral("%1 %2 %3").arg(id, hrefs.value(id, "<no item>"), ref.attribute("properties")).trimmed();
+    }
+    return lines;
+}
+
+QStringList pageFiles(FixedLayoutBook *book)
+{
+    QStringList files;
+    for (int i = 0; i < book->pageCount(); ++i)
+        files << book->page(i)->getFilePath();
+    return files;
+}
+
+// Whether the file parses as XML and its body still shows the page's image.
+bool isPageOnDisk(const QString &path)
+{
+    QDomDocument doc;
+    return doc.setContent(bytesOf(path), true) && doc.elementsByTagName("img").count() == 1;
+}
+
+} // namespace
+
+class TestOtherPackages : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_capture = std::make_shared<CaptureAppender>();
+        Logger::addAppender(m_capture);
+    }
+    void cleanup() { Logger::removeAppender(m_capture); }
+
+    void hrefsEncodedAsIrisFindTheirPagesAndAreWrittenAsTheyWere_data()
+    {
+        QTest::addColumn<QString>("href");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("ncxSrc");
+        QTest::newRow("space and accented letters encoded")
+            << "text%20pages/P%C3%A1gina%201.xhtml" << QString::fromUtf8("text pages/Página 1.xhtml")
+            << "text%20pages/P%C3%A1gina%201.xhtml";
+        QTest::newRow("accented letters as they are, space encoded")
+            << QString::fromUtf8("text%20pages/Página%201.xhtml") << QString::fromUtf8("text pages/Página 1.xhtml")
+            << QString::fromUtf8("text pages/Página 1.xhtml");
+        QTest::newRow("an encoded percent sign") << "p%25.xhtml" << "p%.xhtml" << "p%25.xhtml";
+        QTest::newRow("a percent sign a book of the editor kept as it was")
+            << "a%20b.xhtml" << "a%20b.xhtml" << "a%20b.xhtml";
+    }
+
+    void hrefsEncodedAsIrisFindTheirPagesAndAreWrittenAsTheyWere()
+    {
+        QFETCH(QString, href);
+        QFETCH(QString, file);
+        QFETCH(QString, ncxSrc);
+        QTemporaryDir dir;
+        const QString opfPath = writeUnpackedEpub(dir.path(), "OEBPS/content.opf",
+                                                  {{"first", "Text/first.xhtml", "Text/first.xhtml", ""},
+                                                   {"named", href, file, "page-spread-right"}},
+                                                  ncxOf({{ncxSrc, "La primera"}}));
+        const QStringList spineBefore = spineOnDisk(opfPath);
+        const QString pageFile = QDir(dir.filePath("OEBPS")).filePath(file);
+        Opened opened = open(opfPath);
+        QVERIFY(opened.book);
+        QCOMPARE(opened.openMessages, QStringList());
+        QCOMPARE(pageFiles(opened.book.get()), QStringList({dir.filePath("OEBPS/Text/first.xhtml"), pageFile}));
+        QCOMPARE(opened.book->page(1)->getPageName(), QStringLiteral("La primera"));
+
+        QVERIFY(saveAll(opened.book.get()));
+        QVERIFY(isPageOnDisk(pageFile));
+        QCOMPARE(spineOnDisk(opfPath), spineBefore);
+        opened.book.reset();
+
+        Opened again = open(opfPath);
+        QVERIFY(again.book);
+        QCOMPARE(pageFiles(again.book.get()), QStringList({dir.filePath("OEBPS/Text/first.xhtml"), pageFile}));
+        QCOMPARE(again.book->page(1)->getPageName(), QStringLiteral("La primera"));
+    }
+
+    void pagesInsideThePackageButOutsideTheOpfFolderOpen()
+    {
+        QTemporaryDir dir;
+        const QString opfPath = writeUnpackedEpub(dir.path(), "OEBPS/opf/content.opf",
+                                                  {{"a", "../Text/a.xhtml", "../Text/a.xhtml", ""},
+                                                   {"b", "../Text/b.xhtml", "../Text/b.xhtml", ""}},
+                                                  ncxOf({{"../Text/a.xhtml", "Uno"}, {"../Text/b.xhtml", "Dos"}}));
+        const QStringList spineBefore = spineOnDisk(opfPath);
+        const QStringList files = {dir.filePath("OEBPS/Text/a.xhtml"), dir.filePath("OEBPS/Text/b.xhtml")};
+        Opened opened = open(opfPath);
+        QVERIFY(opened.book);
+        QCOMPARE(opened.book->packageRoot(), QDir(dir.path()).absolutePath());
+        QCOMPARE(opened.openMessages, QStringList());
+        QCOMPARE(pageFiles(opened.book.get()), files);
+        QCOMPARE(opened.book->page(1)->getPageName(), QStringLiteral("Dos"));
+
+        QVERIFY(saveAll(opened.book.get()));
+        for (const QString &file : files)
+            QVERIFY2(isPageOnDisk(file), qPrintable(file));
+        QCOMPARE(spineOnDisk(opfPath), spineBefore);
+        opened.book.reset();
+
+        Opened again = open(opfPath);
+        QVERIFY(again.book);
+        QCOMPARE(pageFiles(again.book.get()), files);
+    }
+
+    void theOpfFolderIsTheBookWhenNoContainerNamesThePackage_data()
+    {
+        QTest::addColumn<QString>("containerEntry");
+        QTest::newRow("container names another package") << "OEBPS/other.opf";
+        QTest::newRow("no container") << QString();
+    }
+
+    void theOpfFolderIsTheBookWhenNoContainerNamesThePackage()
+    {
+        QFETCH(QString, containerEntry);
+        QTemporaryDir dir;
+        const QString opfPath = writeUnpackedEpub(dir.path(), "OEBPS/opf/content.opf",
+                                                  {{"a", "../Text/a.xhtml", "../Text/a.xhtml", ""}});
+        if (containerEntry.isEmpty())
+            QVERIFY(QDir(dir.filePath("META-INF")).removeRecursively());
+        else
+            writeBytes(dir.filePath("META-INF/container.xml"),
+                       QStringLiteral("<container><rootfiles><rootfile full-path=\"%1\"/></rootfiles></container>")
+                           .arg(containerEntry)
+                           .toUtf8());
+        Opened opened = open(opfPath);
+        QVERIFY(opened.book);
+        QCOMPARE(opened.book->packageRoot(), dir.filePath("OEBPS/opf"));
+        QCOMPARE(opened.book->pageCount(), 0);
+    }
+
+    void aPageTheEditorCannotOpenStaysInThePackage_data()
+    {
+        QTest::addColumn<QString>("href");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("missing file") << "Text/gone.xhtml" << QString() << "File Not Found : %1/OEBPS/Text/gone.xhtml";
+        QTest::newRow("outside the package") << "../../outside.xhtml" << "../../outside.xhtml"
+                                             << "Page %1/outside.xhtml lies outside the book folder and is left out";
+        QTest::newRow("a folder") << "Text/" << QString() << "File Not Found : %1/OEBPS/Text";
+    }
+
+    void aPageTheEditorCannotOpenStaysInThePackage()
+    {
+        QFETCH(QString, href);
+        QFETCH(QString, file);
+        QFETCH(QString, said);
+        QTemporaryDir parent;
+        const QString root = parent.filePath("book");
+        const QString opfPath = writeUnpackedEpub(root, "OEBPS/content.opf",
+                                                  {{"a", "Text/a.xhtml", "Text/a.xhtml", "page-spread-left"},
+                                                   {"left-out", href, file, "page-spread-right"},
+                                                   {"c", "Text/c.xhtml", "Text/c.xhtml", ""}});
+        const QString message = said.arg(said.contains("outside") ? parent.path() : root);
+        const QStringList spineBefore = spineOnDisk(opfPath);
+        Opened opened = open(opfPath);
+        QVERIFY(opened.book);
+        QCOMPARE(opened.book->pageCount(), 2);
+        QCOMPARE(opened.openMessages, QStringList{message});
+        QVERIFY(m_capture->containsText(said.contains("outside") ? QString("outside.xhtml lies outside")
+                                                                  : QStringLiteral("File Not Found")));
+
+        QVERIFY(saveAll(opened.book.get()));
+        QCOMPARE(spineOnDisk(opfPath), spineBefore);
+        // The pages around it may move; it stays after the page it followed.
+        opened.book->movePages({opened.book->page(1)}, 0);
+        QVERIFY(opened.book->save());
+        QCOMPARE(spineOnDisk(opfPath), QStringList({"c Text/c.xhtml", "a Text/a.xhtml page-spread-left",
+                                                    QStringLiteral("left-out %1 page-spread-right").arg(href)}));
+        opened.book.reset();
+
+        Opened again = open(opfPath);
+        QVERIFY(again.book);
+        QCOMPARE(again.book->pageCount(), 2);
+        QCOMPARE(again.openMessages, QStringList{message});
+        if (!file.isEmpty())
+            QCOMPARE(bytesOf(QDir(root).filePath("OEBPS/" + file)), pageBytes("left-out"));
+    }
+
+    void aDeletedPageLeavesThePackage()
+    {
+        QTemporaryDir dir;
+        const QString opfPath = writeUnpackedEpub(dir.path(), "OEBPS/opf/content.opf",
+                                                  {{"a", "../Text/P%C3%A1gina%201.xhtml",
+                                                    QString::fromUtf8("../Text/Página 1.xhtml"), ""},
+                                                   {"b", "../Text/b.xhtml", "../Text/b.xhtml", ""}});
+        Opened opened = open(opfPath);
+        QVERIFY(opened.book);
+        QCOMPARE(opened.book->pageCount(), 2);
+        opened.book->deletePage(opened.book->page(0), true);
+        QCOMPARE(spineOnDisk(opfPath), QStringList{"b ../Text/b.xhtml"});
+        QVERIFY2(!bytesOf(opfPath).contains("P%C3%A1gina"), bytesOf(opfPath).constData());
+        QVERIFY(!QFileInfo::exists(dir.filePath(QString::fromUtf8("OEBPS/Text/Página 1.xhtml"))));
+    }
+
+    void spinePropertiesTheEditorDoesNotManageAreKept_data()
+    {
+        QTest::addColumn<QString>("properties");
+        QTest::addColumn<int>("flags"); // -1: as opened
+        QTest::addColumn<QString>("saved");
+        QTest::newRow("unchanged") << "page-spread-left rendition:layout-reflowable" << -1
+                                   << "page-spread-left rendition:layout-reflowable";
+        QTest::newRow("unmanaged word first, unchanged")
+            << "rendition:spread-none page-spread-left" << -1 << "rendition:spread-none page-spread-left";
+        QTest::newRow("pairing changed") << "page-spread-left rendition:layout-reflowable" << static_cast<int>(Vellor::PageSpreadRight)
+                                         << "page-spread-right rendition:layout-reflowable";
+        QTest::newRow("pairing removed") << "page-spread-left rendition:layout-reflowable" << 0
+                                         << "rendition:layout-reflowable";
+        QTest::newRow("only pairing, removed") << "page-spread-left" << 0 << "";
+        QTest::newRow("pairing added") << "" << static_cast<int>(Vellor::PageSpreadLeft) << "page-spread-left";
+    }
+
+    void spinePropertiesTheEditorDoesNotManageAreKept()
+    {
+        QFETCH(QString, properties);
+        QFETCH(int, flags);
+        QFETCH(QString, saved);
+        QTemporaryDir dir;
+        const QString opfPath = writeUnpackedEpub(dir.path(), "OEBPS/content.opf",
+                                                  {{"a", "Text/a.xhtml", "Text/a.xhtml", properties}});
+        Opened opened = open(opfPath);
+        QVERIFY(opened.book);
+        QCOMPARE(opened.book->pageCount(), 1);
+        if (flags >= 0)
+            opened.book->page(0)->setPageFlags(flags);
+        QVERIFY(saveAll(opened.book.get()));
+        QCOMPARE(spineOnDisk(opfPath), QStringList{QStringLiteral("a Text/a.xhtml %1").arg(saved).trimmed()});
+        opened.book.reset();
+        QCOMPARE(open(opfPath).book->pageCount(), 1);
+    }
+
+private:
+    std::shared_ptr<CaptureAppender> m_capture;
+};
+
+QTEST_MAIN(TestOtherPackages)
+#include "tst_otherpackages.moc"
