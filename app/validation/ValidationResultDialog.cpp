@@ -83,7 +83,8 @@ void ValidationResultDialog::fitToFindings()
     auto naturalWidth = [&](int column) {
         int width = table->horizontalHeader()->sectionSizeHint(column);
         for (int row = 0; row < table->rowCount(); ++row)
-            width = std::max(width, metrics.horizontalAdvance(table->item(row, column)->text()) + cellPadding);
+            width = std::max(width, metrics.horizontalAdvance(table->item(row, column)->text()) + cellPadding
+                                        + metrics.averageCharWidth());
         return width;
     };
     const int room = maxWidth - chromeWidth;
@@ -110,6 +111,10 @@ void ValidationResultDialog::showEvent(QShowEvent *event)
     table->doItemsLayout();
     table->horizontalHeader()->setSectionResizeMode(kMessageColumn, QHeaderView::Stretch);
     table->resizeRowsToContents();
+    // Rows measured at the final width may need less room than estimated: no empty band.
+    const int spare = table->viewport()->height() - table->verticalHeader()->length();
+    if (spare > 0 && height() > kMinimumHeight)
+        resize(width(), std::max(kMinimumHeight, height() - spare));
     QDialog::showEvent(event);
 }
 

@@ -137,6 +137,22 @@ void TestPageValidator::textsWithoutFontFamilyAreFound_data()
     QTest::newRow("style attribute does not count") << "" << "<p style=\"font-family: Georgia\">styled</p>"
                                                     << QStringList{prefix + "styled"};
     QTest::newRow("blank text passes") << "" << "<p>   </p>" << QStringList();
+    // The text of style sheets and scripts is no page text, also inside an SVG picture.
+    const QString svgStyle = QStringLiteral(
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"100\">"
+        "<style type=\"text/css\">.ps00 {stroke:none;fill:#221F1F; }</style>"
+        "<rect class=\"ps00\" width=\"10\" height=\"10\"/></svg>");
+    QTest::newRow("style in the body") << "p { font-family: Georgia; }"
+                                       << "<style type=\"text/css\">.ps00 {stroke:none;}</style><p>Hello</p>"
+                                       << QStringList();
+    QTest::newRow("style in an SVG picture") << "p { font-family: Georgia; }" << svgStyle + "<p>Hello</p>"
+                                             << QStringList();
+    QTest::newRow("script in the body") << "p { font-family: Georgia; }"
+                                        << "<script type=\"text/javascript\">var shown = 1;</script><p>Hello</p>"
+                                        << QStringList();
+    QTest::newRow("unstyled text beside a style still found")
+        << "" << "<style type=\"text/css\">.ps00 {stroke:none;}</style>" + svgStyle + "<p>loose text</p>"
+        << QStringList{prefix + "loose text"};
     QTest::newRow("accented and CJK text kept") << "" << "<p>Ça déborde</p><p>日本語の長いテキストです</p>"
                                                 << QStringList{prefix + "Ça déborde", prefix + "日本語の長いテキスト"};
 }

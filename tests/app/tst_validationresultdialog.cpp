@@ -112,8 +112,13 @@ void TestValidationResultDialog::everyFindingIsShownWhole()
     QCOMPARE(table->rowCount(), shown.size());
     QVERIFY(!table->horizontalScrollBar()->isVisible());
     // Rows that need scrolling come only with a window as tall as the screen allows.
-    if (allInSight)
+    if (allInSight) {
         QVERIFY(!table->verticalScrollBar()->isVisible());
+        // No empty band below the rows beyond what the form's own size leaves.
+        if (dialog.height() > 294)
+            QVERIFY2(table->viewport()->height() - table->verticalHeader()->length() < table->rowHeight(0),
+                     qPrintable(size));
+    }
     else if (table->verticalScrollBar()->isVisible())
         QVERIFY2(dialog.height() >= int(screenArea().height() * 0.85), qPrintable(size));
 }

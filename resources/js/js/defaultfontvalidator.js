@@ -29,6 +29,12 @@ var DefaultFontValidator = {
         return false;
     },
 
+    // Style sheets and scripts (also inside SVG) are not shown as text.
+    holdsNoPageText: function (element) {
+        var name = (element.localName || element.nodeName || "").toLowerCase();
+        return name === "style" || name === "script";
+    },
+
     examine: function (node) {
         var rules = this.matchedRules(node);
         if (this.hasFontFamily(rules))
@@ -41,7 +47,7 @@ var DefaultFontValidator = {
                 this.results.push(sprintf(Messages.noFontFamilySpecified, text.substring(0, 10)));
                 console.log("Stylesheet count: " + document.styleSheets.length);
                 console.log("Matching rules: " + rules.length);
-            } else if (child.nodeType === Node.ELEMENT_NODE) {
+            } else if (child.nodeType === Node.ELEMENT_NODE && !this.holdsNoPageText(child)) {
                 this.examine(child);
             }
         }
