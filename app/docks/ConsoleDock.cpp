@@ -8,6 +8,7 @@
 #include "platform/Logger.h"
 
 #include <QEvent>
+#include <QScrollBar>
 
 PX_LOGGER("Console")
 
@@ -22,6 +23,15 @@ ConsoleDock::ConsoleDock(QWidget *parent)
     ui->verticalLayout->setMenuBar(searchBar);
     searchBar->hide();
     connect(searchBar, &SearchToolBar::wordSearched, ui->txtConsole, &SearchableTextEdit::search);
+
+    // Keep the newest line in view when the text grows or rewraps (showing, resizing), unless the
+    // author has scrolled away from the end.
+    QScrollBar *bar = ui->txtConsole->verticalScrollBar();
+    connect(bar, &QScrollBar::valueChanged, this, [this, bar](int value) { m_followEnd = value >= bar->maximum(); });
+    connect(bar, &QScrollBar::rangeChanged, this, [this, bar](int, int maximum) {
+        if (m_followEnd)
+            bar->setValue(maximum);
+    });
 }
 
 ConsoleDock::~ConsoleDock() = default;

@@ -31,4 +31,5 @@ protected:
 
 private:
     std::unique_ptr<Ui::ConsoleDock> ui;
+    bool m_followEnd = true;
 };

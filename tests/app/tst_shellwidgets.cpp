@@ -7,6 +7,7 @@
 
 #include "platform/Logger.h"
 
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -27,6 +28,9 @@ private slots:
     void consoleRendersUnescapedMarkup_data();
     void consoleRendersUnescapedMarkup();
     void consoleClearEmptiesIt();
+    void consoleShowsItsNewestLine_data();
+    void consoleShowsItsNewestLine();
+    void consoleStaysWhereTheAuthorScrolledUp();
     void consoleIsReadOnlyAndOnlyClosable();
     void welcomeButtonsEmitOnlyTheirOwnSignal_data();
     void welcomeButtonsEmitOnlyTheirOwnSignal();
@@ -73,6 +77,78 @@ void TestShellWidgets::consoleClearEmptiesIt()
     console.appendConsoleMessage("something");
     console.clear();
     QCOMPARE(console.textView()->toPlainText(), QString());
+}
+
+namespace {
+
+QString consoleLine(int n)
+{
+    return QStringLiteral("message %1: the converter reports a long line about the page it built").arg(n);
+}
+
+// The text of the line at the bottom edge of the console's viewport.
+QString bottomLine(ConsoleDock &console)
+{
+    QTextEdit *view = console.textView();
+    return view->cursorForPosition(QPoint(4, view->viewport()->height() - 4)).block().text();
+}
+
+} // namespace
+
+void TestShellWidgets::consoleShowsItsNewestLine_data()
+{
+    QTest::addColumn<bool>("hiddenWhileFilled");
+    QTest::addColumn<bool>("narrowedAfter");
+    QTest::newRow("shown while messages arrive") << false << false;
+    QTest::newRow("filled while hidden, then shown") << true << false;
+    QTest::newRow("narrowed after the messages") << false << true;
+}
+
+void TestShellWidgets::consoleShowsItsNewestLine()
+{
+    QFETCH(bool, hiddenWhileFilled);
+    QFETCH(bool, narrowedAfter);
+    ConsoleDock console(nullptr);
+    console.resize(600, 200);
+    if (!hiddenWhileFilled) {
+        console.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&console));
+    }
+    for (int n = 1; n <= 60; ++n)
+        console.appendConsoleMessage(consoleLine(n));
+    if (hiddenWhileFilled) {
+        console.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&console));
+    }
+    if (narrowedAfter)
+        console.resize(250, 200);
+    QScrollBar *bar = console.textView()->verticalScrollBar();
+    QTRY_VERIFY(bar->maximum() > 0);
+    QTRY_COMPARE(bar->value(), bar->maximum());
+    QTRY_COMPARE(bottomLine(console), consoleLine(60));
+}
+
+void TestShellWidgets::consoleStaysWhereTheAuthorScrolledUp()
+{
+    ConsoleDock console(nullptr);
+    console.resize(600, 200);
+    console.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&console));
+    for (int n = 1; n <= 60; ++n)
+        console.appendConsoleMessage(consoleLine(n));
+    QScrollBar *bar = console.textView()->verticalScrollBar();
+    QTRY_COMPARE(bar->value(), bar->maximum());
+    bar->triggerAction(QAbstractSlider::SliderToMinimum);
+    QCOMPARE(bar->value(), 0);
+    console.appendConsoleMessage(consoleLine(61));
+    console.resize(500, 200);
+    QTRY_COMPARE(console.textView()->document()->lastBlock().text(), consoleLine(61));
+    QCOMPARE(bar->value(), 0);
+
+    // Back at the end, it follows again.
+    bar->triggerAction(QAbstractSlider::SliderToMaximum);
+    console.appendConsoleMessage(consoleLine(62));
+    QTRY_COMPARE(bottomLine(console), consoleLine(62));
 }
 
 void TestShellWidgets::consoleIsReadOnlyAndOnlyClosable()
