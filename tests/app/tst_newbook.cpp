@@ -15,6 +15,7 @@
 #include "app/shell/MainWindow.h"
 #include "app/shell/QtMessageLog.h"
 #include "app/wizard/NewBookWizard.h"
+#include "web/dialogs/ZoomLevelComboBox.h"
 #include "book/BookFactory.h"
 #include "book/BookMetadata.h"
 #include "book/BookType.h"
@@ -26,13 +27,16 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QImage>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextEdit>
+#include <QToolBar>
 #include <QToolButton>
+#include <QWebView>
 #include <QtTest>
 
 #include <functional>
@@ -96,6 +100,25 @@ QStringList pageImages(Vellor::FixedLayoutBook *book)
     return names;
 }
 
+QToolBar *comicToolBar()
+{
+    return MainWindow::instance()->findChild<QToolBar *>(QStringLiteral("ComicToolBar"));
+}
+
+QWebView *designWebView()
+{
+    return MainWindow::instance()->findChild<QWebView *>(QStringLiteral("wvDesignView"));
+}
+
+// The percent the zoom box shows, as the web view would be zoomed by it.
+int shownZoom(ZoomLevelComboBox *box)
+{
+    QString text = box->currentText();
+    if (text.endsWith('%'))
+        text.chop(1);
+    return text.toInt();
+}
+
 } // namespace
 
 class TestNewBook : public QObject
@@ -117,6 +140,7 @@ private slots:
     void newBookFirstClosesTheOpenBookWithTheSaveQuestion();
     void aNewBookOpensAgainBeforeItsFirstSave_data();
     void aNewBookOpensAgainBeforeItsFirstSave();
+    void aNewComicShowsTheComicToolBarWithTheZoomOfItsPage();
 
 private:
     QString writeCover(const QString &name, const QSize &size) const;
@@ -493,6 +517,61 @@ void TestNewBook::aNewBookOpensAgainBeforeItsFirstSave()
     controller()->openBookAction(opf);
     check(controller()->book());
     QVERIFY(!consoleText().contains("not found!"));
+}
+
+void TestNewBook::aNewComicShowsTheComicToolBarWithTheZoomOfItsPage()
+{
+    QTemporaryDir folder;
+    NewBookChoice choice;
+    choice.language = "English";
+    choice.title = "Lantern Row";
+    choice.author = "Ines Varga";
+    choice.publisher = "Quayside Press";
+    choice.cover = writeCover("row.png", QSize(600, 800));
+    choice.folder = folder.path();
+    const QString sources = m_dir->filePath("sources");
+    QVERIFY(QDir().mkpath(sources));
+    QVERIFY(PageSources::writePng(sources + "/first.png", Qt::red));
+    PxTest::ModalAnswerer answerer;
+    answerer.queue(runWizard([&](WizardDriver &driver) {
+        driver.fill(choice);
+        driver.press(QWizard::FinishButton);
+    }));
+    answerer.queue(PageSources::chooseFiles({sources + "/first.png"}));
+    answerer.queue([](QWidget *dialog) {
+        if (!dialog->findChild<QCheckBox *>(QStringLiteral("isDontShow")))
+            return false;
+        return PxTest::ModalAnswerer::accept(dialog);
+    });
+    QTest::mouseClick(MainWindow::instance()->findChild<QToolButton *>("tbNew"), Qt::LeftButton);
+    QVERIFY(controller()->book());
+    QCOMPARE(controller()->book()->pageCount(), 1);
+
+    // As after opening a book: the comic tool bar is there, its zoom box telling the page's zoom.
+    QTRY_VERIFY(comicToolBar() && comicToolBar()->isVisible());
+    auto *box = comicToolBar()->findChild<ZoomLevelComboBox *>();
+    QVERIFY(box && box->isVisible());
+    QWebView *view = designWebView();
+    QVERIFY(view);
+    QTRY_COMPARE(shownZoom(box), qRound(view->zoomFactor() * 100));
+    QCOMPARE(box->currentText(), QStringLiteral("100%"));
+
+    // A typed zoom is applied as typed.
+    QTest::mouseClick(box->lineEdit(), Qt::LeftButton);
+    box->lineEdit()->selectAll();
+    QTest::keyClicks(box->lineEdit(), "40");
+    QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+    QTRY_COMPARE(qRound(view->zoomFactor() * 100), 40);
+    QCOMPARE(box->currentText(), QStringLiteral("40"));
+
+    // Saved, closed and opened again, the tool bar shows the same way.
+    QVERIFY(controller()->saveBook());
+    QVERIFY(controller()->closeBook(BookController::DiscardChanges));
+    controller()->openBookAction(QDir(folder.path()).filePath("content.opf"));
+    QVERIFY(controller()->book());
+    QTRY_VERIFY(comicToolBar() && comicToolBar()->isVisible());
+    box = comicToolBar()->findChild<ZoomLevelComboBox *>();
+    QTRY_COMPARE(shownZoom(box), qRound(designWebView()->zoomFactor() * 100));
 }
 
 int main(int argc, char **argv)
