@@ -8,6 +8,7 @@
 #include "app/tabs/TabManager.h"
 #include "app/shell/SearchableTextEdit.h"
 
+#include "tests/support/ComicFixture.h"
 #include "tests/support/PackageFixture.h"
 #include "tests/support/SettingsSandbox.h"
 
@@ -17,12 +18,14 @@
 #include "book/ComicBook.h"
 #include "book/ComicPage.h"
 #include "book/FixedLayoutBook.h"
+#include "book/KidsBookPage.h"
 #include "book/LXSettings.h"
 #include "book/Constants.h"
 #include "book/MangaBook.h"
 #include "book/Page.h"
 #include "web/PluginWidget.h"
 #include "web/designviews/DesignView.h"
+#include "web/designviews/KidsBookDesignView.h"
 #include "web/designviews/MangaDesignView.h"
 
 #include <QWebFrame>
@@ -40,6 +43,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 using namespace Vellor;
@@ -200,6 +204,23 @@ QString describe(const Files &before, const Files &after)
     return out.join(QLatin1Char('\n'));
 }
 
+// A children's book page as its authors write it: its own markup and its own sheet.
+QString childrensPage(const QString &name, const QString &text)
+{
+    return QStringLiteral(
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<html xmlns=\"http://www.w3.org/1999/xhtml\"><head><title>%1</title>"
+        "<link rel=\"stylesheet\" type=\"text/css\" href=\"%1.css\" "
+        "data-app-orvn-lx-created-style=\"data-app-orvn-lx-created-style\"/></head>"
+        "<body><div class=\"fs\">"
+        "<div id=\"box1\"><a class=\"app-orvn-magnify\" id=\"a1\" "
+        "data-app-orvn-magnify='{\"sourceId\":\"t1\",\"targetId\":\"m1\",\"ordinal\":1}'>"
+        "<div id=\"t1\">%2</div></a></div>"
+        "<div id=\"m1\"></div>"
+        "<p id=\"base\" style=\"position: absolute; left: 20px; top: 400px; width: 300px\">The fox ran home</p>"
+        "</div></body></html>\n").arg(name, text);
+}
+
 QWidget *bookPage(const QString &name)
 {
     auto *page = new QWidget;
@@ -326,6 +347,80 @@ private slots:
         manager.reset();
         tabWidget.reset();
         dir.reset();
+    }
+
+    // The editor opens no children's book as a whole: its pages are shown, left and saved
+    // through the same tabs, and read again by new page objects as a new session would.
+    void aChildrensBookPageStaysAsTheFirstSaveWroteIt_data()
+    {
+        QTest::addColumn<bool>("edit");
+        QTest::newRow("children's, shown") << false;
+        QTest::newRow("children's, edited") << true;
+    }
+
+    void aChildrensBookPageStaysAsTheFirstSaveWroteIt()
+    {
+        QFETCH(bool, edit);
+        ComicFixtureBook book(bookFolder(), QSize(600, 800), ChildrensBookType);
+        QDir().mkpath(book.htmlDirectory());
+        const QStringList names{QStringLiteral("Page-1"), QStringLiteral("Page-2")};
+        for (const QString &name : names) {
+            PackageFixture::writeFile(QDir(book.htmlDirectory()).filePath(name + ".xhtml"),
+                                      childrensPage(name, QStringLiteral("Once upon a time")).toUtf8());
+            PackageFixture::writeFile(QDir(book.htmlDirectory()).filePath(name + ".css"),
+                                      "div.fs { position: relative; width: 600px; height: 800px; margin: 0; }\n"
+                                      "#box1 { position: absolute; left: 60px; top: 80px; width: 200px; height: 50px; }\n"
+                                      "#m1 { position: absolute; left: 10%; top: 50%; width: 50%; height: 20%; display: none; }\n");
+        }
+        manager->setBookType(ChildrensBookType);
+        auto session = [&](const std::function<void(Page *)> &change) {
+            std::vector<std::unique_ptr<KidsBookPage>> pages;
+            for (const QString &name : names)
+                pages.push_back(std::make_unique<KidsBookPage>(QDir(book.htmlDirectory()).filePath(name + ".xhtml"), &book));
+            if (change)
+                change(pages[0].get());
+            for (auto &page : pages) {
+                manager->changePage(page.get());
+                QVERIFY2(settled(), qPrintable(page->getFilePath()));
+            }
+            manager->changePage(pages[0].get());
+            QVERIFY(settled());
+            manager->saveAndReloadPage();
+            QVERIFY(settled());
+            for (auto &page : pages) {
+                if (page->needsSave())
+                    QVERIFY(page->save());
+            }
+            manager->clearPages();
+        };
+        session(nullptr);
+        if (QTest::currentTestFailed())
+            return;
+        const Files first = filesOf(bookFolder());
+        QString editedFile;
+        session([&](Page *page) {
+            if (!edit)
+                return;
+            editedFile = QDir(bookFolder()).relativeFilePath(page->getFilePath());
+            manager->changePage(page);
+            QVERIFY(settled());
+            auto *tab = static_cast<DesignViewTab *>(manager->tab(TabManager::DesignTabIndex));
+            auto *view = qobject_cast<KidsBookDesignView *>(tab->designView());
+            QVERIFY(view);
+            view->frame()->evaluateJavaScript(QStringLiteral("$('#t1').text('Once upon a later time')"));
+            QVERIFY(view->isModified());
+        });
+        if (QTest::currentTestFailed())
+            return;
+        const Files second = filesOf(bookFolder());
+        if (!edit) {
+            QVERIFY2(differences(first, second).isEmpty(), qPrintable(describe(first, second)));
+            return;
+        }
+        QVERIFY2(differences(first, second) == QStringList{editedFile}, qPrintable(describe(first, second)));
+        QByteArray expected = first.value(editedFile);
+        expected.replace("Once upon a time", "Once upon a later time");
+        QCOMPARE(QString::fromUtf8(second.value(editedFile)), QString::fromUtf8(expected));
     }
 
     void everyFileStaysAsTheFirstSaveWroteIt_data()
