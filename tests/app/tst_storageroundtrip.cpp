@@ -24,6 +24,7 @@
 #include "book/MangaBook.h"
 #include "book/Page.h"
 #include "web/PluginWidget.h"
+#include "web/designviews/ComicDesignView.h"
 #include "web/designviews/DesignView.h"
 #include "web/designviews/KidsBookDesignView.h"
 #include "web/designviews/MangaDesignView.h"
@@ -446,6 +447,19 @@ private slots:
         else
             opf = otherToolBook(bookFolder());
         QVERIFY(!opf.isEmpty());
+        if (kind == QLatin1String("comic")) {
+            // A text panel typed in the design view beside the image panels.
+            QVERIFY(open(opf));
+            manager->changePage(controller->book()->page(0));
+            QVERIFY(settled());
+            auto *tab = static_cast<DesignViewTab *>(manager->tab(TabManager::DesignTabIndex));
+            QWebFrame *frame = static_cast<ComicDesignView *>(tab->designView())->frame();
+            QVERIFY(frame->evaluateJavaScript(QStringLiteral("pageLoaded === true")).toBool());
+            frame->evaluateJavaScript(QStringLiteral("GView.handleAdd(GView, ops.ADD_TEXT_PANE, {x: 300, y: 400});"));
+            frame->evaluateJavaScript(QStringLiteral("$('div.fs .target-mag-text').last().text('Land ho');"));
+            saveAndClose();
+            QVERIFY(PackageFixture::readFile(QDir(bookFolder()).filePath(QStringLiteral("html/Page-0.html"))).contains("Land ho"));
+        }
         const Files written = filesOf(bookFolder());
 
         QVERIFY(open(opf));
