@@ -37,6 +37,32 @@ namespace {
 
 PX_LOGGER("FixedLayoutBook.ComicBook.ComicPage")
 
+// The HTML parser moves white space after the body into it: a page read as the file has it
+// and saved again would end in one more blank line each time.
+QString withoutSpaceAfterBody(const QString &html)
+{
+    int end = html.size();
+    while (end > 0 && html.at(end - 1).isSpace())
+        --end;
+    const QLatin1String closeHtml("</html>");
+    const QLatin1String closeBody("</body>");
+    if (end < closeHtml.size() || html.midRef(end - closeHtml.size(), closeHtml.size()).compare(closeHtml, Qt::CaseInsensitive) != 0)
+        return html;
+    int bodyEnd = end - closeHtml.size();
+    while (bodyEnd > 0 && html.at(bodyEnd - 1).isSpace())
+        --bodyEnd;
+    if (bodyEnd < closeBody.size()
+        || html.midRef(bodyEnd - closeBody.size(), closeBody.size()).compare(closeBody, Qt::CaseInsensitive) != 0)
+        return html;
+    return html.left(bodyEnd) + closeHtml;
+}
+
+// The same for the file's bytes, which may be in any encoding: the tags and blanks are ASCII.
+QByteArray withoutSpaceAfterBody(const QByteArray &bytes)
+{
+    return withoutSpaceAfterBody(QString::fromLatin1(bytes)).toLatin1();
+}
+
 const QString kComicEditScript = QStringLiteral(":/js/js/comic-edit.js");
 const QString kEditingStyleClass = QStringLiteral("data-app-orvn-lx-editing-style");
 
@@ -197,12 +223,12 @@ void ComicPage::loadIntoView(Utils::LXQWebView *view)
         } else {
             logger()->debug(QStringLiteral("Book not dirty"));
         }
-        frame->setHtml(*editedHtml, QUrl());
+        frame->setHtml(withoutSpaceAfterBody(*editedHtml), QUrl());
         return;
     }
     if (QFileUtils::fileExists(filePath) && !regenerateHtml) {
         logger()->info(QStringLiteral("Reading HTML for comic page from file for loading HTML"));
-        frame->setContent(pageFileForView(), QString(), QUrl());
+        frame->setContent(withoutSpaceAfterBody(pageFileForView()), QString(), QUrl());
     } else {
         logger()->info(QStringLiteral("Generating HTML for comic page for loading HTML"));
         QString *html = getHTML();
@@ -228,7 +254,7 @@ bool ComicPage::editedMatchesFile(QWebFrame *frame)
     // and comparing with it would mark the book modified whenever the page is only looked at.
     QString stored;
     if (exists) {
-        frame->setContent(pageFileForView(), QString(), QUrl());
+        frame->setContent(withoutSpaceAfterBody(pageFileForView()), QString(), QUrl());
         stored = frame->toHtml();
     }
     last.edited = *editedHtml;

@@ -1,0 +1,525 @@
+// Every kind of book the editor opens, stored and read back: the book opened, each page shown in
+// its design view and left, the book saved, closed, opened and saved again, with every file of
+// the book folder compared byte for byte.
+
+#include "app/shell/BookController.h"
+#include "app/tabs/DesignViewTab.h"
+#include "app/tabs/HTMLViewTab.h"
+#include "app/tabs/TabManager.h"
+#include "app/shell/SearchableTextEdit.h"
+
+#include "tests/support/ComicFixture.h"
+#include "tests/support/PackageFixture.h"
+#include "tests/support/SettingsSandbox.h"
+
+#include "book/BookLock.h"
+#include "book/BookType.h"
+#include "book/BookUtils.h"
+#include "book/ComicBook.h"
+#include "book/ComicPage.h"
+#include "book/FixedLayoutBook.h"
+#include "book/KidsBookPage.h"
+#include "book/LXSettings.h"
+#include "book/Constants.h"
+#include "book/MangaBook.h"
+#include "book/Page.h"
+#include "web/PluginWidget.h"
+#include "web/designviews/ComicDesignView.h"
+#include "web/designviews/DesignView.h"
+#include "web/designviews/KidsBookDesignView.h"
+#include "web/designviews/MangaDesignView.h"
+
+#include <QWebFrame>
+#include <QWebPage>
+#include <QWebView>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QHBoxLayout>
+#include <QImage>
+#include <QPainter>
+#include <QSignalSpy>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+using namespace Vellor;
+
+namespace {
+
+const int kSettleTimeoutMs = 20000;
+
+using Files = QMap<QString, QByteArray>;
+
+// Every file of the book folder by relative path; the open-book mark and the logs are the
+// editor's own and no part of the book.
+Files filesOf(const QString &folder)
+{
+    Files files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString name = QDir(folder).relativeFilePath(path);
+        if (name.endsWith(BookLock::kFileName) || name.endsWith(QLatin1String(".log")))
+            continue;
+        files.insert(name, PackageFixture::readFile(path));
+    }
+    return files;
+}
+
+// The names of the files that differ, were added or went.
+QStringList differences(const Files &before, const Files &after)
+{
+    QStringList names;
+    for (auto it = before.begin(); it != before.end(); ++it) {
+        if (!after.contains(it.key()) || after.value(it.key()) != it.value())
+            names << it.key();
+    }
+    for (auto it = after.begin(); it != after.end(); ++it) {
+        if (!before.contains(it.key()))
+            names << it.key();
+    }
+    return names;
+}
+
+QString writeImage(const QString &path, int variant)
+{
+    QImage image(600, 800, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setPen(QPen(Qt::black, 6));
+    painter.drawRect(30, 30, 540, 340 + variant * 10);
+    painter.drawRect(30, 430, 540, 340);
+    painter.end();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    image.save(path, "PNG");
+    return path;
+}
+
+template<class B>
+QString makeBook(const QString &folder, const QString &scans, int pages, bool pair, int type)
+{
+    B book(QStringLiteral("Round Trip"), folder);
+    for (int i = 0; i < pages; ++i) {
+        Page *page = book.insertPage(type, i);
+        if (!page)
+            return QString();
+        page->setPageName(QStringLiteral("Page %1").arg(i + 1));
+        page->scaleImage(writeImage(QDir(scans).filePath(QStringLiteral("scan-%1.png").arg(i)), i), QString(), QRect());
+    }
+    for (int i = 0; i < book.pageCount(); ++i) {
+        if (!QTest::qWaitFor([&] { return !book.page(i)->isScaling(); }, 30000))
+            return QString();
+    }
+    if (!QTest::qWaitFor([&] { return book.isSaveEnabled(); }, 30000))
+        return QString();
+    if (pair)
+        BookUtils::pairPages(book.page(0), book.page(1), book.bookMetadata().writingMode(), true);
+    for (int i = 0; i < book.pageCount(); ++i) {
+        if (auto *comic = qobject_cast<ComicPage *>(book.page(i))) {
+            comic->setRegions({PanelRegion(5, 3.75, 90, 42.5), PanelRegion(5, 52.5, 90, 42.5)});
+            if (!comic->save())
+                return QString();
+        }
+    }
+    book.generateNCX(true);
+    book.generateOPF();
+    return book.opfPath();
+}
+
+// A package another tool wrote: the package document in a folder of its own, a page file whose
+// name needs percent-encoding in its href, one page drawn as an SVG image and one as inline SVG.
+QString otherToolBook(const QString &folder)
+{
+    const QString root = QDir(folder).filePath(QStringLiteral("OEBPS"));
+    writeImage(QDir(root).filePath(QStringLiteral("images/p1.png")), 0);
+    PackageFixture::writeFile(QDir(root).filePath(QStringLiteral("images/p2.svg")),
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"600\" height=\"800\" viewBox=\"0 0 600 800\">"
+        "<rect x=\"30\" y=\"30\" width=\"540\" height=\"740\" fill=\"#ccd\"/></svg>\n");
+    PackageFixture::writeFile(QDir(root).filePath(QStringLiteral("xhtml/page one.xhtml")),
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<!DOCTYPE html>\n"
+        "<html xmlns=\"http://www.w3.org/1999/xhtml\" xmlns:epub=\"http://www.idpf.org/2007/ops\">\n"
+        "<head>\n<title>One</title>\n"
+        "<meta name=\"viewport\" content=\"width=600, height=800\"/>\n"
+        "<link rel=\"stylesheet\" type=\"text/css\" href=\"../css/book.css\"/>\n</head>\n"
+        "<body>\n<div class=\"fs\">\n<img src=\"../images/p1.png\" alt=\"\"/>\n</div>\n</body>\n</html>\n");
+    PackageFixture::writeFile(QDir(root).filePath(QStringLiteral("xhtml/p2.xhtml")),
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<!DOCTYPE html>\n"
+        "<html xmlns=\"http://www.w3.org/1999/xhtml\" xmlns:epub=\"http://www.idpf.org/2007/ops\">\n"
+        "<head>\n<title>Two</title>\n"
+        "<meta name=\"viewport\" content=\"width=600, height=800\"/>\n"
+        "<link rel=\"stylesheet\" type=\"text/css\" href=\"../css/book.css\"/>\n</head>\n"
+        "<body>\n<div class=\"fs\">\n"
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+        "version=\"1.1\" width=\"100%\" height=\"100%\" viewBox=\"0 0 600 800\">"
+        "<image width=\"600\" height=\"800\" xlink:href=\"../images/p2.svg\"/></svg>\n"
+        "</div>\n</body>\n</html>\n");
+    PackageFixture::writeFile(QDir(root).filePath(QStringLiteral("css/book.css")),
+                              "body { margin: 0; }\ndiv.fs { width: 600px; height: 800px; }\n");
+    PackageFixture::writeFile(QDir(root).filePath(QStringLiteral("toc.ncx")),
+        PackageFixture::ncxText({{QStringLiteral("xhtml/page%20one.xhtml"), QStringLiteral("One")},
+                                 {QStringLiteral("xhtml/p2.xhtml"), QStringLiteral("Two")}}).toUtf8());
+    const QString opf = QDir(root).filePath(QStringLiteral("content.opf"));
+    PackageFixture::writeFile(opf,
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<package xmlns=\"http://www.idpf.org/2007/opf\" version=\"2.0\" unique-identifier=\"uid\">\n"
+        "<metadata xmlns:dc=\"http://purl.org/dc/elements/1.1/\" xmlns:opf=\"http://www.idpf.org/2007/opf\">\n"
+        "<dc:title>Other Tool</dc:title>\n<dc:language>en</dc:language>\n"
+        "<dc:identifier id=\"uid\">urn:uuid:5f1c2b8e-0000-4000-8000-000000000001</dc:identifier>\n"
+        "<meta name=\"fixed-layout\" content=\"true\"/>\n"
+        "<meta name=\"original-resolution\" content=\"600x800\"/>\n"
+        "<meta name=\"book-type\" content=\"comic\"/>\n"
+        "<meta name=\"region-mag\" content=\"true\"/>\n"
+        "</metadata>\n<manifest>\n"
+        "<item id=\"ncx\" href=\"toc.ncx\" media-type=\"application/x-dtbncx+xml\"/>\n"
+        "<item id=\"page-one\" href=\"xhtml/page%20one.xhtml\" media-type=\"application/xhtml+xml\"/>\n"
+        "<item id=\"p2\" href=\"xhtml/p2.xhtml\" media-type=\"application/xhtml+xml\" properties=\"svg\"/>\n"
+        "<item id=\"img1\" href=\"images/p1.png\" media-type=\"image/png\"/>\n"
+        "<item id=\"img2\" href=\"images/p2.svg\" media-type=\"image/svg+xml\"/>\n"
+        "<item id=\"css\" href=\"css/book.css\" media-type=\"text/css\"/>\n"
+        "</manifest>\n<spine toc=\"ncx\">\n"
+        "<itemref idref=\"page-one\"/>\n<itemref idref=\"p2\"/>\n</spine>\n</package>\n");
+    return opf;
+}
+
+// The first line that differs in each differing file, to name the fault when a row fails.
+QString describe(const Files &before, const Files &after)
+{
+    QStringList out;
+    for (const QString &name : differences(before, after)) {
+        const QList<QByteArray> a = before.value(name).split('\n');
+        const QList<QByteArray> b = after.value(name).split('\n');
+        int n = 0;
+        while (n < a.size() && n < b.size() && a[n] == b[n])
+            ++n;
+        out << QStringLiteral("%1 line %2:\n  - %3\n  + %4").arg(name).arg(n + 1)
+                   .arg(QString::fromUtf8(a.value(n)), QString::fromUtf8(b.value(n)));
+    }
+    return out.join(QLatin1Char('\n'));
+}
+
+// A children's book page as its authors write it: its own markup and its own sheet.
+QString childrensPage(const QString &name, const QString &text)
+{
+    return QStringLiteral(
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<html xmlns=\"http://www.w3.org/1999/xhtml\"><head><title>%1</title>"
+        "<link rel=\"stylesheet\" type=\"text/css\" href=\"%1.css\" "
+        "data-app-orvn-lx-created-style=\"data-app-orvn-lx-created-style\"/></head>"
+        "<body><div class=\"fs\">"
+        "<div id=\"box1\"><a class=\"app-orvn-magnify\" id=\"a1\" "
+        "data-app-orvn-magnify='{\"sourceId\":\"t1\",\"targetId\":\"m1\",\"ordinal\":1}'>"
+        "<div id=\"t1\">%2</div></a></div>"
+        "<div id=\"m1\"></div>"
+        "<p id=\"base\" style=\"position: absolute; left: 20px; top: 400px; width: 300px\">The fox ran home</p>"
+        "</div></body></html>\n").arg(name, text);
+}
+
+QWidget *bookPage(const QString &name)
+{
+    auto *page = new QWidget;
+    page->setObjectName(name);
+    new QHBoxLayout(page);
+    return page;
+}
+
+} // namespace
+
+class TestStorageRoundTrip : public QObject
+{
+    Q_OBJECT
+
+    SettingsSandbox sandbox;
+    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<QTabWidget> tabWidget;
+    std::unique_ptr<TabManager> manager;
+    std::unique_ptr<BookController> controller;
+
+    bool open(const QString &opf)
+    {
+        QSignalSpy loaded(controller.get(), &BookController::bookLoaded);
+        controller->openBookAction(opf);
+        if (!QTest::qWaitFor([&] { return !loaded.isEmpty(); }, kSettleTimeoutMs))
+            return false;
+        FixedLayoutBook *book = controller->book();
+        manager->setBookType(book->bookMetadata().bookType);
+        return book;
+    }
+
+    bool settled()
+    {
+        auto *tab = static_cast<DesignViewTab *>(manager->tab(TabManager::DesignTabIndex));
+        return QTest::qWaitFor([tab] {
+            DesignView *view = tab->designView();
+            // The manga view only shows the pages: it is settled when all its frames are.
+            if (auto *manga = qobject_cast<MangaDesignView *>(view))
+                return manga->webView()->page()->mainFrame()->evaluateJavaScript(
+                    QStringLiteral("typeof hasAllFramesLoaded === 'function' && hasAllFramesLoaded()")).toInt() == 1;
+            return view && view->isReady();
+        }, kSettleTimeoutMs);
+    }
+
+    // Each page shown in the design view and left for the next one, as a user pages through.
+    void showEveryPage()
+    {
+        FixedLayoutBook *book = controller->book();
+        for (int i = 0; i < book->pageCount(); ++i) {
+            manager->changePage(book->page(i));
+            QVERIFY2(settled(), qPrintable(book->page(i)->getFilePath()));
+        }
+        // The last one left too.
+        manager->changePage(book->page(0));
+        QVERIFY(settled());
+    }
+
+    void saveAndClose()
+    {
+        QVERIFY(controller->saveBook());
+        manager->clearPages();
+        QVERIFY(controller->closeBook(BookController::DiscardChanges));
+    }
+
+    // A page of another tool that was only shown: written again as UTF-8 with a byte-order mark
+    // and linking the book's template sheet, which the first save writes; nothing else.
+    void untouchedPagesGainOnlyTheTemplateLink(const Files &written, const Files &first)
+    {
+        const QString sheet = QStringLiteral("OEBPS/html/") + kTemplateCssFileName;
+        QStringList added = differences(written, first);
+        for (const QString &name : {QStringLiteral("OEBPS/content.opf"), QStringLiteral("OEBPS/toc.ncx"), sheet})
+            QVERIFY2(added.removeAll(name) == 1, qPrintable(name));
+        QCOMPARE(added, (QStringList{QStringLiteral("OEBPS/xhtml/p2.xhtml"), QStringLiteral("OEBPS/xhtml/page one.xhtml")}));
+        for (const QString &name : added) {
+            QByteArray expected = written.value(name);
+            expected.prepend("\xEF\xBB\xBF");
+            expected.insert(expected.indexOf("</head>"),
+                            "<link data-app-orvn-lx-created-style=\"data-app-orvn-lx-template-style\" "
+                            "href=\"../html/" + kTemplateCssFileName.toUtf8() + "\" rel=\"stylesheet\" type=\"text/css\"/>");
+            const QByteArray actual = first.value(name);
+            QVERIFY2(actual.startsWith(expected.left(expected.indexOf("<html"))), qPrintable(name));
+            QCOMPARE(actual.count("data-app-orvn-lx-template-style"), 1);
+            // The percent-encoded page, the inline SVG and the image keep their references.
+            QVERIFY(actual.contains(name.endsWith(QLatin1String("p2.xhtml")) ? QByteArray("xlink:href=\"../images/p2.svg\"")
+                                                                           : QByteArray("src=\"../images/p1.png\"")));
+            QEXPECT_FAIL("", "A page of another tool that gains the template link is written through the web view's "
+                             "serialiser: its head and body ends are joined, an empty SVG element gets an end tag and "
+                             "the XLink namespace moves to the root", Continue);
+            QCOMPARE(QString::fromUtf8(actual), QString::fromUtf8(expected));
+        }
+    }
+
+    QString bookFolder() const { return dir->filePath(QStringLiteral("book")); }
+
+private slots:
+    void init()
+    {
+        sandbox.clear();
+        LXSettings::instance()->setDeviceMode(kTabletDeviceName);
+        dir = std::make_unique<QTemporaryDir>();
+        tabWidget = std::make_unique<QTabWidget>();
+        tabWidget->addTab(bookPage("designTab"), "Design");
+        tabWidget->addTab(bookPage("htmlEditorTab"), "HTML");
+        tabWidget->addTab(bookPage("previewTab"), "HTML Preview");
+        tabWidget->resize(900, 700);
+        tabWidget->show();
+        QVERIFY(QTest::qWaitForWindowExposed(tabWidget.get()));
+        manager = std::make_unique<TabManager>(tabWidget.get());
+        controller = std::make_unique<BookController>();
+        controller->setTabManager(manager.get());
+    }
+
+    void cleanup()
+    {
+        if (manager)
+            manager->clearPages();
+        if (controller && controller->book())
+            controller->closeBook(BookController::DiscardChanges);
+        controller.reset();
+        if (manager) {
+            for (PluginWidget *plugin : manager->plugins())
+                delete dynamic_cast<QWidget *>(plugin);
+        }
+        manager.reset();
+        tabWidget.reset();
+        dir.reset();
+    }
+
+    // The editor opens no children's book as a whole: its pages are shown, left and saved
+    // through the same tabs, and read again by new page objects as a new session would.
+    void aChildrensBookPageStaysAsTheFirstSaveWroteIt_data()
+    {
+        QTest::addColumn<bool>("edit");
+        QTest::newRow("children's, shown") << false;
+        QTest::newRow("children's, edited") << true;
+    }
+
+    void aChildrensBookPageStaysAsTheFirstSaveWroteIt()
+    {
+        QFETCH(bool, edit);
+        ComicFixtureBook book(bookFolder(), QSize(600, 800), ChildrensBookType);
+        QDir().mkpath(book.htmlDirectory());
+        const QStringList names{QStringLiteral("Page-1"), QStringLiteral("Page-2")};
+        for (const QString &name : names) {
+            PackageFixture::writeFile(QDir(book.htmlDirectory()).filePath(name + ".xhtml"),
+                                      childrensPage(name, QStringLiteral("Once upon a time")).toUtf8());
+            PackageFixture::writeFile(QDir(book.htmlDirectory()).filePath(name + ".css"),
+                                      "div.fs { position: relative; width: 600px; height: 800px; margin: 0; }\n"
+                                      "#box1 { position: absolute; left: 60px; top: 80px; width: 200px; height: 50px; }\n"
+                                      "#m1 { position: absolute; left: 10%; top: 50%; width: 50%; height: 20%; display: none; }\n");
+        }
+        manager->setBookType(ChildrensBookType);
+        auto session = [&](const std::function<void(Page *)> &change) {
+            std::vector<std::unique_ptr<KidsBookPage>> pages;
+            for (const QString &name : names)
+                pages.push_back(std::make_unique<KidsBookPage>(QDir(book.htmlDirectory()).filePath(name + ".xhtml"), &book));
+            if (change)
+                change(pages[0].get());
+            for (auto &page : pages) {
+                manager->changePage(page.get());
+                QVERIFY2(settled(), qPrintable(page->getFilePath()));
+            }
+            manager->changePage(pages[0].get());
+            QVERIFY(settled());
+            manager->saveAndReloadPage();
+            QVERIFY(settled());
+            for (auto &page : pages) {
+                if (page->needsSave())
+                    QVERIFY(page->save());
+            }
+            manager->clearPages();
+        };
+        session(nullptr);
+        if (QTest::currentTestFailed())
+            return;
+        const Files first = filesOf(bookFolder());
+        QString editedFile;
+        session([&](Page *page) {
+            if (!edit)
+                return;
+            editedFile = QDir(bookFolder()).relativeFilePath(page->getFilePath());
+            manager->changePage(page);
+            QVERIFY(settled());
+            auto *tab = static_cast<DesignViewTab *>(manager->tab(TabManager::DesignTabIndex));
+            auto *view = qobject_cast<KidsBookDesignView *>(tab->designView());
+            QVERIFY(view);
+            view->frame()->evaluateJavaScript(QStringLiteral("$('#t1').text('Once upon a later time')"));
+            QVERIFY(view->isModified());
+        });
+        if (QTest::currentTestFailed())
+            return;
+        const Files second = filesOf(bookFolder());
+        if (!edit) {
+            QVERIFY2(differences(first, second).isEmpty(), qPrintable(describe(first, second)));
+            return;
+        }
+        QVERIFY2(differences(first, second) == QStringList{editedFile}, qPrintable(describe(first, second)));
+        QByteArray expected = first.value(editedFile);
+        expected.replace("Once upon a time", "Once upon a later time");
+        QCOMPARE(QString::fromUtf8(second.value(editedFile)), QString::fromUtf8(expected));
+    }
+
+    void everyFileStaysAsTheFirstSaveWroteIt_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("edit");
+        for (const char *kind : {"comic", "manga", "other tool"}) {
+            QTest::newRow(qPrintable(QStringLiteral("%1, shown").arg(kind))) << QString(kind) << false;
+            QTest::newRow(qPrintable(QStringLiteral("%1, edited").arg(kind))) << QString(kind) << true;
+        }
+    }
+
+    void everyFileStaysAsTheFirstSaveWroteIt()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, edit);
+        const QString scans = dir->filePath(QStringLiteral("scans"));
+        QString opf;
+        if (kind == QLatin1String("comic"))
+            opf = makeBook<ComicBook>(bookFolder(), scans, 2, false, ComicBookType);
+        else if (kind == QLatin1String("manga"))
+            opf = makeBook<MangaBook>(bookFolder(), scans, 2, true, MangaBookType);
+        else
+            opf = otherToolBook(bookFolder());
+        QVERIFY(!opf.isEmpty());
+        if (kind == QLatin1String("comic")) {
+            // A text panel typed in the design view beside the image panels.
+            QVERIFY(open(opf));
+            manager->changePage(controller->book()->page(0));
+            QVERIFY(settled());
+            auto *tab = static_cast<DesignViewTab *>(manager->tab(TabManager::DesignTabIndex));
+            QWebFrame *frame = static_cast<ComicDesignView *>(tab->designView())->frame();
+            QVERIFY(frame->evaluateJavaScript(QStringLiteral("pageLoaded === true")).toBool());
+            frame->evaluateJavaScript(QStringLiteral("GView.handleAdd(GView, ops.ADD_TEXT_PANE, {x: 300, y: 400});"));
+            frame->evaluateJavaScript(QStringLiteral("$('div.fs .target-mag-text').last().text('Land ho');"));
+            saveAndClose();
+            QVERIFY(PackageFixture::readFile(QDir(bookFolder()).filePath(QStringLiteral("html/Page-0.html"))).contains("Land ho"));
+        }
+        const Files written = filesOf(bookFolder());
+
+        QVERIFY(open(opf));
+        showEveryPage();
+        if (QTest::currentTestFailed())
+            return;
+        saveAndClose();
+        Files first = filesOf(bookFolder());
+        const bool otherTool = kind == QLatin1String("other tool");
+        if (otherTool) {
+            untouchedPagesGainOnlyTheTemplateLink(written, first);
+            if (QTest::currentTestFailed())
+                return;
+        }
+
+        QVERIFY(open(opf));
+        FixedLayoutBook *book = controller->book();
+        QString editedFile;
+        if (edit) {
+            // One small edit in the HTML tab, then the page shown in the design view.
+            Page *page = book->page(0);
+            editedFile = QDir(bookFolder()).relativeFilePath(page->getFilePath());
+            QTabBar *bar = tabWidget->tabBar();
+            QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(TabManager::HtmlTabIndex).center());
+            QVERIFY(manager->changePage(page));
+            auto *html = static_cast<HTMLViewTab *>(manager->tab(TabManager::HtmlTabIndex));
+            QString text = html->textEdit()->toPlainText();
+            const int title = text.indexOf(QLatin1String("</title>"));
+            QVERIFY(title > 0);
+            text.insert(title, QLatin1String(" edited"));
+            html->textEdit()->setPlainText(text);
+            QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(TabManager::DesignTabIndex).center());
+            QVERIFY(settled());
+        }
+        showEveryPage();
+        if (QTest::currentTestFailed())
+            return;
+        saveAndClose();
+        Files second = filesOf(bookFolder());
+        if (otherTool) {
+            const QString opfName = QDir(bookFolder()).relativeFilePath(opf);
+            const QByteArray firstOpf = first.take(opfName);
+            const QByteArray secondOpf = second.take(opfName);
+            // The stamp is appended after the title's last sibling on every save, and the first
+            // save of a package from another tool appends the editor's own entries after it.
+            QEXPECT_FAIL("", "The source stamp moves behind the entries the first save added to a package of "
+                             "another tool", Continue);
+            QCOMPARE(QString::fromUtf8(secondOpf), QString::fromUtf8(firstOpf));
+        }
+        if (!edit) {
+            QVERIFY2(differences(first, second).isEmpty(), qPrintable(describe(first, second)));
+            return;
+        }
+        QVERIFY2(differences(first, second) == QStringList{editedFile}, qPrintable(describe(first, second)));
+        QByteArray expected = first.value(editedFile);
+        const int title = expected.indexOf("</title>");
+        expected.insert(title, " edited");
+        QCOMPARE(QString::fromUtf8(second.value(editedFile)), QString::fromUtf8(expected));
+    }
+};
+
+QTEST_MAIN(TestStorageRoundTrip)
+#include "tst_storageroundtrip.moc"
