@@ -88,7 +88,13 @@ void FixedLayoutBook::acceptPackageOnDisk()
 
 bool FixedLayoutBook::mayWritePackage()
 {
-    return !m_opfDocument || m_opfDocument->mayWrite();
+    if (!m_opfDocument || m_opfDocument->mayWrite())
+        return true;
+    emit emitConsoleMessage(tr("The book was not saved: its package %1 was changed on disk by another "
+                               "program. Your changes are kept in the editor.")
+                                .arg(m_opfPath));
+    m_modified = true;
+    return false;
 }
 
 bool FixedLayoutBook::save()
@@ -99,13 +105,8 @@ bool FixedLayoutBook::save()
         return false;
     }
     // Asked before any file is written, so that Cancel leaves the whole book on disk as it is.
-    if (!opf->mayWrite()) {
-        emit emitConsoleMessage(tr("The book was not saved: its package %1 was changed on disk by another "
-                                   "program. Your changes are kept in the editor.")
-                                    .arg(m_opfPath));
-        m_modified = true;
+    if (!mayWritePackage())
         return false;
-    }
     // Every file is synced as it is written; each folder once, at the end.
     Vellor::Files::SyncBatch syncs;
 

@@ -21,6 +21,7 @@
 #include "platform/Logger.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QProcess>
 #include <QSignalSpy>
@@ -55,6 +56,19 @@ qint64 markedPid(const QString &bookFolder)
 int spineSize(const QString &opfPath)
 {
     return PackageFixture::parse(opfPath).elementsByTagName(QStringLiteral("itemref")).size();
+}
+
+// Every file under folder with its bytes, the book's mark and the editor's log of it aside.
+QMap<QString, QByteArray> folderBytes(const QString &folder)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (it.fileName() != BookLock::kFileName && !it.fileName().endsWith(QLatin1String(".log")))
+            files.insert(path, PackageFixture::readFile(path));
+    }
+    return files;
 }
 
 // A real PX2 with a home of its own, started on a book.
@@ -305,7 +319,7 @@ void TestSharedBook::everyWriteOfAPackageChangedOnDiskAsksFirst_data()
 {
     QTest::addColumn<QString>("write");
     QTest::addColumn<QString>("answer");
-    for (const char *write : {"delete page", "pairing repair", "generate package"}) {
+    for (const char *write : {"delete page", "pairing repair", "generate package", "generate comic package"}) {
         for (const char *answer : {"Cancel", "Save"})
             QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(write, answer))) << write << answer;
     }
@@ -315,16 +329,19 @@ void TestSharedBook::everyWriteOfAPackageChangedOnDiskAsksFirst()
 {
     QFETCH(QString, write);
     QFETCH(QString, answer);
-    const QString opf = PagedBooks::writeManga(m_dir->filePath("Tide"));
+    const bool comic = write == QLatin1String("generate comic package");
+    const QString folder = m_dir->filePath("Tide");
+    const QString opf = comic ? PagedBooks::writeComic(folder, 2) : PagedBooks::writeManga(folder);
     m_controller->openBookAction(opf);
     FixedLayoutBook *mine = m_controller->book();
     QVERIFY(mine);
-    QCOMPARE(mine->pageCount(), 6);
+    int spine = comic ? 2 : 6;
+    QCOMPARE(mine->pageCount(), spine);
 
     // Another program saves the package meanwhile.
     QByteArray theirs = PackageFixture::readFile(opf);
-    QVERIFY(theirs.contains("Tide Road"));
-    theirs.replace("Tide Road", "Tide Road, retitled elsewhere");
+    QVERIFY(theirs.contains("</dc:title>"));
+    theirs.replace("</dc:title>", ", retitled elsewhere</dc:title>");
     {
         QFile file(opf);
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -334,7 +351,7 @@ void TestSharedBook::everyWriteOfAPackageChangedOnDiskAsksFirst()
         QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime));
     }
 
-    int spine = 6;
+    const QMap<QString, QByteArray> before = folderBytes(folder);
     QSignalSpy console(mine, &FixedLayoutBook::emitConsoleMessage);
     {
         PxTest::ModalAnswerer answerer;
@@ -351,6 +368,13 @@ void TestSharedBook::everyWriteOfAPackageChangedOnDiskAsksFirst()
         } else {
             mine->setModified();
             mine->generateOPF();
+        }
+        // Cancel writes nothing at all: not the package, nor a page or style sheet before it.
+        if (answer == QLatin1String("Cancel") && write != QLatin1String("delete page")) {
+            const QMap<QString, QByteArray> after = folderBytes(folder);
+            for (auto it = after.cbegin(); it != after.cend(); ++it)
+                QVERIFY2(before.value(it.key()) == it.value(), qPrintable(it.key()));
+            QCOMPARE(after.keys(), before.keys());
         }
         QCOMPARE(answerer.answered(), 1);
         QVERIFY2(answerer.texts().value(0).startsWith(QStringLiteral("The book's package %1 was changed on disk").arg(opf)),
@@ -375,7 +399,8 @@ void TestSharedBook::everyWriteOfAPackageChangedOnDiskAsksFirst()
     const QByteArray written = PackageFixture::readFile(opf);
     QVERIFY(written != theirs);
     QCOMPARE(spineSize(opf), spine);
-    QCOMPARE(written.contains("page-spread-left"), write != QLatin1String("pairing repair"));
+    if (!comic)
+        QCOMPARE(written.contains("page-spread-left"), write != QLatin1String("pairing repair"));
 }
 
 QTEST_MAIN(TestSharedBook)
