@@ -69,6 +69,9 @@ Page *ComicBook::addPage(QString filePath, QString title)
 void ComicBook::generateOPF()
 {
     logger()->info(QStringLiteral("Generating comic book OPF..."));
+    // Asked before the style sheet is written too: Cancel leaves every file as it is.
+    if (!mayWritePackage())
+        return;
     // The style sheet belongs to the same save as the pages: one sync of each folder.
     Vellor::Files::SyncBatch syncs;
     writeOPF();

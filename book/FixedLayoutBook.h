@@ -106,6 +106,9 @@ public:
     bool isPackageChangedOnDisk() const;
     // The author chose to write over the package as it is on disk now.
     void acceptPackageOnDisk();
+    // Whether the package may be written now; asks when it changed on disk, and when told no
+    // reports the book unsaved and keeps it modified.
+    bool mayWritePackage();
 
     bool isModified() const { return m_modified; }
     void setModified();

@@ -86,6 +86,17 @@ void FixedLayoutBook::acceptPackageOnDisk()
         m_opfDocument->acceptFileOnDisk();
 }
 
+bool FixedLayoutBook::mayWritePackage()
+{
+    if (!m_opfDocument || m_opfDocument->mayWrite())
+        return true;
+    emit emitConsoleMessage(tr("The book was not saved: its package %1 was changed on disk by another "
+                               "program. Your changes are kept in the editor.")
+                                .arg(m_opfPath));
+    m_modified = true;
+    return false;
+}
+
 bool FixedLayoutBook::save()
 {
     OPFDocument *opf = m_opfDocument;
@@ -93,6 +104,9 @@ bool FixedLayoutBook::save()
         logger()->error(QStringLiteral("No package document to save"));
         return false;
     }
+    // Asked before any file is written, so that Cancel leaves the whole book on disk as it is.
+    if (!mayWritePackage())
+        return false;
     // Every file is synced as it is written; each folder once, at the end.
     Vellor::Files::SyncBatch syncs;
 

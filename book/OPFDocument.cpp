@@ -133,10 +133,41 @@ bool OPFDocument::load(QIODevice *device)
     return ok;
 }
 
+namespace {
+OPFDocument::OverwriteAsker &overwriteAsker()
+{
+    static OPFDocument::OverwriteAsker asker;
+    return asker;
+}
+} // namespace
+
+void OPFDocument::setOverwriteAsker(const OverwriteAsker &asker)
+{
+    overwriteAsker() = asker;
+}
+
+bool OPFDocument::mayWrite()
+{
+    const OverwriteAsker &asker = overwriteAsker();
+    if (!asker || !isChangedOnDisk())
+        return true;
+    logger()->warn(QStringLiteral("The package %1 changed on disk since it was read").arg(m_opfPath));
+    if (!asker(m_opfPath)) {
+        logger()->info(QStringLiteral("Package not written: it changed on disk"));
+        return false;
+    }
+    logger()->info(QStringLiteral("Writing over the package changed on disk"));
+    acceptFileOnDisk();
+    return true;
+}
+
 bool OPFDocument::save()
 {
     logger()->info(QStringLiteral("Saving OPF"));
     logger()->debug(m_opfPath);
+    // Every write of the package, whatever asked for it, keeps another program's save unless told.
+    if (!mayWrite())
+        return false;
 
     const QByteArray bytes = QDomUtils::toByteArray(*this, 4);
     QString error;

@@ -12,6 +12,8 @@
 #include <QString>
 #include <QVector>
 
+#include <functional>
+
 class QIODevice;
 
 // The OPF 2.0 package document of one book, held as a DOM tree. Holders may edit the tree
@@ -48,6 +50,12 @@ public:
     bool isChangedOnDisk() const;
     // Takes the file as it is now for the one last read, so that saving writes over it.
     void acceptFileOnDisk();
+    // Asked before the package is written over a file changed on disk; true writes over it.
+    // None installed (console tools) writes as before.
+    using OverwriteAsker = std::function<bool(const QString &opfPath)>;
+    static void setOverwriteAsker(const OverwriteAsker &asker);
+    // Whether the package may be written now: unchanged on disk, or the asker said so.
+    bool mayWrite();
 
     // Metadata
     QString metaValue(const QString &name, bool isMeta) const;

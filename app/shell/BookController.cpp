@@ -9,6 +9,7 @@
 #include "book/BookPath.h"
 #include "book/Constants.h"
 #include "book/FixedLayoutBook.h"
+#include "book/OPFDocument.h"
 #include "platform/FileWrite.h"
 #include "platform/Logger.h"
 
@@ -24,6 +25,8 @@ BookController::BookController()
     connect(factory, &Vellor::BookFactory::emitConsoleMessage, this, &BookController::consoleMessage);
     connect(factory, &Vellor::BookFactory::invalidBookType, this, &BookController::getBookTypeDialog);
     m_builder = new Vellor::Voravaziz::VoravazizBuilder;
+    // Whatever writes the package (a save, a deleted page, a repair) asks the same question.
+    OPFDocument::setOverwriteAsker(&BookController::askOverwritePackage);
     connect(m_builder, &Vellor::Voravaziz::VoravazizBuilder::buildOutputReady, this, &BookController::consoleMessage);
     m_previewer = new Vellor::DivivaRudodavav::DivivaRudodavavHelper;
     connect(m_previewer, &Vellor::DivivaRudodavav::DivivaRudodavavHelper::showErrorDialog, this,
@@ -32,6 +35,7 @@ BookController::BookController()
 
 BookController::~BookController()
 {
+    OPFDocument::setOverwriteAsker({});
     delete m_book;
     m_bookLock.reset();
     delete m_builder;
@@ -91,26 +95,22 @@ bool BookController::lockBookFolder(const QString &bookDirectory)
 
 bool BookController::mayOverwritePackage()
 {
-    if (!m_book->isPackageChangedOnDisk())
-        return true;
-    logger()->warn(QStringLiteral("The package %1 changed on disk since it was read").arg(m_book->opfPath()));
+    return m_book->mayWritePackage();
+}
+
+bool BookController::askOverwritePackage(const QString &opfPath)
+{
     QMessageBox box;
     box.setWindowTitle(kProductName);
     box.setIcon(QMessageBox::Warning);
     box.setText(tr("The book's package %1 was changed on disk since it was opened, by another program or another "
                    "copy of PX2.")
-                    .arg(m_book->opfPath()));
+                    .arg(opfPath));
     box.setInformativeText(tr("Save anyway and write over it? What the other program saved there is lost."));
     box.setStandardButtons(QMessageBox::Save | QMessageBox::Cancel);
     box.setDefaultButton(QMessageBox::Cancel);
     box.setEscapeButton(QMessageBox::Cancel);
-    if (box.exec() != QMessageBox::Save) {
-        logger()->info(QStringLiteral("Save cancelled: the package changed on disk"));
-        return false;
-    }
-    logger()->info(QStringLiteral("Writing over the package changed on disk"));
-    m_book->acceptPackageOnDisk();
-    return true;
+    return box.exec() == QMessageBox::Save;
 }
 
 int BookController::askSaveChanges()

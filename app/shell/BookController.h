@@ -83,6 +83,7 @@ private:
     bool lockBookFolder(const QString &bookDirectory);
     // Asks before a save would write over a package that changed on disk since it was read.
     bool mayOverwritePackage();
+    static bool askOverwritePackage(const QString &opfPath);
     int askSaveChanges();
     // False when the user closed the results with Escape or the window's close button.
     bool validateBook();

@@ -12,6 +12,7 @@
 #include "tests/support/SettingsSandbox.h"
 
 #include "app/shell/BookController.h"
+#include "app/validation/FixedLayoutBookValidator.h"
 #include "book/BookFactory.h"
 #include "book/BookLock.h"
 #include "book/BookType.h"
@@ -20,6 +21,7 @@
 #include "platform/Logger.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QProcess>
 #include <QSignalSpy>
@@ -54,6 +56,19 @@ qint64 markedPid(const QString &bookFolder)
 int spineSize(const QString &opfPath)
 {
     return PackageFixture::parse(opfPath).elementsByTagName(QStringLiteral("itemref")).size();
+}
+
+// Every file under folder with its bytes, the book's mark and the editor's log of it aside.
+QMap<QString, QByteArray> folderBytes(const QString &folder)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (it.fileName() != BookLock::kFileName && !it.fileName().endsWith(QLatin1String(".log")))
+            files.insert(path, PackageFixture::readFile(path));
+    }
+    return files;
 }
 
 // A real PX2 with a home of its own, started on a book.
@@ -121,6 +136,8 @@ private slots:
     void aBookOpenInAnotherEditorIsNotOpenedAgain();
     void theMarkOfAKilledEditorIsTakenOver();
     void aSaveOverAPackageChangedOnDiskAsksFirst();
+    void everyWriteOfAPackageChangedOnDiskAsksFirst_data();
+    void everyWriteOfAPackageChangedOnDiskAsksFirst();
 
 private:
     SettingsSandbox m_sandbox;
@@ -296,6 +313,94 @@ void TestSharedBook::aSaveOverAPackageChangedOnDiskAsksFirst()
     mine->setModified();
     QVERIFY(m_controller->saveBook());
     QCOMPARE(none.answered(), 0);
+}
+
+void TestSharedBook::everyWriteOfAPackageChangedOnDiskAsksFirst_data()
+{
+    QTest::addColumn<QString>("write");
+    QTest::addColumn<QString>("answer");
+    for (const char *write : {"delete page", "pairing repair", "generate package", "generate comic package"}) {
+        for (const char *answer : {"Cancel", "Save"})
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(write, answer))) << write << answer;
+    }
+}
+
+void TestSharedBook::everyWriteOfAPackageChangedOnDiskAsksFirst()
+{
+    QFETCH(QString, write);
+    QFETCH(QString, answer);
+    const bool comic = write == QLatin1String("generate comic package");
+    const QString folder = m_dir->filePath("Tide");
+    const QString opf = comic ? PagedBooks::writeComic(folder, 2) : PagedBooks::writeManga(folder);
+    m_controller->openBookAction(opf);
+    FixedLayoutBook *mine = m_controller->book();
+    QVERIFY(mine);
+    int spine = comic ? 2 : 6;
+    QCOMPARE(mine->pageCount(), spine);
+
+    // Another program saves the package meanwhile.
+    QByteArray theirs = PackageFixture::readFile(opf);
+    QVERIFY(theirs.contains("</dc:title>"));
+    theirs.replace("</dc:title>", ", retitled elsewhere</dc:title>");
+    {
+        QFile file(opf);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(file.write(theirs), qint64(theirs.size()));
+        file.close();
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime));
+    }
+
+    const QMap<QString, QByteArray> before = folderBytes(folder);
+    QSignalSpy console(mine, &FixedLayoutBook::emitConsoleMessage);
+    {
+        PxTest::ModalAnswerer answerer;
+        answerer.queueButton(answer);
+        if (write == QLatin1String("delete page")) {
+            mine->deletePage(mine->page(5), false);
+            spine = 5;
+        } else if (write == QLatin1String("pairing repair")) {
+            // The right page of the first spread goes single: its left page is left without a pair.
+            mine->page(1)->setPairingFlag(0);
+            Vellor::Validator::FixedLayoutBookValidator validator(mine);
+            QVERIFY(!validator.validate().isEmpty());
+            QCOMPARE(mine->page(2)->pageFlags() & Vellor::PageSpreadLeft, 0);
+        } else {
+            mine->setModified();
+            mine->generateOPF();
+        }
+        // Cancel writes nothing at all: not the package, nor a page or style sheet before it.
+        if (answer == QLatin1String("Cancel") && write != QLatin1String("delete page")) {
+            const QMap<QString, QByteArray> after = folderBytes(folder);
+            for (auto it = after.cbegin(); it != after.cend(); ++it)
+                QVERIFY2(before.value(it.key()) == it.value(), qPrintable(it.key()));
+            QCOMPARE(after.keys(), before.keys());
+        }
+        QCOMPARE(answerer.answered(), 1);
+        QVERIFY2(answerer.texts().value(0).startsWith(QStringLiteral("The book's package %1 was changed on disk").arg(opf)),
+                 qPrintable(answerer.texts().value(0)));
+    }
+    if (answer == QLatin1String("Cancel")) {
+        QCOMPARE(PackageFixture::readFile(opf), theirs);
+        QVERIFY(mine->isModified());
+        bool reported = false;
+        for (const QList<QVariant> &args : console)
+            reported |= args.value(0).toString().startsWith(QStringLiteral("The book was not saved"));
+        QVERIFY(reported);
+        // The edits stay in the editor and are written by the next save the author allows.
+        QCOMPARE(mine->pageCount(), spine);
+        PxTest::ModalAnswerer again;
+        again.queueButton("Save");
+        QVERIFY(m_controller->saveBook());
+        QCOMPARE(again.answered(), 1);
+    } else {
+        QVERIFY(!mine->isModified() || write == QLatin1String("delete page"));
+    }
+    const QByteArray written = PackageFixture::readFile(opf);
+    QVERIFY(written != theirs);
+    QCOMPARE(spineSize(opf), spine);
+    if (!comic)
+        QCOMPARE(written.contains("page-spread-left"), write != QLatin1String("pairing repair"));
 }
 
 QTEST_MAIN(TestSharedBook)
