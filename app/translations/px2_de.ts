@@ -2061,6 +2061,10 @@
         <source>The table of contents was edited by hand and does not list these pages: %1</source>
         <translation>Das Inhaltsverzeichnis wurde von Hand bearbeitet und führt diese Seiten nicht auf: %1</translation>
     </message>
+    <message>
+        <source>The book was not saved: its package %1 was changed on disk by another program. Your changes are kept in the editor.</source>
+        <translation>Das Buch wurde nicht gespeichert: Sein Paket %1 wurde von einem anderen Programm auf der Festplatte geändert. Ihre Änderungen bleiben im Editor erhalten.</translation>
+    </message>
 </context>
 <context>
     <name>Vellor::ImageFileImporter</name>

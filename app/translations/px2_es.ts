@@ -2061,6 +2061,10 @@
         <source>The table of contents was edited by hand and does not list these pages: %1</source>
         <translation>El índice se editó a mano y no incluye estas páginas: %1</translation>
     </message>
+    <message>
+        <source>The book was not saved: its package %1 was changed on disk by another program. Your changes are kept in the editor.</source>
+        <translation>El libro no se ha guardado: otro programa ha cambiado su paquete %1 en el disco. Sus cambios se conservan en el editor.</translation>
+    </message>
 </context>
 <context>
     <name>Vellor::ImageFileImporter</name>

@@ -2061,6 +2061,10 @@
         <source>The table of contents was edited by hand and does not list these pages: %1</source>
         <translation>La table des matières a été modifiée à la main et ne contient pas ces pages : %1</translation>
     </message>
+    <message>
+        <source>The book was not saved: its package %1 was changed on disk by another program. Your changes are kept in the editor.</source>
+        <translation>Le livre n&apos;a pas été enregistré : son paquet %1 a été modifié sur le disque par un autre programme. Vos modifications sont conservées dans l&apos;éditeur.</translation>
+    </message>
 </context>
 <context>
     <name>Vellor::ImageFileImporter</name>

@@ -2061,6 +2061,10 @@
         <source>The table of contents was edited by hand and does not list these pages: %1</source>
         <translation>L&apos;indice è stato modificato a mano e non elenca queste pagine: %1</translation>
     </message>
+    <message>
+        <source>The book was not saved: its package %1 was changed on disk by another program. Your changes are kept in the editor.</source>
+        <translation>Il libro non è stato salvato: il suo pacchetto %1 è stato modificato sul disco da un altro programma. Le modifiche restano nell&apos;editor.</translation>
+    </message>
 </context>
 <context>
     <name>Vellor::ImageFileImporter</name>

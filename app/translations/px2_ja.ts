@@ -2060,6 +2060,10 @@
         <source>The table of contents was edited by hand and does not list these pages: %1</source>
         <translation>目次は手動で編集されており、次のページが含まれていません: %1</translation>
     </message>
+    <message>
+        <source>The book was not saved: its package %1 was changed on disk by another program. Your changes are kept in the editor.</source>
+        <translation>ブックは保存されませんでした: パッケージ %1 が別のプログラムによってディスク上で変更されました。変更内容はエディターに残っています。</translation>
+    </message>
 </context>
 <context>
     <name>Vellor::ImageFileImporter</name>

@@ -2061,6 +2061,10 @@
         <source>The table of contents was edited by hand and does not list these pages: %1</source>
         <translation>De inhoudsopgave is met de hand bewerkt en bevat deze pagina&apos;s niet: %1</translation>
     </message>
+    <message>
+        <source>The book was not saved: its package %1 was changed on disk by another program. Your changes are kept in the editor.</source>
+        <translation>Het boek is niet opgeslagen: het pakket %1 is op de schijf gewijzigd door een ander programma. Uw wijzigingen blijven in de editor bewaard.</translation>
+    </message>
 </context>
 <context>
     <name>Vellor::ImageFileImporter</name>

@@ -2061,6 +2061,10 @@
         <source>The table of contents was edited by hand and does not list these pages: %1</source>
         <translation>O índice foi editado à mão e não lista estas páginas: %1</translation>
     </message>
+    <message>
+        <source>The book was not saved: its package %1 was changed on disk by another program. Your changes are kept in the editor.</source>
+        <translation>O livro não foi guardado: o seu pacote %1 foi alterado no disco por outro programa. As suas alterações mantêm-se no editor.</translation>
+    </message>
 </context>
 <context>
     <name>Vellor::ImageFileImporter</name>

@@ -2062,6 +2062,10 @@
         <source>The table of contents was edited by hand and does not list these pages: %1</source>
         <translation>Оглавление было изменено вручную и не содержит эти страницы: %1</translation>
     </message>
+    <message>
+        <source>The book was not saved: its package %1 was changed on disk by another program. Your changes are kept in the editor.</source>
+        <translation>Книга не сохранена: её пакет %1 был изменён на диске другой программой. Ваши изменения сохранены в редакторе.</translation>
+    </message>
 </context>
 <context>
     <name>Vellor::ImageFileImporter</name>

@@ -2060,6 +2060,10 @@
         <source>The table of contents was edited by hand and does not list these pages: %1</source>
         <translation>目录已手动编辑，未列出以下页面：%1</translation>
     </message>
+    <message>
+        <source>The book was not saved: its package %1 was changed on disk by another program. Your changes are kept in the editor.</source>
+        <translation>图书未保存：其包 %1 已被另一个程序在磁盘上更改。您的更改仍保留在编辑器中。</translation>
+    </message>
 </context>
 <context>
     <name>Vellor::ImageFileImporter</name>
