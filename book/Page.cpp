@@ -73,10 +73,16 @@ bool Page::save()
 {
     if (!mayWrite(filePath))
         return false;
-    QString *html = getEditedHTML();
+    // A page nobody changed keeps its file and only gains the book's sheets: the web view's
+    // serialisation of it would rewrite what another tool wrote.
+    const bool untouched = !dirty && fileCurrent && QFileInfo(filePath).isFile();
+    QString *html = untouched ? nullptr : getEditedHTML();
     // The web view serialises HTML; the file is declared XHTML and must parse as XML.
-    const PageDocument page(HtmlUtils::normalizeMagnifyAttributes(html ? *html : QString()));
+    PageDocument page(untouched ? QFileUtils::readTextFile(filePath)
+                                : HtmlUtils::normalizeMagnifyAttributes(html ? *html : QString()));
     delete html;
+    if (untouched)
+        linkBookStyleSheets(page);
     QStringList dropped;
     if (!QFileUtils::writeTextFile(filePath, page.toXhtml(&dropped))) {
         logger()->error(QStringLiteral("Failed to save page %1").arg(filePath));
@@ -331,6 +337,20 @@ void Page::addBookStyleSheetLinks(QWebElement root)
         HtmlUtils::setCreatedStyleSheetLink(root, kCreatedStyleAttribute, kTemplateStyleMarker,
                                             QFileUtils::relativePath(filePath, templateCss));
     }
+}
+
+void Page::linkBookStyleSheets(PageDocument &page) const
+{
+    if (!book || !usesBookStyleSheets())
+        return;
+    const QString fontsCss = book->fontsCssPath();
+    const bool fonts = !fontsCss.isEmpty() && QFileInfo::exists(fontsCss);
+    page.setStyleSheetLink(kCreatedStyleAttribute, kFontStyleMarker,
+                           fonts ? QFileUtils::relativePath(filePath, fontsCss) : QString());
+    const QString templateCss = book->templateCssPath();
+    if (!templateCss.isEmpty() && QFileInfo::exists(templateCss))
+        page.setStyleSheetLink(kCreatedStyleAttribute, kTemplateStyleMarker,
+                               QFileUtils::relativePath(filePath, templateCss));
 }
 
 void Page::extractCreatedStyleSheets(QWebElement root)

@@ -105,6 +105,8 @@ public:
 
     QString createdStyleSheetPath(const QString &siblingHref) const;
     void addBookStyleSheetLinks(QWebElement root);
+    // The same links set in the page file's own document.
+    void linkBookStyleSheets(PageDocument &page) const;
     void extractCreatedStyleSheets(QWebElement root);
     // Writes (and links) the page-level style sheet, or removes its file when css is empty.
     // False when the file could not be written or removed, or lies outside the book folder.

@@ -720,6 +720,39 @@ QStringList PageDocument::linkHrefs(const QString &attributeName, const QString 
     return hrefs;
 }
 
+void PageDocument::setStyleSheetLink(const QString &attributeName, const QString &value, const QString &href)
+{
+    if (!d->doc)
+        return;
+    QList<xmlNodePtr> old;
+    xmlNodePtr head = nullptr;
+    walk(xmlDocGetRootElement(d->doc), [&](const xmlNode *n) {
+        if (!head && named(n, "head"))
+            head = const_cast<xmlNodePtr>(n);
+        if (named(n, "link") && hasAttribute(n, attributeName) && attribute(n, attributeName) == value)
+            old << const_cast<xmlNodePtr>(n);
+        return true;
+    });
+    // A link already as asked stays where it is.
+    if (old.size() == 1 && !href.isEmpty() && attribute(old.first(), QStringLiteral("href")) == href)
+        return;
+    for (xmlNodePtr n : qAsConst(old)) {
+        xmlUnlinkNode(n);
+        xmlFreeNode(n);
+    }
+    if (!head || href.isEmpty())
+        return;
+    xmlNodePtr link = xmlNewDocNode(d->doc, head->ns, BAD_CAST "link", nullptr);
+    const auto set = [link](const QString &name, const QString &text) {
+        xmlNewProp(link, BAD_CAST name.toUtf8().constData(), BAD_CAST text.toUtf8().constData());
+    };
+    set(attributeName, value);
+    set(QStringLiteral("href"), href);
+    set(QStringLiteral("rel"), QStringLiteral("stylesheet"));
+    set(QStringLiteral("type"), QStringLiteral("text/css"));
+    xmlAddChild(head, link);
+}
+
 QString PageDocument::toXhtml(QStringList *dropped) const
 {
     XhtmlWriter writer;

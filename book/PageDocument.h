@@ -30,6 +30,9 @@ public:
     QString metaContent(const QString &name) const;
     // The hrefs of the link elements whose attribute has that value, in document order.
     QStringList linkHrefs(const QString &attribute, const QString &value) const;
+    // Replaces the links whose attribute has that value by one style sheet link to href, the
+    // head's last child; with an empty href they are only removed.
+    void setStyleSheetLink(const QString &attribute, const QString &value, const QString &href);
 
     // The document as well-formed XHTML: XML declaration, doctype, the XHTML namespace,
     // empty elements closed, and no character that XML does not allow. What XML cannot hold

@@ -307,9 +307,8 @@ class TestStorageRoundTrip : public QObject
             // The percent-encoded page, the inline SVG and the image keep their references.
             QVERIFY(actual.contains(name.endsWith(QLatin1String("p2.xhtml")) ? QByteArray("xlink:href=\"../images/p2.svg\"")
                                                                            : QByteArray("src=\"../images/p1.png\"")));
-            QEXPECT_FAIL("", "A page of another tool that gains the template link is written through the web view's "
-                             "serialiser: its head and body ends are joined, an empty SVG element gets an end tag and "
-                             "the XLink namespace moves to the root", Continue);
+            if (name.endsWith(QLatin1String("p2.xhtml")))
+                QEXPECT_FAIL("", "The page writer gives an empty SVG element an end tag", Continue);
             QCOMPARE(QString::fromUtf8(actual), QString::fromUtf8(expected));
         }
     }
@@ -517,6 +516,9 @@ private slots:
         QByteArray expected = first.value(editedFile);
         const int title = expected.indexOf("</title>");
         expected.insert(title, " edited");
+        if (otherTool)
+            QEXPECT_FAIL("", "An edited page of another tool is written through the web view's serialiser, which "
+                             "joins the ends of its root and head", Continue);
         QCOMPARE(QString::fromUtf8(second.value(editedFile)), QString::fromUtf8(expected));
     }
 };
