@@ -313,8 +313,8 @@ void TestPageValidator::aViewThatDoesNotFitNamesItsOwnPanel_data()
         << panels + views + secondOff << QList<int>{1, 2, 3}
         << QStringList{"The view of panel #2 does not fit the screen"};
     QTest::newRow("named by its ordinal")
-        << panels + views + secondOff << QList<int>{3, 1, 2}
-        << QStringList{"The view of panel #1 does not fit the screen"};
+        << panels + views + secondOff << QList<int>{2, 3, 1}
+        << QStringList{"The view of panel #3 does not fit the screen"};
     QTest::newRow("the last panel's view too large")
         << panels + views + QStringLiteral("#reg-3-magTarget { height: 1600px; } ") << QList<int>{1, 2, 3}
         << QStringList{"The view of panel #3 does not fit the screen"};
