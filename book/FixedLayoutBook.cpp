@@ -194,8 +194,12 @@ void FixedLayoutBook::parseOPF()
         }
 
         QString title;
-        if (m_ncxDocument)
-            title = titles.title(m_ncxDocument->getBookDir().relativeFilePath(pagePath));
+        bool titleKept = false;
+        if (m_ncxDocument) {
+            const QString relative = m_ncxDocument->getBookDir().relativeFilePath(pagePath);
+            title = titles.title(relative);
+            titleKept = titles.isKept(relative);
+        }
 
         if (!isImageItem(spine[i].mediaType, pagePath) && !isPageItem(spine[i].mediaType, pagePath)) {
             // Neither a page nor an image: saving would write a page over it. It stays in the
@@ -235,6 +239,9 @@ void FixedLayoutBook::parseOPF()
             opf->keepSpineItem(i);
             continue;
         }
+        // A kept name is one the author gave: it is kept again at the next save.
+        if (titleKept)
+            newPage->setPageName(title);
         newPage->setPageFlags(OPFDocument::propertiesToFlags(spine[i].properties));
         connect(newPage, SIGNAL(emitConsoleMessage(QString)), this, SIGNAL(emitConsoleMessage(QString)));
         m_pages.push_back(newPage);

@@ -235,6 +235,9 @@ void FixedLayoutBook::keepOutlineInStep()
     QVector<QPair<QString, QString>> kept;
     for (Page *page : m_pages) {
         const QString path = bookDir.relativeFilePath(page->getFilePath());
+        // A made-up name is made again at the next open, from the page's place then.
+        if (!page->isNameGiven())
+            continue;
         const QString name = page->getPageName();
         if (!name.isEmpty() && titles.outlineTitle(path) != name)
             kept.append({path, name});

@@ -22,6 +22,8 @@ public:
     QString title(const QString &pagePath) const;
     // The label of the page's first entry only.
     QString outlineTitle(const QString &pagePath) const;
+    // Whether the head keeps a name for the page.
+    bool isKept(const QString &pagePath) const { return m_kept.contains(QDir::cleanPath(pagePath)); }
 
 private:
     friend class NcxDocument;
@@ -71,8 +73,8 @@ public:
 
     QString getPageTitle(const QString &pagePath) const;
     NcxTitles pageTitles() const;
-    // Page names the outline cannot give back (a page it does not list, or lists under
-    // another label), kept in the head so that reopening finds them. Keys are page paths
+    // Names the author gave that the outline cannot give back (a page it does not list, or
+    // lists under another label), kept in the head so that reopening finds them. Keys are page paths
     // relative to getBookDir(); setting replaces all of them, in the order given.
     QHash<QString, QString> keptPageNames() const;
     void setKeptPageNames(const QVector<QPair<QString, QString>> &names);

@@ -96,7 +96,15 @@ public:
     void setPageFlags(int pageFlags) { flags = pageFlags; }
     // Replaces the pairing bits and keeps the blank-layout bit.
     void setPairingFlag(int flag);
-    void setPageName(const QString &name) { pageName = name; }
+    // A name set here is the author's (a rename, or one kept from an earlier rename); an empty
+    // one gives the page its default back.
+    void setPageName(const QString &name)
+    {
+        pageName = name;
+        nameGiven = !name.isEmpty();
+    }
+    // Whether the page's name is one the author gave, not one made up from its place or file.
+    bool isNameGiven() const { return nameGiven; }
     int getPageIndex() const;
     bool isBookModified() const;
     void setBookModified();
@@ -180,6 +188,7 @@ protected:
     QString *pageLevelCss = nullptr;
     QString *editedHtml = nullptr;
     QString pageName;
+    bool nameGiven = false;
     FixedLayoutBook *book = nullptr;
     ScalingJob scalingJob;
     QString imagePath;

@@ -16,9 +16,8 @@ double nearest(double v)
     return std::floor(v + 0.5);
 }
 
-// Display pixels kept between a panel and the page's edge: the border the editor draws round
-// a panel (its check of panels outside the page counts it) and one for the rounding of the
-// panel's size to whole pixels.
+// Display pixels kept between a panel and the page's edge, as stored books have them: the
+// border the editor draws (inside the box) and one for the rounding of the panel's size.
 constexpr int kPanelBorder = 2;
 constexpr int kEdgeRoom = kPanelBorder + 1;
 

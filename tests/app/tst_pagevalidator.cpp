@@ -52,6 +52,34 @@ QString panel(int n, int ordinal, const QRect &box, const QRect &view = QRect(0,
         .arg(view.x()).arg(view.y()).arg(view.width()).arg(view.height());
 }
 
+// One panel as the editor's design view stores it: the container and its anchor, then the
+// view panel in a holder of its own; every box placed by a rule of the page's sheet.
+QString storedPanel(int n, int ordinal)
+{
+    return QStringLiteral("<div id=\"reg-%1\">"
+                          "<a class=\"app-orvn-magnify\" data-app-orvn-magnify='{\"targetId\": "
+                          "\"reg-%1-magTargetParent\", \"ordinal\": %2}'></a></div>")
+        .arg(n).arg(ordinal);
+}
+
+QString storedView(int n)
+{
+    return QStringLiteral("<div id=\"reg-%1-magTargetParent\" class=\"target-mag-parent\">"
+                          "<div class=\"target-mag-lb\"></div>"
+                          "<div id=\"reg-%1-magTarget\" class=\"target-mag\"><img src=\"x.png\"/></div></div>")
+        .arg(n);
+}
+
+// The sheet of a page of the editor: the frame at the wizard's display size, hidden views.
+QString storedSheet(const QString &rules)
+{
+    return QStringLiteral("body { font-family: serif; margin: 0; } "
+                          "div.fs { position: relative; width: 758px; height: 1024px; } "
+                          "div.fs > div, div.target-mag { position: absolute; } "
+                          "div.target-mag-parent { display: none; } ")
+        + rules;
+}
+
 QStringList messagesOf(const QList<ValidationMessage> &findings)
 {
     QStringList messages;
@@ -76,6 +104,10 @@ private slots:
     void findingsAreInTheUserInterfaceLanguage();
     void panelsTheEditorMarksAsOverlappingAreFindings_data();
     void panelsTheEditorMarksAsOverlappingAreFindings();
+    void aPanelIsFoundOutsideThePageOnlyWhenItsBoxIs_data();
+    void aPanelIsFoundOutsideThePageOnlyWhenItsBoxIs();
+    void aViewThatDoesNotFitNamesItsOwnPanel_data();
+    void aViewThatDoesNotFitNamesItsOwnPanel();
     void detectedPanelsLieInsideThePage_data();
     void detectedPanelsLieInsideThePage();
     void oneValidatorChecksPagesInTurn();
@@ -230,6 +262,82 @@ void TestPageValidator::panelsTheEditorMarksAsOverlappingAreFindings()
         QVERIFY(m_capture->contains(QStringLiteral("Validator.FixedLayoutPageValidator"), Vellor::Log::Level::Info,
                                     QStringLiteral("Page validation result message: Trois: ") + m.message));
     }
+}
+
+void TestPageValidator::aPanelIsFoundOutsideThePageOnlyWhenItsBoxIs_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<bool>("outside");
+    // The panel's outline is drawn inside its box: a box that ends at the page's edge is on it.
+    QTest::newRow("new panel in the top right corner") << "left: 75%; width: 25%; top: 0%; height: 25%" << false;
+    QTest::newRow("dragged to the page's bottom") << "left: 10%; width: 30%; top: 30.34%; height: 69.65%"
+                                                  << false;
+    QTest::newRow("ending at 99.99% both ways") << "left: 50.01%; width: 49.98%; top: 60%; height: 39.99%"
+                                                << false;
+    QTest::newRow("the whole page") << "left: 0%; width: 100%; top: 0%; height: 100%" << false;
+    QTest::newRow("detected, three pixels short of the edges")
+        << "width: 60.5937%; height: 69.9707%; left: 39.0172%; top: 29.7363%; " << false;
+    QTest::newRow("a pixel past the right edge") << "left: 75%; width: 25.2%; top: 10%; height: 20%" << true;
+    QTest::newRow("past the bottom edge") << "left: 10%; width: 30%; top: 30.34%; height: 69.8%" << true;
+    QTest::newRow("a pixel before the left edge") << "left: -0.2%; width: 30%; top: 10%; height: 20%" << true;
+    QTest::newRow("above the top edge") << "left: 10%; width: 30%; top: -1%; height: 20%" << true;
+}
+
+void TestPageValidator::aPanelIsFoundOutsideThePageOnlyWhenItsBoxIs()
+{
+    QFETCH(QString, box);
+    QFETCH(bool, outside);
+    const QString rules =
+        QStringLiteral("#reg-1 { %1 } #reg-1-magTarget { left: 0%; top: 0%; width: 50%; height: 50%; }").arg(box);
+    const QString body = QStringLiteral("<div class=\"fs\">%1%2</div>").arg(storedPanel(1, 1), storedView(1));
+    Vellor::Page *page = writePage(QStringLiteral("Edge"), pageFile(storedSheet(rules), body));
+    FixedLayoutPageValidator validator;
+    QCOMPARE(messagesOf(validator.validate(page)),
+             outside ? QStringList{"Panel #1 reaches outside the page"} : QStringList());
+}
+
+void TestPageValidator::aViewThatDoesNotFitNamesItsOwnPanel_data()
+{
+    QTest::addColumn<QString>("rules");
+    QTest::addColumn<QList<int>>("ordinals");
+    QTest::addColumn<QStringList>("findings");
+    const QString panels = QStringLiteral("#reg-1 { left: 5%; top: 5%; width: 40%; height: 20%; } "
+                                          "#reg-2 { left: 55%; top: 5%; width: 40%; height: 20%; } "
+                                          "#reg-3 { left: 5%; top: 55%; width: 40%; height: 20%; } ");
+    const QString views = QStringLiteral("#reg-1-magTarget { left: 0%; top: 0%; width: 60%; height: 30%; } "
+                                         "#reg-2-magTarget { left: 40%; top: 0%; width: 60%; height: 30%; } "
+                                         "#reg-3-magTarget { left: 0%; top: 50%; width: 60%; height: 30%; } ");
+    // Set by the editor's own adjustment after a drag.
+    const QString secondOff = QStringLiteral("#reg-2-magTarget { left: -0.12%; } ");
+    QTest::newRow("only panel 2's view off the screen")
+        << panels + views + secondOff << QList<int>{1, 2, 3}
+        << QStringList{"The view of panel #2 does not fit the screen"};
+    QTest::newRow("named by its ordinal")
+        << panels + views + secondOff << QList<int>{2, 3, 1}
+        << QStringList{"The view of panel #3 does not fit the screen"};
+    QTest::newRow("the last panel's view too large")
+        << panels + views + QStringLiteral("#reg-3-magTarget { height: 1600px; } ") << QList<int>{1, 2, 3}
+        << QStringList{"The view of panel #3 does not fit the screen"};
+    QTest::newRow("two views off the screen")
+        << panels + views + secondOff + QStringLiteral("#reg-3-magTarget { top: -2px; } ") << QList<int>{1, 2, 3}
+        << QStringList{"The view of panel #2 does not fit the screen", "The view of panel #3 does not fit the screen"};
+    QTest::newRow("every view on the screen") << panels + views << QList<int>{1, 2, 3} << QStringList();
+}
+
+void TestPageValidator::aViewThatDoesNotFitNamesItsOwnPanel()
+{
+    QFETCH(QString, rules);
+    QFETCH(QList<int>, ordinals);
+    QFETCH(QStringList, findings);
+    QString body = QStringLiteral("<div class=\"fs\">");
+    for (int n = 1; n <= ordinals.size(); ++n)
+        body += storedPanel(n, ordinals[n - 1]);
+    for (int n = 1; n <= ordinals.size(); ++n)
+        body += storedView(n);
+    body += QStringLiteral("</div>");
+    Vellor::Page *page = writePage(QStringLiteral("Views"), pageFile(storedSheet(rules), body));
+    FixedLayoutPageValidator validator;
+    QCOMPARE(messagesOf(validator.validate(page)), findings);
 }
 
 void TestPageValidator::detectedPanelsLieInsideThePage_data()

@@ -9,8 +9,10 @@
 #include "tests/support/TestFiles.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QImage>
+#include <QMap>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -100,6 +102,30 @@ const QString kGenerated = navPoint(QStringLiteral("Opening"), QStringLiteral("h
     + navPoint(QStringLiteral("The storm"), QStringLiteral("html/P3.html"))
     + navPoint(QStringLiteral("Harbour"), QStringLiteral("html/P4.html"));
 
+// The head's metas of an NCX file, "name=content" each, in document order.
+QStringList headMetas(const QString &ncxPath)
+{
+    QStringList metas;
+    const QDomElement head = parse(ncxPath).elementsByTagName(QStringLiteral("head")).item(0).toElement();
+    for (QDomElement meta = head.firstChildElement(QStringLiteral("meta")); !meta.isNull();
+         meta = meta.nextSiblingElement(QStringLiteral("meta")))
+        metas.append(meta.attribute(QStringLiteral("name")) + QLatin1Char('=') + meta.attribute(QStringLiteral("content")));
+    return metas;
+}
+
+// Every file under folder by relative path; the book's log is the editor's own, no part of it.
+QMap<QString, QByteArray> filesOf(const QString &folder)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (!path.endsWith(QLatin1String(".log")))
+            files.insert(QDir(folder).relativeFilePath(path), bytesOf(path));
+    }
+    return files;
+}
+
 QStringList pageNames(const Vellor::FixedLayoutBook &book)
 {
     QStringList names;
@@ -141,6 +167,8 @@ private slots:
     void aNameTheAuthorGaveSurvivesSaveAndReopen_data();
     void aNameTheAuthorGaveSurvivesSaveAndReopen();
     void newPagesOfANewBookKeepTheirNames();
+    void onlyNamesTheAuthorGaveAreKeptBesideAnOutlineOfSomePages_data();
+    void onlyNamesTheAuthorGaveAreKeptBesideAnOutlineOfSomePages();
     void aBuildNamesThePagesAHandMadeOutlineLeavesOut_data();
     void aBuildNamesThePagesAHandMadeOutlineLeavesOut();
 };
@@ -372,6 +400,93 @@ void TestOutline::newPagesOfANewBookKeepTheirNames()
              QStringLiteral("Page-0=html/Page-0.html Page-1=html/Page-1.html Landfall=html/Page-2.html"));
     ComicBook reopened(opf);
     QCOMPARE(pageNames(reopened), (QStringList{"Page-0", "Page-1", "Landfall"}));
+}
+
+void TestOutline::onlyNamesTheAuthorGaveAreKeptBesideAnOutlineOfSomePages_data()
+{
+    QTest::addColumn<QString>("generated");
+    QTest::addColumn<int>("renamed");
+    QTest::addColumn<bool>("moved");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<int>("kept");
+    const QStringList untouched{"Opening", "Page-2", "Page-3", "Harbour", "Page-5"};
+    QTest::newRow("another tool's, no edit") << QString() << -1 << false << untouched << 0;
+    QTest::newRow("hand-made, no edit") << "false" << -1 << false << untouched << 0;
+    // A made-up name follows the page's place.
+    QTest::newRow("the last page moved to the second place")
+        << QString() << -1 << true << QStringList{"Opening", "Page-2", "Page-3", "Page-4", "Harbour"} << 0;
+    QTest::newRow("a page renamed")
+        << QString() << 2 << false << QStringList{"Opening", "Page-2", "Night crossing", "Harbour", "Page-5"} << 1;
+    QTest::newRow("the last page renamed and moved")
+        << "false" << 4 << true << QStringList{"Opening", "Night crossing", "Page-3", "Page-4", "Harbour"} << 1;
+}
+
+void TestOutline::onlyNamesTheAuthorGaveAreKeptBesideAnOutlineOfSomePages()
+{
+    QFETCH(QString, generated);
+    QFETCH(int, renamed);
+    QFETCH(bool, moved);
+    QFETCH(QStringList, names);
+    QFETCH(int, kept);
+    QTemporaryDir dir;
+    // Five pages, the outline lists two of them.
+    QList<SpineItem> spine;
+    for (int i = 1; i <= 5; ++i)
+        spine.append({QStringLiteral("p%1").arg(i), QStringLiteral("html/P%1.html").arg(i), QString()});
+    const QString opf = writePackage(dir.path(),
+                                     QStringLiteral("<dc:title>Outline</dc:title><meta name=\"book-type\" content=\"comic\"/>"
+                                                    "<meta name=\"original-resolution\" content=\"600x800\"/>"),
+                                     spine, QStringLiteral("toc.ncx"));
+    const QString ncx = dir.filePath(QStringLiteral("toc.ncx"));
+    const QString mark = generated.isNull()
+        ? QString() : QStringLiteral("<meta name=\"generated\" content=\"%1\"/>").arg(generated);
+    writeBytes(ncx, QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                   "<ncx xmlns=\"http://www.daisy.org/z3986/2005/ncx/\" version=\"2005-1\">"
+                                   "<head><meta name=\"dtb:uid\" content=\"\"/>%1</head>"
+                                   "<docTitle><text>Outline</text></docTitle><navMap>%2</navMap></ncx>\n")
+                        .arg(mark, navPoint(QStringLiteral("Opening"), QStringLiteral("html/P1.html"))
+                                       + navPoint(QStringLiteral("Harbour"), QStringLiteral("html/P4.html")))
+                        .toUtf8());
+    const QStringList metasBefore = headMetas(ncx);
+    {
+        ComicBook book(opf);
+        QCOMPARE(pageNames(book), (QStringList{"Opening", "Page-2", "Page-3", "Harbour", "Page-5"}));
+        if (renamed >= 0)
+            book.page(renamed)->setPageName(QStringLiteral("Night crossing"));
+        if (moved)
+            book.movePages({book.page(4)}, 1);
+        // A plain Save, which does not rebuild the table of contents.
+        book.generateOPF();
+        QVERIFY(!book.isModified());
+    }
+    const QStringList metas = headMetas(ncx);
+    QCOMPARE(metas.filter(QStringLiteral("orvn-lx-page-name=")).size(), kept);
+    if (kept == 0)
+        QCOMPARE(metas, metasBefore);
+    else
+        QVERIFY2(metas.last().contains(QStringLiteral("\"name\":\"Night crossing\"")), qPrintable(metas.last()));
+    QCOMPARE(savedOutline(ncx), QStringLiteral("Opening=html/P1.html Harbour=html/P4.html"));
+    // Reopened and saved without an edit, twice: the names stay, and the second save (the
+    // package's source stamp settles after the first) writes every file as it was.
+    QMap<QString, QByteArray> saved;
+    for (int round = 0; round < 2; ++round) {
+        {
+            ComicBook reopened(opf);
+            QCOMPARE(pageNames(reopened), names);
+            reopened.generateOPF();
+        }
+        QCOMPARE(headMetas(ncx), metas);
+        const QMap<QString, QByteArray> files = filesOf(dir.path());
+        if (round == 0) {
+            saved = files;
+            continue;
+        }
+        QCOMPARE(files.keys(), saved.keys());
+        for (auto it = saved.cbegin(); it != saved.cend(); ++it)
+            QVERIFY2(files.value(it.key()) == it.value(), qPrintable(it.key()));
+    }
+    ComicBook last(opf);
+    QCOMPARE(pageNames(last), names);
 }
 
 void TestOutline::aBuildNamesThePagesAHandMadeOutlineLeavesOut_data()

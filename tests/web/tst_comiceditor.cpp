@@ -726,6 +726,50 @@ private slots:
         QVERIFY(near(saved[3].box, live[3].box));
     }
 
+    void aTextPanelStoresWhatWasTyped_data()
+    {
+        QTest::addColumn<bool>("clickIntoText");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("typed as the view opens") << false << "Harbour lights";
+        QTest::newRow("typed after a click into the text") << true << "Harbour lights";
+        QTest::newRow("three letters") << false << "Abc";
+        QTest::newRow("a line break") << true << "Harbour\nlights";
+    }
+    void aTextPanelStoresWhatWasTyped()
+    {
+        QFETCH(bool, clickIntoText);
+        QFETCH(QString, typed);
+        openBookInEditor();
+        contextMenu(pointOf("div.fs", 0, 0) + QPoint(300, 395), "New Text Panel");
+        QCOMPARE(panels->panels.size(), 4);
+        doubleClick(pointOf("#reg-4 > div.data-app-orvn-lx-drag-w", 6, 0.5));
+        QVERIFY(js("$('#reg-4-magTargetParent').hasClass('displayblock')").toBool());
+        if (clickIntoText)
+            click(pointOf("#reg-4-magTarget .target-mag-text", 0.5, 0.3));
+        for (const QString &line : typed.split('\n')) {
+            if (line != typed.section('\n', 0, 0))
+                QTest::keyClick(page->view(), Qt::Key_Return);
+            QTest::keyClicks(page->view(), line);
+        }
+        const QString shown = js("$('#reg-4-magTarget .target-mag-text')[0].innerText").toString();
+        QCOMPARE(shown, typed);
+
+        const QList<SavedPanel> saved = saveAndReopen();
+        QCOMPARE(saved.size(), 4);
+        QVERIFY(saved[3].text);
+        const QString stored = QString(typed).replace('\n', "<br>");
+        QCOMPARE(saved[3].content, stored);
+        // The file holds the typed text as it is, and nothing else in its text panel.
+        const QString file = QString::fromUtf8(QFileUtils::readFile(comicPage->getFilePath()));
+        const QRegularExpression textPanel("<div class=\"target-mag-text\"[^>]*>(.*?)</div>",
+                                           QRegularExpression::DotMatchesEverythingOption);
+        const QString inFile = textPanel.match(file).captured(1);
+        QCOMPARE(QString(inFile).replace("<br/>", "<br>"), stored);
+        QVERIFY2(!file.contains(QChar(0x00A0)) && !file.contains("&nbsp;") && !file.contains("&#160;")
+                     && !file.contains("&#xa0;", Qt::CaseInsensitive),
+                 qPrintable(inFile));
+    }
+
     void nextAndPreviousWrapAround()
     {
         openBookInEditor();

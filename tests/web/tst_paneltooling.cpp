@@ -653,6 +653,55 @@ private slots:
         QCOMPARE(saveAndReopen().size(), 2);
     }
 
+    void deletePanelInAPanelsMenuDeletesThatPanel_data()
+    {
+        QTest::addColumn<QString>("current");
+        QTest::addColumn<QString>("opened");
+        QTest::addColumn<bool>("accept");
+        QTest::addColumn<QStringList>("left");
+        QTest::newRow("no panel current before") << QString() << "reg-2" << true << QStringList{"reg-1", "reg-3"};
+        QTest::newRow("another panel current in the list")
+            << "reg-1" << "reg-3" << true << QStringList{"reg-1", "reg-2"};
+        QTest::newRow("cancelled") << QString() << "reg-2" << false << QStringList{"reg-1", "reg-2", "reg-3"};
+    }
+    void deletePanelInAPanelsMenuDeletesThatPanel()
+    {
+        QFETCH(QString, current);
+        QFETCH(QString, opened);
+        QFETCH(bool, accept);
+        QFETCH(QStringList, left);
+        openBookInView();
+        if (!current.isEmpty()) {
+            click(westEdgeOf(current));
+            QTRY_COMPARE(PanelManagerTree::panelData(list()->currentItem()).sourceId(), current);
+        }
+        rightClick(reachablePointOf("#" + opened + " a.app-orvn-magnify", 0.5, 0.7));
+        const QString item =
+            "ul.context-menu-list:visible > li.context-menu-item:visible > span:contains('Delete Panel')";
+        QTRY_VERIFY(js(QString("$(\"%1\").length").arg(item)).toInt() > 0);
+        ModalAnswerer answerer;
+        QString detail;
+        answerer.queue([&](QWidget *dialog) {
+            auto *box = qobject_cast<DeleteConfirmationBox *>(dialog);
+            if (!box)
+                return false;
+            detail = box->findChild<QLabel *>("deleteObjects")->text();
+            return accept ? ModalAnswerer::accept(box) : ModalAnswerer::reject(box);
+        });
+        const QPoint entry = reachablePointOf(item);
+        QWidget *w = view->webView();
+        send(w, QEvent::MouseMove, entry, Qt::NoButton, Qt::NoButton);
+        send(w, QEvent::MouseButtonPress, entry, Qt::LeftButton, Qt::LeftButton);
+        send(w, QEvent::MouseButtonRelease, entry, Qt::LeftButton, Qt::NoButton);
+        QTRY_COMPARE(answerer.answered(), 1);
+        QCOMPARE(detail, QStringLiteral("Panel Number :") + opened.mid(4));
+        QCOMPARE(js(QString("document.getElementById('%1') === null").arg(opened)).toBool(), accept);
+        QCOMPARE(listedIds(), left);
+        QCOMPARE(js("$('div.fs a.app-orvn-magnify').map(function(){return this.parentNode.id;}).get()").toStringList(),
+                 left);
+        QCOMPARE(saveAndReopen().size(), left.size());
+    }
+
     void setMagnificationFromTheDockReachesThePage()
     {
         openBookInView();

@@ -106,6 +106,36 @@ function getSourceElementfromAnchor(anchor) {
     return source ? source : undefined;
 }
 
+// The anchor of the panel a view panel shows: the anchor holding it (detected panels), else the
+// one whose target is the view's holder (panels the editor adds) or the view itself.
+function lxAnchorOfViewPanel(viewPanel) {
+    var el = lxElement(viewPanel);
+    if (!el)
+        return undefined;
+    var holding = $(el).closest("a");
+    if (holding.length > 0)
+        return holding[0];
+    var holder = el.parentNode;
+    var found;
+    $(paneParentElement + " a").each(function () {
+        var json = getParsedMagnificationJson(this);
+        if (!json || isEmpty(json.targetId))
+            return true;
+        if (json.targetId === el.id || (holder && json.targetId === holder.id)) {
+            found = this;
+            return false;
+        }
+        return true;
+    });
+    return found;
+}
+
+// Whether a panel's box reaches past the page's; layout rounding of under a pixel does not.
+function lxReachesOutside(left, top, right, bottom, pageWidth, pageHeight) {
+    var slack = 0.5;
+    return left < -slack || top < -slack || right > pageWidth + slack || bottom > pageHeight + slack;
+}
+
 function injectRegionMagnifier(anchor, magnifyFunction, shrinkFunction) {
     var el = lxElement(anchor);
     var json = getParsedMagnificationJson(el);

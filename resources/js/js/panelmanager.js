@@ -163,9 +163,10 @@ function PanelManager() {
             m_modifyPanelHandler = handler;
         },
 
-        removePanelRequest: function () {
+        // Without a source id, the list deletes its current panel.
+        removePanelRequest: function (sourceId) {
             if (m_bridge)
-                m_bridge.removePanelRequest("");
+                m_bridge.removePanelRequest(isUndefined(sourceId) ? "" : String(sourceId));
         },
 
         removeOnUndo: function (sourceId) {

@@ -12,6 +12,14 @@ var PanelOverlapValidator = {
         return "#" + (ordinal > 0 ? ordinal : index + 1);
     },
 
+    // The label of the panel a view panel shows.
+    viewLabel: function (view) {
+        var anchor = lxAnchorOfViewPanel(view);
+        if (anchor)
+            return this.label(anchor, $(paneParentElement + " a").index(anchor));
+        return "#" + ($(paneParentElement + " div.target-mag").index(view) + 1);
+    },
+
     validate: function () {
         var results = [];
         var fs = $(paneParentElement).first();
@@ -23,10 +31,12 @@ var PanelOverlapValidator = {
         $(paneParentElement + " a").each(function (i) {
             var el = $(this.parentNode);
             var p = el.position();
-            var box = { left: p.left, top: p.top, right: p.left + el.width() + PANEL_BORDER_SIZE,
-                        bottom: p.top + el.height() + PANEL_BORDER_SIZE };
+            var width = el.width(), height = el.height();
+            var box = { left: p.left, top: p.top, right: p.left + width + PANEL_BORDER_SIZE,
+                        bottom: p.top + height + PANEL_BORDER_SIZE };
             var label = self.label(this, i);
-            if (box.left < 0 || box.top < 0 || box.right > fsWidth || box.bottom > fsHeight)
+            // The border is drawn inside the box: only the box itself has to lie on the page.
+            if (lxReachesOutside(p.left, p.top, p.left + width, p.top + height, fsWidth, fsHeight))
                 results.push(sprintf(Messages.panelOutsidePageFinding, label));
             for (var j = 0; j < panels.length; ++j) {
                 var other = panels[j].box;
@@ -48,9 +58,7 @@ var PanelOverlapValidator = {
             var width = getValuesInPixels(view, "width", true), height = getValuesInPixels(view, "height", false);
             target.style.display = before;
             if (left < 0 || top < 0 || width > 900 || height > 1536) {
-                var anchor = $(view).closest("a").get(0);
-                var index = $(paneParentElement + " a").index(anchor);
-                results.push(sprintf(Messages.panelViewTooLargeFinding, self.label(anchor, index)));
+                results.push(sprintf(Messages.panelViewTooLargeFinding, self.viewLabel(view)));
             }
         });
         return results;

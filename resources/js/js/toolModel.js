@@ -799,8 +799,9 @@ toolModel.prototype.validateContents = function (model) {
         if (box.left < 0 || box.top < 0 || box.width > 900 || box.height > 1536) {
             viewPanel.style.outline = "solid 2px #FF0000";
             overlapping = true;
-            var owner = $(viewPanel).closest("a").get(0);
-            flag(labelOf(owner, $(paneParentElement + " a").index(owner)));
+            var owner = lxAnchorOfViewPanel(viewPanel);
+            flag(owner ? labelOf(owner, $(paneParentElement + " a").index(owner))
+                       : "#" + ($(paneParentElement + " div.target-mag").index(viewPanel) + 1));
             ++warnings;
         }
         viewBoxes.push(box);

@@ -253,8 +253,28 @@ toolView.prototype.bindPanelEvents = function () {
         if (target)
             $(target).find(".target-mag-text").first().focus();
     });
+    $fs.on("keypress.lxview textInput.lxview paste.lxview", ".target-mag-text", lxSelectTextPlaceholder);
     $fs.on("keypress.lxview", ".target-mag-text", keypressEditHelper);
 };
+
+// A new text panel holds one no-break space of the editor's, so that it has a line to type on:
+// selected before the author's first typing or paste, it is replaced by what they put there.
+function lxSelectTextPlaceholder() {
+    if (this.textContent !== "\u00A0")
+        return;
+    var walker = document.createTreeWalker(this, NodeFilter.SHOW_TEXT, null, false);
+    var node = walker.nextNode();
+    while (node && node.data !== "\u00A0")
+        node = walker.nextNode();
+    if (!node)
+        return;
+    var range = document.createRange();
+    range.setStart(node, 0);
+    range.setEnd(node, node.data.length);
+    var selection = window.getSelection();
+    selection.removeAllRanges();
+    selection.addRange(range);
+}
 
 toolView.prototype.wakePanel = function (source) {
     var self = this;
@@ -411,7 +431,7 @@ toolView.prototype.setUpContextMenus = function () {
             if (key === "setMagnificationLevel")
                 self.handleMagFactor(self, anchor);
             else if (key === "deletePane")
-                panelManager.removePanelRequest();
+                self.requestPanelRemoval(anchor);
             else if (key === "editPanelView")
                 self.showDefineZoomDialog(self, anchor);
             else if (key === "showPanelView")
@@ -440,6 +460,18 @@ toolView.prototype.setUpContextMenus = function () {
         },
         items: { hidePanelView: { name: MenuLabels.hidePanelView } }
     });
+};
+
+// Asks the panel list to delete the panel of the anchor a menu was opened on: the click on the
+// menu's entry has already cleared the list's current panel.
+toolView.prototype.requestPanelRemoval = function (anchor) {
+    var el = lxElement(anchor);
+    var source = el ? el.parentNode : null;
+    if (!source || isEmpty(source.id)) {
+        console.warn("Delete Panel: no panel under the menu");
+        return;
+    }
+    panelManager.removePanelRequest(source.id);
 };
 
 toolView.prototype.setEditingEnabled = function (enabled, except) {
