@@ -305,7 +305,8 @@ private slots:
         const QByteArray link = treeBytes(book).value(QStringLiteral("toc.ncx"));
 
         TestBook opened(opfPath);
-        QVERIFY2(opened.openMessages.join('\n').contains(ncx), qPrintable(opened.openMessages.join('\n')));
+        const QString said = (opened.takeOpenMessages() + opened.openMessages).join('\n');
+        QVERIFY2(said.contains(ncx), qPrintable(said));
         QCOMPARE(treeBytes(series.filePath(QStringLiteral("common"))), common);
 
         opened.setModified();
@@ -321,20 +322,25 @@ private slots:
         QCOMPARE(entriesOf(series.path()), QStringList({QStringLiteral("common"), QStringLiteral("vol1")}));
     }
 
+    // Saved as the same book with a plain toc.ncx is: through the link, which stays.
     void aLinkedNcxInsideTheBookIsWrittenThrough()
     {
-        QTemporaryDir dir;
-        const QString opfPath = writePackage(dir.path(), QStringLiteral("<dc:title>T</dc:title>"), threePages(),
-                                             QStringLiteral("toc.ncx"));
+        QTemporaryDir linked;
+        QTemporaryDir plain;
         const QByteArray before = ncxText({{QStringLiteral("html/A.html"), QStringLiteral("Cover")}}).toUtf8();
-        writeFile(dir.filePath(QStringLiteral("nav/toc.ncx")), before);
-        QVERIFY(::symlink("nav/toc.ncx", QFile::encodeName(dir.filePath(QStringLiteral("toc.ncx"))).constData()) == 0);
-        TestBook book(opfPath);
-        book.generateNCX(true);
-        QVERIFY(book.save());
-        QVERIFY(QFileInfo(dir.filePath(QStringLiteral("toc.ncx"))).isSymLink());
-        QVERIFY(readFile(dir.filePath(QStringLiteral("nav/toc.ncx"))) != before);
-        QCOMPARE(navPointCount(dir.filePath(QStringLiteral("nav/toc.ncx"))), 3);
+        for (const QString &folder : {linked.path(), plain.path()})
+            writePackage(folder, QStringLiteral("<dc:title>T</dc:title>"), threePages(), QStringLiteral("toc.ncx"));
+        writeFile(linked.filePath(QStringLiteral("nav/toc.ncx")), before);
+        QVERIFY(::symlink("nav/toc.ncx", QFile::encodeName(linked.filePath(QStringLiteral("toc.ncx"))).constData()) == 0);
+        writeFile(plain.filePath(QStringLiteral("toc.ncx")), before);
+        for (const QString &folder : {linked.path(), plain.path()}) {
+            TestBook book(QDir(folder).filePath(QStringLiteral("content.opf")));
+            book.generateNCX(true);
+            QVERIFY(book.save());
+        }
+        QVERIFY(QFileInfo(linked.filePath(QStringLiteral("toc.ncx"))).isSymLink());
+        QVERIFY(readFile(linked.filePath(QStringLiteral("nav/toc.ncx"))) != before);
+        QCOMPARE(readFile(linked.filePath(QStringLiteral("nav/toc.ncx"))), readFile(plain.filePath(QStringLiteral("toc.ncx"))));
     }
 
     void addFont()

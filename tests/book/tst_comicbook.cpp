@@ -293,12 +293,14 @@ private slots:
 
         ComicBook book(opfPath);
         QCOMPARE(book.templateCssPath(), sheet);
-        QVERIFY2(book.takeOpenMessages().join('\n').contains(sheet), "the author is told which file");
+        QCOMPARE(treeBytes(series.filePath(QStringLiteral("common"))), common);
         QSignalSpy console(&book, &Vellor::FixedLayoutBook::emitConsoleMessage);
         book.setModified();
         book.generateOPF();
         QVERIFY(book.isModified());
         QVERIFY(!console.isEmpty());
+        const QString said = console.at(0).at(0).toString();
+        QVERIFY2(said.contains(sheet) && said.contains(QStringLiteral("outside the book")), qPrintable(said));
         QCOMPARE(treeBytes(series.filePath(QStringLiteral("common"))), common);
         QVERIFY(QFileInfo(sheet).isSymLink());
         QCOMPARE(QDir(series.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
