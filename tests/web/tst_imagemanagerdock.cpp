@@ -351,11 +351,12 @@ void TestImageManagerDock::aLeftoverBackupIsReadBeforeItIsRemoved()
 void TestImageManagerDock::aSharedImageOfTheSeriesIsShownButNeitherReplacedNorRepaired_data()
 {
     QTest::addColumn<QString>("shown"); // in the series folder
-    QTest::addColumn<bool>("missing"); // shared.jpg itself is gone, only its .temp is there
+    QTest::addColumn<bool>("missing"); // the image shown is not there, only a .temp beside it
     QTest::newRow("linked from the page") << "vol1/html/../../common/shared.jpg" << false;
     QTest::newRow("through a link in the book") << "vol1/images/shared.jpg" << false;
     QTest::newRow("through a linked folder") << "vol1/images/common/shared.jpg" << false;
     QTest::newRow("the shared image is gone") << "vol1/html/../../common/shared.jpg" << true;
+    QTest::newRow("a link in the book dangling outside, its backup beside it") << "vol1/images/gone.jpg" << true;
 }
 
 void TestImageManagerDock::aSharedImageOfTheSeriesIsShownButNeitherReplacedNorRepaired()
@@ -370,6 +371,8 @@ void TestImageManagerDock::aSharedImageOfTheSeriesIsShownButNeitherReplacedNorRe
     writeImage(series.filePath(QStringLiteral("vol1/images/page-1.png")), QSize(900, 1412), Qt::red);
     QVERIFY(::symlink("../../common/shared.jpg", QFile::encodeName(series.filePath("vol1/images/shared.jpg")).constData()) == 0);
     QVERIFY(::symlink("../../common", QFile::encodeName(series.filePath("vol1/images/common")).constData()) == 0);
+    QVERIFY(::symlink("../../common/gone.jpg", QFile::encodeName(series.filePath("vol1/images/gone.jpg")).constData()) == 0);
+    writeImage(series.filePath(QStringLiteral("vol1/images/gone.jpg.temp")), QSize(900, 1412), Qt::red);
     if (missing)
         QVERIFY(QFile::remove(series.filePath(QStringLiteral("common/shared.jpg"))));
     const QMap<QString, QByteArray> before = treeBytes(series.path());
