@@ -8,9 +8,9 @@
 #include "shell/QtMessageLog.h"
 #include "shell/TerminationSignals.h"
 
-#include "book/PageDocument.h"
 #include "book/QFileUtils.h"
 #include "platform/Logger.h"
+#include "web/core/XmlEntityPolicy.h"
 
 #include <QSettings>
 
@@ -29,7 +29,7 @@ int main(int argc, char **argv)
 
     LXApplication app(argc, argv);
     // Before any page is shown: a page file may name local files as entities.
-    PageDocument::loadNothingOutside();
+    Vellor::Utils::XmlEntityPolicy::refuseExternalEntities();
     QtMessageLog::install();
     app.setStyleSheet(QString::fromUtf8(QFileUtils::readFile(AppInfo::kStyleSheetResource)));
 

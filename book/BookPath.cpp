@@ -1,5 +1,8 @@
 #include "BookPath.h"
 
+#include "platform/FileWrite.h"
+
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -45,21 +48,17 @@ bool BookPath::isInside(const QString &folder, const QString &path)
     const QString cleanPath = QDir::cleanPath(QDir(cleanFolder).absoluteFilePath(path));
     if (!startsWithFolder(cleanFolder, cleanPath))
         return false;
-
-    // A link inside the book must not lead the write elsewhere.
-    const QString canonicalFolder = QFileInfo(cleanFolder).canonicalFilePath();
-    if (canonicalFolder.isEmpty())
+    // A book not made yet has no links in it.
+    if (!QFileInfo(cleanFolder).isDir())
         return true;
-    QFileInfo info(cleanPath);
-    if (info.isSymLink())
-        return false;
-    QString parent = info.absolutePath();
-    while (!QFileInfo::exists(parent) && parent.length() > cleanFolder.length())
-        parent = QFileInfo(parent).absolutePath();
-    const QString canonicalParent = QFileInfo(parent).canonicalFilePath();
-    if (canonicalParent.isEmpty())
-        return false;
-    return canonicalParent == canonicalFolder || startsWithFolder(canonicalFolder, canonicalParent);
+    return Vellor::Files::liesInside(cleanFolder, cleanPath);
+}
+
+QString BookPath::refusal(const QString &path, const QString &folder)
+{
+    return QCoreApplication::translate("BookPath", "Refused to change %1: it lies outside the book folder %2, "
+                                                   "or a link leads there")
+        .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(folder));
 }
 
 QString BookPath::packageRoot(const QString &opfPath)

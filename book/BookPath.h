@@ -7,9 +7,11 @@
 class BookPath
 {
 public:
-    // True when path, once made absolute and cleaned, lies inside folder (not folder itself).
-    // An existing parent folder is also checked with symbolic links resolved.
+    // True when path, once made absolute and cleaned, lies inside folder (not folder itself),
+    // and so does its real location (Vellor::Files::liesInside): a link may lead only inside.
     static bool isInside(const QString &folder, const QString &path);
+    // What the author is told when a file of the book is not changed because it lies outside.
+    static QString refusal(const QString &path, const QString &folder);
     // The folder of the whole package the package document belongs to: the nearest folder
     // above it whose META-INF/container.xml names it (an unpacked EPUB), else its own folder.
     static QString packageRoot(const QString &opfPath);

@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 
+#include "BookPath.h"
 #include "BookType.h"
 #include "ComicPage.h"
 #include "Constants.h"
@@ -133,7 +134,12 @@ bool ComicBook::updateStyleSheet()
     QString css = QFileUtils::readTextFile(QStringLiteral(":/css/css/template-style.css"));
     css.replace(kBorderColorPlaceholder, m_metadata.borderColor.name());
     css.replace(kBorderWidthPlaceholder, QString::number(m_metadata.borderWidth));
-    if (!isInsideBook(m_templateCssPath) || !QFileUtils::writePlainTextFile(m_templateCssPath, css)) {
+    if (!isInsideBook(m_templateCssPath)) {
+        logger()->error(QStringLiteral("The style sheet %1 lies outside the book folder; not written").arg(m_templateCssPath));
+        emit emitConsoleMessage(BookPath::refusal(m_templateCssPath, packageRoot()));
+        return false;
+    }
+    if (!QFileUtils::writePlainTextFileInside(packageRoot(), m_templateCssPath, css)) {
         logger()->error(QStringLiteral("Failed to write the style sheet %1").arg(m_templateCssPath));
         emit emitConsoleMessage(tr("ERROR: The style sheet %1 could not be written").arg(m_templateCssPath));
         return false;

@@ -117,11 +117,19 @@ void FixedLayoutBook::loadNcx(const QFileInfo &opfFile)
     if (Href::path(href).isEmpty())
         href = kNcxFileName;
     QString path = Href::resolve(opfFile.absoluteDir(), href);
+    const QString fallback = opfFile.absoluteDir().absoluteFilePath(kNcxFileName);
     if (!isInsideBook(path)) {
-        logger()->warn(QStringLiteral("NCX %1 lies outside the book folder; using %2").arg(href, kNcxFileName));
-        emit emitConsoleMessage(tr("The table of contents %1 lies outside the book folder: %2 is used instead")
-                                    .arg(href, kNcxFileName));
-        path = opfFile.absoluteDir().absoluteFilePath(kNcxFileName);
+        if (path != fallback && isInsideBook(fallback)) {
+            logger()->warn(QStringLiteral("NCX %1 lies outside the book folder; using %2").arg(href, kNcxFileName));
+            emit emitConsoleMessage(tr("The table of contents %1 lies outside the book folder: %2 is used instead")
+                                        .arg(href, kNcxFileName));
+        } else {
+            // Read where it leads, never written: it may be another book's.
+            logger()->warn(QStringLiteral("NCX %1 lies outside the book folder %2; it is not written")
+                               .arg(fallback, packageRoot()));
+            emit emitConsoleMessage(BookPath::refusal(fallback, packageRoot()));
+        }
+        path = fallback;
     }
     delete m_ncxDocument;
     m_ncxDocument = new NcxDocument(path, m_opfDocument);

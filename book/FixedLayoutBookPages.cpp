@@ -8,6 +8,7 @@
 #include "Page.h"
 #include "QFileUtils.h"
 #include "TocDocument.h"
+#include "platform/FileWrite.h"
 #include "platform/Logger.h"
 
 #include <QFile>
@@ -62,7 +63,7 @@ void FixedLayoutBook::deletePage(Page *page, bool deleteFile)
         if (!isInsideBook(path)) {
             logger()->warn(QStringLiteral("Refused to delete %1: it lies outside the book folder").arg(path));
             emit emitConsoleMessage(tr("Refused to delete %1: it lies outside the book folder").arg(path));
-        } else if (!QFile::remove(path)) {
+        } else if (!Files::removeInside(packageRoot(), path)) {
             logger()->warn(QStringLiteral("File %1 could not be deleted").arg(path));
         }
     }
@@ -89,7 +90,7 @@ void FixedLayoutBook::dropNewPage(Page *page)
     // Only the copy reserved for the page, which holds nothing.
     const QFileInfo copy(image);
     if (!image.isEmpty() && isInsideBook(image) && copy.isFile() && copy.size() == 0)
-        QFile::remove(image);
+        Files::removeInside(packageRoot(), image);
 }
 
 void FixedLayoutBook::movePages(const QList<Page *> &pages, int toIndex)

@@ -297,7 +297,7 @@ bool FixedLayoutBook::addFont(QString fontFile)
     const bool alreadyEmbedded = QFileInfo(target).isFile() && sameFileContents(fontFile, target);
     bool copiedNow = false;
     if (!alreadyEmbedded) {
-        if (!source.isFile() || !QFile::copy(fontFile, target)) {
+        if (!source.isFile() || !isInsideBook(target) || !QFile::copy(fontFile, target)) {
             // Another font of that name, or no font at all: the book must not point to it.
             logger()->error(QStringLiteral("Failed to copy font."));
             logger()->debug(fontFile);
@@ -321,11 +321,11 @@ bool FixedLayoutBook::addFont(QString fontFile)
         sheet.prepend(QStringLiteral("@charset UTF-8;\n"));
     if (!sheet.contains(rule))
         sheet.append(rule);
-    if (!isInsideBook(m_fontsCssPath) || !QFileUtils::writeTextFile(m_fontsCssPath, sheet)) {
+    if (!isInsideBook(m_fontsCssPath) || !QFileUtils::writeTextFileInside(packageRoot(), m_fontsCssPath, sheet)) {
         logger()->error(QStringLiteral("Failed to write the fonts style sheet %1").arg(m_fontsCssPath));
         emit emitConsoleMessage(tr("ERROR: The font %1 could not be embedded").arg(fontFile));
         if (copiedNow)
-            QFile::remove(target);
+            Files::removeInside(packageRoot(), target);
         return false;
     }
 

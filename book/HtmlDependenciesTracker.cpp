@@ -1,5 +1,7 @@
 #include "HtmlDependenciesTracker.h"
 
+#include "BookPath.h"
+
 #include "platform/Logger.h"
 
 #include <QFile>
@@ -74,6 +76,11 @@ QNetworkReply *HtmlDependenciesTracker::createRequest(Operation op, const QNetwo
 
     const QString relative = QDir(pageFolder).relativeFilePath(canonical);
     const QString target = m_targetDir.absoluteFilePath(relative);
+    // A folder of the book that is a link must not carry the copy out of it.
+    if (!BookPath::isInside(m_targetDir.absolutePath(), target)) {
+        logger()->warn(QStringLiteral("Not copied %1: %2 lies outside %3").arg(local, target, m_targetDir.absolutePath()));
+        return track(QNetworkAccessManager::createRequest(op, request, outgoingData));
+    }
     const QString targetFolder = QFileInfo(target).absolutePath();
     if (!QDir().mkpath(targetFolder))
         logger()->warn(QStringLiteral("Failed creating path %1").arg(targetFolder));

@@ -123,7 +123,7 @@ QString *MangaPage::getEditedHTML()
             QString *html = getHTML();
             // Every page file is written as XHTML, this first one too.
             if (mayWrite(filePath))
-                QFileUtils::writeTextFile(filePath, PageDocument::toXhtml(*html));
+                QFileUtils::writeTextFileInside(writeBound(filePath), filePath, PageDocument::toXhtml(*html));
             setEditedHTML(*html);
             delete html;
         }

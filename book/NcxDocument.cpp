@@ -94,7 +94,7 @@ void NcxDocument::createFromSpine()
 {
     const QByteArray templateBytes = QFileUtils::readFile(kTemplatePath);
     QString error;
-    const bool written = Vellor::Files::writeWhole(m_path, templateBytes, &error);
+    const bool written = Vellor::Files::writeWholeInside(bookFolder(), m_path, templateBytes, &error);
     if (!written) {
         logger()->warn(QStringLiteral("Can not write NCX file"));
         logger()->debug(m_path + QStringLiteral(": ") + error);
@@ -151,12 +151,17 @@ bool NcxDocument::save()
     // Attributes in a fixed order, so that two saves of one tree give the same bytes.
     const QByteArray bytes = QDomUtils::toByteArray(*this, 4);
     QString error;
-    if (!Vellor::Files::writeWhole(m_path, bytes, &error)) {
+    if (!Vellor::Files::writeWholeInside(bookFolder(), m_path, bytes, &error)) {
         logger()->warn(QStringLiteral("Can not write NCX file"));
         logger()->debug(m_path + QStringLiteral(": ") + error);
         return false;
     }
     return true;
+}
+
+QString NcxDocument::bookFolder() const
+{
+    return m_opf ? m_opf->bookFolder() : m_bookDir.absolutePath();
 }
 
 int NcxDocument::navPointCount() const

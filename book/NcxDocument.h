@@ -57,6 +57,8 @@ public:
     QString path() const { return m_path; }
 
     QDir getBookDir() const;
+    // The folder the file must really lie in to be written: the book's.
+    QString bookFolder() const;
     QDomNode getNavMap() const;
     QList<QDomNode> getNavPoints() const;
     static QList<QDomNode> getChildNavPoints(const QDomNode &parent);

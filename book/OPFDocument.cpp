@@ -161,6 +161,11 @@ bool OPFDocument::mayWrite()
     return true;
 }
 
+QString OPFDocument::bookFolder() const
+{
+    return BookPath::packageRoot(m_opfPath);
+}
+
 bool OPFDocument::save()
 {
     logger()->info(QStringLiteral("Saving OPF"));
@@ -172,7 +177,7 @@ bool OPFDocument::save()
     const QByteArray bytes = QDomUtils::toByteArray(*this, 4);
     QString error;
     bool opened = false;
-    if (!Vellor::Files::writeWhole(m_opfPath, bytes, &error, &opened)) {
+    if (!Vellor::Files::writeWholeInside(bookFolder(), m_opfPath, bytes, &error, &opened)) {
         if (opened)
             logger()->error(QStringLiteral("Failed to write OPF: %1").arg(error));
         else
@@ -803,7 +808,7 @@ void OPFDocument::setTocReference(const QString &tocPage)
             // The href comes from the package: never delete what lies outside the book.
             if (!BookPath::isInside(packageDir, oldFile))
                 logger()->warn(QStringLiteral("File %1 lies outside the book and is not deleted").arg(oldHref));
-            else if (!QFile::remove(oldFile))
+            else if (!Vellor::Files::removeInside(bookFolder(), oldFile))
                 logger()->warn(QStringLiteral("File %1 could not be deleted").arg(oldHref));
         } else {
             guideElement.removeChild(old);

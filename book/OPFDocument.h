@@ -35,6 +35,8 @@ public:
     bool initOrLoad();
     QString errorString() const { return m_errorString; }
     QString opfPath() const { return m_opfPath; }
+    // The folder every file of the book really lies in (BookPath::packageRoot).
+    QString bookFolder() const;
 
     // Writes the whole tree to the path. The file is written beside and then put in place, so
     // a failed save leaves the previous file whole. Returns false when it could not be written.

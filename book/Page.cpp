@@ -6,6 +6,7 @@
 #include "HtmlUtils.h"
 #include "PageDocument.h"
 #include "QFileUtils.h"
+#include "platform/FileWrite.h"
 #include "platform/Logger.h"
 #include "web/core/LXNetworkAccessManager.h"
 #include "web/core/LXQWebView.h"
@@ -84,7 +85,7 @@ bool Page::save()
     if (untouched)
         linkBookStyleSheets(page);
     QStringList dropped;
-    if (!QFileUtils::writeTextFile(filePath, page.toXhtml(&dropped))) {
+    if (!QFileUtils::writeTextFileInside(writeBound(filePath), filePath, page.toXhtml(&dropped))) {
         logger()->error(QStringLiteral("Failed to save page %1").arg(filePath));
         emit emitConsoleMessage(tr("Failed to save page %1").arg(filePath));
         return false;
@@ -292,6 +293,11 @@ QString Page::resolveInPageFolder(const QString &href) const
     return QDir::cleanPath(QFileInfo(filePath).absoluteDir().absoluteFilePath(href));
 }
 
+QString Page::writeBound(const QString &absolutePath) const
+{
+    return book ? book->packageRoot() : QFileInfo(absolutePath).absolutePath();
+}
+
 bool Page::mayWrite(const QString &absolutePath)
 {
     if (!book || book->isInsideBook(absolutePath))
@@ -402,7 +408,7 @@ bool Page::applyPageLevelCSS(QWebElement root, QString css)
         const QString path = resolveInPageFolder(pageCssPath);
         if (!mayWrite(path))
             return false;
-        if (QFileInfo::exists(path) && !QFile::remove(path)) {
+        if (QFileInfo::exists(path) && !Vellor::Files::removeInside(writeBound(path), path)) {
             logger()->warn(QStringLiteral("Page style sheet %1 could not be removed").arg(path));
             emit emitConsoleMessage(tr("The page style sheet %1 could not be removed").arg(path));
             return false;
@@ -421,7 +427,7 @@ bool Page::applyPageLevelCSS(QWebElement root, QString css)
     // A sheet that already holds the text is left as it is.
     if (QFileUtils::readFile(path) == css.toUtf8())
         return true;
-    if (!QFileUtils::writePlainTextFile(path, css)) {
+    if (!QFileUtils::writePlainTextFileInside(writeBound(path), path, css)) {
         logger()->error(QStringLiteral("Page style sheet %1 could not be written").arg(path));
         emit emitConsoleMessage(tr("The page style sheet %1 could not be written").arg(path));
         return false;

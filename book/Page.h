@@ -181,6 +181,8 @@ protected:
     QString resolveInPageFolder(const QString &href) const;
     // Whether the book lets the page write or remove that file; reports a refusal.
     bool mayWrite(const QString &absolutePath);
+    // The folder a file of this page must really lie in: the book's.
+    QString writeBound(const QString &absolutePath) const;
 
     bool dirty = false;
     QString filePath;

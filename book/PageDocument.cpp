@@ -1,5 +1,7 @@
 #include "PageDocument.h"
 
+#include "web/core/XmlEntityPolicy.h"
+
 #include <libxml/HTMLparser.h>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
@@ -7,26 +9,14 @@
 #include <QHash>
 #include <QSet>
 
-#include <mutex>
-
 namespace {
 
 const char *const kXhtmlNamespace = "http://www.w3.org/1999/xhtml";
 
-xmlParserInputPtr loadNothing(const char *, const char *, xmlParserCtxtPtr)
-{
-    return nullptr;
-}
-
-// The loader is the process's: the web engine reads pages loaded from a file with the same
-// libxml2, and would otherwise read a local file a page names as an external entity.
+// Every reader here goes by the web layer's rule for the process's libxml2.
 void initLibxml()
 {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        xmlInitParser();
-        xmlSetExternalEntityLoader(loadNothing);
-    });
+    Vellor::Utils::XmlEntityPolicy::refuseExternalEntities();
 }
 
 QString str(const xmlChar *s)
@@ -587,11 +577,6 @@ PageDocument::PageDocument(const QString &text)
 }
 
 PageDocument::~PageDocument() = default;
-
-void PageDocument::loadNothingOutside()
-{
-    initLibxml();
-}
 
 bool PageDocument::isNull() const
 {

@@ -42,9 +42,6 @@ public:
     static QString toXhtml(const QString &text) { return PageDocument(text).toXhtml(); }
     // Whether text is well-formed XML.
     static bool isWellFormedXml(const QString &text);
-    // No libxml2 reader of the process, the web engine's included, loads an external entity
-    // or DTD from then on. Reading a page does it too.
-    static void loadNothingOutside();
 
 private:
     struct Data;

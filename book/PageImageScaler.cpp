@@ -38,7 +38,8 @@ namespace {
 
 // Encoded in memory and put in place whole: a full disk leaves no empty or cut image behind
 // that a page would show and a build would pack. The size is that of the bytes written.
-bool writeImage(const QImage &image, const QString &path, qint64 *bytesWritten, Log::Logger *log)
+bool writeImage(const QImage &image, const QString &path, const QString &folder, qint64 *bytesWritten,
+                Log::Logger *log)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -47,7 +48,8 @@ bool writeImage(const QImage &image, const QString &path, qint64 *bytesWritten, 
     if (!image.save(&buffer, format.isEmpty() ? nullptr : format.constData()) || bytes.isEmpty())
         return false;
     QString error;
-    if (!Files::writeWhole(path, bytes, &error)) {
+    const QString bound = folder.isEmpty() ? QFileInfo(path).absolutePath() : folder;
+    if (!Files::writeWholeInside(bound, path, bytes, &error)) {
         log->error(QStringLiteral("Image %1 not written: %2").arg(path, error));
         return false;
     }
@@ -59,14 +61,15 @@ bool writeImage(const QImage &image, const QString &path, qint64 *bytesWritten, 
 
 PageImageScaler::Outcome PageImageScaler::writeWithinLimits(const QImage &image,
                                                             const QString &path, qint64 limit,
-                                                            QImage *result, Log::Logger *log)
+                                                            QImage *result, Log::Logger *log,
+                                                            const QString &folder)
 {
     if (image.isNull()) {
         log->error(QStringLiteral("Image is corrupted"));
         return Outcome::NullImage;
     }
     qint64 bytes = 0;
-    if (!writeImage(image, path, &bytes, log)) {
+    if (!writeImage(image, path, folder, &bytes, log)) {
         log->error(QStringLiteral("Failed to save scaled image"));
         return Outcome::FirstSaveFailed;
     }
@@ -88,7 +91,7 @@ PageImageScaler::Outcome PageImageScaler::writeWithinLimits(const QImage &image,
     }
     *result = scaled;
     qint64 scaledBytes = 0;
-    if (!writeImage(scaled, path, &scaledBytes, log)) {
+    if (!writeImage(scaled, path, folder, &scaledBytes, log)) {
         log->error(QStringLiteral("Failed to save scaled image"));
         return Outcome::SecondSaveFailed;
     }

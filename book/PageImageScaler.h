@@ -37,9 +37,10 @@ public:
     // The box an image over the limit is scaled into, given the size of its first write.
     static QSize reducedBox(qint64 bytes, qint64 limit, const QSize &image);
 
-    // Writes image to path within the limit; result gets the image the copy shows.
+    // Writes image to path within the limit; result gets the image the copy shows. The file
+    // must really lie inside folder (path's own folder when empty).
     static Outcome writeWithinLimits(const QImage &image, const QString &path, qint64 limit,
-                                     QImage *result, Log::Logger *log);
+                                     QImage *result, Log::Logger *log, const QString &folder = QString());
 
     static QImage thumbnail(const QImage &image, const QRect &rect);
 

@@ -118,7 +118,7 @@ void Page::scaleImageTask(const QString &sourcePath, const QRect &rect)
 
 bool Page::saveScaledImage(const QImage &image, qint64 sizeLimit, QImage *result)
 {
-    switch (PageImageScaler::writeWithinLimits(image, imagePath, sizeLimit, result, logger())) {
+    switch (PageImageScaler::writeWithinLimits(image, imagePath, sizeLimit, result, logger(), writeBound(imagePath))) {
     case PageImageScaler::Outcome::WithinLimit:
         return true;
     case PageImageScaler::Outcome::OverLimit:

@@ -33,7 +33,7 @@ PX_LOGGER("QFileUtils")
 
 const int kMaxCreateAttempts = 1000;
 
-bool writeWithCodec(const QString &path, const QString &text, const char *codecName, bool bom)
+bool writeWithCodec(const QString &folder, const QString &path, const QString &text, const char *codecName, bool bom)
 {
     QTextCodec *codec = QTextCodec::codecForName(codecName);
     QByteArray bytes = codec ? codec->fromUnicode(text) : text.toUtf8();
@@ -42,7 +42,8 @@ bool writeWithCodec(const QString &path, const QString &text, const char *codecN
 
     // Written beside and renamed into place, so a failure leaves the previous file whole.
     QString error;
-    if (!Vellor::Files::writeWhole(path, bytes, &error)) {
+    const QString bound = folder.isEmpty() ? QFileInfo(path).absolutePath() : folder;
+    if (!Vellor::Files::writeWholeInside(bound, path, bytes, &error)) {
         logger()->warn(QStringLiteral("Could not write %1: %2").arg(path, error));
         return false;
     }
@@ -179,13 +180,23 @@ QStringList QFileUtils::readLines(const QString &path)
 bool QFileUtils::writeTextFile(const QString &path, const QString &text,
                                const QMap<QString, QString> &replacements)
 {
-    return writeWithCodec(path, StringUtils::replacePlaceholders(text, replacements), "UTF-8", true);
+    return writeWithCodec(QString(), path, StringUtils::replacePlaceholders(text, replacements), "UTF-8", true);
+}
+
+bool QFileUtils::writeTextFileInside(const QString &folder, const QString &path, const QString &text)
+{
+    return writeWithCodec(folder, path, text, "UTF-8", true);
+}
+
+bool QFileUtils::writePlainTextFileInside(const QString &folder, const QString &path, const QString &text)
+{
+    return writeWithCodec(folder, path, text, "UTF-8", false);
 }
 
 bool QFileUtils::writePlainTextFile(const QString &path, const QString &text,
                                     const QMap<QString, QString> &replacements)
 {
-    return writeWithCodec(path, StringUtils::replacePlaceholders(text, replacements), "UTF-8", false);
+    return writeWithCodec(QString(), path, StringUtils::replacePlaceholders(text, replacements), "UTF-8", false);
 }
 
 bool QFileUtils::removeDirectory(const QString &dir)

@@ -40,6 +40,10 @@ public:
     // The locale's encoding (UTF-8 here), no byte-order mark.
     static bool writePlainTextFile(const QString &path, const QString &text,
                                    const QMap<QString, QString> &replacements = QMap<QString, QString>());
+    // As above for a file of the book in folder: refused (and logged) unless its real location
+    // lies inside the folder (Vellor::Files::liesInside).
+    static bool writeTextFileInside(const QString &folder, const QString &path, const QString &text);
+    static bool writePlainTextFileInside(const QString &folder, const QString &path, const QString &text);
 
     // Removes the folder tree; symbolic links are removed, never followed.
     static bool removeDirectory(const QString &dir);

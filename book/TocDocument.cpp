@@ -87,7 +87,7 @@ bool TocDocument::generate()
     }
     page += templateText.midRef(last);
 
-    const bool written = QFileUtils::writeTextFile(m_path, page);
+    const bool written = QFileUtils::writeTextFileInside(bookFolder, m_path, page);
     if (!written)
         logger()->error(QStringLiteral("Table of contents page %1 could not be written").arg(m_path));
     reload();

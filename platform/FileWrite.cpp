@@ -59,6 +59,51 @@ bool followLinks(const QString &path, QString *target, QString *error)
     return fail(error, systemError(ELOOP));
 }
 
+bool entryExists(const QString &path)
+{
+    struct stat st;
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0;
+}
+
+// Where path really is: with followLast the chain of links at its end followed, then every
+// folder above it resolved. A name not there yet keeps its place under its nearest existing
+// folder; a dangling link on the way has no real location.
+bool realLocation(const QString &path, bool followLast, QString *real, QString *error)
+{
+    QString target = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    if (followLast && !followLinks(target, &target, error))
+        return false;
+    QString parent = QFileInfo(target).absolutePath();
+    QString rest = QFileInfo(target).fileName();
+    while (!entryExists(parent)) {
+        const QString up = QFileInfo(parent).absolutePath();
+        if (up == parent)
+            break;
+        rest = QFileInfo(parent).fileName() + QLatin1Char('/') + rest;
+        parent = up;
+    }
+    const QString canonical = QFileInfo(parent).canonicalFilePath();
+    if (canonical.isEmpty())
+        return fail(error, QStringLiteral("%1 leads through %2, which leads nowhere").arg(path, parent));
+    *real = QDir::cleanPath(canonical + QLatin1Char('/') + rest);
+    return true;
+}
+
+bool within(const QString &folder, const QString &path, bool followLast, QString *real, QString *why)
+{
+    const QString realFolder = QFileInfo(folder).canonicalFilePath();
+    if (folder.trimmed().isEmpty() || realFolder.isEmpty())
+        return fail(why, QStringLiteral("%1 is not changed: the book folder %2 is not there").arg(path, folder));
+    if (!realLocation(path, followLast, real, why))
+        return false;
+    if (real->startsWith(realFolder + QLatin1Char('/')) && real->length() > realFolder.length() + 1)
+        return true;
+    const QString clean = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    if (*real == clean)
+        return fail(why, QStringLiteral("%1 lies outside the book folder %2").arg(path, folder));
+    return fail(why, QStringLiteral("%1 leads to %2, outside the book folder %3").arg(path, *real, folder));
+}
+
 bool writeAll(int fd, const QByteArray &bytes)
 {
     const char *p = bytes.constData();
@@ -95,12 +140,24 @@ int createBeside(const QString &target, QByteArray *name)
 
 } // namespace
 
+bool liesInside(const QString &folder, const QString &path, QString *why)
+{
+    QString real;
+    return within(folder, path, true, &real, why);
+}
+
 bool writeWhole(const QString &path, const QByteArray &bytes, QString *error, bool *opened)
+{
+    return writeWholeInside(QFileInfo(path).absolutePath(), path, bytes, error, opened);
+}
+
+bool writeWholeInside(const QString &bound, const QString &path, const QByteArray &bytes, QString *error,
+                      bool *opened)
 {
     if (opened)
         *opened = false;
     QString target;
-    if (!followLinks(path, &target, error))
+    if (!within(bound, path, true, &target, error))
         return false;
     const QByteArray targetName = QFile::encodeName(target);
     struct stat old;
@@ -149,6 +206,28 @@ bool writeWhole(const QString &path, const QByteArray &bytes, QString *error, bo
         return true;
     }
     return syncFolder(folder, error);
+}
+
+bool removeInside(const QString &folder, const QString &path, QString *error)
+{
+    QString real;
+    if (!within(folder, path, true, &real, error))
+        return false;
+    // The name goes, a link as a link.
+    if (::unlink(QFile::encodeName(QFileInfo(path).absoluteFilePath()).constData()) != 0)
+        return fail(error, QStringLiteral("%1: %2").arg(path, systemError(errno)));
+    return true;
+}
+
+bool renameInside(const QString &folder, const QString &from, const QString &to, QString *error)
+{
+    QString real;
+    if (!within(folder, from, true, &real, error) || !within(folder, to, true, &real, error))
+        return false;
+    if (::rename(QFile::encodeName(QFileInfo(from).absoluteFilePath()).constData(),
+                 QFile::encodeName(QFileInfo(to).absoluteFilePath()).constData()) != 0)
+        return fail(error, QStringLiteral("%1 -> %2: %3").arg(from, to, systemError(errno)));
+    return true;
 }
 
 bool commitWhole(QSaveFile &file, QString *error)

@@ -12,13 +12,27 @@ class QSaveFile;
 namespace Vellor {
 namespace Files {
 
+// The one rule for every file changed for a book: path's real location (links followed, a
+// dangling one to the file it would make) lies inside folder's real location. False, with
+// the file and where it leads in why, otherwise.
+bool liesInside(const QString &folder, const QString &path, QString *why = nullptr);
+
 // Writes bytes into a new file beside path and renames it over path once every byte is on
-// the disk (fdatasync) and the file closed cleanly. A symbolic link is followed: its target is
-// written and the link stays. An existing file keeps its mode bits exactly; a new one gets
+// the disk (fdatasync) and the file closed cleanly, when path lies inside folder (liesInside):
+// a symbolic link to a file inside is followed, its target written and the link kept; one
+// leading outside is refused. An existing file keeps its mode bits exactly; a new one gets
 // them from the umask. A file the user may not write is refused. The folder is synced too,
 // at once or, inside a SyncBatch, once when the batch ends. False, with the reason in error,
 // when path was left as it was; opened tells whether the file beside could be made at all.
+bool writeWholeInside(const QString &folder, const QString &path, const QByteArray &bytes, QString *error = nullptr,
+                      bool *opened = nullptr);
+// As writeWholeInside with the folder that holds path: a link never leads the write elsewhere.
 bool writeWhole(const QString &path, const QByteArray &bytes, QString *error = nullptr, bool *opened = nullptr);
+
+// Removes the name path (a link as a link, never its target) when it lies inside folder
+// (liesInside); renames from over to when both do. False, with the reason in error, otherwise.
+bool removeInside(const QString &folder, const QString &path, QString *error = nullptr);
+bool renameInside(const QString &folder, const QString &from, const QString &to, QString *error = nullptr);
 
 // Ends a save file whose every write the caller checked: flushes, and commits only when the
 // flush wrote everything; otherwise the writing is cancelled and the target left as it was.

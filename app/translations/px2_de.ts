@@ -342,6 +342,13 @@
     </message>
 </context>
 <context>
+    <name>BookPath</name>
+    <message>
+        <source>Refused to change %1: it lies outside the book folder %2, or a link leads there</source>
+        <translation>Änderung von %1 verweigert: Die Datei liegt außerhalb des Buchordners %2 oder ein Link führt dorthin</translation>
+    </message>
+</context>
+<context>
     <name>CSSEditingDialog</name>
     <message>
         <source>CSS Editor</source>
@@ -1984,6 +1991,10 @@
     <message>
         <source>File inaccessible or does not exist!</source>
         <translation>Datei nicht zugänglich oder nicht vorhanden!</translation>
+    </message>
+    <message>
+        <source>This style sheet lies outside the book folder: it is shown, not changed</source>
+        <translation>Dieses Stylesheet liegt außerhalb des Buchordners: Es wird angezeigt, aber nicht geändert</translation>
     </message>
 </context>
 <context>

@@ -342,6 +342,13 @@
     </message>
 </context>
 <context>
+    <name>BookPath</name>
+    <message>
+        <source>Refused to change %1: it lies outside the book folder %2, or a link leads there</source>
+        <translation>No se ha modificado %1: está fuera de la carpeta del libro %2 o un enlace lleva allí</translation>
+    </message>
+</context>
+<context>
     <name>CSSEditingDialog</name>
     <message>
         <source>CSS Editor</source>
@@ -1984,6 +1991,10 @@
     <message>
         <source>File inaccessible or does not exist!</source>
         <translation>¡Archivo inaccesible o inexistente!</translation>
+    </message>
+    <message>
+        <source>This style sheet lies outside the book folder: it is shown, not changed</source>
+        <translation>Esta hoja de estilo está fuera de la carpeta del libro: se muestra, pero no se modifica</translation>
     </message>
 </context>
 <context>

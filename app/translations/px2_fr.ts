@@ -342,6 +342,13 @@
     </message>
 </context>
 <context>
+    <name>BookPath</name>
+    <message>
+        <source>Refused to change %1: it lies outside the book folder %2, or a link leads there</source>
+        <translation>Modification de %1 refusée : le fichier se trouve hors du dossier du livre %2, ou un lien y mène</translation>
+    </message>
+</context>
+<context>
     <name>CSSEditingDialog</name>
     <message>
         <source>CSS Editor</source>
@@ -1984,6 +1991,10 @@
     <message>
         <source>File inaccessible or does not exist!</source>
         <translation>Fichier inaccessible ou inexistant !</translation>
+    </message>
+    <message>
+        <source>This style sheet lies outside the book folder: it is shown, not changed</source>
+        <translation>Cette feuille de style se trouve hors du dossier du livre : elle est affichée, pas modifiée</translation>
     </message>
 </context>
 <context>

@@ -342,6 +342,13 @@
     </message>
 </context>
 <context>
+    <name>BookPath</name>
+    <message>
+        <source>Refused to change %1: it lies outside the book folder %2, or a link leads there</source>
+        <translation>Modifica di %1 rifiutata: si trova fuori dalla cartella del libro %2, oppure un collegamento porta lì</translation>
+    </message>
+</context>
+<context>
     <name>CSSEditingDialog</name>
     <message>
         <source>CSS Editor</source>
@@ -1984,6 +1991,10 @@
     <message>
         <source>File inaccessible or does not exist!</source>
         <translation>File inaccessibile o inesistente!</translation>
+    </message>
+    <message>
+        <source>This style sheet lies outside the book folder: it is shown, not changed</source>
+        <translation>Questo foglio di stile si trova fuori dalla cartella del libro: viene mostrato, non modificato</translation>
     </message>
 </context>
 <context>

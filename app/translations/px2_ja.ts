@@ -341,6 +341,13 @@
     </message>
 </context>
 <context>
+    <name>BookPath</name>
+    <message>
+        <source>Refused to change %1: it lies outside the book folder %2, or a link leads there</source>
+        <translation>%1 の変更を拒否しました: ブックのフォルダー %2 の外にあるか、リンクがその外を指しています</translation>
+    </message>
+</context>
+<context>
     <name>CSSEditingDialog</name>
     <message>
         <source>CSS Editor</source>
@@ -1983,6 +1990,10 @@
     <message>
         <source>File inaccessible or does not exist!</source>
         <translation>ファイルにアクセスできないか、存在しません！</translation>
+    </message>
+    <message>
+        <source>This style sheet lies outside the book folder: it is shown, not changed</source>
+        <translation>このスタイルシートはブックのフォルダーの外にあります: 表示のみで、変更されません</translation>
     </message>
 </context>
 <context>

@@ -342,6 +342,13 @@
     </message>
 </context>
 <context>
+    <name>BookPath</name>
+    <message>
+        <source>Refused to change %1: it lies outside the book folder %2, or a link leads there</source>
+        <translation>Wijzigen van %1 geweigerd: het bestand ligt buiten de boekmap %2, of een koppeling leidt daarheen</translation>
+    </message>
+</context>
+<context>
     <name>CSSEditingDialog</name>
     <message>
         <source>CSS Editor</source>
@@ -1984,6 +1991,10 @@
     <message>
         <source>File inaccessible or does not exist!</source>
         <translation>Bestand niet toegankelijk of bestaat niet!</translation>
+    </message>
+    <message>
+        <source>This style sheet lies outside the book folder: it is shown, not changed</source>
+        <translation>Dit stijlblad ligt buiten de boekmap: het wordt getoond, niet gewijzigd</translation>
     </message>
 </context>
 <context>

@@ -343,6 +343,13 @@
     </message>
 </context>
 <context>
+    <name>BookPath</name>
+    <message>
+        <source>Refused to change %1: it lies outside the book folder %2, or a link leads there</source>
+        <translation>Изменение %1 отклонено: файл находится вне папки книги %2 или ссылка ведёт туда</translation>
+    </message>
+</context>
+<context>
     <name>CSSEditingDialog</name>
     <message>
         <source>CSS Editor</source>
@@ -1985,6 +1992,10 @@
     <message>
         <source>File inaccessible or does not exist!</source>
         <translation>Файл недоступен или не существует!</translation>
+    </message>
+    <message>
+        <source>This style sheet lies outside the book folder: it is shown, not changed</source>
+        <translation>Эта таблица стилей находится вне папки книги: она показана, но не изменяется</translation>
     </message>
 </context>
 <context>

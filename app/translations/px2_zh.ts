@@ -341,6 +341,13 @@
     </message>
 </context>
 <context>
+    <name>BookPath</name>
+    <message>
+        <source>Refused to change %1: it lies outside the book folder %2, or a link leads there</source>
+        <translation>拒绝更改 %1：它位于书籍文件夹 %2 之外，或有链接指向那里</translation>
+    </message>
+</context>
+<context>
     <name>CSSEditingDialog</name>
     <message>
         <source>CSS Editor</source>
@@ -1983,6 +1990,10 @@
     <message>
         <source>File inaccessible or does not exist!</source>
         <translation>文件无法访问或不存在！</translation>
+    </message>
+    <message>
+        <source>This style sheet lies outside the book folder: it is shown, not changed</source>
+        <translation>此样式表位于书籍文件夹之外：仅显示，不会更改</translation>
     </message>
 </context>
 <context>

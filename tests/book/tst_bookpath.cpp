@@ -21,6 +21,8 @@ private slots:
         QVERIFY(QDir().mkpath(m_dir.filePath(QStringLiteral("other"))));
         QVERIFY(QFile::link(m_dir.filePath(QStringLiteral("other")), m_book + QStringLiteral("/html/out")));
         QVERIFY(QFile::link(m_dir.filePath(QStringLiteral("other/x.css")), m_book + QStringLiteral("/html/x.css")));
+        QVERIFY(QFile::link(m_book + QStringLiteral("/toc.ncx"), m_book + QStringLiteral("/html/toc-link.ncx")));
+        QVERIFY(QFile::link(m_dir.filePath(QStringLiteral("other/none.ncx")), m_book + QStringLiteral("/html/gone.ncx")));
     }
 
     void isInside_data()
@@ -39,6 +41,8 @@ private slots:
         QTest::newRow("absolute elsewhere") << QStringLiteral("/etc/passwd") << false;
         QTest::newRow("through a linked folder") << QStringLiteral("html/out/a.css") << false;
         QTest::newRow("a linked file") << QStringLiteral("html/x.css") << false;
+        QTest::newRow("a link to a file of the book") << QStringLiteral("html/toc-link.ncx") << true;
+        QTest::newRow("a link dangling outside") << QStringLiteral("html/gone.ncx") << false;
         QTest::newRow("empty") << QString() << false;
     }
 

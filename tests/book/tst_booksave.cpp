@@ -4,6 +4,7 @@
 #include "book/OPFDocument.h"
 #include "book/TocDocument.h"
 #include "tests/support/PackageFixture.h"
+#include "tests/support/TestFiles.h"
 #include "helpers/TestBook.h"
 #include "platform/Logger.h"
 
@@ -15,6 +16,8 @@
 #include <QtTest>
 
 #include <memory>
+
+#include <unistd.h>
 
 using namespace PackageFixture;
 using Vellor::Log::CaptureAppender;
@@ -276,6 +279,68 @@ private slots:
         book.writeOPF();
         QVERIFY(QFileInfo::exists(parent.filePath(QStringLiteral("victim.html"))));
         QCOMPARE(book.opfDocument()->tocHref(), QStringLiteral("html/toc.html"));
+    }
+
+    // A series kept as series/common and series/vol1: the book's toc.ncx is a link into common.
+    void aLinkedNcxLeadingOutsideIsNeitherRewrittenNorCreated_data()
+    {
+        QTest::addColumn<QString>("linkTarget"); // from vol1; "@" stands for the series folder
+        QTest::newRow("link to another book's NCX") << QStringLiteral("../common/toc.ncx");
+        QTest::newRow("absolute link") << QStringLiteral("@/common/toc.ncx");
+        QTest::newRow("dangling link outside") << QStringLiteral("../common/missing.ncx");
+    }
+    void aLinkedNcxLeadingOutsideIsNeitherRewrittenNorCreated()
+    {
+        QFETCH(QString, linkTarget);
+        QTemporaryDir series;
+        linkTarget.replace(QLatin1Char('@'), series.path());
+        const QString book = series.filePath(QStringLiteral("vol1"));
+        const QString opfPath = writePackage(book, QStringLiteral("<dc:title>T</dc:title>"), threePages(),
+                                             QStringLiteral("toc.ncx"));
+        writeFile(series.filePath(QStringLiteral("common/toc.ncx")),
+                  ncxText({{QStringLiteral("html/Other.html"), QStringLiteral("Another book")}}).toUtf8());
+        const QString ncx = QDir(book).filePath(QStringLiteral("toc.ncx"));
+        QVERIFY(::symlink(QFile::encodeName(linkTarget).constData(), QFile::encodeName(ncx).constData()) == 0);
+        const QMap<QString, QByteArray> common = treeBytes(series.filePath(QStringLiteral("common")));
+        const QByteArray link = treeBytes(book).value(QStringLiteral("toc.ncx"));
+
+        TestBook opened(opfPath);
+        const QString said = (opened.takeOpenMessages() + opened.openMessages).join('\n');
+        QVERIFY2(said.contains(ncx), qPrintable(said));
+        QCOMPARE(treeBytes(series.filePath(QStringLiteral("common"))), common);
+
+        opened.setModified();
+        QSignalSpy console(&opened, &Vellor::FixedLayoutBook::emitConsoleMessage);
+        QVERIFY(!opened.save());
+        QVERIFY(opened.isModified());
+        bool reported = false;
+        for (const QList<QVariant> &args : console)
+            reported = reported || args.at(0).toString().contains(ncx);
+        QVERIFY(reported);
+        QCOMPARE(treeBytes(series.filePath(QStringLiteral("common"))), common);
+        QCOMPARE(treeBytes(book).value(QStringLiteral("toc.ncx")), link);
+        QCOMPARE(entriesOf(series.path()), QStringList({QStringLiteral("common"), QStringLiteral("vol1")}));
+    }
+
+    // Saved as the same book with a plain toc.ncx is: through the link, which stays.
+    void aLinkedNcxInsideTheBookIsWrittenThrough()
+    {
+        QTemporaryDir linked;
+        QTemporaryDir plain;
+        const QByteArray before = ncxText({{QStringLiteral("html/A.html"), QStringLiteral("Cover")}}).toUtf8();
+        for (const QString &folder : {linked.path(), plain.path()})
+            writePackage(folder, QStringLiteral("<dc:title>T</dc:title>"), threePages(), QStringLiteral("toc.ncx"));
+        writeFile(linked.filePath(QStringLiteral("nav/toc.ncx")), before);
+        QVERIFY(::symlink("nav/toc.ncx", QFile::encodeName(linked.filePath(QStringLiteral("toc.ncx"))).constData()) == 0);
+        writeFile(plain.filePath(QStringLiteral("toc.ncx")), before);
+        for (const QString &folder : {linked.path(), plain.path()}) {
+            TestBook book(QDir(folder).filePath(QStringLiteral("content.opf")));
+            book.generateNCX(true);
+            QVERIFY(book.save());
+        }
+        QVERIFY(QFileInfo(linked.filePath(QStringLiteral("toc.ncx"))).isSymLink());
+        QVERIFY(readFile(linked.filePath(QStringLiteral("nav/toc.ncx"))) != before);
+        QCOMPARE(readFile(linked.filePath(QStringLiteral("nav/toc.ncx"))), readFile(plain.filePath(QStringLiteral("toc.ncx"))));
     }
 
     void addFont()

@@ -1,10 +1,12 @@
 #include "book/ComicBook.h"
+#include "book/Constants.h"
 #include "book/ComicPage.h"
 #include "book/NcxDocument.h"
 #include "book/OPFDocument.h"
 #include "book/TocDocument.h"
 #include "tests/support/ComicFixture.h"
 #include "tests/support/PackageFixture.h"
+#include "tests/support/TestFiles.h"
 
 #include <QDir>
 #include <QDomDocument>
@@ -14,6 +16,8 @@
 #include <QtTest>
 
 #include <functional>
+
+#include <unistd.h>
 
 using namespace PackageFixture;
 using Vellor::ComicBook;
@@ -268,6 +272,39 @@ private slots:
         book.generateOPF();
         QVERIFY(book.isModified());
         QVERIFY(!console.isEmpty());
+    }
+
+    // The comic's template sheet is a link into the series' common folder, or dangles there.
+    void aTemplateSheetLinkedOutsideIsNeverWritten_data()
+    {
+        QTest::addColumn<QString>("linkTarget"); // from vol1/html
+        QTest::newRow("link to a shared sheet") << QStringLiteral("../../common/template.css");
+        QTest::newRow("dangling link outside") << QStringLiteral("../../common/missing.css");
+    }
+    void aTemplateSheetLinkedOutsideIsNeverWritten()
+    {
+        QFETCH(QString, linkTarget);
+        QTemporaryDir series;
+        const QString opfPath = writeComicPackage(series.filePath(QStringLiteral("vol1")), QString(), 1);
+        writeFile(series.filePath(QStringLiteral("common/template.css")), "/* the series' own sheet */\np { }\n");
+        const QString sheet = series.filePath(QStringLiteral("vol1/html/") + kTemplateCssFileName);
+        QVERIFY(::symlink(QFile::encodeName(linkTarget).constData(), QFile::encodeName(sheet).constData()) == 0);
+        const QMap<QString, QByteArray> common = treeBytes(series.filePath(QStringLiteral("common")));
+
+        ComicBook book(opfPath);
+        QCOMPARE(book.templateCssPath(), sheet);
+        QCOMPARE(treeBytes(series.filePath(QStringLiteral("common"))), common);
+        QSignalSpy console(&book, &Vellor::FixedLayoutBook::emitConsoleMessage);
+        book.setModified();
+        book.generateOPF();
+        QVERIFY(book.isModified());
+        QVERIFY(!console.isEmpty());
+        const QString said = console.at(0).at(0).toString();
+        QVERIFY2(said.contains(sheet) && said.contains(QStringLiteral("outside the book")), qPrintable(said));
+        QCOMPARE(treeBytes(series.filePath(QStringLiteral("common"))), common);
+        QVERIFY(QFileInfo(sheet).isSymLink());
+        QCOMPARE(QDir(series.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList({QStringLiteral("common"), QStringLiteral("vol1")}));
     }
 
     void insertPage()

@@ -2,6 +2,7 @@
 // their own mode bits, and new files under the user's umask.
 
 #include "platform/FileWrite.h"
+#include "tests/support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -34,6 +35,12 @@ mode_t modeOf(const QString &path)
 {
     struct stat st;
     return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode : 0;
+}
+
+void link(const QString &target, const QString &path)
+{
+    QVERIFY2(::symlink(QFile::encodeName(target).constData(), QFile::encodeName(path).constData()) == 0,
+             qPrintable(path));
 }
 
 QStringList entries(const QString &folder)
@@ -93,7 +100,8 @@ private slots:
         const QStringList sharedBefore = entries(dir.filePath("shared"));
 
         QString error;
-        QVERIFY2(Vellor::Files::writeWhole(dir.filePath(links.first()), "new text", &error), qPrintable(error));
+        QVERIFY2(Vellor::Files::writeWholeInside(dir.path(), dir.filePath(links.first()), "new text", &error),
+                 qPrintable(error));
         QCOMPARE(readFile(target), QByteArray("new text"));
         for (const QString &link : links)
             QVERIFY2(S_ISLNK(modeOf(dir.filePath(link))), qPrintable(link));
@@ -108,9 +116,91 @@ private slots:
         QTemporaryDir dir;
         QVERIFY(QDir(dir.path()).mkpath("shared"));
         QVERIFY(::symlink("shared/new.css", QFile::encodeName(dir.filePath("style.css")).constData()) == 0);
-        QVERIFY(Vellor::Files::writeWhole(dir.filePath("style.css"), "p {}"));
+        QVERIFY(Vellor::Files::writeWholeInside(dir.path(), dir.filePath("style.css"), "p {}"));
         QCOMPARE(readFile(dir.filePath("shared/new.css")), QByteArray("p {}"));
         QVERIFY(S_ISLNK(modeOf(dir.filePath("style.css"))));
+    }
+
+    // A series of books sharing "common": links from a book into it are not written through.
+    void aLinkLeadingOutsideTheFolderIsNotWritten_data()
+    {
+        QTest::addColumn<QString>("path"); // in "vol1"
+        QTest::newRow("link to a shared file") << "html/fonts.css";
+        QTest::newRow("absolute link to a shared file") << "html/absolute.css";
+        QTest::newRow("dangling link outside") << "html/missing.css";
+        QTest::newRow("chain that leaves the book") << "html/chain.css";
+        QTest::newRow("through a linked folder") << "html/common/fonts.css";
+        QTest::newRow("new file in a linked folder") << "html/common/new.css";
+        QTest::newRow("up and out") << "html/../../common/fonts.css";
+        QTest::newRow("the book folder itself") << "";
+    }
+    void aLinkLeadingOutsideTheFolderIsNotWritten()
+    {
+        QFETCH(QString, path);
+        QTemporaryDir series;
+        QVERIFY(QDir(series.path()).mkpath("vol1/html") && QDir(series.path()).mkpath("common"));
+        QVERIFY(writeFile(series.filePath("common/fonts.css"), "@font-face { font-family: SeriesFont; }"));
+        QVERIFY(writeFile(series.filePath("vol1/html/page.css"), "p {}"));
+        link("../../common/fonts.css", series.filePath("vol1/html/fonts.css"));
+        link(series.filePath("common/fonts.css"), series.filePath("vol1/html/absolute.css"));
+        link("../../common/missing.css", series.filePath("vol1/html/missing.css"));
+        link("page-link.css", series.filePath("vol1/html/chain.css"));
+        link("../../common/fonts.css", series.filePath("vol1/html/page-link.css"));
+        link("../../common", series.filePath("vol1/html/common"));
+        const QMap<QString, QByteArray> before = treeBytes(series.path());
+
+        const QString book = series.filePath("vol1");
+        const QString target = QDir(book).filePath(path);
+        QString why;
+        QVERIFY(!Vellor::Files::liesInside(book, target, &why));
+        QVERIFY2(why.contains(target), qPrintable(why));
+        QString error;
+        bool opened = true;
+        QVERIFY(!Vellor::Files::writeWholeInside(book, target, "rewritten", &error, &opened));
+        QVERIFY(!opened);
+        QVERIFY2(error.contains(target), qPrintable(error));
+        QVERIFY(!Vellor::Files::removeInside(book, target));
+        QVERIFY(!Vellor::Files::renameInside(book, series.filePath("vol1/html/page.css"), target));
+        QCOMPARE(treeBytes(series.path()), before);
+    }
+
+    void aLinkInsideTheFolderIsWrittenThroughAndRemovedAsALink()
+    {
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkpath("book/html") && QDir(dir.path()).mkpath("book/common"));
+        const QString book = dir.filePath("book");
+        QVERIFY(writeFile(dir.filePath("book/common/fonts.css"), "old"));
+        link("../common/fonts.css", dir.filePath("book/html/fonts.css"));
+        link("../common/new.css", dir.filePath("book/html/new.css"));
+
+        QVERIFY(Vellor::Files::liesInside(book, dir.filePath("book/html/fonts.css")));
+        QVERIFY(Vellor::Files::writeWholeInside(book, dir.filePath("book/html/fonts.css"), "new"));
+        QVERIFY(Vellor::Files::writeWholeInside(book, dir.filePath("book/html/new.css"), "made"));
+        QMap<QString, QByteArray> expected = treeBytes(dir.path());
+        QCOMPARE(expected.value("book/common/fonts.css"), QByteArray("new"));
+        QCOMPARE(expected.value("book/common/new.css"), QByteArray("made"));
+        QVERIFY(expected.value("book/html/fonts.css").startsWith("-> "));
+
+        QVERIFY(Vellor::Files::removeInside(book, dir.filePath("book/html/fonts.css")));
+        QVERIFY(Vellor::Files::renameInside(book, dir.filePath("book/common/new.css"), dir.filePath("book/html/moved.css")));
+        expected.remove("book/html/fonts.css");
+        expected.insert("book/html/moved.css", expected.take("book/common/new.css"));
+        QCOMPARE(treeBytes(dir.path()), expected);
+    }
+
+    // Without a book, a file's own folder bounds it: a link never leads the write elsewhere.
+    void aPlainWriteStaysInTheFileOwnFolder()
+    {
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkpath("html") && QDir(dir.path()).mkpath("shared"));
+        QVERIFY(writeFile(dir.filePath("shared/target.css"), "shared"));
+        link("../shared/target.css", dir.filePath("html/page.css"));
+        link("sibling.css", dir.filePath("html/near.css"));
+        const QMap<QString, QByteArray> before = treeBytes(dir.path());
+        QVERIFY(!Vellor::Files::writeWhole(dir.filePath("html/page.css"), "x"));
+        QCOMPARE(treeBytes(dir.path()), before);
+        QVERIFY(Vellor::Files::writeWhole(dir.filePath("html/near.css"), "y"));
+        QCOMPARE(readFile(dir.filePath("html/sibling.css")), QByteArray("y"));
     }
 
     void aLoopOfLinksIsRefused()

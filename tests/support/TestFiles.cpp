@@ -1,6 +1,7 @@
 #include "tests/support/TestFiles.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QtTest>
@@ -17,4 +18,25 @@ QByteArray bytesOf(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QMap<QString, QByteArray> treeBytes(const QString &folder)
+{
+    QMap<QString, QByteArray> entries;
+    const QDir root(folder);
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QFileInfo info = it.fileInfo();
+        QByteArray value;
+        if (info.isSymLink())
+            value = "-> " + QFile::encodeName(info.symLinkTarget());
+        else if (info.isDir())
+            value = "<folder>";
+        else
+            value = bytesOf(path);
+        entries.insert(root.relativeFilePath(path), value);
+    }
+    return entries;
 }

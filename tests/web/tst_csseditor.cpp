@@ -252,6 +252,28 @@ private slots:
         QVERIFY(!dialog.entry(index).writable());
     }
 
+    // The page's folder stands for the book: b.css beside it is another book's sheet.
+    void aSheetOutsideTheBookIsShownReadOnlyAndNeverWritten()
+    {
+        const QByteArray before = readBytes(sheetB());
+        CSSEditingDialog dialog(linkedSheets(), kPageCss, pageFolder(), pageFolder());
+        files(dialog)->setCurrentIndex(2);
+        QVERIFY(waitForEditor(dialog));
+        QCOMPARE(eval(dialog, QStringLiteral("LXCSSEdit.getEditedCSS()")).toString(), kSheetB);
+        QCOMPARE(eval(dialog, QStringLiteral("document.getElementById('status').innerHTML")).toString(),
+                 QStringLiteral("This style sheet lies outside the book folder: it is shown, not changed"));
+        QCOMPARE(eval(dialog, QStringLiteral("LXCSSEdit.editor.getOption('readOnly')")).toBool(), true);
+        QVERIFY(dialog.entry(2).outsideBook());
+        QVERIFY(!dialog.entry(2).writable());
+        eval(dialog, QStringLiteral("LXCSSEdit.editor.setValue('p { color: red; }')"));
+        files(dialog)->setCurrentIndex(1);
+        QVERIFY(waitForEditor(dialog));
+        QVERIFY(dialog.entry(1).writable());
+
+        QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("pbSaveAll")), Qt::LeftButton);
+        QCOMPARE(readBytes(sheetB()), before);
+    }
+
     void switchingKeepsEachEntrysEdits()
     {
         CSSEditingDialog dialog(linkedSheets(), kPageCss, pageFolder());

@@ -1,5 +1,6 @@
 #include "tests/support/CaptureAppender.h"
 #include "tests/support/PackageFixture.h"
+#include "tests/support/TestFiles.h"
 
 #include "book/ComicPage.h"
 #include "book/FixedLayoutBook.h"
@@ -235,6 +236,54 @@ private slots:
         QVERIFY(dock.fontFiles().contains(bookPath("fonts/DejaVuSerif.ttf")));
         QVERIFY(capture->contains(QStringLiteral("FontManagerDockWidget"), Level::Info,
                                   QStringLiteral("Replacing with default font Georgia")));
+    }
+
+    // A series kept as series/common (fonts.css with SeriesFont, its font) and series/vol1,
+    // whose pages link ../../common/fonts.css beside a sheet of their own.
+    void applyLeavesASheetSharedByTheSeriesAsItIs()
+    {
+        QTemporaryDir series;
+        const QString common = series.filePath(QStringLiteral("common"));
+        QVERIFY(QDir().mkpath(common));
+        QVERIFY(QFile::copy(kDejaVu + "DejaVuSerif.ttf", series.filePath(QStringLiteral("common/SeriesFont.ttf"))));
+        PackageFixture::writeFile(series.filePath(QStringLiteral("common/fonts.css")),
+                                  "@font-face { font-family: 'SeriesFont'; src: url(SeriesFont.ttf); }\n"
+                                  "h1 { font-family: 'SeriesFont', serif; }\n");
+        const QString vol1 = series.filePath(QStringLiteral("vol1"));
+        const QString opf = PackageFixture::writePackage(
+            vol1, QStringLiteral("<dc:title>Volume 1</dc:title>"),
+            {{QStringLiteral("p1"), QStringLiteral("html/p1.xhtml"), QString(), false}});
+        PackageFixture::writeFile(QDir(vol1).filePath(QStringLiteral("html/css/page.css")),
+                                  "h2 { font-family: 'SeriesFont'; }\n");
+        PackageFixture::writeFile(QDir(vol1).filePath(QStringLiteral("html/p1.xhtml")),
+                                  page(QStringLiteral("p1"), {QStringLiteral("../../common/fonts.css"), QStringLiteral("css/page.css")},
+                                       QStringLiteral("<h1>Series</h1><h2>Volume</h2>")).toUtf8());
+        FontBook volume(opf);
+        QCOMPARE(volume.pageCount(), 1);
+        const QMap<QString, QByteArray> commonBefore = treeBytes(common);
+
+        FontManagerDockWidget dock;
+        dock.setContextBook(&volume);
+        dock.refreshFonts();
+        const QString sharedSheet = QDir::cleanPath(series.filePath(QStringLiteral("common/fonts.css")));
+        QVERIFY2(dock.trackedCssFiles().contains(sharedSheet), qPrintable(dock.trackedCssFiles().join(',')));
+        auto *tree = dock.findChild<QTreeWidget *>(QStringLiteral("treeWidget"));
+        const int row = rowTexts(tree).indexOf(QStringLiteral(" 'SeriesFont'"));
+        QVERIFY2(row >= 0, qPrintable(rowTexts(tree).join(',')));
+        dock.fallbackCombos().at(row)->setCurrentText(QStringLiteral("Georgia"));
+        QSignalSpy console(&dock, &FontManagerDockWidget::consoleMessage);
+        dock.findChild<QAction *>(QStringLiteral("actionApply"))->trigger();
+
+        // The shared sheet, its font and its folder are as they were; the author is told why.
+        QCOMPARE(treeBytes(common), commonBefore);
+        QCOMPARE(console.count(), 1);
+        const QString message = console.at(0).at(0).toString();
+        QVERIFY2(message.contains(sharedSheet) && message.contains(QStringLiteral("outside the book")), qPrintable(message));
+        // The book's own sheet takes the fallback.
+        QCOMPARE(readUtf8(QDir(vol1).filePath(QStringLiteral("html/css/page.css"))),
+                 QStringLiteral("h2 { font-family: 'Georgia'; }\n\n\n"));
+        QCOMPARE(QDir(series.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 (QStringList{QStringLiteral("common"), QStringLiteral("vol1")}));
     }
 
     void applyWithEveryRowUnchangedSavesThePackageAsItWas()

@@ -6,6 +6,7 @@
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/ModalAnswerer.h"
 #include "tests/support/SettingsSandbox.h"
+#include "tests/support/TestFiles.h"
 
 #include "web/docks/ImageManagerDock.h"
 
@@ -21,6 +22,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <unistd.h>
 
 using Vellor::Log::CaptureAppender;
 using Vellor::Log::Level;
@@ -41,12 +44,6 @@ QString writeImage(const QString &path, const QSize &size, const QColor &colour)
 QColor colourOf(const QString &path)
 {
     return QImage(path).pixelColor(5, 5);
-}
-
-QByteArray bytesOf(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 // Every entry of the folder, hidden ones too.
@@ -92,6 +89,8 @@ private slots:
     void aReplacementCutShortByAFullDiskKeepsTheImage();
     void aLeftoverBackupIsReadBeforeItIsRemoved_data();
     void aLeftoverBackupIsReadBeforeItIsRemoved();
+    void aSharedImageOfTheSeriesIsShownButNeitherReplacedNorRepaired_data();
+    void aSharedImageOfTheSeriesIsShownButNeitherReplacedNorRepaired();
 
 private:
     // Lists the images and selects row.
@@ -114,6 +113,7 @@ void TestImageManagerDock::init()
     m_page = writeImage(m_dir->filePath(QStringLiteral("book/images/page-1.png")), QSize(900, 1412), Qt::red);
     m_cover = writeImage(m_dir->filePath(QStringLiteral("book/images/cover.jpg")), QSize(600, 800), Qt::blue);
     m_dock = std::make_unique<ImageManagerDock>();
+    m_dock->setBookFolder(m_dir->filePath(QStringLiteral("book")));
     m_log = std::make_shared<CaptureAppender>();
     Logger::addAppender(m_log);
 }
@@ -344,6 +344,65 @@ void TestImageManagerDock::aLeftoverBackupIsReadBeforeItIsRemoved()
     QVERIFY(!QFileInfo::exists(temp));
     QCOMPARE(m_dock->imagePaths(), QStringList{m_page});
     QCOMPARE(filesOf(QFileInfo(m_page).absolutePath()), QStringList({"cover.jpg", "page-1.png"}));
+}
+
+// A series kept as series/common and series/vol1, whose pages show common/shared.jpg; beside
+// it lies the user's own shared.jpg.temp, which is no backup of the editor's.
+void TestImageManagerDock::aSharedImageOfTheSeriesIsShownButNeitherReplacedNorRepaired_data()
+{
+    QTest::addColumn<QString>("shown"); // in the series folder
+    QTest::addColumn<bool>("missing"); // the image shown is not there, only a .temp beside it
+    QTest::newRow("linked from the page") << "vol1/html/../../common/shared.jpg" << false;
+    QTest::newRow("through a link in the book") << "vol1/images/shared.jpg" << false;
+    QTest::newRow("through a linked folder") << "vol1/images/common/shared.jpg" << false;
+    QTest::newRow("the shared image is gone") << "vol1/html/../../common/shared.jpg" << true;
+    QTest::newRow("a link in the book dangling outside, its backup beside it") << "vol1/images/gone.jpg" << true;
+}
+
+void TestImageManagerDock::aSharedImageOfTheSeriesIsShownButNeitherReplacedNorRepaired()
+{
+    QFETCH(QString, shown);
+    QFETCH(bool, missing);
+    QTemporaryDir series;
+    QVERIFY(QDir(series.path()).mkpath(QStringLiteral("common")) && QDir(series.path()).mkpath(QStringLiteral("vol1/html"))
+            && QDir(series.path()).mkpath(QStringLiteral("vol1/images")));
+    writeImage(series.filePath(QStringLiteral("common/shared.jpg")), QSize(900, 1412), Qt::blue);
+    writeImage(series.filePath(QStringLiteral("common/shared.jpg.temp")), QSize(900, 1412), Qt::red);
+    writeImage(series.filePath(QStringLiteral("vol1/images/page-1.png")), QSize(900, 1412), Qt::red);
+    QVERIFY(::symlink("../../common/shared.jpg", QFile::encodeName(series.filePath("vol1/images/shared.jpg")).constData()) == 0);
+    QVERIFY(::symlink("../../common", QFile::encodeName(series.filePath("vol1/images/common")).constData()) == 0);
+    QVERIFY(::symlink("../../common/gone.jpg", QFile::encodeName(series.filePath("vol1/images/gone.jpg")).constData()) == 0);
+    writeImage(series.filePath(QStringLiteral("vol1/images/gone.jpg.temp")), QSize(900, 1412), Qt::red);
+    if (missing)
+        QVERIFY(QFile::remove(series.filePath(QStringLiteral("common/shared.jpg"))));
+    const QMap<QString, QByteArray> before = treeBytes(series.path());
+    m_dock->setBookFolder(series.filePath(QStringLiteral("vol1")));
+    const QString image = series.filePath(shown);
+
+    // The page lists its images when it is shown.
+    m_dock->addImage(image);
+    QCOMPARE(treeBytes(series.path()), before);
+    if (missing) {
+        QVERIFY(m_dock->imagePaths().isEmpty());
+        return;
+    }
+    QCOMPARE(m_dock->imagePaths(), QStringList{image});
+
+    m_dock->imageList()->setCurrentRow(0);
+    QSignalSpy replaced(m_dock.get(), &ImageManagerDock::imageReplaced);
+    QSignalSpy failed(m_dock.get(), &ImageManagerDock::imageReplaceFailed);
+    PxTest::ModalAnswerer answerer;
+    answerer.queueAccept();
+    m_dock->replaceAction()->trigger();
+
+    // No file is asked for: the author is told which image and why instead.
+    QCOMPARE(answerer.titles(), QStringList{QStringLiteral("Panelora")});
+    QVERIFY2(answerer.texts().value(0).contains(image) && answerer.texts().value(0).contains(QStringLiteral("outside the book")),
+             qPrintable(answerer.texts().value(0)));
+    QCOMPARE(replaced.count(), 0);
+    QCOMPARE(failed.count(), 1);
+    QCOMPARE(failed.at(0).at(0).toString(), answerer.texts().value(0));
+    QCOMPARE(treeBytes(series.path()), before);
 }
 
 QTEST_MAIN(TestImageManagerDock)

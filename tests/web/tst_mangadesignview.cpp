@@ -6,6 +6,7 @@
 #include "tests/support/CaptureAppender.h"
 #include "tests/support/ModalAnswerer.h"
 #include "tests/support/SettingsSandbox.h"
+#include "tests/support/TestFiles.h"
 
 #include "book/BookMetadata.h"
 #include "book/BookUtils.h"
@@ -102,6 +103,7 @@ private slots:
     void aDisplayWritesNothingIntoTheBook();
     void zoomFollowsTheBoxAndIgnoresNonPositiveValues();
     void thumbnailsFollowAnImageReplacement();
+    void showingAPageLeavesTheSeriesSharedImageAlone();
 
 private:
     void show(int index);
@@ -338,6 +340,40 @@ void TestMangaDesignView::thumbnailsFollowAnImageReplacement()
     QCOMPARE(m_book->page(4)->getThumbnail()->cacheKey(), keys[4]);
     // The view shows the page again.
     QTRY_COMPARE_WITH_TIMEOUT(js(m_view->webView(), QStringLiteral("hasAllFramesLoaded()")).toInt(), 1, kWaitMs);
+}
+
+// The book "Tsuki" sits in a series folder beside common/, whose image its first page shows;
+// beside that image lies the user's own shared.png.temp, no backup of the editor's.
+void TestMangaDesignView::showingAPageLeavesTheSeriesSharedImageAlone()
+{
+    const QString common = m_dir->filePath(QStringLiteral("common"));
+    QVERIFY(QDir().mkpath(common));
+    Vellor::Page *page = m_book->page(0);
+    const QString image = page->getImagePath();
+    const QString shared = common + QStringLiteral("/shared.") + QFileInfo(image).suffix();
+    QVERIFY(QFile::copy(image, shared));
+    QImage own(kScan, QImage::Format_RGB32);
+    own.fill(Qt::cyan);
+    QVERIFY(own.save(shared + QStringLiteral(".temp"), "PNG"));
+    std::unique_ptr<QString> html(page->getEditedHTML());
+    const QDir pageFolder = QFileInfo(page->getFilePath()).absoluteDir();
+    const QString ownHref = pageFolder.relativeFilePath(image);
+    QVERIFY2(html->contains(ownHref), qPrintable(*html));
+    page->setEditedHTML(QString(*html).replace(ownHref, pageFolder.relativeFilePath(shared)));
+    const QMap<QString, QByteArray> before = treeBytes(common);
+
+    show(0);
+    ImageManagerDock *dock = m_view->imageManager();
+    QTRY_VERIFY_WITH_TIMEOUT(dock->imagePaths().contains(shared), kWaitMs);
+    QCOMPARE(treeBytes(common), before);
+
+    dock->imageList()->setCurrentRow(dock->imagePaths().indexOf(shared));
+    PxTest::ModalAnswerer answerer;
+    answerer.queueAccept();
+    dock->replaceAction()->trigger();
+    QCOMPARE(answerer.titles(), QStringList{QStringLiteral("Panelora")});
+    QVERIFY2(answerer.texts().value(0).contains(shared), qPrintable(answerer.texts().value(0)));
+    QCOMPARE(treeBytes(common), before);
 }
 
 QTEST_MAIN(TestMangaDesignView)

@@ -19,7 +19,8 @@ QVariantMap CSSEditingJSB::getCSSInfo()
         cssText = info.cssText();
         if (!info.writable()) {
             readOnly = true;
-            status = tr("Read Only CSS File!");
+            status = info.outsideBook() ? tr("This style sheet lies outside the book folder: it is shown, not changed")
+                                        : tr("Read Only CSS File!");
         }
         if (!info.readable())
             status = tr("File inaccessible or does not exist!");

@@ -46,14 +46,15 @@ bool readCss(const QString &path, CssText *css)
 }
 
 // The old file stays whole until the new text is completely on disk.
-bool writeCss(const QString &path, const CssText &css)
+bool writeCss(const QString &path, const CssText &css, const QString &folder)
 {
     QByteArray data;
     if (css.hadByteOrderMark)
         data.append("\xEF\xBB\xBF");
     data.append((css.text + QLatin1Char('\n')).toUtf8());
     QString error;
-    if (!Vellor::Files::writeWhole(path, data, &error)) {
+    const QString bound = folder.isEmpty() ? QFileInfo(path).absolutePath() : folder;
+    if (!Vellor::Files::writeWholeInside(bound, path, data, &error)) {
         logger()->error(QStringLiteral("Could not write CSS file %1: %2").arg(path, error));
         return false;
     }
@@ -217,7 +218,7 @@ QString CSSUtils::removeFontFaceText(const QString &css, const QString &family)
     return text;
 }
 
-bool CSSUtils::removeFontFace(const QString &cssFilePath, const QString &family)
+bool CSSUtils::removeFontFace(const QString &cssFilePath, const QString &family, const QString &folder)
 {
     if (!QFileInfo(cssFilePath).isFile()) {
         logger()->debug(QStringLiteral("CSS file %1 doesnot exist").arg(cssFilePath));
@@ -234,7 +235,7 @@ bool CSSUtils::removeFontFace(const QString &cssFilePath, const QString &family)
     if (!readCss(cssFilePath, &css))
         return false;
     css.text = removeFontFaceText(css.text, trimmed);
-    if (!writeCss(cssFilePath, css)) {
+    if (!writeCss(cssFilePath, css, folder)) {
         logger()->error(QStringLiteral("Could not create CSS file %1").arg(cssFilePath));
         return false;
     }
@@ -306,7 +307,8 @@ QString CSSUtils::replaceFontText(const QString &css, const QString &oldFamily, 
     return text;
 }
 
-bool CSSUtils::replaceFont(const QString &cssFilePath, const QString &oldFamily, const QString &newFamily)
+bool CSSUtils::replaceFont(const QString &cssFilePath, const QString &oldFamily, const QString &newFamily,
+                           const QString &folder)
 {
     if (!QFileInfo(cssFilePath).isFile()) {
         logger()->debug(QStringLiteral("CSS file %1 doesnot exist").arg(cssFilePath));
@@ -322,7 +324,7 @@ bool CSSUtils::replaceFont(const QString &cssFilePath, const QString &oldFamily,
         return true;
     }
     css.text = replaceFontText(css.text, trimmed, newFamily);
-    if (!writeCss(cssFilePath, css)) {
+    if (!writeCss(cssFilePath, css, folder)) {
         logger()->error(QStringLiteral("Could not write CSS file %1, it keeps its old text").arg(cssFilePath));
         return false;
     }

@@ -247,6 +247,8 @@ void ComicDesignView::setPage(Vellor::Page *page)
     setCurrentPage(m_page);
     if (m_richTextToolbar)
         m_richTextToolbar->setBook(m_page ? m_page->getBook() : nullptr);
+    if (m_imageManagerDock)
+        m_imageManagerDock->setBookFolder(m_page && m_page->getBook() ? m_page->getBook()->packageRoot() : QString());
     if (m_page && m_imageManagerDock)
         connect(m_imageManagerDock.data(), &ImageManagerDock::imageReplaceFailed, m_page,
                 &Vellor::Page::emitConsoleMessage, Qt::UniqueConnection);

@@ -120,7 +120,9 @@ CSSEditingDialog *DesignView::showCSSEditingDialog()
     // Style sheets edited in the dialog must be read again from disk.
     QWebSettings::clearMemoryCaches();
 
-    auto *dialog = new CSSEditingDialog(paths, pageCss ? *pageCss : QString(), pageFolder, this);
+    Vellor::FixedLayoutBook *book = m_currentPage->getBook();
+    const QString bookFolder = book ? book->packageRoot() : pageFolder;
+    auto *dialog = new CSSEditingDialog(paths, pageCss ? *pageCss : QString(), pageFolder, bookFolder, this);
     connect(dialog, &CSSEditingDialog::pageSpecificCSSModified, this, &DesignView::pageSpecificCSSModified);
     connect(dialog, &QDialog::finished, this, &DesignView::cssEditingDialogClosed);
     dialog->setAttribute(Qt::WA_DeleteOnClose);

@@ -3,6 +3,7 @@
 
 #include "KidsBookDesignViewSettings.h"
 
+#include "book/FixedLayoutBook.h"
 #include "book/KidsBookPage.h"
 #include "book/LXSettings.h"
 #include "book/LocalizationUtils.h"
@@ -149,6 +150,8 @@ void KidsBookDesignView::setPage(Vellor::Page *page)
     m_page = dynamic_cast<Vellor::KidsBookPage *>(page);
     setCurrentPage(m_page);
     m_richTextToolbar->setBook(m_page ? m_page->getBook() : nullptr);
+    if (m_imageManagerDock)
+        m_imageManagerDock->setBookFolder(m_page && m_page->getBook() ? m_page->getBook()->packageRoot() : QString());
     if (m_page && m_imageManagerDock)
         connect(m_imageManagerDock.data(), &ImageManagerDock::imageReplaceFailed, m_page,
                 &Vellor::Page::emitConsoleMessage, Qt::UniqueConnection);

@@ -101,6 +101,8 @@ void MangaDesignView::setPage(Vellor::Page *page)
         disconnect(m_imageManager.data(), &ImageManagerDock::imageReplaceFailed, m_page, nullptr);
     m_page = page;
     setCurrentPage(page);
+    if (m_imageManager)
+        m_imageManager->setBookFolder(page && page->getBook() ? page->getBook()->packageRoot() : QString());
     if (page && m_imageManager)
         connect(m_imageManager.data(), &ImageManagerDock::imageReplaceFailed, page, &Vellor::Page::emitConsoleMessage);
 }

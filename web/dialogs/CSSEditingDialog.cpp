@@ -52,7 +52,7 @@ QString editorPageHtml()
 } // namespace
 
 CSSEditingDialog::CSSEditingDialog(const QStringList &styleSheetPaths, const QString &pageCss,
-                                   const QString &pageFolder, QWidget *parent)
+                                   const QString &pageFolder, const QString &bookFolder, QWidget *parent)
     : QDialog(parent, Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint),
       ui(new Ui::CSSEditingDialog)
 {
@@ -66,7 +66,7 @@ CSSEditingDialog::CSSEditingDialog(const QStringList &styleSheetPaths, const QSt
     const Vellor::CSSEditingData pageEntry(pageCss);
     ui->cbCSSFiles->addItem(pageEntry.name(), QVariant::fromValue(pageEntry));
     for (const QString &path : styleSheetPaths) {
-        const Vellor::CSSEditingData fileEntry(absoluteStyleSheetPath(path, pageFolder), path);
+        const Vellor::CSSEditingData fileEntry(absoluteStyleSheetPath(path, pageFolder), path, bookFolder);
         ui->cbCSSFiles->addItem(fileEntry.name(), QVariant::fromValue(fileEntry));
     }
 

@@ -21,8 +21,9 @@ class CSSEditingDialog : public QDialog, public CSSEditingController
     Q_OBJECT
 
 public:
+    // Style sheets whose real location lies outside bookFolder are shown read-only.
     CSSEditingDialog(const QStringList &styleSheetPaths, const QString &pageCss, const QString &pageFolder,
-                     QWidget *parent = nullptr);
+                     const QString &bookFolder = QString(), QWidget *parent = nullptr);
     ~CSSEditingDialog() override;
 
     Vellor::CSSEditingData cssInfo() override;

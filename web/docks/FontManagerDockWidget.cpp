@@ -1,6 +1,7 @@
 #include "FontManagerDockWidget.h"
 #include "ui_FontManagerDockWidget.h"
 
+#include "book/BookPath.h"
 #include "book/Constants.h"
 #include "book/FixedLayoutBook.h"
 #include "book/OPFDocument.h"
@@ -228,8 +229,20 @@ void FontManagerDockWidget::applyChanges()
 
     OPFDocument *opf = book->opfDocument();
     const QDir packageFolder = QFileInfo(book->opfPath()).absoluteDir();
+    const QString bookFolder = book->packageRoot();
+    bool anyChange = false;
+    for (QComboBox *combo : qAsConst(m_fallbackCombos))
+        anyChange = anyChange || (combo && combo->currentIndex() != 0);
     for (const QString &css : qAsConst(m_trackedCssFiles)) {
         logger()->debug(QStringLiteral("Processing CSS File %1").arg(css));
+        // A sheet the page links from outside the book may be another book's: shown, never changed.
+        if (!BookPath::isInside(bookFolder, css)) {
+            if (anyChange) {
+                logger()->warn(QStringLiteral("The style sheet %1 lies outside the book folder; not changed").arg(css));
+                emit consoleMessage(BookPath::refusal(css, bookFolder));
+            }
+            continue;
+        }
         for (int row = 0; row < m_fontItems.size(); ++row) {
             QComboBox *combo = m_fallbackCombos.value(row);
             if (!combo || combo->currentIndex() == 0) {
@@ -244,7 +257,8 @@ void FontManagerDockWidget::applyChanges()
                 opf->removeManifestItemByHref(packageFolder.relativeFilePath(fontFile));
             }
             logger()->info(QStringLiteral("Replacing with default font %1").arg(combo->currentText()));
-            if (!CSSUtils::removeFontFace(css, family) || !CSSUtils::replaceFont(css, family, combo->currentText()))
+            if (!CSSUtils::removeFontFace(css, family, bookFolder)
+                || !CSSUtils::replaceFont(css, family, combo->currentText(), bookFolder))
                 emit consoleMessage(tr("ERROR: The style sheet %1 could not be rewritten; it keeps its old text").arg(css));
         }
     }

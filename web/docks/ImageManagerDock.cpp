@@ -1,5 +1,6 @@
 #include "ImageManagerDock.h"
 
+#include "book/BookPath.h"
 #include "book/Constants.h"
 #include "book/ImageUtils.h"
 #include "platform/FileWrite.h"
@@ -190,6 +191,14 @@ void ImageManagerDock::handleImageReplace()
     }
     const QString current = m_imagePaths.at(row);
     logger()->debug(QStringLiteral("Replacing file %1").arg(current));
+    QString why;
+    if (!Vellor::Files::liesInside(m_bookFolder, current, &why)) {
+        logger()->warn(QStringLiteral("Image replace refused: %1").arg(why));
+        const QString message = BookPath::refusal(current, m_bookFolder);
+        emit imageReplaceFailed(message);
+        QMessageBox::warning(this, kProductName, message);
+        return;
+    }
 
     const QString folder = QSettings().value(kFolderKey).toString();
     const QString filter = tr("Images (*.%1)").arg(QFileInfo(current).suffix());
@@ -225,7 +234,8 @@ bool ImageManagerDock::replaceFile(const QString &current, const QString &chosen
     QString error = source.errorString();
     // Written beside the image and renamed over it: interrupted anywhere, the old image or
     // the new one is whole in its place.
-    if (source.error() != QFileDevice::NoError || !Vellor::Files::writeWhole(current, bytes, &error)) {
+    if (source.error() != QFileDevice::NoError
+        || !Vellor::Files::writeWholeInside(m_bookFolder, current, bytes, &error)) {
         logger()->warn(QStringLiteral("Can not copy selected file to new location. Image replace failed."));
         logger()->debug(QStringLiteral("%1 -> %2: %3").arg(chosen, current, error));
         emit imageReplaceFailed(tr("Can not copy selected file to new location. Image replace failed."));
@@ -241,9 +251,15 @@ void ImageManagerDock::recoverInterruptedReplacement(const QString &image)
     const QString backup = image + kBackupSuffix;
     if (!QFileInfo(backup).isFile())
         return;
+    // Beside a shared image the backup may be the user's own file: never touched.
+    QString why;
+    if (!Vellor::Files::liesInside(m_bookFolder, image, &why) || !Vellor::Files::liesInside(m_bookFolder, backup, &why)) {
+        logger()->debug(QStringLiteral("The backup %1 is left alone: %2").arg(backup, why));
+        return;
+    }
     if (!QFileInfo::exists(image)) {
         logger()->warn(QStringLiteral("Putting back the image %1 from the backup of an interrupted replacement").arg(image));
-        if (!QFile::rename(backup, image))
+        if (!Vellor::Files::renameInside(m_bookFolder, backup, image))
             logger()->error(QStringLiteral("The image %1 could not be restored from %2").arg(image, backup));
         return;
     }
@@ -255,13 +271,13 @@ void ImageManagerDock::recoverInterruptedReplacement(const QString &image)
     shown.close();
     if (!same && QImageReader(image).read().isNull() && !QImageReader(backup).read().isNull()) {
         logger()->warn(QStringLiteral("The image %1 does not decode; putting back its backup").arg(image));
-        if (::rename(QFile::encodeName(backup).constData(), QFile::encodeName(image).constData()) != 0)
+        if (!Vellor::Files::renameInside(m_bookFolder, backup, image))
             logger()->error(QStringLiteral("The image %1 could not be restored from %2").arg(image, backup));
         return;
     }
     // The image is whole: the backup is the same image, or the one a finished replacement replaced.
     logger()->info(QStringLiteral("Removing the backup %1 of an interrupted replacement").arg(backup));
-    QFile::remove(backup);
+    Vellor::Files::removeInside(m_bookFolder, backup);
 }
 
 void ImageManagerDock::retranslate(const char *listContext)

@@ -23,6 +23,10 @@ public:
     explicit ImageManagerDock(QWidget *parent = nullptr);
 
     void clearImages();
+    // The folder of the shown page's book: only images whose real location lies inside it are
+    // replaced or repaired; the others (shared by several books) are shown as they are.
+    void setBookFolder(const QString &folder) { m_bookFolder = folder; }
+    QString bookFolder() const { return m_bookFolder; }
     QStringList imagePaths() const { return m_imagePaths; }
     QListWidget *imageList() const { return m_imageList; }
     QAction *replaceAction() const { return m_replaceAction; }
@@ -57,6 +61,7 @@ private:
     QToolBar *m_toolBar;
     QAction *m_replaceAction;
     QStringList m_imagePaths;
+    QString m_bookFolder;
 
     // Icons of files already listed, by path, while the file stays the same: a page shown
     // again lists the same images, and an icon is decoded once.

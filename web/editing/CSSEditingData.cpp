@@ -1,6 +1,7 @@
 #include "CSSEditingData.h"
 
 #include "book/QFileUtils.h"
+#include "platform/FileWrite.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -11,8 +12,8 @@ namespace {
 const int registered = qRegisterMetaType<CSSEditingData>("Vellor::CSSEditingData");
 }
 
-CSSEditingData::CSSEditingData(const QString &path, const QString &name)
-    : m_path(path), m_name(name)
+CSSEditingData::CSSEditingData(const QString &path, const QString &name, const QString &bookFolder)
+    : m_path(path), m_name(name), m_bookFolder(bookFolder)
 {
 }
 
@@ -32,14 +33,16 @@ void CSSEditingData::load()
         return;
     m_readable = true;
     m_cssText = QFileUtils::readTextFile(m_path);
-    m_writable = file.isWritable();
+    m_outsideBook = !m_bookFolder.isEmpty() && !Files::liesInside(m_bookFolder, m_path);
+    m_writable = file.isWritable() && !m_outsideBook;
 }
 
 bool CSSEditingData::save() const
 {
     if (!isValid() || m_pageSpecific || !m_writable)
         return true;
-    return QFileUtils::writeTextFile(m_path, m_cssText);
+    return QFileUtils::writeTextFileInside(m_bookFolder.isEmpty() ? QFileInfo(m_path).absolutePath() : m_bookFolder,
+                                           m_path, m_cssText);
 }
 
 void CSSEditingData::setCssText(const QString &css)

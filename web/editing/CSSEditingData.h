@@ -11,7 +11,8 @@ class CSSEditingData
 {
 public:
     CSSEditingData() = default;
-    CSSEditingData(const QString &path, const QString &name);
+    // A file whose real location lies outside bookFolder (when given) is read-only.
+    CSSEditingData(const QString &path, const QString &name, const QString &bookFolder = QString());
     // The page-level entry, always readable and writable.
     explicit CSSEditingData(const QString &pageCss);
 
@@ -32,15 +33,19 @@ public:
     bool writable() const { return m_writable; }
     bool loaded() const { return m_loaded; }
     bool pageSpecific() const { return m_pageSpecific; }
+    // Shown but never written: the file lies outside the book (another book's, perhaps).
+    bool outsideBook() const { return m_outsideBook; }
 
 private:
     QString m_path;
     QString m_name;
     QString m_cssText;
+    QString m_bookFolder;
     bool m_readable = false;
     bool m_writable = false;
     bool m_loaded = false;
     bool m_pageSpecific = false;
+    bool m_outsideBook = false;
 };
 
 } // namespace Vellor

@@ -2,6 +2,7 @@
 
 #include "FontSizeController.h"
 
+#include "book/BookPath.h"
 #include "book/FixedLayoutBook.h"
 #include "book/ImageUtils.h"
 #include "book/QFileUtils.h"
@@ -190,6 +191,11 @@ QString RichTextToolbar::getImagePath()
     if (chosen.absolutePath() == QDir(folder).absolutePath())
         return path;
     const QString copy = QFileUtils::uniqueFilePath(folder, chosen.completeBaseName(), chosen.suffix());
+    if (!BookPath::isInside(m_book->packageRoot(), copy)) {
+        logger()->error(QStringLiteral("Could not copy %1 to %2: outside the book").arg(path, copy));
+        emit m_book->emitConsoleMessage(BookPath::refusal(copy, m_book->packageRoot()));
+        return QString();
+    }
     if (!QFile::copy(path, copy)) {
         logger()->error(QStringLiteral("Could not copy %1 to %2").arg(path, copy));
         return QString();
