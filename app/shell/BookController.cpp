@@ -68,7 +68,14 @@ void BookController::takeBook(FixedLayoutBook *book)
 bool BookController::lockBookFolder(const QString &bookDirectory)
 {
     auto lock = std::make_unique<Vellor::BookLock>(bookDirectory);
-    switch (lock->tryLock()) {
+    lock->tryLock();
+    return holdBookLock(std::move(lock));
+}
+
+bool BookController::holdBookLock(std::unique_ptr<Vellor::BookLock> lock)
+{
+    QString text;
+    switch (lock->result()) {
     case Vellor::BookLock::Result::Taken:
         m_bookLock = std::move(lock);
         return true;
@@ -77,17 +84,23 @@ bool BookController::lockBookFolder(const QString &bookDirectory)
         m_bookLock.reset();
         return true;
     case Vellor::BookLock::Result::HeldElsewhere:
+        logger()->warn(QStringLiteral("Book %1 is open in process %2 on %3; not opened")
+                           .arg(lock->bookDirectory())
+                           .arg(lock->holderPid())
+                           .arg(lock->holderHost()));
+        text = tr("The book %1 is open in another copy of PX2 (process %2 on %3). Close it there, then open it here.")
+                   .arg(lock->bookDirectory())
+                   .arg(lock->holderPid())
+                   .arg(lock->holderHost());
+        break;
+    case Vellor::BookLock::Result::NotAMark:
+        logger()->warn(QStringLiteral("Book %1 cannot be marked as open; not opened").arg(lock->bookDirectory()));
+        text = tr("The book %1 cannot be marked as open in PX2: %2 is not a mark of PX2 that this user can use (it "
+                  "is a link, a folder, a special file or another user's unreadable file). If no other copy of PX2 "
+                  "has the book open, remove it, then open the book.")
+                   .arg(lock->bookDirectory(), lock->path());
         break;
     }
-    logger()->warn(QStringLiteral("Book %1 is open in process %2 on %3; not opened")
-                       .arg(bookDirectory)
-                       .arg(lock->holderPid())
-                       .arg(lock->holderHost()));
-    const QString text = tr("The book %1 is open in another copy of PX2 (process %2 on %3). Close it there, then "
-                            "open it here.")
-                             .arg(bookDirectory)
-                             .arg(lock->holderPid())
-                             .arg(lock->holderHost());
     emit consoleMessage(text.toHtmlEscaped());
     emit showErrorDialog(text);
     return false;

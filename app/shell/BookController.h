@@ -76,11 +76,15 @@ public slots:
     void getBookTypeDialog(QString filename);
 
 private:
-    void openBook(const QString &path);
+    // heldLock, when given, is the book folder's mark, taken before something was written there.
+    void openBook(const QString &path, std::unique_ptr<Vellor::BookLock> heldLock = {});
     void takeBook(FixedLayoutBook *book);
     // Marks the book folder as open here. False, after telling the user, when another running
     // editor has it open: two editors on one package lose each other's pages.
     bool lockBookFolder(const QString &bookDirectory);
+    // Keeps lock as the open book's mark. False, after telling the user, when what the mark
+    // found forbids opening the book here; nothing may then be written into its folder.
+    bool holdBookLock(std::unique_ptr<Vellor::BookLock> lock);
     // Asks before a save would write over a package that changed on disk since it was read.
     bool mayOverwritePackage();
     static bool askOverwritePackage(const QString &opfPath);

@@ -5,6 +5,7 @@
 
 #include "OpenBookThread.h"
 
+#include "book/BookLock.h"
 #include "book/Constants.h"
 #include "book/FixedLayoutBook.h"
 #include "book/LXSettings.h"
@@ -58,7 +59,7 @@ void BookController::openBookAction(QString openedFile)
     openBook(path);
 }
 
-void BookController::openBook(const QString &path)
+void BookController::openBook(const QString &path, std::unique_ptr<Vellor::BookLock> heldLock)
 {
     logger()->info(QStringLiteral("Attempting to open file"));
     logger()->debug(path);
@@ -77,7 +78,7 @@ void BookController::openBook(const QString &path)
 
     const QString baseName = info.fileName().section(QLatin1Char('.'), 0, 0);
 
-    OpenBookThread worker(path, this);
+    OpenBookThread worker(path, std::move(heldLock), this);
     connect(&worker, &OpenBookThread::emitConsoleMessage, this, &BookController::consoleMessage);
     QEventLoop wait;
     connect(&worker, &QThread::finished, &wait, &QEventLoop::quit);
@@ -110,9 +111,13 @@ void BookController::openBook(const QString &path)
     QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
 
     FixedLayoutBook *book = worker.book();
+    std::unique_ptr<Vellor::BookLock> lock = worker.takeLock();
     if (!book) {
-        emit forceShowConsole();
         dialog.close();
+        // A book another editor holds was not read: only the reason is told.
+        if (lock && !lock->allowsOpen())
+            holdBookLock(std::move(lock));
+        emit forceShowConsole();
         return;
     }
     if (m_book) {
@@ -122,11 +127,7 @@ void BookController::openBook(const QString &path)
         return;
     }
     dialog.close();
-    if (!lockBookFolder(book->bookDirectory())) {
-        delete book;
-        emit forceShowConsole();
-        return;
-    }
+    holdBookLock(std::move(lock));
     takeBook(book);
     logger()->info(QStringLiteral("BookFactory: Opened the book %1").arg(path));
     QWebSettings::clearMemoryCaches();
@@ -162,6 +163,14 @@ void BookController::getBookTypeDialog(QString filename)
         return;
     }
     box.close();
+    // Marked before the package is written: a book another editor holds is left as it is.
+    auto lock = std::make_unique<Vellor::BookLock>(QFileInfo(filename).absolutePath());
+    lock->tryLock();
+    if (!lock->allowsOpen()) {
+        holdBookLock(std::move(lock));
+        emit forceShowConsole();
+        return;
+    }
     OPFDocument opf(filename);
     if (!opf.initOrLoad())
         return;
@@ -171,5 +180,5 @@ void BookController::getBookTypeDialog(QString filename)
         emit consoleMessage(tr("Could not open Book %1.").arg(filename));
         return;
     }
-    openBook(filename);
+    openBook(filename, std::move(lock));
 }

@@ -1,11 +1,16 @@
 #pragma once
 // Opens a book file (OPF, EPUB or Zeno) off the user-interface thread. The finished book is
-// handed to the user-interface thread and belongs to whoever takes it from book().
+// handed to the user-interface thread and belongs to whoever takes it from book(). The book
+// folder is marked as open before the book is read, since reading it writes into the folder:
+// a book that another editor holds is not read at all.
 
 #include <QString>
 #include <QThread>
 
+#include <memory>
+
 namespace Vellor {
+class BookLock;
 class FixedLayoutBook;
 }
 
@@ -14,9 +19,14 @@ class OpenBookThread : public QThread
     Q_OBJECT
 
 public:
-    OpenBookThread(QString filePath, QObject *parent);
+    // heldLock, when given, is the mark already taken for the book's folder.
+    OpenBookThread(QString filePath, std::unique_ptr<Vellor::BookLock> heldLock, QObject *parent);
+    ~OpenBookThread() override;
 
     Vellor::FixedLayoutBook *book() const { return m_book; }
+    // The folder's mark after the run: null when no book file was found; released when the
+    // mark was taken but no book came of it.
+    std::unique_ptr<Vellor::BookLock> takeLock();
 
 signals:
     void emitConsoleMessage(QString msg);
@@ -27,4 +37,5 @@ protected:
 private:
     QString m_filePath;
     Vellor::FixedLayoutBook *m_book = nullptr;
+    std::unique_ptr<Vellor::BookLock> m_lock;
 };

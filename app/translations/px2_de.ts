@@ -125,6 +125,10 @@
         <source>Save anyway and write over it? What the other program saved there is lost.</source>
         <translation>Trotzdem speichern und es überschreiben? Was das andere Programm dort gespeichert hat, geht verloren.</translation>
     </message>
+    <message>
+        <source>The book %1 cannot be marked as open in PX2: %2 is not a mark of PX2 that this user can use (it is a link, a folder, a special file or another user&apos;s unreadable file). If no other copy of PX2 has the book open, remove it, then open the book.</source>
+        <translation>Das Buch %1 kann in PX2 nicht als geöffnet markiert werden: %2 ist keine Markierung von PX2, die dieser Benutzer verwenden kann (es ist eine Verknüpfung, ein Ordner, eine Spezialdatei oder eine nicht lesbare Datei eines anderen Benutzers). Wenn keine andere PX2-Instanz das Buch geöffnet hat, entfernen Sie es und öffnen Sie dann das Buch.</translation>
+    </message>
 </context>
 <context>
     <name>BookManagerDock</name>

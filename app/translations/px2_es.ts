@@ -125,6 +125,10 @@
         <source>Save anyway and write over it? What the other program saved there is lost.</source>
         <translation>¿Guardar de todos modos y sobrescribirlo? Se perderá lo que el otro programa guardó allí.</translation>
     </message>
+    <message>
+        <source>The book %1 cannot be marked as open in PX2: %2 is not a mark of PX2 that this user can use (it is a link, a folder, a special file or another user&apos;s unreadable file). If no other copy of PX2 has the book open, remove it, then open the book.</source>
+        <translation>El libro %1 no se puede marcar como abierto en PX2: %2 no es una marca de PX2 que este usuario pueda usar (es un enlace, una carpeta, un archivo especial o un archivo ilegible de otro usuario). Si ninguna otra copia de PX2 tiene el libro abierto, elimínelo y luego abra el libro.</translation>
+    </message>
 </context>
 <context>
     <name>BookManagerDock</name>

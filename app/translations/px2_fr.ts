@@ -125,6 +125,10 @@
         <source>Save anyway and write over it? What the other program saved there is lost.</source>
         <translation>Enregistrer quand même et l&apos;écraser ? Ce que l&apos;autre programme y a enregistré sera perdu.</translation>
     </message>
+    <message>
+        <source>The book %1 cannot be marked as open in PX2: %2 is not a mark of PX2 that this user can use (it is a link, a folder, a special file or another user&apos;s unreadable file). If no other copy of PX2 has the book open, remove it, then open the book.</source>
+        <translation>Le livre %1 ne peut pas être marqué comme ouvert dans PX2 : %2 n&apos;est pas une marque de PX2 utilisable par cet utilisateur (c&apos;est un lien, un dossier, un fichier spécial ou un fichier illisible d&apos;un autre utilisateur). Si aucune autre copie de PX2 n&apos;a ouvert le livre, supprimez-le, puis ouvrez le livre.</translation>
+    </message>
 </context>
 <context>
     <name>BookManagerDock</name>

@@ -125,6 +125,10 @@
         <source>Save anyway and write over it? What the other program saved there is lost.</source>
         <translation>Salvare comunque e sovrascriverlo? Ciò che l&apos;altro programma vi ha salvato andrà perso.</translation>
     </message>
+    <message>
+        <source>The book %1 cannot be marked as open in PX2: %2 is not a mark of PX2 that this user can use (it is a link, a folder, a special file or another user&apos;s unreadable file). If no other copy of PX2 has the book open, remove it, then open the book.</source>
+        <translation>Il libro %1 non può essere contrassegnato come aperto in PX2: %2 non è un contrassegno di PX2 utilizzabile da questo utente (è un collegamento, una cartella, un file speciale o un file illeggibile di un altro utente). Se nessun&apos;altra copia di PX2 ha aperto il libro, rimuovilo, quindi apri il libro.</translation>
+    </message>
 </context>
 <context>
     <name>BookManagerDock</name>

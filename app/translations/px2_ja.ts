@@ -124,6 +124,10 @@
         <source>Save anyway and write over it? What the other program saved there is lost.</source>
         <translation>それでも保存して上書きしますか？ 別のプログラムがそこに保存した内容は失われます。</translation>
     </message>
+    <message>
+        <source>The book %1 cannot be marked as open in PX2: %2 is not a mark of PX2 that this user can use (it is a link, a folder, a special file or another user&apos;s unreadable file). If no other copy of PX2 has the book open, remove it, then open the book.</source>
+        <translation>本 %1 を PX2 で開いているものとして記録できません: %2 はこのユーザーが使える PX2 の記録ではありません (リンク、フォルダー、特殊ファイル、または他のユーザーの読み取れないファイルです)。ほかの PX2 でこの本を開いていなければ、それを削除してから本を開いてください。</translation>
+    </message>
 </context>
 <context>
     <name>BookManagerDock</name>

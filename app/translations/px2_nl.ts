@@ -125,6 +125,10 @@
         <source>Save anyway and write over it? What the other program saved there is lost.</source>
         <translation>Toch opslaan en het overschrijven? Wat het andere programma daar heeft opgeslagen, gaat verloren.</translation>
     </message>
+    <message>
+        <source>The book %1 cannot be marked as open in PX2: %2 is not a mark of PX2 that this user can use (it is a link, a folder, a special file or another user&apos;s unreadable file). If no other copy of PX2 has the book open, remove it, then open the book.</source>
+        <translation>Het boek %1 kan in PX2 niet als geopend worden gemarkeerd: %2 is geen markering van PX2 die deze gebruiker kan gebruiken (het is een koppeling, een map, een speciaal bestand of een onleesbaar bestand van een andere gebruiker). Als geen ander exemplaar van PX2 het boek geopend heeft, verwijder het dan en open daarna het boek.</translation>
+    </message>
 </context>
 <context>
     <name>BookManagerDock</name>

@@ -125,6 +125,10 @@
         <source>Save anyway and write over it? What the other program saved there is lost.</source>
         <translation>Salvar mesmo assim e substituí-lo? O que o outro programa salvou lá será perdido.</translation>
     </message>
+    <message>
+        <source>The book %1 cannot be marked as open in PX2: %2 is not a mark of PX2 that this user can use (it is a link, a folder, a special file or another user&apos;s unreadable file). If no other copy of PX2 has the book open, remove it, then open the book.</source>
+        <translation>O livro %1 não pode ser marcado como aberto no PX2: %2 não é uma marca do PX2 que este usuário possa usar (é um link, uma pasta, um arquivo especial ou um arquivo ilegível de outro usuário). Se nenhuma outra cópia do PX2 estiver com o livro aberto, remova-o e depois abra o livro.</translation>
+    </message>
 </context>
 <context>
     <name>BookManagerDock</name>

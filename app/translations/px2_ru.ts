@@ -126,6 +126,10 @@
         <source>Save anyway and write over it? What the other program saved there is lost.</source>
         <translation>Всё равно сохранить и перезаписать его? То, что там сохранила другая программа, будет потеряно.</translation>
     </message>
+    <message>
+        <source>The book %1 cannot be marked as open in PX2: %2 is not a mark of PX2 that this user can use (it is a link, a folder, a special file or another user&apos;s unreadable file). If no other copy of PX2 has the book open, remove it, then open the book.</source>
+        <translation>Книгу %1 нельзя отметить в PX2 как открытую: %2 — не отметка PX2, которую может использовать этот пользователь (это ссылка, папка, специальный файл или нечитаемый файл другого пользователя). Если книга не открыта в другой копии PX2, удалите его, а затем откройте книгу.</translation>
+    </message>
 </context>
 <context>
     <name>BookManagerDock</name>

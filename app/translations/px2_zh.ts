@@ -124,6 +124,10 @@
         <source>Save anyway and write over it? What the other program saved there is lost.</source>
         <translation>仍要保存并覆盖它吗？其他程序在那里保存的内容将会丢失。</translation>
     </message>
+    <message>
+        <source>The book %1 cannot be marked as open in PX2: %2 is not a mark of PX2 that this user can use (it is a link, a folder, a special file or another user&apos;s unreadable file). If no other copy of PX2 has the book open, remove it, then open the book.</source>
+        <translation>无法在 PX2 中将书 %1 标记为已打开：%2 不是此用户可以使用的 PX2 标记（它是链接、文件夹、特殊文件或其他用户无法读取的文件）。如果没有其他 PX2 副本打开此书，请将其删除，然后再打开此书。</translation>
+    </message>
 </context>
 <context>
     <name>BookManagerDock</name>

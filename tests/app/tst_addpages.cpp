@@ -28,7 +28,6 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QThreadPool>
 #include <QToolButton>
 #include <QtTest>
 
@@ -125,6 +124,11 @@ class TestAddPages : public QObject
 {
     Q_OBJECT
 
+public:
+    // The step under the file-size limit: true when, of a small image and a large scan, only
+    // the small one became a page, the author was told of the other, and the book was saved.
+    Q_INVOKABLE bool addPagesOnAFullDisk(const QStringList &arguments);
+
 private slots:
     void init();
     void cleanup();
@@ -178,6 +182,30 @@ void TestAddPages::open(const QString &opfPath)
     m_controller->openBookAction(opfPath);
     QVERIFY(loaded.count() == 1 || loaded.wait(20000));
     QVERIFY(book());
+}
+
+bool TestAddPages::addPagesOnAFullDisk(const QStringList &arguments)
+{
+    const QString opf = arguments.value(0);
+    const QString files = arguments.value(1);
+    init();
+    m_controller->openBookAction(opf);
+    bool ok = book() != nullptr;
+    if (ok) {
+        m_dock->tree()->clearSelection();
+        PxTest::ModalAnswerer answerer;
+        answerer.queue(chooseFiles({files + "/a-small.png", files + "/b-scan.png"}));
+        addPages()->trigger();
+        const QString told = answerer.texts().join('\n');
+        ok = told.contains("could not be written into the book") && told.contains(files + "/b-scan.png");
+        ok = ok && book()->pageCount() == 3 && pageImages(book()).value(2) == QLatin1String("a-small");
+        ok = ok && m_dock->tree()->topLevelItem(0)->childCount() == 3;
+        ok = ok && m_controller->saveBook();
+        if (!ok)
+            qWarning("told: %s; pages %s", qPrintable(told), qPrintable(pageImages(book()).join(' ')));
+    }
+    cleanup();
+    return ok;
 }
 
 void TestAddPages::imagesPdfAndTiffBecomePagesAfterTheSelectionAndSurviveASave()
@@ -316,34 +344,14 @@ void TestAddPages::aPageWhoseImageCannotBeWrittenIsNotAdded()
     // A scan whose copy is larger than the disk has room for.
     QVERIFY(ComicImages::photographic(QSize(1200, 1700)).save(files + "/b-scan.png"));
     const qint64 limit = 128 * 1024;
-    open(PagedBooks::writeComic(m_dir->filePath("book"), 2));
-    m_dock->tree()->clearSelection();
-    const QString opf = book()->opfPath();
-    const QString images = book()->scaledImagesDirectory();
-
-    // No worker of the pool may be waited for in the child, where it does not run.
-    QThreadPool::globalInstance()->waitForDone();
-    const int code = FileSizeLimit::run(limit, [&] {
-        PxTest::ModalAnswerer answerer;
-        answerer.queue(chooseFiles({files + "/a-small.png", files + "/b-scan.png"}));
-        addPages()->trigger();
-        const QString told = answerer.texts().join('\n');
-        bool ok = told.contains("could not be written into the book") && told.contains(files + "/b-scan.png");
-        ok = ok && book()->pageCount() == 3 && pageImages(book()).value(2) == QLatin1String("a-small");
-        ok = ok && m_dock->tree()->topLevelItem(0)->childCount() == 3;
-        ok = ok && m_controller->saveBook();
-        if (!ok)
-            qWarning("told: %s; pages %s", qPrintable(told), qPrintable(pageImages(book()).join(' ')));
-        return ok;
-    });
-    QCOMPARE(code, 0);
+    const QString opf = PagedBooks::writeComic(m_dir->filePath("book"), 2);
+    QCOMPARE(FileSizeLimit::run(limit, "addPagesOnAFullDisk", {opf, files}), 0);
 
     // On disk: the page that could be written and no empty image of the one that could not.
     QCOMPARE(PackageFixture::parse(opf).elementsByTagName("itemref").size(), 3);
-    for (const QFileInfo &image : QDir(images).entryInfoList(QDir::Files))
-        QVERIFY2(image.size() > 0 && !image.fileName().startsWith("b-scan"), qPrintable(image.fileName()));
-    QVERIFY(m_controller->closeBook(BookController::DiscardChanges));
     open(opf);
+    for (const QFileInfo &image : QDir(book()->scaledImagesDirectory()).entryInfoList(QDir::Files))
+        QVERIFY2(image.size() > 0 && !image.fileName().startsWith("b-scan"), qPrintable(image.fileName()));
     QCOMPARE(book()->pageCount(), 3);
     QCOMPARE(pageImages(book()).value(2), QStringLiteral("a-small"));
     QVERIFY(!QImage(book()->page(2)->getImagePath()).isNull());
@@ -409,5 +417,5 @@ void TestAddPages::filesHandedOverKeepTheCallersOrder()
     QCOMPARE(sources.labels(book()).mid(1), QStringList({"page10.png", "page2.png", "b.pdf#1", "b.pdf#2", "page1.png"}));
 }
 
-QTEST_MAIN(TestAddPages)
+PX_TEST_MAIN_WITH_STEPS(TestAddPages)
 #include "tst_addpages.moc"

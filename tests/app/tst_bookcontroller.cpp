@@ -27,7 +27,6 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QThreadPool>
 #include <QtTest>
 
 using Vellor::FixedLayoutBook;
@@ -106,6 +105,11 @@ class TestBookController : public QObject
 {
     Q_OBJECT
 
+public:
+    // The step under the file-size limit: true when the EPUB was not opened and the author was
+    // told why.
+    Q_INVOKABLE bool openEpubOnAFullDisk(const QStringList &arguments);
+
 private slots:
     void init();
     void cleanup();
@@ -163,6 +167,24 @@ void TestBookController::cleanup()
 void TestBookController::open(const QString &path)
 {
     m_controller->openBookAction(path);
+}
+
+bool TestBookController::openEpubOnAFullDisk(const QStringList &arguments)
+{
+    const QString epub = arguments.value(0);
+    init();
+    QSignalSpy loaded(m_controller.get(), &BookController::bookLoaded);
+    QSignalSpy messages(m_controller.get(), &BookController::consoleMessage);
+    QSignalSpy shown(m_controller.get(), &BookController::forceShowConsole);
+    open(epub);
+    const QString said = texts(messages).join('\n');
+    const bool told = said.contains(QStringLiteral("Error: %1 could not be unpacked completely").arg(epub))
+        && said.contains("is the disk full?") && shown.count() == 1;
+    if (!told)
+        qWarning("%s", qPrintable(said));
+    const bool opened = !loaded.isEmpty() || m_controller->book();
+    cleanup();
+    return told && !opened;
 }
 
 void TestBookController::closingWithoutBookReturnsTrueAndSignalsNothing()
@@ -356,20 +378,7 @@ void TestBookController::anEpubThatCannotBeUnpackedWhollyIsNotOpened()
     QVERIFY(ShellBooks::writeEpubOf(folder, epub));
     const QByteArray epubBytes = PackageFixture::readFile(epub);
 
-    // No worker of the pool may be waited for in the child, where it does not run.
-    QThreadPool::globalInstance()->waitForDone();
-    const int code = FileSizeLimit::run(limit, [this, epub] {
-        QSignalSpy loaded(m_controller.get(), &BookController::bookLoaded);
-        QSignalSpy messages(m_controller.get(), &BookController::consoleMessage);
-        QSignalSpy shown(m_controller.get(), &BookController::forceShowConsole);
-        open(epub);
-        const QString said = texts(messages).join('\n');
-        const bool told = said.contains(QStringLiteral("Error: %1 could not be unpacked completely").arg(epub))
-            && said.contains("is the disk full?") && shown.count() == 1;
-        if (!told)
-            qWarning("%s", qPrintable(said));
-        return told && loaded.isEmpty() && !m_controller->book();
-    });
+    const int code = FileSizeLimit::run(limit, "openEpubOnAFullDisk", {epub});
     QCOMPARE(code, 0);
     // Nothing of the partial unpacking is left to be opened later; the EPUB is as it was.
     QCOMPARE(QDir(m_dir->path()).entryList({"px2-*"}, QDir::AllEntries | QDir::Hidden), QStringList());
@@ -591,5 +600,5 @@ void TestBookController::aBookSetAsideByAKilledBuildIsPutBackOrRemovedAtOpen()
     QVERIFY(!QFileInfo::exists(aside));
 }
 
-QTEST_MAIN(TestBookController)
+PX_TEST_MAIN_WITH_STEPS(TestBookController)
 #include "tst_bookcontroller.moc"

@@ -1,6 +1,8 @@
 // One book, two editors: a book that another running PX2 (a real child process) has open is
-// not opened a second time, the mark of an editor killed with SIGKILL is taken over, no build
-// packs the mark, and a save over a package that changed on disk asks first.
+// not opened a second time and not written to, also by another user; the mark of an editor
+// killed with SIGKILL is taken over; a link or other file in the mark's place is neither
+// followed nor removed; no build packs the mark; and a save over a package that changed on
+// disk asks first.
 
 #include "helpers/BuildFixture.h"
 #include "helpers/PageSources.h"
@@ -29,6 +31,7 @@
 #include <QtTest>
 
 #include <csignal>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using Vellor::BookLock;
@@ -39,6 +42,9 @@ namespace {
 const QString kProgram = QStringLiteral(PX_BINARY_DIR "/bin/PX2");
 const QString kReady = QStringLiteral("Completed setting up UI");
 constexpr int kStartTimeoutMs = 60000;
+// The user "nobody": another user of a shared book folder, who owns none of the test's files.
+constexpr uid_t kNobody = 65534;
+const QByteArray kAuthorsRule = "\n/* the author's own rule */\ndiv.fs { outline: 1px dotted red; }\n";
 
 QString readText(const QString &path)
 {
@@ -71,14 +77,107 @@ QMap<QString, QByteArray> folderBytes(const QString &folder)
     return files;
 }
 
-// A real PX2 with a home of its own, started on a book.
+// Everything under root as it is on disk, nothing followed: a file's bytes, a link's target
+// as written, and what any other entry is.
+QMap<QString, QByteArray> treeBytes(const QString &root)
+{
+    QMap<QString, QByteArray> tree;
+    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QByteArray name = QFile::encodeName(path);
+        struct stat st;
+        if (::lstat(name.constData(), &st) != 0) {
+            tree.insert(path, "<gone>");
+        } else if (S_ISLNK(st.st_mode)) {
+            QByteArray target(4096, '\0');
+            const ssize_t n = ::readlink(name.constData(), target.data(), size_t(target.size()));
+            tree.insert(path, "<link> " + target.left(int(qMax<ssize_t>(n, 0))));
+        } else if (S_ISREG(st.st_mode)) {
+            tree.insert(path, PackageFixture::readFile(path));
+        } else {
+            tree.insert(path, S_ISDIR(st.st_mode) ? "<folder>" : "<special>");
+        }
+    }
+    return tree;
+}
+
+// Names the first difference, for a failure that says which file changed.
+QString firstDifference(const QMap<QString, QByteArray> &before, const QMap<QString, QByteArray> &after)
+{
+    for (auto it = before.cbegin(); it != before.cend(); ++it) {
+        if (!after.contains(it.key()))
+            return it.key() + QStringLiteral(" is gone");
+        if (after.value(it.key()) != it.value())
+            return it.key() + QStringLiteral(" changed");
+    }
+    for (auto it = after.cbegin(); it != after.cend(); ++it) {
+        if (!before.contains(it.key()))
+            return it.key() + QStringLiteral(" is new");
+    }
+    return QString();
+}
+
+bool writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+bool appendTo(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::Append) && file.write(bytes) == bytes.size();
+}
+
+// Makes every folder under root, root included, open to all users (and sticky when asked),
+// and every file readable and writable by all: a folder shared by several users.
+bool shareWithAll(const QString &root, bool sticky)
+{
+    const mode_t folderMode = sticky ? 01777 : 0777;
+    bool ok = ::chmod(QFile::encodeName(root).constData(), folderMode) == 0;
+    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const bool folder = it.fileInfo().isDir();
+        ok = ok && ::chmod(QFile::encodeName(path).constData(), folder ? folderMode : 0666) == 0;
+    }
+    return ok;
+}
+
+bool chownTree(const QString &root, uid_t user)
+{
+    bool ok = ::chown(QFile::encodeName(root).constData(), user, gid_t(user)) == 0;
+    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        ok = ok && ::lchown(QFile::encodeName(it.next()).constData(), user, gid_t(user)) == 0;
+    return ok;
+}
+
+uid_t ownerOf(const QString &path)
+{
+    struct stat st;
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_uid : uid_t(-1);
+}
+
+// A real PX2 with a home of its own, started on a book; as another user when asked (which
+// only root may ask).
 class Editor
 {
 public:
-    Editor(const QString &root, const QString &name)
+    Editor(const QString &root, const QString &name, uid_t user = ::geteuid())
         : m_root(QDir(root).filePath(name))
+        , m_user(user)
     {
         QDir().mkpath(home());
+        QDir().mkpath(m_root + "/config");
+        QDir().mkpath(m_root + "/data");
+        QDir().mkpath(m_root + "/cache");
+        if (m_user != ::geteuid()) {
+            chownTree(m_root, m_user);
+            ::chmod(QFile::encodeName(m_root).constData(), 0700);
+        }
     }
     ~Editor() { kill(); }
 
@@ -100,9 +199,20 @@ public:
         m_process = std::make_unique<QProcess>();
         m_process->setProcessEnvironment(env);
         m_process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_process->start(kProgram, {book});
+        if (m_user == ::geteuid()) {
+            m_process->start(kProgram, {book});
+        } else {
+            const QString id = QString::number(m_user);
+            m_process->start(QStringLiteral("setpriv"),
+                             {"--reuid=" + id, "--regid=" + id, "--clear-groups", "--", kProgram, book});
+        }
         return m_process->waitForStarted();
     }
+
+    // Stops it where it is, its mark still held, so that it writes nothing (not even its log)
+    // while another editor tries the book.
+    void pause() { ::kill(pid_t(pid()), SIGSTOP); }
+    void resume() { ::kill(pid_t(pid()), SIGCONT); }
 
     // Ends it at once, as a crash or kill -9 does: nothing of its own clean-up runs.
     void kill()
@@ -120,6 +230,7 @@ private:
     QString home() const { return m_root + "/home"; }
 
     QString m_root;
+    uid_t m_user;
     std::unique_ptr<QProcess> m_process;
 };
 
@@ -135,6 +246,13 @@ private slots:
 
     void aBookOpenInAnotherEditorIsNotOpenedAgain();
     void theMarkOfAKilledEditorIsTakenOver();
+    void aRefusedSecondOpenLeavesEveryFileAsItWas_data();
+    void aRefusedSecondOpenLeavesEveryFileAsItWas();
+    void aLinkOrFileInPlaceOfTheMarkIsNeitherFollowedNorRemoved_data();
+    void aLinkOrFileInPlaceOfTheMarkIsNeitherFollowedNorRemoved();
+    void closingLeavesALinkPutInPlaceOfTheMark();
+    void aSecondUserIsRefusedAndTakesOverTheMarkOfAnEndedEditor_data();
+    void aSecondUserIsRefusedAndTakesOverTheMarkOfAnEndedEditor();
     void aSaveOverAPackageChangedOnDiskAsksFirst();
     void everyWriteOfAPackageChangedOnDiskAsksFirst_data();
     void everyWriteOfAPackageChangedOnDiskAsksFirst();
@@ -232,6 +350,242 @@ void TestSharedBook::theMarkOfAKilledEditorIsTakenOver()
     // Closing removes the mark.
     QVERIFY(m_controller->closeBook(BookController::DiscardChanges));
     QVERIFY(!QFileInfo::exists(QDir(folder).filePath(BookLock::kFileName)));
+}
+
+void TestSharedBook::aRefusedSecondOpenLeavesEveryFileAsItWas_data()
+{
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<bool>("unknownType"); // the package was left of a type the editor asks about
+    QTest::newRow("this editor") << "open" << false;
+    QTest::newRow("another PX2") << "another PX2" << false;
+    QTest::newRow("this editor, a book of unknown type") << "open" << true;
+    QTest::newRow("this editor, a book of unknown type opened as a comic") << "as a comic" << true;
+}
+
+void TestSharedBook::aRefusedSecondOpenLeavesEveryFileAsItWas()
+{
+    QFETCH(QString, second);
+    QFETCH(bool, unknownType);
+    const QString shelf = m_dir->filePath("shelf");
+    const QString folder = shelf + "/Harbour";
+    const QString opf = PagedBooks::writeComic(folder, 2);
+    Editor first(m_dir->path(), "first");
+    QVERIFY(first.start(opf));
+    QTRY_VERIFY_WITH_TIMEOUT(first.log().contains("Opened the book " + opf) || !first.isRunning(), kStartTimeoutMs);
+    QVERIFY2(first.log().contains("Opened the book " + opf), qPrintable(first.log()));
+    QCOMPARE(markedPid(folder), first.pid());
+    first.pause();
+
+    // The author adds a rule of their own to the sheet the first editor wrote.
+    const QStringList sheets = QDir(folder + "/html").entryList({"*template.css"}, QDir::Files);
+    QCOMPARE(sheets.size(), 1);
+    const QString sheet = folder + "/html/" + sheets.first();
+    QVERIFY(appendTo(sheet, kAuthorsRule));
+    QVERIFY(QFileInfo(folder + "/misc/lx_book.log").size() > 0);
+    if (unknownType) {
+        QByteArray package = PackageFixture::readFile(opf);
+        QVERIFY(package.contains("content=\"comic\""));
+        package.replace("content=\"comic\"", "content=\"graphic-novel\"");
+        QVERIFY(writeBytes(opf, package));
+    }
+    const QMap<QString, QByteArray> before = treeBytes(shelf);
+
+    if (second == QLatin1String("another PX2")) {
+        Editor other(m_dir->path(), "second");
+        QVERIFY(other.start(opf));
+        QTRY_VERIFY_WITH_TIMEOUT(other.log().contains("not opened") || !other.isRunning(), kStartTimeoutMs);
+        QVERIFY2(other.log().contains(QStringLiteral("is open in process %1").arg(first.pid())), qPrintable(other.log()));
+        QVERIFY(!other.log().contains("Opened the book " + opf));
+        other.kill();
+    } else {
+        QSignalSpy errors(m_controller.get(), &BookController::showErrorDialog);
+        QSignalSpy loaded(m_controller.get(), &BookController::bookLoaded);
+        PxTest::ModalAnswerer answerer;
+        answerer.queueButton("OK");
+        // The question comes only from a package that was read: a held one is not.
+        if (second == QLatin1String("as a comic"))
+            m_controller->getBookTypeDialog(opf);
+        else
+            m_controller->openBookAction(opf);
+        QVERIFY(!m_controller->book());
+        QCOMPARE(loaded.count(), 0);
+        QCOMPARE(errors.count(), 1);
+        QVERIFY2(errors.at(0).at(0).toString().contains(QStringLiteral("is open in another copy of PX2 (process %1 on ")
+                                                             .arg(first.pid())),
+                 qPrintable(errors.at(0).at(0).toString()));
+        const bool asked = answerer.texts().contains("Unknown book type. Do you want to open this book as a COMIC?");
+        QVERIFY2(asked == (second == QLatin1String("as a comic")), qPrintable(answerer.texts().join('\n')));
+    }
+
+    const QMap<QString, QByteArray> after = treeBytes(shelf);
+    QVERIFY2(after == before, qPrintable(firstDifference(before, after)));
+    QVERIFY(PackageFixture::readFile(sheet).endsWith(kAuthorsRule));
+    first.resume();
+    QVERIFY(first.isRunning());
+}
+
+void TestSharedBook::aLinkOrFileInPlaceOfTheMarkIsNeitherFollowedNorRemoved_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("target"); // relative to the book folder, or absolute when it starts with "/"
+    QTest::newRow("a link to a file outside the book") << "link" << "../victim.txt";
+    QTest::newRow("an absolute link to a file outside the book") << "link" << "/victim.txt";
+    QTest::newRow("a dangling link out of the book") << "link" << "../missing.txt";
+    QTest::newRow("a link to the book's own package") << "link" << "content.opf";
+    QTest::newRow("a hard link of a file outside the book") << "hard link" << "../victim.txt";
+    QTest::newRow("a fifo") << "fifo" << "";
+    QTest::newRow("a folder") << "folder" << "";
+}
+
+void TestSharedBook::aLinkOrFileInPlaceOfTheMarkIsNeitherFollowedNorRemoved()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, target);
+    const QString shelf = m_dir->filePath("shelf");
+    const QString folder = shelf + "/Harbour";
+    const QString opf = PagedBooks::writeComic(folder, 2);
+    QVERIFY(writeBytes(shelf + "/victim.txt", "the user's own notes\nkept for years\n"));
+    const QString mark = QDir(folder).filePath(BookLock::kFileName);
+    const QByteArray markName = QFile::encodeName(mark);
+    if (target.startsWith('/'))
+        target = shelf + target;
+    if (kind == QLatin1String("link")) {
+        QVERIFY(::symlink(QFile::encodeName(target).constData(), markName.constData()) == 0);
+    } else if (kind == QLatin1String("hard link")) {
+        QVERIFY(::link(QFile::encodeName(QDir(folder).filePath(target)).constData(), markName.constData()) == 0);
+    } else if (kind == QLatin1String("fifo")) {
+        QVERIFY(::mkfifo(markName.constData(), 0644) == 0);
+    } else {
+        QVERIFY(QDir().mkpath(mark));
+    }
+    const QMap<QString, QByteArray> before = treeBytes(shelf);
+
+    QSignalSpy errors(m_controller.get(), &BookController::showErrorDialog);
+    m_controller->openBookAction(opf);
+    QVERIFY(!m_controller->book());
+    QCOMPARE(errors.count(), 1);
+    const QString told = errors.at(0).at(0).toString();
+    QVERIFY2(told.startsWith(QStringLiteral("The book %1 cannot be marked as open in PX2: %2 is not a mark of PX2")
+                                 .arg(QDir(folder).absolutePath(), mark)),
+             qPrintable(told));
+    const QMap<QString, QByteArray> after = treeBytes(shelf);
+    QVERIFY2(after == before, qPrintable(firstDifference(before, after)));
+
+    // Once the author has removed it, the book opens and is marked.
+    if (kind == QLatin1String("folder"))
+        QVERIFY(QDir().rmdir(mark));
+    else
+        QVERIFY(::unlink(markName.constData()) == 0);
+    m_controller->openBookAction(opf);
+    QVERIFY(m_controller->book());
+    QCOMPARE(markedPid(folder), qint64(::getpid()));
+    QVERIFY(m_controller->closeBook(BookController::DiscardChanges));
+    QCOMPARE(PackageFixture::readFile(shelf + "/victim.txt"), QByteArray("the user's own notes\nkept for years\n"));
+    QVERIFY(!QFileInfo::exists(shelf + "/missing.txt"));
+}
+
+void TestSharedBook::closingLeavesALinkPutInPlaceOfTheMark()
+{
+    const QString shelf = m_dir->filePath("shelf");
+    const QString folder = shelf + "/Harbour";
+    const QString opf = PagedBooks::writeComic(folder, 2);
+    QVERIFY(writeBytes(shelf + "/victim.txt", "the user's own notes\n"));
+    m_controller->openBookAction(opf);
+    QVERIFY(m_controller->book());
+    QCOMPARE(markedPid(folder), qint64(::getpid()));
+
+    // Something else takes the mark's name while the book is open.
+    const QString mark = QDir(folder).filePath(BookLock::kFileName);
+    const QString link = folder + "/link-being-put-in-place";
+    QVERIFY(::symlink("../victim.txt", QFile::encodeName(link).constData()) == 0);
+    QVERIFY(::rename(QFile::encodeName(link).constData(), QFile::encodeName(mark).constData()) == 0);
+
+    QVERIFY(m_controller->closeBook(BookController::DiscardChanges));
+    QVERIFY(QFileInfo(mark).isSymLink());
+    QCOMPARE(QFile::symLinkTarget(mark), QFileInfo(shelf + "/victim.txt").absoluteFilePath());
+    QCOMPARE(PackageFixture::readFile(shelf + "/victim.txt"), QByteArray("the user's own notes\n"));
+}
+
+void TestSharedBook::aSecondUserIsRefusedAndTakesOverTheMarkOfAnEndedEditor_data()
+{
+    QTest::addColumn<bool>("sticky");
+    QTest::newRow("a shared folder") << false;
+    // Where users may not remove each other's files: the flock keeps the book all the same.
+    QTest::newRow("a shared folder with the sticky bit") << true;
+}
+
+void TestSharedBook::aSecondUserIsRefusedAndTakesOverTheMarkOfAnEndedEditor()
+{
+    QFETCH(bool, sticky);
+    if (::geteuid() != 0)
+        QSKIP("Only root can start an editor as another user");
+    // The test's folders are private to its user; the shelf in them is shared with the other user.
+    for (QDir up(m_dir->path()); !up.isRoot(); up.cdUp()) {
+        struct stat st;
+        const QByteArray name = QFile::encodeName(up.absolutePath());
+        QVERIFY(::stat(name.constData(), &st) == 0);
+        QVERIFY(::chmod(name.constData(), (st.st_mode & 07777) | 0055) == 0);
+    }
+    const QString shelf = m_dir->filePath("shelf");
+    const QString folder = shelf + "/Harbour";
+    const QString opf = PagedBooks::writeComic(folder, 2);
+    QVERIFY(shareWithAll(shelf, sticky));
+
+    // This user has the book open: the other user's editor is refused and writes nothing.
+    Editor holder(m_dir->path(), "holder");
+    QVERIFY(holder.start(opf));
+    QTRY_VERIFY_WITH_TIMEOUT(holder.log().contains("Opened the book " + opf) || !holder.isRunning(), kStartTimeoutMs);
+    QVERIFY2(holder.log().contains("Opened the book " + opf), qPrintable(holder.log()));
+    const QString mark = QDir(folder).filePath(BookLock::kFileName);
+    QCOMPARE(ownerOf(mark), uid_t(0));
+    QCOMPARE(markedPid(folder), holder.pid());
+    QVERIFY(QFileInfo(folder + "/misc/lx_book.log").size() > 0);
+    holder.pause();
+    QMap<QString, QByteArray> before = treeBytes(shelf);
+    {
+        Editor other(m_dir->path(), "refused", kNobody);
+        QVERIFY(other.start(opf));
+        QTRY_VERIFY_WITH_TIMEOUT(other.log().contains("not opened") || !other.isRunning(), kStartTimeoutMs);
+        QVERIFY2(other.log().contains(QStringLiteral("is open in process %1").arg(holder.pid())), qPrintable(other.log()));
+        QVERIFY(!other.log().contains("Opened the book " + opf));
+    }
+    QMap<QString, QByteArray> after = treeBytes(shelf);
+    QVERIFY2(after == before, qPrintable(firstDifference(before, after)));
+
+    // The holder ends without removing its mark; the other user takes it over.
+    const qint64 ended = holder.pid();
+    holder.kill();
+    QCOMPARE(markedPid(folder), ended);
+    QCOMPARE(ownerOf(mark), uid_t(0));
+    QVERIFY(shareWithAll(shelf, sticky));
+    QVERIFY(::chmod(QFile::encodeName(mark).constData(), 0644) == 0);
+    Editor other(m_dir->path(), "takes-over", kNobody);
+    QVERIFY(other.start(opf));
+    QTRY_VERIFY_WITH_TIMEOUT(other.log().contains("Opened the book " + opf) || !other.isRunning(), kStartTimeoutMs);
+    QVERIFY2(other.log().contains(QStringLiteral("Took over the open-book mark of process %1").arg(ended)),
+             qPrintable(other.log()));
+    if (sticky) {
+        // Held without naming its holder: this user's mark stays this user's file.
+        QCOMPARE(ownerOf(mark), uid_t(0));
+        QCOMPARE(markedPid(folder), ended);
+    } else {
+        QCOMPARE(ownerOf(mark), kNobody);
+        QCOMPARE(markedPid(folder), other.pid());
+    }
+
+    // And holds the book against this user.
+    other.pause();
+    before = treeBytes(shelf);
+    QSignalSpy errors(m_controller.get(), &BookController::showErrorDialog);
+    m_controller->openBookAction(opf);
+    QVERIFY(!m_controller->book());
+    QCOMPARE(errors.count(), 1);
+    QVERIFY2(errors.at(0).at(0).toString().contains("is open in another copy of PX2"),
+             qPrintable(errors.at(0).at(0).toString()));
+    after = treeBytes(shelf);
+    QVERIFY2(after == before, qPrintable(firstDifference(before, after)));
+    other.resume();
+    QVERIFY(other.isRunning());
 }
 
 void TestSharedBook::aSaveOverAPackageChangedOnDiskAsksFirst()

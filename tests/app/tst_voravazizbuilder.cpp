@@ -36,6 +36,18 @@ class TestVoravazizBuilder : public QObject
 {
     Q_OBJECT
 
+public:
+    // The step under the file-size limit: true when the build finished and said where the
+    // book was saved instead of the target.
+    Q_INVOKABLE bool buildAndReportTheFailedCopy(const QStringList &arguments)
+    {
+        VoravazizBuilder builder;
+        ConsoleRecorder console;
+        const bool finished = build(builder, console, arguments.value(0), QStringLiteral("Full.zeno"), arguments.value(1));
+        const QString report = QStringLiteral("Couldn't save file at the specified location. Saved to ") + arguments.value(2);
+        return finished && builder.succeeded() && console.lines.contains(report);
+    }
+
 private slots:
     void initTestCase();
     void init();
@@ -310,14 +322,7 @@ void TestVoravazizBuilder::aCopyCutShortByAFullDiskKeepsTheOldTarget()
     QDir().mkpath(QFileInfo(target).absolutePath());
     writeBytes(target, "an older export");
     const QString output = QDir(QFileInfo(m_opf).absolutePath()).filePath(QStringLiteral("Full.zeno"));
-    const int code = FileSizeLimit::run(1024, [this, target, output] {
-        VoravazizBuilder builder;
-        ConsoleRecorder console;
-        const bool finished = build(builder, console, m_opf, QStringLiteral("Full.zeno"), target);
-        const QString report = QStringLiteral("Couldn't save file at the specified location. Saved to ") + output;
-        return !(finished && builder.succeeded() && console.lines.contains(report));
-    });
-    QCOMPARE(code, 1);
+    QCOMPARE(FileSizeLimit::run(1024, "buildAndReportTheFailedCopy", {m_opf, target, output}), 0);
     QCOMPARE(bytesOf(output).size(), 6000);
     QCOMPARE(bytesOf(target), QByteArray("an older export"));
     QCOMPARE(QDir(QFileInfo(target).absolutePath()).entryList(QDir::Files | QDir::Hidden), QStringList{"Book.zeno"});
@@ -394,6 +399,9 @@ int main(int argc, char **argv)
         return app.exec();
     }
     TestVoravazizBuilder test;
+    int stepCode = 0;
+    if (FileSizeLimit::runStepIfAsked(&test, app.arguments(), &stepCode))
+        return stepCode;
     return QTest::qExec(&test, argc, argv);
 }
 #include "tst_voravazizbuilder.moc"

@@ -1,4 +1,4 @@
-// A write that the disk cuts short (here: a file-size limit in a child process) leaves the
+// A write that the disk cuts short (here: a file-size limit in a new process) leaves the
 // book's old file byte for byte and says that it failed.
 
 #include "book/NcxDocument.h"
@@ -11,8 +11,6 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <QtTest>
-
-#include <functional>
 
 using namespace PackageFixture;
 
@@ -32,10 +30,48 @@ class TestShortWrites : public QObject
 {
     Q_OBJECT
 
+public:
+    // The step under the file-size limit: the writer's document, made far longer, written.
+    Q_INVOKABLE bool writeLong(const QStringList &arguments);
+
 private slots:
     void aCutShortWriteKeepsTheOldFileWhole_data();
     void aCutShortWriteKeepsTheOldFileWhole();
 };
+
+bool TestShortWrites::writeLong(const QStringList &arguments)
+{
+    const auto writer = Writer(arguments.value(0).toInt());
+    const QString opfPath = arguments.value(1);
+    const QString ncxPath = arguments.value(2);
+    const QString target = arguments.value(3);
+    OPFDocument opf(opfPath);
+    if (!opf.initOrLoad())
+        return false;
+    switch (writer) {
+    case Writer::Package:
+        for (int i = 0; i < kPages; ++i)
+            opf.addPage(QStringLiteral("html/Extra-%1.html").arg(i), 0);
+        return opf.save();
+    case Writer::Ncx: {
+        NcxDocument ncx(ncxPath, &opf);
+        if (!ncx.isLoaded())
+            return false;
+        for (int i = 0; i < kPages; ++i)
+            ncx.appendNavPoint(QStringLiteral("html/Extra-%1.html").arg(i), QStringLiteral("Extra %1").arg(i));
+        return ncx.save();
+    }
+    case Writer::Page:
+        return QFileUtils::writeTextFile(target, pageXhtml(QStringLiteral("Page 2 ") + QString(3000, QLatin1Char('x'))));
+    case Writer::StyleSheet: {
+        QString css;
+        for (int i = 0; i < kPages; ++i)
+            css += QStringLiteral("#panel%1 { top: %1%; height: 10%; }\n").arg(i);
+        return QFileUtils::writePlainTextFile(target, css);
+    }
+    }
+    return false;
+}
 
 void TestShortWrites::aCutShortWriteKeepsTheOldFileWhole_data()
 {
@@ -61,56 +97,36 @@ void TestShortWrites::aCutShortWriteKeepsTheOldFileWhole()
                                          QStringLiteral("toc.ncx"));
     const QString ncxPath = dir.filePath(QStringLiteral("toc.ncx"));
     writeBytes(ncxPath, ncxText(entries, QStringLiteral("false")).toUtf8());
-    OPFDocument opf(opfPath);
-    QVERIFY(opf.initOrLoad());
-    NcxDocument ncx(ncxPath, &opf);
-    QVERIFY(ncx.isLoaded());
-
     // Each write is far longer than the limit, so only a checked write can notice the cut.
     QString target;
-    std::function<bool()> write;
     switch (writer) {
     case Writer::Package:
         target = opfPath;
-        for (int i = 0; i < kPages; ++i)
-            opf.addPage(QStringLiteral("html/Extra-%1.html").arg(i), 0);
-        write = [&opf] { return opf.save(); };
         break;
     case Writer::Ncx:
         target = ncxPath;
-        for (int i = 0; i < kPages; ++i)
-            ncx.appendNavPoint(QStringLiteral("html/Extra-%1.html").arg(i), QStringLiteral("Extra %1").arg(i));
-        write = [&ncx] { return ncx.save(); };
         break;
     case Writer::Page:
         target = dir.filePath(QStringLiteral("html/Page-2.html"));
-        write = [target] {
-            return QFileUtils::writeTextFile(target, pageXhtml(QStringLiteral("Page 2 ") + QString(3000, QLatin1Char('x'))));
-        };
         break;
     case Writer::StyleSheet:
         target = dir.filePath(QStringLiteral("html/page.css"));
         writeBytes(target, "div.fs { height: 100%; }\n");
-        write = [target] {
-            QString css;
-            for (int i = 0; i < kPages; ++i)
-                css += QStringLiteral("#panel%1 { top: %1%; height: 10%; }\n").arg(i);
-            return QFileUtils::writePlainTextFile(target, css);
-        };
         break;
     }
     const QByteArray before = bytesOf(target);
     QVERIFY(!before.isEmpty());
     const QStringList filesBefore = QDir(QFileInfo(target).absolutePath()).entryList(QDir::Files | QDir::Hidden);
 
-    QCOMPARE(FileSizeLimit::run(kLimit, write), 1);
+    const QStringList arguments{QString::number(int(writer)), opfPath, ncxPath, target};
+    QCOMPARE(FileSizeLimit::run(kLimit, "writeLong", arguments), 1);
     QCOMPARE(bytesOf(target), before);
     QCOMPARE(QDir(QFileInfo(target).absolutePath()).entryList(QDir::Files | QDir::Hidden), filesBefore);
 
     // The same write with room enough succeeds: the limit was what stopped it.
-    QCOMPARE(FileSizeLimit::run(kNoLimit, write), 0);
+    QCOMPARE(FileSizeLimit::run(kNoLimit, "writeLong", arguments), 0);
     QVERIFY(bytesOf(target).size() > kLimit);
 }
 
-QTEST_GUILESS_MAIN(TestShortWrites)
+PX_TEST_GUILESS_MAIN_WITH_STEPS(TestShortWrites)
 #include "tst_shortwrites.moc"

@@ -40,6 +40,19 @@ class TestArchive : public QObject
 
     QString zipPath(const QString &name) { return m_tmp.filePath(name); }
 
+public:
+    // The step under the file-size limit: true when the page's extraction failed and said so.
+    Q_INVOKABLE bool extractPageAndFail(const QStringList &arguments)
+    {
+        UnzipWrapper zip(arguments.value(0));
+        if (zip.open())
+            return false;
+        QSignalSpy spy(&zip, &UnzipWrapper::emitConsoleMessage);
+        const bool failed = zip.extractFile("html/page.xhtml", arguments.value(1)) == 1;
+        zip.close();
+        return failed && messages(spy).contains("Unable to write File: html/page.xhtml");
+    }
+
 private slots:
     void listingPutsDirectoriesFirstAndIsKept()
     {
@@ -198,17 +211,9 @@ private slots:
         old.write("<p>the old page</p>");
         old.close();
 
-        UnzipWrapper zip(path);
-        QVERIFY(!zip.open());
-        const int code = FileSizeLimit::run(1024, [&zip, dest] {
-            QSignalSpy spy(&zip, &UnzipWrapper::emitConsoleMessage);
-            const bool failed = zip.extractFile("html/page.xhtml", dest) == 1;
-            return !(failed && messages(spy).contains("Unable to write File: html/page.xhtml"));
-        });
-        QCOMPARE(code, 1);
+        QCOMPARE(FileSizeLimit::run(1024, "extractPageAndFail", {path, dest}), 0);
         QCOMPARE(readAll(dest + "/html/page.xhtml"), QByteArray("<p>the old page</p>"));
         QCOMPARE(QDir(dest + "/html").entryList(QDir::Files | QDir::Hidden), QStringList{"page.xhtml"});
-        zip.close();
     }
 
     void unwritableTargetsFail()
@@ -371,5 +376,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestArchive)
+PX_TEST_GUILESS_MAIN_WITH_STEPS(TestArchive)
 #include "tst_archive.moc"

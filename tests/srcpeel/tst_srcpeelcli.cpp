@@ -79,6 +79,23 @@ private:
         QCOMPARE(r.lines.mid(3), lines);
     }
 
+public:
+    // The step under the file-size limit: the tool itself, in place of this process, on a
+    // book; its exit code is the step's.
+    Q_INVOKABLE bool runSrcpeel(const QStringList &arguments)
+    {
+        const QByteArray program = QFile::encodeName(QStringLiteral(PX_BINARY_DIR "/srcpeel/srcpeel"));
+        const QByteArray book = QFile::encodeName(arguments.value(1));
+        const QByteArray outdir = QFile::encodeName(arguments.value(2));
+        const int devNull = ::open("/dev/null", O_WRONLY);
+        if (devNull < 0 || ::dup2(devNull, STDOUT_FILENO) < 0)
+            return false;
+        ::setenv("TMPDIR", QFile::encodeName(arguments.value(0)).constData(), 1);
+        ::execl(program.constData(), program.constData(), book.constData(), outdir.constData(),
+                static_cast<char *>(nullptr));
+        return false;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -366,19 +383,7 @@ private slots:
         const QByteArray earlier = QByteArray("the package of an earlier run ") + QByteArray(5000, 'e');
         QVERIFY(writeFile(out + "/fd.epub", earlier));
 
-        const QByteArray program = QFile::encodeName(QStringLiteral(PX_BINARY_DIR "/srcpeel/srcpeel"));
-        const QByteArray bookArg = QFile::encodeName(book);
-        const QByteArray outArg = "-outdir=" + QFile::encodeName(out);
-        const QByteArray temp = QFile::encodeName(m_temp);
-        const int code = FileSizeLimit::run(64 * 1024, [&] {
-            const int devNull = ::open("/dev/null", O_WRONLY);
-            if (devNull < 0 || ::dup2(devNull, STDOUT_FILENO) < 0)
-                return false;
-            ::setenv("TMPDIR", temp.constData(), 1);
-            ::execl(program.constData(), program.constData(), bookArg.constData(), outArg.constData(),
-                    static_cast<char *>(nullptr));
-            return false;
-        });
+        const int code = FileSizeLimit::run(64 * 1024, "runSrcpeel", {m_temp, book, "-outdir=" + out});
         QCOMPARE(code, exitCode);
         QCOMPARE(readFile(out + "/fd.epub"), earlier);
         QCOMPARE(filesIn(out), QStringList({"fd.epub"}));
@@ -392,5 +397,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSrcpeelCli)
+PX_TEST_GUILESS_MAIN_WITH_STEPS(TestSrcpeelCli)
 #include "tst_srcpeelcli.moc"

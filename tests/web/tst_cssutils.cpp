@@ -229,14 +229,22 @@ private slots:
         for (int i = 0; css.size() < 3000; ++i)
             css += "#panel" + QByteArray::number(i) + " { font-family: Alt, serif; top: 10%; }\n";
         const QString path = sheet(css, QStringLiteral("cut-%1.css").arg(QTest::currentDataTag()));
-        const int code = FileSizeLimit::run(1024, [path, remove] {
-            return remove ? CSSUtils::removeFontFace(path, QStringLiteral("Alt"))
-                          : CSSUtils::replaceFont(path, QStringLiteral("Alt"), QStringLiteral("Georgia"));
-        });
+        const int code = FileSizeLimit::run(1024, "rewriteSheet", {path, remove ? "remove" : "replace"});
         QCOMPARE(code, 1);
         QCOMPARE(readBytes(path), css);
     }
 
+public:
+    // The step under the file-size limit: the sheet's font face removed or replaced.
+    Q_INVOKABLE bool rewriteSheet(const QStringList &arguments)
+    {
+        const QString path = arguments.value(0);
+        return arguments.value(1) == QLatin1String("remove")
+            ? CSSUtils::removeFontFace(path, QStringLiteral("Alt"))
+            : CSSUtils::replaceFont(path, QStringLiteral("Alt"), QStringLiteral("Georgia"));
+    }
+
+private slots:
     void missingFilesAreLeftAlone()
     {
         const QString missing = dir.filePath(QStringLiteral("nothing.css"));
@@ -246,5 +254,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestCssUtils)
+PX_TEST_GUILESS_MAIN_WITH_STEPS(TestCssUtils)
 #include "tst_cssutils.moc"

@@ -74,6 +74,24 @@ class TestImageManagerDock : public QObject
 {
     Q_OBJECT
 
+public:
+    // The step under the file-size limit: true when replacing the page image with the chosen
+    // file failed and said so.
+    Q_INVOKABLE bool replacePageFailing(const QStringList &arguments)
+    {
+        m_page = arguments.value(0);
+        m_cover = arguments.value(1);
+        m_dock = std::make_unique<ImageManagerDock>();
+        select(0);
+        QSignalSpy failed(m_dock.get(), &ImageManagerDock::imageReplaceFailed);
+        QStringList filters;
+        PxTest::ModalAnswerer answerer;
+        answerer.queue(chooseFile(arguments.value(2), &filters));
+        m_dock->replaceAction()->trigger();
+        m_dock.reset();
+        return failed.count() == 1;
+    }
+
 private slots:
     void init();
     void cleanup();
@@ -295,17 +313,7 @@ void TestImageManagerDock::aReplacementCutShortByAFullDiskKeepsTheImage()
     QVERIFY(noise.save(chosen));
     const QByteArray before = bytesOf(m_page);
     QVERIFY(QFileInfo(chosen).size() > 64 * before.size());
-    select(0);
-
-    const int result = FileSizeLimit::run(2 * before.size(), [&] {
-        QSignalSpy failed(m_dock.get(), &ImageManagerDock::imageReplaceFailed);
-        QStringList filters;
-        PxTest::ModalAnswerer answerer;
-        answerer.queue(chooseFile(chosen, &filters));
-        m_dock->replaceAction()->trigger();
-        return failed.count() == 1;
-    });
-    QCOMPARE(result, 0);
+    QCOMPARE(FileSizeLimit::run(2 * before.size(), "replacePageFailing", {m_page, m_cover, chosen}), 0);
     QCOMPARE(bytesOf(m_page), before);
     QCOMPARE(filesOf(QFileInfo(m_page).absolutePath()), QStringList({"cover.jpg", "page-1.png"}));
 }
@@ -405,5 +413,5 @@ void TestImageManagerDock::aSharedImageOfTheSeriesIsShownButNeitherReplacedNorRe
     QCOMPARE(treeBytes(series.path()), before);
 }
 
-QTEST_MAIN(TestImageManagerDock)
+PX_TEST_MAIN_WITH_STEPS(TestImageManagerDock)
 #include "tst_imagemanagerdock.moc"
