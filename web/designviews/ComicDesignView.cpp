@@ -453,6 +453,9 @@ void ComicDesignView::savePage()
     }
     m_page->setPageLevelCSS(css);
     m_page->setEditedHTML(html);
+    // The edit lives in the page object only until Save: closing the book must ask for it,
+    // also once the author has left the page.
+    m_page->setBookModified();
     frame()->evaluateJavaScript(QStringLiteral("if (window.GView && GView.reportDroppedContent) GView.reportDroppedContent();"));
 }
 
