@@ -33,6 +33,7 @@
 #include "web/docks/PanelManagerTree.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QWebFrame>
 #include <QWebPage>
 #include <QWebView>
@@ -105,9 +106,17 @@ QString writeImage(const QString &path, int variant)
 }
 
 template<class B>
-QString makeBook(const QString &folder, const QString &scans, int pages, bool pair, int type)
+QString makeBook(const QString &folder, const QString &scans, int pages, bool pair, int type,
+                 const QSize &canvas = QSize())
 {
     B book(QStringLiteral("Round Trip"), folder);
+    if (canvas.isValid()) {
+        // The canvas the wizard asks for.
+        BookMetadata metadata = book.bookMetadata();
+        metadata.setOriginalWidth(canvas.width());
+        metadata.setOriginalHeight(canvas.height());
+        book.setBookMetadata(metadata);
+    }
     for (int i = 0; i < pages; ++i) {
         Page *page = book.insertPage(type, i);
         if (!page)
@@ -346,7 +355,7 @@ class TestStorageRoundTrip : public QObject
     QString openThreePageComic()
     {
         const QString opf = makeBook<ComicBook>(bookFolder(), dir->filePath(QStringLiteral("scans")), 3, false,
-                                                ComicBookType);
+                                                ComicBookType, QSize(600, 800));
         return !opf.isEmpty() && open(opf) ? opf : QString();
     }
 
@@ -441,6 +450,8 @@ private slots:
         manager = std::make_unique<TabManager>(tabWidget.get());
         controller = std::make_unique<BookController>();
         controller->setTabManager(manager.get());
+        // As the main window does: the tabs let go of the closed book's pages.
+        connect(controller.get(), &BookController::bookClosed, manager.get(), &TabManager::clearPages);
     }
 
     void cleanup()
@@ -509,12 +520,22 @@ private slots:
             QVERIFY2(differences(opened, now).isEmpty(), qPrintable(describe(opened, now)));
         }
 
-        PxTest::ModalAnswerer answerer;
-        answerer.queueButton(answer);
-        // The file dialog of Open and the wizard of New.
-        answerer.queueReject();
-        QVERIFY(closeBy(Way(way)));
-        QCOMPARE(answerer.texts().value(0), kSaveQuestion);
+        {
+            PxTest::ModalAnswerer answerer;
+            answerer.queueButton(answer);
+            if (way == OpenAnother)
+                answerer.queueReject();
+            if (way == NewBook) {
+                // The wizard asks before it goes: not from inside this answer.
+                answerer.queue([](QWidget *wizard) {
+                    QTimer::singleShot(0, wizard, [wizard] { static_cast<QDialog *>(wizard)->reject(); });
+                    return true;
+                });
+                answerer.queueButton(QStringLiteral("Yes"));
+            }
+            QVERIFY(closeBy(Way(way)));
+            QCOMPARE(answerer.texts().value(0), kSaveQuestion);
+        }
         QVERIFY(!controller->book());
         const Files closed = filesOf(bookFolder());
         if (answer == QLatin1String("Discard")) {
