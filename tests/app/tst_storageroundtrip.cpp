@@ -33,6 +33,7 @@
 #include "web/docks/PanelManagerTree.h"
 
 #include <QAction>
+#include <QToolBar>
 #include <QDialog>
 #include <QWebFrame>
 #include <QWebPage>
@@ -427,11 +428,13 @@ class TestStorageRoundTrip : public QObject
         PanelManagerTree *tree = dock->panelTree();
         QVERIFY(tree->topLevelItemCount() > row);
         tree->setCurrentItem(tree->topLevelItem(row));
-        auto *remove = dock->findChild<QAction *>(QStringLiteral("actionDelete_Pane"));
-        QVERIFY(remove);
+        // The first button of the dock's controls: Delete.
+        QAction *remove = dock->controlsToolBar()->actions().value(0);
+        QVERIFY(remove && remove->isEnabled());
         PxTest::ModalAnswerer answerer;
         answerer.queueAccept();
         remove->trigger();
+        QCOMPARE(answerer.answered(), 1);
     }
 
 private slots:
@@ -623,20 +626,36 @@ private slots:
                  geometry);
     }
 
-    // Deleting a panel in the Panel Manager right after Save, while the page is shown again,
-    // neither crashes nor loses the deletion: it waits for the page.
-    void aPanelDeletedRightAfterSaveIsDeletedOnceThePageIsShownAgain()
+    // Right after Save the page is being shown again: the Panel Manager lists no panel of the
+    // page going away and refuses to delete one, the tool bar's panel commands reach no page
+    // script, and nothing crashes; once the page is shown, a deletion there is carried out.
+    void panelCommandsRightAfterSaveAreRefusedUntilThePageIsShownAgain()
     {
         const QString opf = openThreePageComic();
         QVERIFY(!opf.isEmpty());
         FixedLayoutBook *book = controller->book();
         QVERIFY(showSettled(book->page(0)));
-        QTRY_COMPARE_WITH_TIMEOUT(panelManager()->panelTree()->topLevelItemCount(), 2, kSettleTimeoutMs);
+        PanelManagerTree *tree = panelManager()->panelTree();
+        QTRY_COMPARE_WITH_TIMEOUT(tree->topLevelItemCount(), 2, kSettleTimeoutMs);
         makeEdit(MovedPanel);
         QVERIFY(controller->saveBook());
+        QVERIFY(!comicView()->isReady());
+        QCOMPARE(tree->topLevelItemCount(), 0);
+        QAction *remove = panelManager()->controlsToolBar()->actions().value(0);
+        QVERIFY(!remove->isEnabled());
+        {
+            PxTest::ModalAnswerer answerer;
+            remove->trigger();
+            for (const QString &name : {QStringLiteral("actionSortPane"), QStringLiteral("actionUndo"),
+                                        QStringLiteral("actionNextPane")})
+                comicView()->action(name)->trigger();
+            QVERIFY(settled());
+            QCOMPARE(answerer.answered(), 0);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(tree->topLevelItemCount(), 2, kSettleTimeoutMs);
+        QCOMPARE(js(QStringLiteral("$('div.fs a.app-orvn-magnify').length")).toInt(), 2);
         deleteInPanelManager(1);
         QVERIFY(!QTest::currentTestFailed());
-        QVERIFY(settled());
         QTRY_COMPARE_WITH_TIMEOUT(js(QStringLiteral("$('div.fs a.app-orvn-magnify').length")).toInt(), 1,
                                   kSettleTimeoutMs);
         QVERIFY(showSettled(book->page(1)));
