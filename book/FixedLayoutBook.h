@@ -167,6 +167,8 @@ protected:
     // New page file -> the spine image it stands for, until the page is first saved.
     QHash<QString, QString> m_imagePages;
     bool m_modified = false;
+    // Pages were moved since the table of contents page was last written.
+    bool m_tocPageStale = false;
     OPFDocument *m_opfDocument = nullptr;
     NcxDocument *m_ncxDocument = nullptr;
     TocDocument *m_tocDocument = nullptr;

@@ -110,8 +110,8 @@ void FixedLayoutBook::movePages(const QList<Page *> &pages, int toIndex)
             ++toIndex;
     }
     updateOutline();
-    if (m_tocDocument && m_tocDocument->isGeneratedByApp())
-        generateTocPage();
+    // The table of contents page follows the new order when the book is saved, not before.
+    m_tocPageStale = true;
     m_modified = true;
 }
 

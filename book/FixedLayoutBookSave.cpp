@@ -46,6 +46,11 @@ void FixedLayoutBook::writeOPF()
     OPFDocument *opf = m_opfDocument;
     if (!opf)
         return;
+    if (m_tocPageStale) {
+        m_tocPageStale = false;
+        if (m_tocDocument && m_tocDocument->isGeneratedByApp())
+            generateTocPage();
+    }
     opf->setMetaValue(QStringLiteral("dc:title"), m_metadata.title(), {});
     opf->setMetaValue(QStringLiteral("dc:language"), m_metadata.language(), {});
     opf->setMetaValue(QStringLiteral("dc:creator"), m_metadata.author(), {});

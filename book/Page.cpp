@@ -77,7 +77,12 @@ bool Page::save()
     // A page nobody changed keeps its file and only gains the book's sheets: the web view's
     // serialisation of it would rewrite what another tool wrote.
     const bool untouched = !dirty && fileCurrent && QFileInfo(filePath).isFile();
+    sheetNoted = false;
     QString *html = untouched ? nullptr : getEditedHTML();
+    if (!untouched && !storePageLevelCSS()) {
+        delete html;
+        return false;
+    }
     // The web view serialises HTML; the file is declared XHTML and must parse as XML.
     PageDocument page(untouched ? QFileUtils::readTextFile(filePath)
                                 : HtmlUtils::normalizeMagnifyAttributes(html ? *html : QString()));
@@ -401,13 +406,37 @@ void Page::extractCreatedStyleSheets(QWebElement root)
 
 bool Page::applyPageLevelCSS(QWebElement root, QString css)
 {
+    sheetNoted = false;
     if (css.isEmpty()) {
         logger()->warn(QStringLiteral("No %1 created styles available for this page").arg(kProductName));
         if (pageCssPath.isEmpty())
             return true;
-        const QString path = resolveInPageFolder(pageCssPath);
-        if (!mayWrite(path))
+        if (!mayWrite(resolveInPageFolder(pageCssPath)))
             return false;
+    } else {
+        if (pageCssPath.isEmpty()) {
+            const QWebElement firstLink = root.findFirst(QStringLiteral("link"));
+            pageCssPath =
+                createdStyleSheetPath(firstLink.isNull() ? QString() : firstLink.attribute(QStringLiteral("href")));
+        }
+        if (!mayWrite(resolveInPageFolder(pageCssPath)))
+            return false;
+        HtmlUtils::setCreatedStyleSheetLink(root, kCreatedStyleAttribute, kCreatedStyleAttribute, pageCssPath);
+    }
+    // Showing or reading a page writes nothing: the sheet goes to disk with the page, at save.
+    sheetNoted = true;
+    notedSheetCss = css;
+    return true;
+}
+
+bool Page::storePageLevelCSS()
+{
+    if (!sheetNoted || pageCssPath.isEmpty())
+        return true;
+    const QString path = resolveInPageFolder(pageCssPath);
+    if (!mayWrite(path))
+        return false;
+    if (notedSheetCss.isEmpty()) {
         if (QFileInfo::exists(path) && !Vellor::Files::removeInside(writeBound(path), path)) {
             logger()->warn(QStringLiteral("Page style sheet %1 could not be removed").arg(path));
             emit emitConsoleMessage(tr("The page style sheet %1 could not be removed").arg(path));
@@ -415,19 +444,10 @@ bool Page::applyPageLevelCSS(QWebElement root, QString css)
         }
         return true;
     }
-
-    if (pageCssPath.isEmpty()) {
-        const QWebElement firstLink = root.findFirst(QStringLiteral("link"));
-        pageCssPath = createdStyleSheetPath(firstLink.isNull() ? QString() : firstLink.attribute(QStringLiteral("href")));
-    }
-    const QString path = resolveInPageFolder(pageCssPath);
-    if (!mayWrite(path))
-        return false;
-    HtmlUtils::setCreatedStyleSheetLink(root, kCreatedStyleAttribute, kCreatedStyleAttribute, pageCssPath);
     // A sheet that already holds the text is left as it is.
-    if (QFileUtils::readFile(path) == css.toUtf8())
+    if (QFileUtils::readFile(path) == notedSheetCss.toUtf8())
         return true;
-    if (!QFileUtils::writePlainTextFileInside(writeBound(path), path, css)) {
+    if (!QFileUtils::writePlainTextFileInside(writeBound(path), path, notedSheetCss)) {
         logger()->error(QStringLiteral("Page style sheet %1 could not be written").arg(path));
         emit emitConsoleMessage(tr("The page style sheet %1 could not be written").arg(path));
         return false;

@@ -116,8 +116,9 @@ public:
     // The same links set in the page file's own document.
     void linkBookStyleSheets(PageDocument &page) const;
     void extractCreatedStyleSheets(QWebElement root);
-    // Writes (and links) the page-level style sheet, or removes its file when css is empty.
-    // False when the file could not be written or removed, or lies outside the book folder.
+    // Links the page-level style sheet in root and notes css for it (empty: the sheet goes);
+    // the sheet's file follows only at save, with the page's own. False when the sheet would
+    // lie outside the book folder.
     bool applyPageLevelCSS(QWebElement root, QString css);
 
     // Image scaling (built with the scaling job).
@@ -183,6 +184,8 @@ protected:
     bool mayWrite(const QString &absolutePath);
     // The folder a file of this page must really lie in: the book's.
     QString writeBound(const QString &absolutePath) const;
+    // Writes (or removes) the sheet applyPageLevelCSS noted; false when that failed.
+    bool storePageLevelCSS();
 
     bool dirty = false;
     QString filePath;
@@ -206,6 +209,9 @@ protected:
     bool fileLinksFonts = false;
     bool fileLinksTemplate = false;
     bool noImageSaid = false;
+    // What applyPageLevelCSS noted for the sheet's file, kept until save writes it.
+    bool sheetNoted = false;
+    QString notedSheetCss;
     // Set by the scaling task on its worker thread.
     std::atomic<bool> copyFailed{false};
 };

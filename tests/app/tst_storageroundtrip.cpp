@@ -9,6 +9,7 @@
 #include "app/shell/SearchableTextEdit.h"
 
 #include "tests/support/ComicFixture.h"
+#include "tests/support/ModalAnswerer.h"
 #include "tests/support/PackageFixture.h"
 #include "tests/support/SettingsSandbox.h"
 
@@ -28,7 +29,12 @@
 #include "web/designviews/DesignView.h"
 #include "web/designviews/KidsBookDesignView.h"
 #include "web/designviews/MangaDesignView.h"
+#include "web/docks/PanelManagerDock.h"
+#include "web/docks/PanelManagerTree.h"
 
+#include <QAction>
+#include <QToolBar>
+#include <QDialog>
 #include <QWebFrame>
 #include <QWebPage>
 #include <QWebView>
@@ -101,9 +107,17 @@ QString writeImage(const QString &path, int variant)
 }
 
 template<class B>
-QString makeBook(const QString &folder, const QString &scans, int pages, bool pair, int type)
+QString makeBook(const QString &folder, const QString &scans, int pages, bool pair, int type,
+                 const QSize &canvas = QSize())
 {
     B book(QStringLiteral("Round Trip"), folder);
+    if (canvas.isValid()) {
+        // The canvas the wizard asks for.
+        BookMetadata metadata = book.bookMetadata();
+        metadata.setOriginalWidth(canvas.width());
+        metadata.setOriginalHeight(canvas.height());
+        book.setBookMetadata(metadata);
+    }
     for (int i = 0; i < pages; ++i) {
         Page *page = book.insertPage(type, i);
         if (!page)
@@ -222,6 +236,14 @@ QString childrensPage(const QString &name, const QString &text)
         "</div></body></html>\n").arg(name, text);
 }
 
+// The author's edits on a comic page, as the design view's page script takes them.
+enum Edit { NewPanel, MovedPanel, TypedText };
+// The ways a book is closed: File > Close Book, File > Exit, File > Open and File > New.
+enum Way { CloseBook, Exit, OpenAnother, NewBook };
+
+const QString kTyped = QStringLiteral("DIALOGUE-ONE");
+const QString kSaveQuestion = QStringLiteral("The book has been modified.");
+
 QWidget *bookPage(const QString &name)
 {
     auto *page = new QWidget;
@@ -315,6 +337,106 @@ class TestStorageRoundTrip : public QObject
 
     QString bookFolder() const { return dir->filePath(QStringLiteral("book")); }
 
+    ComicDesignView *comicView() const
+    {
+        auto *tab = static_cast<DesignViewTab *>(manager->tab(TabManager::DesignTabIndex));
+        return qobject_cast<ComicDesignView *>(tab->designView());
+    }
+
+    QVariant js(const QString &script) const { return comicView()->frame()->evaluateJavaScript(script); }
+
+    // Shown in the design view until its page script has settled, as the author sees it.
+    bool showSettled(Page *page)
+    {
+        manager->changePage(page);
+        return settled() && js(QStringLiteral("pageLoaded === true")).toBool();
+    }
+
+    // A comic book of three pages, each with two panels, saved and opened.
+    QString openThreePageComic()
+    {
+        const QString opf = makeBook<ComicBook>(bookFolder(), dir->filePath(QStringLiteral("scans")), 3, false,
+                                                ComicBookType, QSize(600, 800));
+        return !opf.isEmpty() && open(opf) ? opf : QString();
+    }
+
+    void makeEdit(Edit edit)
+    {
+        switch (edit) {
+        case NewPanel:
+            js(QStringLiteral("GView.handleAdd(GView, ops.ADD_ZOOM_PANE, {x: 300, y: 400});"));
+            break;
+        case MovedPanel:
+            js(QStringLiteral("document.getElementById('reg-1').style.top = '120px';"));
+            break;
+        case TypedText:
+            js(QStringLiteral("GView.handleAdd(GView, ops.ADD_TEXT_PANE, {x: 300, y: 400});"));
+            js(QStringLiteral("$('div.fs .target-mag-text').last().text('%1');").arg(kTyped));
+            break;
+        }
+    }
+
+    // What the design view shows of an edit: the number of panels, where the first one
+    // stands, or the last text panel's text.
+    QString shownEdit(Edit edit) const
+    {
+        switch (edit) {
+        case NewPanel:
+            return js(QStringLiteral("String($('div.fs a.app-orvn-magnify').length)")).toString();
+        case MovedPanel:
+            return js(QStringLiteral("String(Math.round($('#reg-1').position().top))")).toString();
+        case TypedText:
+            return js(QStringLiteral("$('div.fs .target-mag-text').last().text()")).toString();
+        }
+        return QString();
+    }
+
+    // Closes the book the way a user does; what each way shows next (the file dialog, the
+    // new-book wizard) is cancelled by the answerer.
+    bool closeBy(Way way)
+    {
+        switch (way) {
+        case CloseBook:
+            return controller->closeBook();
+        case Exit:
+            // The main window asks so when it is closed.
+            return controller->closeBook(BookController::AskUser, true);
+        case OpenAnother:
+            controller->openBookAction();
+            return !controller->book();
+        case NewBook:
+            controller->newBook();
+            return !controller->book();
+        }
+        return false;
+    }
+
+    PanelManagerDock *panelManager() const
+    {
+        for (PluginWidget *plugin : comicView()->plugins()) {
+            if (auto *dock = dynamic_cast<PanelManagerDock *>(plugin))
+                return dock;
+        }
+        return nullptr;
+    }
+
+    // The panel of that row deleted through the Panel Manager's Delete, its question answered.
+    void deleteInPanelManager(int row)
+    {
+        PanelManagerDock *dock = panelManager();
+        QVERIFY(dock);
+        PanelManagerTree *tree = dock->panelTree();
+        QVERIFY(tree->topLevelItemCount() > row);
+        tree->setCurrentItem(tree->topLevelItem(row));
+        // The first button of the dock's controls: Delete.
+        QAction *remove = dock->controlsToolBar()->actions().value(0);
+        QVERIFY(remove && remove->isEnabled());
+        PxTest::ModalAnswerer answerer;
+        answerer.queueAccept();
+        remove->trigger();
+        QCOMPARE(answerer.answered(), 1);
+    }
+
 private slots:
     void init()
     {
@@ -331,6 +453,8 @@ private slots:
         manager = std::make_unique<TabManager>(tabWidget.get());
         controller = std::make_unique<BookController>();
         controller->setTabManager(manager.get());
+        // As the main window does: the tabs let go of the closed book's pages.
+        connect(controller.get(), &BookController::bookClosed, manager.get(), &TabManager::clearPages);
     }
 
     void cleanup()
@@ -347,6 +471,197 @@ private slots:
         manager.reset();
         tabWidget.reset();
         dir.reset();
+    }
+
+    // An edit on page 1 followed by a page change is the author's until Save or Discard: every
+    // way of closing asks, nothing reaches the disk before, Save writes it to page 1's files
+    // and Discard leaves every file as the open found it.
+    void anEditOnAPageTheAuthorLeftIsAskedForOnEveryClose_data()
+    {
+        QTest::addColumn<int>("edit");
+        QTest::addColumn<int>("way");
+        QTest::addColumn<QString>("answer");
+        const QList<QPair<Way, QString>> ways{{CloseBook, "Close Book"}, {Exit, "Exit"}, {OpenAnother, "Open"},
+                                              {NewBook, "New"}};
+        const QList<QPair<Edit, QString>> edits{{NewPanel, "new panel"}, {MovedPanel, "moved panel"},
+                                                {TypedText, "typed text"}};
+        int n = 0;
+        for (const auto &edit : edits) {
+            for (const auto &way : ways) {
+                // Each edit and each way gets both answers.
+                const QString answer = (n++ + edit.first) % 2 ? QStringLiteral("Discard") : QStringLiteral("Save");
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2, %3").arg(edit.second, way.second, answer)))
+                    << int(edit.first) << int(way.first) << answer;
+            }
+        }
+    }
+
+    void anEditOnAPageTheAuthorLeftIsAskedForOnEveryClose()
+    {
+        QFETCH(int, edit);
+        QFETCH(int, way);
+        QFETCH(QString, answer);
+        const QString opf = openThreePageComic();
+        QVERIFY(!opf.isEmpty());
+        FixedLayoutBook *book = controller->book();
+        const Files opened = filesOf(bookFolder());
+        const QString first = QDir(bookFolder()).relativeFilePath(book->page(0)->getFilePath());
+        QVERIFY(!book->isModified());
+
+        QVERIFY(showSettled(book->page(0)));
+        makeEdit(Edit(edit));
+        const QString shown = shownEdit(Edit(edit));
+        QVERIFY(!shown.isEmpty());
+        QVERIFY(showSettled(book->page(1)));
+        QVERIFY(book->isModified());
+        // Back and forth: the edit is shown again from memory, and nothing is written.
+        for (int round = 0; round < 2; ++round) {
+            QVERIFY(showSettled(book->page(0)));
+            QCOMPARE(shownEdit(Edit(edit)), shown);
+            QVERIFY(showSettled(book->page(1 + round)));
+            const Files now = filesOf(bookFolder());
+            QVERIFY2(differences(opened, now).isEmpty(), qPrintable(describe(opened, now)));
+        }
+
+        {
+            PxTest::ModalAnswerer answerer;
+            answerer.queueButton(answer);
+            if (way == OpenAnother)
+                answerer.queueReject();
+            if (way == NewBook) {
+                // The wizard asks before it goes: not from inside this answer.
+                answerer.queue([](QWidget *wizard) {
+                    QTimer::singleShot(0, wizard, [wizard] { static_cast<QDialog *>(wizard)->reject(); });
+                    return true;
+                });
+                answerer.queueButton(QStringLiteral("Yes"));
+            }
+            QVERIFY(closeBy(Way(way)));
+            QCOMPARE(answerer.texts().value(0), kSaveQuestion);
+        }
+        QVERIFY(!controller->book());
+        const Files closed = filesOf(bookFolder());
+        if (answer == QLatin1String("Discard")) {
+            QVERIFY2(differences(opened, closed).isEmpty(), qPrintable(describe(opened, closed)));
+            return;
+        }
+        // Saved: the first page's files changed, no other page's did.
+        const QStringList changed = differences(opened, closed);
+        QVERIFY2(changed.contains(first) || changed.contains(QStringLiteral("html/") + kStylePrefix + "Page-0.css"),
+                 qPrintable(changed.join(", ")));
+        for (const QString &name : changed)
+            QVERIFY2(!name.contains(QLatin1String("Page-1")) && !name.contains(QLatin1String("Page-2")), qPrintable(name));
+        const QByteArray page = closed.value(first);
+        if (edit == NewPanel)
+            QCOMPARE(page.count("app-orvn-magnify\""), 3);
+        if (edit == TypedText)
+            QVERIFY2(page.contains(kTyped.toUtf8()), page.constData());
+        // And opened again, the page shows the edit.
+        QVERIFY(open(opf));
+        QVERIFY(showSettled(controller->book()->page(0)));
+        QCOMPARE(shownEdit(Edit(edit)), shown);
+    }
+
+    // Cancel keeps the book open with the edit, and nothing written.
+    void cancellingTheQuestionKeepsTheEditAndWritesNothing()
+    {
+        const QString opf = openThreePageComic();
+        QVERIFY(!opf.isEmpty());
+        FixedLayoutBook *book = controller->book();
+        const Files opened = filesOf(bookFolder());
+        QVERIFY(showSettled(book->page(0)));
+        makeEdit(NewPanel);
+        QVERIFY(showSettled(book->page(2)));
+        PxTest::ModalAnswerer answerer;
+        answerer.queueButton(QStringLiteral("Cancel"));
+        QVERIFY(!controller->closeBook());
+        QCOMPARE(answerer.texts(), QStringList{kSaveQuestion});
+        QCOMPARE(controller->book(), book);
+        QVERIFY(book->isModified());
+        const Files now = filesOf(bookFolder());
+        QVERIFY2(differences(opened, now).isEmpty(), qPrintable(describe(opened, now)));
+        QVERIFY(showSettled(book->page(0)));
+        QCOMPARE(shownEdit(NewPanel), QStringLiteral("3"));
+    }
+
+    // A panel deleted in the Panel Manager after a Save, then pages switched back and forth:
+    // Discard leaves the page and its sheet as that Save wrote them, and the page reads back
+    // with both its panels where they were.
+    void discardAfterADeletionInThePanelManagerLeavesTheLastSave()
+    {
+        const QString opf = openThreePageComic();
+        QVERIFY(!opf.isEmpty());
+        FixedLayoutBook *book = controller->book();
+        QVERIFY(showSettled(book->page(0)));
+        makeEdit(MovedPanel);
+        QVERIFY(controller->saveBook());
+        QVERIFY(settled());
+        const Files saved = filesOf(bookFolder());
+        const QString geometry = js(QStringLiteral(
+            "$('div.fs a.app-orvn-magnify').map(function(){var p=$(this).parent().position();"
+            "return Math.round(p.left)+','+Math.round(p.top);}).get().join(' ')")).toString();
+
+        QTRY_COMPARE_WITH_TIMEOUT(panelManager()->panelTree()->topLevelItemCount(), 2, kSettleTimeoutMs);
+        deleteInPanelManager(0);
+        QVERIFY(!QTest::currentTestFailed());
+        QCOMPARE(js(QStringLiteral("$('div.fs a.app-orvn-magnify').length")).toInt(), 1);
+        QVERIFY(showSettled(book->page(1)));
+        QVERIFY(showSettled(book->page(0)));
+        QCOMPARE(js(QStringLiteral("$('div.fs a.app-orvn-magnify').length")).toInt(), 1);
+        QVERIFY(showSettled(book->page(2)));
+        Files now = filesOf(bookFolder());
+        QVERIFY2(differences(saved, now).isEmpty(), qPrintable(describe(saved, now)));
+
+        PxTest::ModalAnswerer answerer;
+        answerer.queueButton(QStringLiteral("Discard"));
+        QVERIFY(controller->closeBook());
+        QCOMPARE(answerer.texts(), QStringList{kSaveQuestion});
+        now = filesOf(bookFolder());
+        QVERIFY2(differences(saved, now).isEmpty(), qPrintable(describe(saved, now)));
+        QVERIFY(open(opf));
+        QVERIFY(showSettled(controller->book()->page(0)));
+        QCOMPARE(js(QStringLiteral(
+                     "$('div.fs a.app-orvn-magnify').map(function(){var p=$(this).parent().position();"
+                     "return Math.round(p.left)+','+Math.round(p.top);}).get().join(' ')")).toString(),
+                 geometry);
+    }
+
+    // Right after Save the page is being shown again: the Panel Manager lists no panel of the
+    // page going away and refuses to delete one, the tool bar's panel commands reach no page
+    // script, and nothing crashes; once the page is shown, a deletion there is carried out.
+    void panelCommandsRightAfterSaveAreRefusedUntilThePageIsShownAgain()
+    {
+        const QString opf = openThreePageComic();
+        QVERIFY(!opf.isEmpty());
+        FixedLayoutBook *book = controller->book();
+        QVERIFY(showSettled(book->page(0)));
+        PanelManagerTree *tree = panelManager()->panelTree();
+        QTRY_COMPARE_WITH_TIMEOUT(tree->topLevelItemCount(), 2, kSettleTimeoutMs);
+        makeEdit(MovedPanel);
+        QVERIFY(controller->saveBook());
+        QVERIFY(!comicView()->isReady());
+        QCOMPARE(tree->topLevelItemCount(), 0);
+        QAction *remove = panelManager()->controlsToolBar()->actions().value(0);
+        QVERIFY(!remove->isEnabled());
+        {
+            PxTest::ModalAnswerer answerer;
+            remove->trigger();
+            for (const QString &name : {QStringLiteral("actionSortPane"), QStringLiteral("actionUndo"),
+                                        QStringLiteral("actionNextPane")})
+                comicView()->action(name)->trigger();
+            QVERIFY(settled());
+            QCOMPARE(answerer.answered(), 0);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(tree->topLevelItemCount(), 2, kSettleTimeoutMs);
+        QCOMPARE(js(QStringLiteral("$('div.fs a.app-orvn-magnify').length")).toInt(), 2);
+        deleteInPanelManager(1);
+        QVERIFY(!QTest::currentTestFailed());
+        QTRY_COMPARE_WITH_TIMEOUT(js(QStringLiteral("$('div.fs a.app-orvn-magnify').length")).toInt(), 1,
+                                  kSettleTimeoutMs);
+        QVERIFY(showSettled(book->page(1)));
+        QVERIFY(book->isModified());
+        QVERIFY(controller->saveBook());
+        QCOMPARE(PackageFixture::readFile(book->page(0)->getFilePath()).count("app-orvn-magnify\""), 1);
     }
 
     // The editor opens no children's book as a whole: its pages are shown, left and saved

@@ -225,7 +225,9 @@ private slots:
         QCOMPARE(readFile(elsewhere.filePath(QStringLiteral("secret.css"))), QByteArray("secret"));
     }
 
-    void pageLevelSheetIsWrittenRemovedAndWrittenAgain()
+    // Linking the sheet while a page is shown writes nothing: the sheet is written, removed
+    // and written again with the page, at save.
+    void pageLevelSheetIsWrittenRemovedAndWrittenAgainOnlyAtSave()
     {
         OnePageBook b;
         QVERIFY(QDir().mkpath(b.path(QStringLiteral("html/css"))));
@@ -233,18 +235,31 @@ private slots:
         QVERIFY(b.page->applyPageLevelCSS(root, QStringLiteral(".p{top:0}")));
         QCOMPARE(b.page->pageCssHref(), QStringLiteral("css/orvn-lx-style-Page-3.css"));
         const QString sheet = b.path(QStringLiteral("html/css/orvn-lx-style-Page-3.css"));
-        QCOMPARE(readFile(sheet), QByteArray(".p{top:0}")); // no byte-order mark
         QCOMPARE(linkHrefs(root, QStringLiteral("link[data-app-orvn-lx-created-style=data-app-orvn-lx-created-style]")),
                  QStringList{QStringLiteral("css/orvn-lx-style-Page-3.css")});
+        QVERIFY(!QFile::exists(sheet));
 
+        const QByteArray page = readFile(b.page->getFilePath());
         QVERIFY(b.page->applyPageLevelCSS(root, QString()));
         QVERIFY(!QFile::exists(sheet));
-        QCOMPARE(b.page->pageCssHref(), QStringLiteral("css/orvn-lx-style-Page-3.css"));
-        QCOMPARE(root.findAll(QStringLiteral("link[data-app-orvn-lx-created-style=data-app-orvn-lx-created-style]")).count(), 1);
+        QCOMPARE(readFile(b.page->getFilePath()), page);
 
-        QVERIFY(b.page->applyPageLevelCSS(root, QStringLiteral(".q{}")));
+        b.page->linkOwnSheet(QStringLiteral(".p{top:0}"));
+        b.page->setDirty();
+        QVERIFY(b.page->save());
+        QCOMPARE(readFile(sheet), QByteArray(".p{top:0}")); // no byte-order mark
+        QVERIFY(readFile(b.page->getFilePath()).contains("css/orvn-lx-style-Page-3.css"));
+
+        b.page->linkOwnSheet(QString());
+        b.page->setDirty();
+        QVERIFY(b.page->save());
+        QVERIFY(!QFile::exists(sheet));
+        QCOMPARE(b.page->pageCssHref(), QStringLiteral("css/orvn-lx-style-Page-3.css"));
+
+        b.page->linkOwnSheet(QStringLiteral(".q{}"));
+        b.page->setDirty();
+        QVERIFY(b.page->save());
         QCOMPARE(readFile(sheet), QByteArray(".q{}"));
-        QCOMPARE(root.findAll(QStringLiteral("link[data-app-orvn-lx-created-style=data-app-orvn-lx-created-style]")).count(), 1);
     }
 
     void pageLevelSheetOutsideTheBookIsRefused()
@@ -270,8 +285,14 @@ private slots:
         writeFile(b.path(QStringLiteral("html/blocker")), "a file");
         b.page->setPageCssHref(QStringLiteral("blocker/sheet.css"));
         QSignalSpy console(b.page, &Vellor::Page::emitConsoleMessage);
-        QVERIFY(!b.page->applyPageLevelCSS(load(pageLinkHtml(QString())), QStringLiteral(".x{}")));
+        QVERIFY(b.page->applyPageLevelCSS(load(pageLinkHtml(QString())), QStringLiteral(".x{}")));
+        QCOMPARE(console.count(), 0);
+        b.page->linkOwnSheet(QStringLiteral(".x{}"));
+        b.page->setDirty();
+        QVERIFY(!b.page->save());
+        QVERIFY(b.page->isDirty());
         QCOMPARE(console.count(), 1);
+        QVERIFY(console.at(0).at(0).toString().contains(QStringLiteral("could not be written")));
     }
 
     void saveWritesTheEditedPage()

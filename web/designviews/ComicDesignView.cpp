@@ -217,6 +217,7 @@ void ComicDesignView::clearView()
     m_boundFrame = nullptr;
     m_shownPage = nullptr;
     m_keptScroll = QPoint();
+    detachBridges();
     ui->wvDesignView->setHtml(QString(), QUrl());
     if (m_imageManagerDock)
         m_imageManagerDock->clearImages();
@@ -261,6 +262,9 @@ void ComicDesignView::reloadPage()
     logger()->info(QStringLiteral("Updating design webview with html content from current page"));
     const QUrl pageUrl = QUrl::fromLocalFile(m_page->getFilePath());
     std::unique_ptr<QString> html(m_page->getDesignViewHTML());
+    // The new page's scripts may ask for their bridges only once their files have loaded:
+    // until then nothing a dock or a tool bar sends may reach the context being replaced.
+    detachBridges();
     // The page shown again (a save, a refresh) stays where the author scrolled it.
     QWebFrame *main = ui->wvDesignView->page()->mainFrame();
     m_keptScroll = m_shownPage == m_page ? main->scrollPosition() : QPoint();
@@ -299,33 +303,40 @@ void ComicDesignView::restoreScrollPosition()
         m_keptScroll = QPoint();
 }
 
-void ComicDesignView::addBridgeObject()
+void ComicDesignView::detachBridges()
 {
     if (m_pageBridge)
         disconnect(this, &ComicDesignView::JSHandler, m_pageBridge, nullptr);
     retire(m_pageBridge);
-    m_pageBridge = new ComicPageJSB(this);
-    connect(this, &DesignView::pageSpecificCSSModified, m_pageBridge, &ComicPageJSB::stylesheetModified);
-
     disconnect(m_eventMapper, nullptr, nullptr, nullptr);
-
     if (m_richTextToolbar)
         m_richTextToolbar->setBridge(nullptr);
     retire(m_richTextBridge);
+    if (m_propertiesDock)
+        m_propertiesDock->setBridge(nullptr);
+    retire(m_propertiesBridge);
+    if (m_panelManagerDock) {
+        m_panelManagerDock->setBridge(nullptr);
+        // The rows name the panels of the page going away; the new page lists its own.
+        m_panelManagerDock->clear();
+    }
+    retire(m_panelManagerBridge);
+}
+
+void ComicDesignView::addBridgeObject()
+{
+    detachBridges();
+    m_pageBridge = new ComicPageJSB(this);
+    connect(this, &DesignView::pageSpecificCSSModified, m_pageBridge, &ComicPageJSB::stylesheetModified);
+
     m_richTextBridge = new RichtextBridge(this);
     if (m_richTextToolbar)
         m_richTextToolbar->setBridge(m_richTextBridge);
 
-    if (m_propertiesDock)
-        m_propertiesDock->setBridge(nullptr);
-    retire(m_propertiesBridge);
     m_propertiesBridge = new PropertiesBridge(this);
     if (m_propertiesDock)
         m_propertiesDock->setBridge(m_propertiesBridge);
 
-    if (m_panelManagerDock)
-        m_panelManagerDock->setBridge(nullptr);
-    retire(m_panelManagerBridge);
     m_panelManagerBridge = new PanelManagerBridge(this);
     if (m_panelManagerDock)
         m_panelManagerDock->setBridge(m_panelManagerBridge);
@@ -455,6 +466,9 @@ void ComicDesignView::savePage()
     }
     m_page->setPageLevelCSS(css);
     m_page->setEditedHTML(html);
+    // The edit lives in the page object only until Save: closing the book must ask for it,
+    // also once the author has left the page.
+    m_page->setBookModified();
     frame()->evaluateJavaScript(QStringLiteral("if (window.GView && GView.reportDroppedContent) GView.reportDroppedContent();"));
 }
 

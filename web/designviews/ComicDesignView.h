@@ -98,6 +98,8 @@ private:
         QString html;
     };
     ShownState shownState();
+    // Retires the bridges of the shown page and cuts what the docks and tool bars send them.
+    void detachBridges();
     void initWebView();
     // Loads the shown page into the target definition dialog when it has not got it yet.
     void loadTargetDialog();

@@ -3,6 +3,9 @@
 #include "book/QFileUtils.h"
 #include "book/TocDocument.h"
 
+#include <QWebFrame>
+#include <QWebPage>
+
 TestPage::TestPage(const QString &filePath, const QString &title, Vellor::FixedLayoutBook *book)
     : Vellor::Page(filePath, book)
 {
@@ -22,7 +25,12 @@ QString *TestPage::getDesignViewHTML()
 
 QString *TestPage::getEditedHTML()
 {
-    return new QString(m_editedHtml);
+    if (!m_linksSheet)
+        return new QString(m_editedHtml);
+    QWebPage web;
+    web.mainFrame()->setHtml(m_editedHtml);
+    applyPageLevelCSS(web.mainFrame()->documentElement(), m_sheetCss);
+    return new QString(web.mainFrame()->toHtml());
 }
 
 void TestPage::setEditedHTML(QString html)

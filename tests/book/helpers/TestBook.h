@@ -25,9 +25,17 @@ public:
     // Stands for a kind that sets its own page-level style-sheet href.
     void setPageCssHref(const QString &href) { pageCssPath = href; }
     void setPageLevelCss(const QString &css) { delete pageLevelCss; pageLevelCss = new QString(css); }
+    // From now on the edited page links its own sheet holding css, as the kinds' pages do.
+    void linkOwnSheet(const QString &css)
+    {
+        m_linksSheet = true;
+        m_sheetCss = css;
+    }
 
 private:
     QString m_editedHtml;
+    bool m_linksSheet = false;
+    QString m_sheetCss;
 };
 
 class TestBook : public Vellor::FixedLayoutBook
