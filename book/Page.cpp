@@ -84,7 +84,17 @@ bool Page::save()
     if (untouched)
         linkBookStyleSheets(page);
     QStringList dropped;
-    if (!QFileUtils::writeTextFile(filePath, page.toXhtml(&dropped))) {
+    bool whole = true;
+    const QString xhtml = page.toXhtml(&dropped, &whole);
+    if (!whole) {
+        // What was read is not the whole page: written, the rest would be gone.
+        logger()->error(QStringLiteral("The page %1 could not be read whole: not written").arg(filePath));
+        emit emitConsoleMessage(tr("The page %1 could not be read whole (its elements are nested too deeply): "
+                                   "it was not written, so that nothing of it is lost").arg(filePath));
+        // An untouched file keeps all it had; an edit that cannot be stored is a failed save.
+        return untouched;
+    }
+    if (!QFileUtils::writeTextFile(filePath, xhtml)) {
         logger()->error(QStringLiteral("Failed to save page %1").arg(filePath));
         emit emitConsoleMessage(tr("Failed to save page %1").arg(filePath));
         return false;
