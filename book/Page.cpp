@@ -144,7 +144,8 @@ bool Page::needsSave() const
 
 void Page::noteFileContents(const PageDocument &file)
 {
-    fileCurrent = file.isXml();
+    // A file no reader reads whole is kept as it is, unless the page is edited.
+    fileCurrent = file.isXml() || !file.isWhole();
     fileLinksFonts = !file.linkHrefs(kCreatedStyleAttribute, kFontStyleMarker).isEmpty();
     fileLinksTemplate = !file.linkHrefs(kCreatedStyleAttribute, kTemplateStyleMarker).isEmpty();
 }
