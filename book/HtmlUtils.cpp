@@ -1,6 +1,5 @@
 #include "HtmlUtils.h"
 
-#include <QRegularExpression>
 #include <QWebElementCollection>
 
 namespace {
@@ -74,22 +73,99 @@ QWebElement appendToHead(QWebElement head, const QStringList &markups, const QSt
 
 QString HtmlUtils::normalizeMagnifyAttributes(const QString &html)
 {
-    static const QRegularExpression attribute(QStringLiteral("data-app-orvn-magnify=\"[^\"]*\""));
+    // The attribute is looked for in start tags only: a page's text, comments and scripts may
+    // hold its name and quotes of their own.
+    static const QLatin1String attribute("data-app-orvn-magnify");
+    const int size = html.size();
+    const auto at = [&html, size](int i) { return i < size ? html.at(i) : QChar(); };
+    const auto startsAt = [&html](int i, QLatin1String text) {
+        return html.midRef(i, text.size()).compare(text, Qt::CaseInsensitive) == 0;
+    };
+    const auto skipTo = [&html, size](int from, QLatin1String end) {
+        const int found = html.indexOf(end, from, Qt::CaseInsensitive);
+        return found < 0 ? size : found + end.size();
+    };
+    const auto isSpace = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n')
+                                              || c == QLatin1Char('\r') || c == QLatin1Char('\f'); };
     // One pass, copying the text between attributes: a page may hold thousands of them.
     QString result;
     int copied = 0;
-    QRegularExpressionMatchIterator matches = attribute.globalMatch(html);
-    while (matches.hasNext()) {
-        const QRegularExpressionMatch match = matches.next();
-        if (result.isNull())
-            result.reserve(html.size() + html.size() / 16);
-        result += html.midRef(copied, match.capturedStart() - copied);
-        QString rewritten = match.captured();
-        rewritten.replace(QLatin1Char('\''), QStringLiteral("&apos;"));
-        rewritten.replace(QLatin1Char('"'), QLatin1Char('\''));
-        rewritten.replace(QStringLiteral("&quot;"), QStringLiteral("\""));
-        result += rewritten;
-        copied = match.capturedEnd();
+    int i = 0;
+    while (i < size) {
+        i = html.indexOf(QLatin1Char('<'), i);
+        if (i < 0)
+            break;
+        if (startsAt(i, QLatin1String("<!--"))) {
+            i = skipTo(i + 4, QLatin1String("-->"));
+            continue;
+        }
+        if (startsAt(i, QLatin1String("<![CDATA["))) {
+            i = skipTo(i + 9, QLatin1String("]]>"));
+            continue;
+        }
+        const QChar next = at(i + 1);
+        if (next == QLatin1Char('!') || next == QLatin1Char('?') || next == QLatin1Char('/')) {
+            i = skipTo(i + 2, QLatin1String(">"));
+            continue;
+        }
+        if (!(next.isLetter() && next.unicode() < 128)) {
+            ++i;
+            continue;
+        }
+        int p = i + 1;
+        while (p < size && !isSpace(html.at(p)) && html.at(p) != QLatin1Char('>') && html.at(p) != QLatin1Char('/'))
+            ++p;
+        const QString tag = html.mid(i + 1, p - i - 1).toLower();
+        // Attributes up to the tag's end.
+        while (p < size && html.at(p) != QLatin1Char('>')) {
+            if (isSpace(html.at(p)) || html.at(p) == QLatin1Char('/')) {
+                ++p;
+                continue;
+            }
+            const int nameStart = p;
+            while (p < size && !isSpace(html.at(p)) && html.at(p) != QLatin1Char('>') && html.at(p) != QLatin1Char('/')
+                   && (html.at(p) != QLatin1Char('=') || p == nameStart))
+                ++p;
+            const bool ours = p - nameStart == attribute.size() && startsAt(nameStart, attribute);
+            int q = p;
+            while (q < size && isSpace(html.at(q)))
+                ++q;
+            if (at(q) != QLatin1Char('='))
+                continue;
+            ++q;
+            while (q < size && isSpace(html.at(q)))
+                ++q;
+            const QChar quote = at(q);
+            if (quote != QLatin1Char('"') && quote != QLatin1Char('\'')) {
+                while (q < size && !isSpace(html.at(q)) && html.at(q) != QLatin1Char('>'))
+                    ++q;
+                p = q;
+                continue;
+            }
+            int close = html.indexOf(quote, q + 1);
+            if (close < 0)
+                close = size;
+            if (ours && quote == QLatin1Char('"') && close < size) {
+                if (result.isNull())
+                    result.reserve(size + size / 16);
+                result += html.midRef(copied, q - copied);
+                QString value = html.mid(q + 1, close - q - 1);
+                value.replace(QLatin1Char('\''), QStringLiteral("&apos;"));
+                value.replace(QStringLiteral("&quot;"), QStringLiteral("\""));
+                result += QLatin1Char('\'') + value + QLatin1Char('\'');
+                copied = close + 1;
+            }
+            p = close + 1;
+        }
+        i = p + 1;
+        // What raw-text elements hold is no markup.
+        const bool rawText = tag == QLatin1String("script") || tag == QLatin1String("style")
+            || tag == QLatin1String("textarea") || tag == QLatin1String("title");
+        if (rawText && p < size && html.at(p - 1) != QLatin1Char('/')) {
+            i = html.indexOf(QLatin1String("</") + tag, i, Qt::CaseInsensitive);
+            if (i < 0)
+                break;
+        }
     }
     if (result.isNull())
         return html;

@@ -49,8 +49,8 @@ void KidsBookPage::setEditedHTML(QString html)
         logger()->warn(QStringLiteral("New Edited HTML is empty!!!"));
         return;
     }
-    delete editedHtml;
-    editedHtml = new QString(html);
+    // A different text is a change: an unchanged page is written from its own file.
+    Page::setEditedHTML(html);
 }
 
 void KidsBookPage::setPageLevelCSS(const QString &css)
@@ -59,6 +59,8 @@ void KidsBookPage::setPageLevelCSS(const QString &css)
         logger()->warn(QStringLiteral("New page level CSS is empty !!!"));
         return;
     }
+    if (!pageLevelCss || *pageLevelCss != css)
+        markChanged();
     delete pageLevelCss;
     pageLevelCss = new QString(css);
 }
@@ -68,7 +70,10 @@ void KidsBookPage::loadIntoView(Utils::LXQWebView *view)
     QWebFrame *frame = view->page()->mainFrame();
     if (!editedHtml) {
         frame->setContent(QFileUtils::readFile(filePath), QString(), QUrl());
+        // Taking the file's own text is no change to the page.
+        const bool current = fileCurrent;
         setEditedHTML(frame->toHtml());
+        fileCurrent = current;
         return;
     }
     if (QDomUtils::compareHTML(*editedHtml, frame->toPlainText())) {

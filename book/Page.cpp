@@ -90,7 +90,17 @@ bool Page::save()
     if (untouched)
         linkBookStyleSheets(page);
     QStringList dropped;
-    if (!QFileUtils::writeTextFileInside(writeBound(filePath), filePath, page.toXhtml(&dropped))) {
+    bool whole = true;
+    const QString xhtml = page.toXhtml(&dropped, &whole);
+    if (!whole) {
+        // What was read is not the whole page: written, the rest would be gone.
+        logger()->error(QStringLiteral("The page %1 could not be read whole: not written").arg(filePath));
+        emit emitConsoleMessage(tr("The page %1 could not be read whole (its elements are nested too deeply): "
+                                   "it was not written, so that nothing of it is lost").arg(filePath));
+        // An untouched file keeps all it had; an edit that cannot be stored is a failed save.
+        return untouched;
+    }
+    if (!QFileUtils::writeTextFileInside(writeBound(filePath), filePath, xhtml)) {
         logger()->error(QStringLiteral("Failed to save page %1").arg(filePath));
         emit emitConsoleMessage(tr("Failed to save page %1").arg(filePath));
         return false;
@@ -140,7 +150,8 @@ bool Page::needsSave() const
 
 void Page::noteFileContents(const PageDocument &file)
 {
-    fileCurrent = file.isXml();
+    // A file no reader reads whole is kept as it is, unless the page is edited.
+    fileCurrent = file.isXml() || !file.isWhole();
     fileLinksFonts = !file.linkHrefs(kCreatedStyleAttribute, kFontStyleMarker).isEmpty();
     fileLinksTemplate = !file.linkHrefs(kCreatedStyleAttribute, kTemplateStyleMarker).isEmpty();
 }
@@ -315,16 +326,51 @@ bool Page::mayWrite(const QString &absolutePath)
 QString Page::createdStyleSheetPath(const QString &siblingHref) const
 {
     const QString pageFolder = QFileInfo(filePath).absolutePath();
-    const QString name = kStylePrefix + QFileInfo(filePath).baseName() + QStringLiteral(".css");
+    // All of the file name but its last suffix: "scan.001.xhtml" and "scan.002.xhtml" are two pages.
+    const QString stem = kStylePrefix + QFileInfo(filePath).completeBaseName();
     QString folder = pageFolder;
     if (!siblingHref.trimmed().isEmpty()) {
         const QString candidate = QFileInfo(QDir(pageFolder), siblingHref).absolutePath();
-        const QString candidateFile = QDir(candidate).absoluteFilePath(name);
+        const QString candidateFile = QDir(candidate).absoluteFilePath(stem + QStringLiteral(".css"));
         // A sibling that leads out of the book does not take the page's sheet with it.
         if (QFileInfo(candidate).isDir() && (!book || book->isInsideBook(candidateFile)))
             folder = candidate;
     }
-    return QDir(pageFolder).relativeFilePath(QDir(folder).absoluteFilePath(name));
+    // Pages of several folders link one sibling folder, where their file names meet.
+    QString path = QDir::cleanPath(QDir(folder).absoluteFilePath(stem + QStringLiteral(".css")));
+    for (int n = 2; sheetTaken(path); ++n)
+        path = QDir::cleanPath(QDir(folder).absoluteFilePath(QStringLiteral("%1-%2.css").arg(stem).arg(n)));
+    return QDir(pageFolder).relativeFilePath(path);
+}
+
+bool Page::sheetTaken(const QString &path) const
+{
+    if (!book)
+        return false;
+    for (const QString &bookSheet : {book->fontsCssPath(), book->templateCssPath()}) {
+        if (!bookSheet.isEmpty() && QDir::cleanPath(QFileInfo(bookSheet).absoluteFilePath()) == path)
+            return true;
+    }
+    return pageWithSheet(path, false) != nullptr;
+}
+
+Page *Page::pageWithSheet(const QString &path, bool earlierOnly) const
+{
+    if (!book)
+        return nullptr;
+    for (int i = 0; i < book->pageCount(); ++i) {
+        Page *other = book->page(i);
+        if (other == this) {
+            if (earlierOnly)
+                return nullptr;
+            continue;
+        }
+        // A page not read yet has not learnt its sheet.
+        other->parsePage();
+        if (!other->pageCssPath.isEmpty() && other->resolveInPageFolder(other->pageCssPath) == path)
+            return other;
+    }
+    return nullptr;
 }
 
 void Page::addBookStyleSheetLinks(QWebElement root)
@@ -407,6 +453,12 @@ void Page::extractCreatedStyleSheets(QWebElement root)
 bool Page::applyPageLevelCSS(QWebElement root, QString css)
 {
     sheetNoted = false;
+    // Pages could share one sheet once: the first in the book keeps it, the others get their own.
+    if (!pageCssPath.isEmpty() && pageWithSheet(resolveInPageFolder(pageCssPath), true)) {
+        logger()->info(QStringLiteral("The page style sheet %1 of %2 is an earlier page's: the page gets its own")
+                           .arg(pageCssPath, filePath));
+        pageCssPath.clear();
+    }
     if (css.isEmpty()) {
         logger()->warn(QStringLiteral("No %1 created styles available for this page").arg(kProductName));
         if (pageCssPath.isEmpty())

@@ -111,6 +111,7 @@ public:
 
     QString pageCssHref() const { return pageCssPath; }
 
+    // A name of the page's own, unique in the book: no other page's sheet and no book sheet.
     QString createdStyleSheetPath(const QString &siblingHref) const;
     void addBookStyleSheetLinks(QWebElement root);
     // The same links set in the page file's own document.
@@ -186,6 +187,11 @@ protected:
     QString writeBound(const QString &absolutePath) const;
     // Writes (or removes) the sheet applyPageLevelCSS noted; false when that failed.
     bool storePageLevelCSS();
+    // Whether the absolute, clean path is a book sheet or another page's sheet.
+    bool sheetTaken(const QString &path) const;
+    // Another page of the book whose page-level sheet is that absolute, clean path; with
+    // earlierOnly, only a page before this one.
+    Page *pageWithSheet(const QString &path, bool earlierOnly) const;
 
     bool dirty = false;
     QString filePath;

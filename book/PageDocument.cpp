@@ -9,6 +9,9 @@
 #include <QHash>
 #include <QSet>
 
+#include <algorithm>
+#include <mutex>
+
 namespace {
 
 const char *const kXhtmlNamespace = "http://www.w3.org/1999/xhtml";
@@ -106,6 +109,9 @@ QString escaped(const QString &text, bool attributeValue, QChar quote = QLatin1C
             r += quote == QLatin1Char('"') ? QLatin1String("&quot;") : QLatin1String("&apos;");
         else if (attributeValue && (c == '\n' || c == '\r' || c == '\t'))
             r += QStringLiteral("&#x%1;").arg(c, 0, 16);
+        // Written raw, a reader takes it for a line end and reads a line feed.
+        else if (c == '\r')
+            r += QLatin1String("&#13;");
         else
             r += QString::fromUcs4(&c, 1);
     }
@@ -134,6 +140,9 @@ const char *const kXmlnsNamespace = "http://www.w3.org/2000/xmlns/";
 // (entities that refer to each other grow exponentially).
 const int kEntityTextLimit = 1 << 20;
 const int kEntityDepthLimit = 40;
+// Elements nested deeper are not followed (the writer recurses): as deep as libxml2 reads with
+// XML_PARSE_HUGE in its later versions.
+const int kElementDepthLimit = 2048;
 
 bool isNcName(const QString &name)
 {
@@ -201,6 +210,9 @@ public:
     int entityDepth = 0;
     int entityStart = 0;
     bool entityOverflow = false;
+    int elementDepth = 0;
+    // Markup nested past the limit (an entity's, the document's was checked when read) was not written.
+    bool tooDeep = false;
 
     QString xmlName(const QString &name) const
     {
@@ -320,10 +332,16 @@ public:
 
     void element(const xmlNode *n)
     {
+        if (elementDepth >= kElementDepthLimit) {
+            tooDeep = true;
+            return;
+        }
         const bool svg = fromHtml && xmlStrcasecmp(n->name, BAD_CAST "svg") == 0;
         if (svg)
             ++svgDepth;
+        ++elementDepth;
         writeElement(n);
+        --elementDepth;
         if (svg)
             --svgDepth;
     }
@@ -540,22 +558,56 @@ struct PageDocument::Data
 
 namespace {
 
-xmlDocPtr readXml(const QByteArray &utf8)
+// The deepest nesting of elements in the list that starts at first, counted without recursion.
+int elementDepth(const xmlNode *first)
+{
+    int deepest = 0;
+    int depth = 0;
+    const xmlNode *n = first;
+    while (n) {
+        if (n->type == XML_ELEMENT_NODE) {
+            deepest = std::max(deepest, depth + 1);
+            if (n->children) {
+                ++depth;
+                n = n->children;
+                continue;
+            }
+        }
+        while (!n->next && depth > 0) {
+            n = n->parent;
+            --depth;
+        }
+        n = n->next;
+    }
+    return deepest;
+}
+
+xmlDocPtr readXml(const QByteArray &utf8, bool huge)
 {
     xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
     if (!ctxt)
         return nullptr;
     // No entity substitution and no DTD loading: libxml2 then reads no external entity or
     // subset, so a page can neither copy a local file into itself nor wait on one.
-    xmlDocPtr doc = xmlCtxtReadMemory(ctxt, utf8.constData(), utf8.size(), nullptr, "UTF-8",
-                                      XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_NOCDATA);
+    int options = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_NOCDATA;
+    if (huge)
+        options |= XML_PARSE_HUGE;
+    xmlDocPtr doc = xmlCtxtReadMemory(ctxt, utf8.constData(), utf8.size(), nullptr, "UTF-8", options);
     const bool wellFormed = ctxt->wellFormed && ctxt->nsWellFormed;
+    // libxml2 stops 256 elements deep, and says so by an internal error, unless told its
+    // huge option; that option also lifts the limits on entities, so only such a page gets it.
+    const bool tooDeep = !wellFormed && !huge && ctxt->errNo == XML_ERR_INTERNAL_ERROR;
     xmlFreeParserCtxt(ctxt);
     if (doc && !wellFormed) {
         xmlFreeDoc(doc);
         doc = nullptr;
     }
-    return doc;
+    return tooDeep ? readXml(utf8, true) : doc;
+}
+
+xmlDocPtr readXml(const QByteArray &utf8)
+{
+    return readXml(utf8, false);
 }
 
 } // namespace
@@ -570,9 +622,25 @@ PageDocument::PageDocument(const QString &text)
     d->doc = readXml(utf8);
     m_xml = d->doc != nullptr;
     if (!d->doc) {
-        d->doc = htmlReadMemory(utf8.constData(), utf8.size(), nullptr, "UTF-8",
-                                HTML_PARSE_RECOVER | HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING | HTML_PARSE_NONET
-                                    | HTML_PARSE_NODEFDTD);
+        htmlParserCtxtPtr ctxt = htmlNewParserCtxt();
+        if (!ctxt) {
+            m_whole = false;
+            return;
+        }
+        // libxml2 has no HTML_PARSE_HUGE: the HTML reader takes the XML option.
+        d->doc = htmlCtxtReadMemory(ctxt, utf8.constData(), utf8.size(), nullptr, "UTF-8",
+                                    HTML_PARSE_RECOVER | HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING | HTML_PARSE_NONET
+                                        | HTML_PARSE_NODEFDTD | XML_PARSE_HUGE);
+        // A recovering reader gives up only when it halts, and keeps what it read till then.
+        if (!d->doc || ctxt->disableSAX || ctxt->instate == XML_PARSER_EOF)
+            m_whole = false;
+        htmlFreeParserCtxt(ctxt);
+    }
+    if (d->doc && elementDepth(d->doc->children) > kElementDepthLimit) {
+        xmlFreeDoc(d->doc);
+        d->doc = nullptr;
+        m_xml = false;
+        m_whole = false;
     }
 }
 
@@ -738,7 +806,7 @@ void PageDocument::setStyleSheetLink(const QString &attributeName, const QString
     xmlAddChild(head, link);
 }
 
-QString PageDocument::toXhtml(QStringList *dropped) const
+QString PageDocument::toXhtml(QStringList *dropped, bool *whole) const
 {
     XhtmlWriter writer;
     writer.fromHtml = !m_xml;
@@ -746,8 +814,11 @@ QString PageDocument::toXhtml(QStringList *dropped) const
     writer.out = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE html>\n");
     const QString empty = QStringLiteral("<html xmlns=\"%1\"><head><title></title></head><body></body></html>\n")
                               .arg(QLatin1String(kXhtmlNamespace));
-    if (!d->doc)
+    if (!d->doc) {
+        if (whole)
+            *whole = m_whole;
         return writer.out + empty;
+    }
     // XML has one root: later top-level elements and text are written at its end.
     const xmlNode *root = xmlDocGetRootElement(d->doc);
     writer.rootElement = root;
@@ -770,6 +841,8 @@ QString PageDocument::toXhtml(QStringList *dropped) const
     }
     if (!afterRoot)
         writer.out += empty;
+    if (whole)
+        *whole = m_whole && !writer.tooDeep;
     if (dropped) {
         // Named, not quoted whole: a dropped attribute may hold a page's worth of text.
         const int shown = 120;

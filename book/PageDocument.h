@@ -18,6 +18,9 @@ public:
     bool isNull() const;
     // The text was well-formed XML.
     bool isXml() const { return m_xml; }
+    // No reader stopped short of the text's end: elements nested deeper than the readers
+    // follow leave no document at all.
+    bool isWhole() const { return m_whole; }
 
     // The src of the page image: the first img inside a div, else the first img of the body,
     // else the href of the first image of an inline SVG.
@@ -37,8 +40,9 @@ public:
     // The document as well-formed XHTML: XML declaration, doctype, the XHTML namespace,
     // empty elements closed, and no character that XML does not allow. What XML cannot hold
     // (names it does not allow, undeclared prefixes, external entities) is left out and named
-    // in dropped.
-    QString toXhtml(QStringList *dropped = nullptr) const;
+    // in dropped. whole is set false when the text was not read whole or markup nested too
+    // deep was left out: such a document must not replace the page.
+    QString toXhtml(QStringList *dropped = nullptr, bool *whole = nullptr) const;
     static QString toXhtml(const QString &text) { return PageDocument(text).toXhtml(); }
     // Whether text is well-formed XML.
     static bool isWellFormedXml(const QString &text);
@@ -47,4 +51,5 @@ private:
     struct Data;
     std::unique_ptr<Data> d;
     bool m_xml = false;
+    bool m_whole = true;
 };

@@ -2157,6 +2157,10 @@
         <source>Content dropped when the page was saved: %1</source>
         <translation>Inhalt beim Speichern der Seite entfernt: %1</translation>
     </message>
+    <message>
+        <source>The page %1 could not be read whole (its elements are nested too deeply): it was not written, so that nothing of it is lost</source>
+        <translation>Die Seite %1 konnte nicht ganz gelesen werden (ihre Elemente sind zu tief verschachtelt): Sie wurde nicht geschrieben, damit nichts von ihr verloren geht</translation>
+    </message>
 </context>
 <context>
     <name>Vellor::TIFF::TIFFImporter</name>

@@ -2157,6 +2157,10 @@
         <source>Content dropped when the page was saved: %1</source>
         <translation>Contenido eliminado al guardar la página: %1</translation>
     </message>
+    <message>
+        <source>The page %1 could not be read whole (its elements are nested too deeply): it was not written, so that nothing of it is lost</source>
+        <translation>No se pudo leer la página %1 entera (sus elementos están anidados a demasiada profundidad): no se ha escrito, para que no se pierda nada de ella</translation>
+    </message>
 </context>
 <context>
     <name>Vellor::TIFF::TIFFImporter</name>

@@ -2157,6 +2157,10 @@
         <source>Content dropped when the page was saved: %1</source>
         <translation>Contenu supprimé lors de l&apos;enregistrement de la page : %1</translation>
     </message>
+    <message>
+        <source>The page %1 could not be read whole (its elements are nested too deeply): it was not written, so that nothing of it is lost</source>
+        <translation>La page %1 n’a pas pu être lue en entier (ses éléments sont imbriqués trop profondément) : elle n’a pas été écrite, afin que rien ne s’en perde</translation>
+    </message>
 </context>
 <context>
     <name>Vellor::TIFF::TIFFImporter</name>

@@ -2157,6 +2157,10 @@
         <source>Content dropped when the page was saved: %1</source>
         <translation>Contenuto rimosso al salvataggio della pagina: %1</translation>
     </message>
+    <message>
+        <source>The page %1 could not be read whole (its elements are nested too deeply): it was not written, so that nothing of it is lost</source>
+        <translation>Non è stato possibile leggere per intero la pagina %1 (i suoi elementi sono annidati troppo in profondità): non è stata scritta, perché nulla ne vada perso</translation>
+    </message>
 </context>
 <context>
     <name>Vellor::TIFF::TIFFImporter</name>

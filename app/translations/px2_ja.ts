@@ -2156,6 +2156,10 @@
         <source>Content dropped when the page was saved: %1</source>
         <translation>ページの保存時に削除された内容: %1</translation>
     </message>
+    <message>
+        <source>The page %1 could not be read whole (its elements are nested too deeply): it was not written, so that nothing of it is lost</source>
+        <translation>ページ %1 を最後まで読み込めませんでした（要素の入れ子が深すぎます）。内容が失われないよう、書き込みませんでした</translation>
+    </message>
 </context>
 <context>
     <name>Vellor::TIFF::TIFFImporter</name>

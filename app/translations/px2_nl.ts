@@ -2157,6 +2157,10 @@
         <source>Content dropped when the page was saved: %1</source>
         <translation>Inhoud verwijderd bij het opslaan van de pagina: %1</translation>
     </message>
+    <message>
+        <source>The page %1 could not be read whole (its elements are nested too deeply): it was not written, so that nothing of it is lost</source>
+        <translation>De pagina %1 kon niet helemaal worden gelezen (de elementen zijn te diep genest): ze is niet geschreven, zodat er niets van verloren gaat</translation>
+    </message>
 </context>
 <context>
     <name>Vellor::TIFF::TIFFImporter</name>

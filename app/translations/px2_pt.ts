@@ -2157,6 +2157,10 @@
         <source>Content dropped when the page was saved: %1</source>
         <translation>Conteúdo removido ao guardar a página: %1</translation>
     </message>
+    <message>
+        <source>The page %1 could not be read whole (its elements are nested too deeply): it was not written, so that nothing of it is lost</source>
+        <translation>Não foi possível ler a página %1 por inteiro (os seus elementos estão aninhados a demasiada profundidade): não foi gravada, para que nada dela se perca</translation>
+    </message>
 </context>
 <context>
     <name>Vellor::TIFF::TIFFImporter</name>

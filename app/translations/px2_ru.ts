@@ -2158,6 +2158,10 @@
         <source>Content dropped when the page was saved: %1</source>
         <translation>Содержимое, удалённое при сохранении страницы: %1</translation>
     </message>
+    <message>
+        <source>The page %1 could not be read whole (its elements are nested too deeply): it was not written, so that nothing of it is lost</source>
+        <translation>Не удалось прочитать страницу %1 целиком (её элементы вложены слишком глубоко): она не записана, чтобы ничего из неё не потерялось</translation>
+    </message>
 </context>
 <context>
     <name>Vellor::TIFF::TIFFImporter</name>

@@ -2156,6 +2156,10 @@
         <source>Content dropped when the page was saved: %1</source>
         <translation>保存页面时删除的内容：%1</translation>
     </message>
+    <message>
+        <source>The page %1 could not be read whole (its elements are nested too deeply): it was not written, so that nothing of it is lost</source>
+        <translation>无法完整读取页面 %1（其元素嵌套过深）：为避免丢失任何内容，未写入该页面</translation>
+    </message>
 </context>
 <context>
     <name>Vellor::TIFF::TIFFImporter</name>

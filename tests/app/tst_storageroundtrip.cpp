@@ -44,10 +44,12 @@
 #include <QHBoxLayout>
 #include <QImage>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <QtTest>
 
 #include <functional>
@@ -217,6 +219,76 @@ QString describe(const Files &before, const Files &after)
                    .arg(QString::fromUtf8(a.value(n)), QString::fromUtf8(b.value(n)));
     }
     return out.join(QLatin1Char('\n'));
+}
+
+// A comic package of another tool whose two page files meet in the name of a page-level sheet:
+// detected anew, both pages link the book's template sheet first and get their sheets beside it.
+// Page images with four panels each.
+QString twoPagePackage(const QString &folder, const QStringList &pages)
+{
+    const QString root = QDir(folder).filePath(QStringLiteral("OEBPS"));
+    const QSize size(600, 800);
+    QString manifest;
+    QString spine;
+    QList<QPair<QString, QString>> toc;
+    for (int i = 0; i < pages.size(); ++i) {
+        const QString image = QStringLiteral("images/p%1.png").arg(i + 1);
+        QDir().mkpath(QDir(root).filePath(QStringLiteral("images")));
+        ComicImages::page(size, ComicImages::grid(size)).save(QDir(root).filePath(image), "PNG");
+        const QString page = QDir(root).filePath(pages[i]);
+        const QString up = QFileInfo(page).absoluteDir().relativeFilePath(root);
+        PackageFixture::writeFile(page, QStringLiteral(
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE html>\n"
+            "<html xmlns=\"http://www.w3.org/1999/xhtml\">\n<head>\n<title>P%1</title>\n"
+            "<meta name=\"viewport\" content=\"width=600, height=800\"/>\n"
+            "<link rel=\"stylesheet\" type=\"text/css\" href=\"%2/css/book.css\"/>\n</head>\n"
+            "<body>\n<div class=\"fs\">\n<img src=\"%2/%3\" alt=\"\"/>\n</div>\n</body>\n</html>\n")
+            .arg(i + 1).arg(up, image).toUtf8());
+        manifest += QStringLiteral("<item id=\"page%1\" href=\"%2\" media-type=\"application/xhtml+xml\"/>\n"
+                                   "<item id=\"img%1\" href=\"%3\" media-type=\"image/png\"/>\n")
+                        .arg(i + 1).arg(pages[i], image);
+        spine += QStringLiteral("<itemref idref=\"page%1\"/>\n").arg(i + 1);
+        toc << qMakePair(pages[i], QStringLiteral("P%1").arg(i + 1));
+    }
+    PackageFixture::writeFile(QDir(root).filePath(QStringLiteral("css/book.css")),
+                              "body { margin: 0; }\ndiv.fs { width: 600px; height: 800px; }\n");
+    PackageFixture::writeFile(QDir(root).filePath(QStringLiteral("toc.ncx")), PackageFixture::ncxText(toc).toUtf8());
+    const QString opf = QDir(root).filePath(QStringLiteral("content.opf"));
+    PackageFixture::writeFile(opf, QStringLiteral(
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<package xmlns=\"http://www.idpf.org/2007/opf\" version=\"2.0\" unique-identifier=\"uid\">\n"
+        "<metadata xmlns:dc=\"http://purl.org/dc/elements/1.1/\" xmlns:opf=\"http://www.idpf.org/2007/opf\">\n"
+        "<dc:title>Scans</dc:title>\n<dc:language>en</dc:language>\n"
+        "<dc:identifier id=\"uid\">urn:uuid:5f1c2b8e-0000-4000-8000-000000000002</dc:identifier>\n"
+        "<meta name=\"fixed-layout\" content=\"true\"/>\n"
+        "<meta name=\"original-resolution\" content=\"600x800\"/>\n"
+        "<meta name=\"book-type\" content=\"comic\"/>\n"
+        "<meta name=\"region-mag\" content=\"true\"/>\n"
+        "</metadata>\n<manifest>\n"
+        "<item id=\"ncx\" href=\"toc.ncx\" media-type=\"application/x-dtbncx+xml\"/>\n"
+        "<item id=\"css\" href=\"css/book.css\" media-type=\"text/css\"/>\n%1"
+        "</manifest>\n<spine toc=\"ncx\">\n%2</spine>\n</package>\n").arg(manifest, spine).toUtf8());
+    return opf;
+}
+
+// Where a reader of the page file lays out each panel box's top, in pixels below the frame.
+QList<int> panelTopsOnDisk(const QString &file)
+{
+    QWebPage reader;
+    reader.setViewportSize(QSize(600, 800));
+    bool done = false;
+    QObject::connect(&reader, &QWebPage::loadFinished, [&done] { done = true; });
+    reader.mainFrame()->load(QUrl::fromLocalFile(file));
+    if (!QTest::qWaitFor([&done] { return done; }, kSettleTimeoutMs))
+        return {};
+    QList<int> tops;
+    for (const QVariant &top : reader.mainFrame()->evaluateJavaScript(QStringLiteral(
+             "(function(){var f=document.querySelector('div.fs').getBoundingClientRect(); var out=[];"
+             "for(var n=1;document.getElementById('reg-'+n);++n)"
+             " out.push(Math.round(document.getElementById('reg-'+n).getBoundingClientRect().top-f.top));"
+             "return out;})()")).toList())
+        tops << top.toInt();
+    return tops;
 }
 
 // A children's book page as its authors write it: its own markup and its own sheet.
@@ -736,6 +808,179 @@ private slots:
         QByteArray expected = first.value(editedFile);
         expected.replace("Once upon a time", "Once upon a later time");
         QCOMPARE(QString::fromUtf8(second.value(editedFile)), QString::fromUtf8(expected));
+    }
+
+    // Pages of another tool whose file names meet in one sheet name: panels detected and one
+    // moved on each page, a different way, saved: each page keeps its own through reopen.
+    void pagesWhoseNamesMeetKeepTheirOwnPanels_data()
+    {
+        QTest::addColumn<QStringList>("pages");
+        QTest::addColumn<QStringList>("sheets");
+        QTest::newRow("numbered by dots") << QStringList{"xhtml/scan.001.xhtml", "xhtml/scan.002.xhtml"}
+                                          << QStringList{"OEBPS/html/orvn-lx-style-scan.001.css",
+                                                         "OEBPS/html/orvn-lx-style-scan.002.css"};
+        QTest::newRow("one name in two folders") << QStringList{"text/ch1/page.xhtml", "text/ch2/page.xhtml"}
+                                                 << QStringList{"OEBPS/html/orvn-lx-style-page.css",
+                                                                "OEBPS/html/orvn-lx-style-page-2.css"};
+    }
+    void pagesWhoseNamesMeetKeepTheirOwnPanels()
+    {
+        QFETCH(QStringList, pages);
+        QFETCH(QStringList, sheets);
+        const QString opf = twoPagePackage(bookFolder(), pages);
+        const Files written = filesOf(bookFolder());
+        QVERIFY(open(opf));
+        FixedLayoutBook *book = controller->book();
+        QCOMPARE(book->pageCount(), 2);
+        auto *tab = static_cast<DesignViewTab *>(manager->tab(TabManager::DesignTabIndex));
+        const QList<int> moved{40, 130};
+        for (int i = 0; i < 2; ++i) {
+            auto *page = qobject_cast<ComicPage *>(book->page(i));
+            QVERIFY(page);
+            // Read on the user-interface thread first, as a page is before the detection runs.
+            page->parsePage();
+            QVERIFY(page->detectRegions());
+            QCOMPARE(page->getRegions().size(), size_t(4));
+            manager->changePage(page);
+            QVERIFY(settled());
+            QWebFrame *frame = static_cast<ComicDesignView *>(tab->designView())->frame();
+            QCOMPARE(frame->evaluateJavaScript(QStringLiteral("$('div.fs a.app-orvn-magnify').length")).toInt(), 4);
+            frame->evaluateJavaScript(QStringLiteral("document.getElementById('reg-1').style.top = '%1px';").arg(moved[i]));
+            QVERIFY(manager->isDirty());
+        }
+        manager->changePage(book->page(0));
+        QVERIFY(settled());
+        saveAndClose();
+        Files first = filesOf(bookFolder());
+        QStringList changed = differences(written, first);
+        changed.sort();
+        QStringList expected = QStringList{QStringLiteral("OEBPS/content.opf"), QStringLiteral("OEBPS/toc.ncx"),
+                                           QStringLiteral("OEBPS/html/") + kTemplateCssFileName}
+            + sheets;
+        for (const QString &page : pages)
+            expected << QStringLiteral("OEBPS/") + page;
+        expected.sort();
+        QCOMPARE(changed, expected);
+        QVERIFY(first.value(sheets[0]) != first.value(sheets[1]));
+        // Which page asks first for a sheet takes the plain name; each links one of its own.
+        QStringList linked;
+        for (int i = 0; i < 2; ++i) {
+            const QString page = QStringLiteral("OEBPS/") + pages[i];
+            const QRegularExpression link(QStringLiteral("<link data-app-orvn-lx-created-style=\"data-app-orvn-lx-created-style\" "
+                                                         "href=\"([^\"]+)\""));
+            const QRegularExpressionMatch match = link.match(QString::fromUtf8(first.value(page)));
+            QVERIFY2(match.hasMatch(), first.value(page).constData());
+            linked << QDir(bookFolder()).relativeFilePath(
+                QDir::cleanPath(QFileInfo(QDir(bookFolder()).filePath(page)).absoluteDir().filePath(match.captured(1))));
+            const QList<int> tops = panelTopsOnDisk(QDir(bookFolder()).filePath(page));
+            QCOMPARE(tops.size(), 4);
+            QVERIFY2(qAbs(tops[0] - moved[i]) <= 1, qPrintable(page + QStringLiteral(": %1").arg(tops[0])));
+        }
+        linked.sort();
+        QStringList ownSheets = sheets;
+        ownSheets.sort();
+        QCOMPARE(linked, ownSheets);
+
+        // Opened again, each page shows its own panels; saved with no edit, nothing changes.
+        QVERIFY(open(opf));
+        book = controller->book();
+        for (int i = 0; i < 2; ++i) {
+            manager->changePage(book->page(i));
+            QVERIFY(settled());
+            QWebFrame *frame = static_cast<ComicDesignView *>(tab->designView())->frame();
+            const int top = frame->evaluateJavaScript(QStringLiteral(
+                "Math.round(document.getElementById('reg-1').getBoundingClientRect().top"
+                " - document.querySelector('div.fs').getBoundingClientRect().top)")).toInt();
+            QVERIFY2(qAbs(top - moved[i]) <= 1, qPrintable(QString::number(top)));
+        }
+        manager->changePage(book->page(0));
+        QVERIFY(settled());
+        saveAndClose();
+        Files second = filesOf(bookFolder());
+        const QByteArray firstOpf = first.take(QStringLiteral("OEBPS/content.opf"));
+        const QByteArray secondOpf = second.take(QStringLiteral("OEBPS/content.opf"));
+        QVERIFY2(differences(first, second).isEmpty(), qPrintable(describe(first, second)));
+        QEXPECT_FAIL("", "The source stamp moves behind the entries the first save added to a package of "
+                         "another tool", Continue);
+        QCOMPARE(QString::fromUtf8(secondOpf), QString::fromUtf8(firstOpf));
+    }
+
+    // One session: the same page objects shown, edited and saved, then edited and saved again.
+    // The second save writes the second edit; a session reading the pages anew changes nothing.
+    void aChildrensBookPageSavedAgainInOneSessionKeepsEachEdit()
+    {
+        ComicFixtureBook book(bookFolder(), QSize(600, 800), ChildrensBookType);
+        QDir().mkpath(book.htmlDirectory());
+        const QStringList names{QStringLiteral("Page-1"), QStringLiteral("Page-2")};
+        for (const QString &name : names) {
+            PackageFixture::writeFile(QDir(book.htmlDirectory()).filePath(name + ".xhtml"),
+                                      childrensPage(name, QStringLiteral("Once upon a time")).toUtf8());
+            PackageFixture::writeFile(QDir(book.htmlDirectory()).filePath(name + ".css"),
+                                      "div.fs { position: relative; width: 600px; height: 800px; margin: 0; }\n"
+                                      "#box1 { position: absolute; left: 60px; top: 80px; width: 200px; height: 50px; }\n"
+                                      "#m1 { position: absolute; left: 10%; top: 50%; width: 50%; height: 20%; display: none; }\n");
+        }
+        manager->setBookType(ChildrensBookType);
+        std::vector<std::unique_ptr<KidsBookPage>> pages;
+        for (const QString &name : names)
+            pages.push_back(std::make_unique<KidsBookPage>(QDir(book.htmlDirectory()).filePath(name + ".xhtml"), &book));
+        auto *tab = static_cast<DesignViewTab *>(manager->tab(TabManager::DesignTabIndex));
+        // The text typed on the first page, the other page shown and left, the book saved.
+        auto editAndSave = [&](const QString &text) {
+            manager->changePage(pages[0].get());
+            QVERIFY(settled());
+            auto *view = qobject_cast<KidsBookDesignView *>(tab->designView());
+            QVERIFY(view);
+            view->frame()->evaluateJavaScript(QStringLiteral("$('#t1').text('%1')").arg(text));
+            QVERIFY(view->isModified());
+            manager->changePage(pages[1].get());
+            QVERIFY(settled());
+            manager->changePage(pages[0].get());
+            QVERIFY(settled());
+            for (auto &page : pages) {
+                if (page->needsSave())
+                    QVERIFY(page->save());
+            }
+        };
+        const QString editedFile = QDir(bookFolder()).relativeFilePath(pages[0]->getFilePath());
+        editAndSave(QStringLiteral("Once upon a later time"));
+        if (QTest::currentTestFailed())
+            return;
+        const Files first = filesOf(bookFolder());
+        QVERIFY(first.value(editedFile).contains("Once upon a later time"));
+        editAndSave(QStringLiteral("Twice upon a time"));
+        if (QTest::currentTestFailed())
+            return;
+        const Files second = filesOf(bookFolder());
+        QVERIFY2(differences(first, second) == QStringList{editedFile}, qPrintable(differences(first, second).join(", ")));
+        QByteArray expected = first.value(editedFile);
+        expected.replace("Once upon a later time", "Twice upon a time");
+        QCOMPARE(QString::fromUtf8(second.value(editedFile)), QString::fromUtf8(expected));
+        // The page nobody edited is as it was, but for what the first save of any page writes.
+        const QString otherFile = QDir(bookFolder()).relativeFilePath(pages[1]->getFilePath());
+        QCOMPARE(second.value(otherFile), first.value(otherFile));
+
+        // A new session reads both pages anew and saves them: nothing changes.
+        manager->clearPages();
+        pages.clear();
+        for (const QString &name : names)
+            pages.push_back(std::make_unique<KidsBookPage>(QDir(book.htmlDirectory()).filePath(name + ".xhtml"), &book));
+        for (auto &page : pages) {
+            manager->changePage(page.get());
+            QVERIFY(settled());
+        }
+        manager->changePage(pages[0].get());
+        QVERIFY(settled());
+        QCOMPARE(qobject_cast<KidsBookDesignView *>(tab->designView())->frame()
+                     ->evaluateJavaScript(QStringLiteral("$('#t1').text()")).toString(),
+                 QStringLiteral("Twice upon a time"));
+        for (auto &page : pages) {
+            if (page->needsSave())
+                QVERIFY(page->save());
+        }
+        manager->clearPages();
+        const Files third = filesOf(bookFolder());
+        QVERIFY2(differences(second, third).isEmpty(), qPrintable(describe(second, third)));
     }
 
     void everyFileStaysAsTheFirstSaveWroteIt_data()

@@ -47,6 +47,28 @@ private slots:
         QTest::newRow("other attributes untouched")
             << "<a title=\"&quot;q&quot;\" data-app-orvn-magnify=\"\">x</a>"
             << "<a title=\"&quot;q&quot;\" data-app-orvn-magnify=''>x</a>";
+        QTest::newRow("space around the equals sign")
+            << "<a data-app-orvn-magnify = \"{&quot;a&quot;:1}\"></a>" << "<a data-app-orvn-magnify = '{\"a\":1}'></a>";
+        QTest::newRow("after a self-closed element")
+            << "<br/><img src=\"a.png\"/><a class=\"x\" data-app-orvn-magnify=\"{&quot;a&quot;:1}\">t</a>"
+            << "<br/><img src=\"a.png\"/><a class=\"x\" data-app-orvn-magnify='{\"a\":1}'>t</a>";
+        // Only the attribute is rewritten: the page's text, its comments and scripts, and the
+        // values of other attributes stay as they are.
+        const QStringList untouched{
+            "<p>Set data-app-orvn-magnify=\"on\" here.</p><p>The \"next\" paragraph.</p>",
+            "<p>a=\"on\" and b='off'</p>",
+            "<!-- <a data-app-orvn-magnify=\"{&quot;a&quot;:1}\"> --><p>x</p>",
+            "<script>var s = '<a data-app-orvn-magnify=\"x\">';</script><p>\"y\"</p>",
+            "<style>a[data-app-orvn-magnify=\"x\"] { color: red; }</style>",
+            "<title>data-app-orvn-magnify=\"t\"</title>",
+            "<a title='data-app-orvn-magnify=\"x\"' data-app-orvn-magnify-other=\"&quot;\">x</a>",
+            "<p>1 < 2 and data-app-orvn-magnify=\"x\"</p>",
+            "<p>unclosed <a data-app-orvn-magnify=\"{&quot;a"};
+        for (int i = 0; i < untouched.size(); ++i)
+            QTest::newRow(qPrintable(QStringLiteral("not an attribute %1").arg(i + 1))) << untouched[i] << untouched[i];
+        QTest::newRow("text beside a rewritten attribute")
+            << "<a data-app-orvn-magnify=\"{&quot;a&quot;:1}\">data-app-orvn-magnify=\"on\"</a>"
+            << "<a data-app-orvn-magnify='{\"a\":1}'>data-app-orvn-magnify=\"on\"</a>";
         QString many;
         QString manyStored;
         for (int i = 0; i < 20000; ++i) {

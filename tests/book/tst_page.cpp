@@ -11,6 +11,8 @@
 #include <QWebPage>
 #include <QtTest>
 
+#include <algorithm>
+
 using namespace PackageFixture;
 
 namespace {
@@ -120,7 +122,10 @@ private slots:
         QTest::addColumn<QString>("sibling");
         QTest::addColumn<QString>("expected");
         QTest::newRow("beside the page") << QStringLiteral("html/Page-3.html") << QString() << QStringLiteral("orvn-lx-style-Page-3.css");
-        QTest::newRow("base name to the first dot") << QStringLiteral("html/a.b.html") << QString() << QStringLiteral("orvn-lx-style-a.css");
+        QTest::newRow("the name without its last suffix") << QStringLiteral("html/a.b.html") << QString() << QStringLiteral("orvn-lx-style-a.b.css");
+        QTest::newRow("numbered by dots") << QStringLiteral("html/scan.002.xhtml") << QString() << QStringLiteral("orvn-lx-style-scan.002.css");
+        QTest::newRow("named like the book's template sheet") << QStringLiteral("html/template.html") << QString() << QStringLiteral("orvn-lx-style-template-2.css");
+        QTest::newRow("named like the book's fonts sheet") << QStringLiteral("html/css/fonts.html") << QStringLiteral("../book.css") << QStringLiteral("../orvn-lx-style-fonts-2.css");
         QTest::newRow("blank sibling") << QStringLiteral("html/Page-3.html") << QStringLiteral("  ") << QStringLiteral("orvn-lx-style-Page-3.css");
         QTest::newRow("sibling folder") << QStringLiteral("html/Page-3.html") << QStringLiteral("css/book.css") << QStringLiteral("css/orvn-lx-style-Page-3.css");
         QTest::newRow("missing sibling folder") << QStringLiteral("html/Page-3.html") << QStringLiteral("nothere/book.css") << QStringLiteral("orvn-lx-style-Page-3.css");
@@ -137,6 +142,92 @@ private slots:
         QVERIFY(QDir().mkpath(b.path(QStringLiteral("html/css"))));
         TestPage page(b.path(pageFile), QStringLiteral("p"), b.book.data());
         QCOMPARE(page.createdStyleSheetPath(sibling), expected);
+    }
+
+    // Pages of other tools: numbered by dots, or of one name in several folders that link one
+    // sheet folder. Each page's sheet is its own, whichever page asks first.
+    void everyPageGetsASheetOfItsOwn_data()
+    {
+        QTest::addColumn<QStringList>("pageFiles");
+        QTest::addColumn<QString>("sibling");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("numbered by dots")
+            << QStringList{"html/scan.001.xhtml", "html/scan.002.xhtml"} << QString()
+            << QStringList{"html/orvn-lx-style-scan.001.css", "html/orvn-lx-style-scan.002.css"};
+        QTest::newRow("one name in two folders")
+            << QStringList{"text/ch1/page.xhtml", "text/ch2/page.xhtml"} << QStringLiteral("../../css/book.css")
+            << QStringList{"css/orvn-lx-style-page.css", "css/orvn-lx-style-page-2.css"};
+        QTest::newRow("one name in three folders, beside themselves")
+            << QStringList{"a/page.xhtml", "b/page.xhtml", "c/page.xhtml"} << QString()
+            << QStringList{"a/orvn-lx-style-page.css", "b/orvn-lx-style-page.css", "c/orvn-lx-style-page.css"};
+        QTest::newRow("a numbered name already a page's")
+            << QStringList{"x/page.xhtml", "y/page.xhtml", "css/page-2.xhtml"} << QStringLiteral("../css/book.css")
+            << QStringList{"css/orvn-lx-style-page.css", "css/orvn-lx-style-page-2.css", "css/orvn-lx-style-page-2-2.css"};
+    }
+    void everyPageGetsASheetOfItsOwn()
+    {
+        QFETCH(QStringList, pageFiles);
+        QFETCH(QString, sibling);
+        QFETCH(QStringList, expected);
+        QTemporaryDir dir;
+        const QString root = QDir(dir.path()).absolutePath();
+        QList<SpineItem> spine;
+        for (int i = 0; i < pageFiles.size(); ++i)
+            spine << SpineItem{QStringLiteral("p%1").arg(i), pageFiles[i], QString()};
+        TestBook book(writePackage(root, QStringLiteral("<dc:title>T</dc:title>"), spine));
+        QVERIFY(QDir().mkpath(root + QStringLiteral("/css")));
+        QCOMPARE(book.pageCount(), pageFiles.size());
+        // In book order, and backwards: the first to ask keeps the plain name.
+        for (bool backwards : {false, true}) {
+            QStringList got;
+            for (int n = 0; n < book.pageCount(); ++n)
+                static_cast<TestPage *>(book.page(n))->setPageCssHref(QString());
+            for (int n = 0; n < book.pageCount(); ++n) {
+                auto *page = static_cast<TestPage *>(book.page(backwards ? book.pageCount() - 1 - n : n));
+                const QString href = page->createdStyleSheetPath(sibling);
+                page->setPageCssHref(href);
+                got << QDir(root).relativeFilePath(QDir::cleanPath(QFileInfo(page->getFilePath()).absolutePath() + "/" + href));
+            }
+            if (backwards)
+                std::reverse(got.begin(), got.end());
+            QCOMPARE(QSet<QString>(got.begin(), got.end()).size(), got.size());
+            if (!backwards)
+                QCOMPARE(got, expected);
+        }
+    }
+
+    // Pages that once shared a sheet: the first page of the book keeps it, a later one writes its
+    // own at its next write and links that; the shared sheet keeps the first page's text.
+    void aLaterPageSharingASheetWritesItsOwn()
+    {
+        QTemporaryDir dir;
+        const QString root = QDir(dir.path()).absolutePath();
+        TestBook book(writePackage(root, QStringLiteral("<dc:title>T</dc:title>"),
+                                   {{QStringLiteral("p1"), QStringLiteral("html/scan.001.xhtml"), QString()},
+                                    {QStringLiteral("p2"), QStringLiteral("html/scan.002.xhtml"), QString()}}));
+        const QString shared = root + QStringLiteral("/html/orvn-lx-style-scan.css");
+        writeFile(shared, "#reg-1 { left: 10%; }");
+        auto *first = static_cast<TestPage *>(book.page(0));
+        auto *second = static_cast<TestPage *>(book.page(1));
+        first->setPageCssHref(QStringLiteral("orvn-lx-style-scan.css"));
+        second->setPageCssHref(QStringLiteral("orvn-lx-style-scan.css"));
+
+        QWebElement root2 = load(pageLinkHtml(QString()));
+        QVERIFY(second->applyPageLevelCSS(root2, QStringLiteral("#reg-1 { left: 20%; }")));
+        QCOMPARE(second->pageCssHref(), QStringLiteral("orvn-lx-style-scan.002.css"));
+        QCOMPARE(linkHrefs(root2, QStringLiteral("link[data-app-orvn-lx-created-style=data-app-orvn-lx-created-style]")),
+                 QStringList{QStringLiteral("orvn-lx-style-scan.002.css")});
+        QCOMPARE(readFile(root + QStringLiteral("/html/orvn-lx-style-scan.002.css")), QByteArray("#reg-1 { left: 20%; }"));
+        QCOMPARE(readFile(shared), QByteArray("#reg-1 { left: 10%; }"));
+        // Emptied, the later page's sheet goes, not the shared one.
+        QVERIFY(second->applyPageLevelCSS(root2, QString()));
+        QVERIFY(!QFileInfo::exists(root + QStringLiteral("/html/orvn-lx-style-scan.002.css")));
+        QCOMPARE(readFile(shared), QByteArray("#reg-1 { left: 10%; }"));
+
+        QWebElement root1 = load(pageLinkHtml(QString()));
+        QVERIFY(first->applyPageLevelCSS(root1, QStringLiteral("#reg-1 { left: 30%; }")));
+        QCOMPARE(first->pageCssHref(), QStringLiteral("orvn-lx-style-scan.css"));
+        QCOMPARE(readFile(shared), QByteArray("#reg-1 { left: 30%; }"));
     }
 
     void bookStyleSheetLinksFollowTheFiles()

@@ -164,6 +164,108 @@ private slots:
         QCOMPARE(namedAgain, QStringList());
     }
 
+    // libxml2 stops 256 elements deep unless asked not to, the XML reader and the HTML one.
+    void aDeeplyNestedPageIsReadWhole_data()
+    {
+        QTest::addColumn<int>("depth");
+        QTest::addColumn<bool>("xml");
+        for (int depth : {258, 300, 2040}) {
+            QTest::newRow(qPrintable(QStringLiteral("%1 deep, XML").arg(depth))) << depth << true;
+            QTest::newRow(qPrintable(QStringLiteral("%1 deep, HTML").arg(depth))) << depth << false;
+        }
+    }
+    void aDeeplyNestedPageIsReadWhole()
+    {
+        QFETCH(int, depth);
+        QFETCH(bool, xml);
+        const QString open = QStringLiteral("<i>").repeated(depth);
+        const QString close = QStringLiteral("</i>").repeated(depth);
+        // An unclosed br is no XML: the HTML reader takes the page.
+        const QString input = QStringLiteral("<html xmlns=\"http://www.w3.org/1999/xhtml\"><head><title>t</title></head>"
+                                             "<body><p>before%1</p><p>%2x%3</p><p>after</p></body></html>")
+                                  .arg(xml ? QString() : QStringLiteral("<br>"), open, close);
+        const PageDocument doc(input);
+        QCOMPARE(doc.isXml(), xml);
+        QVERIFY(doc.isWhole());
+        QStringList dropped;
+        bool whole = false;
+        const QString xhtml = doc.toXhtml(&dropped, &whole);
+        QVERIFY(whole);
+        QCOMPARE(dropped, QStringList());
+        QVERIFY2(strictXmlError(xhtml).isEmpty(), qPrintable(strictXmlError(xhtml)));
+        QVERIFY(xhtml.contains(QStringLiteral("<p>") + open + QStringLiteral("x") + close + QStringLiteral("</p><p>after</p></body>")));
+        QVERIFY(xhtml.contains(xml ? QStringLiteral("<p>before</p>") : QStringLiteral("<p>before<br/></p>")));
+        QCOMPARE(PageDocument(xhtml).toXhtml(), xhtml);
+    }
+
+    // Nesting past what the writer follows: nothing of the page may replace it.
+    void aPageNestedPastTheLimitIsNotWhole_data()
+    {
+        QTest::addColumn<int>("depth");
+        QTest::addColumn<bool>("xml");
+        for (int depth : {2049, 100000}) {
+            QTest::newRow(qPrintable(QStringLiteral("%1 deep, XML").arg(depth))) << depth << true;
+            QTest::newRow(qPrintable(QStringLiteral("%1 deep, HTML").arg(depth))) << depth << false;
+        }
+    }
+    void aPageNestedPastTheLimitIsNotWhole()
+    {
+        QFETCH(int, depth);
+        QFETCH(bool, xml);
+        // With html, head, body and p around them.
+        const int inner = depth - 3;
+        const QString input = QStringLiteral("<html><head><title>t</title></head><body><p>%1%2x%3</p></body></html>")
+                                  .arg(xml ? QString() : QStringLiteral("<br>"), QStringLiteral("<i>").repeated(inner),
+                                       QStringLiteral("</i>").repeated(inner));
+        const PageDocument doc(input);
+        QVERIFY(!doc.isWhole());
+        bool whole = true;
+        doc.toXhtml(nullptr, &whole);
+        QVERIFY(!whole);
+    }
+
+    // Written raw, a carriage return is read back as a line feed: a second write would differ.
+    void aCarriageReturnIsKeptThroughTwoWrites_data()
+    {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("title");
+        const QString xml = QStringLiteral("<?xml version=\"1.0\"?><html xmlns=\"http://www.w3.org/1999/xhtml\">"
+                                           "<head><title>t</title></head><body><p title=\"%1\">%2</p></body></html>");
+        QTest::newRow("alone") << xml.arg("t", "a&#13;b") << "a\rb" << "t";
+        QTest::newRow("before a line feed") << xml.arg("t", "a&#13;&#10;b") << "a\r\nb" << "t";
+        QTest::newRow("in text and attribute") << xml.arg("x&#13;y", "&#13;") << "\r" << "x\ry";
+        QTest::newRow("read as HTML") << QString(xml).replace("</p>", "<br></p>").arg("t", "a&#13;b") << "a\rb" << "t";
+    }
+    void aCarriageReturnIsKeptThroughTwoWrites()
+    {
+        QFETCH(QString, input);
+        QFETCH(QString, text);
+        QFETCH(QString, title);
+        const QString first = PageDocument(input).toXhtml();
+        const QString second = PageDocument(first).toXhtml();
+        QCOMPARE(second, first);
+        QVERIFY2(!first.contains(QLatin1Char('\r')), qPrintable(first));
+        QXmlStreamReader reader(second);
+        QString read;
+        QString readTitle;
+        bool inP = false;
+        while (!reader.atEnd()) {
+            reader.readNext();
+            if (reader.isStartElement() && reader.name() == QLatin1String("p")) {
+                inP = true;
+                readTitle = reader.attributes().value("title").toString();
+            } else if (reader.isEndElement() && reader.name() == QLatin1String("p")) {
+                inP = false;
+            } else if (inP && reader.isCharacters()) {
+                read += reader.text();
+            }
+        }
+        QVERIFY(!reader.hasError());
+        QCOMPARE(read, text);
+        QCOMPARE(readTitle, title);
+    }
+
     void pageImageIsFoundInADivOrStraightInTheBody_data()
     {
         QTest::addColumn<QString>("input");

@@ -23,6 +23,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QDirIterator>
 #include <QDomDocument>
 #include <QSettings>
 #include <QSignalSpy>
@@ -40,6 +41,18 @@ using Vellor::KidsBookPage;
 namespace {
 
 const int kReadyTimeoutMs = 15000;
+
+// Every file under folder by relative path.
+QMap<QString, QByteArray> filesIn(const QString &folder)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        files.insert(QDir(folder).relativeFilePath(path), QFileUtils::readFile(path));
+    }
+    return files;
+}
 
 const char *const kPageCss =
     "div.fs { position: relative; width: 600px; height: 800px; margin: 0; }\n"
@@ -577,6 +590,98 @@ private slots:
                                  "toolbar", "contenteditable"})
             QVERIFY2(!saved.contains(mark), qPrintable(mark + QStringLiteral(" in ") + saved));
         QVERIFY2(saved.contains("src=\"fox.png\""), qPrintable(saved));
+    }
+
+    // The same page object saved again after each kind of edit: the second save writes the
+    // edit, as the first did, and a page read anew shows it.
+    void theSamePageSavedAgainWritesEachEdit_data()
+    {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<QString>("inPage");
+        QTest::addColumn<QString>("inSheet");
+        QTest::newRow("text edited") << "text" << "Once upon a later time" << "";
+        QTest::newRow("pop-up made from the base text") << "convert" << "orvn-lx-txt-cont-1" << "#orvn-lx-txt-cont-1";
+        QTest::newRow("pop-up unlinked") << "unlink" << "<div id=\"m1\">Once upon a time</div>" << "";
+        QTest::newRow("pop-up renumbered") << "renumber" << "\"ordinal\":7" << "";
+        QTest::newRow("pop-up removed") << "remove" << "" << "";
+        QTest::newRow("box moved") << "move" << "" << "left: 25%";
+    }
+    void theSamePageSavedAgainWritesEachEdit()
+    {
+        QFETCH(QString, edit);
+        QFETCH(QString, inPage);
+        QFETCH(QString, inSheet);
+        view.reset(static_cast<KidsBookDesignView *>(DesignView::create(Vellor::ChildrensBookType)));
+        view->setPage(page.get());
+        QVERIFY(showAndWait());
+        view->save();
+        QVERIFY(page->save());
+        const QString sheetPath = book->htmlDirectory() + "/Page-4.css";
+        const QMap<QString, QByteArray> first = filesIn(dir->path());
+        QVERIFY(!page->needsSave());
+
+        if (edit == "text") {
+            js("$('#a1 .edit-hybrid-text a').trigger('click')");
+            js("$('#t1').text('Once upon a later time')");
+            js("$('#a1 .accept-hybrid-text a').trigger('click')");
+        } else if (edit == "convert") {
+            js("(function(){var t=document.getElementById('base').firstChild; var r=document.createRange();"
+               "r.setStart(t,4); r.setEnd(t,7); var s=window.getSelection(); s.removeAllRanges(); s.addRange(r);})()");
+            view->action("actionBaseTextToPopup")->trigger();
+            QCOMPARE(js("$('#orvn-lx-txt-1').text()").toString(), QStringLiteral("fox"));
+        } else if (edit == "unlink") {
+            js("$('#a1 .data-app-orvn-lx-links-btn a').trigger('click')");
+            QVERIFY(js("hybridTextHelper.isUnlinkedElement('a1')").toBool());
+        } else if (edit == "renumber") {
+            js("$('#a1 div.data-app-orvn-lx-ordinal-editable').trigger('click')");
+            js("$('#a1 div.data-app-orvn-lx-ordinal-editable input').val('7').trigger('focusout')");
+        } else if (edit == "remove") {
+            ModalAnswerer answerer;
+            answerer.queueAccept();
+            js("$('#a1').contextMenu()");
+            js("$('.context-menu-list:visible .context-menu-item').eq(1).trigger('mouseup')");
+            QCOMPARE(answerer.answered(), 1);
+        } else if (edit == "move") {
+            drag("#box1", 90, 40);
+        }
+        QVERIFY(view->isModified());
+        view->save();
+        QVERIFY(page->needsSave());
+        QVERIFY(page->save());
+
+        const QMap<QString, QByteArray> second = filesIn(dir->path());
+        QCOMPARE(QStringList(second.keys()), QStringList(first.keys()));
+        const QString pageName = QDir(dir->path()).relativeFilePath(pagePath);
+        const QString sheetName = QDir(dir->path()).relativeFilePath(sheetPath);
+        for (const QString &name : first.keys()) {
+            if (name != pageName && name != sheetName)
+                QVERIFY2(second[name] == first[name], qPrintable(name));
+        }
+        const QString savedPage = QString::fromUtf8(second[pageName]);
+        const QString savedSheet = QString::fromUtf8(second[sheetName]);
+        if (edit == "remove") {
+            QVERIFY2(!savedPage.contains("app-orvn-magnify") && !savedPage.contains("Once upon a time"), qPrintable(savedPage));
+        } else {
+            QVERIFY2(savedPage.contains(inPage), qPrintable(savedPage));
+        }
+        if (!inSheet.isEmpty())
+            QVERIFY2(savedSheet.contains(inSheet), qPrintable(savedSheet));
+        QVERIFY(second[pageName] != first[pageName] || second[sheetName] != first[sheetName]);
+
+        // A page read anew, as the next session reads it, shows the edit; saving it changes nothing.
+        page = std::make_unique<KidsBookPage>(pagePath, book.get());
+        view->setPage(page.get());
+        QVERIFY(showAndWait());
+        if (edit == "text")
+            QCOMPARE(js("$('#t1').text()").toString(), QStringLiteral("Once upon a later time"));
+        else if (edit == "renumber")
+            QCOMPARE(js("JSON.parse($('#a1').attr('data-app-orvn-magnify')).ordinal").toInt(), 7);
+        else if (edit == "remove")
+            QCOMPARE(js("$('a.app-orvn-magnify').length").toInt(), 0);
+        view->save();
+        QVERIFY(page->save());
+        QVERIFY(page->save());
+        QCOMPARE(filesIn(dir->path()), second);
     }
 
     void anUntouchedPageIsNotModified()
