@@ -93,6 +93,13 @@ int createBeside(const QString &target, QByteArray *name)
     return -1;
 }
 
+// Network and FUSE file systems answer so for fsync on a folder: they keep no folder data to
+// sync, and the rename already happened. Not a failed write (git and syncthing agree).
+bool cannotSyncFolders(int code)
+{
+    return code == EINVAL || code == ENOTSUP || code == EROFS;
+}
+
 } // namespace
 
 bool writeWhole(const QString &path, const QByteArray &bytes, QString *error, bool *opened)
@@ -171,7 +178,7 @@ bool syncFolder(const QString &folder, QString *error)
     const bool synced = ::fsync(fd) == 0;
     const int code = errno;
     ::close(fd);
-    if (!synced)
+    if (!synced && !cannotSyncFolders(code))
         return fail(error, QStringLiteral("%1: %2").arg(folder, systemError(code)));
     return true;
 }
