@@ -81,9 +81,10 @@ private:
     // Marks the book folder as open here. False, after telling the user, when another running
     // editor has it open: two editors on one package lose each other's pages.
     bool lockBookFolder(const QString &bookDirectory);
-    // Asks before a save would write over a package that changed on disk since it was read.
+    // Asks before a save would write over files of the book that changed on disk since they
+    // were read.
     bool mayOverwritePackage();
-    static bool askOverwritePackage(const QString &opfPath);
+    static bool askOverwritePackage(const QString &opfPath, const QStringList &changedFiles);
     int askSaveChanges();
     // False when the user closed the results with Escape or the window's close button.
     bool validateBook();
