@@ -125,6 +125,12 @@
         <source>Save anyway and write over it? What the other program saved there is lost.</source>
         <translation>Trotzdem speichern und es überschreiben? Was das andere Programm dort gespeichert hat, geht verloren.</translation>
     </message>
+    <message>
+        <source>These files of the book were changed on disk since it was opened, by another program or another copy of PX2:
+%1</source>
+        <translation>Diese Dateien des Buchs wurden seit dem Öffnen auf dem Datenträger geändert, von einem anderen Programm oder einer anderen PX2-Instanz:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>BookManagerDock</name>
@@ -2064,6 +2070,10 @@
     <message>
         <source>The book was not saved: its package %1 was changed on disk by another program. Your changes are kept in the editor.</source>
         <translation>Das Buch wurde nicht gespeichert: Sein Paket %1 wurde von einem anderen Programm auf der Festplatte geändert. Ihre Änderungen bleiben im Editor erhalten.</translation>
+    </message>
+    <message>
+        <source>The book was not saved: these files of it were changed on disk by another program: %1. Your changes are kept in the editor.</source>
+        <translation>Das Buch wurde nicht gespeichert: Diese Dateien des Buchs wurden von einem anderen Programm auf der Festplatte geändert: %1. Ihre Änderungen bleiben im Editor erhalten.</translation>
     </message>
 </context>
 <context>

@@ -125,6 +125,12 @@
         <source>Save anyway and write over it? What the other program saved there is lost.</source>
         <translation>¿Guardar de todos modos y sobrescribirlo? Se perderá lo que el otro programa guardó allí.</translation>
     </message>
+    <message>
+        <source>These files of the book were changed on disk since it was opened, by another program or another copy of PX2:
+%1</source>
+        <translation>Estos archivos del libro se han modificado en el disco desde que se abrió, por otro programa u otra copia de PX2:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>BookManagerDock</name>
@@ -2064,6 +2070,10 @@
     <message>
         <source>The book was not saved: its package %1 was changed on disk by another program. Your changes are kept in the editor.</source>
         <translation>El libro no se ha guardado: otro programa ha cambiado su paquete %1 en el disco. Sus cambios se conservan en el editor.</translation>
+    </message>
+    <message>
+        <source>The book was not saved: these files of it were changed on disk by another program: %1. Your changes are kept in the editor.</source>
+        <translation>El libro no se ha guardado: otro programa ha cambiado en el disco estos archivos del libro: %1. Sus cambios se conservan en el editor.</translation>
     </message>
 </context>
 <context>

@@ -125,6 +125,12 @@
         <source>Save anyway and write over it? What the other program saved there is lost.</source>
         <translation>Enregistrer quand même et l&apos;écraser ? Ce que l&apos;autre programme y a enregistré sera perdu.</translation>
     </message>
+    <message>
+        <source>These files of the book were changed on disk since it was opened, by another program or another copy of PX2:
+%1</source>
+        <translation>Ces fichiers du livre ont été modifiés sur le disque depuis son ouverture, par un autre programme ou une autre instance de PX2 :
+%1</translation>
+    </message>
 </context>
 <context>
     <name>BookManagerDock</name>
@@ -2064,6 +2070,10 @@
     <message>
         <source>The book was not saved: its package %1 was changed on disk by another program. Your changes are kept in the editor.</source>
         <translation>Le livre n&apos;a pas été enregistré : son paquet %1 a été modifié sur le disque par un autre programme. Vos modifications sont conservées dans l&apos;éditeur.</translation>
+    </message>
+    <message>
+        <source>The book was not saved: these files of it were changed on disk by another program: %1. Your changes are kept in the editor.</source>
+        <translation>Le livre n&apos;a pas été enregistré : ces fichiers du livre ont été modifiés sur le disque par un autre programme : %1. Vos modifications sont conservées dans l&apos;éditeur.</translation>
     </message>
 </context>
 <context>

@@ -125,6 +125,12 @@
         <source>Save anyway and write over it? What the other program saved there is lost.</source>
         <translation>Salvare comunque e sovrascriverlo? Ciò che l&apos;altro programma vi ha salvato andrà perso.</translation>
     </message>
+    <message>
+        <source>These files of the book were changed on disk since it was opened, by another program or another copy of PX2:
+%1</source>
+        <translation>Questi file del libro sono stati modificati sul disco dopo l&apos;apertura, da un altro programma o da un&apos;altra copia di PX2:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>BookManagerDock</name>
@@ -2064,6 +2070,10 @@
     <message>
         <source>The book was not saved: its package %1 was changed on disk by another program. Your changes are kept in the editor.</source>
         <translation>Il libro non è stato salvato: il suo pacchetto %1 è stato modificato sul disco da un altro programma. Le modifiche restano nell&apos;editor.</translation>
+    </message>
+    <message>
+        <source>The book was not saved: these files of it were changed on disk by another program: %1. Your changes are kept in the editor.</source>
+        <translation>Il libro non è stato salvato: questi file del libro sono stati modificati sul disco da un altro programma: %1. Le modifiche restano nell&apos;editor.</translation>
     </message>
 </context>
 <context>

@@ -124,6 +124,12 @@
         <source>Save anyway and write over it? What the other program saved there is lost.</source>
         <translation>それでも保存して上書きしますか？ 別のプログラムがそこに保存した内容は失われます。</translation>
     </message>
+    <message>
+        <source>These files of the book were changed on disk since it was opened, by another program or another copy of PX2:
+%1</source>
+        <translation>本の次のファイルは、開いた後に別のプログラムまたは別の PX2 によってディスク上で変更されました:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>BookManagerDock</name>
@@ -2063,6 +2069,10 @@
     <message>
         <source>The book was not saved: its package %1 was changed on disk by another program. Your changes are kept in the editor.</source>
         <translation>ブックは保存されませんでした: パッケージ %1 が別のプログラムによってディスク上で変更されました。変更内容はエディターに残っています。</translation>
+    </message>
+    <message>
+        <source>The book was not saved: these files of it were changed on disk by another program: %1. Your changes are kept in the editor.</source>
+        <translation>ブックは保存されませんでした: 次のファイルが別のプログラムによってディスク上で変更されました: %1。変更内容はエディターに残っています。</translation>
     </message>
 </context>
 <context>

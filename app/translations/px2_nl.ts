@@ -125,6 +125,12 @@
         <source>Save anyway and write over it? What the other program saved there is lost.</source>
         <translation>Toch opslaan en het overschrijven? Wat het andere programma daar heeft opgeslagen, gaat verloren.</translation>
     </message>
+    <message>
+        <source>These files of the book were changed on disk since it was opened, by another program or another copy of PX2:
+%1</source>
+        <translation>Deze bestanden van het boek zijn na het openen op de schijf gewijzigd, door een ander programma of een ander exemplaar van PX2:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>BookManagerDock</name>
@@ -2064,6 +2070,10 @@
     <message>
         <source>The book was not saved: its package %1 was changed on disk by another program. Your changes are kept in the editor.</source>
         <translation>Het boek is niet opgeslagen: het pakket %1 is op de schijf gewijzigd door een ander programma. Uw wijzigingen blijven in de editor bewaard.</translation>
+    </message>
+    <message>
+        <source>The book was not saved: these files of it were changed on disk by another program: %1. Your changes are kept in the editor.</source>
+        <translation>Het boek is niet opgeslagen: deze bestanden van het boek zijn op de schijf gewijzigd door een ander programma: %1. Uw wijzigingen blijven in de editor bewaard.</translation>
     </message>
 </context>
 <context>

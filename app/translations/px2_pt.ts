@@ -125,6 +125,12 @@
         <source>Save anyway and write over it? What the other program saved there is lost.</source>
         <translation>Salvar mesmo assim e substituí-lo? O que o outro programa salvou lá será perdido.</translation>
     </message>
+    <message>
+        <source>These files of the book were changed on disk since it was opened, by another program or another copy of PX2:
+%1</source>
+        <translation>Estes ficheiros do livro foram alterados no disco desde que foi aberto, por outro programa ou outra cópia do PX2:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>BookManagerDock</name>
@@ -2064,6 +2070,10 @@
     <message>
         <source>The book was not saved: its package %1 was changed on disk by another program. Your changes are kept in the editor.</source>
         <translation>O livro não foi guardado: o seu pacote %1 foi alterado no disco por outro programa. As suas alterações mantêm-se no editor.</translation>
+    </message>
+    <message>
+        <source>The book was not saved: these files of it were changed on disk by another program: %1. Your changes are kept in the editor.</source>
+        <translation>O livro não foi guardado: estes ficheiros do livro foram alterados no disco por outro programa: %1. As suas alterações mantêm-se no editor.</translation>
     </message>
 </context>
 <context>

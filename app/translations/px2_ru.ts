@@ -126,6 +126,12 @@
         <source>Save anyway and write over it? What the other program saved there is lost.</source>
         <translation>Всё равно сохранить и перезаписать его? То, что там сохранила другая программа, будет потеряно.</translation>
     </message>
+    <message>
+        <source>These files of the book were changed on disk since it was opened, by another program or another copy of PX2:
+%1</source>
+        <translation>Эти файлы книги были изменены на диске после открытия другой программой или другой копией PX2:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>BookManagerDock</name>
@@ -2065,6 +2071,10 @@
     <message>
         <source>The book was not saved: its package %1 was changed on disk by another program. Your changes are kept in the editor.</source>
         <translation>Книга не сохранена: её пакет %1 был изменён на диске другой программой. Ваши изменения сохранены в редакторе.</translation>
+    </message>
+    <message>
+        <source>The book was not saved: these files of it were changed on disk by another program: %1. Your changes are kept in the editor.</source>
+        <translation>Книга не сохранена: эти файлы книги были изменены на диске другой программой: %1. Ваши изменения сохранены в редакторе.</translation>
     </message>
 </context>
 <context>

@@ -124,6 +124,12 @@
         <source>Save anyway and write over it? What the other program saved there is lost.</source>
         <translation>仍要保存并覆盖它吗？其他程序在那里保存的内容将会丢失。</translation>
     </message>
+    <message>
+        <source>These files of the book were changed on disk since it was opened, by another program or another copy of PX2:
+%1</source>
+        <translation>图书的以下文件在打开后已被其他程序或另一个 PX2 在磁盘上修改：
+%1</translation>
+    </message>
 </context>
 <context>
     <name>BookManagerDock</name>
@@ -2063,6 +2069,10 @@
     <message>
         <source>The book was not saved: its package %1 was changed on disk by another program. Your changes are kept in the editor.</source>
         <translation>图书未保存：其包 %1 已被另一个程序在磁盘上更改。您的更改仍保留在编辑器中。</translation>
+    </message>
+    <message>
+        <source>The book was not saved: these files of it were changed on disk by another program: %1. Your changes are kept in the editor.</source>
+        <translation>图书未保存：其以下文件已被另一个程序在磁盘上更改：%1。您的更改仍保留在编辑器中。</translation>
     </message>
 </context>
 <context>
