@@ -36,7 +36,7 @@ bool FileStamp::isChanged(const QString &path) const
     if (!m_known)
         return false;
     const QFileInfo info(path);
-    if (!info.exists())
+    if (!info.isFile())
         return false;
     if (info.size() == m_size && info.lastModified() == m_modified)
         return false;

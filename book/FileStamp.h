@@ -18,7 +18,7 @@ public:
     bool isKnown() const { return m_known; }
 
     // Whether the file at path holds other bytes than noted. False when nothing was noted and
-    // when the file is gone (nothing of another program's is lost then).
+    // when no file is there any more (nothing of another program's is lost then).
     bool isChanged(const QString &path) const;
 
 private:
