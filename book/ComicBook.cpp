@@ -144,7 +144,24 @@ bool ComicBook::updateStyleSheet()
         emit emitConsoleMessage(tr("ERROR: The style sheet %1 could not be written").arg(m_templateCssPath));
         return false;
     }
+    m_templateStamp.noteFile(m_templateCssPath);
+    m_templateStampPath = m_templateCssPath;
     return true;
+}
+
+QStringList ComicBook::changedFilesToWrite() const
+{
+    QStringList changed = FixedLayoutBook::changedFilesToWrite();
+    if (m_templateStampPath == m_templateCssPath && m_templateStamp.isChanged(m_templateCssPath))
+        changed.append(m_templateCssPath);
+    return changed;
+}
+
+void ComicBook::acceptFilesOnDisk()
+{
+    FixedLayoutBook::acceptFilesOnDisk();
+    if (m_templateStampPath == m_templateCssPath)
+        m_templateStamp.noteFile(m_templateCssPath);
 }
 
 } // namespace Vellor

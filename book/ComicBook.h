@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FileStamp.h"
 #include "FixedLayoutBook.h"
 #include "PaneDetectionParams.h"
 
@@ -19,6 +20,9 @@ public:
 
     void generateOPF() override;
     int bookType() const override;
+    // The template style sheet too: every save writes it whole.
+    QStringList changedFilesToWrite() const override;
+    void acceptFilesOnDisk() override;
     Page *addPage(QString filePath, QString title) override;
 
     Comic::PaneDetectionParams getPaneDetectionParams() const;
@@ -33,6 +37,9 @@ public slots:
 
 private:
     Comic::PaneDetectionParams paneDetectionParams;
+    // What the template sheet held when last written, and where.
+    FileStamp m_templateStamp;
+    QString m_templateStampPath;
 };
 
 } // namespace Vellor

@@ -106,8 +106,14 @@ public:
     bool isPackageChangedOnDisk() const;
     // The author chose to write over the package as it is on disk now.
     void acceptPackageOnDisk();
-    // Whether the package may be written now; asks when it changed on disk, and when told no
-    // reports the book unsaved and keeps it modified.
+    // The files a save writes whole (the package, the NCX, pages written from their model and
+    // their sheets, the kind's own sheets) that another program changed since the book read or
+    // last wrote them.
+    virtual QStringList changedFilesToWrite() const;
+    // The author chose to write over those files as they are on disk now.
+    virtual void acceptFilesOnDisk();
+    // Whether the book may be saved now; asks once when any file it writes changed on disk,
+    // and when told no reports the book unsaved and keeps it modified.
     bool mayWritePackage();
 
     bool isModified() const { return m_modified; }

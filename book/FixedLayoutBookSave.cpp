@@ -10,6 +10,7 @@
 #include "TocDocument.h"
 #include "platform/FileWrite.h"
 #include "platform/Logger.h"
+#include "web/core/CSSUtils.h"
 
 #include <QDir>
 #include <QFile>
@@ -37,6 +38,20 @@ bool sameFileContents(const QString &a, const QString &b)
     if (!fa.open(QIODevice::ReadOnly) || !fb.open(QIODevice::ReadOnly) || fa.size() != fb.size())
         return false;
     return fa.readAll() == fb.readAll();
+}
+
+// A relative path as a URL path: what a URL reader takes for something else (an escape, a
+// query, a fragment, a folder) escaped; blanks and quotes stay, the string around it holds them.
+QString urlPath(const QString &path)
+{
+    QString url;
+    for (const QChar c : path) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f || QStringLiteral("%#?\\").contains(c))
+            url += QStringLiteral("%%1").arg(c.unicode(), 2, 16, QLatin1Char('0')).toUpper();
+        else
+            url += c;
+    }
+    return url;
 }
 
 } // namespace
@@ -91,13 +106,52 @@ void FixedLayoutBook::acceptPackageOnDisk()
         m_opfDocument->acceptFileOnDisk();
 }
 
+QStringList FixedLayoutBook::changedFilesToWrite() const
+{
+    QStringList changed;
+    if (m_opfDocument && m_opfDocument->isChangedOnDisk())
+        changed.append(m_opfPath);
+    if (m_ncxDocument && m_ncxDocument->isChangedOnDisk())
+        changed.append(m_ncxDocument->path());
+    for (const Page *page : m_pages)
+        changed.append(page->changedFilesToWrite());
+    return changed;
+}
+
+void FixedLayoutBook::acceptFilesOnDisk()
+{
+    if (m_opfDocument)
+        m_opfDocument->acceptFileOnDisk();
+    if (m_ncxDocument)
+        m_ncxDocument->acceptFileOnDisk();
+    for (Page *page : m_pages)
+        page->acceptFilesOnDisk();
+}
+
 bool FixedLayoutBook::mayWritePackage()
 {
-    if (!m_opfDocument || m_opfDocument->mayWrite())
+    // Without anyone to ask (console tools) the book is written as before.
+    if (!m_opfDocument || !OPFDocument::hasOverwriteAsker())
         return true;
-    emit emitConsoleMessage(tr("The book was not saved: its package %1 was changed on disk by another "
-                               "program. Your changes are kept in the editor.")
-                                .arg(m_opfPath));
+    const QStringList changed = changedFilesToWrite();
+    if (changed.isEmpty())
+        return true;
+    logger()->warn(QStringLiteral("Changed on disk since the book read them: %1").arg(changed.join(QStringLiteral(", "))));
+    // One question for the whole save, before any file is written.
+    if (OPFDocument::askOverwrite(m_opfPath, changed)) {
+        logger()->info(QStringLiteral("Writing over the files changed on disk"));
+        acceptFilesOnDisk();
+        return true;
+    }
+    logger()->info(QStringLiteral("Book not saved: files of it changed on disk"));
+    if (changed == QStringList{m_opfPath})
+        emit emitConsoleMessage(tr("The book was not saved: its package %1 was changed on disk by another "
+                                   "program. Your changes are kept in the editor.")
+                                    .arg(m_opfPath));
+    else
+        emit emitConsoleMessage(tr("The book was not saved: these files of it were changed on disk by another "
+                                   "program: %1. Your changes are kept in the editor.")
+                                    .arg(changed.join(QStringLiteral(", "))));
     m_modified = true;
     return false;
 }
@@ -314,11 +368,14 @@ bool FixedLayoutBook::addFont(QString fontFile)
 
     const QFileInfo copied(target);
     const QString sheetFolder = QFileInfo(m_fontsCssPath).absolutePath();
+    // The whole name is the family: "Anime Ace 2.0 BB", not "Anime Ace 2".
+    const QString family = copied.completeBaseName();
     const QString rule = QStringLiteral("@font-face {\n")
-        + QStringLiteral("font-family: '") + copied.baseName() + QStringLiteral("';\n")
+        + QStringLiteral("font-family: ") + CSSUtils::quotedString(family) + QStringLiteral(";\n")
         + QStringLiteral("font-style: normal;\n")
         + QStringLiteral("font-weight: normal;\n")
-        + QStringLiteral("src: url(") + QDir(sheetFolder).relativeFilePath(target) + QStringLiteral(");\n")
+        + QStringLiteral("src: url(") + CSSUtils::quotedString(urlPath(QDir(sheetFolder).relativeFilePath(target)))
+        + QStringLiteral(");\n")
         + QStringLiteral("}\n");
 
     QString sheet = QFileUtils::readTextFile(m_fontsCssPath);
@@ -334,7 +391,8 @@ bool FixedLayoutBook::addFont(QString fontFile)
         return false;
     }
 
-    m_opfDocument->addManifestItem(QFileInfo(m_opfPath).absoluteDir().relativeFilePath(target), copied.baseName(),
+    const QString href = QFileInfo(m_opfPath).absoluteDir().relativeFilePath(target);
+    m_opfDocument->addManifestItem(href, m_opfDocument->freeIdFor(family),
                                    QStringLiteral("application/x-font-") + copied.suffix(), false);
     m_modified = true;
     return true;

@@ -69,15 +69,17 @@ NcxDocument::NcxDocument(const QString &ncxPath, OPFDocument *opf)
             m_readFailed = true;
             return;
         }
+        const QByteArray bytes = file.readAll();
         QString error;
         int line = 0;
         int column = 0;
-        if (!setContent(&file, false, &error, &line, &column)) {
+        if (!setContent(bytes, false, &error, &line, &column)) {
             logger()->error(QStringLiteral("NCX parse error: %1 on line %2 at column %3")
                                 .arg(error).arg(line).arg(column));
             m_readFailed = true;
         } else {
             m_loaded = true;
+            m_disk.note(m_path, bytes);
         }
         m_navMap = elementsByTagName(QStringLiteral("navMap")).item(0).toElement();
         file.close();
@@ -92,19 +94,11 @@ NcxDocument::~NcxDocument() = default;
 
 void NcxDocument::createFromSpine()
 {
-    const QByteArray templateBytes = QFileUtils::readFile(kTemplatePath);
-    QString error;
-    const bool written = Vellor::Files::writeWholeInside(bookFolder(), m_path, templateBytes, &error);
-    if (!written) {
-        logger()->warn(QStringLiteral("Can not write NCX file"));
-        logger()->debug(m_path + QStringLiteral(": ") + error);
-    }
-    if (written) {
-        QFile file(m_path);
-        if (file.open(QIODevice::ReadOnly) && setContent(&file, false)) {
-            m_navMap = elementsByTagName(QStringLiteral("navMap")).item(0).toElement();
-            m_loaded = true;
-        }
+    // Made whole in memory and written once below: a first write that fails leaves no file,
+    // never an empty or half-made one.
+    if (setContent(QFileUtils::readFile(kTemplatePath), false)) {
+        m_navMap = elementsByTagName(QStringLiteral("navMap")).item(0).toElement();
+        m_loaded = true;
     }
 
     if (m_opf) {
@@ -145,6 +139,10 @@ bool NcxDocument::save()
         logger()->error(QStringLiteral("NCX file %1 could not be read; it is left as it is").arg(m_path));
         return false;
     }
+    if (documentElement().isNull()) {
+        logger()->error(QStringLiteral("NCX document %1 is empty; not written").arg(m_path));
+        return false;
+    }
     logger()->info(QStringLiteral("Saving NCX"));
     logger()->debug(m_path);
 
@@ -156,6 +154,7 @@ bool NcxDocument::save()
         logger()->debug(m_path + QStringLiteral(": ") + error);
         return false;
     }
+    m_disk.note(m_path, bytes);
     return true;
 }
 

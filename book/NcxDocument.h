@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FileStamp.h"
+
 #include <QDir>
 #include <QDomDocument>
 #include <QDomElement>
@@ -52,6 +54,11 @@ public:
     void setGenerated(bool generated);
     bool isGenerated() const;
 
+    // Whether another program changed the file since this document read or wrote it.
+    bool isChangedOnDisk() const { return m_disk.isChanged(m_path); }
+    // Takes the file as it is now for the one last read, so that saving writes over it.
+    void acceptFileOnDisk() { m_disk.noteFile(m_path); }
+
     // True when the file was read, or created, without error.
     bool isLoaded() const { return m_loaded; }
     QString path() const { return m_path; }
@@ -90,6 +97,7 @@ private:
     QString contentPage(const QDomElement &navPoint) const;
 
     QString m_path;
+    FileStamp m_disk;
     QDir m_bookDir;
     QDomElement m_navMap;
     OPFDocument *m_opf = nullptr;

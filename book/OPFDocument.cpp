@@ -11,7 +11,6 @@
 #include "platform/Logger.h"
 
 #include <QBuffer>
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -68,7 +67,7 @@ bool OPFDocument::initOrLoad()
             QBuffer buffer(&bytes);
             m_loadResult = load(&buffer);
             if (m_loadResult)
-                stampDiskState(bytes);
+                m_disk.note(m_opfPath, bytes);
         } else {
             m_loadResult = load(&file);
         }
@@ -146,13 +145,24 @@ void OPFDocument::setOverwriteAsker(const OverwriteAsker &asker)
     overwriteAsker() = asker;
 }
 
+bool OPFDocument::hasOverwriteAsker()
+{
+    return bool(overwriteAsker());
+}
+
+bool OPFDocument::askOverwrite(const QString &opfPath, const QStringList &changedFiles)
+{
+    const OverwriteAsker &asker = overwriteAsker();
+    return !asker || asker(opfPath, changedFiles);
+}
+
 bool OPFDocument::mayWrite()
 {
     const OverwriteAsker &asker = overwriteAsker();
     if (!asker || !isChangedOnDisk())
         return true;
     logger()->warn(QStringLiteral("The package %1 changed on disk since it was read").arg(m_opfPath));
-    if (!asker(m_opfPath)) {
+    if (!asker(m_opfPath, {m_opfPath})) {
         logger()->info(QStringLiteral("Package not written: it changed on disk"));
         return false;
     }
@@ -183,47 +193,25 @@ bool OPFDocument::save()
         else
             logger()->error(QStringLiteral("Failed to open OPF for saving"));
         logger()->debug(m_opfPath);
+        // Put in place before a later step failed: the file holds this document, not another
+        // program's save.
+        QFile file(m_opfPath);
+        if (file.open(QIODevice::ReadOnly) && file.readAll() == bytes)
+            m_disk.note(m_opfPath, bytes);
         return false;
     }
-    stampDiskState(bytes);
+    m_disk.note(m_opfPath, bytes);
     return true;
-}
-
-void OPFDocument::stampDiskState(const QByteArray &bytes) const
-{
-    const QFileInfo info(m_opfPath);
-    m_disk.known = true;
-    m_disk.size = info.size();
-    m_disk.modified = info.lastModified();
-    m_disk.hash = QCryptographicHash::hash(bytes, QCryptographicHash::Sha1);
 }
 
 bool OPFDocument::isChangedOnDisk() const
 {
-    if (!m_disk.known)
-        return false;
-    const QFileInfo info(m_opfPath);
-    if (!info.exists())
-        return false;
-    if (info.size() == m_disk.size && info.lastModified() == m_disk.modified)
-        return false;
-    QFile file(m_opfPath);
-    if (!file.open(QIODevice::ReadOnly))
-        return true;
-    const QByteArray bytes = file.readAll();
-    if (QCryptographicHash::hash(bytes, QCryptographicHash::Sha1) != m_disk.hash)
-        return true;
-    // Touched, not changed: the next look need not read it again.
-    m_disk.size = info.size();
-    m_disk.modified = info.lastModified();
-    return false;
+    return m_disk.isChanged(m_opfPath);
 }
 
 void OPFDocument::acceptFileOnDisk()
 {
-    QFile file(m_opfPath);
-    if (file.open(QIODevice::ReadOnly))
-        stampDiskState(file.readAll());
+    m_disk.noteFile(m_opfPath);
 }
 
 // ---- Metadata
@@ -347,6 +335,34 @@ QString OPFDocument::freeItemId() const
     do {
         id = QStringLiteral("item-%1").arg(n++);
     } while (!manifestItem(id).isNull());
+    return id;
+}
+
+QString OPFDocument::freeIdFor(const QString &name) const
+{
+    QString base;
+    for (const QChar c : name) {
+        const bool ascii = c.unicode() < 0x80;
+        const bool nameChar = ascii && (c.isLetterOrNumber() || c == QLatin1Char('-') || c == QLatin1Char('.')
+                                        || c == QLatin1Char('_'));
+        base += nameChar ? c : QLatin1Char('_');
+    }
+    // A name starts with a letter or '_'.
+    if (base.isEmpty() || !(base.at(0).isLetter() || base.at(0) == QLatin1Char('_')))
+        base.prepend(QLatin1Char('_'));
+    // Ids are unique in the whole document, not only among the items.
+    QSet<QString> taken;
+    QList<QDomElement> pending{documentElement()};
+    while (!pending.isEmpty()) {
+        const QDomElement element = pending.takeLast();
+        if (element.hasAttribute(QStringLiteral("id")))
+            taken.insert(element.attribute(QStringLiteral("id")));
+        for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
+            pending.append(child);
+    }
+    QString id = base;
+    for (int n = 2; taken.contains(id); ++n)
+        id = QStringLiteral("%1-%2").arg(base).arg(n);
     return id;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CoverImage.h"
+#include "FileStamp.h"
 #include "ManifestIndex.h"
 
 #include <QByteArray>
@@ -10,6 +11,7 @@
 #include <QMap>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 #include <functional>
@@ -52,10 +54,14 @@ public:
     bool isChangedOnDisk() const;
     // Takes the file as it is now for the one last read, so that saving writes over it.
     void acceptFileOnDisk();
-    // Asked before the package is written over a file changed on disk; true writes over it.
-    // None installed (console tools) writes as before.
-    using OverwriteAsker = std::function<bool(const QString &opfPath)>;
+    // Asked once before a save writes over files of the book changed on disk (changedFiles,
+    // the package among them or not); true writes over them. None installed (console tools)
+    // writes as before.
+    using OverwriteAsker = std::function<bool(const QString &opfPath, const QStringList &changedFiles)>;
     static void setOverwriteAsker(const OverwriteAsker &asker);
+    static bool hasOverwriteAsker();
+    // The installed asker's answer; true when none is installed.
+    static bool askOverwrite(const QString &opfPath, const QStringList &changedFiles);
     // Whether the package may be written now: unchanged on disk, or the asker said so.
     bool mayWrite();
 
@@ -74,6 +80,9 @@ public:
     void removeManifestItem(const QString &id);
     QString removeManifestItemByHref(const QString &path);
     QDomElement manifestItem(const QString &id) const;
+    // An id named after name that no element of the document has: an XML name (other
+    // characters become '_'), "-2", "-3"... added until it is free.
+    QString freeIdFor(const QString &name) const;
     QString ncxHref() const;
     void addNcxItem(const QString &href);
 
@@ -136,20 +145,8 @@ private:
     QString freeItemId() const;
     QString tocItemId() const;
 
-    void stampDiskState(const QByteArray &bytes) const;
-
-    // What the file held when this document last read or wrote it; the size and time spare
-    // reading it again while nobody touched it.
-    struct DiskState
-    {
-        bool known = false;
-        qint64 size = 0;
-        QDateTime modified;
-        QByteArray hash;
-    };
-
     QString m_opfPath;
-    mutable DiskState m_disk;
+    FileStamp m_disk;
     QDomElement m_metadata;
     QDomElement m_manifest;
     QDomElement m_spine;

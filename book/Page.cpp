@@ -110,9 +110,31 @@ bool Page::save()
         emit emitConsoleMessage(tr("Content dropped when the page was saved: %1").arg(content));
     }
     noteFileContents(page);
+    fileStamp.noteFile(filePath);
     fileCurrent = true;
     dirty = false;
     return true;
+}
+
+QStringList Page::changedFilesToWrite() const
+{
+    // An untouched page is written from its file as it is now: nothing of another program's is lost.
+    if (!dirty && fileCurrent && QFileInfo(filePath).isFile())
+        return {};
+    QStringList changed;
+    if (fileStamp.isChanged(filePath))
+        changed.append(filePath);
+    if (!pageCssPath.isEmpty() && sheetStamp.isChanged(resolveInPageFolder(pageCssPath)))
+        changed.append(resolveInPageFolder(pageCssPath));
+    return changed;
+}
+
+void Page::acceptFilesOnDisk()
+{
+    if (fileStamp.isKnown())
+        fileStamp.noteFile(filePath);
+    if (sheetStamp.isKnown() && !pageCssPath.isEmpty())
+        sheetStamp.noteFile(resolveInPageFolder(pageCssPath));
 }
 
 QString Page::pageFileText()
@@ -184,6 +206,7 @@ void Page::takeCreatedStyleSheets(const PageDocument &doc)
     if (!href.isEmpty() && !pageLevelCss) {
         logger()->info(QStringLiteral("Reading the content from %1 created style sheet").arg(kProductName));
         pageLevelCss = new QString(QFileUtils::readTextFile(resolveInPageFolder(href)));
+        sheetStamp.noteFile(resolveInPageFolder(href));
     } else {
         logger()->info(QStringLiteral("%1 created stylesheet not found and already stripped.").arg(kProductName));
         logger()->debug(filePath);
@@ -240,6 +263,8 @@ void Page::parsePage()
         const QString text = filePath.isEmpty() ? QString() : pageFileText();
         const PageDocument file(text);
         noteFileContents(file);
+        if (!filePath.isEmpty())
+            fileStamp.noteFile(filePath);
         parseFile(file, text);
         parsed = true;
     }
@@ -444,6 +469,7 @@ void Page::extractCreatedStyleSheets(QWebElement root)
     if (!href.isEmpty() && !pageLevelCss) {
         logger()->info(QStringLiteral("Reading the content from %1 created style sheet").arg(kProductName));
         pageLevelCss = new QString(QFileUtils::readTextFile(resolveInPageFolder(href)));
+        sheetStamp.noteFile(resolveInPageFolder(href));
     } else {
         logger()->info(QStringLiteral("%1 created stylesheet not found and already stripped.").arg(kProductName));
         logger()->debug(filePath);
@@ -497,13 +523,16 @@ bool Page::storePageLevelCSS()
         return true;
     }
     // A sheet that already holds the text is left as it is.
-    if (QFileUtils::readFile(path) == notedSheetCss.toUtf8())
+    if (QFileUtils::readFile(path) == notedSheetCss.toUtf8()) {
+        sheetStamp.noteFile(path);
         return true;
+    }
     if (!QFileUtils::writePlainTextFileInside(writeBound(path), path, notedSheetCss)) {
         logger()->error(QStringLiteral("Page style sheet %1 could not be written").arg(path));
         emit emitConsoleMessage(tr("The page style sheet %1 could not be written").arg(path));
         return false;
     }
+    sheetStamp.noteFile(path);
     return true;
 }
 

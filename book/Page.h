@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FileStamp.h"
+
 #include <QFuture>
 #include <QImage>
 #include <QObject>
@@ -7,6 +9,7 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <QWebElement>
 
 #include <atomic>
@@ -79,6 +82,12 @@ public:
     // Whether save has anything to write: the page changed since its file was read or
     // written, the file is missing or not yet XHTML, or its book style-sheet links are stale.
     bool needsSave() const;
+    // The files save would write over that another program changed since the page read or
+    // wrote them: the page file and its page-level style sheet, when the page is written
+    // from its model.
+    QStringList changedFilesToWrite() const;
+    // Takes those files as they are now, so that saving writes over them.
+    void acceptFilesOnDisk();
     virtual void setDirty();
     virtual bool isDirty() const;
     // Reads the page file (or the page made for a spine image) into the model, once.
@@ -212,6 +221,8 @@ protected:
     bool thumbnailStale = false;
     bool parsed = false;
     bool fileCurrent = false;
+    FileStamp fileStamp;
+    FileStamp sheetStamp;
     bool fileLinksFonts = false;
     bool fileLinksTemplate = false;
     bool noImageSaid = false;

@@ -138,6 +138,13 @@ int createBeside(const QString &target, QByteArray *name)
     return -1;
 }
 
+// Network and FUSE file systems answer so for fsync on a folder: they keep no folder data to
+// sync, and the rename already happened. Not a failed write (git and syncthing agree).
+bool cannotSyncFolders(int code)
+{
+    return code == EINVAL || code == ENOTSUP || code == EROFS;
+}
+
 } // namespace
 
 bool liesInside(const QString &folder, const QString &path, QString *why)
@@ -250,7 +257,7 @@ bool syncFolder(const QString &folder, QString *error)
     const bool synced = ::fsync(fd) == 0;
     const int code = errno;
     ::close(fd);
-    if (!synced)
+    if (!synced && !cannotSyncFolders(code))
         return fail(error, QStringLiteral("%1: %2").arg(folder, systemError(code)));
     return true;
 }

@@ -64,7 +64,8 @@ private:
     bool m_finished = false;
 };
 
-// Syncs a folder's entries (names made, renamed or removed in it) to the disk.
+// Syncs a folder's entries (names made, renamed or removed in it) to the disk. A folder whose file
+// system cannot sync folders (EINVAL, ENOTSUP, EROFS) counts as synced.
 bool syncFolder(const QString &folder, QString *error = nullptr);
 
 } // namespace Files

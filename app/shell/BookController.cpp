@@ -111,14 +111,19 @@ bool BookController::mayOverwritePackage()
     return m_book->mayWritePackage();
 }
 
-bool BookController::askOverwritePackage(const QString &opfPath)
+bool BookController::askOverwritePackage(const QString &opfPath, const QStringList &changedFiles)
 {
     QMessageBox box;
     box.setWindowTitle(kProductName);
     box.setIcon(QMessageBox::Warning);
-    box.setText(tr("The book's package %1 was changed on disk since it was opened, by another program or another "
-                   "copy of PX2.")
-                    .arg(opfPath));
+    if (changedFiles == QStringList{opfPath})
+        box.setText(tr("The book's package %1 was changed on disk since it was opened, by another program or "
+                       "another copy of PX2.")
+                        .arg(opfPath));
+    else
+        box.setText(tr("These files of the book were changed on disk since it was opened, by another program or "
+                       "another copy of PX2:\n%1")
+                        .arg(changedFiles.join(QLatin1Char('\n'))));
     box.setInformativeText(tr("Save anyway and write over it? What the other program saved there is lost."));
     box.setStandardButtons(QMessageBox::Save | QMessageBox::Cancel);
     box.setDefaultButton(QMessageBox::Cancel);

@@ -85,9 +85,10 @@ private:
     // Keeps lock as the open book's mark. False, after telling the user, when what the mark
     // found forbids opening the book here; nothing may then be written into its folder.
     bool holdBookLock(std::unique_ptr<Vellor::BookLock> lock);
-    // Asks before a save would write over a package that changed on disk since it was read.
+    // Asks before a save would write over files of the book that changed on disk since they
+    // were read.
     bool mayOverwritePackage();
-    static bool askOverwritePackage(const QString &opfPath);
+    static bool askOverwritePackage(const QString &opfPath, const QStringList &changedFiles);
     int askSaveChanges();
     // False when the user closed the results with Escape or the window's close button.
     bool validateBook();

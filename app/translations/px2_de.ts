@@ -129,6 +129,12 @@
         <source>The book %1 cannot be marked as open in PX2: %2 is not a mark of PX2 that this user can use (it is a link, a folder, a special file or another user&apos;s unreadable file). If no other copy of PX2 has the book open, remove it, then open the book.</source>
         <translation>Das Buch %1 kann in PX2 nicht als geöffnet markiert werden: %2 ist keine Markierung von PX2, die dieser Benutzer verwenden kann (es ist eine Verknüpfung, ein Ordner, eine Spezialdatei oder eine nicht lesbare Datei eines anderen Benutzers). Wenn keine andere PX2-Instanz das Buch geöffnet hat, entfernen Sie es und öffnen Sie dann das Buch.</translation>
     </message>
+    <message>
+        <source>These files of the book were changed on disk since it was opened, by another program or another copy of PX2:
+%1</source>
+        <translation>Diese Dateien des Buchs wurden seit dem Öffnen auf dem Datenträger geändert, von einem anderen Programm oder einer anderen PX2-Instanz:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>BookManagerDock</name>
@@ -2079,6 +2085,10 @@
     <message>
         <source>The book was not saved: its package %1 was changed on disk by another program. Your changes are kept in the editor.</source>
         <translation>Das Buch wurde nicht gespeichert: Sein Paket %1 wurde von einem anderen Programm auf der Festplatte geändert. Ihre Änderungen bleiben im Editor erhalten.</translation>
+    </message>
+    <message>
+        <source>The book was not saved: these files of it were changed on disk by another program: %1. Your changes are kept in the editor.</source>
+        <translation>Das Buch wurde nicht gespeichert: Diese Dateien des Buchs wurden von einem anderen Programm auf der Festplatte geändert: %1. Ihre Änderungen bleiben im Editor erhalten.</translation>
     </message>
 </context>
 <context>

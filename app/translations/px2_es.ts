@@ -129,6 +129,12 @@
         <source>The book %1 cannot be marked as open in PX2: %2 is not a mark of PX2 that this user can use (it is a link, a folder, a special file or another user&apos;s unreadable file). If no other copy of PX2 has the book open, remove it, then open the book.</source>
         <translation>El libro %1 no se puede marcar como abierto en PX2: %2 no es una marca de PX2 que este usuario pueda usar (es un enlace, una carpeta, un archivo especial o un archivo ilegible de otro usuario). Si ninguna otra copia de PX2 tiene el libro abierto, elimínelo y luego abra el libro.</translation>
     </message>
+    <message>
+        <source>These files of the book were changed on disk since it was opened, by another program or another copy of PX2:
+%1</source>
+        <translation>Estos archivos del libro se han modificado en el disco desde que se abrió, por otro programa u otra copia de PX2:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>BookManagerDock</name>
@@ -2079,6 +2085,10 @@
     <message>
         <source>The book was not saved: its package %1 was changed on disk by another program. Your changes are kept in the editor.</source>
         <translation>El libro no se ha guardado: otro programa ha cambiado su paquete %1 en el disco. Sus cambios se conservan en el editor.</translation>
+    </message>
+    <message>
+        <source>The book was not saved: these files of it were changed on disk by another program: %1. Your changes are kept in the editor.</source>
+        <translation>El libro no se ha guardado: otro programa ha cambiado en el disco estos archivos del libro: %1. Sus cambios se conservan en el editor.</translation>
     </message>
 </context>
 <context>

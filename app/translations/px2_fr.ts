@@ -129,6 +129,12 @@
         <source>The book %1 cannot be marked as open in PX2: %2 is not a mark of PX2 that this user can use (it is a link, a folder, a special file or another user&apos;s unreadable file). If no other copy of PX2 has the book open, remove it, then open the book.</source>
         <translation>Le livre %1 ne peut pas être marqué comme ouvert dans PX2 : %2 n&apos;est pas une marque de PX2 utilisable par cet utilisateur (c&apos;est un lien, un dossier, un fichier spécial ou un fichier illisible d&apos;un autre utilisateur). Si aucune autre copie de PX2 n&apos;a ouvert le livre, supprimez-le, puis ouvrez le livre.</translation>
     </message>
+    <message>
+        <source>These files of the book were changed on disk since it was opened, by another program or another copy of PX2:
+%1</source>
+        <translation>Ces fichiers du livre ont été modifiés sur le disque depuis son ouverture, par un autre programme ou une autre instance de PX2 :
+%1</translation>
+    </message>
 </context>
 <context>
     <name>BookManagerDock</name>
@@ -2079,6 +2085,10 @@
     <message>
         <source>The book was not saved: its package %1 was changed on disk by another program. Your changes are kept in the editor.</source>
         <translation>Le livre n&apos;a pas été enregistré : son paquet %1 a été modifié sur le disque par un autre programme. Vos modifications sont conservées dans l&apos;éditeur.</translation>
+    </message>
+    <message>
+        <source>The book was not saved: these files of it were changed on disk by another program: %1. Your changes are kept in the editor.</source>
+        <translation>Le livre n&apos;a pas été enregistré : ces fichiers du livre ont été modifiés sur le disque par un autre programme : %1. Vos modifications sont conservées dans l&apos;éditeur.</translation>
     </message>
 </context>
 <context>

@@ -129,6 +129,12 @@
         <source>The book %1 cannot be marked as open in PX2: %2 is not a mark of PX2 that this user can use (it is a link, a folder, a special file or another user&apos;s unreadable file). If no other copy of PX2 has the book open, remove it, then open the book.</source>
         <translation>Il libro %1 non può essere contrassegnato come aperto in PX2: %2 non è un contrassegno di PX2 utilizzabile da questo utente (è un collegamento, una cartella, un file speciale o un file illeggibile di un altro utente). Se nessun&apos;altra copia di PX2 ha aperto il libro, rimuovilo, quindi apri il libro.</translation>
     </message>
+    <message>
+        <source>These files of the book were changed on disk since it was opened, by another program or another copy of PX2:
+%1</source>
+        <translation>Questi file del libro sono stati modificati sul disco dopo l&apos;apertura, da un altro programma o da un&apos;altra copia di PX2:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>BookManagerDock</name>
@@ -2079,6 +2085,10 @@
     <message>
         <source>The book was not saved: its package %1 was changed on disk by another program. Your changes are kept in the editor.</source>
         <translation>Il libro non è stato salvato: il suo pacchetto %1 è stato modificato sul disco da un altro programma. Le modifiche restano nell&apos;editor.</translation>
+    </message>
+    <message>
+        <source>The book was not saved: these files of it were changed on disk by another program: %1. Your changes are kept in the editor.</source>
+        <translation>Il libro non è stato salvato: questi file del libro sono stati modificati sul disco da un altro programma: %1. Le modifiche restano nell&apos;editor.</translation>
     </message>
 </context>
 <context>

@@ -128,6 +128,12 @@
         <source>The book %1 cannot be marked as open in PX2: %2 is not a mark of PX2 that this user can use (it is a link, a folder, a special file or another user&apos;s unreadable file). If no other copy of PX2 has the book open, remove it, then open the book.</source>
         <translation>本 %1 を PX2 で開いているものとして記録できません: %2 はこのユーザーが使える PX2 の記録ではありません (リンク、フォルダー、特殊ファイル、または他のユーザーの読み取れないファイルです)。ほかの PX2 でこの本を開いていなければ、それを削除してから本を開いてください。</translation>
     </message>
+    <message>
+        <source>These files of the book were changed on disk since it was opened, by another program or another copy of PX2:
+%1</source>
+        <translation>本の次のファイルは、開いた後に別のプログラムまたは別の PX2 によってディスク上で変更されました:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>BookManagerDock</name>
@@ -2078,6 +2084,10 @@
     <message>
         <source>The book was not saved: its package %1 was changed on disk by another program. Your changes are kept in the editor.</source>
         <translation>ブックは保存されませんでした: パッケージ %1 が別のプログラムによってディスク上で変更されました。変更内容はエディターに残っています。</translation>
+    </message>
+    <message>
+        <source>The book was not saved: these files of it were changed on disk by another program: %1. Your changes are kept in the editor.</source>
+        <translation>ブックは保存されませんでした: 次のファイルが別のプログラムによってディスク上で変更されました: %1。変更内容はエディターに残っています。</translation>
     </message>
 </context>
 <context>

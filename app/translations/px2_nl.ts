@@ -129,6 +129,12 @@
         <source>The book %1 cannot be marked as open in PX2: %2 is not a mark of PX2 that this user can use (it is a link, a folder, a special file or another user&apos;s unreadable file). If no other copy of PX2 has the book open, remove it, then open the book.</source>
         <translation>Het boek %1 kan in PX2 niet als geopend worden gemarkeerd: %2 is geen markering van PX2 die deze gebruiker kan gebruiken (het is een koppeling, een map, een speciaal bestand of een onleesbaar bestand van een andere gebruiker). Als geen ander exemplaar van PX2 het boek geopend heeft, verwijder het dan en open daarna het boek.</translation>
     </message>
+    <message>
+        <source>These files of the book were changed on disk since it was opened, by another program or another copy of PX2:
+%1</source>
+        <translation>Deze bestanden van het boek zijn na het openen op de schijf gewijzigd, door een ander programma of een ander exemplaar van PX2:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>BookManagerDock</name>
@@ -2079,6 +2085,10 @@
     <message>
         <source>The book was not saved: its package %1 was changed on disk by another program. Your changes are kept in the editor.</source>
         <translation>Het boek is niet opgeslagen: het pakket %1 is op de schijf gewijzigd door een ander programma. Uw wijzigingen blijven in de editor bewaard.</translation>
+    </message>
+    <message>
+        <source>The book was not saved: these files of it were changed on disk by another program: %1. Your changes are kept in the editor.</source>
+        <translation>Het boek is niet opgeslagen: deze bestanden van het boek zijn op de schijf gewijzigd door een ander programma: %1. Uw wijzigingen blijven in de editor bewaard.</translation>
     </message>
 </context>
 <context>

@@ -129,6 +129,12 @@
         <source>The book %1 cannot be marked as open in PX2: %2 is not a mark of PX2 that this user can use (it is a link, a folder, a special file or another user&apos;s unreadable file). If no other copy of PX2 has the book open, remove it, then open the book.</source>
         <translation>O livro %1 não pode ser marcado como aberto no PX2: %2 não é uma marca do PX2 que este usuário possa usar (é um link, uma pasta, um arquivo especial ou um arquivo ilegível de outro usuário). Se nenhuma outra cópia do PX2 estiver com o livro aberto, remova-o e depois abra o livro.</translation>
     </message>
+    <message>
+        <source>These files of the book were changed on disk since it was opened, by another program or another copy of PX2:
+%1</source>
+        <translation>Estes ficheiros do livro foram alterados no disco desde que foi aberto, por outro programa ou outra cópia do PX2:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>BookManagerDock</name>
@@ -2079,6 +2085,10 @@
     <message>
         <source>The book was not saved: its package %1 was changed on disk by another program. Your changes are kept in the editor.</source>
         <translation>O livro não foi guardado: o seu pacote %1 foi alterado no disco por outro programa. As suas alterações mantêm-se no editor.</translation>
+    </message>
+    <message>
+        <source>The book was not saved: these files of it were changed on disk by another program: %1. Your changes are kept in the editor.</source>
+        <translation>O livro não foi guardado: estes ficheiros do livro foram alterados no disco por outro programa: %1. As suas alterações mantêm-se no editor.</translation>
     </message>
 </context>
 <context>

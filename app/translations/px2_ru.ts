@@ -130,6 +130,12 @@
         <source>The book %1 cannot be marked as open in PX2: %2 is not a mark of PX2 that this user can use (it is a link, a folder, a special file or another user&apos;s unreadable file). If no other copy of PX2 has the book open, remove it, then open the book.</source>
         <translation>Книгу %1 нельзя отметить в PX2 как открытую: %2 — не отметка PX2, которую может использовать этот пользователь (это ссылка, папка, специальный файл или нечитаемый файл другого пользователя). Если книга не открыта в другой копии PX2, удалите его, а затем откройте книгу.</translation>
     </message>
+    <message>
+        <source>These files of the book were changed on disk since it was opened, by another program or another copy of PX2:
+%1</source>
+        <translation>Эти файлы книги были изменены на диске после открытия другой программой или другой копией PX2:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>BookManagerDock</name>
@@ -2080,6 +2086,10 @@
     <message>
         <source>The book was not saved: its package %1 was changed on disk by another program. Your changes are kept in the editor.</source>
         <translation>Книга не сохранена: её пакет %1 был изменён на диске другой программой. Ваши изменения сохранены в редакторе.</translation>
+    </message>
+    <message>
+        <source>The book was not saved: these files of it were changed on disk by another program: %1. Your changes are kept in the editor.</source>
+        <translation>Книга не сохранена: эти файлы книги были изменены на диске другой программой: %1. Ваши изменения сохранены в редакторе.</translation>
     </message>
 </context>
 <context>

@@ -128,6 +128,12 @@
         <source>The book %1 cannot be marked as open in PX2: %2 is not a mark of PX2 that this user can use (it is a link, a folder, a special file or another user&apos;s unreadable file). If no other copy of PX2 has the book open, remove it, then open the book.</source>
         <translation>无法在 PX2 中将书 %1 标记为已打开：%2 不是此用户可以使用的 PX2 标记（它是链接、文件夹、特殊文件或其他用户无法读取的文件）。如果没有其他 PX2 副本打开此书，请将其删除，然后再打开此书。</translation>
     </message>
+    <message>
+        <source>These files of the book were changed on disk since it was opened, by another program or another copy of PX2:
+%1</source>
+        <translation>图书的以下文件在打开后已被其他程序或另一个 PX2 在磁盘上修改：
+%1</translation>
+    </message>
 </context>
 <context>
     <name>BookManagerDock</name>
@@ -2078,6 +2084,10 @@
     <message>
         <source>The book was not saved: its package %1 was changed on disk by another program. Your changes are kept in the editor.</source>
         <translation>图书未保存：其包 %1 已被另一个程序在磁盘上更改。您的更改仍保留在编辑器中。</translation>
+    </message>
+    <message>
+        <source>The book was not saved: these files of it were changed on disk by another program: %1. Your changes are kept in the editor.</source>
+        <translation>图书未保存：其以下文件已被另一个程序在磁盘上更改：%1。您的更改仍保留在编辑器中。</translation>
     </message>
 </context>
 <context>

@@ -637,8 +637,10 @@ void TestSharedBook::aSaveOverAPackageChangedOnDiskAsksFirst()
         QSignalSpy errors(m_controller.get(), &BookController::showErrorDialog);
         QVERIFY(!m_controller->saveBook());
         QCOMPARE(answerer.answered(), 1);
-        QVERIFY2(answerer.texts().value(0).startsWith(QStringLiteral("The book's package %1 was changed on disk").arg(opf)),
-                 qPrintable(answerer.texts().value(0)));
+        // The other editor wrote more than the package (its NCX, its sheet): each is named.
+        const QString text = answerer.texts().value(0);
+        QVERIFY2(text.startsWith(QStringLiteral("These files of the book were changed on disk")), qPrintable(text));
+        QVERIFY2(text.contains(opf) && text.contains(QDir(folder).filePath("toc.ncx")), qPrintable(text));
         QCOMPARE(errors.count(), 0);
     }
     QCOMPARE(PackageFixture::readFile(opf), theirs);

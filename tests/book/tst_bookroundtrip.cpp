@@ -221,7 +221,7 @@ void TestBookRoundTrip::checkFont(FixedLayoutBook *book)
     QVERIFY(css.startsWith("@charset UTF-8;\n"));
     QCOMPARE(css.count("@font-face"), 1);
     QVERIFY(css.contains("font-family: 'DejaVuSans';\n"));
-    QVERIFY(css.contains("src: url(../fonts/DejaVuSans.ttf);\n"));
+    QVERIFY(css.contains("src: url('../fonts/DejaVuSans.ttf');\n"));
 }
 
 void TestBookRoundTrip::compareBooks(FixedLayoutBook *reopened, const QList<PageRecord> &pages,

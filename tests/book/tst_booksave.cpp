@@ -353,9 +353,9 @@ private slots:
         QVERIFY(!QFileInfo::exists(sheetPath));
 
         const QString rule1 = QStringLiteral("@font-face {\nfont-family: 'DejaVuSans';\nfont-style: normal;\n"
-                                             "font-weight: normal;\nsrc: url(../fonts/DejaVuSans.ttf);\n}\n");
+                                             "font-weight: normal;\nsrc: url('../fonts/DejaVuSans.ttf');\n}\n");
         const QString rule2 = QStringLiteral("@font-face {\nfont-family: 'DejaVuSerif';\nfont-style: normal;\n"
-                                             "font-weight: normal;\nsrc: url(../fonts/DejaVuSerif.ttf);\n}\n");
+                                             "font-weight: normal;\nsrc: url('../fonts/DejaVuSerif.ttf');\n}\n");
         QVERIFY(book.addFont(kFontDir + QStringLiteral("DejaVuSans.ttf")));
         QVERIFY(book.isModified());
         QVERIFY(readFile(sheetPath).startsWith("\xEF\xBB\xBF@charset UTF-8;\n"));
@@ -412,7 +412,7 @@ private slots:
         QCOMPARE(sheet.count(QStringLiteral("charset"), Qt::CaseInsensitive), 1);
     }
 
-    void fontWithTheBaseNameOfAnotherGetsNoManifestItem()
+    void fontWithTheBaseNameOfAnotherGetsAnIdOfItsOwn()
     {
         QTemporaryDir dir;
         QTemporaryDir other;
@@ -422,10 +422,13 @@ private slots:
         QVERIFY(book.addFont(kFontDir + QStringLiteral("DejaVuSans.ttf")));
         QVERIFY(book.addFont(other.filePath(QStringLiteral("DejaVuSans.otf"))));
         QVERIFY(QFileInfo::exists(dir.filePath(QStringLiteral("fonts/DejaVuSans.otf"))));
-        QVERIFY(QString::fromUtf8(readFile(book.fontsCssPath())).contains(QStringLiteral("url(../fonts/DejaVuSans.otf)")));
+        QVERIFY(QString::fromUtf8(readFile(book.fontsCssPath())).contains(QStringLiteral("url('../fonts/DejaVuSans.otf')")));
         QVERIFY(book.save());
         QCOMPARE(manifestItems(opfPath, QStringLiteral("id"), QStringLiteral("DejaVuSans")).size(), 1);
-        QCOMPARE(manifestItems(opfPath, QStringLiteral("href"), QStringLiteral("fonts/DejaVuSans.otf")).size(), 0);
+        QCOMPARE(manifestItems(opfPath, QStringLiteral("href"), QStringLiteral("fonts/DejaVuSans.ttf")).size(), 1);
+        // Listed too, under an id of its own: a file of the book the manifest leaves out is an error.
+        QCOMPARE(manifestItems(opfPath, QStringLiteral("href"), QStringLiteral("fonts/DejaVuSans.otf")).size(), 1);
+        QCOMPARE(manifestItems(opfPath, QStringLiteral("id"), QStringLiteral("DejaVuSans-2")).size(), 1);
     }
 
     void bookLogReceivesRecordsWhileOpen()

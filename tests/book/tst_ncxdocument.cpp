@@ -117,21 +117,33 @@ private slots:
                                        QStringLiteral("toc-3 html/z.html "), QStringLiteral("toc-4 html/y.html b")}));
     }
 
-    void newNcxThatCannotBeWrittenStaysEmpty()
+    void newNcxThatCannotBeWrittenIsKeptWholeForTheNextSave()
     {
         QTemporaryDir dir;
         const QString opfPath = writePackage(dir.path(), QString(),
             {{QStringLiteral("p1"), QStringLiteral("html/Page-1.html"), QString()}});
         OPFDocument opf(opfPath);
         QVERIFY(opf.initOrLoad());
-        writeFile(dir.filePath(QStringLiteral("blocker")), "a file, not a folder");
+        const QString blocker = dir.filePath(QStringLiteral("blocker"));
+        writeFile(blocker, "a file, not a folder");
 
-        NcxDocument ncx(dir.filePath(QStringLiteral("blocker/toc.ncx")), &opf);
-        QVERIFY(!ncx.isLoaded());
-        QCOMPARE(ncx.elementsByTagName(QStringLiteral("navPoint")).count(), 0);
-        QVERIFY(ncx.getNavMap().isNull());
+        // Made in memory: the failed first write leaves no file, and the document is whole.
+        const QString path = dir.filePath(QStringLiteral("blocker/toc.ncx"));
+        NcxDocument ncx(path, &opf);
         QVERIFY(m_log->contains(kNcxLogger, Level::Warn, QStringLiteral("Can not write NCX file")));
+        QVERIFY(ncx.isLoaded());
+        QCOMPARE(ncx.elementsByTagName(QStringLiteral("navPoint")).count(), 1);
+        QCOMPARE(readFile(blocker), QByteArray("a file, not a folder"));
         QCOMPARE(opf.ncxHref(), QStringLiteral("toc.ncx"));
+
+        // Once the folder can be written, the next save writes it whole.
+        QVERIFY(QFile::remove(blocker));
+        QVERIFY(QDir().mkpath(blocker));
+        QVERIFY(ncx.save());
+        QDomDocument written;
+        QVERIFY(written.setContent(readFile(path)));
+        QCOMPARE(written.documentElement().tagName(), QStringLiteral("ncx"));
+        QCOMPARE(written.elementsByTagName(QStringLiteral("navPoint")).count(), 1);
     }
 
     void readsTitlesAndMatchesPathsAsEachOperationSays()

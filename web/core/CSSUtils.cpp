@@ -146,6 +146,22 @@ QString CSSUtils::normalizedFamily(const QString &family)
     return name;
 }
 
+QString CSSUtils::quotedString(const QString &text)
+{
+    const QChar quote = text.contains(QLatin1Char('\'')) && !text.contains(QLatin1Char('"')) ? QLatin1Char('"')
+                                                                                               : QLatin1Char('\'');
+    QString quoted(quote);
+    for (const QChar c : text) {
+        if (c == quote || c == QLatin1Char('\\'))
+            quoted += QLatin1Char('\\') + QString(c);
+        else if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+            quoted += QStringLiteral("\\%1 ").arg(c.unicode(), 0, 16);
+        else
+            quoted += c;
+    }
+    return quoted + quote;
+}
+
 QString CSSUtils::familyOfBlock(const QString &block)
 {
     const int property = block.indexOf(QLatin1String("font-family"), 1);

@@ -31,6 +31,10 @@ public:
     static QString replaceFontText(const QString &css, const QString &oldFamily, const QString &newFamily);
     // The name a family item stands for: blanks and one pair of enclosing quotes removed.
     static QString normalizedFamily(const QString &family);
+    // text as a CSS string: in single quotes, or double ones when it holds an apostrophe and
+    // no double quote (so that the text stays findable as it is); the quote used, backslashes
+    // and control characters escaped.
+    static QString quotedString(const QString &text);
 
 private:
     CSSUtils() = delete;
