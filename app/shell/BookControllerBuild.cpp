@@ -13,6 +13,7 @@
 #include "platform/Logger.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QProgressDialog>
@@ -27,6 +28,18 @@ const QString kExportSuffix = QStringLiteral("zeno");
 const QString kExportFolderKey = QStringLiteral("comics.export.directory");
 
 PX_LOGGER("BookController")
+
+// Where Export first looks: the folder of the last export, else beside the book folder. Never
+// the book folder itself, whose file of that name is the Build's own output: taking the
+// proposal would replace the book just built with itself.
+QString exportFolder(const QString &lastFolder, const QString &bookFolder, const QString &fileName)
+{
+    const QString book = QFileInfo(bookFolder).absoluteFilePath();
+    if (!lastFolder.isEmpty() && QFileInfo(lastFolder).isDir() && (fileName.isEmpty() || QDir(lastFolder) != QDir(book)))
+        return lastFolder;
+    const QString parent = QFileInfo(book).absolutePath();
+    return parent != book ? parent : QDir::homePath();
+}
 
 } // namespace
 
@@ -55,10 +68,9 @@ void BookController::exportAction()
     dialog.setDefaultSuffix(kExportSuffix);
     // The book's own file name, in the folder the author exported to last.
     if (m_book) {
-        const QString lastFolder = QSettings().value(kExportFolderKey).toString();
-        dialog.setDirectory(!lastFolder.isEmpty() && QFileInfo(lastFolder).isDir() ? lastFolder
-                                                                                   : m_book->bookDirectory());
         const QString built = builtBookPath();
+        dialog.setDirectory(exportFolder(QSettings().value(kExportFolderKey).toString(), m_book->bookDirectory(),
+                                         QFileInfo(built).fileName()));
         if (!built.isEmpty())
             dialog.selectFile(QFileInfo(built).fileName());
     }

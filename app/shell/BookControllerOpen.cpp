@@ -5,10 +5,12 @@
 
 #include "OpenBookThread.h"
 
+#include "book/BookPath.h"
 #include "book/Constants.h"
 #include "book/FixedLayoutBook.h"
 #include "book/LXSettings.h"
 #include "book/OPFDocument.h"
+#include "book/QFileUtils.h"
 #include "platform/Logger.h"
 
 #include <QCoreApplication>
@@ -86,6 +88,24 @@ void BookController::openBook(const QString &path)
     if (!worker.isFinished())
         wait.exec();
 
+    // What this open unpacked goes again unless a book opens from it: an open cancelled or
+    // refused must not leave a copy of the book behind.
+    const auto dropUnpacked = [this, &worker] {
+        const QString folder = worker.unpackedFolder();
+        if (folder.isEmpty() || (m_book && BookPath::isInside(folder, m_book->opfPath())))
+            return false;
+        logger()->info(QStringLiteral("Removing %1, unpacked for an open that did not happen").arg(folder));
+        QFileUtils::removeDirectory(folder);
+        return true;
+    };
+    const auto tellUnpacked = [this, &worker] {
+        const QStringList lines = worker.unpackMessages();
+        for (const QString &line : lines)
+            emit consoleMessage(line.toHtmlEscaped());
+        if (!lines.isEmpty())
+            emit forceShowConsole();
+    };
+
     if (dialog.wasCanceled()) {
         // The import steps have no cancellation points: stopping the thread by force could
         // leave a lock held or a half-built book. Hide the dialog, let the worker end, drop
@@ -103,6 +123,7 @@ void BookController::openBook(const QString &path)
         m_discardingOpen = false;
         logger()->info(QStringLiteral("User cancelled opening the book"));
         delete worker.book();
+        dropUnpacked();
         return;
     }
     worker.wait();
@@ -111,6 +132,9 @@ void BookController::openBook(const QString &path)
 
     FixedLayoutBook *book = worker.book();
     if (!book) {
+        // A book of unknown type may have been opened from the unpacked folder meanwhile.
+        if (!dropUnpacked())
+            tellUnpacked();
         emit forceShowConsole();
         dialog.close();
         return;
@@ -119,11 +143,13 @@ void BookController::openBook(const QString &path)
         logger()->error(QStringLiteral("Book already open!"));
         dialog.close();
         delete book;
+        dropUnpacked();
         return;
     }
     dialog.close();
     if (!lockBookFolder(book->bookDirectory())) {
         delete book;
+        dropUnpacked();
         emit forceShowConsole();
         return;
     }
@@ -137,6 +163,7 @@ void BookController::openBook(const QString &path)
         emit consoleMessage(message);
     if (!openMessages.isEmpty())
         emit forceShowConsole();
+    tellUnpacked();
     if (!kSupportedBaseName.match(baseName).hasMatch())
         emit consoleMessage(tr("Unsupported characters in path. Book may not get generated"));
     logger()->info(QStringLiteral("Opened the book %1").arg(path));

@@ -3,13 +3,31 @@
 #include "book/BookFactory.h"
 #include "book/FixedLayoutBook.h"
 #include "book/QFileUtils.h"
+#include "book/UnpackedCopies.h"
 
 #include <QCoreApplication>
+#include <QDir>
 
 OpenBookThread::OpenBookThread(QString filePath, QObject *parent)
     : QThread(parent)
     , m_filePath(std::move(filePath))
 {
+}
+
+void OpenBookThread::noteUnpacking(const QString &opfPath)
+{
+    m_unpackedFolder = UnpackedCopies::folderOf(m_filePath, opfPath);
+    if (m_unpackedFolder.isEmpty())
+        return;
+    // Each open unpacks anew: without these lines the edits of an earlier open look lost.
+    m_unpackMessages << tr("%1 was unpacked into %2; changes are saved there, not in the book file.")
+                            .arg(QDir::toNativeSeparators(m_filePath), QDir::toNativeSeparators(m_unpackedFolder));
+    const QStringList earlier = UnpackedCopies::earlier(m_filePath, m_unpackedFolder);
+    if (!earlier.isEmpty())
+        m_unpackMessages << tr("An earlier unpacked copy of this book is in %1; to go on with the changes made there, "
+                               "open %2.")
+                                .arg(QDir::toNativeSeparators(UnpackedCopies::folderOf(m_filePath, earlier.first())),
+                                     QDir::toNativeSeparators(earlier.first()));
 }
 
 void OpenBookThread::run()
@@ -24,6 +42,8 @@ void OpenBookThread::run()
         emit emitConsoleMessage(tr("Could not open Book %1. Valid OPF not found.").arg(m_filePath));
         return;
     }
+    if (opfPath != m_filePath)
+        noteUnpacking(opfPath);
     Vellor::FixedLayoutBook *book = Vellor::BookFactory::instance()->openBook(opfPath);
     if (book)
         book->moveToThread(QCoreApplication::instance()->thread());

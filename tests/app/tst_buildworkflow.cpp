@@ -177,8 +177,8 @@ private slots:
     void aMissingPreviewerGivesTheNotFoundMessage();
     void everySuccessfulBuildPreviewsOnceAndExportNever();
     void exportWritesTheChosenBookAndAddsTheSuffix();
-    void exportProposesTheBookFileAndNamesTheFileWritten_data();
-    void exportProposesTheBookFileAndNamesTheFileWritten();
+    void exportProposesTheBookFileElsewhereThanTheBuildsOutput_data();
+    void exportProposesTheBookFileElsewhereThanTheBuildsOutput();
     void anExportedBookOpensAgainWithItsPagesPairsAndPanels_data();
     void anExportedBookOpensAgainWithItsPagesPairsAndPanels();
     void anOutlineEditedInTheDialogSurvivesTheBuild();
@@ -510,25 +510,29 @@ void TestBuildWorkflow::exportWritesTheChosenBookAndAddsTheSuffix()
     QCOMPARE(previewerStarts(), 0);
 }
 
-void TestBuildWorkflow::exportProposesTheBookFileAndNamesTheFileWritten_data()
+void TestBuildWorkflow::exportProposesTheBookFileElsewhereThanTheBuildsOutput_data()
 {
     // An export before this one, to a folder that then stays or goes; empty for none.
     QTest::addColumn<QString>("earlierExport");
     QTest::addColumn<bool>("folderRemoved");
-    QTest::addColumn<bool>("inBookFolder");
+    // The folder proposed, relative to the folder that holds the book folder.
+    QTest::addColumn<QString>("proposedFolder");
     QTest::addColumn<QString>("title");
-    QTest::newRow("first export: the book's folder") << QString() << false << true << QStringLiteral("Mondlicht");
+    QTest::newRow("first export: beside the book folder")
+        << QString() << false << QString() << QStringLiteral("Mondlicht");
     QTest::newRow("the folder of the last export")
-        << QStringLiteral("shelf-a/older.zeno") << false << false << QStringLiteral("Sternschnuppe");
+        << QStringLiteral("shelf-a/older.zeno") << false << QStringLiteral("shelf-a") << QStringLiteral("Sternschnuppe");
     QTest::newRow("the last export's folder is gone")
-        << QStringLiteral("shelf-b/older.zeno") << true << true << QStringLiteral("Nordlicht");
+        << QStringLiteral("shelf-b/older.zeno") << true << QString() << QStringLiteral("Nordlicht");
+    QTest::newRow("the last export went into the book folder")
+        << QStringLiteral("Abendrot/older.zeno") << false << QString() << QStringLiteral("Abendrot");
 }
 
-void TestBuildWorkflow::exportProposesTheBookFileAndNamesTheFileWritten()
+void TestBuildWorkflow::exportProposesTheBookFileElsewhereThanTheBuildsOutput()
 {
     QFETCH(QString, earlierExport);
     QFETCH(bool, folderRemoved);
-    QFETCH(bool, inBookFolder);
+    QFETCH(QString, proposedFolder);
     QFETCH(QString, title);
     FixedLayoutBook *book = openBook(0, title, {QStringLiteral("A")});
     QVERIFY(book);
@@ -542,6 +546,8 @@ void TestBuildWorkflow::exportProposesTheBookFileAndNamesTheFileWritten()
         if (folderRemoved)
             QVERIFY(QDir(earlierFolder).removeRecursively());
     }
+    // The Build's own output is there and is not what Export proposes.
+    writeBytes(book->outputPath(), "an earlier build");
     m_console->lines.clear();
 
     // The author takes what the dialog proposes.
@@ -558,14 +564,16 @@ void TestBuildWorkflow::exportProposesTheBookFileAndNamesTheFileWritten()
         QMetaObject::invokeMethod(files, "accept", Qt::QueuedConnection);
         return true;
     });
-    // The book folder's own book, built by the earlier export, is replaced.
-    answerer.queueButton(QStringLiteral("Yes"));
     m_controller->exportAction();
 
     QCOMPARE(answerer.titles().value(0), QStringLiteral("Export As TZ7"));
+    // Nothing asked to be replaced.
+    QVERIFY2(!answerer.texts().join('\n').contains("already exists"), qPrintable(answerer.texts().join('\n')));
     QCOMPARE(name, title + QStringLiteral(".zeno"));
-    QCOMPARE(folder, inBookFolder ? QFileInfo(book->bookDirectory()).absoluteFilePath() : earlierFolder);
+    QCOMPARE(folder, QFileInfo(m_dir.filePath(proposedFolder)).absoluteFilePath());
     const QString written = QDir(folder).filePath(name);
+    QVERIFY(QFileInfo(written).absoluteFilePath() != QFileInfo(book->outputPath()).absoluteFilePath());
+    QVERIFY(bytesOf(book->outputPath()) != QByteArray("an earlier build"));
     QCOMPARE(bytesOf(written), bytesOf(book->outputPath()));
     QCOMPARE(m_console->lines.last(), kBuildSucceededMessage);
     QVERIFY2(m_console->lines.contains(QStringLiteral("The book was exported to %1").arg(written).toHtmlEscaped()),
