@@ -8,6 +8,7 @@
 #include "app/validation/FixedLayoutBookValidator.h"
 #include "app/validation/NonClosableProgressDialog.h"
 #include "app/validation/ValidationResultDialog.h"
+#include "book/BookPath.h"
 #include "book/Constants.h"
 #include "book/FixedLayoutBook.h"
 #include "platform/Logger.h"
@@ -29,16 +30,17 @@ const QString kExportFolderKey = QStringLiteral("comics.export.directory");
 
 PX_LOGGER("BookController")
 
-// Where Export first looks: the folder of the last export, else beside the book folder. Never
-// the book folder itself, whose file of that name is the Build's own output: taking the
-// proposal would replace the book just built with itself.
-QString exportFolder(const QString &lastFolder, const QString &bookFolder, const QString &fileName)
+// Where Export first looks: the folder of the last export, else beside the book's package (for
+// an unpacked EPUB, beside its unpacked copy). Never the book folder itself, whose file of that
+// name is the Build's own output: taking the proposal would replace the book just built.
+QString exportFolder(const QString &lastFolder, const QString &bookFolder, const QString &packageRoot,
+                     const QString &fileName)
 {
-    const QString book = QFileInfo(bookFolder).absoluteFilePath();
-    if (!lastFolder.isEmpty() && QFileInfo(lastFolder).isDir() && (fileName.isEmpty() || QDir(lastFolder) != QDir(book)))
+    if (!lastFolder.isEmpty() && QFileInfo(lastFolder).isDir() && (fileName.isEmpty() || QDir(lastFolder) != QDir(bookFolder)))
         return lastFolder;
-    const QString parent = QFileInfo(book).absolutePath();
-    return parent != book ? parent : QDir::homePath();
+    const QString root = QFileInfo(packageRoot.isEmpty() ? bookFolder : packageRoot).absoluteFilePath();
+    const QString parent = QFileInfo(root).absolutePath();
+    return parent != root ? parent : QDir::homePath();
 }
 
 } // namespace
@@ -70,7 +72,7 @@ void BookController::exportAction()
     if (m_book) {
         const QString built = builtBookPath();
         dialog.setDirectory(exportFolder(QSettings().value(kExportFolderKey).toString(), m_book->bookDirectory(),
-                                         QFileInfo(built).fileName()));
+                                         BookPath::packageRoot(m_book->opfPath()), QFileInfo(built).fileName()));
         if (!built.isEmpty())
             dialog.selectFile(QFileInfo(built).fileName());
     }

@@ -518,14 +518,19 @@ void TestBuildWorkflow::exportProposesTheBookFileElsewhereThanTheBuildsOutput_da
     // The folder proposed, relative to the folder that holds the book folder.
     QTest::addColumn<QString>("proposedFolder");
     QTest::addColumn<QString>("title");
+    // The book is the package of an EPUB unpacked into a "px2-" folder, in its OEBPS folder.
+    QTest::addColumn<bool>("unpacked");
     QTest::newRow("first export: beside the book folder")
-        << QString() << false << QString() << QStringLiteral("Mondlicht");
+        << QString() << false << QString() << QStringLiteral("Mondlicht") << false;
     QTest::newRow("the folder of the last export")
-        << QStringLiteral("shelf-a/older.zeno") << false << QStringLiteral("shelf-a") << QStringLiteral("Sternschnuppe");
+        << QStringLiteral("shelf-a/older.zeno") << false << QStringLiteral("shelf-a") << QStringLiteral("Sternschnuppe")
+        << false;
     QTest::newRow("the last export's folder is gone")
-        << QStringLiteral("shelf-b/older.zeno") << true << QString() << QStringLiteral("Nordlicht");
+        << QStringLiteral("shelf-b/older.zeno") << true << QString() << QStringLiteral("Nordlicht") << false;
     QTest::newRow("the last export went into the book folder")
-        << QStringLiteral("Abendrot/older.zeno") << false << QString() << QStringLiteral("Abendrot");
+        << QStringLiteral("Abendrot/older.zeno") << false << QString() << QStringLiteral("Abendrot") << false;
+    QTest::newRow("an unpacked EPUB: beside its unpacked copy")
+        << QString() << false << QString() << QStringLiteral("Ebbe") << true;
 }
 
 void TestBuildWorkflow::exportProposesTheBookFileElsewhereThanTheBuildsOutput()
@@ -534,7 +539,26 @@ void TestBuildWorkflow::exportProposesTheBookFileElsewhereThanTheBuildsOutput()
     QFETCH(bool, folderRemoved);
     QFETCH(QString, proposedFolder);
     QFETCH(QString, title);
-    FixedLayoutBook *book = openBook(0, title, {QStringLiteral("A")});
+    QFETCH(bool, unpacked);
+    FixedLayoutBook *book = nullptr;
+    if (unpacked) {
+        const QString root = m_dir.filePath(QStringLiteral("px2-") + title);
+        QString opf;
+        {
+            auto made = makeBook(0, root + QStringLiteral("/OEBPS"), title, {QStringLiteral("A")});
+            QVERIFY(made);
+            opf = made->opfPath();
+        }
+        writeBytes(root + QStringLiteral("/META-INF/container.xml"),
+                   "<?xml version=\"1.0\"?><container version=\"1.0\" "
+                   "xmlns=\"urn:oasis:names:tc:opendocument:xmlns:container\"><rootfiles><rootfile full-path=\"OEBPS/"
+                       + QFileInfo(opf).fileName().toUtf8()
+                       + "\" media-type=\"application/oebps-package+xml\"/></rootfiles></container>");
+        m_controller->openBookAction(opf);
+        book = m_controller->book();
+    } else {
+        book = openBook(0, title, {QStringLiteral("A")});
+    }
     QVERIFY(book);
     const QString earlierFolder = QFileInfo(m_dir.filePath(earlierExport)).absolutePath();
     if (!earlierExport.isEmpty()) {
