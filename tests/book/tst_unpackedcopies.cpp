@@ -17,7 +17,8 @@ bool writeFile(const QString &path, const QByteArray &bytes, const QDateTime &mo
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+    // Written out before the time is set, so that closing does not change it again.
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush())
         return false;
     return !modified.isValid() || file.setFileTime(modified, QFileDevice::FileModificationTime);
 }
