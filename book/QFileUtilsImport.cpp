@@ -37,6 +37,26 @@ QString extractFolderFor(const QString &bookFile)
     return dir.absolutePath();
 }
 
+QString noFolderMessage(const QString &bookFile)
+{
+    return QCoreApplication::translate("QFileUtils", "Error: %1 could not be unpacked: no new folder could be made "
+                                                     "beside it.")
+        .arg(bookFile);
+}
+
+// Names the first entry that is missing and why: a damaged archive or a name no file can have
+// is not a full disk.
+QString incompleteMessage(const QString &bookFile, const QStringList &failed, const QHash<QString, QString> &reasons)
+{
+    const QString entry = failed.first();
+    QString reason = reasons.value(entry);
+    if (reason.isEmpty())
+        reason = QCoreApplication::translate("UnzipWrapper", "it could not be written; is the disk full?");
+    return QCoreApplication::translate("QFileUtils",
+                                       "Error: %1 could not be unpacked completely (%2: %3). The book is not opened.")
+        .arg(bookFile, entry, reason);
+}
+
 void report(QString *message, const QString &text)
 {
     logger()->warn(text);
@@ -100,12 +120,14 @@ QString QFileUtils::importEpub(const QString &epubFile, QString *message)
     if (!epub) {
         logger()->error(QStringLiteral("Failed to import EPUB"));
         const QStringList failed = importer.failedEntries();
-        if (failed.isEmpty())
-            report(message, translate("Error: %1 could not be unpacked").arg(epubFile));
+        if (folder.isEmpty())
+            report(message, noFolderMessage(epubFile));
+        else if (failed.isEmpty())
+            report(message, QCoreApplication::translate("QFileUtils", "Error: %1 could not be unpacked: it is not a "
+                                                                      "readable zip archive (damaged, or of another kind).")
+                                .arg(epubFile));
         else
-            report(message, translate("Error: %1 could not be unpacked completely (%2 could not be written; is the "
-                                      "disk full?). The book is not opened.")
-                                .arg(epubFile, failed.first()));
+            report(message, incompleteMessage(epubFile, failed, importer.failureReasons()));
         if (!folder.isEmpty())
             removeDirectory(folder);
         return QString();
@@ -123,12 +145,12 @@ QString QFileUtils::importZeno(const QString &zenoFile, QString *message)
     if (!zeno) {
         logger()->error(QStringLiteral("Failed to import Zeno"));
         const QStringList failed = importer.failedEntries();
-        if (failed.isEmpty())
+        if (folder.isEmpty())
+            report(message, noFolderMessage(zenoFile));
+        else if (failed.isEmpty())
             report(message, translate("Error: the source of %1 could not be taken out").arg(zenoFile));
         else
-            report(message, translate("Error: %1 could not be unpacked completely (%2 could not be written; is the "
-                                      "disk full?). The book is not opened.")
-                                .arg(zenoFile, failed.first()));
+            report(message, incompleteMessage(zenoFile, failed, importer.failureReasons()));
         if (!folder.isEmpty())
             removeDirectory(folder);
         return QString();

@@ -8,11 +8,13 @@
 #include "app/validation/FixedLayoutBookValidator.h"
 #include "app/validation/NonClosableProgressDialog.h"
 #include "app/validation/ValidationResultDialog.h"
+#include "book/BookPath.h"
 #include "book/Constants.h"
 #include "book/FixedLayoutBook.h"
 #include "platform/Logger.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QProgressDialog>
@@ -27,6 +29,19 @@ const QString kExportSuffix = QStringLiteral("zeno");
 const QString kExportFolderKey = QStringLiteral("comics.export.directory");
 
 PX_LOGGER("BookController")
+
+// Where Export first looks: the folder of the last export, else beside the book's package (for
+// an unpacked EPUB, beside its unpacked copy). Never the book folder itself, whose file of that
+// name is the Build's own output: taking the proposal would replace the book just built.
+QString exportFolder(const QString &lastFolder, const QString &bookFolder, const QString &packageRoot,
+                     const QString &fileName)
+{
+    if (!lastFolder.isEmpty() && QFileInfo(lastFolder).isDir() && (fileName.isEmpty() || QDir(lastFolder) != QDir(bookFolder)))
+        return lastFolder;
+    const QString root = QFileInfo(packageRoot.isEmpty() ? bookFolder : packageRoot).absoluteFilePath();
+    const QString parent = QFileInfo(root).absolutePath();
+    return parent != root ? parent : QDir::homePath();
+}
 
 } // namespace
 
@@ -55,10 +70,9 @@ void BookController::exportAction()
     dialog.setDefaultSuffix(kExportSuffix);
     // The book's own file name, in the folder the author exported to last.
     if (m_book) {
-        const QString lastFolder = QSettings().value(kExportFolderKey).toString();
-        dialog.setDirectory(!lastFolder.isEmpty() && QFileInfo(lastFolder).isDir() ? lastFolder
-                                                                                   : m_book->bookDirectory());
         const QString built = builtBookPath();
+        dialog.setDirectory(exportFolder(QSettings().value(kExportFolderKey).toString(), m_book->bookDirectory(),
+                                         BookPath::packageRoot(m_book->opfPath()), QFileInfo(built).fileName()));
         if (!built.isEmpty())
             dialog.selectFile(QFileInfo(built).fileName());
     }

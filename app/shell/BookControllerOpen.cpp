@@ -6,10 +6,12 @@
 #include "OpenBookThread.h"
 
 #include "book/BookLock.h"
+#include "book/BookPath.h"
 #include "book/Constants.h"
 #include "book/FixedLayoutBook.h"
 #include "book/LXSettings.h"
 #include "book/OPFDocument.h"
+#include "book/QFileUtils.h"
 #include "platform/Logger.h"
 
 #include <QCoreApplication>
@@ -87,6 +89,24 @@ void BookController::openBook(const QString &path, std::unique_ptr<Vellor::BookL
     if (!worker.isFinished())
         wait.exec();
 
+    // What this open unpacked goes again unless a book opens from it: an open cancelled or
+    // refused must not leave a copy of the book behind.
+    const auto dropUnpacked = [this, &worker] {
+        const QString folder = worker.unpackedFolder();
+        if (folder.isEmpty() || (m_book && BookPath::isInside(folder, m_book->opfPath())))
+            return false;
+        logger()->info(QStringLiteral("Removing %1, unpacked for an open that did not happen").arg(folder));
+        QFileUtils::removeDirectory(folder);
+        return true;
+    };
+    const auto tellUnpacked = [this, &worker] {
+        const QStringList lines = worker.unpackMessages();
+        for (const QString &line : lines)
+            emit consoleMessage(line.toHtmlEscaped());
+        if (!lines.isEmpty())
+            emit forceShowConsole();
+    };
+
     if (dialog.wasCanceled()) {
         // The import steps have no cancellation points: stopping the thread by force could
         // leave a lock held or a half-built book. Hide the dialog, let the worker end, drop
@@ -104,6 +124,7 @@ void BookController::openBook(const QString &path, std::unique_ptr<Vellor::BookL
         m_discardingOpen = false;
         logger()->info(QStringLiteral("User cancelled opening the book"));
         delete worker.book();
+        dropUnpacked();
         return;
     }
     worker.wait();
@@ -114,6 +135,9 @@ void BookController::openBook(const QString &path, std::unique_ptr<Vellor::BookL
     std::unique_ptr<Vellor::BookLock> lock = worker.takeLock();
     if (!book) {
         dialog.close();
+        // A book of unknown type may have been opened from the unpacked folder meanwhile.
+        if (!dropUnpacked())
+            tellUnpacked();
         // A book another editor holds was not read: only the reason is told.
         if (lock && !lock->allowsOpen())
             holdBookLock(std::move(lock));
@@ -124,10 +148,16 @@ void BookController::openBook(const QString &path, std::unique_ptr<Vellor::BookL
         logger()->error(QStringLiteral("Book already open!"));
         dialog.close();
         delete book;
+        dropUnpacked();
         return;
     }
     dialog.close();
-    holdBookLock(std::move(lock));
+    if (!holdBookLock(std::move(lock))) {
+        delete book;
+        dropUnpacked();
+        emit forceShowConsole();
+        return;
+    }
     takeBook(book);
     logger()->info(QStringLiteral("BookFactory: Opened the book %1").arg(path));
     QWebSettings::clearMemoryCaches();
@@ -138,6 +168,7 @@ void BookController::openBook(const QString &path, std::unique_ptr<Vellor::BookL
         emit consoleMessage(message);
     if (!openMessages.isEmpty())
         emit forceShowConsole();
+    tellUnpacked();
     if (!kSupportedBaseName.match(baseName).hasMatch())
         emit consoleMessage(tr("Unsupported characters in path. Book may not get generated"));
     logger()->info(QStringLiteral("Opened the book %1").arg(path));

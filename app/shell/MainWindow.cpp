@@ -336,7 +336,15 @@ void MainWindow::saveLayout()
 {
     if (!book())
         return;
+    // The layout is the one the plug-ins' own tab shows: closing with the HTML or preview tab in
+    // front must not store the design view's tool bars and docks as closed.
+    const QList<PluginWidget *> parked =
+        m_tabManager ? m_plugins.parked(m_tabManager->plugins()) : QList<PluginWidget *>();
+    for (PluginWidget *plugin : parked)
+        plugin->setVisible(true);
     WindowLayout::save(this, book()->bookMetadata().bookType());
+    for (PluginWidget *plugin : parked)
+        plugin->setVisible(false);
     showMaximized();
 }
 

@@ -4,8 +4,10 @@
 #include "book/BookLock.h"
 #include "book/FixedLayoutBook.h"
 #include "book/QFileUtils.h"
+#include "book/UnpackedCopies.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 
 OpenBookThread::OpenBookThread(QString filePath, std::unique_ptr<Vellor::BookLock> heldLock, QObject *parent)
@@ -22,6 +24,22 @@ std::unique_ptr<Vellor::BookLock> OpenBookThread::takeLock()
     return std::move(m_lock);
 }
 
+void OpenBookThread::noteUnpacking(const QString &opfPath)
+{
+    m_unpackedFolder = UnpackedCopies::folderOf(m_filePath, opfPath);
+    if (m_unpackedFolder.isEmpty())
+        return;
+    // Each open unpacks anew: without these lines the edits of an earlier open look lost.
+    m_unpackMessages << tr("%1 was unpacked into %2; changes are saved there, not in the book file.")
+                            .arg(QDir::toNativeSeparators(m_filePath), QDir::toNativeSeparators(m_unpackedFolder));
+    const QStringList earlier = UnpackedCopies::earlier(m_filePath, m_unpackedFolder);
+    if (!earlier.isEmpty())
+        m_unpackMessages << tr("An earlier unpacked copy of this book is in %1; to go on with the changes made there, "
+                               "open %2.")
+                                .arg(QDir::toNativeSeparators(UnpackedCopies::folderOf(m_filePath, earlier.first())),
+                                     QDir::toNativeSeparators(earlier.first()));
+}
+
 void OpenBookThread::run()
 {
     if (m_filePath.isEmpty())
@@ -34,6 +52,8 @@ void OpenBookThread::run()
         emit emitConsoleMessage(tr("Could not open Book %1. Valid OPF not found.").arg(m_filePath));
         return;
     }
+    if (opfPath != m_filePath)
+        noteUnpacking(opfPath);
     const QString bookDirectory = QFileInfo(opfPath).absolutePath();
     if (!m_lock || m_lock->bookDirectory() != bookDirectory) {
         m_lock = std::make_unique<Vellor::BookLock>(bookDirectory);

@@ -5,6 +5,7 @@
 // a book that another editor holds is not read at all.
 
 #include <QString>
+#include <QStringList>
 #include <QThread>
 
 #include <memory>
@@ -27,6 +28,10 @@ public:
     // The folder's mark after the run: null when no book file was found; released when the
     // mark was taken but no book came of it.
     std::unique_ptr<Vellor::BookLock> takeLock();
+    // The folder this open unpacked an EPUB or Zeno book into; empty for a package opened as it is.
+    QString unpackedFolder() const { return m_unpackedFolder; }
+    // Where the book was unpacked and where an earlier unpacked copy of it is, for the console.
+    QStringList unpackMessages() const { return m_unpackMessages; }
 
 signals:
     void emitConsoleMessage(QString msg);
@@ -35,7 +40,11 @@ protected:
     void run() override;
 
 private:
+    void noteUnpacking(const QString &opfPath);
+
     QString m_filePath;
     Vellor::FixedLayoutBook *m_book = nullptr;
     std::unique_ptr<Vellor::BookLock> m_lock;
+    QString m_unpackedFolder;
+    QStringList m_unpackMessages;
 };

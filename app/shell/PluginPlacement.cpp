@@ -66,6 +66,16 @@ void PluginPlacement::showOnly(const QList<PluginWidget *> &tabPlugins)
     }
 }
 
+QList<PluginWidget *> PluginPlacement::parked(const QList<PluginWidget *> &plugins) const
+{
+    QList<PluginWidget *> result;
+    for (PluginWidget *plugin : plugins) {
+        if (!m_current.contains(plugin) && plugin->visible && !plugin->isVisible())
+            result << plugin;
+    }
+    return result;
+}
+
 void PluginPlacement::removeAll(const QList<PluginWidget *> &plugins)
 {
     for (PluginWidget *plugin : plugins) {

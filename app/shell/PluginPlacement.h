@@ -28,6 +28,9 @@ public:
     void forgetCurrent() { m_current.clear(); }
     // Takes the plug-ins of the tab in front as current without showing or hiding any.
     void setCurrent(const QList<PluginWidget *> &tabPlugins) { m_current = tabPlugins; }
+    // Those of plugins that are hidden only because their tab is not in front: each would be
+    // shown again when its tab comes back.
+    QList<PluginWidget *> parked(const QList<PluginWidget *> &plugins) const;
 
     QList<PluginWidget *> current() const { return m_current; }
     bool isCurrentType(int pluginType) const;

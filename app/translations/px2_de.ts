@@ -1303,6 +1303,14 @@
         <source>Cover Image is mandatory. You can change the cover image later if you prefer.</source>
         <translation>Ein Titelbild ist erforderlich. Sie können es später ändern, wenn Sie möchten.</translation>
     </message>
+    <message>
+        <source>The folder name %1 is longer than %2 bytes; no such folder can be made.</source>
+        <translation>Der Ordnername %1 ist länger als %2 Byte; ein solcher Ordner kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>The title is too long to name the book&apos;s folder and file: shorten it to at most %1 bytes (it has %2).</source>
+        <translation>Der Titel ist zu lang, um Ordner und Datei des Buchs zu benennen: Kürzen Sie ihn auf höchstens %1 Byte (er hat %2).</translation>
+    </message>
 </context>
 <context>
     <name>NewBookWizard</name>
@@ -1339,6 +1347,14 @@
     <message>
         <source>Could not open Book %1. Valid OPF not found.</source>
         <translation>Das Buch %1 konnte nicht geöffnet werden. Keine gültige OPF-Datei gefunden.</translation>
+    </message>
+    <message>
+        <source>%1 was unpacked into %2; changes are saved there, not in the book file.</source>
+        <translation>%1 wurde nach %2 entpackt; Änderungen werden dort gespeichert, nicht in der Buchdatei.</translation>
+    </message>
+    <message>
+        <source>An earlier unpacked copy of this book is in %1; to go on with the changes made there, open %2.</source>
+        <translation>Eine früher entpackte Kopie dieses Buchs liegt in %1; um mit den dort gemachten Änderungen weiterzuarbeiten, öffnen Sie %2.</translation>
     </message>
 </context>
 <context>
@@ -1798,6 +1814,21 @@
     </message>
 </context>
 <context>
+    <name>QFileUtils</name>
+    <message>
+        <source>Error: %1 could not be unpacked: no new folder could be made beside it.</source>
+        <translation>Fehler: %1 konnte nicht entpackt werden: Daneben konnte kein neuer Ordner angelegt werden.</translation>
+    </message>
+    <message>
+        <source>Error: %1 could not be unpacked completely (%2: %3). The book is not opened.</source>
+        <translation>Fehler: %1 konnte nicht vollständig entpackt werden (%2: %3). Das Buch wird nicht geöffnet.</translation>
+    </message>
+    <message>
+        <source>Error: %1 could not be unpacked: it is not a readable zip archive (damaged, or of another kind).</source>
+        <translation>Fehler: %1 konnte nicht entpackt werden: Es ist kein lesbares ZIP-Archiv (beschädigt oder von anderer Art).</translation>
+    </message>
+</context>
+<context>
     <name>RichTextToolbar</name>
     <message>
         <source>Insert Images</source>
@@ -1968,6 +1999,42 @@
     <message>
         <source>Extracting File %1 failed!</source>
         <translation>Entpacken der Datei %1 fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>it could not be written; is the disk full?</source>
+        <translation>er konnte nicht geschrieben werden; ist der Datenträger voll?</translation>
+    </message>
+    <message>
+        <source>a part of its name is longer than %1 bytes</source>
+        <translation>ein Teil seines Namens ist länger als %1 Byte</translation>
+    </message>
+    <message>
+        <source>its name &quot;%1&quot; names a folder, not a file</source>
+        <translation>sein Name „%1“ bezeichnet einen Ordner, keine Datei</translation>
+    </message>
+    <message>
+        <source>it is not in the archive</source>
+        <translation>er ist nicht im Archiv enthalten</translation>
+    </message>
+    <message>
+        <source>its name leads outside the book</source>
+        <translation>sein Name führt aus dem Buch hinaus</translation>
+    </message>
+    <message>
+        <source>its data in the archive is damaged</source>
+        <translation>seine Daten im Archiv sind beschädigt</translation>
+    </message>
+    <message>
+        <source>its folder could not be made</source>
+        <translation>sein Ordner konnte nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>a folder of that name is in the way</source>
+        <translation>ein Ordner dieses Namens ist im Weg</translation>
+    </message>
+    <message>
+        <source>the folder could not be made</source>
+        <translation>der Ordner konnte nicht angelegt werden</translation>
     </message>
 </context>
 <context>

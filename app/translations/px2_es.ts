@@ -1303,6 +1303,14 @@
         <source>Cover Image is mandatory. You can change the cover image later if you prefer.</source>
         <translation>La imagen de portada es obligatoria. Si lo prefiere, puede cambiarla más adelante.</translation>
     </message>
+    <message>
+        <source>The folder name %1 is longer than %2 bytes; no such folder can be made.</source>
+        <translation>El nombre de carpeta %1 tiene más de %2 bytes; no se puede crear una carpeta así.</translation>
+    </message>
+    <message>
+        <source>The title is too long to name the book&apos;s folder and file: shorten it to at most %1 bytes (it has %2).</source>
+        <translation>El título es demasiado largo para nombrar la carpeta y el archivo del libro: acórtelo a %1 bytes como máximo (tiene %2).</translation>
+    </message>
 </context>
 <context>
     <name>NewBookWizard</name>
@@ -1339,6 +1347,14 @@
     <message>
         <source>Could not open Book %1. Valid OPF not found.</source>
         <translation>No se ha podido abrir el libro %1. No se encontró un OPF válido.</translation>
+    </message>
+    <message>
+        <source>%1 was unpacked into %2; changes are saved there, not in the book file.</source>
+        <translation>%1 se descomprimió en %2; los cambios se guardan allí, no en el archivo del libro.</translation>
+    </message>
+    <message>
+        <source>An earlier unpacked copy of this book is in %1; to go on with the changes made there, open %2.</source>
+        <translation>Hay una copia descomprimida anterior de este libro en %1; para seguir con los cambios hechos allí, abra %2.</translation>
     </message>
 </context>
 <context>
@@ -1798,6 +1814,21 @@
     </message>
 </context>
 <context>
+    <name>QFileUtils</name>
+    <message>
+        <source>Error: %1 could not be unpacked: no new folder could be made beside it.</source>
+        <translation>Error: %1 no se pudo descomprimir: no se pudo crear una carpeta nueva junto a él.</translation>
+    </message>
+    <message>
+        <source>Error: %1 could not be unpacked completely (%2: %3). The book is not opened.</source>
+        <translation>Error: %1 no se pudo descomprimir por completo (%2: %3). El libro no se abre.</translation>
+    </message>
+    <message>
+        <source>Error: %1 could not be unpacked: it is not a readable zip archive (damaged, or of another kind).</source>
+        <translation>Error: %1 no se pudo descomprimir: no es un archivo zip legible (está dañado o es de otro tipo).</translation>
+    </message>
+</context>
+<context>
     <name>RichTextToolbar</name>
     <message>
         <source>Insert Images</source>
@@ -1968,6 +1999,42 @@
     <message>
         <source>Extracting File %1 failed!</source>
         <translation>¡Ha fallado la extracción del archivo %1!</translation>
+    </message>
+    <message>
+        <source>it could not be written; is the disk full?</source>
+        <translation>no se pudo escribir; ¿está lleno el disco?</translation>
+    </message>
+    <message>
+        <source>a part of its name is longer than %1 bytes</source>
+        <translation>una parte de su nombre tiene más de %1 bytes</translation>
+    </message>
+    <message>
+        <source>its name &quot;%1&quot; names a folder, not a file</source>
+        <translation>su nombre «%1» designa una carpeta, no un archivo</translation>
+    </message>
+    <message>
+        <source>it is not in the archive</source>
+        <translation>no está en el archivo comprimido</translation>
+    </message>
+    <message>
+        <source>its name leads outside the book</source>
+        <translation>su nombre lleva fuera del libro</translation>
+    </message>
+    <message>
+        <source>its data in the archive is damaged</source>
+        <translation>sus datos en el archivo comprimido están dañados</translation>
+    </message>
+    <message>
+        <source>its folder could not be made</source>
+        <translation>no se pudo crear su carpeta</translation>
+    </message>
+    <message>
+        <source>a folder of that name is in the way</source>
+        <translation>una carpeta con ese nombre lo impide</translation>
+    </message>
+    <message>
+        <source>the folder could not be made</source>
+        <translation>no se pudo crear la carpeta</translation>
     </message>
 </context>
 <context>

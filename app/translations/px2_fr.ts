@@ -1303,6 +1303,14 @@
         <source>Cover Image is mandatory. You can change the cover image later if you prefer.</source>
         <translation>L&apos;image de couverture est obligatoire. Vous pourrez la modifier plus tard si vous le souhaitez.</translation>
     </message>
+    <message>
+        <source>The folder name %1 is longer than %2 bytes; no such folder can be made.</source>
+        <translation>Le nom de dossier %1 dépasse %2 octets ; un tel dossier ne peut pas être créé.</translation>
+    </message>
+    <message>
+        <source>The title is too long to name the book&apos;s folder and file: shorten it to at most %1 bytes (it has %2).</source>
+        <translation>Le titre est trop long pour nommer le dossier et le fichier du livre : raccourcissez-le à %1 octets au plus (il en a %2).</translation>
+    </message>
 </context>
 <context>
     <name>NewBookWizard</name>
@@ -1339,6 +1347,14 @@
     <message>
         <source>Could not open Book %1. Valid OPF not found.</source>
         <translation>Impossible d&apos;ouvrir le livre %1. Aucun fichier OPF valide trouvé.</translation>
+    </message>
+    <message>
+        <source>%1 was unpacked into %2; changes are saved there, not in the book file.</source>
+        <translation>%1 a été décompressé dans %2 ; les modifications y sont enregistrées, pas dans le fichier du livre.</translation>
+    </message>
+    <message>
+        <source>An earlier unpacked copy of this book is in %1; to go on with the changes made there, open %2.</source>
+        <translation>Une copie décompressée antérieure de ce livre se trouve dans %1 ; pour reprendre les modifications faites là-bas, ouvrez %2.</translation>
     </message>
 </context>
 <context>
@@ -1798,6 +1814,21 @@
     </message>
 </context>
 <context>
+    <name>QFileUtils</name>
+    <message>
+        <source>Error: %1 could not be unpacked: no new folder could be made beside it.</source>
+        <translation>Erreur : %1 n'a pas pu être décompressé : aucun nouveau dossier n'a pu être créé à côté.</translation>
+    </message>
+    <message>
+        <source>Error: %1 could not be unpacked completely (%2: %3). The book is not opened.</source>
+        <translation>Erreur : %1 n'a pas pu être décompressé entièrement (%2 : %3). Le livre n'est pas ouvert.</translation>
+    </message>
+    <message>
+        <source>Error: %1 could not be unpacked: it is not a readable zip archive (damaged, or of another kind).</source>
+        <translation>Erreur : %1 n'a pas pu être décompressé : ce n'est pas une archive zip lisible (endommagée ou d'un autre type).</translation>
+    </message>
+</context>
+<context>
     <name>RichTextToolbar</name>
     <message>
         <source>Insert Images</source>
@@ -1968,6 +1999,42 @@
     <message>
         <source>Extracting File %1 failed!</source>
         <translation>L&apos;extraction du fichier %1 a échoué !</translation>
+    </message>
+    <message>
+        <source>it could not be written; is the disk full?</source>
+        <translation>elle n'a pas pu être écrite ; le disque est-il plein ?</translation>
+    </message>
+    <message>
+        <source>a part of its name is longer than %1 bytes</source>
+        <translation>une partie de son nom dépasse %1 octets</translation>
+    </message>
+    <message>
+        <source>its name &quot;%1&quot; names a folder, not a file</source>
+        <translation>son nom « %1 » désigne un dossier, pas un fichier</translation>
+    </message>
+    <message>
+        <source>it is not in the archive</source>
+        <translation>elle ne figure pas dans l'archive</translation>
+    </message>
+    <message>
+        <source>its name leads outside the book</source>
+        <translation>son nom mène hors du livre</translation>
+    </message>
+    <message>
+        <source>its data in the archive is damaged</source>
+        <translation>ses données dans l'archive sont endommagées</translation>
+    </message>
+    <message>
+        <source>its folder could not be made</source>
+        <translation>son dossier n'a pas pu être créé</translation>
+    </message>
+    <message>
+        <source>a folder of that name is in the way</source>
+        <translation>un dossier portant ce nom occupe la place</translation>
+    </message>
+    <message>
+        <source>the folder could not be made</source>
+        <translation>le dossier n'a pas pu être créé</translation>
     </message>
 </context>
 <context>

@@ -1303,6 +1303,14 @@
         <source>Cover Image is mandatory. You can change the cover image later if you prefer.</source>
         <translation>L&apos;immagine di copertina è obbligatoria. Se preferisci, potrai cambiarla in seguito.</translation>
     </message>
+    <message>
+        <source>The folder name %1 is longer than %2 bytes; no such folder can be made.</source>
+        <translation>Il nome di cartella %1 supera i %2 byte; una cartella simile non può essere creata.</translation>
+    </message>
+    <message>
+        <source>The title is too long to name the book&apos;s folder and file: shorten it to at most %1 bytes (it has %2).</source>
+        <translation>Il titolo è troppo lungo per dare il nome alla cartella e al file del libro: accorcialo a non più di %1 byte (ne ha %2).</translation>
+    </message>
 </context>
 <context>
     <name>NewBookWizard</name>
@@ -1339,6 +1347,14 @@
     <message>
         <source>Could not open Book %1. Valid OPF not found.</source>
         <translation>Impossibile aprire il libro %1. Nessun OPF valido trovato.</translation>
+    </message>
+    <message>
+        <source>%1 was unpacked into %2; changes are saved there, not in the book file.</source>
+        <translation>%1 è stato estratto in %2; le modifiche vengono salvate lì, non nel file del libro.</translation>
+    </message>
+    <message>
+        <source>An earlier unpacked copy of this book is in %1; to go on with the changes made there, open %2.</source>
+        <translation>Una copia estratta in precedenza di questo libro si trova in %1; per continuare con le modifiche fatte lì, apri %2.</translation>
     </message>
 </context>
 <context>
@@ -1798,6 +1814,21 @@
     </message>
 </context>
 <context>
+    <name>QFileUtils</name>
+    <message>
+        <source>Error: %1 could not be unpacked: no new folder could be made beside it.</source>
+        <translation>Errore: non è stato possibile estrarre %1: non è stato possibile creare una nuova cartella accanto.</translation>
+    </message>
+    <message>
+        <source>Error: %1 could not be unpacked completely (%2: %3). The book is not opened.</source>
+        <translation>Errore: non è stato possibile estrarre completamente %1 (%2: %3). Il libro non viene aperto.</translation>
+    </message>
+    <message>
+        <source>Error: %1 could not be unpacked: it is not a readable zip archive (damaged, or of another kind).</source>
+        <translation>Errore: non è stato possibile estrarre %1: non è un archivio zip leggibile (danneggiato o di altro tipo).</translation>
+    </message>
+</context>
+<context>
     <name>RichTextToolbar</name>
     <message>
         <source>Insert Images</source>
@@ -1968,6 +1999,42 @@
     <message>
         <source>Extracting File %1 failed!</source>
         <translation>Estrazione del file %1 non riuscita!</translation>
+    </message>
+    <message>
+        <source>it could not be written; is the disk full?</source>
+        <translation>non è stato possibile scriverla; il disco è pieno?</translation>
+    </message>
+    <message>
+        <source>a part of its name is longer than %1 bytes</source>
+        <translation>una parte del suo nome supera i %1 byte</translation>
+    </message>
+    <message>
+        <source>its name &quot;%1&quot; names a folder, not a file</source>
+        <translation>il suo nome «%1» indica una cartella, non un file</translation>
+    </message>
+    <message>
+        <source>it is not in the archive</source>
+        <translation>non è nell'archivio</translation>
+    </message>
+    <message>
+        <source>its name leads outside the book</source>
+        <translation>il suo nome porta fuori dal libro</translation>
+    </message>
+    <message>
+        <source>its data in the archive is damaged</source>
+        <translation>i suoi dati nell'archivio sono danneggiati</translation>
+    </message>
+    <message>
+        <source>its folder could not be made</source>
+        <translation>non è stato possibile creare la sua cartella</translation>
+    </message>
+    <message>
+        <source>a folder of that name is in the way</source>
+        <translation>una cartella con quel nome è d'intralcio</translation>
+    </message>
+    <message>
+        <source>the folder could not be made</source>
+        <translation>non è stato possibile creare la cartella</translation>
     </message>
 </context>
 <context>

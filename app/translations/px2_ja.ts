@@ -1302,6 +1302,14 @@
         <source>Cover Image is mandatory. You can change the cover image later if you prefer.</source>
         <translation>表紙画像は必須です。表紙画像はあとから変更することもできます。</translation>
     </message>
+    <message>
+        <source>The folder name %1 is longer than %2 bytes; no such folder can be made.</source>
+        <translation>フォルダー名 %1 が %2 バイトを超えています。このようなフォルダーは作成できません。</translation>
+    </message>
+    <message>
+        <source>The title is too long to name the book&apos;s folder and file: shorten it to at most %1 bytes (it has %2).</source>
+        <translation>タイトルが長すぎて、本のフォルダーとファイルの名前にできません。%1 バイト以内に短くしてください (現在 %2 バイト)。</translation>
+    </message>
 </context>
 <context>
     <name>NewBookWizard</name>
@@ -1338,6 +1346,14 @@
     <message>
         <source>Could not open Book %1. Valid OPF not found.</source>
         <translation>本 %1 を開けませんでした。有効な OPF が見つかりません。</translation>
+    </message>
+    <message>
+        <source>%1 was unpacked into %2; changes are saved there, not in the book file.</source>
+        <translation>%1 は %2 に展開されました。変更は本のファイルではなく、そこに保存されます。</translation>
+    </message>
+    <message>
+        <source>An earlier unpacked copy of this book is in %1; to go on with the changes made there, open %2.</source>
+        <translation>この本の以前に展開されたコピーが %1 にあります。そこで行った変更を続けるには %2 を開いてください。</translation>
     </message>
 </context>
 <context>
@@ -1797,6 +1813,21 @@
     </message>
 </context>
 <context>
+    <name>QFileUtils</name>
+    <message>
+        <source>Error: %1 could not be unpacked: no new folder could be made beside it.</source>
+        <translation>エラー: %1 を展開できませんでした。その隣に新しいフォルダーを作成できませんでした。</translation>
+    </message>
+    <message>
+        <source>Error: %1 could not be unpacked completely (%2: %3). The book is not opened.</source>
+        <translation>エラー: %1 を完全には展開できませんでした (%2: %3)。本は開かれません。</translation>
+    </message>
+    <message>
+        <source>Error: %1 could not be unpacked: it is not a readable zip archive (damaged, or of another kind).</source>
+        <translation>エラー: %1 を展開できませんでした。読み取り可能な ZIP アーカイブではありません (破損しているか、別の形式です)。</translation>
+    </message>
+</context>
+<context>
     <name>RichTextToolbar</name>
     <message>
         <source>Insert Images</source>
@@ -1967,6 +1998,42 @@
     <message>
         <source>Extracting File %1 failed!</source>
         <translation>ファイル %1 の展開に失敗しました！</translation>
+    </message>
+    <message>
+        <source>it could not be written; is the disk full?</source>
+        <translation>書き込めませんでした。ディスクがいっぱいではありませんか?</translation>
+    </message>
+    <message>
+        <source>a part of its name is longer than %1 bytes</source>
+        <translation>名前の一部が %1 バイトを超えています</translation>
+    </message>
+    <message>
+        <source>its name &quot;%1&quot; names a folder, not a file</source>
+        <translation>名前「%1」はファイルではなくフォルダーを指しています</translation>
+    </message>
+    <message>
+        <source>it is not in the archive</source>
+        <translation>アーカイブ内にありません</translation>
+    </message>
+    <message>
+        <source>its name leads outside the book</source>
+        <translation>名前が本の外を指しています</translation>
+    </message>
+    <message>
+        <source>its data in the archive is damaged</source>
+        <translation>アーカイブ内のデータが壊れています</translation>
+    </message>
+    <message>
+        <source>its folder could not be made</source>
+        <translation>そのフォルダーを作成できませんでした</translation>
+    </message>
+    <message>
+        <source>a folder of that name is in the way</source>
+        <translation>同じ名前のフォルダーがあります</translation>
+    </message>
+    <message>
+        <source>the folder could not be made</source>
+        <translation>フォルダーを作成できませんでした</translation>
     </message>
 </context>
 <context>

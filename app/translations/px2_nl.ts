@@ -1303,6 +1303,14 @@
         <source>Cover Image is mandatory. You can change the cover image later if you prefer.</source>
         <translation>Een omslagafbeelding is verplicht. U kunt deze later desgewenst wijzigen.</translation>
     </message>
+    <message>
+        <source>The folder name %1 is longer than %2 bytes; no such folder can be made.</source>
+        <translation>De mapnaam %1 is langer dan %2 bytes; zo'n map kan niet worden gemaakt.</translation>
+    </message>
+    <message>
+        <source>The title is too long to name the book&apos;s folder and file: shorten it to at most %1 bytes (it has %2).</source>
+        <translation>De titel is te lang om de map en het bestand van het boek te benoemen: kort hem in tot hoogstens %1 bytes (nu %2).</translation>
+    </message>
 </context>
 <context>
     <name>NewBookWizard</name>
@@ -1339,6 +1347,14 @@
     <message>
         <source>Could not open Book %1. Valid OPF not found.</source>
         <translation>Kan boek %1 niet openen. Geen geldige OPF gevonden.</translation>
+    </message>
+    <message>
+        <source>%1 was unpacked into %2; changes are saved there, not in the book file.</source>
+        <translation>%1 is uitgepakt in %2; wijzigingen worden daar opgeslagen, niet in het boekbestand.</translation>
+    </message>
+    <message>
+        <source>An earlier unpacked copy of this book is in %1; to go on with the changes made there, open %2.</source>
+        <translation>Een eerder uitgepakte kopie van dit boek staat in %1; open %2 om verder te gaan met de wijzigingen die daar zijn gemaakt.</translation>
     </message>
 </context>
 <context>
@@ -1798,6 +1814,21 @@
     </message>
 </context>
 <context>
+    <name>QFileUtils</name>
+    <message>
+        <source>Error: %1 could not be unpacked: no new folder could be made beside it.</source>
+        <translation>Fout: %1 kon niet worden uitgepakt: er kon geen nieuwe map naast worden gemaakt.</translation>
+    </message>
+    <message>
+        <source>Error: %1 could not be unpacked completely (%2: %3). The book is not opened.</source>
+        <translation>Fout: %1 kon niet volledig worden uitgepakt (%2: %3). Het boek wordt niet geopend.</translation>
+    </message>
+    <message>
+        <source>Error: %1 could not be unpacked: it is not a readable zip archive (damaged, or of another kind).</source>
+        <translation>Fout: %1 kon niet worden uitgepakt: het is geen leesbaar zip-archief (beschadigd of van een ander soort).</translation>
+    </message>
+</context>
+<context>
     <name>RichTextToolbar</name>
     <message>
         <source>Insert Images</source>
@@ -1968,6 +1999,42 @@
     <message>
         <source>Extracting File %1 failed!</source>
         <translation>Uitpakken van bestand %1 mislukt!</translation>
+    </message>
+    <message>
+        <source>it could not be written; is the disk full?</source>
+        <translation>het kon niet worden geschreven; is de schijf vol?</translation>
+    </message>
+    <message>
+        <source>a part of its name is longer than %1 bytes</source>
+        <translation>een deel van de naam is langer dan %1 bytes</translation>
+    </message>
+    <message>
+        <source>its name &quot;%1&quot; names a folder, not a file</source>
+        <translation>de naam ‘%1’ duidt een map aan, geen bestand</translation>
+    </message>
+    <message>
+        <source>it is not in the archive</source>
+        <translation>het staat niet in het archief</translation>
+    </message>
+    <message>
+        <source>its name leads outside the book</source>
+        <translation>de naam leidt buiten het boek</translation>
+    </message>
+    <message>
+        <source>its data in the archive is damaged</source>
+        <translation>de gegevens in het archief zijn beschadigd</translation>
+    </message>
+    <message>
+        <source>its folder could not be made</source>
+        <translation>de map ervan kon niet worden gemaakt</translation>
+    </message>
+    <message>
+        <source>a folder of that name is in the way</source>
+        <translation>een map met die naam staat in de weg</translation>
+    </message>
+    <message>
+        <source>the folder could not be made</source>
+        <translation>de map kon niet worden gemaakt</translation>
     </message>
 </context>
 <context>

@@ -1303,6 +1303,14 @@
         <source>Cover Image is mandatory. You can change the cover image later if you prefer.</source>
         <translation>A imagem de capa é obrigatória. Se preferir, você pode alterá-la depois.</translation>
     </message>
+    <message>
+        <source>The folder name %1 is longer than %2 bytes; no such folder can be made.</source>
+        <translation>O nome de pasta %1 tem mais de %2 bytes; essa pasta não pode ser criada.</translation>
+    </message>
+    <message>
+        <source>The title is too long to name the book&apos;s folder and file: shorten it to at most %1 bytes (it has %2).</source>
+        <translation>O título é longo demais para nomear a pasta e o arquivo do livro: encurte-o para no máximo %1 bytes (ele tem %2).</translation>
+    </message>
 </context>
 <context>
     <name>NewBookWizard</name>
@@ -1339,6 +1347,14 @@
     <message>
         <source>Could not open Book %1. Valid OPF not found.</source>
         <translation>Não foi possível abrir o livro %1. Não foi encontrado um OPF válido.</translation>
+    </message>
+    <message>
+        <source>%1 was unpacked into %2; changes are saved there, not in the book file.</source>
+        <translation>%1 foi descompactado em %2; as alterações são salvas lá, não no arquivo do livro.</translation>
+    </message>
+    <message>
+        <source>An earlier unpacked copy of this book is in %1; to go on with the changes made there, open %2.</source>
+        <translation>Uma cópia descompactada anterior deste livro está em %1; para continuar com as alterações feitas lá, abra %2.</translation>
     </message>
 </context>
 <context>
@@ -1798,6 +1814,21 @@
     </message>
 </context>
 <context>
+    <name>QFileUtils</name>
+    <message>
+        <source>Error: %1 could not be unpacked: no new folder could be made beside it.</source>
+        <translation>Erro: não foi possível descompactar %1: nenhuma pasta nova pôde ser criada ao lado dele.</translation>
+    </message>
+    <message>
+        <source>Error: %1 could not be unpacked completely (%2: %3). The book is not opened.</source>
+        <translation>Erro: não foi possível descompactar %1 por completo (%2: %3). O livro não é aberto.</translation>
+    </message>
+    <message>
+        <source>Error: %1 could not be unpacked: it is not a readable zip archive (damaged, or of another kind).</source>
+        <translation>Erro: não foi possível descompactar %1: não é um arquivo zip legível (danificado ou de outro tipo).</translation>
+    </message>
+</context>
+<context>
     <name>RichTextToolbar</name>
     <message>
         <source>Insert Images</source>
@@ -1968,6 +1999,42 @@
     <message>
         <source>Extracting File %1 failed!</source>
         <translation>A extração do arquivo %1 falhou!</translation>
+    </message>
+    <message>
+        <source>it could not be written; is the disk full?</source>
+        <translation>não foi possível gravá-lo; o disco está cheio?</translation>
+    </message>
+    <message>
+        <source>a part of its name is longer than %1 bytes</source>
+        <translation>uma parte do nome tem mais de %1 bytes</translation>
+    </message>
+    <message>
+        <source>its name &quot;%1&quot; names a folder, not a file</source>
+        <translation>o nome “%1” designa uma pasta, não um arquivo</translation>
+    </message>
+    <message>
+        <source>it is not in the archive</source>
+        <translation>não está no arquivo compactado</translation>
+    </message>
+    <message>
+        <source>its name leads outside the book</source>
+        <translation>o nome leva para fora do livro</translation>
+    </message>
+    <message>
+        <source>its data in the archive is damaged</source>
+        <translation>os dados no arquivo compactado estão danificados</translation>
+    </message>
+    <message>
+        <source>its folder could not be made</source>
+        <translation>não foi possível criar a pasta dele</translation>
+    </message>
+    <message>
+        <source>a folder of that name is in the way</source>
+        <translation>uma pasta com esse nome está no caminho</translation>
+    </message>
+    <message>
+        <source>the folder could not be made</source>
+        <translation>não foi possível criar a pasta</translation>
     </message>
 </context>
 <context>

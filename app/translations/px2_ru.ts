@@ -1304,6 +1304,14 @@
         <source>Cover Image is mandatory. You can change the cover image later if you prefer.</source>
         <translation>Обложка обязательна. При желании её можно изменить позже.</translation>
     </message>
+    <message>
+        <source>The folder name %1 is longer than %2 bytes; no such folder can be made.</source>
+        <translation>Имя папки %1 длиннее %2 байт; такую папку создать нельзя.</translation>
+    </message>
+    <message>
+        <source>The title is too long to name the book&apos;s folder and file: shorten it to at most %1 bytes (it has %2).</source>
+        <translation>Название слишком длинное для имени папки и файла книги: сократите его до %1 байт (сейчас %2).</translation>
+    </message>
 </context>
 <context>
     <name>NewBookWizard</name>
@@ -1340,6 +1348,14 @@
     <message>
         <source>Could not open Book %1. Valid OPF not found.</source>
         <translation>Не удалось открыть книгу %1. Допустимый OPF не найден.</translation>
+    </message>
+    <message>
+        <source>%1 was unpacked into %2; changes are saved there, not in the book file.</source>
+        <translation>%1 распакован в %2; изменения сохраняются там, а не в файле книги.</translation>
+    </message>
+    <message>
+        <source>An earlier unpacked copy of this book is in %1; to go on with the changes made there, open %2.</source>
+        <translation>Ранее распакованная копия этой книги находится в %1; чтобы продолжить работу с внесёнными там изменениями, откройте %2.</translation>
     </message>
 </context>
 <context>
@@ -1799,6 +1815,21 @@
     </message>
 </context>
 <context>
+    <name>QFileUtils</name>
+    <message>
+        <source>Error: %1 could not be unpacked: no new folder could be made beside it.</source>
+        <translation>Ошибка: не удалось распаковать %1: рядом не удалось создать новую папку.</translation>
+    </message>
+    <message>
+        <source>Error: %1 could not be unpacked completely (%2: %3). The book is not opened.</source>
+        <translation>Ошибка: не удалось полностью распаковать %1 (%2: %3). Книга не открыта.</translation>
+    </message>
+    <message>
+        <source>Error: %1 could not be unpacked: it is not a readable zip archive (damaged, or of another kind).</source>
+        <translation>Ошибка: не удалось распаковать %1: это не читаемый zip-архив (он повреждён или другого типа).</translation>
+    </message>
+</context>
+<context>
     <name>RichTextToolbar</name>
     <message>
         <source>Insert Images</source>
@@ -1969,6 +2000,42 @@
     <message>
         <source>Extracting File %1 failed!</source>
         <translation>Не удалось извлечь файл %1!</translation>
+    </message>
+    <message>
+        <source>it could not be written; is the disk full?</source>
+        <translation>не удалось записать его; диск заполнен?</translation>
+    </message>
+    <message>
+        <source>a part of its name is longer than %1 bytes</source>
+        <translation>часть его имени длиннее %1 байт</translation>
+    </message>
+    <message>
+        <source>its name &quot;%1&quot; names a folder, not a file</source>
+        <translation>его имя «%1» обозначает папку, а не файл</translation>
+    </message>
+    <message>
+        <source>it is not in the archive</source>
+        <translation>его нет в архиве</translation>
+    </message>
+    <message>
+        <source>its name leads outside the book</source>
+        <translation>его имя ведёт за пределы книги</translation>
+    </message>
+    <message>
+        <source>its data in the archive is damaged</source>
+        <translation>его данные в архиве повреждены</translation>
+    </message>
+    <message>
+        <source>its folder could not be made</source>
+        <translation>не удалось создать его папку</translation>
+    </message>
+    <message>
+        <source>a folder of that name is in the way</source>
+        <translation>мешает папка с таким же именем</translation>
+    </message>
+    <message>
+        <source>the folder could not be made</source>
+        <translation>не удалось создать папку</translation>
     </message>
 </context>
 <context>

@@ -1302,6 +1302,14 @@
         <source>Cover Image is mandatory. You can change the cover image later if you prefer.</source>
         <translation>封面图像为必填项。如有需要，您可以稍后更改封面图像。</translation>
     </message>
+    <message>
+        <source>The folder name %1 is longer than %2 bytes; no such folder can be made.</source>
+        <translation>文件夹名称 %1 超过 %2 字节；无法创建这样的文件夹。</translation>
+    </message>
+    <message>
+        <source>The title is too long to name the book&apos;s folder and file: shorten it to at most %1 bytes (it has %2).</source>
+        <translation>标题过长，无法用作图书文件夹和文件的名称：请缩短到最多 %1 字节（当前 %2）。</translation>
+    </message>
 </context>
 <context>
     <name>NewBookWizard</name>
@@ -1338,6 +1346,14 @@
     <message>
         <source>Could not open Book %1. Valid OPF not found.</source>
         <translation>无法打开图书 %1。未找到有效的 OPF。</translation>
+    </message>
+    <message>
+        <source>%1 was unpacked into %2; changes are saved there, not in the book file.</source>
+        <translation>%1 已解压到 %2；更改保存在那里，而不是图书文件中。</translation>
+    </message>
+    <message>
+        <source>An earlier unpacked copy of this book is in %1; to go on with the changes made there, open %2.</source>
+        <translation>此图书之前解压的副本位于 %1；要继续使用在那里所做的更改，请打开 %2。</translation>
     </message>
 </context>
 <context>
@@ -1797,6 +1813,21 @@
     </message>
 </context>
 <context>
+    <name>QFileUtils</name>
+    <message>
+        <source>Error: %1 could not be unpacked: no new folder could be made beside it.</source>
+        <translation>错误：无法解压 %1：无法在其旁边创建新文件夹。</translation>
+    </message>
+    <message>
+        <source>Error: %1 could not be unpacked completely (%2: %3). The book is not opened.</source>
+        <translation>错误：%1 无法完整解压（%2：%3）。图书未打开。</translation>
+    </message>
+    <message>
+        <source>Error: %1 could not be unpacked: it is not a readable zip archive (damaged, or of another kind).</source>
+        <translation>错误：无法解压 %1：它不是可读取的 zip 压缩包（已损坏或为其他格式）。</translation>
+    </message>
+</context>
+<context>
     <name>RichTextToolbar</name>
     <message>
         <source>Insert Images</source>
@@ -1967,6 +1998,42 @@
     <message>
         <source>Extracting File %1 failed!</source>
         <translation>解压文件 %1 失败！</translation>
+    </message>
+    <message>
+        <source>it could not be written; is the disk full?</source>
+        <translation>无法写入；磁盘是否已满？</translation>
+    </message>
+    <message>
+        <source>a part of its name is longer than %1 bytes</source>
+        <translation>其名称的某一部分超过 %1 字节</translation>
+    </message>
+    <message>
+        <source>its name &quot;%1&quot; names a folder, not a file</source>
+        <translation>其名称“%1”表示文件夹而不是文件</translation>
+    </message>
+    <message>
+        <source>it is not in the archive</source>
+        <translation>它不在压缩包中</translation>
+    </message>
+    <message>
+        <source>its name leads outside the book</source>
+        <translation>其名称指向图书以外的位置</translation>
+    </message>
+    <message>
+        <source>its data in the archive is damaged</source>
+        <translation>其在压缩包中的数据已损坏</translation>
+    </message>
+    <message>
+        <source>its folder could not be made</source>
+        <translation>无法创建其所在文件夹</translation>
+    </message>
+    <message>
+        <source>a folder of that name is in the way</source>
+        <translation>已存在同名文件夹</translation>
+    </message>
+    <message>
+        <source>the folder could not be made</source>
+        <translation>无法创建该文件夹</translation>
     </message>
 </context>
 <context>

@@ -10,6 +10,7 @@
 
 #include <QColorDialog>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -26,6 +27,22 @@ const QString kColorPattern = QStringLiteral("^#(?:[0-9a-fA-F]{3}){1,2}$");
 const QString kCoverFolderKey = QStringLiteral("comics.directory");
 const QString kNewBookFolderKey = QStringLiteral("comics.new.directory");
 const int kElideLength = 45;
+// The longest name a file or folder can have here, in bytes.
+const int kMaxNameBytes = 255;
+// The title names the book's folder and its built file, which a build sets aside as
+// ".<title>.zeno.previous" while it runs: that name must fit as well.
+const int kMaxTitleBytes = kMaxNameBytes - int(sizeof(".zeno.previous") - 1) - 1;
+
+// The first part of the path whose name is longer than a file system takes; empty for none.
+QString overlongName(const QString &path)
+{
+    const QStringList parts = QDir::fromNativeSeparators(path).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    for (const QString &part : parts) {
+        if (QFile::encodeName(part).size() > kMaxNameBytes)
+            return part;
+    }
+    return QString();
+}
 
 QString documentsFolder()
 {
@@ -266,6 +283,14 @@ bool MetaDataPage::validateFolder()
         m_errors << tr("Unknown error while setting folder path : %1").arg(shortened(folder));
         return false;
     }
+    // No folder of such a name can be made: every later save would fail.
+    const QString overlong = overlongName(folder);
+    if (!overlong.isEmpty()) {
+        m_errors << tr("The folder name %1 is longer than %2 bytes; no such folder can be made.")
+                        .arg(shortened(overlong))
+                        .arg(kMaxNameBytes);
+        return false;
+    }
     const QFileInfo folderInfo(folder);
     if (folderInfo.exists()
         && (!folderInfo.isDir() || !folderInfo.isReadable() || !QFileUtils::isDirectoryWritable(folder))) {
@@ -339,10 +364,19 @@ bool MetaDataPage::validateAuthor()
 
 bool MetaDataPage::validateTitle()
 {
-    if (!title().trimmed().isEmpty())
-        return true;
-    m_errors << tr("Title is mandatory!");
-    return false;
+    if (title().trimmed().isEmpty()) {
+        m_errors << tr("Title is mandatory!");
+        return false;
+    }
+    const int bytes = QFile::encodeName(title()).size();
+    if (bytes > kMaxTitleBytes) {
+        m_errors << tr("The title is too long to name the book's folder and file: shorten it to at most %1 bytes "
+                       "(it has %2).")
+                        .arg(kMaxTitleBytes)
+                        .arg(bytes);
+        return false;
+    }
+    return true;
 }
 
 void MetaDataPage::showImageFolderSelector()

@@ -34,6 +34,11 @@ QStringList EPub::failedEntries() const
     return zip->failedEntries();
 }
 
+QHash<QString, QString> EPub::failureReasons() const
+{
+    return zip->failureReasons();
+}
+
 QString EPub::containerRootFile(const QString &containerEntry)
 {
     QFile file(QDir(extractDir).filePath(containerEntry));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDir>
+#include <QHash>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -21,6 +22,8 @@ public:
     QDir extractAll();
     // The entries the last extractAll could not write; empty when the package is whole.
     QStringList failedEntries() const;
+    // Why each of them is missing.
+    QHash<QString, QString> failureReasons() const;
     // The package document's entry name, relative to the extraction folder; empty when none.
     QString opfPath();
 

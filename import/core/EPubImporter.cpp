@@ -22,8 +22,10 @@ EPub *EPubImporter::import(const QString &epubPath, const QString &extractDir)
         return nullptr;
     }
     m_failedEntries.clear();
+    m_failureReasons.clear();
     epub->extractAll();
     m_failedEntries = epub->failedEntries();
+    m_failureReasons = epub->failureReasons();
     if (!m_failedEntries.isEmpty()) {
         logger()->error(QStringLiteral("Unpacking %1 failed; not written: %2")
                             .arg(epubPath, m_failedEntries.join(QStringLiteral(", "))));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -19,6 +20,8 @@ public:
     // missing must not be opened, since its next save would drop them for good.
     EPub *import(const QString &epubPath, const QString &extractDir);
     QStringList failedEntries() const { return m_failedEntries; }
+    // Why each of them could not be written.
+    QHash<QString, QString> failureReasons() const { return m_failureReasons; }
 
 signals:
     void emitConsoleMessage(QString message);
@@ -26,4 +29,5 @@ signals:
 
 private:
     QStringList m_failedEntries;
+    QHash<QString, QString> m_failureReasons;
 };

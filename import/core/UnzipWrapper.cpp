@@ -13,6 +13,8 @@ namespace {
 
 constexpr int kReadChunk = 16384;
 constexpr unsigned long kUtf8NameFlag = 0x800;
+// The longest file name the file systems of this platform take, in bytes.
+constexpr int kMaxNameBytes = 255;
 
 QString decodeEntryName(const QByteArray &raw, unsigned long flags)
 {
@@ -119,35 +121,67 @@ QString UnzipWrapper::safeTargetPath(const QString &entryName, const QString &de
     return target;
 }
 
+QString UnzipWrapper::unusableName(const QString &entryName)
+{
+    const QStringList parts = entryName.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    for (const QString &part : parts) {
+        if (QFile::encodeName(part).size() > kMaxNameBytes)
+            return tr("a part of its name is longer than %1 bytes").arg(kMaxNameBytes);
+    }
+    const QString last = entryName.endsWith(QLatin1Char('/')) ? QString() : entryName.section(QLatin1Char('/'), -1);
+    if (!entryName.endsWith(QLatin1Char('/')) && (last.isEmpty() || last == QLatin1String(".") || last == QLatin1String("..")))
+        return tr("its name \"%1\" names a folder, not a file").arg(last);
+    return QString();
+}
+
+int UnzipWrapper::fail(const QString &reason)
+{
+    lastFailure = reason;
+    return 1;
+}
+
 int UnzipWrapper::extractFile(const QString &entryName, const QString &destinationDir)
 {
+    lastFailure.clear();
     if (!goToEntry(entryName)) {
         emit emitConsoleMessage(tr("Unable to locate File: ") + entryName);
-        return 1;
+        return fail(tr("it is not in the archive"));
     }
     const QString target = safeTargetPath(entryName, destinationDir);
     if (target.isEmpty()) {
         emit emitConsoleMessage(tr("Refusing to extract %1 outside of %2").arg(entryName, destinationDir));
-        return 1;
+        return fail(tr("its name leads outside the book"));
     }
+    const QString unusable = unusableName(entryName);
+    if (!unusable.isEmpty()) {
+        emit emitConsoleMessage(tr("Unable to write File: ") + entryName);
+        return fail(unusable);
+    }
+    const QString damaged = tr("its data in the archive is damaged");
     unz_file_info64 info;
     if (unzGetCurrentFileInfo64(handle, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK) {
         emit emitConsoleMessage(tr("Unable to retrieve File Information: ") + entryName);
-        return 1;
+        return fail(damaged);
     }
     if (unzOpenCurrentFile(handle) != UNZ_OK) {
         emit emitConsoleMessage(tr("Unable to retrieve Open File: ") + entryName);
-        return 1;
+        return fail(damaged);
     }
 
     // Written aside and renamed over any existing file once complete, so that a failed or
     // damaged entry never leaves a partly written file behind.
-    QDir().mkpath(QFileInfo(target).absolutePath());
+    const QString folder = QFileInfo(target).absolutePath();
+    if (!QDir().mkpath(folder)) {
+        unzCloseCurrentFile(handle);
+        emit emitConsoleMessage(tr("Unable to write File: ") + entryName);
+        return fail(tr("its folder could not be made"));
+    }
+    const QString notWritten = tr("it could not be written; is the disk full?");
     QSaveFile file(target);
     if (!file.open(QIODevice::WriteOnly)) {
         unzCloseCurrentFile(handle);
         emit emitConsoleMessage(tr("Unable to write File: ") + entryName);
-        return 1;
+        return fail(QFileInfo(target).isDir() ? tr("a folder of that name is in the way") : notWritten);
     }
     QByteArray buffer(kReadChunk, '\0');
     for (;;) {
@@ -155,7 +189,7 @@ int UnzipWrapper::extractFile(const QString &entryName, const QString &destinati
         if (read < 0) {
             unzCloseCurrentFile(handle);
             file.cancelWriting();
-            return 1;
+            return fail(damaged);
         }
         if (read == 0)
             break;
@@ -163,17 +197,17 @@ int UnzipWrapper::extractFile(const QString &entryName, const QString &destinati
             unzCloseCurrentFile(handle);
             file.cancelWriting();
             emit emitConsoleMessage(tr("Unable to write File: ") + entryName);
-            return 1;
+            return fail(notWritten);
         }
     }
     if (unzCloseCurrentFile(handle) != UNZ_OK) {
         file.cancelWriting();
         emit emitConsoleMessage(tr("Error closing file: ") + entryName);
-        return 1;
+        return fail(damaged);
     }
     if (!Vellor::Files::commitWhole(file)) {
         emit emitConsoleMessage(tr("Unable to write File: ") + entryName);
-        return 1;
+        return fail(notWritten);
     }
     return 0;
 }
@@ -181,18 +215,24 @@ int UnzipWrapper::extractFile(const QString &entryName, const QString &destinati
 QDir UnzipWrapper::extractAll(const QString &destinationDir)
 {
     failed.clear();
+    reasons.clear();
     const QStringList names = fileList();
     QDir destination(destinationDir);
-    if (!destination.mkpath("."))
+    if (!destination.mkpath(".")) {
         failed << destinationDir;
+        reasons.insert(destinationDir, tr("the folder could not be made"));
+    }
     for (const QString &name : names) {
         const QString target = safeTargetPath(name, destinationDir);
         if (name.endsWith('/')) {
-            if (target.isEmpty() || !QDir().mkpath(target)) {
+            const QString unusable = target.isEmpty() ? QString() : unusableName(name);
+            if (target.isEmpty() || !unusable.isEmpty() || !QDir().mkpath(target)) {
                 emit emitConsoleMessage(tr("Unable to create directory %1 under %2").arg(name, destinationDir));
                 // A refused name is no loss: the package never meant a place outside.
-                if (!target.isEmpty())
+                if (!target.isEmpty()) {
                     failed << name;
+                    reasons.insert(name, !unusable.isEmpty() ? unusable : tr("the folder could not be made"));
+                }
             }
             continue;
         }
@@ -203,8 +243,10 @@ QDir UnzipWrapper::extractAll(const QString &destinationDir)
         }
         if (extractFile(name, destinationDir) == 1) {
             emit emitConsoleMessage(tr("Extracting File %1 failed!").arg(name));
-            if (!target.isEmpty())
+            if (!target.isEmpty()) {
                 failed << name;
+                reasons.insert(name, lastFailure);
+            }
         }
     }
     return destination;

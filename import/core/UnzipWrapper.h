@@ -32,6 +32,8 @@ public:
     QDir extractAll(const QString &destinationDir);
     // The entries (and folders) of the last extractAll that are missing or incomplete on disk.
     QStringList failedEntries() const { return failed; }
+    // Why each of failedEntries() is missing, in a few translated words.
+    QHash<QString, QString> failureReasons() const { return reasons; }
 
     // The path of the entry inside destinationDir, or an empty text when the name is
     // absolute or climbs out of it.
@@ -49,11 +51,17 @@ private:
     };
 
     bool goToEntry(const QString &entryName);
+    // Why no file or folder of that name can exist on this system; empty when one can.
+    static QString unusableName(const QString &entryName);
+    int fail(const QString &reason);
 
     QString zipPath;
     void *handle;
     QStringList entries;
     QStringList failed;
+    QHash<QString, QString> reasons;
+    // Why the last extractFile failed.
+    QString lastFailure;
     // Listed names lead back to their entries whatever encoding the names were stored in.
     QHash<QString, EntryPosition> positions;
 };

@@ -53,6 +53,7 @@ void Zeno::importSource()
     delete epub;
     epub = importer.import(package, folder.absolutePath() + "/");
     failed = importer.failedEntries();
+    reasons = importer.failureReasons();
     QFile::remove(package);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -23,6 +24,7 @@ public:
     QString opfPath();
     // The entries of the source package that importSource could not write.
     QStringList failedEntries() const { return failed; }
+    QHash<QString, QString> failureReasons() const { return reasons; }
 
 signals:
     void emitConsoleMessage(QString message);
@@ -33,4 +35,5 @@ private:
     QString zenoPath;
     QString outDir;
     QStringList failed;
+    QHash<QString, QString> reasons;
 };

@@ -22,8 +22,10 @@ Zeno *ZenoImporter::import(const QString &zenoPath, const QString &outDir)
         return nullptr;
     }
     m_failedEntries.clear();
+    m_failureReasons.clear();
     zeno->importSource();
     m_failedEntries = zeno->failedEntries();
+    m_failureReasons = zeno->failureReasons();
     if (!m_failedEntries.isEmpty()) {
         logger()->error("The source of the zeno file could not be unpacked completely.");
         delete zeno;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -19,6 +20,8 @@ public:
     // too when an entry of the package could not be written (failedEntries() names them).
     Zeno *import(const QString &zenoPath, const QString &outDir);
     QStringList failedEntries() const { return m_failedEntries; }
+    // Why each of them could not be written.
+    QHash<QString, QString> failureReasons() const { return m_failureReasons; }
 
 signals:
     void emitConsoleMessage(QString message);
@@ -26,4 +29,5 @@ signals:
 
 private:
     QStringList m_failedEntries;
+    QHash<QString, QString> m_failureReasons;
 };

@@ -27,6 +27,8 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QDirIterator>
+#include <QMap>
 #include <QtTest>
 
 using Vellor::FixedLayoutBook;
@@ -93,6 +95,18 @@ bool writeRightToLeftEpub(const QString &path)
                       {"OPS/xhtml/fallback.xhtml", "<html xmlns=\"http://www.w3.org/1999/xhtml\"><body/></html>"}});
 }
 
+// Every file under folder with its bytes, by path relative to it.
+QMap<QString, QByteArray> filesUnder(const QString &folder)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        files.insert(QDir(folder).relativeFilePath(path), PackageFixture::readFile(path));
+    }
+    return files;
+}
+
 QString spineDirection(const QString &opfPath)
 {
     return PackageFixture::parse(opfPath).elementsByTagName("spine").item(0).toElement().attribute(
@@ -126,6 +140,10 @@ private slots:
     void openUnpacksAnEpubBesideIt();
     void anEpubThatCannotBeUnpackedWhollyIsNotOpened();
     void rightToLeftEpubOfAnotherToolKeepsItsDirection();
+    void openingAnEpubAgainNamesTheNewFolderAndTheEarlierCopy();
+    void anUnknownTypeEpubLeavesOnlyWhatAnOpenKeeps_data();
+    void anUnknownTypeEpubLeavesOnlyWhatAnOpenKeeps();
+    void cancellingTheBusyDialogOfAnEpubLeavesNoFolder();
     void untypedBookIsOfferedAsComic_data();
     void untypedBookIsOfferedAsComic();
     void cancellingTheBusyDialogLoadsNothing();
@@ -419,6 +437,143 @@ void TestBookController::rightToLeftEpubOfAnotherToolKeepsItsDirection()
     open(opf);
     QVERIFY(m_controller->book());
     QCOMPARE(m_controller->book()->bookMetadata().writingMode(), int(BookMetadata::HorizontalRl));
+}
+
+void TestBookController::openingAnEpubAgainNamesTheNewFolderAndTheEarlierCopy()
+{
+    const QString source = m_dir->filePath("source");
+    ShellBooks::write(source, Kind::Comic, 2);
+    const QString epub = m_dir->filePath("Harbour.epub");
+    QVERIFY(ShellBooks::writeEpubOf(source, epub));
+    const QString first = QDir(m_dir->path()).absoluteFilePath("px2-Harbour");
+
+    QSignalSpy messages(m_controller.get(), &BookController::consoleMessage);
+    QSignalSpy shown(m_controller.get(), &BookController::forceShowConsole);
+    open(epub);
+    QVERIFY(m_controller->book());
+    QVERIFY(texts(messages).contains(
+        QStringLiteral("%1 was unpacked into %2; changes are saved there, not in the book file.").arg(epub, first)));
+    QVERIFY(!texts(messages).join('\n').contains("An earlier unpacked copy"));
+    QVERIFY(shown.count() >= 1);
+
+    // The author edits the book, saves and closes it.
+    const QString firstOpf = m_controller->book()->opfPath();
+    QCOMPARE(QFileInfo(firstOpf).absolutePath(), first);
+    BookMetadata metadata = m_controller->book()->bookMetadata();
+    metadata.setTitle(kNewTitle);
+    m_controller->book()->setBookMetadata(metadata);
+    m_controller->book()->setModified();
+    QVERIFY(m_controller->saveBook());
+    QCOMPARE(titleOnDisk(firstOpf), kNewTitle);
+    QVERIFY(m_controller->closeBook(BookController::DiscardChanges));
+    const QMap<QString, QByteArray> edited = filesUnder(first);
+
+    // Opened again, the EPUB is unpacked anew and the console says where the edits are.
+    messages.clear();
+    shown.clear();
+    open(epub);
+    QVERIFY(m_controller->book());
+    const QString second = QFileInfo(m_controller->book()->opfPath()).absolutePath();
+    QVERIFY(second != first);
+    QVERIFY2(QFileInfo(second).fileName().startsWith("px2-Harbour-"), qPrintable(second));
+    QCOMPARE(titleOnDisk(m_controller->book()->opfPath()), QStringLiteral("Harbour"));
+    const QStringList said = texts(messages);
+    QVERIFY2(said.contains(QStringLiteral("%1 was unpacked into %2; changes are saved there, not in the book file.")
+                               .arg(epub, second)),
+             qPrintable(said.join('\n')));
+    QVERIFY2(said.contains(QStringLiteral("An earlier unpacked copy of this book is in %1; to go on with the changes "
+                                          "made there, open %2.")
+                               .arg(first, firstOpf)),
+             qPrintable(said.join('\n')));
+    QVERIFY(shown.count() >= 1);
+    QCOMPARE(filesUnder(first), edited);
+
+    // The package it names opens the edited book as it is.
+    QVERIFY(m_controller->closeBook(BookController::DiscardChanges));
+    messages.clear();
+    open(firstOpf);
+    QVERIFY(m_controller->book());
+    QCOMPARE(m_controller->book()->bookMetadata().title(), kNewTitle);
+    QVERIFY(!texts(messages).join('\n').contains("unpacked"));
+}
+
+void TestBookController::anUnknownTypeEpubLeavesOnlyWhatAnOpenKeeps_data()
+{
+    QTest::addColumn<bool>("earlierCopy");
+    QTest::addColumn<bool>("accept");
+    QTest::newRow("Cancel leaves no folder") << false << false;
+    QTest::newRow("Cancel keeps the earlier copy") << true << false;
+    QTest::newRow("OK opens from the new folder") << false << true;
+}
+
+void TestBookController::anUnknownTypeEpubLeavesOnlyWhatAnOpenKeeps()
+{
+    QFETCH(bool, earlierCopy);
+    QFETCH(bool, accept);
+    const QString source = m_dir->filePath("source");
+    ShellBooks::write(source, Kind::Untyped, 2);
+    const QString epub = m_dir->filePath("Drift.epub");
+    QVERIFY(ShellBooks::writeEpubOf(source, epub));
+    QString earlierOpf;
+    if (earlierCopy) {
+        PxTest::ModalAnswerer answerer;
+        answerer.queueButton("OK");
+        open(epub);
+        QVERIFY(m_controller->book());
+        earlierOpf = m_controller->book()->opfPath();
+        QVERIFY(m_controller->closeBook(BookController::DiscardChanges));
+    }
+    const QMap<QString, QByteArray> before = filesUnder(m_dir->path());
+
+    PxTest::ModalAnswerer answerer;
+    answerer.queueButton(accept ? "OK" : "Cancel");
+    QSignalSpy messages(m_controller.get(), &BookController::consoleMessage);
+    open(epub);
+    QCOMPARE(answerer.texts().count("Unknown book type. Do you want to open this book as a COMIC?"), 1);
+
+    if (!accept) {
+        QVERIFY(!m_controller->book());
+        // Every file as it was: the EPUB, its source and the earlier copy; nothing new.
+        QCOMPARE(filesUnder(m_dir->path()), before);
+        QStringList folders = QDir(m_dir->path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
+        QStringList expected{"source"};
+        if (earlierCopy)
+            expected << "px2-Drift";
+        folders.sort();
+        expected.sort();
+        QCOMPARE(folders, expected);
+        QVERIFY(!texts(messages).join('\n').contains("was unpacked into"));
+        return;
+    }
+    QVERIFY(m_controller->book());
+    const QString folder = QFileInfo(m_controller->book()->opfPath()).absolutePath();
+    QCOMPARE(folder, QDir(m_dir->path()).absoluteFilePath("px2-Drift"));
+    QCOMPARE(PackageFixture::metaContent(m_controller->book()->opfPath(), "book-type"), QStringLiteral("comic"));
+    QVERIFY2(texts(messages).contains(
+                 QStringLiteral("%1 was unpacked into %2; changes are saved there, not in the book file.").arg(epub, folder)),
+             qPrintable(texts(messages).join('\n')));
+}
+
+void TestBookController::cancellingTheBusyDialogOfAnEpubLeavesNoFolder()
+{
+    // Large enough that the open is still running when Cancel is pressed.
+    const QString source = m_dir->filePath("big");
+    ShellBooks::write(source, Kind::Comic, 1000);
+    const QString epub = m_dir->filePath("Big.epub");
+    QVERIFY(ShellBooks::writeEpubOf(source, epub));
+    QVERIFY(QDir(source).removeRecursively());
+    const QByteArray bytes = PackageFixture::readFile(epub);
+    PxTest::ModalAnswerer answerer;
+    answerer.queueCancelProgress();
+    QSignalSpy loaded(m_controller.get(), &BookController::bookLoaded);
+    open(epub);
+
+    QCOMPARE(answerer.texts().value(0), QStringLiteral("Opening Big.epub ..."));
+    QCOMPARE(loaded.count(), 0);
+    QVERIFY(m_log->contains(kLogger, Level::Info, "User cancelled opening the book"));
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{"Big.epub"});
+    QCOMPARE(PackageFixture::readFile(epub), bytes);
 }
 
 void TestBookController::untypedBookIsOfferedAsComic_data()

@@ -177,8 +177,8 @@ private slots:
     void aMissingPreviewerGivesTheNotFoundMessage();
     void everySuccessfulBuildPreviewsOnceAndExportNever();
     void exportWritesTheChosenBookAndAddsTheSuffix();
-    void exportProposesTheBookFileAndNamesTheFileWritten_data();
-    void exportProposesTheBookFileAndNamesTheFileWritten();
+    void exportProposesTheBookFileElsewhereThanTheBuildsOutput_data();
+    void exportProposesTheBookFileElsewhereThanTheBuildsOutput();
     void anExportedBookOpensAgainWithItsPagesPairsAndPanels_data();
     void anExportedBookOpensAgainWithItsPagesPairsAndPanels();
     void anOutlineEditedInTheDialogSurvivesTheBuild();
@@ -510,27 +510,55 @@ void TestBuildWorkflow::exportWritesTheChosenBookAndAddsTheSuffix()
     QCOMPARE(previewerStarts(), 0);
 }
 
-void TestBuildWorkflow::exportProposesTheBookFileAndNamesTheFileWritten_data()
+void TestBuildWorkflow::exportProposesTheBookFileElsewhereThanTheBuildsOutput_data()
 {
     // An export before this one, to a folder that then stays or goes; empty for none.
     QTest::addColumn<QString>("earlierExport");
     QTest::addColumn<bool>("folderRemoved");
-    QTest::addColumn<bool>("inBookFolder");
+    // The folder proposed, relative to the folder that holds the book folder.
+    QTest::addColumn<QString>("proposedFolder");
     QTest::addColumn<QString>("title");
-    QTest::newRow("first export: the book's folder") << QString() << false << true << QStringLiteral("Mondlicht");
+    // The book is the package of an EPUB unpacked into a "px2-" folder, in its OEBPS folder.
+    QTest::addColumn<bool>("unpacked");
+    QTest::newRow("first export: beside the book folder")
+        << QString() << false << QString() << QStringLiteral("Mondlicht") << false;
     QTest::newRow("the folder of the last export")
-        << QStringLiteral("shelf-a/older.zeno") << false << false << QStringLiteral("Sternschnuppe");
+        << QStringLiteral("shelf-a/older.zeno") << false << QStringLiteral("shelf-a") << QStringLiteral("Sternschnuppe")
+        << false;
     QTest::newRow("the last export's folder is gone")
-        << QStringLiteral("shelf-b/older.zeno") << true << true << QStringLiteral("Nordlicht");
+        << QStringLiteral("shelf-b/older.zeno") << true << QString() << QStringLiteral("Nordlicht") << false;
+    QTest::newRow("the last export went into the book folder")
+        << QStringLiteral("Abendrot/older.zeno") << false << QString() << QStringLiteral("Abendrot") << false;
+    QTest::newRow("an unpacked EPUB: beside its unpacked copy")
+        << QString() << false << QString() << QStringLiteral("Ebbe") << true;
 }
 
-void TestBuildWorkflow::exportProposesTheBookFileAndNamesTheFileWritten()
+void TestBuildWorkflow::exportProposesTheBookFileElsewhereThanTheBuildsOutput()
 {
     QFETCH(QString, earlierExport);
     QFETCH(bool, folderRemoved);
-    QFETCH(bool, inBookFolder);
+    QFETCH(QString, proposedFolder);
     QFETCH(QString, title);
-    FixedLayoutBook *book = openBook(0, title, {QStringLiteral("A")});
+    QFETCH(bool, unpacked);
+    FixedLayoutBook *book = nullptr;
+    if (unpacked) {
+        const QString root = m_dir.filePath(QStringLiteral("px2-") + title);
+        QString opf;
+        {
+            auto made = makeBook(0, root + QStringLiteral("/OEBPS"), title, {QStringLiteral("A")});
+            QVERIFY(made);
+            opf = made->opfPath();
+        }
+        writeBytes(root + QStringLiteral("/META-INF/container.xml"),
+                   "<?xml version=\"1.0\"?><container version=\"1.0\" "
+                   "xmlns=\"urn:oasis:names:tc:opendocument:xmlns:container\"><rootfiles><rootfile full-path=\"OEBPS/"
+                       + QFileInfo(opf).fileName().toUtf8()
+                       + "\" media-type=\"application/oebps-package+xml\"/></rootfiles></container>");
+        m_controller->openBookAction(opf);
+        book = m_controller->book();
+    } else {
+        book = openBook(0, title, {QStringLiteral("A")});
+    }
     QVERIFY(book);
     const QString earlierFolder = QFileInfo(m_dir.filePath(earlierExport)).absolutePath();
     if (!earlierExport.isEmpty()) {
@@ -542,6 +570,8 @@ void TestBuildWorkflow::exportProposesTheBookFileAndNamesTheFileWritten()
         if (folderRemoved)
             QVERIFY(QDir(earlierFolder).removeRecursively());
     }
+    // The Build's own output is there and is not what Export proposes.
+    writeBytes(book->outputPath(), "an earlier build");
     m_console->lines.clear();
 
     // The author takes what the dialog proposes.
@@ -558,14 +588,16 @@ void TestBuildWorkflow::exportProposesTheBookFileAndNamesTheFileWritten()
         QMetaObject::invokeMethod(files, "accept", Qt::QueuedConnection);
         return true;
     });
-    // The book folder's own book, built by the earlier export, is replaced.
-    answerer.queueButton(QStringLiteral("Yes"));
     m_controller->exportAction();
 
     QCOMPARE(answerer.titles().value(0), QStringLiteral("Export As TZ7"));
+    // Nothing asked to be replaced.
+    QVERIFY2(!answerer.texts().join('\n').contains("already exists"), qPrintable(answerer.texts().join('\n')));
     QCOMPARE(name, title + QStringLiteral(".zeno"));
-    QCOMPARE(folder, inBookFolder ? QFileInfo(book->bookDirectory()).absoluteFilePath() : earlierFolder);
+    QCOMPARE(folder, QFileInfo(m_dir.filePath(proposedFolder)).absoluteFilePath());
     const QString written = QDir(folder).filePath(name);
+    QVERIFY(QFileInfo(written).absoluteFilePath() != QFileInfo(book->outputPath()).absoluteFilePath());
+    QVERIFY(bytesOf(book->outputPath()) != QByteArray("an earlier build"));
     QCOMPARE(bytesOf(written), bytesOf(book->outputPath()));
     QCOMPARE(m_console->lines.last(), kBuildSucceededMessage);
     QVERIFY2(m_console->lines.contains(QStringLiteral("The book was exported to %1").arg(written).toHtmlEscaped()),

@@ -26,6 +26,7 @@
 #include <QTemporaryDir>
 #include <QWebFrame>
 #include <QWizard>
+#include <QInputMethodEvent>
 #include <QtTest>
 
 namespace {
@@ -111,6 +112,8 @@ private slots:
     void refusedTitleCharactersNeverEnterTheField();
     void borderColourText_data();
     void borderColourText();
+    void aTitleTooLongToNameTheBookFolderAndFileIsRefused_data();
+    void aTitleTooLongToNameTheBookFolderAndFileIsRefused();
     void folderChecks_data();
     void folderChecks();
     void relativeFolderIsRefusedWithTheWorkingFolderShortened();
@@ -303,6 +306,61 @@ void TestMetaDataPage::borderColourText()
     QCOMPARE(page.borderColor().name(), swatch);
 }
 
+void TestMetaDataPage::aTitleTooLongToNameTheBookFolderAndFileIsRefused_data()
+{
+    QTest::addColumn<QString>("title");
+    // The bytes the title takes in a file name; 0 when the page takes the title.
+    QTest::addColumn<int>("refusedBytes");
+    // Whether the folder that follows the title can exist at all.
+    QTest::addColumn<bool>("folderTooLong");
+    const QString kana = QStringLiteral("\u6d77");
+    QTest::newRow("240 bytes, the most") << QString(240, QLatin1Char('a')) << 0 << false;
+    QTest::newRow("241 bytes") << QString(241, QLatin1Char('b')) << 241 << false;
+    QTest::newRow("300 characters") << QString(300, QLatin1Char('c')) << 300 << true;
+    QTest::newRow("80 CJK characters, 240 bytes") << kana.repeated(80) << 0 << false;
+    QTest::newRow("100 CJK characters, 300 bytes") << kana.repeated(100) << 300 << true;
+}
+
+void TestMetaDataPage::aTitleTooLongToNameTheBookFolderAndFileIsRefused()
+{
+    QFETCH(QString, title);
+    QFETCH(int, refusedBytes);
+    QFETCH(bool, folderTooLong);
+    MetaDataPage page;
+    page.setAuthor(QStringLiteral("Ana Roth"));
+    page.setCoverImage(m_png);
+    auto *edit = child<QLineEdit>(&page, "txtTitle");
+    if (title.at(0).unicode() < 0x80) {
+        QTest::keyClicks(edit, title);
+    } else {
+        // CJK text arrives as the input method's commit.
+        edit->setFocus();
+        QInputMethodEvent commit;
+        commit.setCommitString(title);
+        QCoreApplication::sendEvent(edit, &commit);
+    }
+    QCOMPARE(page.title(), title);
+    QCOMPARE(page.bookDirectory(), m_docs + QLatin1Char('/') + title);
+
+    QCOMPARE(page.validatePage(), refusedBytes == 0);
+    QStringList expected;
+    if (folderTooLong)
+        expected << QStringLiteral("The folder name %1 is longer than 255 bytes; no such folder can be made.")
+                        .arg(title.left(22) + QStringLiteral("...") + title.right(22));
+    if (refusedBytes)
+        expected << QStringLiteral("The title is too long to name the book's folder and file: shorten it to at most "
+                                   "240 bytes (it has %1).")
+                        .arg(refusedBytes);
+    QCOMPARE(page.errors(), expected);
+    QVERIFY(!QFileInfo::exists(page.bookDirectory()));
+    if (refusedBytes == 0) {
+        // A title the page takes gives a folder and a book file that can be made.
+        QVERIFY(QDir().mkdir(page.bookDirectory()));
+        QFile built(page.bookDirectory() + QLatin1String("/.") + title + QLatin1String(".zeno.previous"));
+        QVERIFY2(built.open(QIODevice::WriteOnly), qPrintable(built.errorString()));
+    }
+}
+
 void TestMetaDataPage::folderChecks_data()
 {
     QTest::addColumn<QString>("relative");
@@ -320,6 +378,10 @@ void TestMetaDataPage::folderChecks_data()
     QTest::newRow("a file, not a folder") << "notes.txt" << QStringList{"notes.txt"} << "Permissions denied to access {folder}";
     QTest::newRow("missing parent") << "missing/deeper/book" << QStringList() << "{full parent} should exist";
     QTest::newRow("parent is a file") << "notes.txt/book" << QStringList{"notes.txt"} << "Permissions denied to access {parent}";
+    QTest::newRow("a name of 256 bytes") << QString(256, QLatin1Char('n')) << QStringList()
+                                         << QStringLiteral("The folder name %1 is longer than 255 bytes; no such folder can "
+                                                           "be made.")
+                                                .arg(QString(22, QLatin1Char('n')) + "..." + QString(22, QLatin1Char('n')));
 }
 
 void TestMetaDataPage::folderChecks()

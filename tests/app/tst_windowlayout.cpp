@@ -18,6 +18,9 @@
 #include <QDockWidget>
 #include <QMainWindow>
 #include <QSettings>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QAction>
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QtTest>
@@ -32,6 +35,28 @@ MainWindow *window()
 QDockWidget *panelDock()
 {
     return window()->findChild<QDockWidget *>(QStringLiteral("PanelManagerDock"));
+}
+
+QAction *action(const char *name)
+{
+    return window()->findChild<QAction *>(QLatin1String(name));
+}
+
+QToolBar *comicToolBar()
+{
+    return window()->findChild<QToolBar *>(QStringLiteral("ComicToolBar"));
+}
+
+void clickTab(const QString &text)
+{
+    QTabBar *bar = window()->findChild<QTabWidget *>(QStringLiteral("pageTabWidget"))->tabBar();
+    for (int i = 0; i < bar->count(); ++i) {
+        if (bar->tabText(i) == text) {
+            QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(i).center());
+            return;
+        }
+    }
+    QFAIL(qPrintable("no tab " + text));
 }
 
 QVariant layoutValue(const QString &key)
@@ -67,6 +92,9 @@ private slots:
     void damagedRecordGivesTheDefaultLayout_data();
     void damagedRecordGivesTheDefaultLayout();
     void closingTheWindowSavesTheLayoutEvenWhenCancelled();
+    void closingWithAnotherTabInFrontKeepsTheDesignToolsForTheNextBook_data();
+    void closingWithAnotherTabInFrontKeepsTheDesignToolsForTheNextBook();
+    void aCancelledCloseWithThePreviewInFrontKeepsTheDesignToolsHiddenUntilDesignComesBack();
     void childrensBookLayoutIsKeptUnderItsOwnKeys();
     void noLayoutIsWrittenForAnUnknownKind();
 
@@ -97,6 +125,8 @@ void TestWindowLayout::cleanup()
     if (window()->book())
         window()->bookController()->closeBook(BookController::DiscardChanges);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    action("actionHtml_View")->setChecked(false);
+    action("actionPreview")->setChecked(false);
 }
 
 void TestWindowLayout::openBook(ShellBooks::Kind kind)
@@ -184,6 +214,58 @@ void TestWindowLayout::closingTheWindowSavesTheLayoutEvenWhenCancelled()
     QVERIFY(layoutValue(kComicStateKey).isValid());
     QVERIFY(layoutValue(kComicLayoutHashKey).isValid());
     window()->showMaximized();
+}
+
+void TestWindowLayout::closingWithAnotherTabInFrontKeepsTheDesignToolsForTheNextBook_data()
+{
+    QTest::addColumn<QString>("tab");
+    QTest::newRow("HTML") << QStringLiteral("HTML");
+    QTest::newRow("HTML Preview") << QStringLiteral("HTML Preview");
+}
+
+void TestWindowLayout::closingWithAnotherTabInFrontKeepsTheDesignToolsForTheNextBook()
+{
+    QFETCH(QString, tab);
+    action("actionHtml_View")->trigger();
+    action("actionPreview")->trigger();
+    openBook();
+    // The author opens the panel list beside the comic tool bar of the default layout.
+    panelDock()->toggleViewAction()->trigger();
+    QVERIFY(comicToolBar()->isVisible() && panelDock()->isVisible());
+    clickTab(tab);
+    QVERIFY(!comicToolBar()->isVisible() && !panelDock()->isVisible());
+    action("actionCloseBook")->trigger();
+    QVERIFY(!window()->book());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    openBook();
+    QVERIFY(comicToolBar()->isVisible());
+    QVERIFY(panelDock()->isVisible());
+    // Leaving the design tab and coming back keeps them.
+    clickTab(tab);
+    QVERIFY(!comicToolBar()->isVisible() && !panelDock()->isVisible());
+    clickTab(QStringLiteral("Design"));
+    QVERIFY(comicToolBar()->isVisible());
+    QVERIFY(panelDock()->isVisible());
+}
+
+void TestWindowLayout::aCancelledCloseWithThePreviewInFrontKeepsTheDesignToolsHiddenUntilDesignComesBack()
+{
+    action("actionPreview")->trigger();
+    openBook();
+    panelDock()->toggleViewAction()->trigger();
+    clickTab(QStringLiteral("HTML Preview"));
+    window()->book()->setModified();
+    PxTest::ModalAnswerer answerer;
+    answerer.queueButton(QStringLiteral("Cancel"));
+    window()->close();
+    QCOMPARE(answerer.texts(), QStringList{"The book has been modified."});
+    QVERIFY(window()->book());
+    window()->showMaximized();
+    QVERIFY(!comicToolBar()->isVisible() && !panelDock()->isVisible());
+    clickTab(QStringLiteral("Design"));
+    QVERIFY(comicToolBar()->isVisible());
+    QVERIFY(panelDock()->isVisible());
 }
 
 void TestWindowLayout::childrensBookLayoutIsKeptUnderItsOwnKeys()

@@ -116,6 +116,64 @@ private slots:
         QVERIFY(!QFileInfo::exists(dir.filePath("px2-Broken")));
     }
 
+    void refusedEpubNamesTheEntryAndWhy_data()
+    {
+        QTest::addColumn<QByteArray>("entry");
+        QTest::addColumn<bool>("damaged");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("damaged data") << QByteArray("OEBPS/images/p1.png") << true
+                                      << "its data in the archive is damaged";
+        QTest::newRow("an entry named a dot") << QByteArray(".") << false << "its name \".\" names a folder, not a file";
+        QTest::newRow("a name of 300 bytes") << QByteArray("OEBPS/") + QByteArray(300, 'p') + ".xhtml" << false
+                                             << "a part of its name is longer than 255 bytes";
+    }
+
+    void refusedEpubNamesTheEntryAndWhy()
+    {
+        QFETCH(QByteArray, entry);
+        QFETCH(bool, damaged);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        const QString epub = dir.filePath("Tide.epub");
+        const QByteArray payload("IMAGE-DATA-0123456789");
+        QVERIFY(writeEpub(epub, "OEBPS/content.opf", {{"OEBPS/content.opf", kOpf}, {entry, payload}}));
+        if (damaged) {
+            QByteArray bytes = readAll(epub);
+            // The deflated payload sits right behind the entry's name in its local header.
+            const int name = bytes.indexOf(entry);
+            QVERIFY(name > 0);
+            bytes[name + entry.size() + 2] = char(bytes[name + entry.size() + 2] ^ 0x5a);
+            QFile f(epub);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(bytes);
+        }
+        const QByteArray before = readAll(epub);
+
+        QString message;
+        QCOMPARE(QFileUtils::opfPathFor(epub, &message), QString());
+        QCOMPARE(message, QStringLiteral("Error: %1 could not be unpacked completely (%2: %3). The book is not opened.")
+                              .arg(epub, QString::fromUtf8(entry), reason));
+        QVERIFY(!message.contains("disk full"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList{"Tide.epub"});
+        QCOMPARE(readAll(epub), before);
+    }
+
+    void fileThatIsNoArchiveIsNamedSo()
+    {
+        QTemporaryDir dir;
+        const QString epub = dir.filePath("Letter.epub");
+        QFile f(epub);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("Dear reader, this is no archive.");
+        f.close();
+        QString message;
+        QCOMPARE(QFileUtils::opfPathFor(epub, &message), QString());
+        QCOMPARE(message, QStringLiteral("Error: %1 could not be unpacked: it is not a readable zip archive (damaged, or "
+                                         "of another kind).")
+                              .arg(epub));
+    }
+
     // A container that names a package outside the extraction folder: the user's own book
     // beside the EPUB, an absolute path, a device. Nothing there may be opened or changed.
     void hostilePackagePathIsRefused_data()
@@ -162,8 +220,11 @@ private slots:
         QFile blocker(dir.filePath("file"));
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
-        QCOMPARE(QFileUtils::importEpub(dir.filePath("file/Book.epub")), QString());
+        QString message;
+        QCOMPARE(QFileUtils::importEpub(dir.filePath("file/Book.epub"), &message), QString());
         QVERIFY(m_capture->contains("QFileUtils", Level::Error, "Failed to import EPUB"));
+        QCOMPARE(message, QStringLiteral("Error: %1 could not be unpacked: no new folder could be made beside it.")
+                              .arg(dir.filePath("file/Book.epub")));
     }
 
     void zenoGoesThroughTheExtractionTool()

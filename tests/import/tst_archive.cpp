@@ -268,6 +268,89 @@ private slots:
         zip.close();
     }
 
+    void eachEntryNotWrittenIsGivenItsCause_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        // A payload byte changed in the archive, so that the entry's data no longer matches.
+        QTest::addColumn<bool>("damaged");
+        QTest::addColumn<bool>("deflate");
+        // What is in the way in the target folder: "dir:" or "file:" and its path.
+        QTest::addColumn<QString>("inTheWay");
+        QTest::addColumn<QString>("reason");
+        const QString tooLong = QStringLiteral("a part of its name is longer than 255 bytes");
+        QTest::newRow("damaged stored data") << QByteArray("bad.txt") << true << false << QString()
+                                             << "its data in the archive is damaged";
+        QTest::newRow("damaged deflated data") << QByteArray("bad.txt") << true << true << QString()
+                                               << "its data in the archive is damaged";
+        QTest::newRow("an entry named a dot") << QByteArray(".") << false << false << QString()
+                                              << "its name \".\" names a folder, not a file";
+        QTest::newRow("a file named a dot in a folder") << QByteArray("OEBPS/.") << false << false << QString()
+                                                        << "its name \".\" names a folder, not a file";
+        QTest::newRow("a file name of 256 bytes") << QByteArray(256, 'f') << false << false << QString() << tooLong;
+        QTest::newRow("a folder name of 300 bytes") << QByteArray(300, 'd') + "/page.xhtml" << false << false
+                                                    << QString() << tooLong;
+        QTest::newRow("a folder entry of 300 bytes") << QByteArray(300, 'e') + "/" << false << false << QString()
+                                                     << tooLong;
+        QTest::newRow("86 CJK characters, 258 bytes") << QString(86, QChar(0x6d77)).toUtf8() << false << false
+                                                      << QString() << tooLong;
+        QTest::newRow("a folder where the file goes") << QByteArray("taken.txt") << false << false
+                                                      << "dir:taken.txt" << "a folder of that name is in the way";
+        QTest::newRow("a file where its folder goes") << QByteArray("folder/inside.txt") << false << false
+                                                      << "file:folder" << "its folder could not be made";
+    }
+
+    void eachEntryNotWrittenIsGivenItsCause()
+    {
+        QFETCH(QByteArray, name);
+        QFETCH(bool, damaged);
+        QFETCH(bool, deflate);
+        QFETCH(QString, inTheWay);
+        QFETCH(QString, reason);
+        QTemporaryDir root;
+        const QString path = root.filePath("book.zip");
+        const QByteArray payload = QByteArray("PAYLOAD-0123456789-").repeated(damaged ? 40 : 1);
+        QVERIFY(writeZipFixture(path, {{"good.txt", "fine"}, {name, name.endsWith('/') ? QByteArray() : payload, true,
+                                                               deflate}}));
+        if (damaged) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QByteArray bytes = f.readAll();
+            // Into the data of the second entry, behind its local header, name and extra field.
+            const int header = bytes.indexOf(QByteArray("PK\x03\x04", 4), 4);
+            QVERIFY(header > 0);
+            const auto le16 = [&bytes](int at) { return int(uchar(bytes[at])) | int(uchar(bytes[at + 1])) << 8; };
+            const int at = header + 30 + le16(header + 26) + le16(header + 28) + 3;
+            QVERIFY(at < bytes.size());
+            bytes[at] = char(bytes[at] ^ 0x5a);
+            f.seek(0);
+            f.write(bytes);
+        }
+        const QString dest = root.filePath("out");
+        QVERIFY(QDir().mkpath(dest));
+        if (inTheWay.startsWith("dir:")) {
+            QVERIFY(QDir().mkpath(dest + '/' + inTheWay.mid(4)));
+        } else if (inTheWay.startsWith("file:")) {
+            QFile blocker(dest + '/' + inTheWay.mid(5));
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
+        }
+
+        UnzipWrapper zip(path);
+        QVERIFY(!zip.open());
+        zip.extractAll(dest);
+        const QString entry = QString::fromUtf8(name);
+        QCOMPARE(zip.failedEntries(), QStringList{entry});
+        QCOMPARE(zip.failureReasons().value(entry), reason);
+        QCOMPARE(zip.failureReasons().size(), 1);
+        QCOMPARE(readAll(dest + "/good.txt"), QByteArray("fine"));
+        // Nothing of the refused entry was written.
+        QStringList expected{"good.txt"};
+        if (inTheWay.startsWith("file:"))
+            expected << inTheWay.mid(5);
+        expected.sort();
+        QCOMPARE(filesUnder(dest), expected);
+        zip.close();
+    }
+
     void missingEntry()
     {
         const QString path = zipPath("one.zip");

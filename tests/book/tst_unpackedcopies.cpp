@@ -1,0 +1,113 @@
+// The unpacked copies of an EPUB beside it: which folder an open unpacked into, and the earlier
+// copies that hold an author's edits, the most recently changed first.
+
+#include "book/QFileUtils.h"
+#include "book/UnpackedCopies.h"
+#include "tests/support/EpubFixture.h"
+
+#include <QDateTime>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const QByteArray kOpf = "<?xml version=\"1.0\"?><package version=\"2.0\"><metadata/><manifest/><spine/></package>";
+
+bool writeFile(const QString &path, const QByteArray &bytes, const QDateTime &modified = QDateTime())
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    // Written out before the time is set, so that closing does not change it again.
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush())
+        return false;
+    return !modified.isValid() || file.setFileTime(modified, QFileDevice::FileModificationTime);
+}
+
+QString containerNaming(const QString &entry)
+{
+    return QStringLiteral("<?xml version=\"1.0\"?><container version=\"1.0\" "
+                          "xmlns=\"urn:oasis:names:tc:opendocument:xmlns:container\"><rootfiles><rootfile "
+                          "full-path=\"%1\" media-type=\"application/oebps-package+xml\"/></rootfiles></container>")
+        .arg(entry);
+}
+
+} // namespace
+
+class TestUnpackedCopies : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void folderOfNamesTheFolderAnOpenUnpackedInto_data()
+    {
+        QTest::addColumn<QString>("opf");
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("the first copy") << "px2-Tide/OEBPS/content.opf" << "px2-Tide";
+        QTest::newRow("a later copy") << "px2-Tide-1765623600123/content.opf" << "px2-Tide-1765623600123";
+        QTest::newRow("the copy of another book") << "px2-Tide-2/content.opf" << "";
+        QTest::newRow("a folder of the author's own") << "Tide/content.opf" << "";
+        QTest::newRow("a package beside the book") << "content.opf" << "";
+        QTest::newRow("elsewhere") << "../px2-Tide/content.opf" << "";
+    }
+
+    void folderOfNamesTheFolderAnOpenUnpackedInto()
+    {
+        QFETCH(QString, opf);
+        QFETCH(QString, folder);
+        QTemporaryDir dir;
+        const QString book = dir.filePath("shelf/Tide.epub");
+        const QString found = UnpackedCopies::folderOf(book, dir.filePath("shelf/" + opf));
+        QCOMPARE(found, folder.isEmpty() ? QString() : QDir(dir.filePath("shelf")).absoluteFilePath(folder));
+    }
+
+    void earlierCopiesAreListedNewestFirstWithTheirPackage()
+    {
+        QTemporaryDir dir;
+        const QString book = dir.filePath("Tide.epub");
+        QVERIFY(writeEpub(book, "OEBPS/content.opf", {{"OEBPS/content.opf", kOpf}}));
+        const QDateTime now = QDateTime::currentDateTime();
+        // Two copies the author worked in, the second one later.
+        const QString older = dir.filePath("px2-Tide/OEBPS/content.opf");
+        const QString newer = dir.filePath("px2-Tide-1765623600123/OEBPS/content.opf");
+        for (const QString &root : {dir.filePath("px2-Tide"), dir.filePath("px2-Tide-1765623600123")})
+            QVERIFY(writeFile(root + "/META-INF/container.xml", containerNaming("OEBPS/content.opf").toUtf8()));
+        QVERIFY(writeFile(older, kOpf, now.addDays(-2)));
+        QVERIFY(writeFile(newer, kOpf, now.addDays(-1)));
+        // Not copies of this book: another book's, one without its package, one named by hand.
+        QVERIFY(writeFile(dir.filePath("px2-Tide-2/META-INF/container.xml"), containerNaming("content.opf").toUtf8()));
+        QVERIFY(writeFile(dir.filePath("px2-Tide-2/content.opf"), kOpf));
+        QVERIFY(writeFile(dir.filePath("px2-Tide-1765623600999/META-INF/container.xml"),
+                          containerNaming("missing.opf").toUtf8()));
+        QVERIFY(writeFile(dir.filePath("px2-Tide copy/META-INF/container.xml"), containerNaming("content.opf").toUtf8()));
+        QVERIFY(writeFile(dir.filePath("px2-Tide copy/content.opf"), kOpf));
+
+        QCOMPARE(UnpackedCopies::earlier(book, QString()),
+                 QStringList({QDir::cleanPath(newer), QDir::cleanPath(older)}));
+
+        // A new open unpacks into a third folder: the two earlier ones are named, not the new one.
+        const QString opened = QFileUtils::opfPathFor(book);
+        QVERIFY(!opened.isEmpty());
+        const QString fresh = UnpackedCopies::folderOf(book, opened);
+        QVERIFY(!fresh.isEmpty());
+        QVERIFY(fresh != dir.filePath("px2-Tide") && fresh != dir.filePath("px2-Tide-1765623600123"));
+        QCOMPARE(UnpackedCopies::earlier(book, fresh), QStringList({QDir::cleanPath(newer), QDir::cleanPath(older)}));
+        // Once the older copy is changed again, it leads.
+        QVERIFY(writeFile(older, kOpf + "<!-- edited -->", now));
+        QCOMPARE(UnpackedCopies::earlier(book, fresh), QStringList({QDir::cleanPath(older), QDir::cleanPath(newer)}));
+    }
+
+    void aBookNeverOpenedHasNoEarlierCopy()
+    {
+        QTemporaryDir dir;
+        const QString book = dir.filePath("Tide.epub");
+        QVERIFY(writeEpub(book, "content.opf", {{"content.opf", kOpf}}));
+        QCOMPARE(UnpackedCopies::earlier(book, QString()), QStringList());
+        const QString opened = QFileUtils::opfPathFor(book);
+        QCOMPARE(UnpackedCopies::folderOf(book, opened), QDir(dir.path()).absoluteFilePath("px2-Tide"));
+        QCOMPARE(UnpackedCopies::earlier(book, dir.filePath("px2-Tide")), QStringList());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestUnpackedCopies)
+
+#include "tst_unpackedcopies.moc"
