@@ -196,8 +196,8 @@ private slots:
         }
     }
 
-    // Pages that once shared a sheet: the first page of the book keeps it, a later one writes its
-    // own at its next write and links that; the shared sheet keeps the first page's text.
+    // Pages that once shared a sheet: the first page of the book keeps it, a later one links its
+    // own and writes it at its next save; the shared sheet keeps the first page's text.
     void aLaterPageSharingASheetWritesItsOwn()
     {
         QTemporaryDir dir;
@@ -206,6 +206,7 @@ private slots:
                                    {{QStringLiteral("p1"), QStringLiteral("html/scan.001.xhtml"), QString()},
                                     {QStringLiteral("p2"), QStringLiteral("html/scan.002.xhtml"), QString()}}));
         const QString shared = root + QStringLiteral("/html/orvn-lx-style-scan.css");
+        const QString own = root + QStringLiteral("/html/orvn-lx-style-scan.002.css");
         writeFile(shared, "#reg-1 { left: 10%; }");
         auto *first = static_cast<TestPage *>(book.page(0));
         auto *second = static_cast<TestPage *>(book.page(1));
@@ -217,16 +218,26 @@ private slots:
         QCOMPARE(second->pageCssHref(), QStringLiteral("orvn-lx-style-scan.002.css"));
         QCOMPARE(linkHrefs(root2, QStringLiteral("link[data-app-orvn-lx-created-style=data-app-orvn-lx-created-style]")),
                  QStringList{QStringLiteral("orvn-lx-style-scan.002.css")});
-        QCOMPARE(readFile(root + QStringLiteral("/html/orvn-lx-style-scan.002.css")), QByteArray("#reg-1 { left: 20%; }"));
+        QVERIFY(!QFile::exists(own));
+        second->linkOwnSheet(QStringLiteral("#reg-1 { left: 20%; }"));
+        second->setDirty();
+        QVERIFY(second->save());
+        QCOMPARE(readFile(own), QByteArray("#reg-1 { left: 20%; }"));
+        QVERIFY(readFile(second->getFilePath()).contains("orvn-lx-style-scan.002.css"));
         QCOMPARE(readFile(shared), QByteArray("#reg-1 { left: 10%; }"));
         // Emptied, the later page's sheet goes, not the shared one.
-        QVERIFY(second->applyPageLevelCSS(root2, QString()));
-        QVERIFY(!QFileInfo::exists(root + QStringLiteral("/html/orvn-lx-style-scan.002.css")));
+        second->linkOwnSheet(QString());
+        second->setDirty();
+        QVERIFY(second->save());
+        QVERIFY(!QFileInfo::exists(own));
         QCOMPARE(readFile(shared), QByteArray("#reg-1 { left: 10%; }"));
 
         QWebElement root1 = load(pageLinkHtml(QString()));
         QVERIFY(first->applyPageLevelCSS(root1, QStringLiteral("#reg-1 { left: 30%; }")));
         QCOMPARE(first->pageCssHref(), QStringLiteral("orvn-lx-style-scan.css"));
+        first->linkOwnSheet(QStringLiteral("#reg-1 { left: 30%; }"));
+        first->setDirty();
+        QVERIFY(first->save());
         QCOMPARE(readFile(shared), QByteArray("#reg-1 { left: 30%; }"));
     }
 

@@ -161,12 +161,14 @@ private slots:
         QVERIFY(page->getPageLevelCSS());
         QCOMPARE(*page->getPageLevelCSS(), QString::fromLatin1(kPageCss));
 
-        // The edited page links the sheet again and writes it from the page's CSS.
+        // The edited page links the sheet again; the sheet is written from the page's CSS at save.
         page->setPageLevelCSS("div.fs { width: 600px; }");
         page->setPageLevelCSS(QString());
         std::unique_ptr<QString> edited(page->getEditedHTML());
         QVERIFY(edited->contains("Page-4.css"));
         QVERIFY(!edited->contains("kids-book-edit"));
+        QCOMPARE(QFileUtils::readTextFile(book->htmlDirectory() + "/Page-4.css"), QString::fromLatin1(kPageCss));
+        QVERIFY(page->save());
         QCOMPARE(QFileUtils::readTextFile(book->htmlDirectory() + "/Page-4.css"),
                  QStringLiteral("div.fs { width: 600px; }"));
     }
