@@ -318,7 +318,7 @@ QString *ComicPage::getEditedHTML()
         applyPageLevelCSS(root, *pageLevelCss);
     }
     addBookStyleSheetLinks(root);
-    return new QString(frame->toHtml());
+    return new QString(HtmlUtils::escapeCarriageReturns(frame->toHtml()));
 }
 
 void ComicPage::setEditedHTML(QString html)

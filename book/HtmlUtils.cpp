@@ -1,5 +1,6 @@
 #include "HtmlUtils.h"
 
+#include <QRegularExpression>
 #include <QWebElementCollection>
 
 namespace {
@@ -70,6 +71,27 @@ QWebElement appendToHead(QWebElement head, const QStringList &markups, const QSt
     return QWebElement();
 }
 } // namespace
+
+QString HtmlUtils::escapeCarriageReturns(const QString &html)
+{
+    if (!html.contains(QLatin1Char('\r')))
+        return html;
+    static const QRegularExpression kept(QStringLiteral("<!--.*?-->|<(script|style)\\b.*?</\\1\\s*>"),
+                                         QRegularExpression::CaseInsensitiveOption
+                                             | QRegularExpression::DotMatchesEverythingOption);
+    const auto escaped = [](QString text) { return text.replace(QLatin1Char('\r'), QLatin1String("&#13;")); };
+    QString out;
+    int at = 0;
+    QRegularExpressionMatchIterator it = kept.globalMatch(html);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch match = it.next();
+        out += escaped(html.mid(at, match.capturedStart() - at));
+        out += match.captured();
+        at = match.capturedEnd();
+    }
+    out += escaped(html.mid(at));
+    return out;
+}
 
 QString HtmlUtils::normalizeMagnifyAttributes(const QString &html)
 {

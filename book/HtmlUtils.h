@@ -9,6 +9,9 @@ class HtmlUtils
 public:
     // Gives the panel attribute its stored form: single-quote delimiters, plain JSON quotes.
     static QString normalizeMagnifyAttributes(const QString &html);
+    // A carriage return the web view serialised raw, as a character reference: read again as
+    // HTML it would be a line end. Scripts, style sheets and comments keep theirs as they are.
+    static QString escapeCarriageReturns(const QString &html);
     // Appends a style-sheet link to a resource (":/...") as a "qrc" URL.
     static void addStyleSheetLink(QWebElement root, const QString &resourcePath);
     // Leaves exactly one link marked attribute=value, pointing at href.

@@ -94,7 +94,7 @@ QString *KidsBookPage::getEditedHTML()
     if (pageLevelCss)
         applyPageLevelCSS(root, *pageLevelCss);
     addBookStyleSheetLinks(root);
-    return new QString(view->page()->mainFrame()->toHtml());
+    return new QString(HtmlUtils::escapeCarriageReturns(view->page()->mainFrame()->toHtml()));
 }
 
 QString *KidsBookPage::getDesignViewHTML()
@@ -102,7 +102,7 @@ QString *KidsBookPage::getDesignViewHTML()
     auto view = hiddenView();
     loadIntoView(view.get());
     prepareDesignView(view->page()->mainFrame()->documentElement());
-    return new QString(view->page()->mainFrame()->toHtml());
+    return new QString(HtmlUtils::escapeCarriageReturns(view->page()->mainFrame()->toHtml()));
 }
 
 void KidsBookPage::prepareDesignView(QWebElement root)

@@ -301,6 +301,7 @@ QString Page::getPageName() const
 
 void Page::setEditedHTML(QString html)
 {
+    html = HtmlUtils::escapeCarriageReturns(html);
     if (!editedHtml || *editedHtml != html)
         markChanged();
     delete editedHtml;

@@ -24,6 +24,24 @@ class TestHtmlUtils : public QObject
     }
 
 private slots:
+    void carriageReturnsOfTextAreWrittenAsReferences_data()
+    {
+        QTest::addColumn<QString>("html");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("none") << "<p>a\nb</p>" << "<p>a\nb</p>";
+        QTest::newRow("text") << "<p>one\rtwo</p><p>three\r\nfour</p>" << "<p>one&#13;two</p><p>three&#13;\nfour</p>";
+        QTest::newRow("attribute") << "<p title=\"a\rb\">x</p>" << "<p title=\"a&#13;b\">x</p>";
+        QTest::newRow("script, style and comment keep theirs")
+            << "<script>a\rb</script><STYLE type=\"text/css\">p{}\r</STYLE><!-- c\r -->\r"
+            << "<script>a\rb</script><STYLE type=\"text/css\">p{}\r</STYLE><!-- c\r -->&#13;";
+    }
+    void carriageReturnsOfTextAreWrittenAsReferences()
+    {
+        QFETCH(QString, html);
+        QFETCH(QString, expected);
+        QCOMPARE(HtmlUtils::escapeCarriageReturns(html), expected);
+    }
+
     void cleanupTestCase() { delete m_page; }
 
     void normalizeMagnify_data()

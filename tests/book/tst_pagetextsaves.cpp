@@ -159,9 +159,6 @@ private slots:
             saves << filesIn(dir->path());
         }
         const QString name = QDir(dir->path()).relativeFilePath(page->getFilePath());
-        if (edited && body.contains(QLatin1String("&#13;")))
-            QEXPECT_FAIL("", "The web view's serialisation writes a carriage return raw, and its HTML reader takes it "
-                             "for a line end when the edited page is shown again", Abort);
         QCOMPARE(saves[1], saves[0]);
         for (const QString &file : written.keys()) {
             if (file != name)
