@@ -82,6 +82,8 @@ public:
         m_page = arguments.value(0);
         m_cover = arguments.value(1);
         m_dock = std::make_unique<ImageManagerDock>();
+        // The page image lies in the book's images folder.
+        m_dock->setBookFolder(QFileInfo(QFileInfo(m_page).absolutePath()).absolutePath());
         select(0);
         QSignalSpy failed(m_dock.get(), &ImageManagerDock::imageReplaceFailed);
         QStringList filters;
