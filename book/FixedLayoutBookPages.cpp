@@ -58,23 +58,26 @@ void FixedLayoutBook::deletePage(Page *page, bool deleteFile)
         delete page;
     }
 
-    if (deleteFile) {
-        // The path came from the package: only files of this book are removed.
-        if (!isInsideBook(path)) {
-            logger()->warn(QStringLiteral("Refused to delete %1: it lies outside the book folder").arg(path));
-            emit emitConsoleMessage(tr("Refused to delete %1: it lies outside the book folder").arg(path));
-        } else if (!Files::removeInside(packageRoot(), path)) {
-            logger()->warn(QStringLiteral("File %1 could not be deleted").arg(path));
-        }
-    }
-
     if (m_opfDocument)
         m_opfDocument->removeFromSpine(path);
     updateOutline();
     if (m_tocDocument && m_tocDocument->isGeneratedByApp())
         generateTocPage();
 
-    save();
+    // The file goes only once the package no longer lists it: a save the author refused
+    // must not leave a package naming a missing page.
+    const bool saved = save();
+    if (deleteFile) {
+        // The path came from the package: only files of this book are removed.
+        if (!isInsideBook(path)) {
+            logger()->warn(QStringLiteral("Refused to delete %1: it lies outside the book folder").arg(path));
+            emit emitConsoleMessage(tr("Refused to delete %1: it lies outside the book folder").arg(path));
+        } else if (!saved) {
+            logger()->warn(QStringLiteral("File %1 kept: the package still lists it").arg(path));
+        } else if (!Files::removeInside(packageRoot(), path)) {
+            logger()->warn(QStringLiteral("File %1 could not be deleted").arg(path));
+        }
+    }
     m_modified = true;
 }
 

@@ -101,6 +101,9 @@ void BookManagerDock::deleteComicPage()
     if (box.exec() != QDialog::Accepted)
         return;
     const bool deleteFiles = box.isChecked();
+    // One question about files changed on disk for all the pages, before anything is removed.
+    if (!m_book->mayWritePackage())
+        return;
     // The page views let go of the current page before it is destroyed.
     emit pageChanged(nullptr);
 

@@ -6,6 +6,7 @@
 #include "app/docks/FileBrowserTree.h"
 #include "app/shell/BookController.h"
 
+#include "book/BookLock.h"
 #include "book/BookMetadata.h"
 #include "book/BookUtils.h"
 #include "book/FixedLayoutBook.h"
@@ -20,6 +21,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDialog>
+#include <QDirIterator>
 #include <QDomDocument>
 #include <QImageReader>
 #include <QMainWindow>
@@ -60,6 +62,19 @@ QString writeLeftToRightManga(const QString &folder, int pageCount)
     return opf;
 }
 
+// Every file under folder with its bytes, the book's mark and the logs aside.
+QMap<QString, QByteArray> folderBytes(const QString &folder)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (it.fileName() != Vellor::BookLock::kFileName && !it.fileName().endsWith(QLatin1String(".log")))
+            files.insert(path, PackageFixture::readFile(path));
+    }
+    return files;
+}
+
 } // namespace
 
 class TestBookManagerCommands : public QObject
@@ -81,6 +96,8 @@ private slots:
     void deletingSelectsTheNeighbourAndKeepsOrRemovesFiles_data();
     void deletingSelectsTheNeighbourAndKeepsOrRemovesFiles();
     void aRejectedDeletionChangesNothing();
+    void deletingPagesOverAPackageChangedOnDiskAsksOnceBeforeRemovingAFile_data();
+    void deletingPagesOverAPackageChangedOnDiskAsksOnceBeforeRemovingAFile();
     void tableOfContentsEditorAsksOnlyForATocOfAnotherTool();
     void bookDetectionSettingsOpenWithTheProductName();
 
@@ -336,6 +353,76 @@ void TestBookManagerCommands::aRejectedDeletionChangesNothing()
     QCOMPARE(book()->pageCount(), 3);
     QCOMPARE(changed.count(), 0);
     QCOMPARE(m_dock->selectedPage(), book()->page(1));
+}
+
+void TestBookManagerCommands::deletingPagesOverAPackageChangedOnDiskAsksOnceBeforeRemovingAFile_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::newRow("Cancel keeps every file and page") << "Cancel";
+    QTest::newRow("Save removes the pages and their files") << "Save";
+}
+
+void TestBookManagerCommands::deletingPagesOverAPackageChangedOnDiskAsksOnceBeforeRemovingAFile()
+{
+    QFETCH(QString, answer);
+    const QString folder = m_dir->filePath("Tide");
+    const QString opf = PagedBooks::writeComic(folder, 4);
+    open(opf);
+    m_dock->showTitleView(false);
+    const QStringList files{book()->page(1)->getFilePath(), book()->page(2)->getFilePath()};
+
+    // Another program saves the package meanwhile.
+    QByteArray theirs = PackageFixture::readFile(opf);
+    QVERIFY(theirs.contains("</dc:title>"));
+    theirs.replace("</dc:title>", ", retitled elsewhere</dc:title>");
+    {
+        QFile file(opf);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(file.write(theirs), qint64(theirs.size()));
+        file.close();
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime));
+    }
+    const QMap<QString, QByteArray> before = folderBytes(folder);
+
+    selectRows({1, 2});
+    PxTest::ModalAnswerer answerer;
+    answerer.queue([](QWidget *dialog) {
+        auto *box = qobject_cast<QDialog *>(dialog);
+        QCheckBox *check = dialog->findChild<QCheckBox *>();
+        if (!box || !check || !check->isVisible())
+            return false;
+        check->setChecked(true);
+        box->accept();
+        return true;
+    });
+    answerer.queueButton(answer);
+    QTest::mouseClick(m_dock->findChild<QToolButton *>("tbDeletePageButton"), Qt::LeftButton);
+    // The deletion, then one question for both pages.
+    QCOMPARE(answerer.answered(), 2);
+    QVERIFY2(answerer.texts().value(1).startsWith(QStringLiteral("The book's package %1 was changed on disk").arg(opf)),
+             qPrintable(answerer.texts().value(1)));
+
+    const QMap<QString, QByteArray> after = folderBytes(folder);
+    if (answer == QLatin1String("Cancel")) {
+        QCOMPARE(after.keys(), before.keys());
+        for (auto it = after.cbegin(); it != after.cend(); ++it)
+            QVERIFY2(before.value(it.key()) == it.value(), qPrintable(it.key()));
+        QCOMPARE(book()->pageCount(), 4);
+        return;
+    }
+    QCOMPARE(book()->pageCount(), 2);
+    for (const QString &file : files)
+        QVERIFY2(!QFile::exists(file), qPrintable(file));
+    // The package lists no missing file.
+    const QDomDocument written = PackageFixture::parse(opf);
+    const QDomNodeList items = written.elementsByTagName(QStringLiteral("item"));
+    QVERIFY(items.size() > 0);
+    for (int i = 0; i < items.size(); ++i) {
+        const QString href = items.at(i).toElement().attribute(QStringLiteral("href"));
+        QVERIFY2(QFileInfo::exists(QFileInfo(opf).absoluteDir().filePath(href)), qPrintable(href));
+    }
+    QCOMPARE(written.elementsByTagName(QStringLiteral("itemref")).size(), 2);
 }
 
 void TestBookManagerCommands::tableOfContentsEditorAsksOnlyForATocOfAnotherTool()
