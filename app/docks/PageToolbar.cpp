@@ -41,6 +41,8 @@ PageToolbar::PageToolbar(QWidget *parent)
     m_nameField->setEnabled(false);
     m_propertyBox->setToolTip(tr("Select to change page properties in Spine"));
     m_propertyBox->setEnabled(false);
+    // Measured anew on each refill: another language's names are longer than the first one's.
+    m_propertyBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     fillPropertyBox();
 
     addWidget(m_nameLabel);
