@@ -391,7 +391,9 @@ void TestTocDialog::longNamesLeaveThumbnailsAndMarksInSightAndReadWholeInTheTool
     QFETCH(QString, name);
     QFETCH(bool, renamedInPlace);
     QFETCH(bool, elided);
-    setOutline({{0, 0, "One"}, {0, 1, renamedInPlace ? QStringLiteral("Two") : name}, {0, 4, "Five"}});
+    setOutline({{0, 0, "One"}, {0, 1, "Two"}, {0, 4, "Five"}});
+    if (!renamedInPlace)
+        m_book->page(1)->setPageName(name);
     TOCDialog dialog(m_book);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));

@@ -14,6 +14,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabBar>
 #include <QStyle>
@@ -279,8 +280,13 @@ QVector<Text> of(QWidget *window)
 QStringList cut(QWidget *window, bool inside)
 {
     QStringList found;
-    for (QWidget *widget : window->findChildren<QWidget *>()) {
-        if (!widget->isVisible() || widget->window() != window->window() || behindADockTab(widget, window))
+    // Reading a list's tool tips makes and replaces tip widgets among the children.
+    QList<QPointer<QWidget>> widgets;
+    for (QWidget *widget : window->findChildren<QWidget *>())
+        widgets << widget;
+    for (const QPointer<QWidget> &widget : widgets) {
+        if (!widget || !widget->isVisible() || widget->window() != window->window()
+            || behindADockTab(widget, window))
             continue;
         if (auto *bar = qobject_cast<QTabBar *>(widget)) {
             // The main window keeps the tab bar of a former dock group, empty of room, out of sight.
