@@ -43,6 +43,8 @@ PageToolbar::PageToolbar(QWidget *parent)
     m_propertyBox->setEnabled(false);
     // Measured anew on each refill: another language's names are longer than the first one's.
     m_propertyBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    // A crowded tool bar row moves the box into its extension rather than squeezing it.
+    m_propertyBox->setSizePolicy(QSizePolicy::Fixed, m_propertyBox->sizePolicy().verticalPolicy());
     fillPropertyBox();
 
     addWidget(m_nameLabel);

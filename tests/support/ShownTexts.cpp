@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDockWidget>
+#include <QFileDialog>
 #include <QFontComboBox>
 #include <QGroupBox>
 #include <QHelpEvent>
@@ -135,8 +136,8 @@ void cutCells(QTableView *table, QWidget *window, bool inside, QStringList &foun
 // when it is chosen. Each entry counts, as the user may choose any.
 void cutComboBox(QComboBox *combo, QWidget *window, QStringList &found)
 {
-    // Font names and typed values are the user's, not the program's.
-    if (combo->isEditable() || qobject_cast<QFontComboBox *>(combo))
+    // Font names, typed values and the file dialog's folders are the user's, not the program's.
+    if (combo->isEditable() || qobject_cast<QFontComboBox *>(combo) || qobject_cast<QFileDialog *>(combo->window()))
         return;
     for (int i = 0; i < combo->count(); ++i) {
         QStyleOptionComboBox option;
