@@ -2,6 +2,7 @@
 
 #include "FileBrowserTree.h"
 
+#include "app/dialogs/WholeEntriesComboBox.h"
 #include "book/BookMetadata.h"
 #include "book/FixedLayoutBook.h"
 #include "book/Page.h"
@@ -23,7 +24,7 @@ PageToolbar::PageToolbar(QWidget *parent)
     , m_propertyLabel(new QLabel)
     , m_numberField(new QLineEdit)
     , m_nameField(new QLineEdit)
-    , m_propertyBox(new QComboBox)
+    , m_propertyBox(new WholeEntriesComboBox)
 {
     setWindowTitle(tr("Page Toolbar"));
     setObjectName(QStringLiteral("PageToolbar"));
