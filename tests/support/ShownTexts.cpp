@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QStyle>
+#include <QStyledItemDelegate>
 #include <QStyleOptionComboBox>
 #include <QTableWidget>
 #include <QTextDocument>
@@ -181,28 +182,39 @@ QString toolTipOf(QListWidget *list, QListWidgetItem *item)
     return shown;
 }
 
-// A list entry whose name is wider than its room, unless its tool tip reads it whole, or,
-// when inside is set, one reaching sideways out of the list's sight. The name's room is the
-// entry's width, less the icon's when the icon stands beside the name (an entry as tall as
-// its icon and a line, or less).
+// A list entry whose name is wider than its room (or, in a list that wraps, whose lines are
+// wider or taller than it), unless its tool tip reads it whole, or, when inside is set, one
+// reaching sideways out of the list's sight. The name's room is the entry's width, less the
+// icon's when the icon stands beside the name: always with the view's own delegate in list
+// mode, with another delegate when the entry is less tall than its icon and a line.
 void cutListEntries(QListWidget *list, QWidget *window, bool inside, QStringList &found)
 {
     const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
     const QRect inSight = list->viewport()->rect();
+    const QMetaObject *delegate = list->itemDelegate() ? list->itemDelegate()->metaObject() : nullptr;
+    const bool ownDelegate = delegate == &QStyledItemDelegate::staticMetaObject;
     for (int row = 0; row < list->count(); ++row) {
         QListWidgetItem *item = list->item(row);
         if (item->isHidden() || item->text().trimmed().isEmpty())
             continue;
         const QRect rect = list->visualItemRect(item);
-        const QFontMetrics metrics(item->font());
+        const QVariant font = item->data(Qt::FontRole);
+        const QFontMetrics metrics(font.isValid() ? font.value<QFont>() : list->font());
         int room = rect.width() - 2 * margin;
         const bool iconBeside = !item->icon().isNull() && list->viewMode() == QListView::ListMode
-            && rect.height() < list->iconSize().height() + metrics.height();
+            && (ownDelegate || rect.height() < list->iconSize().height() + metrics.height());
         if (iconBeside)
             room -= list->iconSize().width() + margin;
+        bool tooSmall = false;
+        if (list->wordWrap()) {
+            const QRect needed = metrics.boundingRect(QRect(0, 0, room, 1 << 20), Qt::TextWordWrap, item->text());
+            tooSmall = needed.width() > room || needed.height() > rect.height();
+        } else {
+            tooSmall = metrics.horizontalAdvance(item->text()) > room;
+        }
         const bool sideways = rect.left() < inSight.left() || rect.right() > inSight.right();
-        const bool narrow = metrics.horizontalAdvance(item->text()) > room
-            && !ShownTexts::plain(toolTipOf(list, item)).contains(ShownTexts::plain(item->text()));
+        const bool narrow =
+            tooSmall && !ShownTexts::plain(toolTipOf(list, item)).contains(ShownTexts::plain(item->text()));
         if (narrow || (inside && sideways))
             found << QStringLiteral("%1 entry %2 \"%3\"").arg(path(list, window)).arg(row).arg(item->text());
     }
