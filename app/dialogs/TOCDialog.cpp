@@ -42,6 +42,9 @@ void TOCDialog::setupPageList()
     connect(ui->listWidget, &QListWidget::itemSelectionChanged, this, &TOCDialog::updateListBasedButtons);
     ui->listWidget->setIconSize(QSize(100, 100));
     ui->listWidget->setItemDelegate(new TOCListDelegate(ui->listWidget));
+    // Entries are as wide as the list's sight, also once a scroll bar takes its part of it.
+    ui->listWidget->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ui->listWidget->setResizeMode(QListView::Adjust);
 }
 
 void TOCDialog::setupConnections()

@@ -90,6 +90,8 @@ BookManagerDock::BookManagerDock(BookController *controller, QWidget *parent)
     connect(list, &QTreeWidget::itemSelectionChanged, m_pageToolbar, &PageToolbar::updatePageSelection);
     connect(list, &QTreeWidget::itemClicked, m_pageToolbar, &PageToolbar::updatePageSelection);
     connect(list, &FileBrowserTree::itemEdited, m_pageToolbar, &PageToolbar::updatePageSelection);
+    if (controller)
+        connect(controller, &BookController::bookValidated, m_pageToolbar, &PageToolbar::updatePageSelection);
     m_pageToolbar->hide();
 
     setObjectName(QStringLiteral("BookManager"));

@@ -2,6 +2,7 @@
 
 #include "FileBrowserTree.h"
 
+#include "app/dialogs/WholeEntriesComboBox.h"
 #include "book/BookMetadata.h"
 #include "book/FixedLayoutBook.h"
 #include "book/Page.h"
@@ -23,7 +24,7 @@ PageToolbar::PageToolbar(QWidget *parent)
     , m_propertyLabel(new QLabel)
     , m_numberField(new QLineEdit)
     , m_nameField(new QLineEdit)
-    , m_propertyBox(new QComboBox)
+    , m_propertyBox(new WholeEntriesComboBox)
 {
     setWindowTitle(tr("Page Toolbar"));
     setObjectName(QStringLiteral("PageToolbar"));
@@ -41,6 +42,10 @@ PageToolbar::PageToolbar(QWidget *parent)
     m_nameField->setEnabled(false);
     m_propertyBox->setToolTip(tr("Select to change page properties in Spine"));
     m_propertyBox->setEnabled(false);
+    // Measured anew on each refill: another language's names are longer than the first one's.
+    m_propertyBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    // A crowded tool bar row moves the box into its extension rather than squeezing it.
+    m_propertyBox->setSizePolicy(QSizePolicy::Fixed, m_propertyBox->sizePolicy().verticalPolicy());
     fillPropertyBox();
 
     addWidget(m_nameLabel);

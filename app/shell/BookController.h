@@ -54,6 +54,8 @@ signals:
     void bookLoaded(FixedLayoutBook *book);
     void valuesChanged();
     void forceShowConsole();
+    // A build's validation ran: it may have turned pages whose partner is missing into single pages.
+    void bookValidated();
 
 public slots:
     void openBookAction(QString openedFile);

@@ -143,6 +143,7 @@ void BookController::buildBook(const QString &targetPath)
     }
     // Findings are shown but never stop the build.
     validateBook();
+    emit bookValidated();
     emit forceShowConsole();
 
     QProgressDialog dialog(nullptr, Qt::WindowTitleHint | Qt::WindowSystemMenuHint);

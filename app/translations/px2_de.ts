@@ -2267,6 +2267,26 @@
         <source>The page image %1 is empty or cannot be read</source>
         <translation>Das Seitenbild %1 ist leer oder kann nicht gelesen werden</translation>
     </message>
+    <message>
+        <source>Double Page Spread - Left</source>
+        <translation>Doppelseite - links</translation>
+    </message>
+    <message>
+        <source>Double Page Spread - Right</source>
+        <translation>Doppelseite - rechts</translation>
+    </message>
+    <message>
+        <source>Facing Page Left</source>
+        <translation>Gegenüberliegende Seite links</translation>
+    </message>
+    <message>
+        <source>Facing Page Right</source>
+        <translation>Gegenüberliegende Seite rechts</translation>
+    </message>
+    <message>
+        <source>%1, Blank Page</source>
+        <translation>%1, leere Seite</translation>
+    </message>
 </context>
 <context>
     <name>Vellor::Validator::FixedLayoutPageValidator</name>

@@ -2267,6 +2267,26 @@
         <source>The page image %1 is empty or cannot be read</source>
         <translation>La imagen de página %1 está vacía o no se puede leer</translation>
     </message>
+    <message>
+        <source>Double Page Spread - Left</source>
+        <translation>Doble página - izquierda</translation>
+    </message>
+    <message>
+        <source>Double Page Spread - Right</source>
+        <translation>Doble página - derecha</translation>
+    </message>
+    <message>
+        <source>Facing Page Left</source>
+        <translation>Página enfrentada izquierda</translation>
+    </message>
+    <message>
+        <source>Facing Page Right</source>
+        <translation>Página enfrentada derecha</translation>
+    </message>
+    <message>
+        <source>%1, Blank Page</source>
+        <translation>%1, página en blanco</translation>
+    </message>
 </context>
 <context>
     <name>Vellor::Validator::FixedLayoutPageValidator</name>

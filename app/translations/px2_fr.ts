@@ -2267,6 +2267,26 @@
         <source>The page image %1 is empty or cannot be read</source>
         <translation>L&apos;image de page %1 est vide ou illisible</translation>
     </message>
+    <message>
+        <source>Double Page Spread - Left</source>
+        <translation>Double page - gauche</translation>
+    </message>
+    <message>
+        <source>Double Page Spread - Right</source>
+        <translation>Double page - droite</translation>
+    </message>
+    <message>
+        <source>Facing Page Left</source>
+        <translation>Page en vis-à-vis gauche</translation>
+    </message>
+    <message>
+        <source>Facing Page Right</source>
+        <translation>Page en vis-à-vis droite</translation>
+    </message>
+    <message>
+        <source>%1, Blank Page</source>
+        <translation>%1, page vierge</translation>
+    </message>
 </context>
 <context>
     <name>Vellor::Validator::FixedLayoutPageValidator</name>

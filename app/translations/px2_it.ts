@@ -2267,6 +2267,26 @@
         <source>The page image %1 is empty or cannot be read</source>
         <translation>L&apos;immagine di pagina %1 è vuota o non può essere letta</translation>
     </message>
+    <message>
+        <source>Double Page Spread - Left</source>
+        <translation>Doppia pagina - sinistra</translation>
+    </message>
+    <message>
+        <source>Double Page Spread - Right</source>
+        <translation>Doppia pagina - destra</translation>
+    </message>
+    <message>
+        <source>Facing Page Left</source>
+        <translation>Pagina affiancata sinistra</translation>
+    </message>
+    <message>
+        <source>Facing Page Right</source>
+        <translation>Pagina affiancata destra</translation>
+    </message>
+    <message>
+        <source>%1, Blank Page</source>
+        <translation>%1, pagina vuota</translation>
+    </message>
 </context>
 <context>
     <name>Vellor::Validator::FixedLayoutPageValidator</name>

@@ -2266,6 +2266,26 @@
         <source>The page image %1 is empty or cannot be read</source>
         <translation>ページ画像 %1 が空か、読み取れません</translation>
     </message>
+    <message>
+        <source>Double Page Spread - Left</source>
+        <translation>見開き - 左</translation>
+    </message>
+    <message>
+        <source>Double Page Spread - Right</source>
+        <translation>見開き - 右</translation>
+    </message>
+    <message>
+        <source>Facing Page Left</source>
+        <translation>対向ページ (左)</translation>
+    </message>
+    <message>
+        <source>Facing Page Right</source>
+        <translation>対向ページ (右)</translation>
+    </message>
+    <message>
+        <source>%1, Blank Page</source>
+        <translation>%1、空白ページ</translation>
+    </message>
 </context>
 <context>
     <name>Vellor::Validator::FixedLayoutPageValidator</name>

@@ -2267,6 +2267,26 @@
         <source>The page image %1 is empty or cannot be read</source>
         <translation>De paginaafbeelding %1 is leeg of kan niet worden gelezen</translation>
     </message>
+    <message>
+        <source>Double Page Spread - Left</source>
+        <translation>Dubbele pagina - links</translation>
+    </message>
+    <message>
+        <source>Double Page Spread - Right</source>
+        <translation>Dubbele pagina - rechts</translation>
+    </message>
+    <message>
+        <source>Facing Page Left</source>
+        <translation>Tegenoverliggende pagina links</translation>
+    </message>
+    <message>
+        <source>Facing Page Right</source>
+        <translation>Tegenoverliggende pagina rechts</translation>
+    </message>
+    <message>
+        <source>%1, Blank Page</source>
+        <translation>%1, lege pagina</translation>
+    </message>
 </context>
 <context>
     <name>Vellor::Validator::FixedLayoutPageValidator</name>

@@ -2267,6 +2267,26 @@
         <source>The page image %1 is empty or cannot be read</source>
         <translation>A imagem de página %1 está vazia ou não pode ser lida</translation>
     </message>
+    <message>
+        <source>Double Page Spread - Left</source>
+        <translation>Página dupla - esquerda</translation>
+    </message>
+    <message>
+        <source>Double Page Spread - Right</source>
+        <translation>Página dupla - direita</translation>
+    </message>
+    <message>
+        <source>Facing Page Left</source>
+        <translation>Página oposta esquerda</translation>
+    </message>
+    <message>
+        <source>Facing Page Right</source>
+        <translation>Página oposta direita</translation>
+    </message>
+    <message>
+        <source>%1, Blank Page</source>
+        <translation>%1, página em branco</translation>
+    </message>
 </context>
 <context>
     <name>Vellor::Validator::FixedLayoutPageValidator</name>

@@ -2268,6 +2268,26 @@
         <source>The page image %1 is empty or cannot be read</source>
         <translation>Изображение страницы %1 пустое или не читается</translation>
     </message>
+    <message>
+        <source>Double Page Spread - Left</source>
+        <translation>Разворот — левая</translation>
+    </message>
+    <message>
+        <source>Double Page Spread - Right</source>
+        <translation>Разворот — правая</translation>
+    </message>
+    <message>
+        <source>Facing Page Left</source>
+        <translation>Соседняя страница слева</translation>
+    </message>
+    <message>
+        <source>Facing Page Right</source>
+        <translation>Соседняя страница справа</translation>
+    </message>
+    <message>
+        <source>%1, Blank Page</source>
+        <translation>%1, пустая страница</translation>
+    </message>
 </context>
 <context>
     <name>Vellor::Validator::FixedLayoutPageValidator</name>

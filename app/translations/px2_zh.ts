@@ -2266,6 +2266,26 @@
         <source>The page image %1 is empty or cannot be read</source>
         <translation>页面图像 %1 为空或无法读取</translation>
     </message>
+    <message>
+        <source>Double Page Spread - Left</source>
+        <translation>跨页 - 左</translation>
+    </message>
+    <message>
+        <source>Double Page Spread - Right</source>
+        <translation>跨页 - 右</translation>
+    </message>
+    <message>
+        <source>Facing Page Left</source>
+        <translation>对开页 - 左</translation>
+    </message>
+    <message>
+        <source>Facing Page Right</source>
+        <translation>对开页 - 右</translation>
+    </message>
+    <message>
+        <source>%1, Blank Page</source>
+        <translation>%1，空白页</translation>
+    </message>
 </context>
 <context>
     <name>Vellor::Validator::FixedLayoutPageValidator</name>

@@ -6,7 +6,6 @@
 #include "book/BookUtils.h"
 #include "book/FixedLayoutBook.h"
 #include "book/ImageUtils.h"
-#include "book/OPFDocument.h"
 #include "book/Page.h"
 #include "platform/Logger.h"
 
@@ -64,13 +63,30 @@ void FixedLayoutBookValidator::checkPairing()
         m_messages << ValidationMessage{
             page->getPageName(),
             tr("Corresponding Facing or Double Page not found. Reverting [ %1 ] to single page.")
-                .arg(OPFDocument::flagsToProperties(page->pageFlags()))};
+                .arg(pairingName(page->pageFlags()))};
         page->setPairingFlag(0);
         reverted = true;
         ++i;
     }
     if (reverted)
         m_book->generateOPF();
+}
+
+QString FixedLayoutBookValidator::pairingName(int pageFlags)
+{
+    // The same precedence as the spine words the book writes.
+    QString name;
+    if (pageFlags & PageSpreadLeft)
+        name = tr("Double Page Spread - Left");
+    else if (pageFlags & PageSpreadRight)
+        name = tr("Double Page Spread - Right");
+    else if (pageFlags & FacingPageLeft)
+        name = tr("Facing Page Left");
+    else if (pageFlags & FacingPageRight)
+        name = tr("Facing Page Right");
+    if (pageFlags & LayoutBlank)
+        name = tr("%1, Blank Page").arg(name);
+    return name;
 }
 
 void FixedLayoutBookValidator::checkPageImages()

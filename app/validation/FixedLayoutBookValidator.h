@@ -29,6 +29,8 @@ public:
 
 private:
     void checkPairing();
+    // The page's pairing as the page tool bar names it, in the user's language.
+    static QString pairingName(int pageFlags);
     void validatePages();
     // A page image that is empty or does not decode builds as a blank page.
     void checkPageImages();

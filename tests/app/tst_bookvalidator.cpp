@@ -110,18 +110,22 @@ void TestBookValidator::brokenMangaPairsAreRevertedAndWritten_data()
     const int lr = BookMetadata::HorizontalLr;
     const int rl = BookMetadata::HorizontalRl;
     QTest::newRow("last page facing left") << lr << QList<int>{0, 0, FacingPageLeft} << QList<int>{0, 0, 0}
-                                           << QStringList{"Page 3|" + kNotFound.arg("facing-page-left")};
+                                           << QStringList{"Page 3|" + kNotFound.arg("Facing Page Left")};
     QTest::newRow("valid spread, then a lone page")
         << lr << QList<int>{PageSpreadLeft, PageSpreadRight, FacingPageRight}
         << QList<int>{PageSpreadLeft, PageSpreadRight, 0}
-        << QStringList{"Page 3|" + kNotFound.arg("facing-page-right")};
+        << QStringList{"Page 3|" + kNotFound.arg("Facing Page Right")};
     QTest::newRow("right-to-left facing pair") << rl << QList<int>{FacingPageRight, FacingPageLeft}
                                                << QList<int>{FacingPageRight, FacingPageLeft} << QStringList();
     QTest::newRow("two pages in the wrong order")
         << lr << QList<int>{FacingPageRight, FacingPageLeft} << QList<int>{0, 0}
-        << QStringList{"Page 1|" + kNotFound.arg("facing-page-right"), "Page 2|" + kNotFound.arg("facing-page-left")};
+        << QStringList{"Page 1|" + kNotFound.arg("Facing Page Right"), "Page 2|" + kNotFound.arg("Facing Page Left")};
+    QTest::newRow("a spread's lone half")
+        << lr << QList<int>{0, PageSpreadRight, PageSpreadRight} << QList<int>{0, 0, 0}
+        << QStringList{"Page 2|" + kNotFound.arg("Double Page Spread - Right"),
+                       "Page 3|" + kNotFound.arg("Double Page Spread - Right")};
     QTest::newRow("blank layout kept") << lr << QList<int>{0, FacingPageLeft | LayoutBlank} << QList<int>{0, LayoutBlank}
-                                       << QStringList{"Page 2|" + kNotFound.arg("facing-page-left layout-blank")};
+                                       << QStringList{"Page 2|" + kNotFound.arg("Facing Page Left, Blank Page")};
 }
 
 void TestBookValidator::brokenMangaPairsAreRevertedAndWritten()

@@ -4,6 +4,7 @@
 // the main window that opens again through File, Open.
 
 #include "helpers/BuildFixture.h"
+#include "helpers/DockHost.h"
 #include "tests/support/CaptureAppender.h"
 #include "tests/support/ModalAnswerer.h"
 #include "tests/support/ShownDialogs.h"
@@ -15,6 +16,7 @@
 #include "app/shell/BookController.h"
 #include "app/shell/MainWindow.h"
 #include "app/docks/BookManagerDock.h"
+#include "app/docks/PageToolbar.h"
 #include "app/docks/ConsoleDock.h"
 #include "app/docks/FileBrowserTree.h"
 
@@ -31,6 +33,7 @@
 #include "platform/Logger.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
@@ -171,6 +174,7 @@ private slots:
     void buildAndPreviewSavesConvertsAndStartsThePreviewer();
     void findingsAreShownAndTheBuildGoesOn();
     void aBrokenMangaPairIsRevertedSavedAndBuilt();
+    void thePagePropertyBoxShowsThePageTheBuildMadeSingle();
     void failedBuildsPreviewAndExportNothing_data();
     void failedBuildsPreviewAndExportNothing();
     void aCancelledBuildPreviewsNothing();
@@ -356,7 +360,7 @@ void TestBuildWorkflow::aBrokenMangaPairIsRevertedSavedAndBuilt()
     m_controller->previewAction();
 
     QCOMPARE(rows, (QList<Listed>{{QStringLiteral("Corresponding Facing or Double Page not found. Reverting [ "
-                                                  "facing-page-left ] to single page."),
+                                                  "Facing Page Left ] to single page."),
                                    QStringLiteral("三")}}));
     QCOMPARE(book->page(2)->pageFlags(), 0);
     QCOMPARE(book->page(0)->pageFlags(), spreadFlags0);
@@ -367,6 +371,48 @@ void TestBuildWorkflow::aBrokenMangaPairIsRevertedSavedAndBuilt()
     QVERIFY(written.contains(QStringLiteral("spread")));
     QVERIFY(QFileInfo(book->outputPath()).isFile());
     QCOMPARE(previewerStarts(), 1);
+}
+
+void TestBuildWorkflow::thePagePropertyBoxShowsThePageTheBuildMadeSingle()
+{
+    QString opf;
+    {
+        auto made = makeBook(2, m_dir.filePath(QStringLiteral("Umi")), QStringLiteral("Umi"),
+                             {QStringLiteral("一"), QStringLiteral("二"), QStringLiteral("三")});
+        QVERIFY(made);
+        opf = made->opfPath();
+    }
+    DockHost host(true);
+    QVERIFY(host.open(opf));
+    FixedLayoutBook *book = host.controller()->book();
+    BookMetadata metadata = book->bookMetadata();
+    metadata.setOrientation(BookMetadata::None);
+    book->setBookMetadata(metadata);
+    // The last page faces a partner it does not have.
+    book->page(2)->setPairingFlag(Vellor::FacingPageLeft);
+    auto *list = host.dock()->findChild<FileBrowserTree *>(QStringLiteral("twComicTree"));
+    QVERIFY(list);
+    QTreeWidgetItem *last = list->topLevelItem(0)->child(2);
+    QVERIFY(last);
+    list->setCurrentItem(last, 0, QItemSelectionModel::ClearAndSelect);
+    QCOMPARE(list->selectedPage(), book->page(2));
+    QComboBox *box = host.dock()->pageToolbar()->propertyBox();
+    QVERIFY(box->isEnabled());
+    QCOMPARE(box->currentText(), QStringLiteral("Facing Page Left"));
+
+    QList<Listed> rows;
+    QString title;
+    PxTest::ModalAnswerer answerer;
+    answerer.queue(readFindings(&rows, &title));
+    host.controller()->previewAction();
+
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(book->page(2)->pageFlags(), 0);
+    // Still the same page selected: the box shows what the book now holds.
+    QCOMPARE(list->selectedPage(), book->page(2));
+    QCOMPARE(box->currentText(), QStringLiteral("Default Page"));
+    QCOMPARE(box->currentData().toInt(), 0);
+    QVERIFY(!QString::fromUtf8(bytesOf(book->opfPath())).contains(QStringLiteral("facing-page-left")));
 }
 
 void TestBuildWorkflow::failedBuildsPreviewAndExportNothing_data()

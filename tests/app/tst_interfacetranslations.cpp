@@ -18,6 +18,7 @@
 #include "book/Constants.h"
 #include "book/FixedLayoutBook.h"
 #include "book/LocalizationUtils.h"
+#include "book/NcxDocument.h"
 #include "book/Page.h"
 #include "helpers/BuildFixture.h"
 #include "helpers/ShellBooks.h"
@@ -69,6 +70,8 @@ const QString kLanguageMenu = QStringLiteral("menuLanguage > ");
 const QStringList kNonLatin = {"ja", "ru", "zh"};
 // Findings of the validation whose results are looked at.
 const int kFindingCount = 10;
+// An entry name of the table of contents longer than the dialog's list is wide, as authors give them.
+const QString kLongEntry = QStringLiteral("Chapter Four: The Night the Lighthouse Keeper Left the Harbour");
 
 MainWindow *window()
 {
@@ -401,6 +404,12 @@ void TestInterfaceTranslations::lookIntoTheBookCommands(const QString &code, Fin
     runDialogs(code, action(window(), "actionPaneDetectionSetting"), false, findings);
     runDialogs(code, action(window(), "actionDetectAllPages"), false, findings);
     runDialogs(code, action(manager, "actionMetaDataSetting"), false, findings);
+    // The first page's entry gets a long name: the contents dialog's list shows it whole or in
+    // its tool tip, and keeps every thumbnail and mark in sight.
+    Vellor::FixedLayoutBook *book = window()->book();
+    QVERIFY(book && book->ncxDocument() && book->pageCount() > 0);
+    book->ncxDocument()->setPageTitle(book->page(0)->getFilePath(), kLongEntry);
+    book->page(0)->setPageName(kLongEntry);
     runDialogs(code, action(manager, "actionTableOfContents"), true, findings);
 
     // The style sheet editor of the comic view is window-modal and stays open until closed.
@@ -433,6 +442,13 @@ void TestInterfaceTranslations::lookIntoTheFindings(const QString &code, ShellBo
     // The findings speak the chosen language.
     const QString english = manga ? QStringLiteral("Corresponding Facing") : QStringLiteral("No font family");
     QCOMPARE(messages.first().message.startsWith(english), code == QLatin1String("en"));
+    // A page made single is named as the page tool bar's property box names its pairing.
+    if (manga) {
+        const QString named = QStringLiteral("[ %1 ]").arg(QCoreApplication::translate("PageToolbar", "Facing Page Left"));
+        for (const ValidationMessage &finding : messages)
+            QVERIFY2(finding.message.contains(named) && !finding.message.contains(QLatin1String("facing-page")),
+                     qPrintable(finding.message));
+    }
     ValidationResultDialog dialog(nullptr, messages);
     dialog.setWindowTitle(kProductName);
     dialog.show();

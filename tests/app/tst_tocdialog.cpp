@@ -12,17 +12,22 @@
 #include "helpers/ShellBooks.h"
 #include "tests/support/PackageFixture.h"
 #include "tests/support/SettingsSandbox.h"
+#include "tests/support/ShownTexts.h"
 
 #include <QAction>
 #include <QDialogButtonBox>
 #include <QDomDocument>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QToolTip>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 using Vellor::FixedLayoutBook;
@@ -92,6 +97,8 @@ private slots:
     void renamesAndOutlineChangesWaitForOk_data();
     void renamesAndOutlineChangesWaitForOk();
     void removeButtonFollowsTheOutlineSelection();
+    void longNamesLeaveThumbnailsAndMarksInSightAndReadWholeInTheToolTip_data();
+    void longNamesLeaveThumbnailsAndMarksInSightAndReadWholeInTheToolTip();
     void okWithoutAChangeKeepsTheOutlineGenerated_data();
     void okWithoutAChangeKeepsTheOutlineGenerated();
 
@@ -361,6 +368,101 @@ void TestTocDialog::renamesAndOutlineChangesWaitForOk()
         QVERIFY(m_book->save());
         QCOMPARE(savedNavPoints(m_book->ncxDocument()->path()), QStringList{"0 toc-1 1 Harbour Night html/p2.html"});
     }
+}
+
+void TestTocDialog::longNamesLeaveThumbnailsAndMarksInSightAndReadWholeInTheToolTip_data()
+{
+    QTest::addColumn<QString>("name");
+    // Whether the name is given in the dialog's outline, as a user renames an entry.
+    QTest::addColumn<bool>("renamedInPlace");
+    QTest::addColumn<bool>("elided");
+    QTest::newRow("short") << QStringLiteral("Harbour") << false << false;
+    QTest::newRow("words") << QStringLiteral("Chapter Four: The Night the Lighthouse Keeper Left the Harbour") << false
+                           << true;
+    QTest::newRow("one long word") << QStringLiteral("Leuchtturmwärterabschiedsnachtgeschichtensammlung") << false
+                                   << true;
+    QTest::newRow("Japanese") << QStringLiteral("第四章　灯台守が港を去った夜のこと、そしてその翌朝") << false << true;
+    QTest::newRow("renamed in the outline") << QStringLiteral("Chapter Four: The Night the Lighthouse Keeper Left")
+                                            << true << true;
+}
+
+void TestTocDialog::longNamesLeaveThumbnailsAndMarksInSightAndReadWholeInTheToolTip()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, renamedInPlace);
+    QFETCH(bool, elided);
+    setOutline({{0, 0, "One"}, {0, 1, "Two"}, {0, 4, "Five"}});
+    if (!renamedInPlace)
+        m_book->page(1)->setPageName(name);
+    TOCDialog dialog(m_book);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto *list = dialog.findChild<QListWidget *>("listWidget");
+    if (renamedInPlace) {
+        auto *tree = dialog.findChild<NCXTreeWidget *>("treeWidget");
+        tree->setCurrentItem(entry(tree, "Two"));
+        tree->editItem();
+        auto *editor = tree->viewport()->findChild<QLineEdit *>();
+        QVERIFY(editor);
+        editor->selectAll();
+        QTest::keyClicks(editor, name);
+        QTest::keyClick(editor, Qt::Key_Return);
+    }
+    QTRY_COMPARE(list->item(1)->text(), name);
+    QCoreApplication::processEvents();
+
+    // Nothing to scroll sideways: every entry, its thumbnail and its mark lie in the list's sight.
+    QVERIFY(!list->horizontalScrollBar()->isVisible());
+    const QRect inSight = list->viewport()->rect();
+    for (int row = 0; row < list->count(); ++row) {
+        const QRect rect = list->visualItemRect(list->item(row));
+        QVERIFY2(rect.left() >= inSight.left() && rect.right() <= inSight.right(),
+                 qPrintable(QStringLiteral("row %1 at %2..%3 of %4").arg(row).arg(rect.left()).arg(rect.right())
+                                .arg(inSight.width())));
+    }
+    const QImage image = list->viewport()->grab().toImage();
+    const qreal scale = qreal(image.width()) / list->viewport()->width();
+    // The mark's green, 30 pixels left of the entry's right edge, at its middle; and the thumbnail
+    // in the middle of the entry's upper part, on the list's white.
+    auto count = [&](int row, const QRect &area, const std::function<bool(const QColor &)> &test) {
+        const QRect rect = list->visualItemRect(list->item(row));
+        int found = 0;
+        for (int x = area.left(); x <= area.right(); ++x) {
+            for (int y = area.top(); y <= area.bottom(); ++y) {
+                if (test(image.pixelColor(int((rect.left() + x) * scale), int((rect.top() + y) * scale))))
+                    ++found;
+            }
+        }
+        return found;
+    };
+    auto green = [](const QColor &c) { return c.green() > 120 && c.red() < 110 && c.blue() < 60; };
+    auto notWhite = [](const QColor &c) { return c.lightness() < 235; };
+    for (int row : {0, 1, 4}) {
+        const QRect rect = list->visualItemRect(list->item(row));
+        QVERIFY2(count(row, QRect(rect.width() - 30, rect.height() / 2 - 15, 16, 16), green) > 0,
+                 qPrintable(QStringLiteral("no mark on row %1").arg(row)));
+        QVERIFY2(count(row, QRect(rect.width() / 2 - 20, 10, 40, 40), notWhite) > 0,
+                 qPrintable(QStringLiteral("no thumbnail on row %1").arg(row)));
+    }
+    QCOMPARE(count(2, QRect(list->visualItemRect(list->item(2)).width() - 30,
+                            list->visualItemRect(list->item(2)).height() / 2 - 15, 16, 16),
+                   green),
+             0);
+
+    // Resting on the entry reads its whole name when the list shows less, and its file always.
+    const QPoint at = list->visualItemRect(list->item(1)).center();
+    QHelpEvent rest(QEvent::ToolTip, at, list->viewport()->mapToGlobal(at));
+    QCoreApplication::sendEvent(list->viewport(), &rest);
+    QTRY_VERIFY(QToolTip::isVisible());
+    const QString tip = QToolTip::text();
+    QToolTip::hideText();
+    QVERIFY2(tip.contains(m_book->page(1)->getFilePath()), qPrintable(tip));
+    QCOMPARE(tip.contains(name), elided);
+    const QString spoken = QStringLiteral("%1 is %2 pixels in %3").arg(name)
+                               .arg(list->fontMetrics().horizontalAdvance(name)).arg(inSight.width());
+    QVERIFY2(list->fontMetrics().horizontalAdvance(name) > inSight.width() - 8 || !elided, qPrintable(spoken));
+    const QStringList cut = ShownTexts::cut(&dialog);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
 }
 
 void TestTocDialog::removeButtonFollowsTheOutlineSelection()

@@ -2,23 +2,31 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDockWidget>
+#include <QFileDialog>
 #include <QFontComboBox>
 #include <QGroupBox>
+#include <QHelpEvent>
 #include <QHeaderView>
 #include <QLabel>
+#include <QListWidget>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabBar>
 #include <QStyle>
+#include <QStyledItemDelegate>
+#include <QStyleOptionComboBox>
 #include <QTableWidget>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QToolBar>
 #include <QToolButton>
+#include <QToolTip>
 #include <QTreeWidget>
 
 namespace ShownTexts {
@@ -125,6 +133,93 @@ void cutCells(QTableView *table, QWidget *window, bool inside, QStringList &foun
     }
 }
 
+// A closed fixed-choice box narrower than one of its entries: the style clips the entry
+// when it is chosen. Each entry counts, as the user may choose any.
+void cutComboBox(QComboBox *combo, QWidget *window, QStringList &found)
+{
+    // Font names, typed values and the file dialog's folders are the user's, not the program's.
+    if (combo->isEditable() || qobject_cast<QFontComboBox *>(combo) || qobject_cast<QFileDialog *>(combo->window()))
+        return;
+    for (int i = 0; i < combo->count(); ++i) {
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        option.editable = false;
+        option.frame = combo->hasFrame();
+        option.currentText = combo->itemText(i);
+        option.currentIcon = combo->itemIcon(i);
+        option.iconSize = combo->iconSize();
+        if (option.currentText.isEmpty())
+            continue;
+        const QRect field =
+            combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+        // The style draws the entry one pixel in from each side, after its icon.
+        int needed = combo->fontMetrics().horizontalAdvance(option.currentText) + 2;
+        if (!option.currentIcon.isNull())
+            needed += option.iconSize.width() + 4;
+        if (needed > field.width())
+            found << where(combo, window, option.currentText);
+    }
+}
+
+// Gone at once: hideText() leaves the tip up a moment, for the next entry to seem to show it.
+void dismissToolTip()
+{
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (top->inherits("QTipLabel"))
+            top->hide();
+    }
+}
+
+// The tool tip the list shows on the entry, as a user resting the mouse on it reads it.
+QString toolTipOf(QListWidget *list, QListWidgetItem *item)
+{
+    dismissToolTip();
+    const QPoint at = list->visualItemRect(item).center();
+    QHelpEvent event(QEvent::ToolTip, at, list->viewport()->mapToGlobal(at));
+    QCoreApplication::sendEvent(list->viewport(), &event);
+    const QString shown = QToolTip::isVisible() ? QToolTip::text() : QString();
+    dismissToolTip();
+    return shown;
+}
+
+// A list entry whose name is wider than its room (or, in a list that wraps, whose lines are
+// wider or taller than it), unless its tool tip reads it whole, or, when inside is set, one
+// reaching sideways out of the list's sight. The name's room is the entry's width, less the
+// icon's when the icon stands beside the name: always with the view's own delegate in list
+// mode, with another delegate when the entry is less tall than its icon and a line.
+void cutListEntries(QListWidget *list, QWidget *window, bool inside, QStringList &found)
+{
+    const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+    const QRect inSight = list->viewport()->rect();
+    const QMetaObject *delegate = list->itemDelegate() ? list->itemDelegate()->metaObject() : nullptr;
+    const bool ownDelegate = delegate == &QStyledItemDelegate::staticMetaObject;
+    for (int row = 0; row < list->count(); ++row) {
+        QListWidgetItem *item = list->item(row);
+        if (item->isHidden() || item->text().trimmed().isEmpty())
+            continue;
+        const QRect rect = list->visualItemRect(item);
+        const QVariant font = item->data(Qt::FontRole);
+        const QFontMetrics metrics(font.isValid() ? font.value<QFont>() : list->font());
+        int room = rect.width() - 2 * margin;
+        const bool iconBeside = !item->icon().isNull() && list->viewMode() == QListView::ListMode
+            && (ownDelegate || rect.height() < list->iconSize().height() + metrics.height());
+        if (iconBeside)
+            room -= list->iconSize().width() + margin;
+        bool tooSmall = false;
+        if (list->wordWrap()) {
+            const QRect needed = metrics.boundingRect(QRect(0, 0, room, 1 << 20), Qt::TextWordWrap, item->text());
+            tooSmall = needed.width() > room || needed.height() > rect.height();
+        } else {
+            tooSmall = metrics.horizontalAdvance(item->text()) > room;
+        }
+        const bool sideways = rect.left() < inSight.left() || rect.right() > inSight.right();
+        const bool narrow =
+            tooSmall && !ShownTexts::plain(toolTipOf(list, item)).contains(ShownTexts::plain(item->text()));
+        if (narrow || (inside && sideways))
+            found << QStringLiteral("%1 entry %2 \"%3\"").arg(path(list, window)).arg(row).arg(item->text());
+    }
+}
+
 } // namespace
 
 QString plain(const QString &text)
@@ -198,8 +293,13 @@ QVector<Text> of(QWidget *window)
 QStringList cut(QWidget *window, bool inside)
 {
     QStringList found;
-    for (QWidget *widget : window->findChildren<QWidget *>()) {
-        if (!widget->isVisible() || widget->window() != window->window() || behindADockTab(widget, window))
+    // Reading a list's tool tips makes and replaces tip widgets among the children.
+    QList<QPointer<QWidget>> widgets;
+    for (QWidget *widget : window->findChildren<QWidget *>())
+        widgets << widget;
+    for (const QPointer<QWidget> &widget : widgets) {
+        if (!widget || !widget->isVisible() || widget->window() != window->window()
+            || behindADockTab(widget, window))
             continue;
         if (auto *bar = qobject_cast<QTabBar *>(widget)) {
             // The main window keeps the tab bar of a former dock group, empty of room, out of sight.
@@ -213,6 +313,14 @@ QStringList cut(QWidget *window, bool inside)
         }
         if (auto *table = qobject_cast<QTableView *>(widget)) {
             cutCells(table, window, inside, found);
+            continue;
+        }
+        if (auto *list = qobject_cast<QListWidget *>(widget)) {
+            cutListEntries(list, window, inside, found);
+            continue;
+        }
+        if (auto *combo = qobject_cast<QComboBox *>(widget)) {
+            cutComboBox(combo, window, found);
             continue;
         }
         QString text;

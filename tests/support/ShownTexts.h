@@ -29,7 +29,10 @@ QVector<Text> of(QWidget *window);
 // tab narrower than its title or outside its bar (not the tabs of docks sharing a dock
 // area); a menu-bar title pushed out of the bar; a table cell smaller than its text (one
 // line, or its wrapped lines when the table wraps) or, when inside is set, reaching sideways
-// out of the table's sight. Only what window itself shows counts; a word-wrapped label is never narrow.
+// out of the table's sight; a closed fixed-choice box narrower than one of its entries; a list entry
+// smaller than its name (one line, or its wrapped lines when the list wraps) and without it
+// whole in its tool tip or, when inside is set, reaching sideways out of the list's sight.
+// Only what window itself shows counts; a word-wrapped label is never narrow.
 QStringList cut(QWidget *window, bool inside = true);
 
 // "&File" -> "File", "&&" -> "&"; rich text as plain text; blanks trimmed.
