@@ -3,10 +3,12 @@
 // - the comic view on a 1200 x 1600 page with 20 panels (ready: the page script reported
 //   loading done), shown again and again;
 // - the comic view switching between two such pages (page 1 shown, page 2 selected);
+// - the comic view's page shown until every panel's thumbnail in the panel list is drawn and
+//   the main thread has nothing left to do (done, not ready);
 // - the manga view on a spread in landscape (ready: both frames hold their pages);
 // - the children's-book view on a 1200 x 1600 page with 12 text boxes.
 // The heap is warm: every measured round follows untimed ones of the same kind.
-// An argument (comic, switch, manga, kids) runs that part alone, for a profiler.
+// An argument (comic, thumbnails, switch, manga, kids) runs that part alone, for a profiler.
 
 #include "tests/support/ComicFixture.h"
 
@@ -26,6 +28,8 @@
 #include "web/designviews/KidsBookDesignView.h"
 #include "web/designviews/MangaDesignView.h"
 #include "web/designviews/MangaViewUtils.h"
+#include "web/docks/PanelManagerDock.h"
+#include "web/docks/PanelManagerTree.h"
 
 #include <QApplication>
 #include <QDir>
@@ -76,6 +80,27 @@ void settle()
         if (turn.elapsed() > 5)
             quiet.restart();
     }
+}
+
+// Turns of the event loop until three in a row find nothing to do.
+void drain()
+{
+    int idle = 0;
+    while (idle < 3) {
+        QElapsedTimer turn;
+        turn.start();
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        idle = turn.nsecsElapsed() < 1000000 ? idle + 1 : 0;
+    }
+}
+
+PanelManagerTree *panelList(DesignView *view)
+{
+    for (PluginWidget *plugin : view->plugins()) {
+        if (auto *dock = dynamic_cast<PanelManagerDock *>(plugin))
+            return dock->panelTree();
+    }
+    return nullptr;
 }
 
 QList<QRect> panelRects()
@@ -197,6 +222,8 @@ struct Result
 {
     QString name;
     Times times;
+    // What the design view's time runs to.
+    QString end = QStringLiteral("ready");
 };
 
 } // namespace
@@ -244,6 +271,22 @@ int main(int argc, char **argv)
         if (wanted("comic")) {
             results << Result{QStringLiteral("comic design view, page shown"), measure(comicPlain, [&](int) { return show(first); })};
             listed = view->frame()->evaluateJavaScript(QStringLiteral("GView._model._arrayOfEls.length")).toInt();
+        }
+        if (wanted("thumbnails")) {
+            PanelManagerTree *list = panelList(view.get());
+            const int panels = panelRects().size();
+            results << Result{QStringLiteral("comic design view, thumbnails drawn"), measure(comicPlain, [&](int) {
+                                  view->clearView();
+                                  view->showPage(first);
+                                  if (!spin([&] {
+                                          return view->isReady() && list && list->topLevelItemCount() == panels
+                                              && list->thumbnailsCurrent();
+                                      }))
+                                      return false;
+                                  drain();
+                                  return true;
+                              }),
+                              QStringLiteral("done")};
         }
         if (wanted("switch")) {
             show(first);
@@ -336,9 +379,10 @@ int main(int argc, char **argv)
         }
         const double plainMs = r.times.plain / 1e6;
         const double designMs = r.times.design / 1e6;
-        out << QStringLiteral("%1: plain view load %2 ms, design view ready %3 ms, ratio %4x\n")
+        out << QStringLiteral("%1: plain view load %2 ms, design view %3 %4 ms, ratio %5x\n")
                    .arg(r.name)
                    .arg(plainMs, 0, 'f', 1)
+                   .arg(r.end)
                    .arg(designMs, 0, 'f', 1)
                    .arg(designMs / plainMs, 0, 'f', 2);
     }

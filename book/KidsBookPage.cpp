@@ -2,7 +2,6 @@
 
 #include "FixedLayoutBook.h"
 #include "HtmlUtils.h"
-#include "QDomUtils.h"
 #include "QFileUtils.h"
 #include "platform/Logger.h"
 #include "web/core/JSUtils.h"
@@ -76,13 +75,8 @@ void KidsBookPage::loadIntoView(Utils::LXQWebView *view)
         fileCurrent = current;
         return;
     }
-    if (QDomUtils::compareHTML(*editedHtml, frame->toPlainText())) {
-        logger()->debug(QStringLiteral("Book not dirty."));
-        return;
-    }
-    logger()->debug(QStringLiteral("Book is dirty"));
-    if (book)
-        book->setModified();
+    // The text the page holds is the file's or an edit the design view counted when it stored
+    // it: loading it again changes nothing.
     frame->setHtml(*editedHtml, QUrl());
 }
 

@@ -31,7 +31,7 @@ public:
     void setPageLevelCSS(const QString &css);
     // Replaces the page's body; the file is written by the next save.
     void setBodyHTML(const QString &bodyXml);
-    // The file's markup on first use, the edited HTML afterwards (which marks the book modified).
+    // The file's markup on first use, the edited HTML afterwards; neither marks the book modified.
     void loadIntoView(Utils::LXQWebView *view);
     void prepareDesignView(QWebElement root);
 };

@@ -173,12 +173,52 @@ private slots:
                  QStringLiteral("div.fs { width: 600px; }"));
     }
 
-    void eachLoadOfEditedHtmlMarksTheBookModified()
+    // Showing a page, again and again, is no edit: the book stays unmodified and no file
+    // changes; a real edit marks the book modified and reaches the file at save.
+    void showingAPageAgainUneditedLeavesTheBookUnmodified_data()
     {
-        std::unique_ptr<QString> first(page->getDesignViewHTML());
+        QTest::addColumn<int>("shows");
+        QTest::newRow("shown once") << 1;
+        QTest::newRow("shown again") << 2;
+        QTest::newRow("shown three times") << 3;
+    }
+    void showingAPageAgainUneditedLeavesTheBookUnmodified()
+    {
+        QFETCH(int, shows);
+        view.reset(new KidsBookDesignView);
+        view->setPage(page.get());
+        QVERIFY(showAndWait());
+        // The page's sheet in the form the editor writes it: a hand-written one differs until saved.
+        const QString sheetPath = book->htmlDirectory() + "/Page-4.css";
+        QVERIFY(QFileUtils::writePlainTextFile(sheetPath, view->generateCSS()));
+        // And the page itself as the editor writes it, as a session before this one left it.
+        page = std::make_unique<KidsBookPage>(pagePath, book.get());
+        view->setPage(page.get());
+        QVERIFY(showAndWait());
+        view->save();
+        QVERIFY(page->save());
         QVERIFY(!book->isModified());
-        std::unique_ptr<QString> again(page->getEditedHTML());
+        page = std::make_unique<KidsBookPage>(pagePath, book.get());
+        view->setPage(page.get());
+        const QMap<QString, QByteArray> before = filesIn(dir->path());
+
+        for (int i = 0; i < shows; ++i) {
+            QVERIFY(showAndWait());
+            QVERIFY(!view->isModified());
+            // Leaving the page stores what it shows.
+            view->save();
+            std::unique_ptr<QString> edited(page->getEditedHTML());
+            QVERIFY(!book->isModified());
+        }
+        QVERIFY(page->save());
+        QCOMPARE(filesIn(dir->path()), before);
+
+        QVERIFY(showAndWait());
+        js("$('#t1').text('Once upon a later time')");
+        view->save();
         QVERIFY(book->isModified());
+        QVERIFY(page->save());
+        QVERIFY(QFileUtils::readTextFile(pagePath).contains("Once upon a later time"));
     }
 
     void theViewIsMadeForBookTypeOneWithItsPlugins()

@@ -114,6 +114,28 @@ int colourDistance(const QColor &a, const QColor &b)
     return qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue());
 }
 
+// A row's thumbnail as drawn: the size the list shows it at (at most 192 x 192, the panel's
+// shape), never smaller, so that it is sharp.
+QImage thumbnailOf(QTreeWidgetItem *row)
+{
+    return row->icon(0).pixmap(QSize(192, 192)).toImage();
+}
+
+QSize shownSize(const QRect &panel)
+{
+    QSize size = panel.size();
+    if (size.width() > 192 || size.height() > 192)
+        size.scale(192, 192, Qt::KeepAspectRatio);
+    return size;
+}
+
+// The thumbnail's pixel over a point of the panel, in the panel's own pixels.
+QColor thumbnailAt(const QImage &thumb, const QRect &panel, QPoint inPanel)
+{
+    return thumb.pixelColor(qMin(thumb.width() - 1, inPanel.x() * thumb.width() / panel.width()),
+                            qMin(thumb.height() - 1, inPanel.y() * thumb.height() / panel.height()));
+}
+
 } // namespace
 
 class TestPanelTooling : public QObject
@@ -353,7 +375,7 @@ class TestPanelTooling : public QObject
     double differingShare(QTreeWidgetItem *row, const QRect &area, const QPoint &fs)
     {
         const QRect rect = PanelManagerTree::panelData(row).rect();
-        const QImage thumb = row->icon(0).pixmap(rect.size()).toImage();
+        const QImage thumb = thumbnailOf(row);
         const QImage scan = drawPage();
         const QRect inside = area.intersected(rect);
         QList<QRect> frames;
@@ -373,7 +395,8 @@ class TestPanelTooling : public QObject
                 if (onAFrameLine(x, y))
                     continue;
                 ++all;
-                if (colourDistance(thumb.pixelColor(x - rect.x(), y - rect.y()), scan.pixelColor(x - fs.x(), y - fs.y())) > 60)
+                if (colourDistance(thumbnailAt(thumb, rect, QPoint(x - rect.x(), y - rect.y())),
+                                   scan.pixelColor(x - fs.x(), y - fs.y())) > 60)
                     ++differing;
             }
         }
@@ -552,8 +575,10 @@ private slots:
         openBookInView({kPanels[0], kPanels[1], kPanels[2]});
         view->zoomBox()->setCurrentIndex(zoomIndex);
         const qreal zoom = view->webView()->zoomFactor();
+        QSignalSpy drawn(list(), &PanelManagerTree::thumbnailsDrawn);
         list()->updateImage();
-        QTRY_VERIFY(!list()->pageImage().isNull());
+        QTRY_VERIFY(drawn.count() > 0);
+        QVERIFY(list()->thumbnailsCurrent());
         QCOMPARE(view->webView()->zoomFactor(), zoom);
         QCOMPARE(listedIds(), QStringList({"reg-1", "reg-2", "reg-3"}));
         const QPoint fs(js("Math.round($('div.fs').offset().left)").toInt(), js("Math.round($('div.fs').offset().top)").toInt());
@@ -562,13 +587,86 @@ private slots:
             QCOMPARE(row->text(0), QString::number(i + 1));
             const QRect rect = PanelManagerTree::panelData(row).rect();
             QVERIFY2(near(rect.translated(-fs), kPanels[i], 1), qPrintable(describe(rect.translated(-fs))));
-            const QImage thumb = row->icon(0).pixmap(rect.size()).toImage();
-            QCOMPARE(thumb.size(), rect.size());
+            const QImage thumb = thumbnailOf(row);
+            QCOMPARE(thumb.size(), shownSize(rect));
             // Inside the panel, away from its frame and label: the panel's own colour.
-            const QColor seen = thumb.pixelColor(rect.width() * 3 / 4, rect.height() * 3 / 4);
+            const QColor seen = thumbnailAt(thumb, rect, QPoint(rect.width() * 3 / 4, rect.height() * 3 / 4));
             QVERIFY2(colourDistance(seen, kColours[i]) < 60,
                      qPrintable(QString("panel %1 shows %2").arg(i + 1).arg(seen.name())));
         }
+    }
+
+    // The page comes first: the list draws no thumbnail while held, and once the page takes
+    // input every panel gets one, at the size the list shows it, of the panel's part of the page.
+    void everyPanelGetsItsThumbnailOnceThePageIsReady()
+    {
+        openBookInView();
+        QTRY_VERIFY(list()->thumbnailsCurrent());
+        QSignalSpy drawn(list(), &PanelManagerTree::thumbnailsDrawn);
+        list()->holdThumbnails(true);
+        list()->updateImage();
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+        QCOMPARE(drawn.count(), 0);
+        QVERIFY(!list()->thumbnailsCurrent());
+        list()->holdThumbnails(false);
+        QTRY_COMPARE(drawn.count(), 1);
+
+        // Shown anew: the rows are listed as the page loads, their thumbnails follow its ready.
+        view->clearView();
+        QCOMPARE(list()->topLevelItemCount(), 0);
+        view->showPage(page);
+        QVERIFY(QTest::qWaitFor([this] { return view->isReady(); }, kReadyTimeoutMs));
+        QCOMPARE(list()->topLevelItemCount(), kPanels.size());
+        QTRY_VERIFY(list()->thumbnailsCurrent());
+        const QPoint fs(js("Math.round($('div.fs').offset().left)").toInt(), js("Math.round($('div.fs').offset().top)").toInt());
+        for (int i = 0; i < kPanels.size(); ++i) {
+            QTreeWidgetItem *row = list()->topLevelItem(i);
+            const QRect rect = PanelManagerTree::panelData(row).rect();
+            QVERIFY2(near(rect.translated(-fs), kPanels[i], 1), qPrintable(describe(rect.translated(-fs))));
+            const QImage thumb = thumbnailOf(row);
+            QCOMPARE(thumb.size(), shownSize(rect));
+            const QColor seen = thumbnailAt(thumb, rect, QPoint(rect.width() * 3 / 4, rect.height() * 3 / 4));
+            QVERIFY2(colourDistance(seen, kColours[i]) < 60, qPrintable(QString("panel %1 shows %2").arg(i + 1).arg(seen.name())));
+        }
+    }
+
+    // A fresh book's page shown and its second panel dragged, at once when the page takes
+    // input or once its thumbnails are drawn and all is quiet; then saved: the page's files.
+    QMap<QString, QByteArray> movedAndSaved(bool atOnce)
+    {
+        makeBook(kPanels);
+        view->clearView();
+        view->showPage(page);
+        [&] { QVERIFY(QTest::qWaitFor([this] { return view->isReady(); }, kReadyTimeoutMs)); }();
+        if (!atOnce)
+            [&] { QTRY_VERIFY(list()->thumbnailsCurrent()); }();
+        const QPoint from = pointOf("#reg-2 > div.data-app-orvn-lx-drag-w", 0.5, 0.7);
+        drag(view->webView(), from, from + QPoint(-23, 41));
+        [&] {
+            QTRY_VERIFY2(near(boxInPage("reg-2"), QRectF(kPanels[1]).translated(-23, 41)),
+                         qPrintable(describe(boxInPage("reg-2"))));
+        }();
+        const QList<QRectF> saved = saveAndReopen();
+        [&] {
+            QCOMPARE(saved.size(), kPanels.size());
+            QVERIFY2(near(saved[1], QRectF(kPanels[1]).translated(-23, 41)), qPrintable(describe(saved[1])));
+            QVERIFY2(near(saved[0], kPanels[0]) && near(saved[2], kPanels[2]),
+                     qPrintable(describe(saved[0]) + describe(saved[2])));
+        }();
+        return pageFiles(page);
+    }
+
+    // A panel dragged as soon as the page takes input, its thumbnails still to come, is stored
+    // exactly as the same drag made at leisure: the same bytes in every file of the page.
+    void aPanelMovedAsSoonAsThePageIsReadyIsStoredExactly()
+    {
+        const QMap<QString, QByteArray> atLeisure = movedAndSaved(false);
+        QVERIFY(!QTest::currentTestFailed());
+        const QMap<QString, QByteArray> atOnce = movedAndSaved(true);
+        QVERIFY(!QTest::currentTestFailed());
+        QVERIFY(atOnce.size() >= 2);
+        QCOMPARE(atOnce, atLeisure);
     }
 
     void reorderingInTheListIsSentToThePageAndSaved()
@@ -1005,11 +1103,15 @@ private slots:
                 QTreeWidgetItem *row = list()->topLevelItem(i);
                 // The editor's frame around each panel (lime, red where panels overlap) neither.
                 const QRect rect = PanelManagerTree::panelData(row).rect();
-                const QImage thumb = row->icon(0).pixmap(rect.size()).toImage();
+                const QImage thumb = thumbnailOf(row);
                 for (const QPoint &edge : {QPoint(0, rect.height() / 2), QPoint(rect.width() / 2, 0)}) {
-                    const QColor seen = thumb.pixelColor(edge);
+                    const QColor seen = thumbnailAt(thumb, rect, edge);
                     const QColor page = scan.pixelColor(rect.topLeft() + edge - fs);
-                    QVERIFY2(colourDistance(seen, page) < 120,
+                    // A thumbnail drawn smaller than its panel blends its edge pixel with what
+                    // lies just outside the panel: black frame and white page give a grey there,
+                    // the editor's lime or red frame would give a colour.
+                    const bool grey = qAbs(seen.red() - seen.green()) < 30 && qAbs(seen.green() - seen.blue()) < 30;
+                    QVERIFY2(colourDistance(seen, page) < 120 || (grey && thumb.width() < rect.width()),
                              qPrintable(QString("%1: row %2 shows %3 on its edge, the page %4")
                                             .arg(when, row->text(0), seen.name(), page.name())));
                 }

@@ -21,6 +21,7 @@
 #include "web/dialogs/ZoomLevelComboBox.h"
 #include "web/docks/ImageManagerDock.h"
 #include "web/docks/PanelManagerDock.h"
+#include "web/docks/PanelManagerTree.h"
 #include "web/docks/PropertiesDock.h"
 #include "web/toolbars/PanelToolBar.h"
 #include "web/toolbars/RichTextToolbar.h"
@@ -317,8 +318,10 @@ void ComicDesignView::detachBridges()
     retire(m_propertiesBridge);
     if (m_panelManagerDock) {
         m_panelManagerDock->setBridge(nullptr);
-        // The rows name the panels of the page going away; the new page lists its own.
+        // The rows name the panels of the page going away; the new page lists its own, and
+        // their thumbnails are drawn once it takes input.
         m_panelManagerDock->clear();
+        m_panelManagerDock->panelTree()->holdThumbnails(true);
     }
     retire(m_panelManagerBridge);
 }
@@ -363,6 +366,7 @@ void ComicDesignView::addBridgeObject()
     connect(m_pageBridge, &ComicPageJSB::disableEl, this, &ComicDesignView::disableEl);
     connect(m_pageBridge, &ComicPageJSB::loadingDone, this, &ComicDesignView::viewReadyWrapper);
     connect(m_pageBridge, &ComicPageJSB::loadingDone, this, &ComicDesignView::restoreScrollPosition);
+    connect(m_pageBridge, &ComicPageJSB::loadingDone, this, &ComicDesignView::drawThumbnails);
     connect(m_pageBridge, &ComicPageJSB::loadingDone, this, &ComicDesignView::loadTargetDialog,
             Qt::QueuedConnection);
     // Detection reloads the view: never while the page script that asked is still running.
@@ -378,6 +382,15 @@ void ComicDesignView::addBridgeObject()
                 &PanelToolBar::activateToolBar);
     connect(m_targetDialog, &TargetDefinitionDialog::rectChanged, m_pageBridge, &ComicPageJSB::zoomRectChanged,
             Qt::UniqueConnection);
+}
+
+void ComicDesignView::drawThumbnails()
+{
+    if (!m_panelManagerDock)
+        return;
+    // The page has noted its bounds by now; the view's load may have finished before.
+    m_panelManagerDock->initDock(true);
+    m_panelManagerDock->panelTree()->holdThumbnails(false);
 }
 
 void ComicDesignView::loadTargetDialog()

@@ -103,6 +103,8 @@ private:
     void initWebView();
     // Loads the shown page into the target definition dialog when it has not got it yet.
     void loadTargetDialog();
+    // The page takes input: the panel tool bar takes its bounds, the list draws its thumbnails.
+    void drawThumbnails();
     void initSignalMapper();
     void buildComicToolBar();
     QList<QAction *> paneActions() const;

@@ -220,8 +220,13 @@ void KidsBookDesignView::savePage()
 {
     if (!m_page)
         return;
+    // Only an edit makes closing the book ask for it: a page only looked at leaves the book
+    // unmodified. Either is stored, in the form the page is written in.
+    const bool edited = isModified();
     m_page->setPageLevelCSS(generateCSS());
     m_page->setBodyHTML(generateHTML());
+    if (edited)
+        m_page->setBookModified();
 }
 
 bool KidsBookDesignView::isModified()

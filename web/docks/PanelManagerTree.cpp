@@ -9,6 +9,7 @@
 #include <QDropEvent>
 #include <QHeaderView>
 #include <QImage>
+#include <QtMath>
 #include <QMenu>
 #include <QPainter>
 #include <QSignalBlocker>
@@ -129,21 +130,45 @@ QTreeWidgetItem *PanelManagerTree::itemByOrdinal(int ordinal) const
     return rows.first();
 }
 
-QIcon PanelManagerTree::thumbnail(const QRect &rect) const
+QSize PanelManagerTree::thumbnailSize(const QRect &rect) const
 {
-    // Clipped to the page as a pixmap copy would be.
-    QRect area = m_pageImage.rect();
-    if (!rect.isEmpty())
-        area = area.intersected(rect);
-    return QIcon(QPixmap::fromImage(m_pageImage.copy(area)));
+    QSize size = rect.size();
+    if (size.width() > kThumbnailSize.width() || size.height() > kThumbnailSize.height())
+        size.scale(kThumbnailSize, Qt::KeepAspectRatio);
+    return size;
+}
+
+QPixmap PanelManagerTree::thumbnail(QWebElement &page, const QRect &rect, qreal zoom) const
+{
+    // Drawn at the row's size in device pixels, straight from the page: sharp, and no larger
+    // than shown. The record is in page document pixels; the view lays the page out zoomed.
+    const QSize shown = thumbnailSize(rect);
+    if (shown.isEmpty() || zoom <= 0)
+        return QPixmap();
+    const qreal ratio = devicePixelRatioF();
+    QImage image(QSize(qCeil(shown.width() * ratio), qCeil(shown.height() * ratio)),
+                 QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.setRenderHint(QPainter::TextAntialiasing, true);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+        painter.setClipRect(image.rect());
+        painter.scale(qreal(image.width()) / (rect.width() * zoom), qreal(image.height()) / (rect.height() * zoom));
+        // The page element's render puts the clip's corner at the painter's origin.
+        const QRect zoomed(qFloor(rect.x() * zoom), qFloor(rect.y() * zoom), qCeil(rect.width() * zoom),
+                           qCeil(rect.height() * zoom));
+        page.render(&painter, zoomed);
+    }
+    image.setDevicePixelRatio(ratio);
+    return QPixmap::fromImage(std::move(image));
 }
 
 void PanelManagerTree::fitRow(QTreeWidgetItem *row) const
 {
     // The thumbnail stands below the ordinal: the row holds both and the item margins.
-    QSize icon = panelData(row).rect().size();
-    if (icon.width() > kThumbnailSize.width() || icon.height() > kThumbnailSize.height())
-        icon.scale(kThumbnailSize, Qt::KeepAspectRatio);
+    const QSize icon = thumbnailSize(panelData(row).rect());
     const int height = fontMetrics().height() + qMax(icon.height(), 0) + 2 * kItemMargin;
     row->setSizeHint(0, QSize(qMax(icon.width(), 0), height));
 }
@@ -161,10 +186,8 @@ void PanelManagerTree::addPanel(QString sourceId, PanelData paneData, int ordina
     auto *row = new PanelManagerTreeItem;
     addTopLevelItem(row);
     const int listedBefore = topLevelItemCount() - 1;
-    // With a view, the rendering that updateImage asks for below cuts the thumbnail: a page
-    // lists all its panels at once, and its page is usable before they are drawn.
-    if (!m_view)
-        row->setIcon(0, thumbnail(paneData.rect()));
+    // The thumbnail follows from updateImage below: a page lists all its panels at once, and
+    // its page is usable before they are drawn.
     row->setData(0, Qt::UserRole, QVariant::fromValue(paneData));
     fitRow(row);
     row->setToolTip(0, sourceId);
@@ -208,67 +231,63 @@ void PanelManagerTree::updateImage()
         logger()->warn(QStringLiteral("View is null"));
         return;
     }
-    if (m_renderPending)
+    m_renderWanted = true;
+    if (m_held || m_renderQueued)
         return;
-    m_renderPending = true;
+    m_renderQueued = true;
     QTimer::singleShot(0, this, &PanelManagerTree::renderPage);
+}
+
+void PanelManagerTree::holdThumbnails(bool hold)
+{
+    m_held = hold;
+    if (!hold && m_renderWanted && m_view && !m_renderQueued) {
+        m_renderQueued = true;
+        QTimer::singleShot(0, this, &PanelManagerTree::renderPage);
+    }
+}
+
+bool PanelManagerTree::thumbnailsCurrent() const
+{
+    if (m_renderWanted)
+        return false;
+    for (int i = 0; i < topLevelItemCount(); ++i) {
+        if (topLevelItem(i)->icon(0).isNull() && !thumbnailSize(panelData(topLevelItem(i)).rect()).isEmpty())
+            return false;
+    }
+    return true;
 }
 
 void PanelManagerTree::renderPage()
 {
-    m_renderPending = false;
+    m_renderQueued = false;
+    if (m_held)
+        return;
     if (!m_view) {
         logger()->warn(QStringLiteral("View is null"));
-        cutMissingThumbnails();
         return;
     }
-    // Nothing to cut thumbnails for yet: an empty list, or a page still loading (the view's
-    // next load or the next panel asks again). The page is usable first.
+    // Nothing to draw yet: an empty list, or a page still loading (the view's next load or
+    // the next panel asks again).
     QWebFrame *frame = DesignView::designFrame(m_view);
-    if (topLevelItemCount() == 0
-        || frame->evaluateJavaScript(QStringLiteral("document.readyState")).toString() != QLatin1String("complete")) {
-        cutMissingThumbnails();
+    if (topLevelItemCount() == 0) {
+        m_renderWanted = false;
+        emit thumbnailsDrawn();
         return;
     }
-    // Thumbnails are cut in page document pixels, so the page is drawn at zoom 1.0.
-    // The zoom changes back and forth: the author's place in the view is put back after.
-    QWebFrame *main = m_view->page()->mainFrame();
-    const QPoint scrolled = main->scrollPosition();
-    const qreal zoom = m_view->zoomFactor();
-    m_view->setZoomFactor(1.0);
-    const QSize size = frame->contentsSize();
-    if (m_pageImage.size() != size)
-        m_pageImage = QImage(size, QImage::Format_ARGB32_Premultiplied);
-    m_pageImage.fill(Qt::transparent);
-    if (!m_pageImage.isNull()) {
-        frame->evaluateJavaScript(kHideOverlays);
-        QPainter painter(&m_pageImage);
-        painter.setRenderHint(QPainter::Antialiasing, true);
-        painter.setRenderHint(QPainter::TextAntialiasing, true);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-        frame->documentElement().render(&painter);
-        frame->evaluateJavaScript(kShowOverlays);
-    }
-    m_view->setZoomFactor(zoom);
-    main->setScrollPosition(scrolled);
-    refreshThumbnails();
-}
-
-void PanelManagerTree::refreshThumbnails()
-{
+    if (frame->evaluateJavaScript(QStringLiteral("document.readyState")).toString() != QLatin1String("complete"))
+        return;
+    m_renderWanted = false;
+    // The page is drawn as the view lays it out, at its zoom: no second layout at another zoom.
+    const qreal zoom = frame->zoomFactor();
+    QWebElement page = frame->documentElement();
+    frame->evaluateJavaScript(kHideOverlays);
     for (int i = 0; i < topLevelItemCount(); ++i) {
         QTreeWidgetItem *row = topLevelItem(i);
-        row->setIcon(0, thumbnail(panelData(row).rect()));
+        row->setIcon(0, QIcon(thumbnail(page, panelData(row).rect(), zoom)));
     }
-}
-
-void PanelManagerTree::cutMissingThumbnails()
-{
-    for (int i = 0; i < topLevelItemCount(); ++i) {
-        QTreeWidgetItem *row = topLevelItem(i);
-        if (row->icon(0).isNull())
-            row->setIcon(0, thumbnail(panelData(row).rect()));
-    }
+    frame->evaluateJavaScript(kShowOverlays);
+    emit thumbnailsDrawn();
 }
 
 void PanelManagerTree::itemSelectionChangedHandler()

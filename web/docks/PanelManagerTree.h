@@ -2,17 +2,17 @@
 
 #include "web/bridges/PanelData.h"
 
-#include <QImage>
 #include <QPixmap>
 #include <QPointer>
 #include <QTreeWidget>
 #include <QVariantMap>
 
 class QMenu;
+class QWebElement;
 #include <QWebView>
 
 // The current comic page's panels in reading order, each row its ordinal above a thumbnail of
-// the rendered page. The page script fills it through the panel manager bridge; every change
+// the panel's part of the rendered page. The page script fills it through the panel manager bridge; every change
 // the user makes here goes back to the page script as a signal, never into the page itself.
 class PanelManagerTree : public QTreeWidget
 {
@@ -27,7 +27,11 @@ public:
     // Renames the action to the name and hands it to the context menu, which owns it from then on.
     void addContextAction(const QString &name, QAction *action);
     QMenu *contextMenu() const { return m_contextMenu; }
-    QPixmap pageImage() const { return QPixmap::fromImage(m_pageImage); }
+    // While held, thumbnails are not drawn: a page being shown takes input first. A request
+    // made meanwhile is carried out once released.
+    void holdThumbnails(bool hold);
+    // Every row shows its thumbnail of the page as it was last asked for.
+    bool thumbnailsCurrent() const;
     // The row of a panel by its source id, or null.
     QTreeWidgetItem *itemBySourceId(const QString &sourceId) const;
     static PanelData panelData(const QTreeWidgetItem *item);
@@ -40,6 +44,7 @@ signals:
     void removePanel(QString sourceId, bool removeContent);
     void panelUpdated(PanelData panelData);
     void panelCountChanged();
+    void thumbnailsDrawn();
 
 public slots:
     void addPanel(QString sourceId, PanelData paneData, int ordinalNum = -1);
@@ -49,8 +54,8 @@ public slots:
     void removeAllPanelHandler();
     void removeOnUndo(QString sourceId);
     void clear();
-    // Asks for a fresh rendering of the page; a burst of requests renders once, on the next
-    // turn of the event loop.
+    // Asks for fresh thumbnails; a burst of requests draws once, on the next turn of the event
+    // loop.
     void updateImage();
     void setCurrentItem(QString sourceId);
     void moveCurrentPanel(int targetIndex);
@@ -65,17 +70,17 @@ protected:
 
 private:
     void renderPage();
-    void refreshThumbnails();
-    // The rows listed since the last rendering get theirs from the page image as it is.
-    void cutMissingThumbnails();
-    QIcon thumbnail(const QRect &rect) const;
+    // The panel's part of the page drawn at the size the row shows it.
+    QPixmap thumbnail(QWebElement &page, const QRect &rect, qreal zoom) const;
+    QSize thumbnailSize(const QRect &rect) const;
     void fitRow(QTreeWidgetItem *row) const;
     QTreeWidgetItem *itemByOrdinal(int ordinal) const;
     void sortByOrdinal();
 
     QPointer<QWebView> m_view;
-    // Drawn into again at each rendering, never shared: fresh memory is slow to fill.
-    QImage m_pageImage;
     QMenu *m_contextMenu;
-    bool m_renderPending = false;
+    // Thumbnails asked for and not drawn yet; a drawing queued for the next turn; held.
+    bool m_renderWanted = false;
+    bool m_renderQueued = false;
+    bool m_held = false;
 };

@@ -392,3 +392,8 @@ window.onload = function () {
         console.log("loading done ...");
     });
 };
+
+// The editor's sheets load beside the page's own resources, before the load event, instead of
+// after it: the page is noted as shown only once they have.
+if (document.getElementsByTagName("head")[0])
+    toolView.prototype.initializeCSS();

@@ -64,6 +64,46 @@ function lxWithTargetsShown(targets, measure) {
     }
 }
 
+// Whether the targets can be shown together and each still measures as it would alone: every
+// view panel is placed by its own box (absolute, its top and left set), so the place of its
+// target in the flow does not move it. Read while the targets are hidden: no layout.
+function lxTargetsMeasureAlike(targets) {
+    for (var i = 0; i < targets.length; ++i) {
+        var viewPanel = lxChildDiv(lxElement(targets[i]), "target-mag");
+        if (!viewPanel)
+            continue;
+        var style = window.getComputedStyle(viewPanel, null);
+        if ((style.position !== "absolute" && style.position !== "fixed") || style.top === "auto"
+            || style.left === "auto")
+            return false;
+    }
+    return true;
+}
+
+// measure(record) for each record with its target shown: all targets at once where they
+// measure alike (one layout for all panels), else one at a time.
+function lxMeasureWithTargetsShown(model, records, measure) {
+    var targets = [];
+    for (var i = 0; i < records.length; ++i)
+        targets.push(model.targetOf(records[i]));
+    var results = [];
+    if (lxTargetsMeasureAlike(targets)) {
+        lxWithTargetsShown(targets, function () {
+            for (var j = 0; j < records.length; ++j)
+                results.push(measure(records[j]));
+        });
+        return results;
+    }
+    var one = function (record) {
+        return function () {
+            return measure(record);
+        };
+    };
+    for (var k = 0; k < records.length; ++k)
+        results.push(lxWithTargetShown(targets[k], one(records[k])));
+    return results;
+}
+
 function lxFs() {
     return $(paneParentElement).first();
 }
@@ -503,29 +543,38 @@ toolModel.prototype.registerEvent = function (kind) {
     var popped = self._isTargetPopped ? $(paneParentElement + " div.displayblock") : $();
     popped.removeClass("displayblock");
     var fs = lxFs();
+    var records = [];
+    var sources = [];
     for (var i = 0; i < self._arrayOfEls.length; ++i) {
-        var record = self._arrayOfEls[i];
-        var source = lxById(record.sourceId);
+        var source = lxById(self._arrayOfEls[i].sourceId);
         if (!source)
             continue;
-        var s = self.boxState(source, fs, 0);
+        records.push(self._arrayOfEls[i]);
+        // Measured before any target is shown: a shown target may take room in the flow.
+        sources.push(self.boxState(source, fs, 0));
+    }
+    var views = lxMeasureWithTargetsShown(self, records, function (record) {
+        var viewPanel = self.viewPanelOf(record);
+        if (viewPanel.length === 0)
+            return null;
+        return { id: viewPanel.attr("id"), box: self.boxState(viewPanel, fs, 0),
+                 image: record.popupType === popupType.IMAGE_POPUP ? self.imageState(viewPanel) : null };
+    });
+    for (var r = 0; r < records.length; ++r) {
+        var record = records[r];
+        var s = sources[r];
         entry._cssState.push({ selector: lxCssId(record.sourceId), id: record.sourceId, sub: "",
                                css: { top: s.top + "%", left: s.left + "%", height: s.height + "%", width: s.width + "%" } });
-        lxWithTargetShown(self.targetOf(record), function () {
-            var viewPanel = self.viewPanelOf(record);
-            if (viewPanel.length === 0)
-                return;
-            var v = self.boxState(viewPanel, fs, 0);
-            var vid = viewPanel.attr("id");
-            entry._cssState.push({ selector: lxCssId(vid), id: vid, sub: "",
+        var view = views[r];
+        if (view) {
+            var v = view.box;
+            entry._cssState.push({ selector: lxCssId(view.id), id: view.id, sub: "",
                                    css: { top: v.top + "%", left: v.left + "%", height: v.height + "%", width: v.width + "%" } });
-            if (record.popupType === popupType.IMAGE_POPUP) {
-                var m = self.imageState(viewPanel);
-                if (m)
-                    entry._cssState.push({ selector: lxCssId(vid) + " img", id: vid, sub: "img",
-                                           css: { top: m.top + "%", left: m.left + "%", width: m.width + "px", height: m.height + "px" } });
-            }
-        });
+            var m = view.image;
+            if (m)
+                entry._cssState.push({ selector: lxCssId(view.id) + " img", id: view.id, sub: "img",
+                                       css: { top: m.top + "%", left: m.left + "%", width: m.width + "px", height: m.height + "px" } });
+        }
         entry._ordinalInfo[record.sourceId] = record.ordinal;
     }
     entry._ordinalInfo.length = self._arrayOfEls.length;
@@ -903,51 +952,73 @@ function lxNoteStoredBoxes() {
 // A panel's boxes as measured on the live page: the declarations generateCSS writes for them.
 toolModel.prototype.measuredBoxes = function (record, fs) {
     var self = this;
+    var boxes = self.measuredSourceBox(record, fs);
+    if (boxes)
+        lxWithTargetShown(self.targetOf(record), function () {
+            self.measureViewBoxes(record, fs, boxes);
+        });
+    return boxes;
+};
+
+// The source's box, the view's still to measure; null without a source.
+toolModel.prototype.measuredSourceBox = function (record, fs) {
     var source = lxById(record.sourceId);
     if (!source)
         return null;
-    var s = self.boxState(source, fs, 2 * PANEL_BORDER_SIZE);
+    var s = this.boxState(source, fs, 2 * PANEL_BORDER_SIZE);
     var top = Math.max(0, s.top), left = Math.max(0, s.left);
-    var boxes = {
+    return {
         source: [["top", top + "%"], ["left", left + "%"],
                  ["height", Math.min(roundToDecimal(100 - top, 100, decimalCount), s.height) + "%"],
                  ["width", Math.min(roundToDecimal(100 - left, 100, decimalCount), s.width) + "%"]],
         view: null,
         image: null
     };
-    lxWithTargetShown(self.targetOf(record), function () {
-        var viewPanel = self.viewPanelOf(record);
-        if (viewPanel.length === 0)
-            return;
-        var v = self.boxState(viewPanel, fs, 0);
-        boxes.view = [["top", v.top + "%"], ["left", v.left + "%"], ["height", v.height + "%"], ["width", v.width + "%"]];
-        if (record.popupType === popupType.TEXT_POPUP)
-            return;
-        var m = self.imageState(viewPanel);
-        if (m)
-            boxes.image = [["top", m.top + "%"], ["left", m.left + "%"], ["width", m.width + "px"], ["height", m.height + "px"]];
-    });
-    return boxes;
+};
+
+// Fills in the boxes of the record's view and its image; the target is shown.
+toolModel.prototype.measureViewBoxes = function (record, fs, boxes) {
+    var viewPanel = this.viewPanelOf(record);
+    if (viewPanel.length === 0)
+        return;
+    var v = this.boxState(viewPanel, fs, 0);
+    boxes.view = [["top", v.top + "%"], ["left", v.left + "%"], ["height", v.height + "%"], ["width", v.width + "%"]];
+    if (record.popupType === popupType.TEXT_POPUP)
+        return;
+    var m = this.imageState(viewPanel);
+    if (m)
+        boxes.image = [["top", m.top + "%"], ["left", m.left + "%"], ["width", m.width + "px"], ["height", m.height + "px"]];
 };
 
 // The boxes of each panel as the page was shown: measured, and as stored. A box that measures
 // as it did then was not edited and is written as stored, to the digit: measuring it again
-// would move it by the rounding of each save.
+// would move it by the rounding of each save. The sources are measured first, then every
+// view with the targets shown.
 toolModel.prototype.takeShownBoxes = function () {
     var self = this;
     var fs = lxFs();
     var shown = {};
+    var records = [];
+    var measured = [];
     for (var i = 0; i < self._arrayOfEls.length; ++i) {
-        var record = self._arrayOfEls[i];
-        var measured = self.measuredBoxes(record, fs);
-        if (!measured)
+        var boxes = self.measuredSourceBox(self._arrayOfEls[i], fs);
+        if (!boxes)
             continue;
-        var viewId = self.viewPanelOf(record).attr("id");
-        var stored = function (id) {
-            return !isEmpty(id) && lxStoredBoxes.hasOwnProperty(id) ? lxStoredBoxes[id] : null;
-        };
+        records.push(self._arrayOfEls[i]);
+        measured.push(boxes);
+    }
+    var viewIds = lxMeasureWithTargetsShown(self, records, function (record) {
+        self.measureViewBoxes(record, fs, measured[records.indexOf(record)]);
+        return self.viewPanelOf(record).attr("id");
+    });
+    var stored = function (id) {
+        return !isEmpty(id) && lxStoredBoxes.hasOwnProperty(id) ? lxStoredBoxes[id] : null;
+    };
+    for (var r = 0; r < records.length; ++r) {
+        var record = records[r];
+        var viewId = viewIds[r];
         shown[record.sourceId] = {
-            measured: measured,
+            measured: measured[r],
             stored: {
                 source: stored(record.sourceId),
                 view: stored(viewId),
