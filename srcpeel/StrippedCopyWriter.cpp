@@ -58,6 +58,17 @@ bool StrippedCopyWriter::write(const void *bytes, size_t count)
     return !m_failed;
 }
 
+bool StrippedCopyWriter::copyFrom(RecordStream &book, uint64_t offset, size_t count)
+{
+    if (m_failed)
+        return false;
+    const size_t copied = count ? book.copyTo(m_file.descriptor(), offset, count) : 0;
+    if (copied != count)
+        m_failed = true;
+    m_written += copied;
+    return !m_failed;
+}
+
 bool StrippedCopyWriter::finish()
 {
     // Short writes are caught as they happen; the copy is a working file, not worth a sync.

@@ -6,6 +6,8 @@
 #include <minizip/zip.h>
 
 #include <algorithm>
+#include <fcntl.h>
+#include <unistd.h>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -128,20 +130,17 @@ bool ZipPackage::entriesCanBeKept(void *source)
 
 bool ZipPackage::copyBytes(const std::string &path, RecordStream &stream, uint64_t offset, uint64_t length)
 {
-    std::unique_ptr<char[]> buffer(new (std::nothrow) char[kCopyChunk]);
-    FILE *out = std::fopen(path.c_str(), "wb");
-    if (!buffer || !out) {
-        if (out)
-            std::fclose(out);
+    const int out = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (out < 0)
         return false;
-    }
+    // The system copies the package's bytes from the book.
     bool ok = true;
     for (uint64_t done = 0; ok && done < length;) {
-        const size_t n = size_t(std::min<uint64_t>(kCopyChunk, length - done));
-        ok = stream.readAt(offset + done, buffer.get(), n) && std::fwrite(buffer.get(), 1, n, out) == n;
+        const size_t n = size_t(std::min<uint64_t>(uint64_t(1) << 30, length - done));
+        ok = stream.copyTo(out, offset + done, n) == n;
         done += n;
     }
-    return std::fclose(out) == 0 && ok;
+    return ::close(out) == 0 && ok;
 }
 
 bool ZipPackage::addFile(const std::string &entryName, const std::string &path)
