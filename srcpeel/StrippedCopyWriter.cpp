@@ -12,7 +12,10 @@ StrippedCopyWriter::~StrippedCopyWriter()
 
 bool StrippedCopyWriter::create(const String &path)
 {
-    return openFile(AttributeNormal, OpenReadWrite | OpenCreateAlways, m_file, path);
+    // Emptied only when it holds something: a file truncated, even an empty one, is written
+    // out whole by the file system when it is closed.
+    return openFile(AttributeNormal, OpenReadWrite | OpenAlways, m_file, path)
+        && (m_file.size() == 0 || m_file.setLength(0));
 }
 
 bool StrippedCopyWriter::begin(const std::vector<uint32_t> &recordSizes)

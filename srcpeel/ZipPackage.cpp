@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <cstdio>
 #include <cstring>
@@ -130,9 +131,15 @@ bool ZipPackage::entriesCanBeKept(void *source)
 
 bool ZipPackage::copyBytes(const std::string &path, RecordStream &stream, uint64_t offset, uint64_t length)
 {
-    const int out = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (out < 0)
+    // Emptied only when it holds something: a file truncated, even an empty one, is written
+    // out whole by the file system when it is closed.
+    const int out = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+    struct stat st;
+    if (out < 0 || ::fstat(out, &st) != 0 || (st.st_size != 0 && ::ftruncate(out, 0) != 0)) {
+        if (out >= 0)
+            ::close(out);
         return false;
+    }
     // The system copies the package's bytes from the book.
     bool ok = true;
     for (uint64_t done = 0; ok && done < length;) {
