@@ -78,6 +78,23 @@ int ZCALLBACK windowError(voidpf, voidpf) { return 0; }
 
 const unsigned kCopyChunk = 1u << 20;
 
+// The zip written through a stream buffer of kCopyChunk: the writer hands over 64 KiB at a
+// time, which a small buffer would cut into two writes each.
+voidpf ZCALLBACK bufferedOpen(voidpf buffer, const void *filename, int mode)
+{
+    const char *how = nullptr;
+    if ((mode & ZLIB_FILEFUNC_MODE_READWRITEFILTER) == ZLIB_FILEFUNC_MODE_READ)
+        how = "rb";
+    else if (mode & ZLIB_FILEFUNC_MODE_EXISTING)
+        how = "r+b";
+    else if (mode & ZLIB_FILEFUNC_MODE_CREATE)
+        how = "wb";
+    FILE *f = how && filename ? std::fopen(static_cast<const char *>(filename), how) : nullptr;
+    if (f && buffer)
+        std::setvbuf(f, static_cast<char *>(buffer), _IOFBF, kCopyChunk);
+    return f;
+}
+
 } // namespace
 
 ZipPackage::~ZipPackage()
@@ -106,7 +123,12 @@ bool ZipPackage::createFrom(const std::string &path, RecordStream &stream, uint6
         std::remove(path.c_str());
         return false;
     }
-    m_zip = zipOpen64(path.c_str(), APPEND_STATUS_ADDINZIP);
+    zlib_filefunc64_def files;
+    fill_fopen64_filefunc(&files);
+    files.zopen64_file = bufferedOpen;
+    m_streamBuffer.reset(new (std::nothrow) char[kCopyChunk]);
+    files.opaque = m_streamBuffer.get();
+    m_zip = zipOpen2_64(path.c_str(), APPEND_STATUS_ADDINZIP, nullptr, &files);
     if (!m_zip) {
         std::remove(path.c_str());
         return false;
