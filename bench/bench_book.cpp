@@ -1,5 +1,6 @@
 // Times opening and saving a comic book against reading and writing the same files raw, for
-// each page count given (500 and 2000 when none is), and how each ratio grows with the book.
+// each page count given (500 and 2000 when none is), and how each ratio and the time a save
+// takes per page grow with the book.
 // Saving and its raw baseline make the same syncs: each written file's data, each folder once.
 // Usage: bench_book [pages ...] [--open-runs N]   (N repeats the open, for a profiler)
 
@@ -34,6 +35,9 @@ struct Ratios
     double openParse = 0;
     double saveOne = 0;
     double saveAll = 0;
+    // Milliseconds per page, which a linear save keeps as the book grows.
+    double saveOnePerPage = 0;
+    double saveAllPerPage = 0;
 };
 
 // What the event loop does between two commands of the editor: deferred deletions and timers
@@ -159,6 +163,8 @@ bool run(int pageCount, int batch, int openRuns, Ratios *ratios)
     ratios->openParse = (openMs + parseMs) / readMs;
     ratios->saveOne = saveOneMs / writeMs;
     ratios->saveAll = saveAllMs / writeMs;
+    ratios->saveOnePerPage = saveOneMs / pageCount;
+    ratios->saveAllPerPage = saveAllMs / pageCount;
     std::printf("open+parse/read %.1f\n", ratios->openParse);
     std::printf("one page changed: save/write %.1f\n", ratios->saveOne);
     std::printf("every page changed: save/write %.1f\n\n", ratios->saveAll);
@@ -204,7 +210,20 @@ int main(int argc, char **argv)
                                                               {{"open+parse/read", &Ratios::openParse},
                                                                {"save/write", &Ratios::saveOne},
                                                                {"save-all/write", &Ratios::saveAll}});
-    const bool met = base.openParse <= 20 && base.saveOne <= 20 && base.saveAll <= 100 && grewLittle;
+    // Each page saved must not cost more in a larger book.
+    bool linear = true;
+    for (size_t i = 1; i < sizes.size(); ++i) {
+        const std::pair<const char *, double Ratios::*> rows[] = {{"save, 1 changed", &Ratios::saveOnePerPage},
+                                                                 {"save, all", &Ratios::saveAllPerPage}};
+        for (const auto &row : rows) {
+            const double growth = ratios[i].*row.second / (base.*row.second);
+            linear = linear && growth <= 1.3;
+            std::printf("%-16s %.3f ms/page at %d pages, %.3f at %d: per page %d/%d: %.2fx (goal <= 1.30x)\n",
+                        row.first, base.*row.second, sizes.front(), ratios[i].*row.second, sizes[i], sizes[i],
+                        sizes.front(), growth);
+        }
+    }
+    const bool met = base.openParse <= 20 && base.saveOne <= 20 && base.saveAll <= 100 && grewLittle && linear;
     std::printf("goals %s\n", met ? "met" : "NOT met");
     return 0;
 }

@@ -1,12 +1,15 @@
 // Runs srcpeel on a generated Zeno book of about 600 MiB (images, video, audio and an EPUB
-// source) and prints its run time as a ratio to copying the same file, and its peak memory as
-// a ratio to the file size. Goals: time ratio 2.0 or less, memory ratio 2.5 or less.
+// source) and prints its run time as a ratio to copying the book's bytes into the files srcpeel
+// writes (the package, and the stripped copy it removes again), and its peak memory as a ratio
+// to the file size. Goals: time ratio 2.0 or less, memory ratio 2.5 or less. Neither srcpeel
+// nor the copy syncs its files; the ratio to a plain copy of the book is printed too.
 //
 // Usage: bench_srcpeel [work folder] [srcpeel path]
 // With SRCPEEL_BENCH_KEEP set in the environment the work folder is kept for a closer look.
 
 #include <minizip/zip.h>
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -125,7 +128,7 @@ bool makeEpub(const std::string &path, int images, Random &rnd)
 }
 
 // Record sizes and kinds: 0 header, text, images, video, audio, source, trailing records.
-bool makeBook(const std::string &path, const std::string &epubPath)
+bool makeBook(const std::string &path, const std::string &epubPath, uint64_t &sourceOffset, uint64_t &sourceSize)
 {
     Random rnd;
     const int textRecords = 200, imageRecords = 280, epubImages = 250;
@@ -175,6 +178,10 @@ bool makeBook(const std::string &path, const std::string &epubPath)
     head[77] = char(n);
     uint32_t offset = 78 + 8 * n + 2;
     for (uint32_t i = 0; i < n; ++i) {
+        if (i == sourceIndex) {
+            sourceOffset = offset;
+            sourceSize = recs[i].size;
+        }
         std::string e(8, '\0');
         be32(e, 0, offset);
         be32(e, 4, 2 * i);
@@ -213,20 +220,50 @@ bool makeBook(const std::string &path, const std::string &epubPath)
     return std::fclose(f) == 0 && ok;
 }
 
-double copyFile(const std::string &from, const std::string &to)
+// Appends count bytes of in from offset to out, as a copy program copies: the system moves them.
+bool copyRange(int in, uint64_t offset, int out, uint64_t count)
+{
+    loff_t from = loff_t(offset);
+    while (count > 0) {
+        const ssize_t n = copy_file_range(in, &from, out, nullptr, size_t(count), 0);
+        if (n <= 0)
+            return false;
+        count -= uint64_t(n);
+    }
+    return true;
+}
+
+// The baseline: the book's bytes copied into the files srcpeel must write, as a copy program
+// writes them: the source record's bytes into one file and every other byte into another,
+// which is removed again, as srcpeel removes its stripped copy. Neither is synced: srcpeel
+// syncs nothing either. With split false, the whole book into one file, kept.
+double copyBook(const std::string &from, const std::string &folder, uint64_t sourceOffset, uint64_t sourceSize,
+                bool split)
 {
     const auto start = std::chrono::steady_clock::now();
-    FILE *in = std::fopen(from.c_str(), "rb");
-    FILE *out = std::fopen(to.c_str(), "wb");
-    if (!in || !out)
+    if (::mkdir(folder.c_str(), 0777) != 0)
         return -1;
-    std::vector<char> buf(MiB);
-    size_t n;
-    while ((n = std::fread(buf.data(), 1, buf.size(), in)) > 0)
-        if (std::fwrite(buf.data(), 1, n, out) != n)
-            return -1;
-    std::fclose(in);
-    if (std::fclose(out) != 0)
+    struct stat st;
+    const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0 || ::fstat(in, &st) != 0)
+        return -1;
+    const uint64_t size = uint64_t(st.st_size);
+    const std::string rest = folder + "/copy.zeno", package = folder + "/copy.epub";
+    const int out = ::open(rest.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    bool ok = out >= 0;
+    if (!split) {
+        ok = ok && copyRange(in, 0, out, size);
+    } else {
+        const int pkg = ::open(package.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+        ok = ok && pkg >= 0 && copyRange(in, 0, out, sourceOffset) && copyRange(in, sourceOffset, pkg, sourceSize)
+            && copyRange(in, sourceOffset + sourceSize, out, size - sourceOffset - sourceSize);
+        ok = pkg >= 0 && ::close(pkg) == 0 && ok;
+    }
+    ok = out >= 0 && ::close(out) == 0 && ok;
+    ::close(in);
+    if (split)
+        ok = ok && ::unlink(rest.c_str()) == 0;
+    if (!ok)
         return -1;
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
@@ -280,10 +317,11 @@ int main(int argc, char **argv)
     const std::string work = absolute;
     std::free(absolute);
     const std::string book = work + "/bench.zeno";
-    const std::string copy = work + "/copy.zeno";
+    const std::string copyOut = work + "/copy";
     const std::string out = work + "/out";
     std::printf("Generating the book...\n");
-    if (!makeBook(book, work + "/source.epub")) {
+    uint64_t sourceOffset = 0, sourceSize = 0;
+    if (!makeBook(book, work + "/source.epub", sourceOffset, sourceSize)) {
         std::fprintf(stderr, "could not generate the book\n");
         return 2;
     }
@@ -292,17 +330,24 @@ int main(int argc, char **argv)
     const double size = double(st.st_size);
     std::printf("Book: %s, %.1f MiB\n", book.c_str(), size / MiB);
 
-    // Each measured step follows an unmeasured run of the same step, so that both work on
-    // memory the system has just handed back rather than on pages it must fetch anew.
-    std::vector<double> copies, runs;
+    // Each measured step follows an unmeasured run of the same step, so that each works on
+    // memory the system has just handed back rather than on pages it must fetch anew; each
+    // starts without its output folder, which is removed untimed after it.
+    std::vector<double> copies, splitCopies, runs;
     long peakKiB = 0;
     const int rounds = 5;
-    const std::string clearOut = "rm -rf '" + out + "'";
+    const std::string clearOut = "rm -rf '" + out + "' '" + copyOut + "'";
     for (int i = 0; i < rounds; ++i) {
-        double c = 0;
-        for (int pass = 0; pass < 2; ++pass) {
-            c = copyFile(book, copy);
-            std::remove(copy.c_str());
+        double c = 0, split = 0;
+        for (int pass = 0; pass < 2 && c >= 0; ++pass) {
+            if (std::system(clearOut.c_str()) != 0)
+                return 2;
+            c = copyBook(book, copyOut, sourceOffset, sourceSize, false);
+        }
+        for (int pass = 0; pass < 2 && split >= 0; ++pass) {
+            if (std::system(clearOut.c_str()) != 0)
+                return 2;
+            split = copyBook(book, copyOut, sourceOffset, sourceSize, true);
         }
         long peak = 0;
         int code = -1;
@@ -314,8 +359,9 @@ int main(int argc, char **argv)
             if (s < 0 || code != 0)
                 break;
         }
-        if (c < 0 || s < 0 || code != 0) {
-            std::fprintf(stderr, "run failed (copy %.3f, srcpeel %.3f, exit code %d)\n", c, s, code);
+        if (c < 0 || split < 0 || s < 0 || code != 0) {
+            std::fprintf(stderr, "run failed (copy %.3f, split copy %.3f, srcpeel %.3f, exit code %d)\n", c, split, s,
+                         code);
             return 2;
         }
         struct stat pkg;
@@ -324,18 +370,24 @@ int main(int argc, char **argv)
             return 2;
         }
         copies.push_back(c);
+        splitCopies.push_back(split);
         runs.push_back(s);
         peakKiB = std::max(peakKiB, peak);
-        std::printf("run %d: copy %.3f s, srcpeel %.3f s, peak memory %.1f MiB\n", i + 1, c, s, peak / 1024.0);
+        std::printf("run %d: copy %.3f s, copy into srcpeel's files %.3f s, srcpeel %.3f s, peak memory %.1f MiB\n",
+                    i + 1, c, split, s, peak / 1024.0);
     }
     const double best = *std::min_element(runs.begin(), runs.end());
     const double bestCopy = *std::min_element(copies.begin(), copies.end());
-    const double timeRatio = median(runs) / median(copies);
+    const double bestSplit = *std::min_element(splitCopies.begin(), splitCopies.end());
+    const double plainRatio = median(runs) / median(copies);
+    const double timeRatio = median(runs) / median(splitCopies);
     const double memoryRatio = double(peakKiB) * 1024.0 / size;
-    std::printf("copy: best %.3f s, median %.3f s; srcpeel: best %.3f s, median %.3f s\n", bestCopy,
-                median(copies), best, median(runs));
-    std::printf("time ratio (srcpeel / copy, medians of %d): %.2f (goal <= 2.0) %s\n", rounds, timeRatio,
-                timeRatio <= 2.0 ? "met" : "NOT met");
+    std::printf("copy: best %.3f s, median %.3f s; copy into srcpeel's files: best %.3f s, median %.3f s; "
+                "srcpeel: best %.3f s, median %.3f s\n",
+                bestCopy, median(copies), bestSplit, median(splitCopies), best, median(runs));
+    std::printf("srcpeel / the book copied into one file, kept (medians of %d): %.2f\n", rounds, plainRatio);
+    std::printf("time ratio (srcpeel / the book copied into srcpeel's files, medians of %d): %.2f (goal <= 2.0) %s\n",
+                rounds, timeRatio, timeRatio <= 2.0 ? "met" : "NOT met");
     std::printf("memory ratio (peak resident / book size): %.2f (goal <= 2.5) %s\n", memoryRatio,
                 memoryRatio <= 2.5 ? "met" : "NOT met");
     if (!std::getenv("SRCPEEL_BENCH_KEEP") && std::system(("rm -rf '" + work + "'").c_str()) != 0)

@@ -24,6 +24,7 @@ class Appender;
 }
 
 class Page;
+class PageSheetIndex;
 
 // The open book: the in-memory model of one book package on disk. Abstract; its kinds
 // supply the page class, the book type and what is written into the package.
@@ -116,6 +117,9 @@ public:
     // and when told no reports the book unsaved and keeps it modified.
     bool mayWritePackage();
 
+    // The pages' sheets while a save runs; null otherwise.
+    PageSheetIndex *sheetIndex() const { return m_sheetIndex; }
+
     bool isModified() const { return m_modified; }
     void setModified();
 
@@ -182,6 +186,8 @@ protected:
     QString m_fontsCssPath;
     QString m_bookLogPath;
     std::shared_ptr<Log::Appender> m_bookLogAppender;
+    PageSheetIndex *m_sheetIndex = nullptr;
+    friend class PageSheetIndex;
 };
 
 } // namespace Vellor

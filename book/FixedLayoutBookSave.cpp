@@ -168,6 +168,8 @@ bool FixedLayoutBook::save()
         return false;
     // Every file is synced as it is written; each folder once, at the end.
     Vellor::Files::SyncBatch syncs;
+    // Each page saved asks whether an earlier page has its sheet.
+    PageSheetIndex sheets(this);
 
     logger()->info(QStringLiteral("Saving pages..."));
     QStringList failed;

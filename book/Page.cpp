@@ -192,6 +192,7 @@ void Page::takeCreatedStyleSheets(const PageDocument &doc)
         href.clear();
     } else {
         pageCssPath = href;
+        sheetPathChanged();
     }
     const QStringList templates = doc.linkHrefs(kCreatedStyleAttribute, kTemplateStyleMarker);
     if (!templates.isEmpty() && !templates.last().isEmpty() && book) {
@@ -384,6 +385,8 @@ Page *Page::pageWithSheet(const QString &path, bool earlierOnly) const
 {
     if (!book)
         return nullptr;
+    if (PageSheetIndex *index = book->sheetIndex())
+        return index->pageWithSheet(path, this, earlierOnly);
     for (int i = 0; i < book->pageCount(); ++i) {
         Page *other = book->page(i);
         if (other == this) {
@@ -393,10 +396,121 @@ Page *Page::pageWithSheet(const QString &path, bool earlierOnly) const
         }
         // A page not read yet has not learnt its sheet.
         other->parsePage();
-        if (!other->pageCssPath.isEmpty() && other->resolveInPageFolder(other->pageCssPath) == path)
+        if (other->sheetPath() == path)
             return other;
     }
     return nullptr;
+}
+
+QString Page::sheetPath() const
+{
+    return pageCssPath.isEmpty() ? QString() : resolveInPageFolder(pageCssPath);
+}
+
+void Page::sheetPathChanged()
+{
+    if (book && book->sheetIndex())
+        book->sheetIndex()->sheetChanged(this);
+}
+
+PageSheetIndex::PageSheetIndex(FixedLayoutBook *book)
+    : m_book(book)
+{
+    // A save inside a save keeps the outer one's index.
+    if (m_book && !m_book->m_sheetIndex)
+        m_book->m_sheetIndex = this;
+}
+
+PageSheetIndex::~PageSheetIndex()
+{
+    if (m_book && m_book->m_sheetIndex == this)
+        m_book->m_sheetIndex = nullptr;
+}
+
+Page *PageSheetIndex::pageWithSheet(const QString &path, const Page *asking, bool earlierOnly)
+{
+    // The page list does not change while the book saves; should it, the index starts again.
+    const auto stale = [this](const Page *page) {
+        const auto it = m_place.constFind(page);
+        return it != m_place.constEnd() && (it.value() >= m_book->pageCount() || m_book->page(it.value()) != page);
+    };
+    if (m_read > m_book->pageCount() || stale(asking)) {
+        m_read = 0;
+        m_place.clear();
+        m_sheetOf.clear();
+        m_pagesWith.clear();
+        m_skipped.clear();
+    }
+    readUpTo(earlierOnly ? asking : nullptr, asking);
+    const int askingPlace = m_place.value(asking, m_book->pageCount());
+    Page *first = nullptr;
+    int firstPlace = earlierOnly ? askingPlace : m_book->pageCount();
+    for (Page *page : m_pagesWith.value(path)) {
+        const int place = m_place.value(page);
+        if (page != asking && place < firstPlace) {
+            first = page;
+            firstPlace = place;
+        }
+    }
+    return first;
+}
+
+void PageSheetIndex::readUpTo(const Page *until, const Page *asking)
+{
+    const bool known = until && m_place.contains(until);
+    const int end = known ? m_place.value(until) : m_book->pageCount();
+    // A page passed unread while it asked is read by a later page's question, as a scan would.
+    for (int i = 0; i < m_skipped.size();) {
+        Page *page = m_skipped.at(i);
+        if (page != asking && m_place.value(page) < end) {
+            m_skipped.removeAt(i);
+            page->parsePage();
+        } else {
+            ++i;
+        }
+    }
+    if (known)
+        return;
+    while (m_read < m_book->pageCount()) {
+        Page *page = m_book->page(m_read);
+        // A page not read yet has not learnt its sheet.
+        if (page == asking)
+            m_skipped.append(page);
+        else
+            page->parsePage();
+        add(page);
+        if (page == until)
+            return;
+    }
+}
+
+void PageSheetIndex::add(Page *page)
+{
+    m_place.insert(page, m_read++);
+    const QString sheet = page->sheetPath();
+    m_sheetOf.insert(page, sheet);
+    if (!sheet.isEmpty())
+        m_pagesWith[sheet].append(page);
+}
+
+void PageSheetIndex::sheetChanged(const Page *page)
+{
+    // A page not read yet is read with its sheet as it is then.
+    const auto it = m_sheetOf.find(page);
+    if (it == m_sheetOf.end())
+        return;
+    const QString sheet = page->sheetPath();
+    if (sheet == it.value())
+        return;
+    if (!it.value().isEmpty()) {
+        auto pages = m_pagesWith.find(it.value());
+        pages->removeOne(const_cast<Page *>(page));
+        if (pages->isEmpty())
+            m_pagesWith.erase(pages);
+    }
+    it.value() = sheet;
+    if (!sheet.isEmpty())
+        m_pagesWith[sheet].append(const_cast<Page *>(page));
 }
 
 void Page::addBookStyleSheetLinks(QWebElement root)
@@ -450,6 +564,7 @@ void Page::extractCreatedStyleSheets(QWebElement root)
         href.clear();
     } else {
         pageCssPath = href;
+        sheetPathChanged();
     }
 
     const QString templateHref = HtmlUtils::findCreatedStyleSheetHref(root, kCreatedStyleAttribute, kTemplateStyleMarker);
@@ -485,6 +600,7 @@ bool Page::applyPageLevelCSS(QWebElement root, QString css)
         logger()->info(QStringLiteral("The page style sheet %1 of %2 is an earlier page's: the page gets its own")
                            .arg(pageCssPath, filePath));
         pageCssPath.clear();
+        sheetPathChanged();
     }
     if (css.isEmpty()) {
         logger()->warn(QStringLiteral("No %1 created styles available for this page").arg(kProductName));
@@ -497,6 +613,7 @@ bool Page::applyPageLevelCSS(QWebElement root, QString css)
             const QWebElement firstLink = root.findFirst(QStringLiteral("link"));
             pageCssPath =
                 createdStyleSheetPath(firstLink.isNull() ? QString() : firstLink.attribute(QStringLiteral("href")));
+            sheetPathChanged();
         }
         if (!mayWrite(resolveInPageFolder(pageCssPath)))
             return false;

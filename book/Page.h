@@ -3,6 +3,7 @@
 #include "FileStamp.h"
 
 #include <QFuture>
+#include <QHash>
 #include <QImage>
 #include <QObject>
 #include <QPixmap>
@@ -10,6 +11,7 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 #include <QWebElement>
 
 #include <atomic>
@@ -201,6 +203,10 @@ protected:
     // Another page of the book whose page-level sheet is that absolute, clean path; with
     // earlierOnly, only a page before this one.
     Page *pageWithSheet(const QString &path, bool earlierOnly) const;
+    // The page's sheet as an absolute, clean path; empty when it has none.
+    QString sheetPath() const;
+    // Tells the book's sheet index, while a save keeps one, that pageCssPath changed.
+    void sheetPathChanged();
 
     bool dirty = false;
     QString filePath;
@@ -231,6 +237,41 @@ protected:
     QString notedSheetCss;
     // Set by the scaling task on its worker thread.
     std::atomic<bool> copyFailed{false};
+
+    friend class PageSheetIndex;
+};
+
+// The pages' own sheets by absolute, clean path, kept while a book saves: each saved page asks
+// whether a page before it has its sheet, and a new sheet's name must be no page's, which
+// scanning every page would make quadratic in the book. Pages are read into it in book order,
+// as far as a question needs, as a scan would read them; a page tells it when its sheet changes.
+class PageSheetIndex
+{
+public:
+    explicit PageSheetIndex(FixedLayoutBook *book);
+    ~PageSheetIndex();
+    PageSheetIndex(const PageSheetIndex &) = delete;
+    PageSheetIndex &operator=(const PageSheetIndex &) = delete;
+
+    // What Page::pageWithSheet answers, asked by asking.
+    Page *pageWithSheet(const QString &path, const Page *asking, bool earlierOnly);
+    void sheetChanged(const Page *page);
+
+private:
+    // Reads pages in book order until the given one has been passed (null: all of them);
+    // asking itself is not read, as a scan would skip it.
+    void readUpTo(const Page *until, const Page *asking);
+    void add(Page *page);
+    void remove(const Page *page);
+
+    FixedLayoutBook *m_book;
+    // Pages read, in book order: their places and their sheets.
+    int m_read = 0;
+    QHash<const Page *, int> m_place;
+    QHash<const Page *, QString> m_sheetOf;
+    QHash<QString, QVector<Page *>> m_pagesWith;
+    // Pages read without parsing because they were asking: parsed by the next other question.
+    QVector<Page *> m_skipped;
 };
 
 } // namespace Vellor

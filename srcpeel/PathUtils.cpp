@@ -38,11 +38,6 @@ std::u16string folderOf(const std::u16string &path)
     return path.substr(0, at);
 }
 
-bool beginsWithParent(const std::u16string &rel)
-{
-    return rel.size() >= 2 && rel[0] == u'.' && rel[1] == u'.' && (rel.size() == 2 || rel[2] == kSep);
-}
-
 } // namespace
 
 bool isDirectory(const String &path)
@@ -109,17 +104,12 @@ String joinRelative(const String &base, const String &rel, bool baseIsFile)
     } else if (folder.size() > 1 && folder.back() == kSep) {
         folder.pop_back();
     }
-    std::u16string r = rel.toU16();
-    while (beginsWithParent(r)) {
-        r.erase(0, r.size() > 2 ? 3 : 2);
-        folder = folderOf(folder);
-    }
-    while (r.size() >= 2 && r[0] == u'.' && r[1] == kSep)
-        r.erase(0, 2);
+    // Each ".." stays in the text: normalizePath takes it back over the folder before it, or
+    // keeps it where a relative folder has none left ("../bk" and "../out" give "../out").
     std::u16string out = folder;
     if (!out.empty() && out.back() != kSep)
         out.push_back(kSep);
-    out += r;
+    out += rel.toU16();
     return fromU16(out);
 }
 
@@ -135,8 +125,11 @@ void normalizePath(String &path)
             end = p.size();
         const std::u16string seg = p.substr(start, end - start);
         if (seg == u"..") {
-            if (!kept.empty())
+            // Above the root is the root; above a relative path's start is its parent.
+            if (!kept.empty() && kept.back() != u"..")
                 kept.pop_back();
+            else if (!absolute)
+                kept.push_back(seg);
         } else if (!seg.empty() && seg != u".") {
             kept.push_back(seg);
         }
@@ -150,6 +143,9 @@ void normalizePath(String &path)
             out.push_back(kSep);
         out += kept[i];
     }
+    // A relative path that comes back to its start is the working folder, never the root.
+    if (out.empty() && !p.empty())
+        out.push_back(u'.');
     const int mark = path.mark();
     path = fromU16(out);
     path.setMark(mark);

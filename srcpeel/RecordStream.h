@@ -14,6 +14,7 @@ class RecordStream
 {
 public:
     static constexpr size_t kChunk = 1u << 20;
+    static constexpr size_t kWindow = 64u << 10;
 
     bool open(const String &bookPath);
     bool isOpen() const { return m_file.isOpen(); }
@@ -22,6 +23,10 @@ public:
     bool readAt(uint64_t offset, void *bytes, size_t count);
     // A buffer of kChunk bytes, the same one on every call.
     unsigned char *buffer();
+    // Appends count bytes of the book from offset to the open file outFd, at its position;
+    // the system copies them, so they need not pass through this process. Gives the number
+    // of bytes written.
+    size_t copyTo(int outFd, uint64_t offset, size_t count);
 
 private:
     bool readDirect(uint64_t offset, void *bytes, size_t count);

@@ -106,13 +106,8 @@ String ZipSourcePackageWriter::writeSourcePackage(const String &folder)
         m_context->status = StripStatus::CreateFailed;
         return String();
     }
-    unsigned char *buffer = m_book.buffer();
-    bool ok = true;
-    for (uint32_t done = 0; ok && done < length;) {
-        const size_t n = std::min<size_t>(RecordStream::kChunk, length - done);
-        ok = m_book.readAt(offset + done, buffer, n) && file.write(buffer, n) == n;
-        done += uint32_t(n);
-    }
+    // The system copies the package's bytes from the book.
+    const bool ok = m_book.copyTo(file.descriptor(), offset, length) == length;
     file.close();
     if (!ok || !replaceFile(workPath, path)) {
         deleteSilently(workPath);

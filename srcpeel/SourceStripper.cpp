@@ -298,25 +298,23 @@ bool SourceStripper::streamRecord(uint32_t index, FileHandle *mediaFile, uint32_
         m_context.status = StripStatus::RecordFailed;
         return false;
     }
-    unsigned char *buffer = m_book.buffer();
-    mediaWritten = true;
-    for (uint32_t done = 0; done < size;) {
-        const uint32_t n = uint32_t(std::min<uint64_t>(RecordStream::kChunk, size - done));
-        if (!m_book.readAt(offset + done, buffer, n)) {
-            m_context.status = StripStatus::RecordFailed;
-            return false;
+    // The system copies the record from the book into the copy, and its media bytes into the
+    // media file: they need not pass through this process.
+    if (!m_output->copyFrom(m_book, offset, size)) {
+        // The book that can no longer be read where the copy stopped failed, not the copy.
+        unsigned char probe = 0;
+        m_context.status = StripStatus::WriteFailed;
+        for (uint64_t at = offset; at < offset + size; at += RecordStream::kChunk) {
+            if (!m_book.readAt(at, &probe, 1)) {
+                m_context.status = StripStatus::RecordFailed;
+                break;
+            }
         }
-        if (!m_output->write(buffer, n)) {
-            m_context.status = StripStatus::WriteFailed;
-            return false;
-        }
-        if (mediaFile && mediaWritten && done + n > skip) {
-            const uint32_t from = done >= skip ? 0 : skip - done;
-            if (mediaFile->write(buffer + from, n - from) != n - from)
-                mediaWritten = false;
-        }
-        done += n;
+        return false;
     }
+    mediaWritten = true;
+    if (mediaFile && size > skip)
+        mediaWritten = m_book.copyTo(mediaFile->descriptor(), offset + skip, size - skip) == size - skip;
     return true;
 }
 

@@ -12,7 +12,10 @@ StrippedCopyWriter::~StrippedCopyWriter()
 
 bool StrippedCopyWriter::create(const String &path)
 {
-    return openFile(AttributeNormal, OpenReadWrite | OpenCreateAlways, m_file, path);
+    // Emptied only when it holds something: a file truncated, even an empty one, is written
+    // out whole by the file system when it is closed.
+    return openFile(AttributeNormal, OpenReadWrite | OpenAlways, m_file, path)
+        && (m_file.size() == 0 || m_file.setLength(0));
 }
 
 bool StrippedCopyWriter::begin(const std::vector<uint32_t> &recordSizes)
@@ -55,6 +58,17 @@ bool StrippedCopyWriter::write(const void *bytes, size_t count)
     if (count && m_file.write(bytes, count) != count)
         m_failed = true;
     m_written += count;
+    return !m_failed;
+}
+
+bool StrippedCopyWriter::copyFrom(RecordStream &book, uint64_t offset, size_t count)
+{
+    if (m_failed)
+        return false;
+    const size_t copied = count ? book.copyTo(m_file.descriptor(), offset, count) : 0;
+    if (copied != count)
+        m_failed = true;
+    m_written += copied;
     return !m_failed;
 }
 

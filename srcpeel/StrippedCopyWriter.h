@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FileHandle.h"
+#include "RecordStream.h"
 #include "String.h"
 
 #include <cstdint>
@@ -21,6 +22,9 @@ public:
     // write fails.
     bool begin(const std::vector<uint32_t> &recordSizes);
     bool write(const void *bytes, size_t count);
+    // Writes count bytes of the book from offset, copied by the system; false when fewer
+    // were written.
+    bool copyFrom(RecordStream &book, uint64_t offset, size_t count);
     // True when every announced byte was written.
     bool finish();
     // Leaves the file empty, as a database that was never saved.

@@ -6,6 +6,9 @@
 #include <minizip/zip.h>
 
 #include <algorithm>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -75,6 +78,23 @@ int ZCALLBACK windowError(voidpf, voidpf) { return 0; }
 
 const unsigned kCopyChunk = 1u << 20;
 
+// The zip written through a stream buffer of kCopyChunk: the writer hands over 64 KiB at a
+// time, which a small buffer would cut into two writes each.
+voidpf ZCALLBACK bufferedOpen(voidpf buffer, const void *filename, int mode)
+{
+    const char *how = nullptr;
+    if ((mode & ZLIB_FILEFUNC_MODE_READWRITEFILTER) == ZLIB_FILEFUNC_MODE_READ)
+        how = "rb";
+    else if (mode & ZLIB_FILEFUNC_MODE_EXISTING)
+        how = "r+b";
+    else if (mode & ZLIB_FILEFUNC_MODE_CREATE)
+        how = "wb";
+    FILE *f = how && filename ? std::fopen(static_cast<const char *>(filename), how) : nullptr;
+    if (f && buffer)
+        std::setvbuf(f, static_cast<char *>(buffer), _IOFBF, kCopyChunk);
+    return f;
+}
+
 } // namespace
 
 ZipPackage::~ZipPackage()
@@ -103,7 +123,12 @@ bool ZipPackage::createFrom(const std::string &path, RecordStream &stream, uint6
         std::remove(path.c_str());
         return false;
     }
-    m_zip = zipOpen64(path.c_str(), APPEND_STATUS_ADDINZIP);
+    zlib_filefunc64_def files;
+    fill_fopen64_filefunc(&files);
+    files.zopen64_file = bufferedOpen;
+    m_streamBuffer.reset(new (std::nothrow) char[kCopyChunk]);
+    files.opaque = m_streamBuffer.get();
+    m_zip = zipOpen2_64(path.c_str(), APPEND_STATUS_ADDINZIP, nullptr, &files);
     if (!m_zip) {
         std::remove(path.c_str());
         return false;
@@ -128,20 +153,23 @@ bool ZipPackage::entriesCanBeKept(void *source)
 
 bool ZipPackage::copyBytes(const std::string &path, RecordStream &stream, uint64_t offset, uint64_t length)
 {
-    std::unique_ptr<char[]> buffer(new (std::nothrow) char[kCopyChunk]);
-    FILE *out = std::fopen(path.c_str(), "wb");
-    if (!buffer || !out) {
-        if (out)
-            std::fclose(out);
+    // Emptied only when it holds something: a file truncated, even an empty one, is written
+    // out whole by the file system when it is closed.
+    const int out = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+    struct stat st;
+    if (out < 0 || ::fstat(out, &st) != 0 || (st.st_size != 0 && ::ftruncate(out, 0) != 0)) {
+        if (out >= 0)
+            ::close(out);
         return false;
     }
+    // The system copies the package's bytes from the book.
     bool ok = true;
     for (uint64_t done = 0; ok && done < length;) {
-        const size_t n = size_t(std::min<uint64_t>(kCopyChunk, length - done));
-        ok = stream.readAt(offset + done, buffer.get(), n) && std::fwrite(buffer.get(), 1, n, out) == n;
+        const size_t n = size_t(std::min<uint64_t>(uint64_t(1) << 30, length - done));
+        ok = stream.copyTo(out, offset + done, n) == n;
         done += n;
     }
-    return std::fclose(out) == 0 && ok;
+    return ::close(out) == 0 && ok;
 }
 
 bool ZipPackage::addFile(const std::string &entryName, const std::string &path)

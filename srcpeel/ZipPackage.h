@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 class RecordStream;
@@ -31,4 +32,6 @@ private:
     static bool copyBytes(const std::string &path, RecordStream &stream, uint64_t offset, uint64_t length);
 
     void *m_zip = nullptr;
+    // The open zip's stream buffer; outlives the stream, which the destructor closes.
+    std::unique_ptr<char[]> m_streamBuffer;
 };

@@ -12,6 +12,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <memory>
 
 using namespace PackageFixture;
 
@@ -151,24 +152,32 @@ private slots:
         QTest::addColumn<QStringList>("pageFiles");
         QTest::addColumn<QString>("sibling");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("numbered by dots")
-            << QStringList{"html/scan.001.xhtml", "html/scan.002.xhtml"} << QString()
-            << QStringList{"html/orvn-lx-style-scan.001.css", "html/orvn-lx-style-scan.002.css"};
-        QTest::newRow("one name in two folders")
-            << QStringList{"text/ch1/page.xhtml", "text/ch2/page.xhtml"} << QStringLiteral("../../css/book.css")
-            << QStringList{"css/orvn-lx-style-page.css", "css/orvn-lx-style-page-2.css"};
-        QTest::newRow("one name in three folders, beside themselves")
-            << QStringList{"a/page.xhtml", "b/page.xhtml", "c/page.xhtml"} << QString()
-            << QStringList{"a/orvn-lx-style-page.css", "b/orvn-lx-style-page.css", "c/orvn-lx-style-page.css"};
-        QTest::newRow("a numbered name already a page's")
-            << QStringList{"x/page.xhtml", "y/page.xhtml", "css/page-2.xhtml"} << QStringLiteral("../css/book.css")
-            << QStringList{"css/orvn-lx-style-page.css", "css/orvn-lx-style-page-2.css", "css/orvn-lx-style-page-2-2.css"};
+        QTest::addColumn<bool>("saving");
+        for (bool saving : {false, true}) {
+            const char *when = saving ? ", while the book saves" : "";
+            QTest::addRow("numbered by dots%s", when)
+                << QStringList{"html/scan.001.xhtml", "html/scan.002.xhtml"} << QString()
+                << QStringList{"html/orvn-lx-style-scan.001.css", "html/orvn-lx-style-scan.002.css"} << saving;
+            QTest::addRow("one name in two folders%s", when)
+                << QStringList{"text/ch1/page.xhtml", "text/ch2/page.xhtml"} << QStringLiteral("../../css/book.css")
+                << QStringList{"css/orvn-lx-style-page.css", "css/orvn-lx-style-page-2.css"} << saving;
+            QTest::addRow("one name in three folders, beside themselves%s", when)
+                << QStringList{"a/page.xhtml", "b/page.xhtml", "c/page.xhtml"} << QString()
+                << QStringList{"a/orvn-lx-style-page.css", "b/orvn-lx-style-page.css", "c/orvn-lx-style-page.css"}
+                << saving;
+            QTest::addRow("a numbered name already a page's%s", when)
+                << QStringList{"x/page.xhtml", "y/page.xhtml", "css/page-2.xhtml"} << QStringLiteral("../css/book.css")
+                << QStringList{"css/orvn-lx-style-page.css", "css/orvn-lx-style-page-2.css",
+                               "css/orvn-lx-style-page-2-2.css"}
+                << saving;
+        }
     }
     void everyPageGetsASheetOfItsOwn()
     {
         QFETCH(QStringList, pageFiles);
         QFETCH(QString, sibling);
         QFETCH(QStringList, expected);
+        QFETCH(bool, saving);
         QTemporaryDir dir;
         const QString root = QDir(dir.path()).absolutePath();
         QList<SpineItem> spine;
@@ -177,6 +186,9 @@ private slots:
         TestBook book(writePackage(root, QStringLiteral("<dc:title>T</dc:title>"), spine));
         QVERIFY(QDir().mkpath(root + QStringLiteral("/css")));
         QCOMPARE(book.pageCount(), pageFiles.size());
+        // A save keeps an index of the pages' sheets in place of scanning every page.
+        std::unique_ptr<Vellor::PageSheetIndex> index(saving ? new Vellor::PageSheetIndex(&book) : nullptr);
+        QCOMPARE(book.sheetIndex(), index.get());
         // In book order, and backwards: the first to ask keeps the plain name.
         for (bool backwards : {false, true}) {
             QStringList got;
@@ -198,13 +210,21 @@ private slots:
 
     // Pages that once shared a sheet: the first page of the book keeps it, a later one links its
     // own and writes it at its next save; the shared sheet keeps the first page's text.
+    void aLaterPageSharingASheetWritesItsOwn_data()
+    {
+        QTest::addColumn<bool>("saving");
+        QTest::newRow("page by page") << false;
+        QTest::newRow("while the book saves") << true;
+    }
     void aLaterPageSharingASheetWritesItsOwn()
     {
+        QFETCH(bool, saving);
         QTemporaryDir dir;
         const QString root = QDir(dir.path()).absolutePath();
         TestBook book(writePackage(root, QStringLiteral("<dc:title>T</dc:title>"),
                                    {{QStringLiteral("p1"), QStringLiteral("html/scan.001.xhtml"), QString()},
                                     {QStringLiteral("p2"), QStringLiteral("html/scan.002.xhtml"), QString()}}));
+        std::unique_ptr<Vellor::PageSheetIndex> index(saving ? new Vellor::PageSheetIndex(&book) : nullptr);
         const QString shared = root + QStringLiteral("/html/orvn-lx-style-scan.css");
         const QString own = root + QStringLiteral("/html/orvn-lx-style-scan.002.css");
         writeFile(shared, "#reg-1 { left: 10%; }");
@@ -239,6 +259,73 @@ private slots:
         first->setDirty();
         QVERIFY(first->save());
         QCOMPARE(readFile(shared), QByteArray("#reg-1 { left: 30%; }"));
+    }
+
+    // The index a save keeps answers every question as a scan of the pages does, also after
+    // pages change their sheets and when a page asks before it was read.
+    void theSaveIndexAnswersAsTheScan()
+    {
+        QTemporaryDir dir;
+        const QString root = QDir(dir.path()).absolutePath();
+        // Sheets: pages 0, 2 and 5 share one; 3 and 4 share another; 1 and 6 have their own;
+        // 7 has none.
+        const QStringList hrefs{"a.css", "b.css", "a.css", "../css/c.css", "../css/c.css", "a.css", "d.css", ""};
+        QList<SpineItem> spine;
+        for (int i = 0; i < hrefs.size(); ++i)
+            spine << SpineItem{QStringLiteral("p%1").arg(i), QStringLiteral("html/page%1.xhtml").arg(i), QString()};
+        TestBook book(writePackage(root, QStringLiteral("<dc:title>T</dc:title>"), spine));
+        QCOMPARE(book.pageCount(), hrefs.size());
+        const auto page = [&](int n) { return static_cast<TestPage *>(book.page(n)); };
+        for (int n = 0; n < book.pageCount(); ++n)
+            page(n)->setPageCssHref(hrefs[n]);
+        QStringList sheets{root + "/html/a.css", root + "/html/b.css", root + "/css/c.css", root + "/html/d.css",
+                           root + "/html/none.css"};
+        const auto answers = [&] {
+            QStringList all;
+            for (int n = 0; n < book.pageCount(); ++n) {
+                for (const QString &sheet : sheets) {
+                    for (bool earlierOnly : {false, true}) {
+                        Vellor::Page *found = page(n)->pageHavingSheet(sheet, earlierOnly);
+                        all << QStringLiteral("%1 %2 %3: %4").arg(n).arg(QFileInfo(sheet).fileName()).arg(earlierOnly)
+                                   .arg(found ? book.indexOfPage(found) : -1);
+                    }
+                }
+            }
+            return all;
+        };
+        const QStringList scanned = answers();
+        QVERIFY(scanned.contains(QStringLiteral("5 a.css 1: 0")));
+        QVERIFY(scanned.contains(QStringLiteral("0 a.css 1: -1")));
+        QVERIFY(scanned.contains(QStringLiteral("0 a.css 0: 2")));
+        QVERIFY(scanned.contains(QStringLiteral("4 c.css 1: 3")));
+        QVERIFY(scanned.contains(QStringLiteral("1 b.css 0: -1")));
+        {
+            Vellor::PageSheetIndex index(&book);
+            // Asked from the last page first, then from the first: pages are read as asked.
+            QCOMPARE(page(7)->pageHavingSheet(root + "/html/a.css", true), book.page(0));
+            QCOMPARE(answers(), scanned);
+        }
+        // Sheets changing while the index is kept: the first page gives up the shared one,
+        // the last page takes it, another page takes a sheet nobody had.
+        const QList<QPair<int, QString>> changes{{0, "own.css"}, {7, "a.css"}, {1, "none.css"}, {4, ""}};
+        sheets << root + "/html/own.css";
+        QStringList indexed;
+        {
+            Vellor::PageSheetIndex index(&book);
+            QCOMPARE(page(3)->pageHavingSheet(root + "/css/c.css", false), book.page(4));
+            for (const auto &change : changes)
+                page(change.first)->setPageCssHref(change.second);
+            indexed = answers();
+        }
+        QCOMPARE(book.sheetIndex(), nullptr);
+        const QStringList rescanned = answers();
+        QCOMPARE(indexed, rescanned);
+        QVERIFY(rescanned.contains(QStringLiteral("7 a.css 1: 2")));
+        QVERIFY(rescanned.contains(QStringLiteral("3 c.css 0: -1")));
+        QVERIFY(rescanned.contains(QStringLiteral("0 none.css 0: 1")));
+        Vellor::PageSheetIndex index(&book);
+        QCOMPARE(answers(), rescanned);
+        QCOMPARE(book.sheetIndex(), &index);
     }
 
     void bookStyleSheetLinksFollowTheFiles()

@@ -220,6 +220,11 @@ private slots:
         QTest::newRow("folder base") << "/books/" << false << "out" << "/books/out";
         QTest::newRow("root folder") << "/" << false << "a//b/" << "/a/b";
         QTest::newRow("relative base") << "books/x.zeno" << true << "../out" << "out";
+        QTest::newRow("relative base above the start") << "../bk/x.zeno" << true << "../out" << "../out";
+        QTest::newRow("inside a relative base above the start") << "../bk/x.zeno" << true << "out" << "../bk/out";
+        QTest::newRow("base without a folder") << "x.zeno" << true << "../out" << "../out";
+        QTest::newRow("back to the start") << "bk/x.zeno" << true << ".." << ".";
+        QTest::newRow("relative folder base") << "../bk/" << false << "../../out" << "../../out";
         QTest::newRow("dotted name") << "/books/x.zeno" << true << "..out" << "/books/..out";
         QTest::newRow("dot folder") << "/books/x.zeno" << true << "." << "/books";
         QTest::newRow("inner parent") << "/books/x.zeno" << true << "a/../../c" << "/c";
@@ -240,7 +245,9 @@ private slots:
         QTest::addColumn<QString>("input");
         QTest::addColumn<QString>("expected");
         QTest::newRow("mixed") << "/a//b/./c/../d" << "/a/b/d";
-        QTest::newRow("relative above start") << "a/../../b" << "b";
+        QTest::newRow("relative above start") << "a/../../b" << "../b";
+        QTest::newRow("relative parents kept") << "../../a/../b" << "../../b";
+        QTest::newRow("relative back to start") << "a/.." << ".";
         QTest::newRow("above root") << "/../x" << "/x";
         QTest::newRow("root") << "/" << "/";
         QTest::newRow("backslash is a name") << "/a\\b/c" << "/a\\b/c";

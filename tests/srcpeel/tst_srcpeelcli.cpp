@@ -4,6 +4,7 @@
 #include "tests/support/ZenoFixture.h"
 
 #include <QCryptographicHash>
+#include <QDirIterator>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -65,6 +66,23 @@ private:
         StandardBook model;
         model.package = epubPackage(path("scratch.zip"));
         return model.bytes();
+    }
+
+    // Every file (its bytes) and folder (a trailing "/") under root, by path relative to it.
+    static QMap<QString, QByteArray> snapshot(const QString &root)
+    {
+        QMap<QString, QByteArray> tree;
+        QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            const QString relative = QDir(root).relativeFilePath(path);
+            if (it.fileInfo().isDir())
+                tree.insert(relative + "/", QByteArray());
+            else
+                tree.insert(relative, readFile(path));
+        }
+        return tree;
     }
 
     // The banner, then the given lines.
@@ -157,6 +175,63 @@ private slots:
         QCOMPARE(r.exitCode, 0);
         checkOutput(r, {"OK: Source stripped. books/x.zeno", "PATH : out/x.zeno"});
         QCOMPARE(filesIn(folder + "/out"), QStringList({"x.epub"}));
+    }
+
+    // Relative paths as typed from a working folder beside the book's: a leading ".." of the
+    // book or the output folder is kept, and the package is the only file the run leaves.
+    void relativePathsKeepTheirParentSteps_data()
+    {
+        QTest::addColumn<QString>("workingFolder");
+        QTest::addColumn<QString>("book");
+        QTest::addColumn<QString>("outdir");
+        QTest::addColumn<QString>("outFolder");
+        QTest::addColumn<QString>("pathLine");
+        QTest::newRow("beside the book's folder") << "top/cwd" << "../bk/Book.zeno" << "../sp-out" << "top/sp-out"
+                                                 << "PATH : ../sp-out/Book.zeno";
+        QTest::newRow("inside the book's folder") << "top/cwd" << "../bk/Book.zeno" << "out" << "top/bk/out"
+                                                 << "PATH : ../bk/out/Book.zeno";
+        QTest::newRow("the parent of the book's folder") << "top/cwd" << "../bk/Book.zeno" << ".." << "top"
+                                                        << "PATH : ../Book.zeno";
+        QTest::newRow("two steps up") << "top/cwd" << "../../top/bk/Book.zeno" << "../../top/sp-out" << "top/sp-out"
+                                     << "PATH : ../../top/sp-out/Book.zeno";
+        QTest::newRow("the book in the working folder") << "top/bk" << "Book.zeno" << "../sp-out" << "top/sp-out"
+                                                       << "PATH : ../sp-out/Book.zeno";
+        QTest::newRow("back to the working folder") << "top/cwd" << "../cwd/../bk/Book.zeno" << "../cwd"
+                                                   << "top/cwd" << "PATH : ../cwd/Book.zeno";
+    }
+
+    void relativePathsKeepTheirParentSteps()
+    {
+        QFETCH(QString, workingFolder);
+        QFETCH(QString, book);
+        QFETCH(QString, outdir);
+        QFETCH(QString, outFolder);
+        QFETCH(QString, pathLine);
+        const QString root = caseFolder();
+        QVERIFY(QDir().mkpath(root + "/top/cwd"));
+        QVERIFY(QDir().mkpath(root + "/top/bk"));
+        const QByteArray bytes = sourceBook();
+        QVERIFY(writeFile(root + "/top/bk/Book.zeno", bytes));
+        QVERIFY(writeFile(root + "/top/cwd/note.txt", "the user's file"));
+        QVERIFY(writeFile(root + "/top/Book.zeno", "a book of the same name, not this one's copy"));
+        const QMap<QString, QByteArray> before = snapshot(root);
+        const QStringList rootBefore = QDir("/").entryList(QDir::AllEntries | QDir::Hidden | QDir::System);
+
+        const Result r = run({book, "-outdir=" + outdir}, root + "/" + workingFolder);
+        QCOMPARE(r.exitCode, 0);
+        checkOutput(r, {"OK: Source stripped. " + book, pathLine});
+        QList<ZipEntry> entries;
+        QVERIFY(readZip(root + "/" + outFolder + "/Book.epub", entries));
+        QCOMPARE(entries.size(), 6);
+        // Everything else, in the whole tree, is as it was.
+        QMap<QString, QByteArray> after = snapshot(root);
+        QVERIFY(after.remove(outFolder + "/Book.epub") == 1);
+        if (!before.contains(outFolder + "/"))
+            QVERIFY(after.remove(outFolder + "/") == 1);
+        QCOMPARE(after.keys(), before.keys());
+        for (auto it = before.cbegin(); it != before.cend(); ++it)
+            QVERIFY2(after.value(it.key()) == it.value(), qPrintable(it.key()));
+        QCOMPARE(QDir("/").entryList(QDir::AllEntries | QDir::Hidden | QDir::System), rootBefore);
     }
 
     void arguments_data()

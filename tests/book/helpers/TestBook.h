@@ -23,7 +23,13 @@ public:
 
     QString editedHtml() const { return m_editedHtml; }
     // Stands for a kind that sets its own page-level style-sheet href.
-    void setPageCssHref(const QString &href) { pageCssPath = href; }
+    void setPageCssHref(const QString &href)
+    {
+        pageCssPath = href;
+        sheetPathChanged();
+    }
+    Vellor::Page *pageHavingSheet(const QString &path, bool earlierOnly) const { return pageWithSheet(path, earlierOnly); }
+    QString sheetFile() const { return sheetPath(); }
     void setPageLevelCss(const QString &css) { delete pageLevelCss; pageLevelCss = new QString(css); }
     // From now on the edited page links its own sheet holding css, as the kinds' pages do.
     void linkOwnSheet(const QString &css)
