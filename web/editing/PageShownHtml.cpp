@@ -121,14 +121,14 @@ QString rebasedCss(const QString &css, const QString &sheetFolder, const QString
     const QString prefix = QString::fromUtf8(QUrl::toPercentEncoding(relative, "/")) + QLatin1Char('/');
     // url(x), url('x'), url("x"), and @import "x".
     static const QRegularExpression reference(
-        QStringLiteral(R"((url\(\s*)(['"]?)([^'"\)\s]+)(\2\s*\))|(@import\s+)(['"])([^'"]+)(\6))"),
+        QStringLiteral(R"(url\(\s*(?:(['"])([^'"]*)\1|([^'"\)\s]+))\s*\)|@import\s+(['"])([^'"]+)\4)"),
         QRegularExpression::CaseInsensitiveOption);
     QString result;
     int at = 0;
     QRegularExpressionMatchIterator it = reference.globalMatch(css);
     while (it.hasNext()) {
         const QRegularExpressionMatch match = it.next();
-        const int group = match.capturedStart(3) >= 0 ? 3 : 7;
+        const int group = match.capturedStart(2) >= 0 ? 2 : match.capturedStart(3) >= 0 ? 3 : 5;
         const QString target = match.captured(group);
         if (!isRelativeReference(target))
             continue;
