@@ -9,13 +9,12 @@
 #include "web/core/JSUtils.h"
 #include "web/core/LXQWebView.h"
 #include "web/designviews/MangaViewUtils.h"
+#include "web/editing/PageShownHtml.h"
 
 #include <QLayout>
 #include <QUrl>
 #include <QWebFrame>
 #include <QWebSettings>
-
-#include <memory>
 
 namespace {
 
@@ -60,8 +59,8 @@ void PreviewTab::showPage(Vellor::Page *page)
         return;
     }
     m_mangaPending = false;
-    std::unique_ptr<QString> html(page->getEditedHTML());
-    m_webView->setHtml(html ? *html : QString(), QUrl::fromLocalFile(page->getFilePath()));
+    // The page as the author has it, not its sheet as the last save left it.
+    m_webView->setHtml(PageShownHtml::ofPage(page), QUrl::fromLocalFile(page->getFilePath()));
 }
 
 void PreviewTab::clearPage()

@@ -2073,6 +2073,14 @@
         <source>This style sheet lies outside the book folder: it is shown, not changed</source>
         <translation>Dieses Stylesheet liegt außerhalb des Buchordners: Es wird angezeigt, aber nicht geändert</translation>
     </message>
+    <message>
+        <source>The book writes this style sheet anew at every save, from the panel border colour and width of its Book Settings: it is shown, not changed</source>
+        <translation>Das Buch schreibt dieses Stylesheet bei jedem Speichern neu, aus Farbe und Breite des Panelrahmens in den Bucheinstellungen: Es wird angezeigt, aber nicht geändert</translation>
+    </message>
+    <message>
+        <source>This is a page&apos;s own style sheet, which the editor writes anew from that page when it is saved: it is shown, not changed. Edit it as Page Specific CSS of its page</source>
+        <translation>Dies ist das eigene Stylesheet einer Seite, das der Editor beim Speichern dieser Seite neu schreibt: Es wird angezeigt, aber nicht geändert. Bearbeiten Sie es als Seitenspezifisches CSS seiner Seite</translation>
+    </message>
 </context>
 <context>
     <name>Vellor::ComicBook</name>

@@ -2073,6 +2073,14 @@
         <source>This style sheet lies outside the book folder: it is shown, not changed</source>
         <translation>Esta hoja de estilo está fuera de la carpeta del libro: se muestra, pero no se modifica</translation>
     </message>
+    <message>
+        <source>The book writes this style sheet anew at every save, from the panel border colour and width of its Book Settings: it is shown, not changed</source>
+        <translation>El libro vuelve a escribir esta hoja de estilo en cada guardado, a partir del color y el grosor del borde de las viñetas en Ajustes del libro: se muestra, pero no se modifica</translation>
+    </message>
+    <message>
+        <source>This is a page&apos;s own style sheet, which the editor writes anew from that page when it is saved: it is shown, not changed. Edit it as Page Specific CSS of its page</source>
+        <translation>Esta es la hoja de estilo propia de una página, que el editor vuelve a escribir a partir de esa página al guardarla: se muestra, pero no se modifica. Edítela como CSS propio de la página, en su página</translation>
+    </message>
 </context>
 <context>
     <name>Vellor::ComicBook</name>

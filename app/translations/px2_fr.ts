@@ -2073,6 +2073,14 @@
         <source>This style sheet lies outside the book folder: it is shown, not changed</source>
         <translation>Cette feuille de style se trouve hors du dossier du livre : elle est affichée, pas modifiée</translation>
     </message>
+    <message>
+        <source>The book writes this style sheet anew at every save, from the panel border colour and width of its Book Settings: it is shown, not changed</source>
+        <translation>Le livre réécrit cette feuille de style à chaque enregistrement, d'après la couleur et l'épaisseur de la bordure des cases dans les Réglages du livre : elle est affichée, pas modifiée</translation>
+    </message>
+    <message>
+        <source>This is a page&apos;s own style sheet, which the editor writes anew from that page when it is saved: it is shown, not changed. Edit it as Page Specific CSS of its page</source>
+        <translation>Cette feuille de style est propre à une page, et l'éditeur la réécrit d'après cette page quand elle est enregistrée : elle est affichée, pas modifiée. Modifiez-la comme CSS propre à la page, sur sa page</translation>
+    </message>
 </context>
 <context>
     <name>Vellor::ComicBook</name>

@@ -2073,6 +2073,14 @@
         <source>This style sheet lies outside the book folder: it is shown, not changed</source>
         <translation>Questo foglio di stile si trova fuori dalla cartella del libro: viene mostrato, non modificato</translation>
     </message>
+    <message>
+        <source>The book writes this style sheet anew at every save, from the panel border colour and width of its Book Settings: it is shown, not changed</source>
+        <translation>Il libro riscrive questo foglio di stile a ogni salvataggio, dal colore e dallo spessore del bordo delle vignette nelle Impostazioni libro: viene mostrato, non modificato</translation>
+    </message>
+    <message>
+        <source>This is a page&apos;s own style sheet, which the editor writes anew from that page when it is saved: it is shown, not changed. Edit it as Page Specific CSS of its page</source>
+        <translation>Questo è il foglio di stile proprio di una pagina, che l'editor riscrive da quella pagina quando viene salvata: viene mostrato, non modificato. Modificalo come CSS specifico della pagina, nella sua pagina</translation>
+    </message>
 </context>
 <context>
     <name>Vellor::ComicBook</name>

@@ -2072,6 +2072,14 @@
         <source>This style sheet lies outside the book folder: it is shown, not changed</source>
         <translation>このスタイルシートはブックのフォルダーの外にあります: 表示のみで、変更されません</translation>
     </message>
+    <message>
+        <source>The book writes this style sheet anew at every save, from the panel border colour and width of its Book Settings: it is shown, not changed</source>
+        <translation>このスタイルシートは、本の設定のパネル枠の色と太さから、保存のたびに書き直されます: 表示のみで、変更されません</translation>
+    </message>
+    <message>
+        <source>This is a page&apos;s own style sheet, which the editor writes anew from that page when it is saved: it is shown, not changed. Edit it as Page Specific CSS of its page</source>
+        <translation>これはページ固有のスタイルシートで、そのページの保存時にエディターが書き直します: 表示のみで、変更されません。そのページでページ固有の CSS として編集してください</translation>
+    </message>
 </context>
 <context>
     <name>Vellor::ComicBook</name>

@@ -2073,6 +2073,14 @@
         <source>This style sheet lies outside the book folder: it is shown, not changed</source>
         <translation>Dit stijlblad ligt buiten de boekmap: het wordt getoond, niet gewijzigd</translation>
     </message>
+    <message>
+        <source>The book writes this style sheet anew at every save, from the panel border colour and width of its Book Settings: it is shown, not changed</source>
+        <translation>Het boek schrijft dit stijlblad bij elke opslag opnieuw, uit de kleur en breedte van de paneelrand in de Boekinstellingen: het wordt getoond, niet gewijzigd</translation>
+    </message>
+    <message>
+        <source>This is a page&apos;s own style sheet, which the editor writes anew from that page when it is saved: it is shown, not changed. Edit it as Page Specific CSS of its page</source>
+        <translation>Dit is het eigen stijlblad van een pagina, dat de editor opnieuw schrijft wanneer die pagina wordt opgeslagen: het wordt getoond, niet gewijzigd. Bewerk het als Paginaspecifieke CSS op die pagina</translation>
+    </message>
 </context>
 <context>
     <name>Vellor::ComicBook</name>

@@ -2073,6 +2073,14 @@
         <source>This style sheet lies outside the book folder: it is shown, not changed</source>
         <translation>Esta folha de estilos está fora da pasta do livro: é mostrada, não alterada</translation>
     </message>
+    <message>
+        <source>The book writes this style sheet anew at every save, from the panel border colour and width of its Book Settings: it is shown, not changed</source>
+        <translation>O livro reescreve esta folha de estilos a cada gravação, a partir da cor e da largura da borda dos quadros nas Configurações do livro: é mostrada, não alterada</translation>
+    </message>
+    <message>
+        <source>This is a page&apos;s own style sheet, which the editor writes anew from that page when it is saved: it is shown, not changed. Edit it as Page Specific CSS of its page</source>
+        <translation>Esta é a folha de estilos própria de uma página, que o editor reescreve a partir dessa página quando ela é gravada: é mostrada, não alterada. Edite-a como CSS específico da página, na sua página</translation>
+    </message>
 </context>
 <context>
     <name>Vellor::ComicBook</name>

@@ -2074,6 +2074,14 @@
         <source>This style sheet lies outside the book folder: it is shown, not changed</source>
         <translation>Эта таблица стилей находится вне папки книги: она показана, но не изменяется</translation>
     </message>
+    <message>
+        <source>The book writes this style sheet anew at every save, from the panel border colour and width of its Book Settings: it is shown, not changed</source>
+        <translation>Книга заново записывает эту таблицу стилей при каждом сохранении, по цвету и толщине рамки панелей из параметров книги: она показана, но не изменяется</translation>
+    </message>
+    <message>
+        <source>This is a page&apos;s own style sheet, which the editor writes anew from that page when it is saved: it is shown, not changed. Edit it as Page Specific CSS of its page</source>
+        <translation>Это собственная таблица стилей страницы, которую редактор заново записывает при сохранении этой страницы: она показана, но не изменяется. Измените её как CSS страницы на её странице</translation>
+    </message>
 </context>
 <context>
     <name>Vellor::ComicBook</name>

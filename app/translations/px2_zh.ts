@@ -2072,6 +2072,14 @@
         <source>This style sheet lies outside the book folder: it is shown, not changed</source>
         <translation>此样式表位于书籍文件夹之外：仅显示，不会更改</translation>
     </message>
+    <message>
+        <source>The book writes this style sheet anew at every save, from the panel border colour and width of its Book Settings: it is shown, not changed</source>
+        <translation>每次保存时，本书都会根据图书设置中的分格边框颜色和宽度重新写入此样式表：仅显示，不会更改</translation>
+    </message>
+    <message>
+        <source>This is a page&apos;s own style sheet, which the editor writes anew from that page when it is saved: it is shown, not changed. Edit it as Page Specific CSS of its page</source>
+        <translation>这是某一页面自己的样式表，编辑器会在保存该页面时重新写入：仅显示，不会更改。请在该页面中以页面专用 CSS 编辑它</translation>
+    </message>
 </context>
 <context>
     <name>Vellor::ComicBook</name>

@@ -13,8 +13,12 @@
 #include "book/FixedLayoutBook.h"
 #include "book/RegionDetectionThread.h"
 #include "web/core/LXQWebView.h"
+#include "web/designviews/ComicDesignView.h"
 #include "web/designviews/MangaViewUtils.h"
+#include "web/PluginWidget.h"
 
+#include <QDir>
+#include <QDirIterator>
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QSignalSpy>
@@ -36,6 +40,32 @@ QPoint centreOf(QWebView *view, const QString &element)
                                                        .arg(element))
                               .toMap();
     return QPoint(int(r.value(QStringLiteral("x")).toDouble()), int(r.value(QStringLiteral("y")).toDouble()));
+}
+
+// A panel's box relative to the page frame (div.fs) of a frame's document.
+QRectF boxInPage(QWebFrame *frame, const QString &id)
+{
+    const QVariantMap r = frame->evaluateJavaScript(
+        QStringLiteral("(function(){var fs=document.querySelector('div.fs').getBoundingClientRect();"
+                       "var r=document.getElementById('%1').getBoundingClientRect();"
+                       "return {x:r.left-fs.left,y:r.top-fs.top,w:r.width,h:r.height};})()").arg(id)).toMap();
+    return QRectF(r.value("x").toDouble(), r.value("y").toDouble(), r.value("w").toDouble(), r.value("h").toDouble());
+}
+
+// Every file of a book folder with its bytes, but the book's log, which takes every log line.
+QMap<QString, QByteArray> filesOf(const QString &folder)
+{
+    QMap<QString, QByteArray> files;
+    const QDir root(folder);
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (root.relativeFilePath(path) == QLatin1String("misc/lx_book.log"))
+            continue;
+        QFile file(path);
+        files.insert(root.relativeFilePath(path), file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("?"));
+    }
+    return files;
 }
 
 void send(QWidget *w, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons)
@@ -65,6 +95,7 @@ private slots:
     void cleanup();
 
     void aComicPanelIsMagnifiedByADoubleClick();
+    void aMovedPanelIsPreviewedWhereItIsNowWritingNothing();
     void aDoubleClickZoomsIntoTheQuarterOfAMangaPage();
     void panelCommandsWalkTheQuartersSwappedForRightToLeft();
     void twoPagesAreWalkedOnBothPages();
@@ -148,6 +179,53 @@ void TestPreviewTab::aComicPanelIsMagnifiedByADoubleClick()
     // Stepping panels means nothing on a comic page.
     m_tab->nextPaneView();
     QCOMPARE(js(QStringLiteral("$('#%1').hasClass('displayblock')").arg(target)).toBool(), true);
+}
+
+void TestPreviewTab::aMovedPanelIsPreviewedWhereItIsNowWritingNothing()
+{
+    const QString folder = m_dir->filePath(QStringLiteral("Lighthouse"));
+    m_book = makeBook(0, folder, QStringLiteral("Lighthouse"), {QStringLiteral("Cover")});
+    QVERIFY(m_book);
+    auto *page = qobject_cast<Vellor::ComicPage *>(m_book->page(0));
+    Vellor::RegionDetectionThread detection(page);
+    detection.start();
+    QVERIFY(detection.wait(60000));
+    QCOMPARE(int(page->getRegions().size()), 2);
+    m_book->generateOPF();
+    QVERIFY(!m_book->isModified());
+    const QMap<QString, QByteArray> files = filesOf(folder);
+
+    // The author moves the first panel in the design view; leaving the tab takes the edit into
+    // the page, as the tab manager does.
+    std::unique_ptr<ComicDesignView> view(static_cast<ComicDesignView *>(DesignView::create(Vellor::ComicBookType)));
+    view->clearView();
+    view->showPage(page);
+    QTRY_VERIFY_WITH_TIMEOUT(view->isReady(), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(view->frame()->evaluateJavaScript(QStringLiteral("pageLoaded === true")).toBool(), kWaitMs);
+    const QRectF before = boxInPage(view->frame(), QStringLiteral("reg-1"));
+    const QRectF other = boxInPage(view->frame(), QStringLiteral("reg-2"));
+    view->frame()->evaluateJavaScript(QStringLiteral("$('#reg-1').css({left: '300px', top: '600px'});"));
+    const QRectF moved = boxInPage(view->frame(), QStringLiteral("reg-1"));
+    QVERIFY2(qAbs(moved.y() - before.y()) > 100, qPrintable(QStringLiteral("%1 -> %2").arg(before.y()).arg(moved.y())));
+    view->save();
+    for (PluginWidget *plugin : view->plugins()) {
+        if (auto *widget = dynamic_cast<QWidget *>(plugin); widget && !widget->parent())
+            delete widget;
+    }
+    view.reset();
+
+    QSignalSpy loaded(m_tab->webView(), &QWebView::loadFinished);
+    m_tab->showPage(page);
+    QVERIFY(loaded.count() > 0 || loaded.wait(kWaitMs));
+    QTRY_COMPARE_WITH_TIMEOUT(js(QStringLiteral("typeof initComicBook")).toString(), QStringLiteral("function"), kWaitMs);
+    const QRectF shown = boxInPage(m_tab->webView()->page()->mainFrame(), QStringLiteral("reg-1"));
+    QVERIFY2(qAbs(shown.x() - moved.x()) <= 2 && qAbs(shown.y() - moved.y()) <= 2,
+             qPrintable(QStringLiteral("shown at %1,%2, moved to %3,%4").arg(shown.x()).arg(shown.y()).arg(moved.x())
+                            .arg(moved.y())));
+    // The other panel stays where it was; nothing reached the disk.
+    const QRectF otherShown = boxInPage(m_tab->webView()->page()->mainFrame(), QStringLiteral("reg-2"));
+    QVERIFY(qAbs(otherShown.x() - other.x()) <= 2 && qAbs(otherShown.y() - other.y()) <= 2);
+    QCOMPARE(filesOf(folder), files);
 }
 
 void TestPreviewTab::aDoubleClickZoomsIntoTheQuarterOfAMangaPage()

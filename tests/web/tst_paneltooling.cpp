@@ -32,6 +32,7 @@
 #include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -450,6 +451,91 @@ class TestPanelTooling : public QObject
 
     QLineEdit *toolBarEdit(int index) const { return panelToolBar()->findChildren<QLineEdit *>().at(index); }
 
+    // Every file of the book folder with its bytes, but the book's log, which takes every log
+    // line as it comes.
+    QMap<QString, QByteArray> bookFiles() const
+    {
+        QMap<QString, QByteArray> files;
+        const QDir root(QFileInfo(opfPath).absolutePath());
+        QDirIterator it(root.absolutePath(), QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            if (root.relativeFilePath(path) == QLatin1String("misc/lx_book.log"))
+                continue;
+            QFile file(path);
+            files.insert(root.relativeFilePath(path), file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("?"));
+        }
+        return files;
+    }
+
+    // Chooses an entry of the page's context menu opened at a point.
+    void chooseFromMenu(QPoint at, const QString &entry)
+    {
+        rightClick(at);
+        const QString item =
+            QString("ul.context-menu-list:visible > li.context-menu-item:visible > span:contains('%1')").arg(entry);
+        QTRY_VERIFY(js(QString("$(\"%1\").length").arg(item)).toInt() > 0);
+        const QPoint point = reachablePointOf(item);
+        QWidget *w = view->webView();
+        send(w, QEvent::MouseMove, point, Qt::NoButton, Qt::NoButton);
+        send(w, QEvent::MouseButtonPress, point, Qt::LeftButton, Qt::LeftButton);
+        send(w, QEvent::MouseButtonRelease, point, Qt::LeftButton, Qt::NoButton);
+    }
+
+    // Deletes a panel from its own context menu, the list's question answered yes.
+    void deleteFromItsMenu(const QString &id)
+    {
+        ModalAnswerer answerer;
+        answerer.queue([](QWidget *dialog) {
+            auto *box = qobject_cast<DeleteConfirmationBox *>(dialog);
+            return box && ModalAnswerer::accept(box);
+        });
+        chooseFromMenu(reachablePointOf("#" + id + " a.app-orvn-magnify", 0.5, 0.7), QStringLiteral("Delete Panel"));
+        QTRY_COMPARE(answerer.answered(), 1);
+        QTRY_VERIFY(js(QString("document.getElementById('%1') === null").arg(id)).toBool());
+    }
+
+    QStringList listedNumbers() const
+    {
+        QStringList numbers;
+        for (int i = 0; i < list()->topLevelItemCount(); ++i)
+            numbers << list()->topLevelItem(i)->text(0);
+        return numbers;
+    }
+
+    // Each panel's number as the page labels it, by where the panel lies: comparable across a
+    // showing of the page again, which gives the panels new ids.
+    QMap<QString, QString> labelsByPlace()
+    {
+        QMap<QString, QString> labels;
+        const QStringList ids = js("$('p.ordinalLabel').map(function(){return this.parentNode.id;}).get()").toStringList();
+        for (const QString &id : ids) {
+            const QRect box = boxInPage(id).toRect();
+            labels.insert(QStringLiteral("%1,%2 %3x%4").arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height()),
+                          js(QString("$('#%1 > p.ordinalLabel').text()").arg(id)).toString());
+        }
+        return labels;
+    }
+
+    // Where the panels lie in the page the target definition dialog shows, by id.
+    static QMap<QString, QRect> panelsInDialog(TargetDefinitionDialog *dialog)
+    {
+        const QVariantMap boxes = dialog->webView()->page()->mainFrame()->evaluateJavaScript(
+            "(function(){var fs=document.querySelector('div.fs').getBoundingClientRect(); var out={};"
+            "var anchors=document.querySelectorAll('div.fs a.app-orvn-magnify');"
+            "for(var i=0;i<anchors.length;++i){var r=anchors[i].parentNode.getBoundingClientRect();"
+            " out[anchors[i].parentNode.id]={x:r.left-fs.left,y:r.top-fs.top,w:r.width,h:r.height};}"
+            "return out;})()").toMap();
+        QMap<QString, QRect> result;
+        for (auto it = boxes.constBegin(); it != boxes.constEnd(); ++it) {
+            const QVariantMap m = it.value().toMap();
+            result.insert(it.key(), QRectF(m["x"].toDouble(), m["y"].toDouble(), m["w"].toDouble(),
+                                           m["h"].toDouble()).toRect());
+        }
+        return result;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -798,6 +884,108 @@ private slots:
         QCOMPARE(js("$('div.fs a.app-orvn-magnify').map(function(){return this.parentNode.id;}).get()").toStringList(),
                  left);
         QCOMPARE(saveAndReopen().size(), left.size());
+    }
+
+    void deletingAPanelNumbersTheRestAsTheyAreShownAgain_data()
+    {
+        QTest::addColumn<QString>("deleted");
+        QTest::newRow("the first") << "reg-1";
+        QTest::newRow("one in the middle") << "reg-2";
+        QTest::newRow("the last") << "reg-3";
+    }
+    void deletingAPanelNumbersTheRestAsTheyAreShownAgain()
+    {
+        QFETCH(QString, deleted);
+        openBookInView();
+        QStringList console;
+        connect(page, &ComicPage::emitConsoleMessage, this, [&console](const QString &line) { console << line; });
+        deleteFromItsMenu(deleted);
+        QCOMPARE(pageLabels(), (QStringList{"#1", "#2"}));
+        QCOMPARE(listedNumbers(), (QStringList{"1", "2"}));
+        // Nothing is left to report of the deleted panel's number.
+        QVERIFY(js("GView._model.validateContents(GView._model)").toBool());
+
+        // A new panel takes the next number, in the page and in the list.
+        chooseFromMenu(reachablePointOf("div.fs", 0.5, 395.0 / kPageSize.height()), QStringLiteral("New Vellor Panel"));
+        QTRY_COMPARE(list()->topLevelItemCount(), 3);
+        QCOMPARE(pageLabels(), (QStringList{"#1", "#2", "#3"}));
+        QCOMPARE(listedNumbers(), (QStringList{"1", "2", "3"}));
+        QVERIFY2(console.filter(QStringLiteral("naming conflict")).isEmpty(), qPrintable(console.join('\n')));
+
+        // Shown again, every panel keeps the number it showed.
+        const QMap<QString, QString> before = labelsByPlace();
+        QCOMPARE(before.size(), 3);
+        view->save();
+        QVERIFY(showPage());
+        QCOMPARE(labelsByPlace(), before);
+        QCOMPARE(listedNumbers(), (QStringList{"1", "2", "3"}));
+    }
+
+    void aFindingAboutADeletedPanelGoesWithIt()
+    {
+        // The second and third panels overlap.
+        QList<QRect> regions = kPanels;
+        regions[2] = QRect(300, 300, 270, 300);
+        makeBook(regions);
+        QStringList console;
+        connect(page, &ComicPage::emitConsoleMessage, this, [&console](const QString &line) { console << line; });
+        QVERIFY(showPage());
+        const QString finding = QStringLiteral("Source/Target Elements are overlapping at places: ");
+        QTRY_VERIFY(!console.filter(finding).isEmpty());
+        QVERIFY2(console.filter(finding).last().endsWith(finding + "#2, #3"), qPrintable(console.join('\n')));
+        const int before = console.size();
+
+        deleteFromItsMenu("reg-1");
+        // The overlap is told again under the numbers the panels show now.
+        const QStringList after = console.mid(before);
+        QCOMPARE(after.filter(finding).size(), 1);
+        QVERIFY2(after.filter(finding).first().endsWith(finding + "#1, #2"), qPrintable(after.join('\n')));
+        QCOMPARE(pageLabels(), (QStringList{"#1", "#2"}));
+        // Each panel's warning names the other by its shown number.
+        QCOMPARE(js("GView._model._overlappingElements.join('|')").toString(), QStringLiteral("2|1"));
+
+        // Shown again, the page reports the same.
+        console.clear();
+        view->save();
+        QVERIFY(showPage());
+        QTRY_VERIFY(!console.filter(finding).isEmpty());
+        QVERIFY2(console.filter(finding).last().endsWith(finding + "#1, #2"), qPrintable(console.join('\n')));
+    }
+
+    void thePanelViewDialogShowsAMovedPanelWhereItIsNowWritingNothing()
+    {
+        openBookInView();
+        const QMap<QString, QByteArray> files = bookFiles();
+        QVERIFY(files.size() > 3);
+        // Moved by the page script as the panel tool bar moves it.
+        list()->setCurrentItem(list()->topLevelItem(1));
+        QTRY_VERIFY(js("$('#reg-2').hasClass('data-app-orvn-lx-current-source')").toBool());
+        const QRect moved(200, 420, kPanels[1].width(), kPanels[1].height());
+        js(QString("(function(){var fs=$('div.fs').offset();modifyPanelHandler(fs.left+%1,fs.top+%2,%3,%4);})()")
+               .arg(moved.x()).arg(moved.y()).arg(moved.width()).arg(moved.height()));
+        QVERIFY2(near(boxInPage("reg-2"), moved, 2), qPrintable(describe(boxInPage("reg-2"))));
+
+        ModalAnswerer answerer;
+        QMap<QString, QRect> shown;
+        answerer.queue([&shown](QWidget *dialog) {
+            auto *target = qobject_cast<TargetDefinitionDialog *>(dialog);
+            if (!target)
+                return false;
+            shown = panelsInDialog(target);
+            return ModalAnswerer::reject(target);
+        });
+        QAction *edit = panelToolBar()->actions().at(panelToolBar()->actions().size() - 2);
+        edit->trigger();
+        QCOMPARE(answerer.answered(), 1);
+        QVERIFY2(near(shown.value("reg-2"), moved, 2), qPrintable(describe(shown.value("reg-2"))));
+        QVERIFY2(near(shown.value("reg-1"), kPanels[0], 2), qPrintable(describe(shown.value("reg-1"))));
+        const QMap<QString, QByteArray> now = bookFiles();
+        QStringList changed;
+        for (const QString &name : now.keys() + files.keys()) {
+            if (now.value(name) != files.value(name) && !changed.contains(name))
+                changed << name;
+        }
+        QVERIFY2(changed.isEmpty(), qPrintable(changed.join(", ")));
     }
 
     void setMagnificationFromTheDockReachesThePage()

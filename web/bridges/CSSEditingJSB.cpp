@@ -19,8 +19,16 @@ QVariantMap CSSEditingJSB::getCSSInfo()
         cssText = info.cssText();
         if (!info.writable()) {
             readOnly = true;
-            status = info.outsideBook() ? tr("This style sheet lies outside the book folder: it is shown, not changed")
-                                        : tr("Read Only CSS File!");
+            if (info.outsideBook())
+                status = tr("This style sheet lies outside the book folder: it is shown, not changed");
+            else if (info.rebuiltBy() == CSSEditingData::RebuiltBy::BookTemplate)
+                status = tr("The book writes this style sheet anew at every save, from the panel border colour and "
+                            "width of its Book Settings: it is shown, not changed");
+            else if (info.rebuiltBy() == CSSEditingData::RebuiltBy::PageModel)
+                status = tr("This is a page's own style sheet, which the editor writes anew from that page when it "
+                            "is saved: it is shown, not changed. Edit it as Page Specific CSS of its page");
+            else
+                status = tr("Read Only CSS File!");
         }
         if (!info.readable())
             status = tr("File inaccessible or does not exist!");

@@ -375,7 +375,7 @@ void ComicDesignView::addBridgeObject()
     connect(m_pageBridge, &ComicPageJSB::detectPanesInAllPages, this,
             &DesignView::detectPanesInAllPagesRequested, Qt::QueuedConnection);
     // The dialog must hold the shown page before it opens.
-    connect(m_pageBridge, &ComicPageJSB::defineZoom, this, &ComicDesignView::loadTargetDialog);
+    connect(m_pageBridge, &ComicPageJSB::defineZoom, this, &ComicDesignView::followViewInTargetDialog);
     connect(m_pageBridge, &ComicPageJSB::defineZoom, m_targetDialog, &TargetDefinitionDialog::setRectAndExec);
     if (m_panelToolBar)
         connect(m_pageBridge, &ComicPageJSB::itemSelectionChanged, m_panelToolBar.data(),
@@ -398,7 +398,26 @@ void ComicDesignView::loadTargetDialog()
     if (!m_targetDialogStale || !m_page)
         return;
     m_targetDialogStale = false;
-    m_targetDialog->setPage(m_page);
+    // The page as it was shown: what the script noted of it once it had settled.
+    const ShownState shown = shownState();
+    if (shown.valid)
+        m_targetDialog->setShownPage(m_page, shown.html, shown.css);
+    else
+        m_targetDialog->setPage(m_page);
+}
+
+void ComicDesignView::followViewInTargetDialog()
+{
+    if (!m_page)
+        return;
+    m_targetDialogStale = false;
+    // Panels moved since the page was shown stand where the author put them, before any save;
+    // the dialog loads nothing again when nothing changed.
+    const QString html = generateHTML();
+    if (html.isEmpty())
+        m_targetDialog->setPage(m_page);
+    else
+        m_targetDialog->setShownPage(m_page, html, generateCSS());
 }
 
 void ComicDesignView::JSWrapper(int eventID)

@@ -105,6 +105,8 @@ private:
     void loadTargetDialog();
     // The page takes input: the panel tool bar takes its bounds, the list draws its thumbnails.
     void drawThumbnails();
+    // Gives the dialog the page as the view shows it now, just before it opens.
+    void followViewInTargetDialog();
     void initSignalMapper();
     void buildComicToolBar();
     QList<QAction *> paneActions() const;

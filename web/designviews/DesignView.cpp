@@ -122,7 +122,8 @@ CSSEditingDialog *DesignView::showCSSEditingDialog()
 
     Vellor::FixedLayoutBook *book = m_currentPage->getBook();
     const QString bookFolder = book ? book->packageRoot() : pageFolder;
-    auto *dialog = new CSSEditingDialog(paths, pageCss ? *pageCss : QString(), pageFolder, bookFolder, this);
+    auto *dialog = new CSSEditingDialog(paths, pageCss ? *pageCss : QString(), pageFolder, bookFolder,
+                                        CSSEditingDialog::sheetsRebuiltBy(book), this);
     connect(dialog, &CSSEditingDialog::pageSpecificCSSModified, this, &DesignView::pageSpecificCSSModified);
     connect(dialog, &QDialog::finished, this, &DesignView::cssEditingDialogClosed);
     dialog->setAttribute(Qt::WA_DeleteOnClose);

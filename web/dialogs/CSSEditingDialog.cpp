@@ -1,7 +1,10 @@
 #include "CSSEditingDialog.h"
 #include "ui_CSSEditingDialog.h"
 
+#include "book/BookType.h"
+#include "book/FixedLayoutBook.h"
 #include "book/HtmlUtils.h"
+#include "book/Page.h"
 #include "platform/Logger.h"
 #include "web/bridges/CSSEditingJSB.h"
 #include "web/core/JSUtils.h"
@@ -33,6 +36,14 @@ QString absoluteStyleSheetPath(const QString &path, const QString &pageFolder)
     return QDir::cleanPath(QFileInfo(pageFolder).absoluteFilePath() + QLatin1Char('/') + path);
 }
 
+// The same file however it was named: a link may lead through another folder.
+QString samePathKey(const QString &path)
+{
+    const QFileInfo file(path);
+    const QString canonical = file.canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(file.absoluteFilePath()) : canonical;
+}
+
 // The editor page: the template with the editor's scripts and style sheets linked, built
 // without running any of them.
 QString editorPageHtml()
@@ -52,7 +63,8 @@ QString editorPageHtml()
 } // namespace
 
 CSSEditingDialog::CSSEditingDialog(const QStringList &styleSheetPaths, const QString &pageCss,
-                                   const QString &pageFolder, const QString &bookFolder, QWidget *parent)
+                                   const QString &pageFolder, const QString &bookFolder,
+                                   const RebuiltSheets &rebuiltSheets, QWidget *parent)
     : QDialog(parent, Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint),
       ui(new Ui::CSSEditingDialog)
 {
@@ -65,8 +77,12 @@ CSSEditingDialog::CSSEditingDialog(const QStringList &styleSheetPaths, const QSt
 
     const Vellor::CSSEditingData pageEntry(pageCss);
     ui->cbCSSFiles->addItem(pageEntry.name(), QVariant::fromValue(pageEntry));
+    QMap<QString, Vellor::CSSEditingData::RebuiltBy> rebuilt;
+    for (auto it = rebuiltSheets.constBegin(); it != rebuiltSheets.constEnd(); ++it)
+        rebuilt.insert(samePathKey(it.key()), it.value());
     for (const QString &path : styleSheetPaths) {
-        const Vellor::CSSEditingData fileEntry(absoluteStyleSheetPath(path, pageFolder), path, bookFolder);
+        Vellor::CSSEditingData fileEntry(absoluteStyleSheetPath(path, pageFolder), path, bookFolder);
+        fileEntry.setRebuiltBy(rebuilt.value(samePathKey(fileEntry.path()), Vellor::CSSEditingData::RebuiltBy::Nobody));
         ui->cbCSSFiles->addItem(fileEntry.name(), QVariant::fromValue(fileEntry));
     }
 
@@ -89,6 +105,25 @@ CSSEditingDialog::~CSSEditingDialog()
 Vellor::CSSEditingData CSSEditingDialog::cssInfo()
 {
     return m_current;
+}
+
+CSSEditingDialog::RebuiltSheets CSSEditingDialog::sheetsRebuiltBy(const Vellor::FixedLayoutBook *book)
+{
+    RebuiltSheets sheets;
+    if (!book)
+        return sheets;
+    for (int i = 0; i < book->pageCount(); ++i) {
+        const Vellor::Page *page = book->page(i);
+        if (!page || page->pageCssHref().isEmpty())
+            continue;
+        const QDir folder = QFileInfo(page->getFilePath()).absoluteDir();
+        sheets.insert(QDir::cleanPath(folder.absoluteFilePath(page->pageCssHref())),
+                      Vellor::CSSEditingData::RebuiltBy::PageModel);
+    }
+    if (book->bookType() == Vellor::ComicBookType && !book->templateCssPath().isEmpty())
+        sheets.insert(QDir::cleanPath(QFileInfo(book->templateCssPath()).absoluteFilePath()),
+                      Vellor::CSSEditingData::RebuiltBy::BookTemplate);
+    return sheets;
 }
 
 Vellor::CSSEditingData CSSEditingDialog::entry(int index) const

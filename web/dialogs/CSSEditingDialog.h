@@ -4,6 +4,7 @@
 #include "web/editing/CSSEditingData.h"
 
 #include <QDialog>
+#include <QMap>
 #include <QStringList>
 
 namespace Ui {
@@ -11,6 +12,7 @@ class CSSEditingDialog;
 }
 namespace Vellor {
 class CSSEditingJSB;
+class FixedLayoutBook;
 }
 
 // Edits the page-level style sheet and each style sheet the page links, one at a time, in a
@@ -21,12 +23,20 @@ class CSSEditingDialog : public QDialog, public CSSEditingController
     Q_OBJECT
 
 public:
-    // Style sheets whose real location lies outside bookFolder are shown read-only.
+    using RebuiltSheets = QMap<QString, Vellor::CSSEditingData::RebuiltBy>;
+
+    // Style sheets whose real location lies outside bookFolder, and those in rebuiltSheets
+    // (absolute paths), are shown read-only.
     CSSEditingDialog(const QStringList &styleSheetPaths, const QString &pageCss, const QString &pageFolder,
-                     const QString &bookFolder = QString(), QWidget *parent = nullptr);
+                     const QString &bookFolder = QString(), const RebuiltSheets &rebuiltSheets = RebuiltSheets(),
+                     QWidget *parent = nullptr);
     ~CSSEditingDialog() override;
 
     Vellor::CSSEditingData cssInfo() override;
+
+    // The sheets the book writes anew from its own model when it is saved: the comic template
+    // (at every save) and each page's own sheet.
+    static RebuiltSheets sheetsRebuiltBy(const Vellor::FixedLayoutBook *book);
 
     // For tests: the entry held by the combo box item at index.
     Vellor::CSSEditingData entry(int index) const;

@@ -7,6 +7,7 @@
 #include "web/core/JSUtils.h"
 #include "web/core/LXNetworkAccessManager.h"
 #include "web/core/LXQWebView.h"
+#include "web/editing/PageShownHtml.h"
 
 #include <QDialogButtonBox>
 #include <QEvent>
@@ -16,8 +17,6 @@
 #include <QVBoxLayout>
 #include <QWebFrame>
 #include <QWebSettings>
-
-#include <memory>
 
 namespace {
 
@@ -60,16 +59,29 @@ TargetDefinitionDialog::TargetDefinitionDialog(QWidget *parent)
 
 void TargetDefinitionDialog::setPage(Vellor::Page *page)
 {
-    if (!page)
-        return;
-    std::unique_ptr<QString> html(page->getEditedHTML());
-    if (!html || html->isEmpty()) {
+    if (page)
+        load(page, PageShownHtml::ofPage(page));
+}
+
+void TargetDefinitionDialog::setShownPage(Vellor::Page *page, const QString &html, const QString &css)
+{
+    if (page)
+        load(page, PageShownHtml::ofDesignView(page, html, css));
+}
+
+void TargetDefinitionDialog::load(Vellor::Page *page, const QString &html)
+{
+    if (html.isEmpty()) {
         logger()->warn(QStringLiteral("Page is empty"));
         return;
     }
     const QUrl baseUrl = QUrl::fromLocalFile(page->getFilePath());
+    if (baseUrl == m_loadedUrl && html == m_loadedHtml)
+        return;
+    m_loadedUrl = baseUrl;
+    m_loadedHtml = html;
     auto *scratch = new Vellor::Utils::LXQWebView(this, Vellor::Utils::LXNetworkAccessManager::HtmlOnly);
-    scratch->setHtml(*html, baseUrl);
+    scratch->setHtml(html, baseUrl);
     QWebElement root = scratch->page()->mainFrame()->documentElement();
     HtmlUtils::injectScripts(root, JSUtils::resolveRequires(kTargetDefinitionScript, QStringList()), QString());
     m_loading = true;

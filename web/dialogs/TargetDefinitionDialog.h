@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QUrl>
 #include <QVariant>
 
 namespace Vellor { class Page; }
@@ -16,8 +17,11 @@ class TargetDefinitionDialog : public QDialog
 public:
     explicit TargetDefinitionDialog(QWidget *parent = nullptr);
 
-    // Loads the page as it would be saved now; an empty page leaves the previous one.
+    // Loads the page as the page object holds it now; an empty page leaves the previous one.
     void setPage(Vellor::Page *page);
+    // Loads the page as a design view shows it now (its generated HTML and page-level CSS), so
+    // that panels moved since the page was shown are where the author put them.
+    void setShownPage(Vellor::Page *page, const QString &html, const QString &css);
     Vellor::Utils::LXQWebView *webView() const { return m_webView; }
 
 signals:
@@ -32,8 +36,12 @@ protected:
 
 private:
     void retranslate();
+    void load(Vellor::Page *page, const QString &html);
 
     Vellor::Utils::LXQWebView *m_webView;
     QDialogButtonBox *m_buttonBox;
     bool m_loading = false;
+    // What the view was last given: the same page again is not loaded again.
+    QUrl m_loadedUrl;
+    QString m_loadedHtml;
 };

@@ -34,7 +34,7 @@ void CSSEditingData::load()
     m_readable = true;
     m_cssText = QFileUtils::readTextFile(m_path);
     m_outsideBook = !m_bookFolder.isEmpty() && !Files::liesInside(m_bookFolder, m_path);
-    m_writable = file.isWritable() && !m_outsideBook;
+    m_writable = file.isWritable() && !m_outsideBook && m_rebuiltBy == RebuiltBy::Nobody;
 }
 
 bool CSSEditingData::save() const

@@ -10,6 +10,10 @@ namespace Vellor {
 class CSSEditingData
 {
 public:
+    // Who writes the file again at every save of the book, from its own model: an edit made
+    // here would be thrown away or taken for another program's change.
+    enum class RebuiltBy { Nobody, BookTemplate, PageModel };
+
     CSSEditingData() = default;
     // A file whose real location lies outside bookFolder (when given) is read-only.
     CSSEditingData(const QString &path, const QString &name, const QString &bookFolder = QString());
@@ -25,6 +29,8 @@ public:
 
     // Kept only for a valid, writable entry.
     void setCssText(const QString &css);
+    // Before the entry is loaded: a sheet the book rebuilds is shown, never written.
+    void setRebuiltBy(RebuiltBy owner) { m_rebuiltBy = owner; }
 
     QString path() const { return m_path; }
     QString name() const { return m_name; }
@@ -35,6 +41,7 @@ public:
     bool pageSpecific() const { return m_pageSpecific; }
     // Shown but never written: the file lies outside the book (another book's, perhaps).
     bool outsideBook() const { return m_outsideBook; }
+    RebuiltBy rebuiltBy() const { return m_rebuiltBy; }
 
 private:
     QString m_path;
@@ -46,6 +53,7 @@ private:
     bool m_loaded = false;
     bool m_pageSpecific = false;
     bool m_outsideBook = false;
+    RebuiltBy m_rebuiltBy = RebuiltBy::Nobody;
 };
 
 } // namespace Vellor

@@ -71,7 +71,7 @@ toolController.prototype.createTarget = function (position, type) {
     panelManager.addPanel(made.sourceId, made.popupType === popupType.TEXT_POPUP, offset.left, offset.top,
                           source.width(), source.height(), made.ordinal);
     var entry = model.registerEvent("Add");
-    entry._addId = (model._targetNamePrefix || "reg") + "-" + made.ordinal;
+    entry._addId = made.sourceId;
     self.updateUndoState(self);
     self.validateContents(self, true);
     return made;
@@ -81,6 +81,13 @@ toolController.prototype.deleteElement = function (index) {
     if (index < 0)
         return;
     this._model.removeElement(index);
+    // The panels left are numbered as the page shown again numbers them; a finding that
+    // remains is told again under the new numbers.
+    if (this._model.renumberInOrder()) {
+        this._view.updateOrdinals();
+        panelManager.updateOrdinals(this.ordinalMap());
+        this._model._errorStates.OVERLAPPING_ELEMENTS = false;
+    }
     this.validateContents(this, true);
 };
 
@@ -208,6 +215,12 @@ toolController.prototype.undoStep = function (self) {
         var offset = source.offset();
         panelManager.addPanel(made.sourceId, made.popupType === popupType.TEXT_POPUP, offset.left, offset.top,
                               source.width(), source.height(), made.ordinal);
+        // The numbers the panels had before the delete renumbered them.
+        if (model.updateOrdinalsFromData(entry._ordinalInfo)) {
+            model.takeNextOrdinal();
+            view.updateOrdinals();
+            panelManager.updateOrdinals(self.ordinalMap());
+        }
     } else if (entry._event === eventList.SORT_PANES || entry._event === eventList.MODIFY_ORDINALS) {
         model.updateOrdinalsFromData(below._ordinalInfo);
         view.updateOrdinals();

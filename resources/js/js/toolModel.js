@@ -607,15 +607,19 @@ toolModel.prototype.create = function (position, type) {
         if (!isEmpty(info.textHtml))
             textHtml = info.textHtml;
     } else {
-        var start = self._nextTargetOrdinal;
-        while (lxById(prefix + "-" + self._nextTargetOrdinal + "-magTargetParent")
-               || lxById(prefix + "-" + self._nextTargetOrdinal))
-            self._nextTargetOrdinal++;
-        if (self._nextTargetOrdinal !== start)
-            self.logEvent(sprintf(Messages.namingConflictMessage,
-                                  "<div id=" + prefix + "-" + self._nextTargetOrdinal + ">"), "warn");
         ordinal = self._nextTargetOrdinal;
-        sourceId = prefix + "-" + ordinal;
+        // After a delete renumbered the panels, a number's id can still be a panel's own until
+        // the page is shown again: the new panel takes the next free id, and only an element
+        // that is no panel is a naming conflict.
+        var number = ordinal, foreign = false;
+        while (lxById(prefix + "-" + number + "-magTargetParent") || lxById(prefix + "-" + number)) {
+            if (!self.isPanelId(prefix + "-" + number))
+                foreign = true;
+            number++;
+        }
+        if (foreign)
+            self.logEvent(sprintf(Messages.namingConflictMessage, "<div id=" + prefix + "-" + number + ">"), "warn");
+        sourceId = prefix + "-" + number;
         targetId = sourceId + "-magTargetParent";
         viewId = sourceId + "-magTarget";
         self._nextTargetOrdinal++;
@@ -664,6 +668,40 @@ toolModel.prototype.removeElement = function (index) {
     this._lastTargetPopped = this._numTargets > 0 ? this._lastTargetPopped % this._numTargets : 0;
 };
 
+// Whether id is the source or target id of a panel of the list.
+toolModel.prototype.isPanelId = function (id) {
+    for (var i = 0; i < this._arrayOfEls.length; ++i) {
+        if (this._arrayOfEls[i].sourceId === id || this._arrayOfEls[i].targetId === id + "-magTargetParent")
+            return true;
+    }
+    return false;
+};
+
+// Numbers the panels 1 to n in their order, as generateHTML writes them; true when any changed.
+toolModel.prototype.renumberInOrder = function () {
+    var changed = false;
+    this._arrayOfEls.sort(this.compareElements);
+    for (var n = 0; n < this._arrayOfEls.length; ++n) {
+        if (this._arrayOfEls[n].ordinal === n + 1)
+            continue;
+        this._arrayOfEls[n].ordinal = n + 1;
+        this.writeOrdinal(this._arrayOfEls[n]);
+        changed = true;
+    }
+    this._nextTargetOrdinal = this._arrayOfEls.length + 1;
+    return changed;
+};
+
+// A new panel takes the number after the highest.
+toolModel.prototype.takeNextOrdinal = function () {
+    var highest = 0;
+    for (var i = 0; i < this._arrayOfEls.length; ++i) {
+        if (this._arrayOfEls[i].ordinal > highest)
+            highest = this._arrayOfEls[i].ordinal;
+    }
+    this._nextTargetOrdinal = highest + 1;
+};
+
 toolModel.prototype.removeOnUndo = function () {
     var addId = this._eventStack[this._eventStackSize]._addId;
     for (var i = 0; i < this._arrayOfEls.length; ++i) {
@@ -677,6 +715,7 @@ toolModel.prototype.removeOnUndo = function () {
         this._lastTargetPopped %= this._numTargets;
     else
         this._lastTargetPopped = 0;
+    this.takeNextOrdinal();
 };
 
 toolModel.prototype.writeOrdinal = function (record) {
@@ -817,10 +856,12 @@ toolModel.prototype.validateContents = function (model) {
             containers[j].element.style.border = "solid 2px #FF0000";
             $(container).find(".warning-tool-button").show();
             $(containers[j].element).find(".warning-tool-button").show();
+            // By the numbers the panels show, which follow their order, not their place in the page.
+            var other = containers[j].label.substring(1), own = label.substring(1);
             model._overlappingElements[i] = model._overlappingElements[i]
-                ? model._overlappingElements[i] + "," + (j + 1) : String(j + 1);
+                ? model._overlappingElements[i] + "," + other : other;
             model._overlappingElements[j] = model._overlappingElements[j]
-                ? model._overlappingElements[j] + "," + (i + 1) : String(i + 1);
+                ? model._overlappingElements[j] + "," + own : own;
             overlapping = true;
             flag(containers[j].label);
             flag(label);
