@@ -282,7 +282,11 @@ void Page::parsePage()
         noteFileContents(file);
         if (file.entitiesTooLarge()) {
             logger()->error(QStringLiteral("The page %1 declares entities that grow too large: refused").arg(filePath));
-            emit emitConsoleMessage(entitiesRefusal());
+            // A page is read as it is made, before its own messages reach the book's.
+            if (book)
+                emit book->emitConsoleMessage(entitiesRefusal());
+            else
+                emit emitConsoleMessage(entitiesRefusal());
         }
         if (!filePath.isEmpty())
             fileStamp.noteFile(filePath);
