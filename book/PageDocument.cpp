@@ -12,7 +12,6 @@
 #include <QSet>
 
 #include <algorithm>
-#include <cstring>
 #include <mutex>
 
 namespace {
@@ -599,8 +598,9 @@ int elementDepth(const xmlNode *first)
     return deepest;
 }
 
-// Why the XML reader gave no document.
-enum class XmlRefusal { None, NotWellFormed, TooDeep, Entities };
+// Why the XML reader gave no document. A page too deep is not XML to it either: the HTML
+// reader decides how deep it is.
+enum class XmlRefusal { None, NotXml, Entities };
 
 struct EntityReadBudget
 {
@@ -633,7 +633,7 @@ xmlEntityPtr countedEntity(void *context, const xmlChar *name)
 xmlDocPtr readXml(const QByteArray &utf8, XmlRefusal *refusal)
 {
     if (refusal)
-        *refusal = XmlRefusal::NotWellFormed;
+        *refusal = XmlRefusal::NotXml;
     xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
     if (!ctxt)
         return nullptr;
@@ -648,16 +648,11 @@ xmlDocPtr readXml(const QByteArray &utf8, XmlRefusal *refusal)
     xmlDocPtr doc = xmlCtxtReadMemory(ctxt, utf8.constData(), utf8.size(), nullptr, "UTF-8", options);
     entityReadBudget = outer;
     const bool wellFormed = ctxt->wellFormed && ctxt->nsWellFormed && !budget.spent;
-    if (refusal) {
-        const xmlError &error = ctxt->lastError;
-        if (wellFormed)
-            *refusal = XmlRefusal::None;
-        else if (budget.spent || ctxt->errNo == XML_ERR_ENTITY_LOOP)
-            *refusal = XmlRefusal::Entities;
-        // libxml2 says so by an internal error when it stops at its depth limit.
-        else if (ctxt->errNo == XML_ERR_INTERNAL_ERROR && error.message && strstr(error.message, "depth"))
-            *refusal = XmlRefusal::TooDeep;
-    }
+    if (refusal && wellFormed)
+        *refusal = XmlRefusal::None;
+    // libxml2's own check finds entities that grow far beyond the page as a loop.
+    else if (refusal && (budget.spent || ctxt->errNo == XML_ERR_ENTITY_LOOP))
+        *refusal = XmlRefusal::Entities;
     xmlFreeParserCtxt(ctxt);
     if (doc && !wellFormed) {
         xmlFreeDoc(doc);
@@ -689,7 +684,13 @@ public:
             if (n->type == XML_ENTITY_REF_NODE)
                 total = add(total, ofEntity(n->name, 0));
             if (n->type == XML_ELEMENT_NODE) {
-                total = add(total, ofAttributes(n, 0));
+                // The page's own text is not counted, only what references add to it.
+                for (const xmlAttr *a = n->properties; a; a = a->next) {
+                    for (const xmlNode *part = a->children; part; part = part->next) {
+                        if (part->type == XML_ENTITY_REF_NODE)
+                            total = add(total, ofEntity(part->name, 0));
+                    }
+                }
                 if (n->children) {
                     ++depth;
                     n = n->children;
@@ -774,7 +775,7 @@ xmlDocPtr readPageXml(const QByteArray &utf8, XmlRefusal *refusal)
         return nullptr;
     XmlRefusal found = XmlRefusal::None;
     if (elementDepth(doc->children) > kElementDepthLimit)
-        found = XmlRefusal::TooDeep;
+        found = XmlRefusal::NotXml;
     else if (entitiesOverflow(doc))
         found = XmlRefusal::Entities;
     if (refusal)

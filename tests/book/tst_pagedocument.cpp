@@ -484,6 +484,8 @@ private slots:
         QTest::newRow("3000 deep") << nestedXml(3000) << false;
         QTest::newRow("entities past the bound") << entityPage(257, QStringLiteral("&a7;")) << false;
         QTest::newRow("entities within the bound") << entityPage(257, QStringLiteral("<b title=\"&k;\">&k;</b>")) << true;
+        QTest::newRow("entities beside the page's own long text")
+            << entityPage(3, QStringLiteral("<img src=\"data:,%1\"/>%1&k;").arg(QString(2 << 20, QLatin1Char('d')))) << true;
         QTest::newRow("HTML") << QStringLiteral("<html><body><br></body></html>") << false;
     }
     void wellFormedXmlIsWhatTheReaderReadsAsXml()
