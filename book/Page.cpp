@@ -77,6 +77,12 @@ bool Page::save()
     // A page nobody changed keeps its file and only gains the book's sheets: the web view's
     // serialisation of it would rewrite what another tool wrote.
     const bool untouched = !dirty && fileCurrent && QFileInfo(filePath).isFile();
+    if (fileEntitiesRefused && !untouched && QFileInfo(filePath).isFile()) {
+        // The view read the file its own way: what it serialises is not the page either.
+        logger()->error(QStringLiteral("The page %1 could not be read whole: not written").arg(filePath));
+        emit emitConsoleMessage(entitiesRefusal());
+        return false;
+    }
     sheetNoted = false;
     QString *html = untouched ? nullptr : getEditedHTML();
     if (!untouched && !storePageLevelCSS()) {
@@ -95,8 +101,11 @@ bool Page::save()
     if (!whole) {
         // What was read is not the whole page: written, the rest would be gone.
         logger()->error(QStringLiteral("The page %1 could not be read whole: not written").arg(filePath));
-        emit emitConsoleMessage(tr("The page %1 could not be read whole (its elements are nested too deeply): "
-                                   "it was not written, so that nothing of it is lost").arg(filePath));
+        if (page.entitiesTooLarge())
+            emit emitConsoleMessage(entitiesRefusal());
+        else
+            emit emitConsoleMessage(tr("The page %1 could not be read whole (its elements are nested too deeply): "
+                                       "it was not written, so that nothing of it is lost").arg(filePath));
         // An untouched file keeps all it had; an edit that cannot be stored is a failed save.
         return untouched;
     }
@@ -170,10 +179,17 @@ bool Page::needsSave() const
     return fonts != fileLinksFonts || (templateSheet && !fileLinksTemplate);
 }
 
+QString Page::entitiesRefusal() const
+{
+    return tr("The page %1 could not be read whole (its entities grow larger than a page may hold): "
+              "it is not written, so that nothing of it is lost").arg(filePath);
+}
+
 void Page::noteFileContents(const PageDocument &file)
 {
     // A file no reader reads whole is kept as it is, unless the page is edited.
     fileCurrent = file.isXml() || !file.isWhole();
+    fileEntitiesRefused = file.entitiesTooLarge();
     fileLinksFonts = !file.linkHrefs(kCreatedStyleAttribute, kFontStyleMarker).isEmpty();
     fileLinksTemplate = !file.linkHrefs(kCreatedStyleAttribute, kTemplateStyleMarker).isEmpty();
 }
@@ -264,6 +280,14 @@ void Page::parsePage()
         const QString text = filePath.isEmpty() ? QString() : pageFileText();
         const PageDocument file(text);
         noteFileContents(file);
+        if (file.entitiesTooLarge()) {
+            logger()->error(QStringLiteral("The page %1 declares entities that grow too large: refused").arg(filePath));
+            // A page is read as it is made, before its own messages reach the book's.
+            if (book)
+                emit book->emitConsoleMessage(entitiesRefusal());
+            else
+                emit emitConsoleMessage(entitiesRefusal());
+        }
         if (!filePath.isEmpty())
             fileStamp.noteFile(filePath);
         parseFile(file, text);

@@ -177,6 +177,8 @@ protected:
     void markChanged() { fileCurrent = false; }
     // Notes what the page file holds, as read or just written.
     void noteFileContents(const PageDocument &file);
+    // What the author is told of a page whose entities grow past the reader's bound.
+    QString entitiesRefusal() const;
     // Learns the generated style sheets from a parsed page, as extractCreatedStyleSheets does
     // from a web view's document (nothing is removed: the parsed document is not kept).
     void takeCreatedStyleSheets(const PageDocument &doc);
@@ -227,6 +229,8 @@ protected:
     bool thumbnailStale = false;
     bool parsed = false;
     bool fileCurrent = false;
+    // The file's entities grow past the reader's bound: no edit replaces it.
+    bool fileEntitiesRefused = false;
     FileStamp fileStamp;
     FileStamp sheetStamp;
     bool fileLinksFonts = false;

@@ -3,7 +3,9 @@
 #include "web/core/XmlEntityPolicy.h"
 
 #include <libxml/HTMLparser.h>
+#include <libxml/SAX2.h>
 #include <libxml/parser.h>
+#include <libxml/parserInternals.h>
 #include <libxml/tree.h>
 
 #include <QHash>
@@ -15,11 +17,22 @@
 namespace {
 
 const char *const kXhtmlNamespace = "http://www.w3.org/1999/xhtml";
+// Elements nested deeper are not followed (the writer recurses): as deep as libxml2 reads with
+// XML_PARSE_HUGE in its later versions.
+const int kElementDepthLimit = 2048;
 
 // Every reader here goes by the web layer's rule for the process's libxml2.
 void initLibxml()
 {
     Vellor::Utils::XmlEntityPolicy::refuseExternalEntities();
+    // The XML reader stops 256 elements deep. Its huge option would lift that, and with it
+    // every limit on entity expansion, so the depth alone is raised. It is a process-wide
+    // setting: written once, before any page is read on any thread, and only ever raised.
+    static std::once_flag once;
+    std::call_once(once, [] {
+        if (xmlParserMaxDepth < unsigned(kElementDepthLimit))
+            xmlParserMaxDepth = kElementDepthLimit;
+    });
 }
 
 QString str(const xmlChar *s)
@@ -140,9 +153,12 @@ const char *const kXmlnsNamespace = "http://www.w3.org/2000/xmlns/";
 // (entities that refer to each other grow exponentially).
 const int kEntityTextLimit = 1 << 20;
 const int kEntityDepthLimit = 40;
-// Elements nested deeper are not followed (the writer recurses): as deep as libxml2 reads with
-// XML_PARSE_HUGE in its later versions.
-const int kElementDepthLimit = 2048;
+// Text that all entity references of a page, in its text and its attributes, may grow to:
+// past it the page is refused, as N references of one entity cost N times its text.
+const qint64 kPageEntityTextLimit = 1 << 20;
+// Entity text the XML reader may look up while it reads one page (it expands an entity of an
+// attribute once to check it).
+const qint64 kPageEntityReadLimit = 8 << 20;
 
 bool isNcName(const QString &name)
 {
@@ -582,32 +598,192 @@ int elementDepth(const xmlNode *first)
     return deepest;
 }
 
-xmlDocPtr readXml(const QByteArray &utf8, bool huge)
+// Why the XML reader gave no document. A page too deep is not XML to it either: the HTML
+// reader decides how deep it is.
+enum class XmlRefusal { None, NotXml, Entities };
+
+struct EntityReadBudget
 {
+    qint64 left = kPageEntityReadLimit;
+    bool spent = false;
+};
+
+// The reader runs on one thread at a time per page; each thread counts its own.
+thread_local EntityReadBudget *entityReadBudget = nullptr;
+
+// Every internal entity the reader expands or checks is looked up here first, nested ones
+// included: counting their text bounds the reader's work on a page whatever libxml2 checks.
+xmlEntityPtr countedEntity(void *context, const xmlChar *name)
+{
+    xmlEntityPtr entity = xmlSAX2GetEntity(context, name);
+    EntityReadBudget *budget = entityReadBudget;
+    if (!entity || !budget)
+        return entity;
+    budget->left -= qint64(entity->length) + 1;
+    if (budget->left >= 0)
+        return entity;
+    budget->spent = true;
+    const xmlParserCtxtPtr ctxt = static_cast<xmlParserCtxtPtr>(context);
+    // Not well-formed, libxml2 looks the name up no further by itself.
+    ctxt->wellFormed = 0;
+    xmlStopParser(ctxt);
+    return nullptr;
+}
+
+xmlDocPtr readXml(const QByteArray &utf8, XmlRefusal *refusal)
+{
+    if (refusal)
+        *refusal = XmlRefusal::NotXml;
     xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
     if (!ctxt)
         return nullptr;
+    ctxt->sax->getEntity = countedEntity;
+    EntityReadBudget budget;
+    EntityReadBudget *const outer = entityReadBudget;
+    entityReadBudget = &budget;
     // No entity substitution and no DTD loading: libxml2 then reads no external entity or
-    // subset, so a page can neither copy a local file into itself nor wait on one.
-    int options = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_NOCDATA;
-    if (huge)
-        options |= XML_PARSE_HUGE;
+    // subset, so a page can neither copy a local file into itself nor wait on one. No huge
+    // option: it would lift libxml2's own limits on entities.
+    const int options = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_NOCDATA;
     xmlDocPtr doc = xmlCtxtReadMemory(ctxt, utf8.constData(), utf8.size(), nullptr, "UTF-8", options);
-    const bool wellFormed = ctxt->wellFormed && ctxt->nsWellFormed;
-    // libxml2 stops 256 elements deep, and says so by an internal error, unless told its
-    // huge option; that option also lifts the limits on entities, so only such a page gets it.
-    const bool tooDeep = !wellFormed && !huge && ctxt->errNo == XML_ERR_INTERNAL_ERROR;
+    entityReadBudget = outer;
+    const bool wellFormed = ctxt->wellFormed && ctxt->nsWellFormed && !budget.spent;
+    if (refusal && wellFormed)
+        *refusal = XmlRefusal::None;
+    // libxml2's own check finds entities that grow far beyond the page as a loop.
+    else if (refusal && (budget.spent || ctxt->errNo == XML_ERR_ENTITY_LOOP))
+        *refusal = XmlRefusal::Entities;
     xmlFreeParserCtxt(ctxt);
     if (doc && !wellFormed) {
         xmlFreeDoc(doc);
         doc = nullptr;
     }
-    return tooDeep ? readXml(utf8, true) : doc;
+    return doc;
 }
 
 xmlDocPtr readXml(const QByteArray &utf8)
 {
-    return readXml(utf8, false);
+    return readXml(utf8, nullptr);
+}
+
+// What the internal entities referred to in a document grow to, written out: each entity is
+// measured once, so a measure costs no more than the entities' own nodes.
+class EntityGrowth
+{
+public:
+    explicit EntityGrowth(const xmlDoc *doc) : m_doc(doc) {}
+
+    // The text of every reference in the document, in element content and in attribute
+    // values, up to just past the limit.
+    qint64 ofDocument()
+    {
+        qint64 total = 0;
+        int depth = 0;
+        const xmlNode *n = m_doc->children;
+        while (n && total <= kPageEntityTextLimit) {
+            if (n->type == XML_ENTITY_REF_NODE)
+                total = add(total, ofEntity(n->name, 0));
+            if (n->type == XML_ELEMENT_NODE) {
+                // The page's own text is not counted, only what references add to it.
+                for (const xmlAttr *a = n->properties; a; a = a->next) {
+                    for (const xmlNode *part = a->children; part; part = part->next) {
+                        if (part->type == XML_ENTITY_REF_NODE)
+                            total = add(total, ofEntity(part->name, 0));
+                    }
+                }
+                if (n->children) {
+                    ++depth;
+                    n = n->children;
+                    continue;
+                }
+            }
+            while (!n->next && depth > 0) {
+                n = n->parent;
+                --depth;
+            }
+            n = n->next;
+        }
+        return total;
+    }
+
+private:
+    static qint64 add(qint64 a, qint64 b) { return std::min(a + b, kPageEntityTextLimit + 1); }
+
+    qint64 ofAttributes(const xmlNode *element, int depth)
+    {
+        qint64 total = 0;
+        for (const xmlAttr *a = element->properties; a; a = a->next)
+            total = add(total, ofList(a->children, depth));
+        return total;
+    }
+
+    qint64 ofEntity(const xmlChar *name, int depth)
+    {
+        const xmlEntity *entity = xmlGetDocEntity(m_doc, name);
+        if (!entity || entity->etype == XML_INTERNAL_PREDEFINED_ENTITY)
+            return 0;
+        const auto known = m_sizes.constFind(entity);
+        if (known != m_sizes.constEnd())
+            return known.value();
+        // One being measured refers to itself: no end to it.
+        qint64 size = kPageEntityTextLimit + 1;
+        m_sizes.insert(entity, size);
+        if (depth <= kElementDepthLimit)
+            size = entity->children ? ofList(entity->children, depth + 1) : entity->length;
+        m_sizes.insert(entity, size);
+        return size;
+    }
+
+    qint64 ofList(const xmlNode *n, int depth)
+    {
+        if (depth > kElementDepthLimit)
+            return kPageEntityTextLimit + 1;
+        qint64 total = 0;
+        for (; n && total <= kPageEntityTextLimit; n = n->next) {
+            switch (n->type) {
+            case XML_ELEMENT_NODE:
+                total = add(total, xmlStrlen(n->name) + ofAttributes(n, depth + 1) + ofList(n->children, depth + 1));
+                break;
+            case XML_ENTITY_REF_NODE:
+                total = add(total, ofEntity(n->name, depth + 1));
+                break;
+            default:
+                total = add(total, xmlStrlen(n->content));
+                break;
+            }
+        }
+        return total;
+    }
+
+    const xmlDoc *m_doc;
+    QHash<const xmlEntity *, qint64> m_sizes;
+};
+
+bool entitiesOverflow(const xmlDoc *doc)
+{
+    const xmlDtd *subset = doc->intSubset;
+    if (!subset || !subset->entities)
+        return false;
+    return EntityGrowth(doc).ofDocument() > kPageEntityTextLimit;
+}
+
+// The page read as XML with the limits the writer keeps; null when it is none.
+xmlDocPtr readPageXml(const QByteArray &utf8, XmlRefusal *refusal)
+{
+    xmlDocPtr doc = readXml(utf8, refusal);
+    if (!doc)
+        return nullptr;
+    XmlRefusal found = XmlRefusal::None;
+    if (elementDepth(doc->children) > kElementDepthLimit)
+        found = XmlRefusal::NotXml;
+    else if (entitiesOverflow(doc))
+        found = XmlRefusal::Entities;
+    if (refusal)
+        *refusal = found;
+    if (found == XmlRefusal::None)
+        return doc;
+    xmlFreeDoc(doc);
+    return nullptr;
 }
 
 } // namespace
@@ -619,8 +795,15 @@ PageDocument::PageDocument(const QString &text)
     const QByteArray utf8 = text.toUtf8();
     if (utf8.isEmpty())
         return;
-    d->doc = readXml(utf8);
+    XmlRefusal refusal = XmlRefusal::None;
+    d->doc = readPageXml(utf8, &refusal);
     m_xml = d->doc != nullptr;
+    // XML whose entities grow too large is no page, nor would its text read as HTML be.
+    if (refusal == XmlRefusal::Entities) {
+        m_whole = false;
+        m_entitiesTooLarge = true;
+        return;
+    }
     if (!d->doc) {
         htmlParserCtxtPtr ctxt = htmlNewParserCtxt();
         if (!ctxt) {
@@ -654,7 +837,8 @@ bool PageDocument::isNull() const
 bool PageDocument::isWellFormedXml(const QString &text)
 {
     initLibxml();
-    xmlDocPtr doc = readXml(text.toUtf8());
+    // The reader's answer: XML it refuses is no page.
+    xmlDocPtr doc = readPageXml(text.toUtf8(), nullptr);
     if (!doc)
         return false;
     xmlFreeDoc(doc);

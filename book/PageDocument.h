@@ -21,6 +21,9 @@ public:
     // No reader stopped short of the text's end: elements nested deeper than the readers
     // follow leave no document at all.
     bool isWhole() const { return m_whole; }
+    // The text is XML whose internal entities grow past what a page may hold (in its text
+    // and attributes together): there is no document, and the file must not be rewritten.
+    bool entitiesTooLarge() const { return m_entitiesTooLarge; }
 
     // The src of the page image: the first img inside a div, else the first img of the body,
     // else the href of the first image of an inline SVG.
@@ -44,7 +47,8 @@ public:
     // deep was left out: such a document must not replace the page.
     QString toXhtml(QStringList *dropped = nullptr, bool *whole = nullptr) const;
     static QString toXhtml(const QString &text) { return PageDocument(text).toXhtml(); }
-    // Whether text is well-formed XML.
+    // Whether text is well-formed XML that is read as such: not nested too deep, and with
+    // entities that do not grow too large (isXml() of the same text).
     static bool isWellFormedXml(const QString &text);
 
 private:
@@ -52,4 +56,5 @@ private:
     std::unique_ptr<Data> d;
     bool m_xml = false;
     bool m_whole = true;
+    bool m_entitiesTooLarge = false;
 };

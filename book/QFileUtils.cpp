@@ -24,8 +24,10 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/types.h>
+#include <unistd.h>
 
 namespace {
 
@@ -128,16 +130,17 @@ bool QFileUtils::isFontSuffix(const QString &suffix)
 
 bool QFileUtils::isDirectoryWritable(const QString &dir)
 {
-    const QFileInfo info(dir);
-    if (!info.exists())
-        return true;
-    if (!info.isWritable())
+    // The system is asked, nothing is tried: the check runs on every key typed in a folder
+    // field, and a probe made and removed there could take a folder of the user's.
+    const QByteArray path = QFile::encodeName(dir);
+    struct stat info;
+    if (path.isEmpty() || ::stat(path.constData(), &info) != 0)
+        // Not there yet, it is made later; under a file it can never be.
+        return !path.isEmpty() && errno == ENOENT;
+    if (!S_ISDIR(info.st_mode))
         return false;
-    QDir folder(dir);
-    const QString probe = QStringLiteral("temp_px3_dir_check");
-    const bool created = folder.mkdir(probe);
-    folder.rmdir(probe);
-    return created;
+    // Entries are made in it (write) and reached through it (search), as this process.
+    return ::faccessat(AT_FDCWD, path.constData(), W_OK | X_OK, AT_EACCESS) == 0;
 }
 
 QString QFileUtils::helpPath()

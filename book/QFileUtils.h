@@ -26,6 +26,8 @@ public:
     static bool isCssSuffix(const QString &suffix);
     static bool isFontSuffix(const QString &suffix);
 
+    // Whether entries may be made in the folder dir, as far as the system tells without
+    // anything being changed; true when dir is not there yet and could be made.
     static bool isDirectoryWritable(const QString &dir);
     // Resource folder of the help pages in the current user-interface language.
     static QString helpPath();

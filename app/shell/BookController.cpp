@@ -13,6 +13,8 @@
 #include "platform/FileWrite.h"
 #include "platform/Logger.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QMessageBox>
 
 PX_LOGGER("BookController")
@@ -52,6 +54,21 @@ QString BookController::builtBookPath() const
         return QString();
     }
     return path;
+}
+
+QString BookController::builtBookRefusal() const
+{
+    if (!m_book)
+        return QString();
+    const QString path = QDir::toNativeSeparators(m_book->outputPath());
+    const QString folder = QDir::toNativeSeparators(m_book->bookDirectory());
+    // The title gives the name; only what is on disk at that name can lead elsewhere.
+    if (QFileInfo(m_book->outputPath()).isSymLink())
+        return tr("The book was not built: %1, where the built book goes, is a link that leads outside the book "
+                  "folder %2; remove the link and build again.")
+            .arg(path, folder);
+    return tr("The book was not built: %1, where the built book goes, lies outside the book folder %2.")
+        .arg(path, folder);
 }
 
 void BookController::takeBook(FixedLayoutBook *book)

@@ -41,8 +41,10 @@ public:
     void setTabManager(TabManager *tabManager) { m_tabManager = tabManager; }
 
     // The built book's file: the book's output path, or empty when it would lie outside the
-    // book folder (a title that names another place).
+    // book folder (a link at its place that leads elsewhere).
     QString builtBookPath() const;
+    // What the author is told when builtBookPath() is empty: why the book is not built there.
+    QString builtBookRefusal() const;
 
 signals:
     void consoleMessage(QString message);

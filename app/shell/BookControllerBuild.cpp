@@ -128,9 +128,7 @@ void BookController::buildBook(const QString &targetPath)
     const QString output = builtBookPath();
     if (output.isEmpty()) {
         emit forceShowConsole();
-        emit consoleMessage(tr("The book's title does not give a file name in the book folder; change the title "
-                               "and build again.")
-                                .toHtmlEscaped());
+        emit consoleMessage(builtBookRefusal().toHtmlEscaped());
         emit consoleMessage(VoravazizBuilder::outcomeText(kBuildFailedMessage));
         return;
     }

@@ -177,6 +177,8 @@ private slots:
     void thePagePropertyBoxShowsThePageTheBuildMadeSingle();
     void failedBuildsPreviewAndExportNothing_data();
     void failedBuildsPreviewAndExportNothing();
+    void aLinkWhereTheBuiltBookGoesIsNamedAsTheCause_data();
+    void aLinkWhereTheBuiltBookGoesIsNamedAsTheCause();
     void aCancelledBuildPreviewsNothing();
     void aMissingPreviewerGivesTheNotFoundMessage();
     void everySuccessfulBuildPreviewsOnceAndExportNever();
@@ -475,6 +477,43 @@ void TestBuildWorkflow::failedBuildsPreviewAndExportNothing()
     QCOMPARE(bytesOf(book->outputPath()), QByteArray("an earlier build"));
     // The busy dialog went away by itself.
     QVERIFY(!QApplication::activeModalWidget());
+}
+
+void TestBuildWorkflow::aLinkWhereTheBuiltBookGoesIsNamedAsTheCause_data()
+{
+    QTest::addColumn<bool>("targetExists");
+    QTest::newRow("a link to a book outside") << true;
+    QTest::newRow("a link to nothing outside") << false;
+}
+
+void TestBuildWorkflow::aLinkWhereTheBuiltBookGoesIsNamedAsTheCause()
+{
+    QFETCH(bool, targetExists);
+    FixedLayoutBook *book = openBook(0, QStringLiteral("Linked %1").arg(++m_books), {QStringLiteral("A")});
+    QVERIFY(book);
+    const QString outside = m_dir.filePath(QStringLiteral("outside-%1/Elsewhere.zeno").arg(m_books));
+    QVERIFY(QDir().mkpath(QFileInfo(outside).absolutePath()));
+    if (targetExists)
+        writeBytes(outside, "a book of someone else's");
+    QVERIFY(QFile::link(outside, book->outputPath()));
+
+    m_controller->previewAction();
+
+    const QString console = m_console->text();
+    const QString cause = QStringLiteral("The book was not built: %1, where the built book goes, is a link that leads "
+                                         "outside the book folder %2; remove the link and build again.")
+                              .arg(book->outputPath(), book->bookDirectory());
+    QVERIFY2(m_console->lines.contains(cause.toHtmlEscaped()), qPrintable(console));
+    QVERIFY2(!console.contains(QStringLiteral("does not give a file name")), qPrintable(console));
+    QCOMPARE(m_console->lines.last(), kBuildFailedMessage);
+    QCOMPARE(previewerStarts(), 0);
+    QCOMPARE(QFileInfo(book->outputPath()).symLinkTarget(), outside);
+    if (targetExists)
+        QCOMPARE(bytesOf(outside), QByteArray("a book of someone else's"));
+    else
+        QVERIFY(!QFileInfo::exists(outside));
+    QCOMPARE(QDir(QFileInfo(outside).absolutePath()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             targetExists ? QStringList{QStringLiteral("Elsewhere.zeno")} : QStringList());
 }
 
 void TestBuildWorkflow::aCancelledBuildPreviewsNothing()

@@ -23,6 +23,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/inotify.h>
+#include <unistd.h>
+
 #include <memory>
 
 namespace {
@@ -57,6 +60,7 @@ private slots:
     void bookFolderLosesTrailingSeparators();
     void theFirstPageSetsTheMovementOnTheSecond();
     void bothStepsShowWholeBesideTheStepList();
+    void typingALocationMakesAndRemovesNothing();
 
 private:
     // Both pages filled for a valid book; stops before Finish.
@@ -447,6 +451,42 @@ void TestNewBookWizard::bothStepsShowWholeBesideTheStepList()
     }
     if (!folder.isEmpty())
         m_wizard->grab().save(QDir(folder).filePath(QStringLiteral("new-book-advanced.png")));
+}
+
+// The folder is checked at every key typed: the check asks the system and changes nothing,
+// neither in the folders of the path as it is typed nor a folder of the user's that bears the
+// name the check once used for a folder it made and removed.
+void TestNewBookWizard::typingALocationMakesAndRemovesNothing()
+{
+    const QString shelf = m_dir->filePath("shelf");
+    const QString users = shelf + "/temp_px3_dir_check";
+    QVERIFY(QDir().mkpath(shelf + "/a/b"));
+    QVERIFY(QDir().mkpath(users));
+    const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    QVERIFY(watch >= 0);
+    const uint32_t changes = IN_CREATE | IN_DELETE | IN_DELETE_SELF | IN_MOVED_FROM | IN_MOVED_TO | IN_ATTRIB;
+    for (const QString &folder : {m_dir->path(), m_dir->filePath("book"), shelf, shelf + "/a", shelf + "/a/b", users})
+        QVERIFY(inotify_add_watch(watch, QFile::encodeName(folder).constData(), changes) >= 0);
+
+    m_driver->chooseLanguage("English");
+    m_driver->press(QWizard::NextButton);
+    m_driver->type("txtTitle", "Harbour Lights");
+    m_driver->type("txtAuthor", "Mira Olsen");
+    m_driver->chooseCover(m_cover);
+    // Typed a key at a time: every prefix of the path is checked on the way.
+    m_driver->type("txtFolder", shelf + "/a/b/New Book");
+    QCOMPARE(m_wizard->bookDirectory(), shelf + "/a/b/New Book");
+    QCOMPARE(metaDataStatus()->text(), QString());
+    m_driver->type("txtFolder", users);
+    QCOMPARE(metaDataStatus()->text(), QString());
+    QVERIFY(m_driver->button(QWizard::FinishButton)->isEnabled());
+
+    char events[4096];
+    const ssize_t read = ::read(watch, events, sizeof events);
+    ::close(watch);
+    QCOMPARE(read, ssize_t(-1));
+    QVERIFY(QFileInfo(users).isDir());
+    QVERIFY(!QFileInfo::exists(shelf + "/a/b/New Book"));
 }
 
 QTEST_MAIN(TestNewBookWizard)

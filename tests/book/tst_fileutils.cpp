@@ -6,6 +6,7 @@
 #include "platform/Logger.h"
 
 #include <QDateTime>
+#include <QDirIterator>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -172,6 +173,45 @@ private slots:
         QVERIFY(!QFileInfo::exists(scratch.filePath("temp_px3_dir_check")));
         writeBytes(scratch.filePath("file"), "x");
         QVERIFY(!QFileUtils::isDirectoryWritable(scratch.filePath("file")));
+    }
+
+    // The answer is the system's, and asking changes nothing in the tree: no folder is made or
+    // removed, whatever the folders are called (root passes every permission check, so a
+    // file where a folder should be stands for a folder that cannot be written).
+    void askingWhetherAFolderIsWritableChangesNothing_data()
+    {
+        QTest::addColumn<QString>("folder"); // relative to a scratch folder
+        QTest::addColumn<bool>("writable");
+        QTest::newRow("a folder") << "" << true;
+        QTest::newRow("a folder holding an empty folder of the probe's name") << "user" << true;
+        QTest::newRow("that empty folder itself") << "user/temp_px3_dir_check" << true;
+        QTest::newRow("a folder not there yet") << "new/book" << true;
+        QTest::newRow("a file") << "notes.txt" << false;
+        QTest::newRow("a path under a file") << "notes.txt/book" << false;
+        QTest::newRow("a link to a file") << "file-link" << false;
+        QTest::newRow("a link to a folder") << "folder-link" << true;
+    }
+    void askingWhetherAFolderIsWritableChangesNothing()
+    {
+        QFETCH(QString, folder);
+        QFETCH(bool, writable);
+        QTemporaryDir scratch;
+        QVERIFY(QDir().mkpath(scratch.filePath("user/temp_px3_dir_check")));
+        writeBytes(scratch.filePath("notes.txt"), "x");
+        QVERIFY(QFile::link(scratch.filePath("notes.txt"), scratch.filePath("file-link")));
+        QVERIFY(QFile::link(scratch.filePath("user"), scratch.filePath("folder-link")));
+        const auto tree = [&scratch] {
+            QStringList entries;
+            QDirIterator it(scratch.path(), QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                            QDirIterator::Subdirectories);
+            while (it.hasNext())
+                entries << it.next();
+            entries.sort();
+            return entries;
+        };
+        const QStringList before = tree();
+        QCOMPARE(QFileUtils::isDirectoryWritable(folder.isEmpty() ? scratch.path() : scratch.filePath(folder)), writable);
+        QCOMPARE(tree(), before);
     }
 
     void fileExists()

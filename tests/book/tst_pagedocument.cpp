@@ -3,10 +3,70 @@
 
 #include "book/PageDocument.h"
 
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <QtTest>
 
+#include <sys/resource.h>
+
+#include <cstdio>
+#include <cstring>
+
 namespace {
+
+// Run by the test binary itself: reads and writes one page file as a save does, and prints
+// the time it took (ms) and what it added to the process's peak memory (KiB).
+const char kReadOption[] = "--read-page";
+
+int readPageFile(const char *path)
+{
+    QFile file(QString::fromLocal8Bit(path));
+    if (!file.open(QIODevice::ReadOnly))
+        return 2;
+    const QString text = QString::fromUtf8(file.readAll());
+    rusage before{};
+    getrusage(RUSAGE_SELF, &before);
+    QElapsedTimer clock;
+    clock.start();
+    const PageDocument page(text);
+    bool whole = false;
+    const QString written = page.toXhtml(nullptr, &whole);
+    PageDocument::isWellFormedXml(text);
+    const qint64 ms = clock.elapsed();
+    rusage after{};
+    getrusage(RUSAGE_SELF, &after);
+    std::printf("%lld %ld %d %d %d\n", static_cast<long long>(ms), after.ru_maxrss - before.ru_maxrss, int(whole),
+                int(page.entitiesTooLarge()), written.size());
+    return 0;
+}
+
+// Internal entities, each eight times the one before: a0 is 8 characters, a5 256 KiB, a7 16 MiB.
+QString growingEntities()
+{
+    QString entities = QStringLiteral("<!ENTITY a0 \"xxxxxxxx\">");
+    for (int i = 1; i <= 7; ++i)
+        entities += QStringLiteral("<!ENTITY a%1 \"%2\">").arg(i).arg(QStringLiteral("&a%1;").arg(i - 1).repeated(8));
+    return entities + QStringLiteral("<!ENTITY k \"%1\">").arg(QString(2000, QLatin1Char('k')));
+}
+
+// A page with those entities and inner at the bottom of depth nested paragraphs.
+QString entityPage(int depth, const QString &inner)
+{
+    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE html [%1]>\n"
+                          "<html xmlns=\"http://www.w3.org/1999/xhtml\"><head><title>t</title></head><body>%2%3%4"
+                          "</body></html>\n")
+        .arg(growingEntities(), QStringLiteral("<p>").repeated(depth), inner, QStringLiteral("</p>").repeated(depth));
+}
+
+// Well-formed XML whose elements nest depth deep in all, html included.
+QString nestedXml(int depth)
+{
+    return QStringLiteral("<html xmlns=\"http://www.w3.org/1999/xhtml\"><body>") + QStringLiteral("<i>").repeated(depth - 2)
+        + QStringLiteral("x") + QStringLiteral("</i>").repeated(depth - 2) + QStringLiteral("</body></html>");
+}
 
 QString strictXmlError(const QString &text)
 {
@@ -300,7 +360,149 @@ private slots:
         QCOMPARE(doc.imageSrc(), src);
         QCOMPARE(doc.imageOutsideDiv(), outsideDiv);
     }
+
+    // Entities of a page may grow it by a bounded amount, in its text and its attributes
+    // together, however deep it is: past that the page is refused, never written.
+    void aPageWhoseEntitiesGrowPastTheBoundIsRefused_data()
+    {
+        QTest::addColumn<QString>("input");
+        for (int depth : {256, 257}) {
+            QTest::newRow(qPrintable(QStringLiteral("nested entities in an attribute, %1 deep").arg(depth)))
+                << entityPage(depth, QStringLiteral("<span title=\"&a7;\">x</span>"));
+            QTest::newRow(qPrintable(QStringLiteral("nested entities in text, %1 deep").arg(depth)))
+                << entityPage(depth, QStringLiteral("<span>&a7;</span>"));
+        }
+        QTest::newRow("one entity referred to often in text, 257 deep")
+            << entityPage(257, QStringLiteral("&k;").repeated(600));
+        QTest::newRow("one entity referred to often in attributes")
+            << entityPage(3, QStringLiteral("<b title=\"&k;\"/>").repeated(600));
+        // Each half is within the bound (1 MiB), and libxml2 itself reads the page.
+        QString together = entityPage(257, QStringLiteral("<b title=\"&big;\">&big;</b>"));
+        together.replace(QStringLiteral("]>"), QStringLiteral("<!ENTITY big \"%1\">]>").arg(QString(600 * 1024, QLatin1Char('b'))));
+        QTest::newRow("references in text and attributes that only together pass the bound") << together;
+    }
+    void aPageWhoseEntitiesGrowPastTheBoundIsRefused()
+    {
+        QFETCH(QString, input);
+        const PageDocument doc(input);
+        QVERIFY(doc.entitiesTooLarge());
+        QVERIFY(!doc.isXml());
+        QVERIFY(!doc.isWhole());
+        QVERIFY(!PageDocument::isWellFormedXml(input));
+        QStringList dropped;
+        bool whole = true;
+        const QString xhtml = doc.toXhtml(&dropped, &whole);
+        QVERIFY(!whole);
+        QVERIFY2(xhtml.size() < 1024, qPrintable(QString::number(xhtml.size())));
+    }
+
+    // Within the bound, a page as deep and with the same entities reads and writes whole.
+    void entitiesWithinTheBoundAreWrittenOutInADeepPage()
+    {
+        QString input = entityPage(257, QStringLiteral("<span title=\"&big;\">&big;</span>&k;&k;"));
+        input.replace(QStringLiteral("]>"), QStringLiteral("<!ENTITY big \"%1\">]>").arg(QString(300 * 1024, QLatin1Char('b'))));
+        const PageDocument doc(input);
+        QVERIFY(doc.isXml());
+        QVERIFY(doc.isWhole());
+        QVERIFY(!doc.entitiesTooLarge());
+        QVERIFY(PageDocument::isWellFormedXml(input));
+        QStringList dropped;
+        bool whole = false;
+        const QString xhtml = doc.toXhtml(&dropped, &whole);
+        QVERIFY(whole);
+        QCOMPARE(dropped, QStringList());
+        const QString big(300 * 1024, QLatin1Char('b'));
+        const QString k(2000, QLatin1Char('k'));
+        QVERIFY(xhtml.contains(QStringLiteral("<span title=\"%1\">%1</span>%2%2</p>").arg(big, k)));
+        QVERIFY(xhtml.contains(QStringLiteral("<p>").repeated(257) + QStringLiteral("<span")));
+        QCOMPARE(PageDocument(xhtml).toXhtml(), xhtml);
+    }
+
+    // Read in a process of its own, a refused page costs about what a shallow page of plain
+    // text does, in time and in peak memory (libxml2 used to expand it to gigabytes).
+    void aRefusedPageCostsAboutWhatAShallowPageDoes_data()
+    {
+        QTest::addColumn<QString>("input");
+        QTest::newRow("nested entities in an attribute, 257 deep")
+            << entityPage(257, QStringLiteral("<span title=\"&a7;&a7;&a7;&a7;\">x</span>"));
+        QTest::newRow("nested entities in an attribute, 256 deep")
+            << entityPage(256, QStringLiteral("<span title=\"&a7;&a7;&a7;&a7;\">x</span>"));
+        QTest::newRow("nested entities in text, 257 deep") << entityPage(257, QStringLiteral("&a7;").repeated(64));
+        QTest::newRow("one entity referred to often in text, 257 deep")
+            << entityPage(257, QStringLiteral("&k;").repeated(5000));
+    }
+    void aRefusedPageCostsAboutWhatAShallowPageDoes()
+    {
+        QFETCH(QString, input);
+        QTemporaryDir dir;
+        const auto run = [&dir](const QString &name, const QString &text, QList<qint64> *result) {
+            const QString path = dir.filePath(name);
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(text.toUtf8());
+            file.close();
+            QProcess child;
+            child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kReadOption), path});
+            // Only a guard against a reader that never ends; what is asserted is the ratio.
+            if (!child.waitForFinished(600000))
+                child.kill();
+            QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
+                     qPrintable(name + ": " + child.readAllStandardError()));
+            for (const QByteArray &field : child.readAllStandardOutput().trimmed().split(' '))
+                result->append(field.toLongLong());
+            QCOMPARE(result->size(), 5);
+        };
+        // The same size of plain text, a few elements deep.
+        QString plain = QStringLiteral("<html xmlns=\"http://www.w3.org/1999/xhtml\"><head><title>t</title></head><body><p>%1</p></body></html>");
+        plain = plain.arg(QString(input.size(), QLatin1Char('t')));
+        QList<qint64> control;
+        QList<qint64> hostile;
+        run(QStringLiteral("control.xhtml"), plain, &control);
+        run(QStringLiteral("hostile.xhtml"), input, &hostile);
+        QCOMPARE(control.at(2), 1LL);
+        // Refused: not whole, and nothing of the entities written.
+        QCOMPARE(hostile.at(2), 0LL);
+        QCOMPARE(hostile.at(3), 1LL);
+        QVERIFY2(hostile.at(4) < 1024, qPrintable(QString::number(hostile.at(4))));
+        const qint64 timeBound = std::max<qint64>(50 * control.at(0), 10000);
+        QVERIFY2(hostile.at(0) <= timeBound,
+                 qPrintable(QStringLiteral("%1 ms against %2 ms for the control").arg(hostile.at(0)).arg(control.at(0))));
+        const qint64 memoryBound = control.at(1) + 64 * 1024;
+        QVERIFY2(hostile.at(1) <= memoryBound,
+                 qPrintable(QStringLiteral("%1 KiB more at peak against %2 KiB for the control").arg(hostile.at(1)).arg(control.at(1))));
+    }
+
+    // One answer to whether a text is XML: the reader's.
+    void wellFormedXmlIsWhatTheReaderReadsAsXml_data()
+    {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<bool>("xml");
+        QTest::newRow("a plain page") << nestedXml(5) << true;
+        QTest::newRow("257 deep") << nestedXml(257) << true;
+        QTest::newRow("2048 deep") << nestedXml(2048) << true;
+        QTest::newRow("2049 deep") << nestedXml(2049) << false;
+        QTest::newRow("3000 deep") << nestedXml(3000) << false;
+        QTest::newRow("entities past the bound") << entityPage(257, QStringLiteral("&a7;")) << false;
+        QTest::newRow("entities within the bound") << entityPage(257, QStringLiteral("<b title=\"&k;\">&k;</b>")) << true;
+        QTest::newRow("entities beside the page's own long text")
+            << entityPage(3, QStringLiteral("<img src=\"data:,%1\"/>%1&k;").arg(QString(2 << 20, QLatin1Char('d')))) << true;
+        QTest::newRow("HTML") << QStringLiteral("<html><body><br></body></html>") << false;
+    }
+    void wellFormedXmlIsWhatTheReaderReadsAsXml()
+    {
+        QFETCH(QString, input);
+        QFETCH(bool, xml);
+        QCOMPARE(PageDocument(input).isXml(), xml);
+        QCOMPARE(PageDocument::isWellFormedXml(input), xml);
+    }
 };
 
-QTEST_MAIN(TestPageDocument)
+int main(int argc, char **argv)
+{
+    if (argc == 3 && std::strcmp(argv[1], kReadOption) == 0)
+        return readPageFile(argv[2]);
+    QCoreApplication app(argc, argv);
+    TestPageDocument test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_pagedocument.moc"

@@ -76,6 +76,16 @@ QString pageText(const QString &body)
         .arg(body);
 }
 
+// Internal entities, each eight times the one before, the last 16 MiB of text.
+QString growingEntitiesPage(int depth, const QString &inner)
+{
+    QString entities = QStringLiteral("<!ENTITY a0 \"xxxxxxxx\">");
+    for (int i = 1; i <= 7; ++i)
+        entities += QStringLiteral("<!ENTITY a%1 \"%2\">").arg(i).arg(QStringLiteral("&a%1;").arg(i - 1).repeated(8));
+    return pageText(QStringLiteral("<p>").repeated(depth) + inner + QStringLiteral("</p>").repeated(depth))
+        .replace(QStringLiteral("<!DOCTYPE html>"), QStringLiteral("<!DOCTYPE html [%1]>").arg(entities));
+}
+
 QString nested(int depth)
 {
     return QStringLiteral("<p>before</p><p>") + QStringLiteral("<i>").repeated(depth) + QStringLiteral("x")
@@ -169,6 +179,48 @@ private slots:
         QCOMPARE(after.text, before.text);
         QCOMPARE(after.deepest, before.deepest);
         QVERIFY(book->consoleLines.filter(QStringLiteral("dropped")).isEmpty());
+    }
+
+    // Entities that grow past what a page may hold: the page is refused when read and never
+    // written, as read or edited, and the author is told why.
+    void aPageWhoseEntitiesGrowTooLargeIsNeverRewritten_data()
+    {
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<bool>("edited");
+        for (int depth : {256, 257}) {
+            for (bool edited : {false, true}) {
+                const QString how = edited ? QStringLiteral("edited") : QStringLiteral("as read");
+                QTest::newRow(qPrintable(QStringLiteral("in an attribute, %1 deep, %2").arg(depth).arg(how)))
+                    << growingEntitiesPage(depth, QStringLiteral("<span title=\"&a7;\">x</span>")) << edited;
+                QTest::newRow(qPrintable(QStringLiteral("in text, %1 deep, %2").arg(depth).arg(how)))
+                    << growingEntitiesPage(depth, QStringLiteral("<span>&a7;</span>")) << edited;
+            }
+        }
+    }
+    void aPageWhoseEntitiesGrowTooLargeIsNeverRewritten()
+    {
+        QFETCH(QString, body);
+        QFETCH(bool, edited);
+        const QString folder = dir->filePath(QStringLiteral("book"));
+        QDir().mkpath(folder + QStringLiteral("/images"));
+        ComicImages::page(kPageSize, ComicImages::grid(kPageSize)).save(folder + QStringLiteral("/images/p.png"));
+        const QString file = book->htmlDirectory() + QStringLiteral("/Other.xhtml");
+        QDir().mkpath(book->htmlDirectory());
+        QVERIFY(QFileUtils::writePlainTextFile(file, body));
+        const QMap<QString, QByteArray> written = filesIn(dir->path());
+        auto *page = qobject_cast<ComicPage *>(book->addPage(file, QStringLiteral("Other")));
+        QVERIFY(page);
+        page->parsePage();
+        const QString refusal = QStringLiteral("The page %1 could not be read whole (its entities grow larger than a "
+                                               "page may hold): it is not written, so that nothing of it is lost")
+                                    .arg(file);
+        QCOMPARE(book->consoleLines.filter(refusal).size(), 1);
+        if (edited)
+            page->setDirty();
+        QCOMPARE(page->save(), !edited);
+        QCOMPARE(filesIn(dir->path()), written);
+        QCOMPARE(book->consoleLines.filter(refusal).size(), 2);
+        QCOMPARE(book->consoleLines.last(), refusal);
     }
 
     // Deeper than the page writer follows: the page is not rewritten, and the author is told.

@@ -1,7 +1,9 @@
 // Pages of other tools through the page reader and writer, as opening and saving a book does.
 // Every written page must be XML (to libxml2 and to Qt's reader, written once and again), and
 // nothing outside the page may be read: files planted beside it, a FIFO among them, are named
-// by the seeds as entities and DTDs; opening one, or writing its text, is a finding.
+// by the seeds as entities and DTDs; opening one, or writing its text, is a finding. Seeds
+// nested past libxml2's default depth, one with entities that grow, keep the deep reading
+// path in reach.
 
 #include "book/PageDocument.h"
 
@@ -115,6 +117,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         finding("a planted file was opened", input, written);
     if (written.contains(QLatin1String(kMarker)))
         finding("a planted file's text was written", input, written);
+    // Entities grow a page by at most the reader's bound; escaping by a few times each character.
+    if (written.size() > 16 * (qint64(input.size()) + (1 << 20)))
+        finding("the written page grew past the bound on entities", input, written.left(4096));
+    if (page.entitiesTooLarge() && (page.isWhole() || page.isXml()))
+        finding("a page refused for its entities is taken as whole", input, written);
     if (!PageDocument::isWellFormedXml(written))
         finding("the written page is not XML to libxml2", input, written);
     const QString strict = strictXmlError(written);
