@@ -65,8 +65,10 @@ FixedLayoutBook::FixedLayoutBook(const QString &opfPath)
 FixedLayoutBook::~FixedLayoutBook()
 {
     // The pages are children; they end before the documents they use, not after this body.
+    // Each waits for its scaling job, so no image copy is written after this.
     qDeleteAll(findChildren<Page *>(QString(), Qt::FindDirectChildrenOnly));
     m_pages.clear();
+    removeNewFiles(m_newFiles);
     delete m_opfDocument;
     delete m_ncxDocument;
     delete m_tocDocument;
@@ -284,6 +286,7 @@ void FixedLayoutBook::setBookMetadata(const BookMetadata &metadata)
     m_metadata = metadata;
     if (m_tocDocument)
         m_tocDocument->load(m_metadata);
+    m_packageBehind = true;
     m_modified = true;
 }
 

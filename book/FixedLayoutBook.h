@@ -39,8 +39,9 @@ public:
     virtual int bookType() const = 0;
     // Creates the kind's page for an existing page file, with the book as parent.
     virtual Page *addPage(QString pagePath, QString title) = 0;
-    // Rebuilds spine and manifest from the pages and writes pages, package and NCX. False when
-    // any of them could not be written; the book then stays modified.
+    // Rebuilds spine and manifest from the pages and writes pages, the contents page the
+    // package lists, package and NCX. False when any of them could not be written; the book
+    // then stays modified, as it does when the record holds what only writeOPF writes.
     virtual bool save();
 
     // Saving (FixedLayoutBookSave.cpp)
@@ -48,6 +49,8 @@ public:
     // Rebuilds the outline from the pages when the editor generated it (or it is empty); an
     // outline the author made is kept, less the entries whose page left the book.
     void generateNCX(bool rebuild);
+    // Builds the HTML contents page from the outline (or drops it when the editor generates
+    // the outline); the page is written by the next save whose package lists it.
     void generateTocPage();
     // Copies the font into the fonts folder and adds its style-sheet rule and manifest item.
     // False (nothing referenced) when the font could not be embedded.
@@ -63,6 +66,10 @@ public:
     // Takes a page that never reached the package out of the book, with its empty image copy;
     // nothing is written. For a page whose image could not be written.
     void dropNewPage(Page *page);
+    // A file inside the book made for a page before any save (a new page's image copy). Once
+    // a save writes a page that shows it, it is the book's; until then closing the book
+    // removes it, so that Discard leaves the files as the last save did.
+    void noteNewFile(const QString &path);
     // toIndex outside 0 .. pageCount - 1 is refused.
     void movePages(const QList<Page *> &pages, int toIndex);
 
@@ -114,8 +121,10 @@ public:
     // The author chose to write over those files as they are on disk now.
     virtual void acceptFilesOnDisk();
     // Whether the book may be saved now; asks once when any file it writes changed on disk,
-    // and when told no reports the book unsaved and keeps it modified.
-    bool mayWritePackage();
+    // and when told no reports the book unsaved and keeps it modified. outlineRebuilt: the
+    // save rebuilds the outline first (a Build, a deleted page), which rewrites the contents
+    // page the editor made.
+    bool mayWritePackage(bool outlineRebuilt = false);
 
     // The pages' sheets while a save runs; null otherwise.
     PageSheetIndex *sheetIndex() const { return m_sheetIndex; }
@@ -157,6 +166,14 @@ protected:
     void keepOutlineInStep();
     // Names of the pages that no entry of the outline leads to.
     QStringList pagesMissingFromOutline() const;
+    // Whether the save that comes writes the contents page (see mayWritePackage).
+    bool writesTocPage(bool outlineRebuilt) const;
+    // Whether the package's guide names the record's contents page.
+    bool packageListsTocPage() const;
+    // The new files a save made part of the book are no longer removed at close; those of
+    // pages gone before any save are removed now.
+    void forgetSavedNewFiles();
+    void removeNewFiles(const QStringList &paths);
     // Fills the record from the package and creates one page per spine item.
     void parseOPF();
 
@@ -179,6 +196,12 @@ protected:
     bool m_modified = false;
     // Pages were moved since the table of contents page was last written.
     bool m_tocPageStale = false;
+    // The record holds what only writeOPF puts into the package (a new or dropped contents page).
+    bool m_packageBehind = false;
+    // Set while mayWritePackage asks for a save that rebuilds the outline.
+    bool m_outlineRebuildAhead = false;
+    // See noteNewFile.
+    QStringList m_newFiles;
     OPFDocument *m_opfDocument = nullptr;
     NcxDocument *m_ncxDocument = nullptr;
     TocDocument *m_tocDocument = nullptr;

@@ -13,6 +13,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 #include <algorithm>
 
@@ -78,7 +79,8 @@ void FixedLayoutBook::deletePage(Page *page, bool deleteFile)
             logger()->warn(QStringLiteral("File %1 could not be deleted").arg(path));
         }
     }
-    m_modified = true;
+    // The save wrote the book; only what writeOPF alone puts into the package is left.
+    m_modified = !saved || m_packageBehind;
 }
 
 void FixedLayoutBook::dropNewPage(Page *page)
@@ -94,6 +96,42 @@ void FixedLayoutBook::dropNewPage(Page *page)
     const QFileInfo copy(image);
     if (!image.isEmpty() && isInsideBook(image) && copy.isFile() && copy.size() == 0)
         Files::removeInside(packageRoot(), image);
+}
+
+void FixedLayoutBook::noteNewFile(const QString &path)
+{
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    if (!path.isEmpty() && isInsideBook(absolute) && !m_newFiles.contains(absolute))
+        m_newFiles.append(absolute);
+}
+
+void FixedLayoutBook::forgetSavedNewFiles()
+{
+    if (m_newFiles.isEmpty())
+        return;
+    QSet<QString> shown;
+    for (const Page *page : m_pages)
+        shown.insert(QFileInfo(page->getImagePath()).absoluteFilePath());
+    QStringList orphans;
+    for (const QString &path : qAsConst(m_newFiles)) {
+        if (!shown.contains(path))
+            orphans.append(path);
+    }
+    m_newFiles.clear();
+    // A page made and deleted between two saves: its copy was never listed anywhere.
+    removeNewFiles(orphans);
+}
+
+void FixedLayoutBook::removeNewFiles(const QStringList &paths)
+{
+    for (const QString &path : paths) {
+        if (!isInsideBook(path) || !QFileInfo(path).isFile())
+            continue;
+        if (Files::removeInside(packageRoot(), path))
+            logger()->info(QStringLiteral("Removed %1, made for a page no save wrote").arg(path));
+        else
+            logger()->warn(QStringLiteral("File %1, made for a page no save wrote, could not be removed").arg(path));
+    }
 }
 
 void FixedLayoutBook::movePages(const QList<Page *> &pages, int toIndex)

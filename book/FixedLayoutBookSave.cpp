@@ -66,6 +66,7 @@ void FixedLayoutBook::writeOPF()
         if (m_tocDocument && m_tocDocument->isGeneratedByApp())
             generateTocPage();
     }
+    m_packageBehind = false;
     opf->setMetaValue(QStringLiteral("dc:title"), m_metadata.title(), {});
     opf->setMetaValue(QStringLiteral("dc:language"), m_metadata.language(), {});
     opf->setMetaValue(QStringLiteral("dc:creator"), m_metadata.author(), {});
@@ -113,6 +114,8 @@ QStringList FixedLayoutBook::changedFilesToWrite() const
         changed.append(m_opfPath);
     if (m_ncxDocument && m_ncxDocument->isChangedOnDisk())
         changed.append(m_ncxDocument->path());
+    if (writesTocPage(m_outlineRebuildAhead) && m_tocDocument->isChangedOnDisk())
+        changed.append(m_tocDocument->path());
     for (const Page *page : m_pages)
         changed.append(page->changedFilesToWrite());
     return changed;
@@ -124,25 +127,48 @@ void FixedLayoutBook::acceptFilesOnDisk()
         m_opfDocument->acceptFileOnDisk();
     if (m_ncxDocument)
         m_ncxDocument->acceptFileOnDisk();
+    // Only when it was asked about: a contents page this save leaves alone stays theirs.
+    if (writesTocPage(m_outlineRebuildAhead))
+        m_tocDocument->acceptFileOnDisk();
     for (Page *page : m_pages)
         page->acceptFilesOnDisk();
 }
 
-bool FixedLayoutBook::mayWritePackage()
+bool FixedLayoutBook::writesTocPage(bool outlineRebuilt) const
+{
+    if (!m_tocDocument || !m_ncxDocument)
+        return false;
+    if (m_tocDocument->isUnsaved())
+        return true;
+    if (!m_tocDocument->isGeneratedByApp())
+        return false;
+    // generateTocPage drops the page of an outline the editor generates, and writes the others.
+    if (outlineRebuilt)
+        return hasHandMadeOutline();
+    return m_tocPageStale && !m_ncxDocument->isGenerated();
+}
+
+bool FixedLayoutBook::mayWritePackage(bool outlineRebuilt)
 {
     // Without anyone to ask (console tools) the book is written as before.
     if (!m_opfDocument || !OPFDocument::hasOverwriteAsker())
         return true;
+    const bool wasAhead = m_outlineRebuildAhead;
+    m_outlineRebuildAhead = outlineRebuilt;
     const QStringList changed = changedFilesToWrite();
-    if (changed.isEmpty())
+    if (changed.isEmpty()) {
+        m_outlineRebuildAhead = wasAhead;
         return true;
+    }
     logger()->warn(QStringLiteral("Changed on disk since the book read them: %1").arg(changed.join(QStringLiteral(", "))));
     // One question for the whole save, before any file is written.
     if (OPFDocument::askOverwrite(m_opfPath, changed)) {
         logger()->info(QStringLiteral("Writing over the files changed on disk"));
         acceptFilesOnDisk();
+        m_outlineRebuildAhead = wasAhead;
         return true;
     }
+    m_outlineRebuildAhead = wasAhead;
     logger()->info(QStringLiteral("Book not saved: files of it changed on disk"));
     if (changed == QStringList{m_opfPath})
         emit emitConsoleMessage(tr("The book was not saved: its package %1 was changed on disk by another "
@@ -194,6 +220,11 @@ bool FixedLayoutBook::save()
     keepOutlineInStep();
     addBookLogToManifest();
 
+    // The contents page before the package that lists it; one the package does not list yet
+    // waits for the save that lists it.
+    if (m_tocDocument && m_tocDocument->isUnsaved() && packageListsTocPage() && !m_tocDocument->save())
+        failed.append(m_tocDocument->path());
+
     // Each document goes to a file beside its own and is then put in place, so a failure
     // leaves the previous file whole.
     if (!opf->save())
@@ -211,8 +242,15 @@ bool FixedLayoutBook::save()
         m_modified = true;
         return false;
     }
-    m_modified = false;
+    forgetSavedNewFiles();
+    // A record writeOPF did not take into the package is still to be saved.
+    m_modified = m_packageBehind;
     return true;
+}
+
+bool FixedLayoutBook::packageListsTocPage() const
+{
+    return m_opfDocument && !m_metadata.tocPage().isEmpty() && m_opfDocument->tocHref() == m_metadata.tocPage();
 }
 
 void FixedLayoutBook::generateNCX(bool rebuild)
@@ -318,9 +356,20 @@ void FixedLayoutBook::updateOutline()
 
 void FixedLayoutBook::generateTocPage()
 {
+    const QString before = m_metadata.tocPage();
+    const auto noteRecord = [this, &before] {
+        if (m_metadata.tocPage() != before) {
+            m_packageBehind = true;
+            m_modified = true;
+        }
+    };
+    m_tocPageStale = false;
     if (m_ncxDocument && m_ncxDocument->isGenerated()) {
         logger()->debug(QStringLiteral("LX generated NCX"));
         m_metadata.setTocPage(QString());
+        if (m_tocDocument)
+            m_tocDocument->dropUnsaved();
+        noteRecord();
         return;
     }
     if (m_metadata.tocPage().isEmpty())
@@ -334,16 +383,22 @@ void FixedLayoutBook::generateTocPage()
                            .arg(tocPath));
         emit emitConsoleMessage(tr("The table of contents page %1 lies outside the book folder and is not written")
                                     .arg(tocPath));
+        noteRecord();
         return;
     }
     m_metadata.setTocPage(tocPath);
-    if (!m_tocDocument)
-        return;
-    m_tocDocument->load(m_metadata);
-    m_tocDocument->generate();
-    // The page was written inside the book with links relative to its own folder; a copy
-    // beside the package would break them, so it stays where it is.
+    if (m_tocDocument) {
+        m_tocDocument->load(m_metadata);
+        // Built here, written by the next save with the outline and package it follows.
+        m_tocDocument->build();
+    }
+    // The page lies inside the book with links relative to its own folder; a copy beside the
+    // package would break them, so it stays where it is.
     m_metadata.setTocPage(QFileInfo(m_opfPath).absoluteDir().relativeFilePath(tocPath));
+    noteRecord();
+    // A page to write is a change: Close asks, and Discard leaves the file as it is.
+    if (m_tocDocument && m_tocDocument->isUnsaved())
+        m_modified = true;
 }
 
 bool FixedLayoutBook::addFont(QString fontFile)

@@ -42,8 +42,13 @@ TocDocument::~TocDocument() = default;
 
 void TocDocument::load(BookMetadata metadata)
 {
+    const QString previous = m_path;
     m_metadata = metadata;
     m_path = QDir(m_metadata.bookDirectory()).absoluteFilePath(m_metadata.tocPage());
+    if (m_unsaved && m_path == previous && build())
+        return;
+    m_unsaved = false;
+    m_page.clear();
     reload();
 }
 
@@ -51,11 +56,41 @@ void TocDocument::reload()
 {
     clear();
     const QString text = QFileUtils::readTextFile(m_path);
+    m_disk.noteFile(m_path);
     if (!text.isEmpty())
         setContent(text, false);
 }
 
+void TocDocument::dropUnsaved()
+{
+    if (!m_unsaved)
+        return;
+    m_unsaved = false;
+    m_page.clear();
+    reload();
+}
+
 bool TocDocument::generate()
+{
+    return build() && save();
+}
+
+bool TocDocument::save()
+{
+    if (!m_unsaved)
+        return true;
+    if (!BookPath::isInside(m_metadata.bookDirectory(), m_path)
+        || !QFileUtils::writeTextFileInside(m_metadata.bookDirectory(), m_path, m_page)) {
+        logger()->error(QStringLiteral("Table of contents page %1 could not be written").arg(m_path));
+        return false;
+    }
+    m_unsaved = false;
+    m_page.clear();
+    reload();
+    return true;
+}
+
+bool TocDocument::build()
 {
     if (!m_ncx || !m_ncx->isLoaded())
         return false;
@@ -87,11 +122,13 @@ bool TocDocument::generate()
     }
     page += templateText.midRef(last);
 
-    const bool written = QFileUtils::writeTextFileInside(bookFolder, m_path, page);
-    if (!written)
-        logger()->error(QStringLiteral("Table of contents page %1 could not be written").arg(m_path));
-    reload();
-    return written;
+    // A page the file already holds is not written again.
+    const QFileInfo file(m_path);
+    m_unsaved = !file.isFile() || QFileUtils::readTextFile(m_path) != page;
+    m_page = m_unsaved ? page : QString();
+    clear();
+    setContent(page, false);
+    return true;
 }
 
 bool TocDocument::isGeneratedByApp() const

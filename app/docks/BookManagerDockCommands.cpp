@@ -78,6 +78,8 @@ void BookManagerDock::insertBlankPage()
     Vellor::Page *page = m_book->insertPage(m_book->bookType(), selected->getPageIndex());
     if (page) {
         page->scaleImage(imagePath, QString(), QRect());
+        // The copy must be in the book for the page to show it; it stays only with a save.
+        m_book->noteNewFile(page->getImagePath());
         page->updateThumbnail(imagePath, QRect());
         page->setPageFlags(Vellor::LayoutBlank);
     }
@@ -102,7 +104,8 @@ void BookManagerDock::deleteComicPage()
         return;
     const bool deleteFiles = box.isChecked();
     // One question about files changed on disk for all the pages, before anything is removed.
-    if (!m_book->mayWritePackage())
+    // Deleting rebuilds the outline, and with it the contents page the editor made.
+    if (!m_book->mayWritePackage(true))
         return;
     // The page views let go of the current page before it is destroyed.
     emit pageChanged(nullptr);
@@ -189,6 +192,7 @@ void BookManagerDock::showTOCEditor()
     TOCDialog dialog(m_book, nullptr);
     dialog.setModal(true);
     if (dialog.exec() == QDialog::Accepted) {
+        // Built now, written with the outline and the package by the next save.
         m_book->generateTocPage();
         updateBookManager(false);
     }

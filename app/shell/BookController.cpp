@@ -123,9 +123,9 @@ bool BookController::holdBookLock(std::unique_ptr<Vellor::BookLock> lock)
     return false;
 }
 
-bool BookController::mayOverwritePackage()
+bool BookController::mayOverwritePackage(bool outlineRebuilt)
 {
-    return m_book->mayWritePackage();
+    return m_book->mayWritePackage(outlineRebuilt);
 }
 
 bool BookController::askOverwritePackage(const QString &opfPath, const QStringList &changedFiles)
@@ -172,7 +172,7 @@ bool BookController::saveBook(bool generateNCX)
         return false;
     logger()->info(QStringLiteral("Saving book..."));
     // Asked before anything is written: the author's own edits stay in the editor either way.
-    if (!mayOverwritePackage())
+    if (!mayOverwritePackage(generateNCX))
         return false;
     // One sync of each folder the save wrote in, after all its files.
     Vellor::Files::SyncBatch syncs;

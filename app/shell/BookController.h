@@ -91,7 +91,7 @@ private:
     bool holdBookLock(std::unique_ptr<Vellor::BookLock> lock);
     // Asks before a save would write over files of the book that changed on disk since they
     // were read.
-    bool mayOverwritePackage();
+    bool mayOverwritePackage(bool outlineRebuilt);
     static bool askOverwritePackage(const QString &opfPath, const QStringList &changedFiles);
     int askSaveChanges();
     // False when the user closed the results with Escape or the window's close button.

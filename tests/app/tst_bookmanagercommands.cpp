@@ -1,7 +1,9 @@
 // The book manager's pairing and page commands on real books opened by the book controller:
 // flags per writing direction, what a save writes into the spine, the blank page, deletion
-// with its confirmation, the table of contents editor and the book's detection settings.
+// with its confirmation, the table of contents editor and the book's detection settings; and
+// for the commands that change the book, the files on disk after Save and after Discard.
 
+#include "app/dialogs/NCXTreeWidget.h"
 #include "app/docks/BookManagerDock.h"
 #include "app/docks/FileBrowserTree.h"
 #include "app/shell/BookController.h"
@@ -21,11 +23,13 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QDirIterator>
 #include <QDomDocument>
 #include <QImageReader>
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -75,6 +79,60 @@ QMap<QString, QByteArray> folderBytes(const QString &folder)
     return files;
 }
 
+// The paths whose bytes differ between two snapshots, or that only one of them holds.
+QStringList differences(const QMap<QString, QByteArray> &before, const QMap<QString, QByteArray> &after)
+{
+    QStringList changed;
+    for (auto it = before.cbegin(); it != before.cend(); ++it) {
+        if (!after.contains(it.key()) || after.value(it.key()) != it.value())
+            changed << it.key();
+    }
+    for (auto it = after.cbegin(); it != after.cend(); ++it) {
+        if (!before.contains(it.key()))
+            changed << it.key();
+    }
+    changed.sort();
+    return changed;
+}
+
+// An outline the author made (not the editor's generated one): "One", "Two", "Three".
+void writeHandMadeOutline(const QString &bookFolder)
+{
+    PackageFixture::writeFile(QDir(bookFolder).filePath(QStringLiteral("toc.ncx")),
+                              PackageFixture::ncxText({{QStringLiteral("html/p1.html"), QStringLiteral("One")},
+                                                       {QStringLiteral("html/p2.html"), QStringLiteral("Two")},
+                                                       {QStringLiteral("html/p3.html"), QStringLiteral("Three")}})
+                                  .toUtf8());
+}
+
+// Renames the outline entry from to to in the open contents editor and presses OK.
+PxTest::ModalAnswerer::Answer renameInContentsEditor(const QString &from, const QString &to)
+{
+    return [from, to](QWidget *dialog) {
+        auto *tree = dialog->findChild<NCXTreeWidget *>(QStringLiteral("treeWidget"));
+        if (!tree)
+            return false;
+        const auto found = tree->findItems(from, Qt::MatchExactly | Qt::MatchRecursive);
+        if (found.isEmpty())
+            return false;
+        found.first()->setText(0, to);
+        QTest::mouseClick(dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        return true;
+    };
+}
+
+// The label of each navigation point of an NCX on disk, in order.
+QStringList ncxLabels(const QString &ncxPath)
+{
+    QStringList labels;
+    const QDomNodeList texts = PackageFixture::parse(ncxPath).elementsByTagName(QStringLiteral("text"));
+    for (int i = 0; i < texts.size(); ++i) {
+        if (texts.at(i).parentNode().parentNode().nodeName() == QLatin1String("navPoint"))
+            labels << texts.at(i).toElement().text();
+    }
+    return labels;
+}
+
 } // namespace
 
 class TestBookManagerCommands : public QObject
@@ -99,6 +157,12 @@ private slots:
     void deletingPagesOverAPackageChangedOnDiskAsksOnceBeforeRemovingAFile_data();
     void deletingPagesOverAPackageChangedOnDiskAsksOnceBeforeRemovingAFile();
     void tableOfContentsEditorAsksOnlyForATocOfAnotherTool();
+    void aRenameInTheContentsEditorReachesTheDiskOnlyWithSave_data();
+    void aRenameInTheContentsEditorReachesTheDiskOnlyWithSave();
+    void aDeletionSavesTheBookAndLeavesNothingToAsk_data();
+    void aDeletionSavesTheBookAndLeavesNothingToAsk();
+    void aBlankPageReachesTheDiskOnlyWithSave_data();
+    void aBlankPageReachesTheDiskOnlyWithSave();
     void bookDetectionSettingsOpenWithTheProductName();
 
 private:
@@ -455,6 +519,219 @@ void TestBookManagerCommands::tableOfContentsEditorAsksOnlyForATocOfAnotherTool(
     again.queueAccept();
     toc->trigger();
     QCOMPARE(again.titles(), QStringList{"Table of Contents"});
+}
+
+void TestBookManagerCommands::aRenameInTheContentsEditorReachesTheDiskOnlyWithSave_data()
+{
+    QTest::addColumn<bool>("hadContentsPage");
+    QTest::addColumn<bool>("save");
+    QTest::newRow("a book with its contents page, Discard") << true << false;
+    QTest::newRow("a book with its contents page, Save") << true << true;
+    QTest::newRow("a book without a contents page, Discard") << false << false;
+    QTest::newRow("a book without a contents page, Save") << false << true;
+}
+
+void TestBookManagerCommands::aRenameInTheContentsEditorReachesTheDiskOnlyWithSave()
+{
+    QFETCH(bool, hadContentsPage);
+    QFETCH(bool, save);
+    const QString folder = m_dir->filePath(QStringLiteral("Harbour"));
+    const QString opf = PagedBooks::writeComic(folder, 3);
+    writeHandMadeOutline(folder);
+    const QString tocPage = QDir(folder).filePath(QStringLiteral("html/toc.html"));
+    const QString ncx = QDir(folder).filePath(QStringLiteral("toc.ncx"));
+    // Saved once by the editor, with or without the contents page it makes from the outline.
+    open(opf);
+    book()->setModified();
+    if (hadContentsPage)
+        book()->generateTocPage();
+    QVERIFY(m_host->controller()->saveBook());
+    QCOMPARE(QFileInfo::exists(tocPage), hadContentsPage);
+    QVERIFY(m_host->controller()->closeBook(BookController::DiscardChanges));
+    open(opf);
+    QVERIFY(!book()->isModified());
+    QCOMPARE(QFileInfo::exists(tocPage), hadContentsPage);
+    // The whole test folder: what lies beside the book counts too.
+    const QMap<QString, QByteArray> lastSave = folderBytes(m_dir->path());
+
+    {
+        PxTest::ModalAnswerer answerer;
+        answerer.queue(renameInContentsEditor(QStringLiteral("Two"), QStringLiteral("Night crossing")));
+        action("actionTableOfContents")->trigger();
+        QCOMPARE(answerer.titles(), QStringList{"Table of Contents"});
+    }
+    // OK changed the book, not a file.
+    QVERIFY(book()->isModified());
+    QCOMPARE(differences(lastSave, folderBytes(m_dir->path())), QStringList());
+
+    if (!save) {
+        PxTest::ModalAnswerer answerer;
+        answerer.queueButton(QStringLiteral("Discard"));
+        QVERIFY(m_host->controller()->closeBook(BookController::AskUser));
+        QCOMPARE(answerer.texts(), QStringList{"The book has been modified."});
+        QCOMPARE(differences(lastSave, folderBytes(m_dir->path())), QStringList());
+        return;
+    }
+    {
+        PxTest::ModalAnswerer answerer;
+        answerer.queueButton(QStringLiteral("Save"));
+        QVERIFY(m_host->controller()->closeBook(BookController::AskUser));
+        QCOMPARE(answerer.answered(), 1);
+    }
+    const QMap<QString, QByteArray> saved = folderBytes(m_dir->path());
+    // The contents page, the outline and the package, and nothing else.
+    QStringList changed = differences(lastSave, saved);
+    QVERIFY2(changed.removeAll(tocPage) == 1, qPrintable(changed.join(", ")));
+    QVERIFY2(changed.removeAll(ncx) == 1, qPrintable(changed.join(", ")));
+    changed.removeAll(opf);
+    QVERIFY2(changed.isEmpty(), qPrintable(changed.join(", ")));
+    // Each says the new name.
+    QCOMPARE(ncxLabels(ncx), (QStringList{"One", "Night crossing", "Three"}));
+    const QString page = QString::fromUtf8(saved.value(tocPage));
+    QVERIFY2(page.contains(QStringLiteral("<a href='p2.html'>Night crossing</a>")), qPrintable(page));
+    QVERIFY(!page.contains(QStringLiteral(">Two<")));
+    // The package lists the page, first in reading order.
+    const QDomDocument package = PackageFixture::parse(opf);
+    const QDomElement reference = package.elementsByTagName(QStringLiteral("reference")).at(0).toElement();
+    QCOMPARE(reference.attribute(QStringLiteral("type")), QStringLiteral("toc"));
+    QCOMPARE(reference.attribute(QStringLiteral("href")), QStringLiteral("html/toc.html"));
+    QCOMPARE(PagedBooks::spineOrder(opf), (QStringList{"html/p1.html", "html/p2.html", "html/p3.html"}));
+    const QString firstRef = package.elementsByTagName(QStringLiteral("itemref")).at(0).toElement().attribute("idref");
+    const QDomNodeList items = package.elementsByTagName(QStringLiteral("item"));
+    QString firstHref;
+    for (int i = 0; i < items.size(); ++i) {
+        if (items.at(i).toElement().attribute(QStringLiteral("id")) == firstRef)
+            firstHref = items.at(i).toElement().attribute(QStringLiteral("href"));
+    }
+    QCOMPARE(firstHref, QStringLiteral("html/toc.html"));
+
+    // Opened again, the editor shows the name it saved.
+    open(opf);
+    QCOMPARE(book()->page(1)->getPageName(), QStringLiteral("Night crossing"));
+}
+
+void TestBookManagerCommands::aDeletionSavesTheBookAndLeavesNothingToAsk_data()
+{
+    QTest::addColumn<bool>("deleteFiles");
+    QTest::addColumn<bool>("handMadeOutline");
+    QTest::newRow("the file kept, the editor's outline") << false << false;
+    QTest::newRow("the file deleted, the editor's outline") << true << false;
+    QTest::newRow("the file kept, an outline made by hand") << false << true;
+}
+
+void TestBookManagerCommands::aDeletionSavesTheBookAndLeavesNothingToAsk()
+{
+    QFETCH(bool, deleteFiles);
+    QFETCH(bool, handMadeOutline);
+    const QString folder = m_dir->filePath(QStringLiteral("Harbour"));
+    const QString opf = PagedBooks::writeComic(folder, 4);
+    if (handMadeOutline)
+        writeHandMadeOutline(folder);
+    open(opf);
+    // Saved once, so that every file is in the editor's shape.
+    book()->setModified();
+    QVERIFY(m_host->controller()->saveBook(true));
+    m_dock->showTitleView(false);
+    const QString doomed = book()->page(1)->getFilePath();
+    selectRows({1});
+
+    PxTest::ModalAnswerer answerer;
+    answerer.queue([deleteFiles](QWidget *dialog) {
+        auto *box = qobject_cast<QDialog *>(dialog);
+        QCheckBox *check = dialog->findChild<QCheckBox *>();
+        if (!box || !check || !check->isVisible())
+            return false;
+        check->setChecked(deleteFiles);
+        box->accept();
+        return true;
+    });
+    QTest::mouseClick(m_dock->findChild<QToolButton *>("tbDeletePageButton"), Qt::LeftButton);
+    QCOMPARE(answerer.answered(), 1);
+    QCOMPARE(book()->pageCount(), 3);
+    QCOMPARE(QFileInfo::exists(doomed), !deleteFiles);
+    QCOMPARE(PagedBooks::spineOrder(opf), (QStringList{"html/p1.html", "html/p3.html", "html/p4.html"}));
+    // The deletion saved the book: nothing is left to save.
+    QVERIFY(!book()->isModified());
+    const QMap<QString, QByteArray> deleted = folderBytes(m_dir->path());
+
+    // Close asks nothing and writes nothing.
+    PxTest::ModalAnswerer none;
+    QVERIFY(m_host->controller()->closeBook(BookController::AskUser));
+    QCOMPARE(none.answered(), 0);
+    QCOMPARE(differences(deleted, folderBytes(m_dir->path())), QStringList());
+    open(opf);
+    QCOMPARE(book()->pageCount(), 3);
+}
+
+void TestBookManagerCommands::aBlankPageReachesTheDiskOnlyWithSave_data()
+{
+    QTest::addColumn<QString>("then");
+    QTest::newRow("Discard") << "Discard";
+    QTest::newRow("Save") << "Save";
+    QTest::newRow("deleted, then Save") << "delete";
+}
+
+void TestBookManagerCommands::aBlankPageReachesTheDiskOnlyWithSave()
+{
+    QFETCH(QString, then);
+    const QString folder = m_dir->filePath(QStringLiteral("Harbour"));
+    const QString opf = PagedBooks::writeComic(folder, 3);
+    open(opf);
+    book()->setModified();
+    QVERIFY(m_host->controller()->saveBook());
+    m_dock->showTitleView(false);
+    const QMap<QString, QByteArray> lastSave = folderBytes(m_dir->path());
+
+    selectRows({1});
+    action("actionInsertBlank")->trigger();
+    QCOMPARE(book()->pageCount(), 4);
+    Page *blank = book()->page(1);
+    QTRY_VERIFY(!blank->isScaling());
+    const QString image = blank->getImagePath();
+    const QString pageFile = blank->getFilePath();
+    QVERIFY(book()->isModified());
+
+    if (then == QLatin1String("Discard")) {
+        PxTest::ModalAnswerer answerer;
+        answerer.queueButton(QStringLiteral("Discard"));
+        QVERIFY(m_host->controller()->closeBook(BookController::AskUser));
+        QCOMPARE(answerer.answered(), 1);
+        QCOMPARE(differences(lastSave, folderBytes(m_dir->path())), QStringList());
+        return;
+    }
+    if (then == QLatin1String("delete")) {
+        selectRows({1});
+        PxTest::ModalAnswerer answerer;
+        answerer.queueAccept();
+        QTest::mouseClick(m_dock->findChild<QToolButton *>("tbDeletePageButton"), Qt::LeftButton);
+        QCOMPARE(book()->pageCount(), 3);
+        QVERIFY(m_host->controller()->saveBook());
+        QVERIFY(m_host->controller()->closeBook(BookController::DiscardChanges));
+        // The deleted page's image was never listed: it is gone with it.
+        const QStringList changed = differences(lastSave, folderBytes(m_dir->path()));
+        QVERIFY2(!changed.contains(image), qPrintable(changed.join(", ")));
+        QVERIFY2(!changed.contains(pageFile), qPrintable(changed.join(", ")));
+        QVERIFY(!QFileInfo::exists(image));
+        return;
+    }
+    QVERIFY(m_host->controller()->saveBook());
+    // The new page's own sheet comes with it.
+    const QString sheet = QDir::cleanPath(QFileInfo(pageFile).absoluteDir().filePath(blank->pageCssHref()));
+    QVERIFY(!blank->pageCssHref().isEmpty());
+    QVERIFY(m_host->controller()->closeBook(BookController::DiscardChanges));
+    const QMap<QString, QByteArray> saved = folderBytes(m_dir->path());
+    QStringList changed = differences(lastSave, saved);
+    QVERIFY2(changed.removeAll(image) == 1, qPrintable(changed.join(", ")));
+    QVERIFY2(changed.removeAll(pageFile) == 1, qPrintable(changed.join(", ")));
+    QVERIFY2(changed.removeAll(sheet) == 1, qPrintable(changed.join(", ")));
+    changed.removeAll(opf);
+    changed.removeAll(QDir(folder).filePath(QStringLiteral("toc.ncx")));
+    QVERIFY2(changed.isEmpty(), qPrintable(changed.join(", ")));
+    QCOMPARE(QImage(image).pixelColor(300, 400), QColor(Qt::white));
+    open(opf);
+    QCOMPARE(book()->pageCount(), 4);
+    QCOMPARE(book()->page(1)->getImagePath(), image);
+    QCOMPARE(book()->page(1)->pageFlags(), int(Vellor::LayoutBlank));
 }
 
 void TestBookManagerCommands::bookDetectionSettingsOpenWithTheProductName()

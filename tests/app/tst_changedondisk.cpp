@@ -1,6 +1,7 @@
-// Another program edits a file of an open book (a label of the NCX, a page, the template sheet)
-// while the author has unsaved edits: the save asks once, before writing anything. Cancel leaves
-// every file as it was and the edits in the editor; Save anyway writes the book over them.
+// Another program edits a file of an open book (a label of the NCX, a page, the template sheet,
+// the contents page) while the author has unsaved edits: the save asks once, before writing
+// anything. Cancel leaves every file as it was and the edits in the editor; Save anyway writes
+// the book over them. A file the save leaves alone is not asked about.
 
 #include "helpers/PagedBooks.h"
 
@@ -73,6 +74,8 @@ private slots:
 
     void aSaveOverFilesChangedOnDiskAsksOnceFirst_data();
     void aSaveOverFilesChangedOnDiskAsksOnceFirst();
+    void theContentsPageIsAskedAboutOnlyBySavesThatRewriteIt_data();
+    void theContentsPageIsAskedAboutOnlyBySavesThatRewriteIt();
 
 private:
     SettingsSandbox m_sandbox;
@@ -192,6 +195,96 @@ void TestChangedOnDisk::aSaveOverFilesChangedOnDiskAsksOnceFirst()
     QCOMPARE(PackageFixture::parse(mine->ncxDocument()->path()).elementsByTagName("navPoint").size(), 2);
     PxTest::ModalAnswerer none;
     mine->page(0)->setDirty();
+    mine->setModified();
+    QVERIFY(m_controller->saveBook(true));
+    QCOMPARE(none.answered(), 0);
+}
+
+void TestChangedOnDisk::theContentsPageIsAskedAboutOnlyBySavesThatRewriteIt_data()
+{
+    QTest::addColumn<bool>("build");
+    QTest::addColumn<bool>("packageToo");
+    QTest::addColumn<QString>("answer");
+    for (const char *answer : {"Cancel", "Save"}) {
+        QTest::newRow(qPrintable(QStringLiteral("Build, the contents page, %1").arg(answer))) << true << false << answer;
+        QTest::newRow(qPrintable(QStringLiteral("Build, the contents page and the package, %1").arg(answer)))
+            << true << true << answer;
+    }
+    QTest::newRow("File > Save, the contents page") << false << false << "";
+}
+
+void TestChangedOnDisk::theContentsPageIsAskedAboutOnlyBySavesThatRewriteIt()
+{
+    QFETCH(bool, build);
+    QFETCH(bool, packageToo);
+    QFETCH(QString, answer);
+    const QString folder = m_dir->filePath("Harbour");
+    const QString opf = PagedBooks::writeComic(folder, 2);
+    // An outline made by hand: a Build keeps it, and rewrites the contents page made from it.
+    PackageFixture::writeFile(QDir(folder).filePath("toc.ncx"),
+                              PackageFixture::ncxText({{"html/p1.html", "Dawn"}, {"html/p2.html", "Dusk"}}).toUtf8());
+    m_controller->openBookAction(opf);
+    FixedLayoutBook *mine = m_controller->book();
+    QVERIFY(mine);
+    const QString tocPage = QDir(folder).filePath("html/toc.html");
+    {
+        PxTest::ModalAnswerer none;
+        mine->setModified();
+        QVERIFY(m_controller->saveBook(true));
+        QCOMPARE(none.answered(), 0);
+    }
+    QVERIFY(QFileInfo::exists(tocPage));
+    const QByteArray ours = PackageFixture::readFile(tocPage);
+    QVERIFY(ours.contains("Dusk"));
+
+    // The author edits a page; another program edits the contents page, still marked as the
+    // editor's, and maybe the package.
+    Vellor::Page *edited = mine->page(0);
+    const QString pageText = QString::fromUtf8(PackageFixture::readFile(edited->getFilePath()));
+    edited->setEditedHTML(QString(pageText).replace("</title>", " (edited)</title>"));
+    mine->setModified();
+    QByteArray theirs = ours;
+    theirs.replace("Dusk", "Dusk (" + kTheirMark + ")");
+    writeAsAnotherProgram(tocPage, theirs);
+    QStringList changed{tocPage};
+    if (packageToo) {
+        QByteArray package = PackageFixture::readFile(opf);
+        package.replace("</dc:title>", " (" + kTheirMark + ")</dc:title>");
+        writeAsAnotherProgram(opf, package);
+        changed.prepend(opf);
+    }
+    const QMap<QString, QByteArray> before = folderBytes(folder);
+
+    PxTest::ModalAnswerer answerer;
+    if (!answer.isEmpty())
+        answerer.queueButton(answer);
+    const bool saved = m_controller->saveBook(build);
+    if (!build) {
+        // File > Save does not write the contents page: nothing to ask, their page stays.
+        QVERIFY(saved);
+        QCOMPARE(answerer.answered(), 0);
+        QCOMPARE(PackageFixture::readFile(tocPage), theirs);
+        QVERIFY(PackageFixture::readFile(edited->getFilePath()).contains("(edited)</title>"));
+        return;
+    }
+    QCOMPARE(saved, answer == QLatin1String("Save"));
+    QCOMPARE(answerer.answered(), 1);
+    const QString text = answerer.texts().value(0);
+    for (const QString &path : qAsConst(changed))
+        QVERIFY2(text.contains(path), qPrintable(text));
+    if (answer == QLatin1String("Cancel")) {
+        const QMap<QString, QByteArray> after = folderBytes(folder);
+        QCOMPARE(after.keys(), before.keys());
+        for (auto it = after.cbegin(); it != after.cend(); ++it)
+            QVERIFY2(before.value(it.key()) == it.value(), qPrintable(it.key()));
+        QVERIFY(mine->isModified());
+        return;
+    }
+    // Written over, once: the page is the editor's again and the next Build asks nothing.
+    QCOMPARE(PackageFixture::readFile(tocPage), ours);
+    QVERIFY(!PackageFixture::readFile(opf).contains(kTheirMark));
+    QVERIFY(!mine->isModified());
+    PxTest::ModalAnswerer none;
     mine->setModified();
     QVERIFY(m_controller->saveBook(true));
     QCOMPARE(none.answered(), 0);

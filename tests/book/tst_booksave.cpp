@@ -245,12 +245,20 @@ private slots:
         book.generateTocPage();
         const QString tocPath = QDir(dir.path()).absoluteFilePath(QStringLiteral("html/toc.html"));
         QCOMPARE(book.bookMetadata().tocPage(), QStringLiteral("html/toc.html"));
+        // Built, not written: the package does not list it yet.
+        QVERIFY(!QFileInfo::exists(tocPath));
+        QVERIFY(book.isModified());
+        QVERIFY(book.save());
+        QVERIFY(!QFileInfo::exists(tocPath));
+        QVERIFY(book.isModified());
+        // The save that lists it writes it.
+        book.writeOPF();
+        QVERIFY(book.save());
         QVERIFY(QFileInfo::exists(tocPath));
+        QVERIFY(!book.isModified());
         // Its links stay right: the page is not copied out of its folder.
         QVERIFY(QString::fromUtf8(readFile(tocPath)).contains(QStringLiteral("href='C.html'")));
         QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("toc.html"))));
-        book.writeOPF();
-        QVERIFY(book.save());
         QCOMPARE(spineHrefs(opfPath).first(), QStringLiteral("html/toc.html"));
 
         // A reference leading out of the book is not written.

@@ -480,6 +480,59 @@ private slots:
         QVERIFY(book.isModified());
     }
 
+    // Deleting saves the book; only what that save cannot write keeps it modified: a contents
+    // page the package does not list yet, or a record the package does not hold yet.
+    void aDeletionLeavesTheBookModifiedOnlyForWhatItsSaveLeftOut_data()
+    {
+        QTest::addColumn<QString>("outline"); // "editor", "hand-made"
+        QTest::addColumn<QString>("newTitle");
+        QTest::addColumn<bool>("modified");
+        QTest::newRow("the editor's outline") << "editor" << QString() << false;
+        QTest::newRow("the editor's outline, a title not saved yet") << "editor" << "Low Tide" << true;
+        QTest::newRow("an outline made by hand, no contents page yet") << "hand-made" << QString() << true;
+    }
+
+    void aDeletionLeavesTheBookModifiedOnlyForWhatItsSaveLeftOut()
+    {
+        QFETCH(QString, outline);
+        QFETCH(QString, newTitle);
+        QFETCH(bool, modified);
+        QTemporaryDir dir;
+        const QString opfPath = writeComicPackage(dir.path(), QString(), 3);
+        writeFile(dir.filePath(QStringLiteral("toc.ncx")),
+                  ncxText({{QStringLiteral("html/P1.html"), QStringLiteral("One")},
+                           {QStringLiteral("html/P2.html"), QStringLiteral("Two")},
+                           {QStringLiteral("html/P3.html"), QStringLiteral("Three")}},
+                          outline == QLatin1String("editor") ? QStringLiteral("true") : QStringLiteral("false"))
+                      .toUtf8());
+        ComicBook book(opfPath);
+        QVERIFY(!book.isModified());
+        if (!newTitle.isEmpty()) {
+            BookMetadata metadata = book.bookMetadata();
+            metadata.setTitle(newTitle);
+            book.setBookMetadata(metadata);
+        }
+        book.deletePage(book.page(1), false);
+        QCOMPARE(spineHrefs(opfPath), (QStringList{QStringLiteral("html/P1.html"), QStringLiteral("html/P3.html")}));
+        QCOMPARE(book.isModified(), modified);
+        // Nothing the package does not list is written.
+        const QString tocPage = dir.filePath(QStringLiteral("html/toc.html"));
+        QVERIFY(!QFileInfo::exists(tocPage));
+        if (!newTitle.isEmpty())
+            QVERIFY(!readFile(opfPath).contains(newTitle.toUtf8()));
+        if (!modified)
+            return;
+        // The next save writes what was left, and the book is saved.
+        book.generateOPF();
+        QVERIFY(!book.isModified());
+        if (!newTitle.isEmpty())
+            QVERIFY(readFile(opfPath).contains(newTitle.toUtf8()));
+        if (outline == QLatin1String("hand-made")) {
+            QVERIFY(QFileInfo::exists(tocPage));
+            QCOMPARE(spineHrefs(opfPath).first(), QStringLiteral("html/toc.html"));
+        }
+    }
+
     void deletingAPageNotInTheBook()
     {
         QTemporaryDir dir;
