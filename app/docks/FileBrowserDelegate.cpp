@@ -6,6 +6,7 @@
 #include "platform/Logger.h"
 
 #include <QPainter>
+#include <QStyle>
 
 namespace {
 
@@ -56,6 +57,14 @@ void FileBrowserDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
                 cell.decorationAlignment = alignment;
             }
         }
+    }
+    // A right-to-left list lays its rows out from the right, but a page's name is drawn as in a
+    // left-to-right one: in a right-to-left paragraph the ellipsis of a long name stands before
+    // its beginning. The alignments keep what they show.
+    if (m_tree->layoutDirection() == Qt::RightToLeft) {
+        cell.displayAlignment = QStyle::visualAlignment(Qt::RightToLeft, cell.displayAlignment);
+        cell.decorationAlignment = QStyle::visualAlignment(Qt::RightToLeft, cell.decorationAlignment);
+        cell.direction = Qt::LeftToRight;
     }
     if (m_tree->viewMode() == FileBrowserTree::ThumbnailView && index.column() == m_tree->currentColumn()
         && (cell.state & QStyle::State_Selected) && m_tree->selectedPage()) {

@@ -108,4 +108,9 @@ private:
     std::unique_ptr<Vellor::BookLock> m_bookLock;
     // Set while a cancelled open waits for its worker: what that worker asks is not asked.
     bool m_discardingOpen = false;
+    // Set while an open waits for its worker, which holds the book folder's mark until it ends:
+    // a book of unknown type that it found is offered as a comic only after that, or the
+    // comic open would find its own folder marked as held.
+    bool m_openRunning = false;
+    QString m_untypedPackage;
 };

@@ -25,6 +25,8 @@
 #include <QSettings>
 #include <QWebSettings>
 
+#include <utility>
+
 namespace {
 
 const QString kLastOpenedKey = QStringLiteral("comics.lastopencomics");
@@ -85,6 +87,8 @@ void BookController::openBook(const QString &path, std::unique_ptr<Vellor::BookL
     QEventLoop wait;
     connect(&worker, &QThread::finished, &wait, &QEventLoop::quit);
     connect(&dialog, &QProgressDialog::canceled, &wait, &QEventLoop::quit);
+    m_openRunning = true;
+    m_untypedPackage.clear();
     worker.start(QThread::InheritPriority);
     if (!worker.isFinished())
         wait.exec();
@@ -122,6 +126,8 @@ void BookController::openBook(const QString &path, std::unique_ptr<Vellor::BookL
         worker.wait();
         QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
         m_discardingOpen = false;
+        m_openRunning = false;
+        m_untypedPackage.clear();
         logger()->info(QStringLiteral("User cancelled opening the book"));
         delete worker.book();
         dropUnpacked();
@@ -130,12 +136,16 @@ void BookController::openBook(const QString &path, std::unique_ptr<Vellor::BookL
     worker.wait();
     // What the worker said reaches the console before the outcome is shown.
     QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    m_openRunning = false;
+    const QString untyped = std::exchange(m_untypedPackage, QString());
 
     FixedLayoutBook *book = worker.book();
     std::unique_ptr<Vellor::BookLock> lock = worker.takeLock();
     if (!book) {
         dialog.close();
-        // A book of unknown type may have been opened from the unpacked folder meanwhile.
+        // Asked before the unpacked folder is judged: a book opened from it as a comic keeps it.
+        if (!untyped.isEmpty())
+            getBookTypeDialog(untyped);
         if (!dropUnpacked())
             tellUnpacked();
         // A book another editor holds was not read: only the reason is told.
@@ -178,6 +188,10 @@ void BookController::getBookTypeDialog(QString filename)
 {
     if (m_discardingOpen)
         return;
+    if (m_openRunning) {
+        m_untypedPackage = filename;
+        return;
+    }
     QMessageBox box;
     box.setWindowTitle(kProductName);
     box.setText(tr("Unknown book type. Do you want to open this book as a COMIC?"));

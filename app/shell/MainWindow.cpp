@@ -417,7 +417,7 @@ void MainWindow::clearUI()
     }
     if (m_fontManager) {
         removeDockWidget(m_fontManager);
-        m_fontManager->deleteLater();
+        PluginPlacement::discard(m_fontManager);
         m_docks.removeOne(m_fontManager);
     }
     m_fontManager = nullptr;

@@ -25,7 +25,7 @@ void PluginPlacement::dropCurrentDocks()
     for (PluginWidget *plugin : qAsConst(m_current)) {
         if (auto *dock = qobject_cast<QDockWidget *>(widgetOf(plugin))) {
             m_window->removeDockWidget(dock);
-            dock->deleteLater();
+            discard(dock);
         }
     }
     m_current.clear();
@@ -84,12 +84,12 @@ void PluginPlacement::removeAll(const QList<PluginWidget *> &plugins)
             if (auto *dock = qobject_cast<QDockWidget *>(widget))
                 m_window->removeDockWidget(dock);
             if (widget)
-                widget->deleteLater();
+                discard(widget);
         } else if (plugin->kind == PluginWidget::ToolBarKind) {
             if (auto *toolBar = qobject_cast<QToolBar *>(widget))
                 m_window->removeToolBar(toolBar);
             if (widget)
-                widget->deleteLater();
+                discard(widget);
         }
         plugin->resetPlugin();
     }
@@ -103,6 +103,13 @@ bool PluginPlacement::isCurrentType(int pluginType) const
             return true;
     }
     return false;
+}
+
+void PluginPlacement::discard(QWidget *widget)
+{
+    widget->hide();
+    widget->setParent(nullptr);
+    widget->deleteLater();
 }
 
 PluginWidget *PluginPlacement::pluginOf(QObject *object)

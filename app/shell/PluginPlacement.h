@@ -8,6 +8,7 @@
 class PluginWidget;
 class QMainWindow;
 class QObject;
+class QWidget;
 
 class PluginPlacement
 {
@@ -36,6 +37,11 @@ public:
     bool isCurrentType(int pluginType) const;
     // The plug-in part of a widget, null for a widget that is no plug-in.
     static PluginWidget *pluginOf(QObject *object);
+    // Takes a widget the window no longer shows out of the window at once and schedules its
+    // deletion: a close inside a nested event loop (an Open from the menu) holds the deletion
+    // off past the next book's set-up, whose restored layout would otherwise take the old
+    // widget of the same object name in place of the new one.
+    static void discard(QWidget *widget);
 
 private:
     QMainWindow *m_window;

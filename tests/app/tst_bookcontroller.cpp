@@ -7,6 +7,7 @@
 #include "app/shell/BookController.h"
 #include "app/wizard/PanelSelectionPage.h"
 
+#include "book/BookFactory.h"
 #include "book/BookMetadata.h"
 #include "book/FixedLayoutBook.h"
 #include "book/LXSettings.h"
@@ -29,6 +30,9 @@
 #include <QTemporaryDir>
 #include <QDirIterator>
 #include <QMap>
+#include <QProgressDialog>
+#include <QScopeGuard>
+#include <QSemaphore>
 #include <QtTest>
 
 using Vellor::FixedLayoutBook;
@@ -146,6 +150,7 @@ private slots:
     void cancellingTheBusyDialogOfAnEpubLeavesNoFolder();
     void untypedBookIsOfferedAsComic_data();
     void untypedBookIsOfferedAsComic();
+    void theComicQuestionComesOnceTheOpenHasLetGoOfTheBookFolder();
     void cancellingTheBusyDialogLoadsNothing();
     void pathIsRememberedBeforeTheOpenIsTried();
     void cancelledFileDialogLeavesNoBookOpen();
@@ -629,6 +634,50 @@ void TestBookController::untypedBookIsOfferedAsComic()
         QCOMPARE(m_log->contains(kLogger, Level::Warn, QStringLiteral("Book Type not specified %1").arg(opf)),
                  declared.isEmpty());
     }
+}
+
+void TestBookController::theComicQuestionComesOnceTheOpenHasLetGoOfTheBookFolder()
+{
+    // The open's worker holds the book folder's mark from before it reads the package until it
+    // ends; here it is held there, right after it found no book type, for as long as the
+    // question may come.
+    const QString opf = ShellBooks::write(m_dir->filePath("book"), Kind::Untyped);
+    Vellor::BookFactory *factory = Vellor::BookFactory::instance();
+    QSemaphore letGo;
+    // Queued behind the controller's own handling of the signal, on this thread.
+    const QMetaObject::Connection afterTheController =
+        connect(factory, &Vellor::BookFactory::invalidBookType, this, [&letGo] { letGo.release(); });
+    const QMetaObject::Connection inTheWorker = connect(
+        factory, &Vellor::BookFactory::invalidBookType, factory,
+        // Bounded only so that a controller that never lets it go fails the checks below.
+        [&letGo] { letGo.tryAcquire(1, 120000); }, Qt::DirectConnection);
+    const auto disconnectBoth = qScopeGuard([&] {
+        disconnect(afterTheController);
+        disconnect(inTheWorker);
+    });
+
+    bool busyDialogShown = false;
+    PxTest::ModalAnswerer answerer;
+    answerer.queue([&busyDialogShown](QWidget *dialog) {
+        if (qobject_cast<QProgressDialog *>(dialog))
+            return false;
+        for (QWidget *top : QApplication::topLevelWidgets())
+            busyDialogShown = busyDialogShown || (qobject_cast<QProgressDialog *>(top) && top->isVisible());
+        return PxTest::ModalAnswerer::accept(dialog);
+    });
+    QSignalSpy loaded(m_controller.get(), &BookController::bookLoaded);
+    QSignalSpy messages(m_controller.get(), &BookController::consoleMessage);
+    open(opf);
+
+    QCOMPARE(answerer.texts().count("Unknown book type. Do you want to open this book as a COMIC?"), 1);
+    const QString said = texts(messages).join('\n');
+    QVERIFY2(!said.contains("is open in another copy of PX2"), qPrintable(said));
+    QCOMPARE(loaded.count(), 1);
+    // Asked once the open's busy dialog has gone.
+    QVERIFY(!busyDialogShown);
+    QVERIFY(m_controller->book());
+    QCOMPARE(m_controller->book()->bookType(), 0);
+    QCOMPARE(PackageFixture::metaContent(opf, "book-type"), QStringLiteral("comic"));
 }
 
 void TestBookController::cancellingTheBusyDialogLoadsNothing()

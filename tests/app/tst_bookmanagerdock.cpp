@@ -23,6 +23,8 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMimeData>
+#include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -52,6 +54,100 @@ QStringList pageFiles(const Vellor::FixedLayoutBook *book)
     return files;
 }
 
+// One run of text as a widget draws it: the characters and where they stand.
+struct DrawnRun
+{
+    QString text;
+    QRectF rect;
+};
+
+// Records the text a widget draws, in the widget's coordinates, and draws nothing.
+class TextRecorder : public QPaintEngine
+{
+public:
+    TextRecorder()
+        : QPaintEngine(QPaintEngine::AllFeatures)
+    {
+    }
+    bool begin(QPaintDevice *) override { return true; }
+    bool end() override { return true; }
+    Type type() const override { return QPaintEngine::User; }
+    void updateState(const QPaintEngineState &state) override
+    {
+        if (state.state() & QPaintEngine::DirtyTransform)
+            m_transform = state.transform();
+    }
+    void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
+    // The other shapes all end here or in drawPath.
+    void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
+    void drawPath(const QPainterPath &) override {}
+    void drawTextItem(const QPointF &at, const QTextItem &item) override
+    {
+        const QRectF box(at.x(), at.y() - item.ascent(), item.width(), item.ascent() + item.descent());
+        runs << DrawnRun{item.text(), m_transform.mapRect(box)};
+    }
+
+    QVector<DrawnRun> runs;
+
+private:
+    QTransform m_transform;
+};
+
+class RecordingDevice : public QPaintDevice
+{
+public:
+    explicit RecordingDevice(const QWidget *like)
+        : m_like(like)
+    {
+    }
+    QPaintEngine *paintEngine() const override { return &m_engine; }
+    QVector<DrawnRun> runs() const { return m_engine.runs; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth:
+            return m_like->width();
+        case PdmHeight:
+            return m_like->height();
+        case PdmDpiX:
+        case PdmPhysicalDpiX:
+            return m_like->logicalDpiX();
+        case PdmDpiY:
+        case PdmPhysicalDpiY:
+            return m_like->logicalDpiY();
+        case PdmDepth:
+            return 32;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return int(devicePixelRatioFScale());
+        default:
+            return QPaintDevice::metric(metric);
+        }
+    }
+
+private:
+    const QWidget *m_like;
+    mutable TextRecorder m_engine;
+};
+
+// What the list draws inside rect, read left to right, with each run's place.
+QVector<DrawnRun> drawnIn(QWidget *viewport, const QRect &rect)
+{
+    RecordingDevice device(viewport);
+    viewport->render(&device);
+    QVector<DrawnRun> inside;
+    for (const DrawnRun &run : device.runs()) {
+        if (rect.contains(run.rect.center().toPoint()) && !run.text.trimmed().isEmpty())
+            inside << run;
+    }
+    std::sort(inside.begin(), inside.end(),
+              [](const DrawnRun &a, const DrawnRun &b) { return a.rect.left() < b.rect.left(); });
+    return inside;
+}
+
 } // namespace
 
 class TestBookManagerDock : public QObject
@@ -66,6 +162,8 @@ private slots:
     void theHeaderNamesTheKindOfBook_data();
     void theHeaderNamesTheKindOfBook();
     void mangaThumbnailViewPairsPagesRightToLeftAndTitleViewDoesNot();
+    void aLongPageNameKeepsItsBeginningInEitherDirection_data();
+    void aLongPageNameKeepsItsBeginningInEitherDirection();
     void bookWithoutPagesShowsOnlyTheBookRowAndNoCurrentRow();
     void selectedPageSurvivesARebuild_data();
     void selectedPageSurvivesARebuild();
@@ -214,6 +312,63 @@ void TestBookManagerDock::mangaThumbnailViewPairsPagesRightToLeftAndTitleViewDoe
     QTest::mouseClick(m_dock->findChild<QPushButton *>(QStringLiteral("pbThumbnailView")), Qt::LeftButton);
     QCOMPARE(list()->topLevelItem(0)->childCount(), 4);
     QCOMPARE(list()->layoutDirection(), Qt::RightToLeft);
+}
+
+void TestBookManagerDock::aLongPageNameKeepsItsBeginningInEitherDirection_data()
+{
+    QTest::addColumn<bool>("manga");
+    QTest::addColumn<int>("rowIndex");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("pageIndex");
+    QTest::newRow("comic page") << false << 1 << 0 << 1;
+    QTest::newRow("manga single page") << true << 0 << 0 << 0;
+    QTest::newRow("manga right page of a spread") << true << 1 << 0 << 1;
+    QTest::newRow("manga left page of a spread") << true << 1 << 1 << 2;
+}
+
+void TestBookManagerDock::aLongPageNameKeepsItsBeginningInEitherDirection()
+{
+    QFETCH(bool, manga);
+    QFETCH(int, rowIndex);
+    QFETCH(int, column);
+    QFETCH(int, pageIndex);
+    open(manga ? PagedBooks::writeManga(m_dir->path()) : PagedBooks::writeComic(m_dir->path(), 3));
+    QCOMPARE(list()->viewMode(), int(FileBrowserTree::ThumbnailView));
+    QCOMPARE(list()->layoutDirection(), manga ? Qt::RightToLeft : Qt::LeftToRight);
+    // The dock as wide as in the editor's first layout, beside the page.
+    m_host->window()->resize(334, m_host->window()->height());
+    QTRY_VERIFY2(m_dock->width() < 400, qPrintable(QString::number(m_dock->minimumSizeHint().width())));
+    const QString name = QStringLiteral("Harbour chapter seven where the lighthouse keeper walks home at dawn");
+    book()->page(pageIndex)->setPageName(name);
+    m_dock->updateBookManager();
+    QCOMPARE(FileBrowserTree::pageOf(row(rowIndex), column), book()->page(pageIndex));
+    QCOMPARE(row(rowIndex)->text(column), name);
+    list()->scrollToItem(row(rowIndex));
+
+    // The name's own cell: for a page alone in its row, the row.
+    QRect rect = list()->visualRect(cell(rowIndex, column));
+    if (!FileBrowserTree::pageOf(row(rowIndex), 1))
+        rect = list()->visualItemRect(row(rowIndex));
+    rect = rect.intersected(list()->viewport()->rect());
+    const QVector<DrawnRun> runs = drawnIn(list()->viewport(), rect);
+    QVERIFY(!runs.isEmpty());
+    QString shown;
+    for (const DrawnRun &run : runs) {
+        shown += run.text;
+        // Drawn whole inside its cell, not cut by the cell's edge.
+        QVERIFY2(run.rect.left() >= rect.left() - 0.5 && run.rect.right() <= rect.right() + 1.5,
+                 qPrintable(QStringLiteral("\"%1\" at %2..%3 in %4..%5")
+                                .arg(run.text)
+                                .arg(run.rect.left())
+                                .arg(run.rect.right())
+                                .arg(rect.left())
+                                .arg(rect.right())));
+    }
+    // Read from the left: the name's beginning, cut at its end.
+    const QString ellipsis(QChar(0x2026));
+    QVERIFY2(shown.endsWith(ellipsis), qPrintable(shown));
+    QVERIFY2(shown.size() > 8, qPrintable(shown));
+    QVERIFY2(name.startsWith(shown.chopped(1)), qPrintable(shown));
 }
 
 void TestBookManagerDock::bookWithoutPagesShowsOnlyTheBookRowAndNoCurrentRow()

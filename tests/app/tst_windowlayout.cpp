@@ -22,6 +22,7 @@
 #include <QTabWidget>
 #include <QAction>
 #include <QTemporaryDir>
+#include <QMenu>
 #include <QToolBar>
 #include <QtTest>
 
@@ -57,6 +58,32 @@ void clickTab(const QString &text)
         }
     }
     QFAIL(qPrintable("no tab " + text));
+}
+
+// The entry of View > Toolbars titled title, as the author finds it.
+QAction *toolBarEntry(const QString &title)
+{
+    auto *view = window()->findChild<QMenu *>(QStringLiteral("menuView"));
+    for (QAction *entry : view->actions()) {
+        if (!entry->menu() || entry->text() != QLatin1String("Toolbars"))
+            continue;
+        for (QAction *bar : entry->menu()->actions()) {
+            if (bar->text() == title)
+                return bar;
+        }
+    }
+    return nullptr;
+}
+
+// The window's tool bars and docks of that object name, the ones on their way out included.
+QList<QWidget *> partsNamed(const QString &name)
+{
+    QList<QWidget *> parts;
+    for (QWidget *part : window()->findChildren<QWidget *>(name)) {
+        if (qobject_cast<QToolBar *>(part) || qobject_cast<QDockWidget *>(part))
+            parts << part;
+    }
+    return parts;
 }
 
 QVariant layoutValue(const QString &key)
@@ -95,6 +122,8 @@ private slots:
     void closingWithAnotherTabInFrontKeepsTheDesignToolsForTheNextBook_data();
     void closingWithAnotherTabInFrontKeepsTheDesignToolsForTheNextBook();
     void aCancelledCloseWithThePreviewInFrontKeepsTheDesignToolsHiddenUntilDesignComesBack();
+    void theToolsOfTheBookKindAreShownAfterAnOpenFromTheMenu_data();
+    void theToolsOfTheBookKindAreShownAfterAnOpenFromTheMenu();
     void childrensBookLayoutIsKeptUnderItsOwnKeys();
     void noLayoutIsWrittenForAnUnknownKind();
 
@@ -266,6 +295,64 @@ void TestWindowLayout::aCancelledCloseWithThePreviewInFrontKeepsTheDesignToolsHi
     clickTab(QStringLiteral("Design"));
     QVERIFY(comicToolBar()->isVisible());
     QVERIFY(panelDock()->isVisible());
+}
+
+void TestWindowLayout::theToolsOfTheBookKindAreShownAfterAnOpenFromTheMenu_data()
+{
+    QTest::addColumn<int>("before");
+    // The button pressed at the save question; empty: the book was not changed, nothing is asked.
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<int>("next");
+    QTest::newRow("comic after an unchanged comic") << int(ShellBooks::Kind::Comic) << QString()
+                                                    << int(ShellBooks::Kind::Comic);
+    QTest::newRow("comic after a comic saved at the question")
+        << int(ShellBooks::Kind::Comic) << QStringLiteral("Save") << int(ShellBooks::Kind::Comic);
+    QTest::newRow("comic after a comic discarded at the question")
+        << int(ShellBooks::Kind::Comic) << QStringLiteral("Discard") << int(ShellBooks::Kind::Comic);
+    QTest::newRow("manga after a manga saved at the question")
+        << int(ShellBooks::Kind::Manga) << QStringLiteral("Save") << int(ShellBooks::Kind::Manga);
+    QTest::newRow("comic after a manga") << int(ShellBooks::Kind::Manga) << QString() << int(ShellBooks::Kind::Comic);
+}
+
+void TestWindowLayout::theToolsOfTheBookKindAreShownAfterAnOpenFromTheMenu()
+{
+    QFETCH(int, before);
+    QFETCH(QString, answer);
+    QFETCH(int, next);
+    openBook(ShellBooks::Kind(before));
+    if (!answer.isEmpty())
+        window()->book()->setModified();
+    const QString nextBook =
+        ShellBooks::write(m_dir->filePath(QStringLiteral("book%1").arg(++m_books)), ShellBooks::Kind(next));
+    PxTest::ModalAnswerer answerer;
+    if (!answer.isEmpty())
+        answerer.queueButton(answer);
+    answerer.queueFileName(nextBook);
+    window()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window()));
+    // File > Open by its key: the close, the file question and the open all run inside the
+    // key's handling, as they do for the author.
+    QTest::keyClick(window()->windowHandle(), Qt::Key_O, Qt::ControlModifier);
+    QTRY_VERIFY(window()->book() && QFileInfo(window()->book()->opfPath()) == QFileInfo(nextBook));
+    QCOMPARE(answerer.texts().contains(QStringLiteral("The book has been modified.")), !answer.isEmpty());
+
+    const bool comic = next == int(ShellBooks::Kind::Comic);
+    const QString name = comic ? QStringLiteral("ComicToolBar") : QStringLiteral("MangaToolbar");
+    const QString title = comic ? QStringLiteral("Comic Toolbar") : QStringLiteral("Manga Toolbar");
+    // The previous book's parts may still wait for their deletion, but never in the window.
+    QCOMPARE(partsNamed(name).size(), 1);
+    auto *toolBar = qobject_cast<QToolBar *>(partsNamed(name).first());
+    QVERIFY(toolBar->isVisible());
+    QVERIFY(!toolBar->visibleRegion().isEmpty());
+    QCOMPARE(window()->toolBarArea(toolBar), Qt::TopToolBarArea);
+    QAction *entry = toolBarEntry(title);
+    QVERIFY2(entry, qPrintable(title));
+    QVERIFY(entry->isChecked());
+    QCOMPARE(partsNamed(QStringLiteral("FontManagerDockWidget")).size(), 1);
+    QCOMPARE(partsNamed(QStringLiteral("PanelManagerDock")).size(), comic ? 1 : 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(partsNamed(name), QList<QWidget *>{toolBar});
+    QVERIFY(toolBar->isVisible());
 }
 
 void TestWindowLayout::childrensBookLayoutIsKeptUnderItsOwnKeys()

@@ -30,8 +30,6 @@ const QString kPath = QStringLiteral("/files/Setup.exe");
 const int kPayloadSize = 300000;
 const qint64 kCut = 100000;
 const int kWaitMs = 15000;
-// Far below the reply and inactivity timeouts a worker would otherwise wait out.
-const int kPromptMs = 10000;
 const int kShortPause = 50;
 
 QByteArray makePayload()
@@ -249,11 +247,32 @@ private slots:
             return index == 0 ? ranged(m_payload, kCut, LoopbackHttpServer::Response::Cut::Stall) : ranged(m_payload);
         });
         UpdateTimings timings = fastTimings();
-        timings.inactivityTimeout = 300;
+        // Short enough to wait out the stall soon, long enough that a live answer on a loaded
+        // machine hardly ever times out; when one does, the download goes on all the same.
+        timings.inactivityTimeout = 1500;
         launch(record(), timings);
         verifyCompleted();
         QVERIFY(logged("Download timed out"));
-        QCOMPARE(ranges(), (QList<QByteArray>{"bytes=0-", "bytes=99989-99999", "bytes=100000-"}));
+        // The stalled answer is never asked again from the start: each later request is a
+        // probe of the bytes before a saved count or the continuation at the count it proved.
+        const QList<QByteArray> asked = ranges();
+        QCOMPARE(asked.value(0), QByteArray("bytes=0-"));
+        QVERIFY(asked.size() >= 3);
+        QCOMPARE(asked.value(1), QByteArray("bytes=99989-99999"));
+        qint64 proved = -1;
+        for (int i = 1; i < asked.size(); ++i) {
+            const QList<QByteArray> ends = asked.at(i).mid(6).split('-');
+            const qint64 first = ends.value(0).toLongLong();
+            if (ends.value(1).isEmpty()) {
+                QCOMPARE(first, proved);
+            } else {
+                const qint64 last = ends.value(1).toLongLong();
+                QCOMPARE(last - first + 1, qMin<qint64>(11, last + 1));
+                QVERIFY(last + 1 >= kCut);
+                proved = last + 1;
+            }
+        }
+        QVERIFY(asked.last().endsWith('-'));
     }
 
     void aContinuationThatIsNotPartialContentStartsOver()
@@ -385,10 +404,9 @@ private slots:
         });
         launch(record());
         QTRY_COMPARE_WITH_TIMEOUT(QFileInfo(partialPath()).size(), kCut, kWaitMs);
-        QElapsedTimer clock;
-        clock.start();
         stopWorker();
-        QVERIFY(clock.elapsed() < kPromptMs);
+        // Ended by the stop, not by waiting out the stalled answer.
+        QVERIFY(!logged("Download timed out"));
         QVERIFY(!m_completed);
         QVERIFY(logged("Aborting pending download at 100000 bytes"));
         QSettings settings;
