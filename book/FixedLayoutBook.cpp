@@ -8,6 +8,7 @@
 #include "Page.h"
 #include "QFileUtils.h"
 #include "TocDocument.h"
+#include "platform/FileWrite.h"
 #include "platform/Logger.h"
 
 #include <QDir>
@@ -76,28 +77,32 @@ FixedLayoutBook::~FixedLayoutBook()
     }
 }
 
+void FixedLayoutBook::makeBookFolder(const QString &folder)
+{
+    QString error;
+    if (!QDir(folder).exists() && !Files::makeFoldersInside(packageRoot(), folder, &error))
+        logger()->warn(QStringLiteral("Folder %1 not made: %2").arg(folder, error));
+}
+
 void FixedLayoutBook::createBookFolders()
 {
     m_htmlDirectory = m_bookDirectory + QLatin1Char('/') + kHtmlFolder;
-    if (!QDir(m_htmlDirectory).exists())
-        QDir().mkdir(m_htmlDirectory);
+    makeBookFolder(m_htmlDirectory);
     m_fontsDirectory = m_bookDirectory + QLatin1Char('/') + kFontsFolder;
-    if (!QDir(m_fontsDirectory).exists())
-        QDir().mkdir(m_fontsDirectory);
+    makeBookFolder(m_fontsDirectory);
     m_templateCssPath = QDir(m_htmlDirectory).absoluteFilePath(kTemplateCssFileName);
     m_fontsCssPath = QDir(m_htmlDirectory).absoluteFilePath(kFontsCssFileName);
 }
 
 void FixedLayoutBook::initBookFolders()
 {
+    // The book's own folder bounds the rest: the author chose where it goes.
     if (!QDir(m_bookDirectory).exists())
         QDir().mkpath(m_bookDirectory);
     m_htmlDirectory = m_bookDirectory + QLatin1Char('/') + kHtmlFolder;
-    if (!QDir(m_htmlDirectory).exists())
-        QDir().mkdir(m_htmlDirectory);
+    makeBookFolder(m_htmlDirectory);
     m_scaledImagesDirectory = m_htmlDirectory + QLatin1Char('/') + kScaledImagesFolder;
-    if (!QDir(m_scaledImagesDirectory).exists())
-        QDir().mkdir(m_scaledImagesDirectory);
+    makeBookFolder(m_scaledImagesDirectory);
     if (m_opfPath.isEmpty())
         m_opfPath = m_bookDirectory + QLatin1Char('/') + kOpfFileName;
     // The title names a file in the book folder; separators in it must not lead elsewhere.

@@ -141,6 +141,8 @@ protected:
                        bool regionMagnification);
     void createBookFolders();
     void initBookFolders();
+    // Makes a folder of the book through the gate; a refusal is logged.
+    void makeBookFolder(const QString &folder);
     void loadNcx(const QFileInfo &opfFile);
     // The outline after a page command: a generated one follows the pages, a hand-made one
     // keeps its entries for the pages that remain.

@@ -356,9 +356,10 @@ bool FixedLayoutBook::addFont(QString fontFile)
     const bool alreadyEmbedded = QFileInfo(target).isFile() && sameFileContents(fontFile, target);
     bool copiedNow = false;
     if (!alreadyEmbedded) {
-        if (!source.isFile() || !isInsideBook(target) || !QFile::copy(fontFile, target)) {
+        QString error;
+        if (!source.isFile() || !Files::copyInside(packageRoot(), fontFile, target, &error)) {
             // Another font of that name, or no font at all: the book must not point to it.
-            logger()->error(QStringLiteral("Failed to copy font."));
+            logger()->error(QStringLiteral("Failed to copy font: %1").arg(error));
             logger()->debug(fontFile);
             emit emitConsoleMessage(tr("ERROR: The font %1 could not be embedded").arg(fontFile));
             return false;

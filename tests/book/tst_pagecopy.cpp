@@ -94,7 +94,7 @@ private slots:
     {
         const QString book = m_dir.filePath("book");
         QVERIFY(QDir().mkpath(book));
-        QVERIFY(QFileUtils::copyPageWithDependencies(m_page, QDir(book), "contents.html"));
+        QVERIFY(QFileUtils::copyPageWithDependencies(m_page, QDir(book), "contents.html", book));
         QCOMPARE(bytesOf(book + "/contents.html"), bytesOf(m_page));
         QTRY_COMPARE_WITH_TIMEOUT(liveWebViews(), 0, 20000); // disposed once everything loaded
 
@@ -116,7 +116,7 @@ private slots:
         // The engine's memory cache holds the first import's files; they are copied all the same.
         const QString book = m_dir.filePath("book4");
         QVERIFY(QDir().mkpath(book));
-        QVERIFY(QFileUtils::copyPageWithDependencies(m_page, QDir(book), "toc.html"));
+        QVERIFY(QFileUtils::copyPageWithDependencies(m_page, QDir(book), "toc.html", book));
         QTRY_COMPARE_WITH_TIMEOUT(liveWebViews(), 0, 20000);
         QCOMPARE(bytesOf(book + "/toc.html"), bytesOf(m_page));
         for (const char *relative : {"images/a.png", "css/toc.css", "js/toc.js", "frames/b.png"})
@@ -127,7 +127,7 @@ private slots:
     {
         const QString book = m_dir.filePath("book2");
         writeBytes(book + "/contents.html", "mine");
-        QVERIFY(!QFileUtils::copyPageWithDependencies(m_page, QDir(book), "contents.html"));
+        QVERIFY(!QFileUtils::copyPageWithDependencies(m_page, QDir(book), "contents.html", book));
         QCOMPARE(liveWebViews(), 0);
         QCOMPARE(bytesOf(book + "/contents.html"), QByteArray("mine"));
         QVERIFY(m_capture->contains("QFileUtils", Level::Warn, "File " + m_page + " could not be copied!"));
@@ -140,7 +140,7 @@ private slots:
         const QString book = m_dir.filePath("book3");
         writeBytes(book + "/css/toc.css", "kept");
         QWebView view;
-        auto *tracker = new HtmlDependenciesTracker(m_page, QDir(book));
+        auto *tracker = new HtmlDependenciesTracker(m_page, QDir(book), book);
         tracker->setParent(&view);
         view.page()->setNetworkAccessManager(tracker);
         QSignalSpy finished(&view, &QWebView::loadFinished);

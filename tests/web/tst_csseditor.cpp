@@ -138,7 +138,7 @@ private slots:
         QCOMPARE(page.name(), QStringLiteral("Page Specific CSS"));
         QVERIFY(page.path().isEmpty());
 
-        Vellor::CSSEditingData file(sheetA(), QStringLiteral("css/a.css"));
+        Vellor::CSSEditingData file(sheetA(), QStringLiteral("css/a.css"), dir.path());
         QVERIFY(file.isValid() && !file.readable() && !file.writable() && !file.loaded());
         file.setCssText(QStringLiteral("ignored before loading"));
         QVERIFY(file.cssText().isEmpty());
@@ -179,7 +179,7 @@ private slots:
         QFETCH(QString, cssText);
         const QString file = path == QLatin1String("a") ? sheetA()
                            : path == QLatin1String("missing") ? dir.filePath(QStringLiteral("missing.css")) : path;
-        Vellor::CSSEditingData data(file, path);
+        Vellor::CSSEditingData data(file, path, dir.path());
         if (load)
             data.load();
         FixedController controller(data);
