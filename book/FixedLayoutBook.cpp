@@ -12,6 +12,7 @@
 #include "platform/Logger.h"
 
 #include <QDir>
+#include <QDirIterator>
 
 #include <algorithm>
 
@@ -342,6 +343,30 @@ QString FixedLayoutBook::imageShownBy(const QString &pagePath) const
 bool FixedLayoutBook::isInsideBook(const QString &path) const
 {
     return BookPath::isInside(packageRoot(), path);
+}
+
+QStringList FixedLayoutBook::removeWriteLeftovers()
+{
+    QStringList removed;
+    const QString root = packageRoot();
+    if (root.isEmpty())
+        return removed;
+    // Links are not followed: what lies behind one is not the book's to tidy.
+    QDirIterator it(root, QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QFileInfo info = it.fileInfo();
+        if (!Files::isTemporaryName(info.fileName()) || info.isSymLink() || !info.isFile())
+            continue;
+        QString why;
+        if (Files::removeInside(root, path, &why)) {
+            logger()->info(QStringLiteral("Removed %1, left by a save that was cut short").arg(path));
+            removed << path;
+        } else {
+            logger()->warn(QStringLiteral("%1, left by a save that was cut short, stays: %2").arg(path, why));
+        }
+    }
+    return removed;
 }
 
 QStringList FixedLayoutBook::takeOpenMessages()
