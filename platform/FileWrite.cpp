@@ -166,12 +166,15 @@ public:
                 return fail(error, QStringLiteral("%1: %2").arg(realPath, systemError(errno)));
             const int next = ::openat(m_fd, encoded.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
             const int code = errno;
+            // The names were free of links when checked: a link now was put there since.
+            struct stat st;
+            const bool link = next < 0 && ::fstatat(m_fd, encoded.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0
+                              && S_ISLNK(st.st_mode);
             ::close(m_fd);
             m_fd = next;
             if (m_fd < 0)
-                return fail(error, code == ELOOP || code == ENOTDIR
-                                       ? QStringLiteral("%1 changed while it was being written").arg(realPath)
-                                       : QStringLiteral("%1: %2").arg(realPath, systemError(code)));
+                return fail(error, link ? QStringLiteral("%1 changed while it was being written").arg(realPath)
+                                        : QStringLiteral("%1: %2").arg(realPath, systemError(code)));
         }
         return true;
     }

@@ -134,6 +134,29 @@ private slots:
         QVERIFY(!QFileInfo::exists(book + "/images"));
     }
 
+    // The contents page's files go where the book's folders lead only while that is inside the
+    // book: a folder of the book linked out of it takes no copy, and no folder is made there.
+    void aFolderOfTheBookLinkedOutTakesNoCopy()
+    {
+        const QString book = m_dir.filePath("book5");
+        QVERIFY(QDir().mkpath(book));
+        writeBytes(m_dir.filePath("elsewhere/kept.txt"), "someone else's");
+        QVERIFY(QFile::link("../elsewhere", book + "/images"));
+        QVERIFY(QFile::link("../elsewhere", book + "/css"));
+        const QMap<QString, QByteArray> outsideBefore = treeBytes(m_dir.filePath("elsewhere"));
+        QVERIFY(QFileUtils::copyPageWithDependencies(m_page, QDir(book), "contents.html", book));
+        QTRY_COMPARE_WITH_TIMEOUT(liveWebViews(), 0, 20000);
+        QCOMPARE(bytesOf(book + "/contents.html"), bytesOf(m_page));
+        QCOMPARE(bytesOf(book + "/js/toc.js"), bytesOf(m_source + "/js/toc.js"));
+        QCOMPARE(treeBytes(m_dir.filePath("elsewhere")), outsideBefore);
+
+        // A copy bounded by another folder than the book's is refused at once.
+        const QString other = m_dir.filePath("book6");
+        QVERIFY(QDir().mkpath(other));
+        QVERIFY(!QFileUtils::copyPageWithDependencies(m_page, QDir(other), "contents.html", QString()));
+        QVERIFY(!QFileInfo::exists(other + "/contents.html"));
+    }
+
     void trackerKeepsExistingDependencies()
     {
         // Driven directly, so the load's end is known.
