@@ -359,7 +359,8 @@ bool FixedLayoutBook::addFont(QString fontFile)
         QString error;
         if (!source.isFile() || !Files::copyInside(packageRoot(), fontFile, target, &error)) {
             // Another font of that name, or no font at all: the book must not point to it.
-            logger()->error(QStringLiteral("Failed to copy font: %1").arg(error));
+            logger()->error(QStringLiteral("Failed to copy font."));
+            logger()->debug(error);
             logger()->debug(fontFile);
             emit emitConsoleMessage(tr("ERROR: The font %1 could not be embedded").arg(fontFile));
             return false;
