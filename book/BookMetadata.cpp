@@ -7,6 +7,7 @@
 #include "PageImageScaler.h"
 #include "QFileUtils.h"
 
+#include "platform/FileWrite.h"
 #include "platform/Logger.h"
 
 #include <QCoreApplication>
@@ -145,13 +146,14 @@ void BookMetadata::importCoverImage(const QString &opfPath)
 
     const QDir bookFolder = QFileInfo(opfPath).absoluteDir();
     const QString folder = bookFolder.absolutePath();
+    const QString bound = BookPath::packageRoot(opfPath);
     // A relative path, as read from the package, names a file of the book.
     const QFileInfo source(bookFolder.absoluteFilePath(m_coverImage.path()));
     if (!source.isFile()) {
         logger()->error(QStringLiteral("Image file given for scaling does not exist"));
         return;
     }
-    if (BookPath::isInside(folder, source.absoluteFilePath())) {
+    if (BookPath::isInside(bound, source.absoluteFilePath())) {
         m_coverImported = true;
         return;
     }
@@ -159,7 +161,7 @@ void BookMetadata::importCoverImage(const QString &opfPath)
     const QString suffix = ImageUtils::saveFormatForFile(source.suffix());
     const QString target = QFileUtils::uniqueFilePath(folder, kCoverImageId, suffix);
     QString written;
-    if (scaleImageFile(source.absoluteFilePath(), target, &written)) {
+    if (scaleImageFile(bound, source.absoluteFilePath(), target, &written)) {
         m_coverImported = true;
         m_coverImage.setPath(QFileInfo(written).absoluteFilePath());
     } else {
@@ -167,7 +169,8 @@ void BookMetadata::importCoverImage(const QString &opfPath)
     }
 }
 
-bool BookMetadata::scaleImageFile(const QString &sourcePath, const QString &targetPath, QString *writtenPath)
+bool BookMetadata::scaleImageFile(const QString &bookFolder, const QString &sourcePath, const QString &targetPath,
+                                  QString *writtenPath)
 {
     logger()->info(QStringLiteral("Scaling the image"));
     const QImage image = ImageUtils::loadImage(sourcePath);
@@ -183,8 +186,9 @@ bool BookMetadata::scaleImageFile(const QString &sourcePath, const QString &targ
         // must be scaled is written as PNG under a name that says so.
         const qint64 size = QFileInfo(sourcePath).size();
         if (size < limit && image.width() > kMinimumWidth) {
-            if (!QFile::copy(sourcePath, target)) {
-                logger()->error(QStringLiteral("Failed to save scaled image"));
+            QString error;
+            if (!Vellor::Files::copyInside(bookFolder, sourcePath, target, &error)) {
+                logger()->error(QStringLiteral("Failed to save scaled image: %1").arg(error));
                 return false;
             }
             logger()->info(QStringLiteral("Scaling not done for %1, since the image meets the guidelines.").arg(target));
@@ -197,7 +201,7 @@ bool BookMetadata::scaleImageFile(const QString &sourcePath, const QString &targ
     }
 
     QImage result;
-    scaleImageForGuidelines(image, limit, &result, target);
+    scaleImageForGuidelines(image, limit, &result, target, bookFolder);
     if (result.isNull()) {
         logger()->error(QStringLiteral("Image scaling failed!"));
         return false;
@@ -208,11 +212,12 @@ bool BookMetadata::scaleImageFile(const QString &sourcePath, const QString &targ
 }
 
 bool BookMetadata::scaleImageForGuidelines(const QImage &image, qint64 maxFileSize, QImage *result,
-                                           const QString &path)
+                                           const QString &path, const QString &bookFolder)
 {
     // The cover follows the same limits and steps as a page image.
     QImage scaled;
-    const auto outcome = Vellor::PageImageScaler::writeWithinLimits(image, path, maxFileSize, &scaled, logger());
+    const auto outcome = Vellor::PageImageScaler::writeWithinLimits(image, path, maxFileSize, &scaled, logger(),
+                                                                     bookFolder);
     if (result && !scaled.isNull())
         *result = scaled;
     return outcome == Vellor::PageImageScaler::Outcome::WithinLimit;
@@ -230,12 +235,13 @@ bool BookMetadata::importTocPage(const QString &opfPath)
 
     // A page anywhere in the book needs no copy: a copy beside the package would lose the
     // page's relative links.
-    if (page.isFile() && BookPath::isInside(folder.absolutePath(), page.absoluteFilePath())) {
+    const QString bound = BookPath::packageRoot(opfPath);
+    if (page.isFile() && BookPath::isInside(bound, page.absoluteFilePath())) {
         m_tocPage = folder.relativeFilePath(page.absoluteFilePath());
         m_tocImported = true;
         return true;
     }
-    if (!QFileUtils::copyPageWithDependencies(m_tocPage, folder, fileName)) {
+    if (!QFileUtils::copyPageWithDependencies(m_tocPage, folder, fileName, bound)) {
         logger()->warn(QStringLiteral("Table of contents page %1 could not be imported").arg(m_tocPage));
         return false;
     }

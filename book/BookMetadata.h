@@ -89,9 +89,11 @@ public:
     // Copies sourcePath to targetPath within the publishing limits. When the target's
     // format cannot be written (GIF) and the image must be scaled, the copy is written as
     // PNG beside it; writtenPath receives the file actually written.
-    bool scaleImageFile(const QString &sourcePath, const QString &targetPath, QString *writtenPath = nullptr);
+    // The copy must really lie inside bookFolder, the book's folder.
+    bool scaleImageFile(const QString &bookFolder, const QString &sourcePath, const QString &targetPath,
+                        QString *writtenPath = nullptr);
     static bool scaleImageForGuidelines(const QImage &image, qint64 maxFileSize, QImage *result,
-                                        const QString &path);
+                                        const QString &path, const QString &bookFolder);
 
     // Plain fields, read and assigned by the book.
     QColor borderColor;

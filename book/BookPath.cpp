@@ -10,16 +10,6 @@
 
 namespace {
 
-bool startsWithFolder(const QString &folder, const QString &path)
-{
-    if (folder.isEmpty() || path.isEmpty())
-        return false;
-    QString prefix = folder;
-    if (!prefix.endsWith(QLatin1Char('/')))
-        prefix += QLatin1Char('/');
-    return path.startsWith(prefix) && path.length() > prefix.length();
-}
-
 // Whether the container in root lists opfPath as a rootfile.
 bool containerNames(const QString &root, const QString &opfPath)
 {
@@ -45,13 +35,7 @@ bool BookPath::isInside(const QString &folder, const QString &path)
     if (folder.trimmed().isEmpty() || path.trimmed().isEmpty())
         return false;
     const QString cleanFolder = QDir::cleanPath(QDir(folder).absolutePath());
-    const QString cleanPath = QDir::cleanPath(QDir(cleanFolder).absoluteFilePath(path));
-    if (!startsWithFolder(cleanFolder, cleanPath))
-        return false;
-    // A book not made yet has no links in it.
-    if (!QFileInfo(cleanFolder).isDir())
-        return true;
-    return Vellor::Files::liesInside(cleanFolder, cleanPath);
+    return Vellor::Files::liesInside(cleanFolder, QDir::cleanPath(QDir(cleanFolder).absoluteFilePath(path)));
 }
 
 QString BookPath::refusal(const QString &path, const QString &folder)

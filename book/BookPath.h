@@ -7,8 +7,9 @@
 class BookPath
 {
 public:
-    // True when path, once made absolute and cleaned, lies inside folder (not folder itself),
-    // and so does its real location (Vellor::Files::liesInside): a link may lead only inside.
+    // Vellor::Files::liesInside, the one rule for a book's files, with a relative path taken
+    // from folder: path's real location lies inside folder's (not folder itself). A folder
+    // that is not there holds nothing.
     static bool isInside(const QString &folder, const QString &path);
     // What the author is told when a file of the book is not changed because it lies outside.
     static QString refusal(const QString &path, const QString &folder);

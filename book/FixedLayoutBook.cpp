@@ -8,9 +8,11 @@
 #include "Page.h"
 #include "QFileUtils.h"
 #include "TocDocument.h"
+#include "platform/FileWrite.h"
 #include "platform/Logger.h"
 
 #include <QDir>
+#include <QDirIterator>
 
 #include <algorithm>
 
@@ -78,28 +80,32 @@ FixedLayoutBook::~FixedLayoutBook()
     }
 }
 
+void FixedLayoutBook::makeBookFolder(const QString &folder)
+{
+    QString error;
+    if (!QDir(folder).exists() && !Files::makeFoldersInside(packageRoot(), folder, &error))
+        logger()->warn(QStringLiteral("Folder %1 not made: %2").arg(folder, error));
+}
+
 void FixedLayoutBook::createBookFolders()
 {
     m_htmlDirectory = m_bookDirectory + QLatin1Char('/') + kHtmlFolder;
-    if (!QDir(m_htmlDirectory).exists())
-        QDir().mkdir(m_htmlDirectory);
+    makeBookFolder(m_htmlDirectory);
     m_fontsDirectory = m_bookDirectory + QLatin1Char('/') + kFontsFolder;
-    if (!QDir(m_fontsDirectory).exists())
-        QDir().mkdir(m_fontsDirectory);
+    makeBookFolder(m_fontsDirectory);
     m_templateCssPath = QDir(m_htmlDirectory).absoluteFilePath(kTemplateCssFileName);
     m_fontsCssPath = QDir(m_htmlDirectory).absoluteFilePath(kFontsCssFileName);
 }
 
 void FixedLayoutBook::initBookFolders()
 {
+    // The book's own folder bounds the rest: the author chose where it goes.
     if (!QDir(m_bookDirectory).exists())
         QDir().mkpath(m_bookDirectory);
     m_htmlDirectory = m_bookDirectory + QLatin1Char('/') + kHtmlFolder;
-    if (!QDir(m_htmlDirectory).exists())
-        QDir().mkdir(m_htmlDirectory);
+    makeBookFolder(m_htmlDirectory);
     m_scaledImagesDirectory = m_htmlDirectory + QLatin1Char('/') + kScaledImagesFolder;
-    if (!QDir(m_scaledImagesDirectory).exists())
-        QDir().mkdir(m_scaledImagesDirectory);
+    makeBookFolder(m_scaledImagesDirectory);
     if (m_opfPath.isEmpty())
         m_opfPath = m_bookDirectory + QLatin1Char('/') + kOpfFileName;
     // The title names a file in the book folder; separators in it must not lead elsewhere.
@@ -340,6 +346,30 @@ QString FixedLayoutBook::imageShownBy(const QString &pagePath) const
 bool FixedLayoutBook::isInsideBook(const QString &path) const
 {
     return BookPath::isInside(packageRoot(), path);
+}
+
+QStringList FixedLayoutBook::removeWriteLeftovers()
+{
+    QStringList removed;
+    const QString root = packageRoot();
+    if (root.isEmpty())
+        return removed;
+    // Links are not followed: what lies behind one is not the book's to tidy.
+    QDirIterator it(root, QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QFileInfo info = it.fileInfo();
+        if (!Files::isTemporaryName(info.fileName()) || info.isSymLink() || !info.isFile())
+            continue;
+        QString why;
+        if (Files::removeInside(root, path, &why)) {
+            logger()->info(QStringLiteral("Removed %1, left by a save that was cut short").arg(path));
+            removed << path;
+        } else {
+            logger()->warn(QStringLiteral("%1, left by a save that was cut short, stays: %2").arg(path, why));
+        }
+    }
+    return removed;
 }
 
 QStringList FixedLayoutBook::takeOpenMessages()

@@ -100,6 +100,9 @@ public:
     QString packageRoot() const { return m_packageRoot.isEmpty() ? m_bookDirectory : m_packageRoot; }
     // Whether path lies inside the package, so that the book may write or remove it.
     bool isInsideBook(const QString &path) const;
+    // Removes the temporary files a save cut short (a kill, a power cut) left in the book, this
+    // editor's own only (Vellor::Files::isTemporaryName); returns the files removed.
+    QStringList removeWriteLeftovers();
     // What the book said while it was opened, before anyone could listen; once.
     QStringList takeOpenMessages();
     // The image a page made at open for an image in the spine shows; empty for other pages.
@@ -154,6 +157,8 @@ protected:
                        bool regionMagnification);
     void createBookFolders();
     void initBookFolders();
+    // Makes a folder of the book through the gate; a refusal is logged.
+    void makeBookFolder(const QString &folder);
     void loadNcx(const QFileInfo &opfFile);
     // The outline after a page command: a generated one follows the pages, a hand-made one
     // keeps its entries for the pages that remain.

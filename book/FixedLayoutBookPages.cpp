@@ -75,8 +75,9 @@ void FixedLayoutBook::deletePage(Page *page, bool deleteFile)
             emit emitConsoleMessage(tr("Refused to delete %1: it lies outside the book folder").arg(path));
         } else if (!saved) {
             logger()->warn(QStringLiteral("File %1 kept: the package still lists it").arg(path));
-        } else if (!Files::removeInside(packageRoot(), path)) {
-            logger()->warn(QStringLiteral("File %1 could not be deleted").arg(path));
+        } else if (QString why; !Files::removeInside(packageRoot(), path, &why)) {
+            logger()->warn(QStringLiteral("File %1 could not be deleted: %2").arg(path, why));
+            emit emitConsoleMessage(tr("File %1 could not be deleted: %2").arg(path, why));
         }
     }
     // The save wrote the book; only what writeOPF alone puts into the package is left.

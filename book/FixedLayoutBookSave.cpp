@@ -413,9 +413,11 @@ bool FixedLayoutBook::addFont(QString fontFile)
     const bool alreadyEmbedded = QFileInfo(target).isFile() && sameFileContents(fontFile, target);
     bool copiedNow = false;
     if (!alreadyEmbedded) {
-        if (!source.isFile() || !isInsideBook(target) || !QFile::copy(fontFile, target)) {
+        QString error;
+        if (!source.isFile() || !Files::copyInside(packageRoot(), fontFile, target, &error)) {
             // Another font of that name, or no font at all: the book must not point to it.
             logger()->error(QStringLiteral("Failed to copy font."));
+            logger()->debug(error);
             logger()->debug(fontFile);
             emit emitConsoleMessage(tr("ERROR: The font %1 could not be embedded").arg(fontFile));
             return false;
@@ -465,7 +467,7 @@ void FixedLayoutBook::setUpBookLog()
         const QDomElement item = m_opfDocument->manifestItem(kBookLogId);
         const QString href = item.isNull() ? QString() : item.attribute(QStringLiteral("href"));
         if (!href.isEmpty()) {
-            if (BookPath::isInside(m_bookDirectory, m_bookDirectory + QLatin1Char('/') + href))
+            if (isInsideBook(m_bookDirectory + QLatin1Char('/') + href))
                 m_bookLogPath = href;
             else
                 logger()->warn(QStringLiteral("Book log %1 lies outside the book folder; %2 is used")
@@ -478,6 +480,15 @@ void FixedLayoutBook::setUpBookLog()
         m_bookLogAppender.reset();
     }
     const QString path = QFileInfo(m_bookDirectory + QLatin1Char('/') + m_bookLogPath).absoluteFilePath();
+    // The log is appended to, not written whole: its folder is made through the gate and the
+    // file checked, so that a folder or file of the book linked out of it takes no log.
+    const QString folder = QFileInfo(path).absolutePath();
+    QString why;
+    if ((!QFileInfo(folder).isDir() && !Files::makeFoldersInside(packageRoot(), folder, &why))
+        || !Files::liesInside(packageRoot(), path, &why)) {
+        logger()->warn(QStringLiteral("Book log %1 not kept: %2").arg(path, why));
+        return;
+    }
     try {
         m_bookLogAppender = std::make_shared<Log::RollingFileAppender>(path, kBookLogMaxSize, kBookLogBackups);
     } catch (const std::exception &e) {

@@ -1,7 +1,6 @@
 #include "HtmlDependenciesTracker.h"
 
-#include "BookPath.h"
-
+#include "platform/FileWrite.h"
 #include "platform/Logger.h"
 
 #include <QFile>
@@ -38,17 +37,14 @@ protected:
     qint64 readData(char *, qint64) override { return -1; }
 };
 
-bool isInside(const QString &folder, const QString &path)
-{
-    return path.startsWith(folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/'));
-}
-
 } // namespace
 
-HtmlDependenciesTracker::HtmlDependenciesTracker(const QString &pagePath, const QDir &targetDir)
+HtmlDependenciesTracker::HtmlDependenciesTracker(const QString &pagePath, const QDir &targetDir,
+                                                 const QString &bookFolder)
     : QNetworkAccessManager(nullptr)
     , m_pagePath(pagePath)
     , m_targetDir(targetDir)
+    , m_bookFolder(bookFolder)
 {
 }
 
@@ -69,7 +65,7 @@ QNetworkReply *HtmlDependenciesTracker::createRequest(Operation op, const QNetwo
     // so that neither ".." nor a symbolic link reaches outside it.
     const QString pageFolder = QFileInfo(m_pagePath).absoluteDir().canonicalPath();
     const QString canonical = local.isEmpty() ? QString() : QFileInfo(local).canonicalFilePath();
-    if (op != GetOperation || pageFolder.isEmpty() || canonical.isEmpty() || !isInside(pageFolder, canonical)) {
+    if (op != GetOperation || pageFolder.isEmpty() || canonical.isEmpty() || !Vellor::Files::liesInside(pageFolder, canonical)) {
         logger()->warn(QStringLiteral("Refused %1: not a file of the page's folder").arg(url.toString()));
         return track(new RefusedReply(op, request, this));
     }
@@ -77,16 +73,17 @@ QNetworkReply *HtmlDependenciesTracker::createRequest(Operation op, const QNetwo
     const QString relative = QDir(pageFolder).relativeFilePath(canonical);
     const QString target = m_targetDir.absoluteFilePath(relative);
     // A folder of the book that is a link must not carry the copy out of it.
-    if (!BookPath::isInside(m_targetDir.absolutePath(), target)) {
-        logger()->warn(QStringLiteral("Not copied %1: %2 lies outside %3").arg(local, target, m_targetDir.absolutePath()));
-        return track(QNetworkAccessManager::createRequest(op, request, outgoingData));
-    }
+    QString error;
     const QString targetFolder = QFileInfo(target).absolutePath();
-    if (!QDir().mkpath(targetFolder))
-        logger()->warn(QStringLiteral("Failed creating path %1").arg(targetFolder));
-    logger()->debug(QStringLiteral("Copying %1 to %2").arg(local, target));
-    if (!QFileInfo(canonical).isFile() || !QFile::copy(canonical, target))
+    if (QDir::cleanPath(targetFolder) != QDir::cleanPath(m_targetDir.absolutePath())
+        && !Vellor::Files::makeFoldersInside(m_bookFolder, targetFolder, &error)) {
+        logger()->warn(QStringLiteral("Not copied %1: %2").arg(local, error));
+    } else if (!QFileInfo(canonical).isFile() || !Vellor::Files::copyInside(m_bookFolder, canonical, target, &error)) {
         logger()->warn(QStringLiteral("Failed copying %1 to %2").arg(local, target));
+        logger()->debug(error);
+    } else {
+        logger()->debug(QStringLiteral("Copied %1 to %2").arg(local, target));
+    }
     return track(QNetworkAccessManager::createRequest(op, request, outgoingData));
 }
 

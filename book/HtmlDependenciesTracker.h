@@ -8,11 +8,12 @@
 
 // Network access manager of a hidden view that loads a page: every local file the page
 // loads from inside its own folder tree is copied to the same relative place under the
-// target folder. Anything else (files outside that tree, remote addresses) is refused.
+// target folder, when the copy lies inside bookFolder (the book's). Anything else (files outside
+// that tree, remote addresses) is refused.
 class HtmlDependenciesTracker : public QNetworkAccessManager
 {
 public:
-    HtmlDependenciesTracker(const QString &pagePath, const QDir &targetDir);
+    HtmlDependenciesTracker(const QString &pagePath, const QDir &targetDir, const QString &bookFolder);
     ~HtmlDependenciesTracker() override;
 
     // Requests made and not yet finished.
@@ -27,6 +28,7 @@ protected:
 private:
     QString m_pagePath;
     QDir m_targetDir;
+    QString m_bookFolder;
     int m_pending = 0;
     std::function<void()> m_idleHandler;
 

@@ -362,12 +362,14 @@ QString Page::resolveInPageFolder(const QString &href) const
 
 QString Page::writeBound(const QString &absolutePath) const
 {
-    return book ? book->packageRoot() : QFileInfo(absolutePath).absolutePath();
+    // A page without its book has no folder to bound it: its writes are refused.
+    Q_UNUSED(absolutePath)
+    return book ? book->packageRoot() : QString();
 }
 
 bool Page::mayWrite(const QString &absolutePath)
 {
-    if (!book || book->isInsideBook(absolutePath))
+    if (book && book->isInsideBook(absolutePath))
         return true;
     logger()->warn(QStringLiteral("Refused to write outside the book folder: %1").arg(absolutePath));
     emit emitConsoleMessage(tr("Refused to write %1: it lies outside the book folder").arg(absolutePath));

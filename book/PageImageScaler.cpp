@@ -48,8 +48,7 @@ bool writeImage(const QImage &image, const QString &path, const QString &folder,
     if (!image.save(&buffer, format.isEmpty() ? nullptr : format.constData()) || bytes.isEmpty())
         return false;
     QString error;
-    const QString bound = folder.isEmpty() ? QFileInfo(path).absolutePath() : folder;
-    if (!Files::writeWholeInside(bound, path, bytes, &error)) {
+    if (!Files::writeWholeInside(folder, path, bytes, &error)) {
         log->error(QStringLiteral("Image %1 not written: %2").arg(path, error));
         return false;
     }

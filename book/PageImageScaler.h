@@ -38,9 +38,9 @@ public:
     static QSize reducedBox(qint64 bytes, qint64 limit, const QSize &image);
 
     // Writes image to path within the limit; result gets the image the copy shows. The file
-    // must really lie inside folder (path's own folder when empty).
+    // must really lie inside folder, the book's (refused when empty).
     static Outcome writeWithinLimits(const QImage &image, const QString &path, qint64 limit,
-                                     QImage *result, Log::Logger *log, const QString &folder = QString());
+                                     QImage *result, Log::Logger *log, const QString &folder);
 
     static QImage thumbnail(const QImage &image, const QRect &rect);
 

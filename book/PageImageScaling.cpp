@@ -7,6 +7,7 @@
 #include "ImageUtils.h"
 #include "PageImageScaler.h"
 #include "QFileUtils.h"
+#include "platform/FileWrite.h"
 #include "platform/Logger.h"
 
 #include <QFile>
@@ -15,22 +16,31 @@
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrent>
 
+#include <sys/stat.h>
+
 namespace Vellor {
 
 namespace {
 
 PX_LOGGER("FixedLayoutBook.Page")
 
-// Creates the copy's file at once so that a second page added before this job writes
-// cannot be given the same name. Returns the path taken.
-QString reserveCopyPath(const QString &folder, const QString &baseName, const QString &format)
+bool entryExists(const QString &path)
+{
+    struct stat st;
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0;
+}
+
+// Creates the copy's file at once, inside bookFolder, so that a second page added before this
+// job writes cannot be given the same name. Returns the path taken.
+QString reserveCopyPath(const QString &bookFolder, const QString &folder, const QString &baseName,
+                        const QString &format)
 {
     QString candidate = QFileUtils::uniqueFilePath(folder, baseName, format);
     for (int attempt = 0; attempt < 1000; ++attempt) {
-        QFile file(candidate);
-        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        QString error;
+        if (Files::createInside(bookFolder, candidate, QByteArray(), &error))
             return candidate;
-        if (!QFileInfo::exists(candidate))
+        if (!entryExists(candidate))
             return candidate; // the folder cannot take it; the job reports the failed write
         candidate = QFileUtils::uniqueFilePath(folder, baseName, format);
     }
@@ -69,7 +79,7 @@ void Page::scaleImage(const QString &sourcePath, const QString &nameSuffix, cons
         copyFailed = true;
         return;
     }
-    imagePath = QFileInfo(reserveCopyPath(imageFolder, baseName, format)).absoluteFilePath();
+    imagePath = QFileInfo(reserveCopyPath(writeBound(imageFolder), imageFolder, baseName, format)).absoluteFilePath();
     markChanged();
     scalingJob = ScalingJob(sourcePath, rect, this);
 }

@@ -44,8 +44,7 @@ bool writeWithCodec(const QString &folder, const QString &path, const QString &t
 
     // Written beside and renamed into place, so a failure leaves the previous file whole.
     QString error;
-    const QString bound = folder.isEmpty() ? QFileInfo(path).absolutePath() : folder;
-    if (!Vellor::Files::writeWholeInside(bound, path, bytes, &error)) {
+    if (!Vellor::Files::writeWholeInside(folder, path, bytes, &error)) {
         logger()->warn(QStringLiteral("Could not write %1: %2").arg(path, error));
         return false;
     }
@@ -183,7 +182,8 @@ QStringList QFileUtils::readLines(const QString &path)
 bool QFileUtils::writeTextFile(const QString &path, const QString &text,
                                const QMap<QString, QString> &replacements)
 {
-    return writeWithCodec(QString(), path, StringUtils::replacePlaceholders(text, replacements), "UTF-8", true);
+    return writeWithCodec(QFileInfo(path).absolutePath(), path, StringUtils::replacePlaceholders(text, replacements),
+                          "UTF-8", true);
 }
 
 bool QFileUtils::writeTextFileInside(const QString &folder, const QString &path, const QString &text)
@@ -199,7 +199,8 @@ bool QFileUtils::writePlainTextFileInside(const QString &folder, const QString &
 bool QFileUtils::writePlainTextFile(const QString &path, const QString &text,
                                     const QMap<QString, QString> &replacements)
 {
-    return writeWithCodec(QString(), path, StringUtils::replacePlaceholders(text, replacements), "UTF-8", false);
+    return writeWithCodec(QFileInfo(path).absolutePath(), path, StringUtils::replacePlaceholders(text, replacements),
+                          "UTF-8", false);
 }
 
 bool QFileUtils::removeDirectory(const QString &dir)
@@ -227,17 +228,19 @@ bool QFileUtils::removeDirectory(const QString &dir)
     return folder.rmdir(folder.absolutePath());
 }
 
-bool QFileUtils::copyPageWithDependencies(const QString &pagePath, const QDir &targetDir, const QString &fileName)
+bool QFileUtils::copyPageWithDependencies(const QString &pagePath, const QDir &targetDir, const QString &fileName,
+                                          const QString &bookFolder)
 {
     const QString target = targetDir.absoluteFilePath(fileName);
-    if (!QFile::copy(pagePath, target)) {
+    QString error;
+    if (!Vellor::Files::copyInside(bookFolder, pagePath, target, &error)) {
         logger()->warn(QStringLiteral("File %1 could not be copied!").arg(pagePath));
-        logger()->debug(target);
+        logger()->debug(QStringLiteral("%1: %2").arg(target, error));
         return false;
     }
 
     auto *view = new QWebView;
-    auto *tracker = new HtmlDependenciesTracker(pagePath, targetDir);
+    auto *tracker = new HtmlDependenciesTracker(pagePath, targetDir, bookFolder);
     tracker->setParent(view);
     view->page()->setNetworkAccessManager(tracker);
 

@@ -36,6 +36,8 @@ public:
     static QString readTextFile(const QString &path);
     static QStringList readLines(const QString &path);
 
+    // A file that belongs to no book, bounded by its own folder (a link never leads the write
+    // out of it); a book's files use the ...Inside forms with the book's folder.
     // UTF-8 with a byte-order mark. Returns false (and logs) when the file cannot be written.
     static bool writeTextFile(const QString &path, const QString &text,
                               const QMap<QString, QString> &replacements = QMap<QString, QString>());
@@ -43,7 +45,7 @@ public:
     static bool writePlainTextFile(const QString &path, const QString &text,
                                    const QMap<QString, QString> &replacements = QMap<QString, QString>());
     // As above for a file of the book in folder: refused (and logged) unless its real location
-    // lies inside the folder (Vellor::Files::liesInside).
+    // lies inside the folder (Vellor::Files::liesInside); refused without a folder.
     static bool writeTextFileInside(const QString &folder, const QString &path, const QString &text);
     static bool writePlainTextFileInside(const QString &folder, const QString &path, const QString &text);
 
@@ -51,9 +53,10 @@ public:
     static bool removeDirectory(const QString &dir);
 
     // Copies the page as fileName into targetDir, then lets a hidden web view load the copy's
-    // source so that every local file it loads is copied beside it.
+    // source so that every local file it loads is copied beside it; every copy must really
+    // lie inside bookFolder, the book's.
     static bool copyPageWithDependencies(const QString &pagePath, const QDir &targetDir,
-                                         const QString &fileName);
+                                         const QString &fileName, const QString &bookFolder);
 
     // The package document to open for a book file chosen by the user: an OPF as it is, an
     // EPUB or Zeno book unpacked into a new "px2-" folder beside it; empty on failure, when

@@ -7,6 +7,7 @@
 #include <QSaveFile>
 
 #include <cerrno>
+#include <functional>
 #include <climits>
 #include <cstdio>
 #include <cstring>
@@ -22,6 +23,9 @@ namespace {
 // As many links as the kernel follows in one path.
 const int kMaxLinks = 40;
 const int kMaxNameAttempts = 100;
+// Marks a temporary file of writeWholeInside: ".<name>.px2tmp-<random>".
+const char kTempMark[] = ".px2tmp-";
+const int kTempRandomLength = 12;
 
 thread_local SyncBatch *t_batch = nullptr;
 
@@ -89,19 +93,140 @@ bool realLocation(const QString &path, bool followLast, QString *real, QString *
     return true;
 }
 
-bool within(const QString &folder, const QString &path, bool followLast, QString *real, QString *why)
+bool strictlyUnder(const QString &realFolder, const QString &real)
 {
-    const QString realFolder = QFileInfo(folder).canonicalFilePath();
-    if (folder.trimmed().isEmpty() || realFolder.isEmpty())
+    return real.startsWith(realFolder + QLatin1Char('/')) && real.length() > realFolder.length() + 1;
+}
+
+// Checks that path (with followLast the end of its chain of links, else the name itself) really
+// lies inside folder; realFolder and real get both real locations.
+bool within(const QString &folder, const QString &path, bool followLast, QString *realFolder, QString *real,
+            QString *why)
+{
+    *realFolder = QFileInfo(folder).canonicalFilePath();
+    if (folder.trimmed().isEmpty() || realFolder->isEmpty())
         return fail(why, QStringLiteral("%1 is not changed: the book folder %2 is not there").arg(path, folder));
     if (!realLocation(path, followLast, real, why))
         return false;
-    if (real->startsWith(realFolder + QLatin1Char('/')) && real->length() > realFolder.length() + 1)
+    if (strictlyUnder(*realFolder, *real))
         return true;
     const QString clean = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
     if (*real == clean)
         return fail(why, QStringLiteral("%1 lies outside the book folder %2").arg(path, folder));
     return fail(why, QStringLiteral("%1 leads to %2, outside the book folder %3").arg(path, *real, folder));
+}
+
+// Network and FUSE file systems answer so for fsync on a folder: they keep no folder data to
+// sync, and the rename already happened. Not a failed write (git and syncthing agree).
+bool cannotSyncFolders(int code)
+{
+    return code == EINVAL || code == ENOTSUP || code == EROFS;
+}
+
+std::function<void(const QString &)> &checkedHook()
+{
+    static std::function<void(const QString &)> hook;
+    return hook;
+}
+
+void checked(const QString &path)
+{
+    if (checkedHook())
+        checkedHook()(path);
+}
+
+// A descriptor of a folder reached from the real book folder one name at a time, no link
+// followed: a folder swapped for a link after the check makes the walk fail, never lead away.
+class OpenFolder
+{
+public:
+    OpenFolder() = default;
+    ~OpenFolder()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    OpenFolder(const OpenFolder &) = delete;
+    OpenFolder &operator=(const OpenFolder &) = delete;
+
+    // realPath is realFolder or lies under it, both free of links; missing names on the way are
+    // made when make is set.
+    bool open(const QString &realFolder, const QString &realPath, bool make, QString *error)
+    {
+        m_path = realPath;
+        m_fd = ::open(QFile::encodeName(realFolder).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (m_fd < 0)
+            return fail(error, QStringLiteral("%1: %2").arg(realFolder, systemError(errno)));
+        if (realPath == realFolder)
+            return true;
+        const QStringList names = realPath.mid(realFolder.length() + 1).split(QLatin1Char('/'));
+        for (const QString &name : names) {
+            const QByteArray encoded = QFile::encodeName(name);
+            if (make && ::mkdirat(m_fd, encoded.constData(), 0777) != 0 && errno != EEXIST)
+                return fail(error, QStringLiteral("%1: %2").arg(realPath, systemError(errno)));
+            const int next = ::openat(m_fd, encoded.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            const int code = errno;
+            // The names were free of links when checked: a link now was put there since.
+            struct stat st;
+            const bool link = next < 0 && ::fstatat(m_fd, encoded.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0
+                              && S_ISLNK(st.st_mode);
+            ::close(m_fd);
+            m_fd = next;
+            if (m_fd < 0)
+                return fail(error, link ? QStringLiteral("%1 changed while it was being written").arg(realPath)
+                                        : QStringLiteral("%1: %2").arg(realPath, systemError(code)));
+        }
+        return true;
+    }
+
+    int fd() const { return m_fd; }
+    const QString &path() const { return m_path; }
+
+    // Syncs the folder now, or leaves it to the batch of this thread.
+    bool sync(QString *error) const
+    {
+        if (SyncBatch *batch = SyncBatch::current()) {
+            batch->addFolder(m_path);
+            return true;
+        }
+        if (::fsync(m_fd) != 0 && !cannotSyncFolders(errno))
+            return fail(error, QStringLiteral("%1: %2").arg(m_path, systemError(errno)));
+        return true;
+    }
+
+private:
+    int m_fd = -1;
+    QString m_path;
+};
+
+// A checked name: the descriptor of the folder that really holds it, and its name there.
+struct Place
+{
+    OpenFolder folder;
+    QByteArray name;
+};
+
+// Checks path against bound, then opens the folder that really holds it. With followLast the
+// end of its chain of links is the place; otherwise the name itself, whose chain of links, if
+// any, must lead inside too.
+bool place(const QString &bound, const QString &path, bool followLast, Place *where, QString *error)
+{
+    QString realFolder;
+    QString real;
+    if (!within(bound, path, followLast, &realFolder, &real, error))
+        return false;
+    if (!followLast) {
+        QString realFolderAgain;
+        QString target;
+        if (!within(bound, path, true, &realFolderAgain, &target, error))
+            return false;
+    }
+    checked(path);
+    const QString parent = QFileInfo(real).path();
+    if (!where->folder.open(realFolder, parent, false, error))
+        return false;
+    where->name = QFile::encodeName(QFileInfo(real).fileName());
+    return true;
 }
 
 bool writeAll(int fd, const QByteArray &bytes)
@@ -123,34 +248,77 @@ bool writeAll(int fd, const QByteArray &bytes)
     return true;
 }
 
-// A name beside target that no file has yet, created; -1 when none could be made.
-int createBeside(const QString &target, QByteArray *name)
+QString randomPart()
 {
-    const QFileInfo info(target);
-    const QString stem = info.absolutePath() + QStringLiteral("/.") + info.fileName() + QLatin1Char('.');
+    QString part = QString::number(QRandomGenerator::global()->generate64(), 36);
+    return part.rightJustified(kTempRandomLength, QLatin1Char('0')).right(kTempRandomLength);
+}
+
+// A name beside target in folder that no entry has yet, created; -1 when none could be made.
+int createBeside(int folder, const QByteArray &target, QByteArray *name)
+{
     for (int attempt = 0; attempt < kMaxNameAttempts; ++attempt) {
-        *name = QFile::encodeName(stem + QString::number(QRandomGenerator::global()->generate(), 36));
+        *name = QFile::encodeName(temporaryName(QFile::decodeName(target), randomPart()));
         // 0666: the process's umask decides what a new file may be.
-        const int fd = ::open(name->constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        const int fd = ::openat(folder, name->constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST)
             return fd;
     }
     return -1;
 }
 
-// Network and FUSE file systems answer so for fsync on a folder: they keep no folder data to
-// sync, and the rename already happened. Not a failed write (git and syncthing agree).
-bool cannotSyncFolders(int code)
+// Writes bytes into the open file and ends it: every byte on the disk, closed cleanly.
+bool finishFile(int fd, const QByteArray &bytes, const struct stat *old, int *code)
 {
-    return code == EINVAL || code == ENOTSUP || code == EROFS;
+    bool ok = writeAll(fd, bytes);
+    if (ok && old) {
+        // Owner first: a change of owner clears the set-id bits that the mode then puts back.
+        if (old->st_uid != geteuid() || old->st_gid != getegid())
+            (void)::fchown(fd, old->st_uid, old->st_gid);
+        ok = ::fchmod(fd, old->st_mode & 07777) == 0;
+    }
+    ok = ok && ::fdatasync(fd) == 0;
+    *code = ok ? 0 : errno;
+    // close() may report a write the file system had deferred.
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        *code = errno;
+    }
+    return ok;
 }
 
 } // namespace
 
+QString temporaryName(const QString &fileName, const QString &randomPart)
+{
+    return QStringLiteral(".") + fileName + QLatin1String(kTempMark) + randomPart;
+}
+
+bool isTemporaryName(const QString &name)
+{
+    const int mark = name.lastIndexOf(QLatin1String(kTempMark));
+    if (!name.startsWith(QLatin1Char('.')) || mark <= 1)
+        return false;
+    const QString random = name.mid(mark + int(qstrlen(kTempMark)));
+    if (random.length() != kTempRandomLength)
+        return false;
+    for (const QChar c : random) {
+        if (!((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('a') && c <= QLatin1Char('z'))))
+            return false;
+    }
+    return true;
+}
+
+void setCheckedHook(std::function<void(const QString &)> hook)
+{
+    checkedHook() = std::move(hook);
+}
+
 bool liesInside(const QString &folder, const QString &path, QString *why)
 {
+    QString realFolder;
     QString real;
-    return within(folder, path, true, &real, why);
+    return within(folder, path, true, &realFolder, &real, why);
 }
 
 bool writeWhole(const QString &path, const QByteArray &bytes, QString *error, bool *opened)
@@ -163,76 +331,103 @@ bool writeWholeInside(const QString &bound, const QString &path, const QByteArra
 {
     if (opened)
         *opened = false;
-    QString target;
-    if (!within(bound, path, true, &target, error))
+    Place where;
+    if (!place(bound, path, true, &where, error))
         return false;
-    const QByteArray targetName = QFile::encodeName(target);
+    const int folder = where.folder.fd();
+    const QString target = where.folder.path() + QLatin1Char('/') + QFile::decodeName(where.name);
     struct stat old;
-    const bool exists = ::stat(targetName.constData(), &old) == 0;
+    const bool exists = ::fstatat(folder, where.name.constData(), &old, AT_SYMLINK_NOFOLLOW) == 0;
     if (!exists && errno != ENOENT)
         return fail(error, systemError(errno));
     if (exists) {
+        // The end of the chain was no link when checked: one now was put there since.
+        if (S_ISLNK(old.st_mode))
+            return fail(error, QStringLiteral("%1 changed while it was being written").arg(target));
         if (!S_ISREG(old.st_mode))
             return fail(error, QStringLiteral("%1 is not a regular file").arg(target));
         // Renaming over a read-only file would succeed wherever the folder may be written.
-        if (::faccessat(AT_FDCWD, targetName.constData(), W_OK, AT_EACCESS) != 0)
+        if (::faccessat(folder, where.name.constData(), W_OK, AT_EACCESS) != 0)
             return fail(error, systemError(errno));
     }
 
     QByteArray tempName;
-    int fd = createBeside(target, &tempName);
+    const int fd = createBeside(folder, where.name, &tempName);
     if (opened)
         *opened = fd >= 0;
     if (fd < 0)
         return fail(error, systemError(errno));
-    bool ok = writeAll(fd, bytes);
-    if (ok && exists) {
-        // Owner first: a change of owner clears the set-id bits that the mode then puts back.
-        if (old.st_uid != geteuid() || old.st_gid != getegid())
-            (void)::fchown(fd, old.st_uid, old.st_gid);
-        ok = ::fchmod(fd, old.st_mode & 07777) == 0;
-    }
-    ok = ok && ::fdatasync(fd) == 0;
-    int code = ok ? 0 : errno;
-    // close() may report a write the file system had deferred.
-    if (::close(fd) != 0 && ok) {
-        ok = false;
-        code = errno;
-    }
-    if (ok && ::rename(tempName.constData(), targetName.constData()) != 0) {
+    int code = 0;
+    bool ok = finishFile(fd, bytes, exists ? &old : nullptr, &code);
+    if (ok && ::renameat(folder, tempName.constData(), folder, where.name.constData()) != 0) {
         ok = false;
         code = errno;
     }
     if (!ok) {
-        ::unlink(tempName.constData());
+        ::unlinkat(folder, tempName.constData(), 0);
         return fail(error, systemError(code));
     }
-    const QString folder = QFileInfo(target).absolutePath();
-    if (SyncBatch *batch = SyncBatch::current()) {
-        batch->addFolder(folder);
-        return true;
+    return where.folder.sync(error);
+}
+
+bool createInside(const QString &bound, const QString &path, const QByteArray &bytes, QString *error)
+{
+    Place where;
+    if (!place(bound, path, false, &where, error))
+        return false;
+    const int folder = where.folder.fd();
+    const int fd = ::openat(folder, where.name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                            0666);
+    if (fd < 0)
+        return fail(error, QStringLiteral("%1: %2").arg(path, systemError(errno)));
+    int code = 0;
+    if (!finishFile(fd, bytes, nullptr, &code)) {
+        ::unlinkat(folder, where.name.constData(), 0);
+        return fail(error, QStringLiteral("%1: %2").arg(path, systemError(code)));
     }
-    return syncFolder(folder, error);
+    return where.folder.sync(error);
+}
+
+bool copyInside(const QString &bound, const QString &source, const QString &target, QString *error)
+{
+    QFile from(source);
+    if (!from.open(QIODevice::ReadOnly))
+        return fail(error, QStringLiteral("%1: %2").arg(source, from.errorString()));
+    const QByteArray bytes = from.readAll();
+    if (from.error() != QFileDevice::NoError)
+        return fail(error, QStringLiteral("%1: %2").arg(source, from.errorString()));
+    return createInside(bound, target, bytes, error);
+}
+
+bool makeFoldersInside(const QString &bound, const QString &path, QString *error)
+{
+    QString realFolder;
+    QString real;
+    if (!within(bound, path, true, &realFolder, &real, error))
+        return false;
+    checked(path);
+    OpenFolder folder;
+    return folder.open(realFolder, real, true, error);
 }
 
 bool removeInside(const QString &folder, const QString &path, QString *error)
 {
-    QString real;
-    if (!within(folder, path, true, &real, error))
+    Place where;
+    if (!place(folder, path, false, &where, error))
         return false;
     // The name goes, a link as a link.
-    if (::unlink(QFile::encodeName(QFileInfo(path).absoluteFilePath()).constData()) != 0)
+    if (::unlinkat(where.folder.fd(), where.name.constData(), 0) != 0)
         return fail(error, QStringLiteral("%1: %2").arg(path, systemError(errno)));
     return true;
 }
 
 bool renameInside(const QString &folder, const QString &from, const QString &to, QString *error)
 {
-    QString real;
-    if (!within(folder, from, true, &real, error) || !within(folder, to, true, &real, error))
+    Place source;
+    Place target;
+    if (!place(folder, from, false, &source, error) || !place(folder, to, false, &target, error))
         return false;
-    if (::rename(QFile::encodeName(QFileInfo(from).absoluteFilePath()).constData(),
-                 QFile::encodeName(QFileInfo(to).absoluteFilePath()).constData()) != 0)
+    if (::renameat(source.folder.fd(), source.name.constData(), target.folder.fd(), target.name.constData()) != 0)
         return fail(error, QStringLiteral("%1 -> %2: %3").arg(from, to, systemError(errno)));
     return true;
 }

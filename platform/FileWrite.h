@@ -7,6 +7,8 @@
 #include <QSet>
 #include <QString>
 
+#include <functional>
+
 class QSaveFile;
 
 namespace Vellor {
@@ -29,10 +31,30 @@ bool writeWholeInside(const QString &folder, const QString &path, const QByteArr
 // As writeWholeInside with the folder that holds path: a link never leads the write elsewhere.
 bool writeWhole(const QString &path, const QByteArray &bytes, QString *error = nullptr, bool *opened = nullptr);
 
-// Removes the name path (a link as a link, never its target) when it lies inside folder
-// (liesInside); renames from over to when both do. False, with the reason in error, otherwise.
+// Removes the name path (a link as a link, never its target) when its folder and, for a link,
+// the file it leads to lie inside folder; renames from over to when both do. False, with the
+// reason in error, otherwise.
 bool removeInside(const QString &folder, const QString &path, QString *error = nullptr);
 bool renameInside(const QString &folder, const QString &from, const QString &to, QString *error = nullptr);
+
+// Makes the new file path holding bytes, refused when any entry (a link too) has that name or
+// its folder does not lie inside folder.
+bool createInside(const QString &folder, const QString &path, const QByteArray &bytes, QString *error = nullptr);
+// As createInside with the bytes of source, which may lie anywhere.
+bool copyInside(const QString &folder, const QString &source, const QString &target, QString *error = nullptr);
+// Makes path and every missing folder above it, when it lies inside folder (not folder itself).
+bool makeFoldersInside(const QString &folder, const QString &path, QString *error = nullptr);
+
+// Every change above checks, then acts on folders opened from the book folder's real location
+// one name at a time with no link followed, so a folder swapped for a link after the check makes
+// the change fail rather than lead elsewhere. Tests set this to run between the two; nullptr
+// (the default) for none.
+void setCheckedHook(std::function<void(const QString &path)> hook);
+
+// The temporary file writeWholeInside makes beside fileName while writing it, and whether a
+// name is one: a kill during a write may leave one behind.
+QString temporaryName(const QString &fileName, const QString &randomPart);
+bool isTemporaryName(const QString &name);
 
 // Ends a save file whose every write the caller checked: flushes, and commits only when the
 // flush wrote everything; otherwise the writing is cancelled and the target left as it was.

@@ -78,6 +78,10 @@ void BookController::takeBook(FixedLayoutBook *book)
     const QString output = book->outputPath();
     if (BookPath::isInside(book->bookDirectory(), output))
         Vellor::Voravaziz::VoravazizBuilder::recoverSetAsideBook(output);
+    // A save that was killed may have left its temporary files; with the book held by this copy
+    // of PX2 none of them is being written.
+    if (m_bookLock)
+        book->removeWriteLeftovers();
     connect(book, &FixedLayoutBook::emitConsoleMessage, this, &BookController::consoleMessage);
     connect(book, &FixedLayoutBook::valuesChanged, this, &BookController::valuesChanged);
 }

@@ -418,7 +418,7 @@ private slots:
         QVERIFY(m_capture->contains("FixedLayoutBook.BookMetadata", Level::Error, "Image scaling failed!"));
 
         QImage untouched(1, 1, QImage::Format_RGB32);
-        QVERIFY(!BookMetadata::scaleImageForGuidelines(QImage(), kComicLimit, &untouched, m_dir.filePath("x.png")));
+        QVERIFY(!BookMetadata::scaleImageForGuidelines(QImage(), kComicLimit, &untouched, m_dir.filePath("x.png"), m_dir.path()));
         QCOMPARE(untouched.size(), QSize(1, 1));
         QVERIFY(m_capture->contains("FixedLayoutBook.BookMetadata", Level::Error, "Image is corrupted"));
 
@@ -433,17 +433,17 @@ private slots:
         const QString path = m_dir.filePath("guidelines.png");
         QImage result;
         const QImage narrow = makeImage(300, 200, 8);
-        QVERIFY(BookMetadata::scaleImageForGuidelines(narrow, kComicLimit, &result, path));
+        QVERIFY(BookMetadata::scaleImageForGuidelines(narrow, kComicLimit, &result, path, m_dir.path()));
         QCOMPARE(result.size(), QSize(400, 266));
         QVERIFY(m_capture->contains("FixedLayoutBook.BookMetadata", Level::Info,
                                     "Minimum width not satisfied. Scaling the image " + path));
         const QImage wide = makeImage(500, 200, 8);
-        QVERIFY(BookMetadata::scaleImageForGuidelines(wide, kComicLimit, &result, path));
+        QVERIFY(BookMetadata::scaleImageForGuidelines(wide, kComicLimit, &result, path, m_dir.path()));
         QCOMPARE(result, wide);
         QVERIFY(m_capture->contains("FixedLayoutBook.BookMetadata", Level::Info,
                                     "Scaling not done for " + path + ", since the image meets the guidelines."));
         // Over the limit after scaling: false, with the scaled image in the result.
-        QVERIFY(!BookMetadata::scaleImageForGuidelines(makeImage(1000, 1000, 256), 1000, &result, path));
+        QVERIFY(!BookMetadata::scaleImageForGuidelines(makeImage(1000, 1000, 256), 1000, &result, path, m_dir.path()));
         QCOMPARE(result.size(), QSize(800, 800));
     }
 

@@ -94,7 +94,7 @@ private slots:
     {
         const QString book = m_dir.filePath("book");
         QVERIFY(QDir().mkpath(book));
-        QVERIFY(QFileUtils::copyPageWithDependencies(m_page, QDir(book), "contents.html"));
+        QVERIFY(QFileUtils::copyPageWithDependencies(m_page, QDir(book), "contents.html", book));
         QCOMPARE(bytesOf(book + "/contents.html"), bytesOf(m_page));
         QTRY_COMPARE_WITH_TIMEOUT(liveWebViews(), 0, 20000); // disposed once everything loaded
 
@@ -116,7 +116,7 @@ private slots:
         // The engine's memory cache holds the first import's files; they are copied all the same.
         const QString book = m_dir.filePath("book4");
         QVERIFY(QDir().mkpath(book));
-        QVERIFY(QFileUtils::copyPageWithDependencies(m_page, QDir(book), "toc.html"));
+        QVERIFY(QFileUtils::copyPageWithDependencies(m_page, QDir(book), "toc.html", book));
         QTRY_COMPARE_WITH_TIMEOUT(liveWebViews(), 0, 20000);
         QCOMPARE(bytesOf(book + "/toc.html"), bytesOf(m_page));
         for (const char *relative : {"images/a.png", "css/toc.css", "js/toc.js", "frames/b.png"})
@@ -127,11 +127,34 @@ private slots:
     {
         const QString book = m_dir.filePath("book2");
         writeBytes(book + "/contents.html", "mine");
-        QVERIFY(!QFileUtils::copyPageWithDependencies(m_page, QDir(book), "contents.html"));
+        QVERIFY(!QFileUtils::copyPageWithDependencies(m_page, QDir(book), "contents.html", book));
         QCOMPARE(liveWebViews(), 0);
         QCOMPARE(bytesOf(book + "/contents.html"), QByteArray("mine"));
         QVERIFY(m_capture->contains("QFileUtils", Level::Warn, "File " + m_page + " could not be copied!"));
         QVERIFY(!QFileInfo::exists(book + "/images"));
+    }
+
+    // The contents page's files go where the book's folders lead only while that is inside the
+    // book: a folder of the book linked out of it takes no copy, and no folder is made there.
+    void aFolderOfTheBookLinkedOutTakesNoCopy()
+    {
+        const QString book = m_dir.filePath("book5");
+        QVERIFY(QDir().mkpath(book));
+        writeBytes(m_dir.filePath("elsewhere/kept.txt"), "someone else's");
+        QVERIFY(QFile::link("../elsewhere", book + "/images"));
+        QVERIFY(QFile::link("../elsewhere", book + "/css"));
+        const QMap<QString, QByteArray> outsideBefore = treeBytes(m_dir.filePath("elsewhere"));
+        QVERIFY(QFileUtils::copyPageWithDependencies(m_page, QDir(book), "contents.html", book));
+        QTRY_COMPARE_WITH_TIMEOUT(liveWebViews(), 0, 20000);
+        QCOMPARE(bytesOf(book + "/contents.html"), bytesOf(m_page));
+        QCOMPARE(bytesOf(book + "/js/toc.js"), bytesOf(m_source + "/js/toc.js"));
+        QCOMPARE(treeBytes(m_dir.filePath("elsewhere")), outsideBefore);
+
+        // A copy bounded by another folder than the book's is refused at once.
+        const QString other = m_dir.filePath("book6");
+        QVERIFY(QDir().mkpath(other));
+        QVERIFY(!QFileUtils::copyPageWithDependencies(m_page, QDir(other), "contents.html", QString()));
+        QVERIFY(!QFileInfo::exists(other + "/contents.html"));
     }
 
     void trackerKeepsExistingDependencies()
@@ -140,7 +163,7 @@ private slots:
         const QString book = m_dir.filePath("book3");
         writeBytes(book + "/css/toc.css", "kept");
         QWebView view;
-        auto *tracker = new HtmlDependenciesTracker(m_page, QDir(book));
+        auto *tracker = new HtmlDependenciesTracker(m_page, QDir(book), book);
         tracker->setParent(&view);
         view.page()->setNetworkAccessManager(tracker);
         QSignalSpy finished(&view, &QWebView::loadFinished);

@@ -92,7 +92,7 @@ private slots:
     {
         const QString path = dir.filePath("narrow.png");
         QImage result;
-        QCOMPARE(PageImageScaler::writeWithinLimits(flatImage(380, 600), path, 819200, &result, log),
+        QCOMPARE(PageImageScaler::writeWithinLimits(flatImage(380, 600), path, 819200, &result, log, dir.path()),
                  PageImageScaler::Outcome::WithinLimit);
         QCOMPARE(result.size(), QSize(253, 400));
         QCOMPARE(fileImageSize(path), QSize(253, 400));
@@ -104,7 +104,7 @@ private slots:
     {
         const QString path = dir.filePath("big-flat.png");
         QImage result;
-        QCOMPARE(PageImageScaler::writeWithinLimits(flatImage(1200, 1800), path, 819200, &result, log),
+        QCOMPARE(PageImageScaler::writeWithinLimits(flatImage(1200, 1800), path, 819200, &result, log, dir.path()),
                  PageImageScaler::Outcome::WithinLimit);
         QCOMPARE(result.size(), QSize(1200, 1800));
         QCOMPARE(fileImageSize(path), QSize(1200, 1800));
@@ -119,14 +119,14 @@ private slots:
         const QString comic = dir.filePath("comic.png");
         const QString kids = dir.filePath("kids.png");
         QImage result;
-        QCOMPARE(PageImageScaler::writeWithinLimits(image, comic, PageImageScaler::sizeLimit(0), &result, log),
+        QCOMPARE(PageImageScaler::writeWithinLimits(image, comic, PageImageScaler::sizeLimit(0), &result, log, dir.path()),
                  PageImageScaler::Outcome::WithinLimit);
         QCOMPARE(fileImageSize(comic), QSize(420, 300));
         const qint64 first = QFileInfo(comic).size();
         QVERIFY2(first > 262144 && first < 819200, qPrintable(QString::number(first)));
 
         result = QImage();
-        PageImageScaler::writeWithinLimits(image, kids, PageImageScaler::sizeLimit(1), &result, log);
+        PageImageScaler::writeWithinLimits(image, kids, PageImageScaler::sizeLimit(1), &result, log, dir.path());
         // The reduced box is narrower than 800, so the image is fitted into 800 x 1280.
         QCOMPARE(result.size(), QSize(800, 571));
         QCOMPARE(fileImageSize(kids), QSize(800, 571));
@@ -137,7 +137,7 @@ private slots:
         const QString path = dir.filePath("photo.jpg");
         const QImage image = noiseImage(1600, 2400);
         QImage result;
-        const auto outcome = PageImageScaler::writeWithinLimits(image, path, 819200, &result, log);
+        const auto outcome = PageImageScaler::writeWithinLimits(image, path, 819200, &result, log, dir.path());
         QVERIFY(outcome == PageImageScaler::Outcome::WithinLimit
                 || outcome == PageImageScaler::Outcome::OverLimit);
         QVERIFY(result.width() < 1600);
@@ -148,7 +148,7 @@ private slots:
     void failures()
     {
         QImage result;
-        QCOMPARE(PageImageScaler::writeWithinLimits(QImage(), dir.filePath("null.png"), 819200, &result, log),
+        QCOMPARE(PageImageScaler::writeWithinLimits(QImage(), dir.filePath("null.png"), 819200, &result, log, dir.path()),
                  PageImageScaler::Outcome::NullImage);
         QVERIFY(result.isNull());
         QVERIFY(!QFileInfo::exists(dir.filePath("null.png")));
@@ -159,10 +159,16 @@ private slots:
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
         QCOMPARE(PageImageScaler::writeWithinLimits(flatImage(500, 500), dir.filePath("blocker/x.png"),
-                                                    819200, &result, log),
+                                                    819200, &result, log, dir.path()),
                  PageImageScaler::Outcome::FirstSaveFailed);
         QVERIFY(result.isNull());
         QVERIFY(capture->contains("FixedLayoutBook.Page", Level::Error, "Failed to save scaled image"));
+
+        // Without the book's folder nothing bounds the write: it is refused, not bounded by the file's own.
+        QCOMPARE(PageImageScaler::writeWithinLimits(flatImage(500, 500), dir.filePath("free.png"), 819200, &result,
+                                                    log, QString()),
+                 PageImageScaler::Outcome::FirstSaveFailed);
+        QVERIFY(!QFileInfo::exists(dir.filePath("free.png")));
     }
 
     void thumbnail()

@@ -53,6 +53,8 @@ QList<Call> callsOfTheSave(const QString &log, const QString &folder)
     // 1234 fdatasync(5</path>) = 0     1234 rename("/from", "/to") = 0
     static const QRegularExpression sync(QStringLiteral("^\\d+\\s+(fdatasync|fsync)\\(\\d+<(.*)>\\)\\s+= 0$"));
     static const QRegularExpression rename(QStringLiteral("^\\d+\\s+rename\\(\"(.*)\", \"(.*)\"\\)\\s+= 0$"));
+    static const QRegularExpression renameAt(
+        QStringLiteral("^\\d+\\s+renameat2?\\(\\d+<(.*)>, \"(.*)\", \\d+<(.*)>, \"(.*)\"(, \\w+)?\\)\\s+= 0$"));
     const auto inside = [&folder](const QString &path) {
         return path == folder || path.startsWith(folder + QLatin1Char('/'));
     };
@@ -68,8 +70,15 @@ QList<Call> callsOfTheSave(const QString &log, const QString &folder)
             continue;
         }
         m = rename.match(line);
-        if (m.hasMatch() && inside(m.captured(2)))
+        if (m.hasMatch() && inside(m.captured(2))) {
             calls.append({QStringLiteral("rename"), m.captured(1), m.captured(2)});
+            continue;
+        }
+        // Renamed relative to the descriptors of the folders: the names joined to their paths.
+        m = renameAt.match(line);
+        if (m.hasMatch() && inside(m.captured(3) + QLatin1Char('/') + m.captured(4)))
+            calls.append({QStringLiteral("rename"), m.captured(1) + QLatin1Char('/') + m.captured(2),
+                          m.captured(3) + QLatin1Char('/') + m.captured(4)});
     }
     return calls;
 }
@@ -107,7 +116,7 @@ private slots:
         QProcess child;
         child.setProcessChannelMode(QProcess::ForwardedChannels);
         child.start(strace, {QStringLiteral("-f"), QStringLiteral("-qq"), QStringLiteral("-y"), QStringLiteral("-o"), log,
-                             QStringLiteral("-e"), QStringLiteral("trace=fdatasync,fsync,rename,stat,newfstatat,statx"), QStringLiteral("--"),
+                             QStringLiteral("-e"), QStringLiteral("trace=fdatasync,fsync,rename,renameat,renameat2,stat,newfstatat,statx"), QStringLiteral("--"),
                              QCoreApplication::applicationFilePath(), QString::fromLatin1(kSaveOption), opfPath});
         QVERIFY(child.waitForFinished(kWaitMs));
         QCOMPARE(child.exitStatus(), QProcess::NormalExit);

@@ -329,6 +329,178 @@ private slots:
         QVERIFY(!batch.finish(&error));
         QVERIFY2(error.contains(dir.filePath("html")), qPrintable(error));
     }
+
+    // book/html/shared leads out of the book; outside/alias.html leads back to a page of it.
+    // Where a link ends is not enough: the name's own folder must lie inside too.
+    void aNameInALinkedFolderIsNeitherRemovedNorRenamedInto_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::newRow("remove the alias") << "remove";
+        QTest::newRow("rename the image over the alias") << "rename onto";
+        QTest::newRow("rename the image to a new name there") << "rename new";
+        QTest::newRow("rename the alias into the book") << "rename from";
+        QTest::newRow("make a file there") << "create";
+        QTest::newRow("copy a file there") << "copy";
+        QTest::newRow("make a folder there") << "mkdir";
+    }
+    void aNameInALinkedFolderIsNeitherRemovedNorRenamedInto()
+    {
+        QFETCH(QString, operation);
+        QTemporaryDir dir;
+        writeBytes(dir.filePath("book/html/p1.html"), "<html>page one</html>");
+        writeBytes(dir.filePath("book/img.png"), "image bytes");
+        writeBytes(dir.filePath("outside/keep.txt"), "someone else's");
+        link("../../outside", dir.filePath("book/html/shared"));
+        link("../book/html/p1.html", dir.filePath("outside/alias.html"));
+        const QString book = dir.filePath("book");
+        const QMap<QString, QByteArray> before = treeBytes(dir.path());
+
+        QString error;
+        bool done = true;
+        if (operation == "remove")
+            done = Vellor::Files::removeInside(book, dir.filePath("book/html/shared/alias.html"), &error);
+        else if (operation == "rename onto")
+            done = Vellor::Files::renameInside(book, dir.filePath("book/img.png"),
+                                               dir.filePath("book/html/shared/alias.html"), &error);
+        else if (operation == "rename new")
+            done = Vellor::Files::renameInside(book, dir.filePath("book/img.png"),
+                                               dir.filePath("book/html/shared/victim.html"), &error);
+        else if (operation == "rename from")
+            done = Vellor::Files::renameInside(book, dir.filePath("book/html/shared/alias.html"),
+                                               dir.filePath("book/html/alias.html"), &error);
+        else if (operation == "create")
+            done = Vellor::Files::createInside(book, dir.filePath("book/html/shared/scan.png"), QByteArray(), &error);
+        else if (operation == "copy")
+            done = Vellor::Files::copyInside(book, dir.filePath("book/img.png"),
+                                             dir.filePath("book/html/shared/font.ttf"), &error);
+        else
+            done = Vellor::Files::makeFoldersInside(book, dir.filePath("book/html/shared/fonts/sub"), &error);
+        QVERIFY(!done);
+        QVERIFY2(error.contains(dir.filePath("book/html/shared")), qPrintable(error));
+        QCOMPARE(treeBytes(dir.path()), before);
+    }
+
+    void createAndCopyMakeOnlyNewFilesInside()
+    {
+        QTemporaryDir dir;
+        writeBytes(dir.filePath("source/font.ttf"), "font bytes");
+        writeBytes(dir.filePath("book/fonts/old.ttf"), "old font");
+        writeBytes(dir.filePath("outside/target.ttf"), "outside");
+        link("../../outside/target.ttf", dir.filePath("book/fonts/linked.ttf"));
+        const QString book = dir.filePath("book");
+
+        QString error;
+        QVERIFY2(Vellor::Files::makeFoldersInside(book, dir.filePath("book/html/scaled-images/deep"), &error),
+                 qPrintable(error));
+        QVERIFY(QFileInfo(dir.filePath("book/html/scaled-images/deep")).isDir());
+        QVERIFY(Vellor::Files::makeFoldersInside(book, dir.filePath("book/html/scaled-images")));
+        QVERIFY2(Vellor::Files::copyInside(book, dir.filePath("source/font.ttf"), dir.filePath("book/fonts/new.ttf"),
+                                           &error),
+                 qPrintable(error));
+        QVERIFY(Vellor::Files::createInside(book, dir.filePath("book/html/scaled-images/scan.png"), QByteArray()));
+        QMap<QString, QByteArray> expected = treeBytes(dir.path());
+        QCOMPARE(expected.value("book/fonts/new.ttf"), QByteArray("font bytes"));
+        QCOMPARE(expected.value("book/html/scaled-images/scan.png"), QByteArray());
+
+        // An existing name is never taken over, a link to a file outside least of all.
+        QVERIFY(!Vellor::Files::copyInside(book, dir.filePath("source/font.ttf"), dir.filePath("book/fonts/old.ttf")));
+        QVERIFY(!Vellor::Files::copyInside(book, dir.filePath("source/font.ttf"),
+                                           dir.filePath("book/fonts/linked.ttf")));
+        QVERIFY(!Vellor::Files::createInside(book, dir.filePath("book/fonts/linked.ttf"), "x"));
+        QVERIFY(!Vellor::Files::makeFoldersInside(book, book));
+        QVERIFY(!Vellor::Files::makeFoldersInside(book, dir.filePath("elsewhere")));
+        QCOMPARE(treeBytes(dir.path()), expected);
+    }
+
+    // The race: html is swapped for a link to a folder outside after the check. Whatever the
+    // change, nothing outside changes, and what is done is done inside the book.
+    void aFolderSwappedForALinkAfterTheCheckLeadsNowhere_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::newRow("write an existing page") << "write";
+        QTest::newRow("write a new page") << "write new";
+        QTest::newRow("write through a link inside") << "write link";
+        QTest::newRow("remove") << "remove";
+        QTest::newRow("rename") << "rename";
+        QTest::newRow("create") << "create";
+        QTest::newRow("copy") << "copy";
+        QTest::newRow("make folders") << "mkdir";
+    }
+    void aFolderSwappedForALinkAfterTheCheckLeadsNowhere()
+    {
+        QFETCH(QString, operation);
+        QTemporaryDir dir;
+        writeBytes(dir.filePath("book/html/p1.html"), "page one");
+        writeBytes(dir.filePath("book/html/sub/p2.html"), "page two");
+        writeBytes(dir.filePath("book/content.opf"), "<package/>");
+        link("html/p1.html", dir.filePath("book/first.html"));
+        // The outside folder looks like the book's, so a redirected change would land.
+        writeBytes(dir.filePath("outside/p1.html"), "outside one");
+        writeBytes(dir.filePath("outside/sub/p2.html"), "outside two");
+        const QString book = dir.filePath("book");
+        const QString html = dir.filePath("book/html");
+        const QMap<QString, QByteArray> outsideBefore = treeBytes(dir.filePath("outside"));
+
+        int swaps = 0;
+        Vellor::Files::setCheckedHook([&](const QString &) {
+            if (swaps++ > 0)
+                return;
+            QVERIFY(QDir(book).rename("html", "html.away"));
+            link("../outside", html);
+        });
+        QString error;
+        bool done = false;
+        if (operation == "write")
+            done = Vellor::Files::writeWholeInside(book, dir.filePath("book/html/p1.html"), "new", &error);
+        else if (operation == "write new")
+            done = Vellor::Files::writeWholeInside(book, dir.filePath("book/html/sub/p3.html"), "new", &error);
+        else if (operation == "write link")
+            done = Vellor::Files::writeWholeInside(book, dir.filePath("book/first.html"), "new", &error);
+        else if (operation == "remove")
+            done = Vellor::Files::removeInside(book, dir.filePath("book/html/p1.html"), &error);
+        else if (operation == "rename")
+            done = Vellor::Files::renameInside(book, dir.filePath("book/html/p1.html"),
+                                               dir.filePath("book/moved.html"), &error);
+        else if (operation == "create")
+            done = Vellor::Files::createInside(book, dir.filePath("book/html/new.png"), "png", &error);
+        else if (operation == "copy")
+            done = Vellor::Files::copyInside(book, dir.filePath("book/content.opf"), dir.filePath("book/html/copy.opf"),
+                                             &error);
+        else
+            done = Vellor::Files::makeFoldersInside(book, dir.filePath("book/html/sub/images"), &error);
+        Vellor::Files::setCheckedHook(nullptr);
+
+        QCOMPARE(swaps, 1);
+        QCOMPARE(treeBytes(dir.filePath("outside")), outsideBefore);
+        QVERIFY2(!done, "the change went on after its folder was swapped");
+        QVERIFY2(error.contains("changed while it was being written"), qPrintable(error));
+        // Nothing was left in the book either: the folder moved away holds what it held.
+        QCOMPARE(entries(dir.filePath("book/html.away")), QStringList({"p1.html", "sub"}));
+        QCOMPARE(entries(dir.filePath("book/html.away/sub")), QStringList({"p2.html"}));
+    }
+
+    // The temporary name is the file's own with a mark no author's name is likely to carry.
+    void temporaryNamesAreKnownExactly_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("temporary");
+        QTest::newRow("made by the writer") << Vellor::Files::temporaryName("Page-24.html", "0a1b2c3d4e5f") << true;
+        QTest::newRow("for a hidden file") << Vellor::Files::temporaryName(".hidden", "zzzzzzzzzzzz") << true;
+        QTest::newRow("an author's backup") << ".Page-24.html.bak" << false;
+        QTest::newRow("an older random ending") << ".Page-24.html.3pgsgw" << false;
+        QTest::newRow("a hidden file") << ".hidden" << false;
+        QTest::newRow("mark without a name") << "..px2tmp-0a1b2c3d4e5f" << false;
+        QTest::newRow("not hidden") << "Page-24.html.px2tmp-0a1b2c3d4e5f" << false;
+        QTest::newRow("short ending") << ".Page-24.html.px2tmp-0a1b2c" << false;
+        QTest::newRow("capitals") << ".Page-24.html.px2tmp-0A1B2C3D4E5F" << false;
+        QTest::newRow("more after the ending") << ".Page-24.html.px2tmp-0a1b2c3d4e5f.bak" << false;
+    }
+    void temporaryNamesAreKnownExactly()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, temporary);
+        QCOMPARE(Vellor::Files::isTemporaryName(name), temporary);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestFileWrite)

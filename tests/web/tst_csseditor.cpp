@@ -138,7 +138,7 @@ private slots:
         QCOMPARE(page.name(), QStringLiteral("Page Specific CSS"));
         QVERIFY(page.path().isEmpty());
 
-        Vellor::CSSEditingData file(sheetA(), QStringLiteral("css/a.css"));
+        Vellor::CSSEditingData file(sheetA(), QStringLiteral("css/a.css"), dir.path());
         QVERIFY(file.isValid() && !file.readable() && !file.writable() && !file.loaded());
         file.setCssText(QStringLiteral("ignored before loading"));
         QVERIFY(file.cssText().isEmpty());
@@ -179,7 +179,7 @@ private slots:
         QFETCH(QString, cssText);
         const QString file = path == QLatin1String("a") ? sheetA()
                            : path == QLatin1String("missing") ? dir.filePath(QStringLiteral("missing.css")) : path;
-        Vellor::CSSEditingData data(file, path);
+        Vellor::CSSEditingData data(file, path, dir.path());
         if (load)
             data.load();
         FixedController controller(data);
@@ -204,7 +204,7 @@ private slots:
 
     void listsPageSpecificCssFirstThenTheLinkedSheetsAsListed()
     {
-        CSSEditingDialog dialog(linkedSheets(), kPageCss, pageFolder());
+        CSSEditingDialog dialog(linkedSheets(), kPageCss, pageFolder(), dir.path());
         QCOMPARE(dialog.objectName(), QStringLiteral("CSSEditingDialog"));
         QCOMPARE(dialog.windowTitle(), QStringLiteral("CSS Editor"));
         QVERIFY(!(dialog.windowFlags() & Qt::WindowContextHelpButtonHint));
@@ -241,7 +241,7 @@ private slots:
     {
         QFETCH(int, index);
         QFETCH(QString, status);
-        CSSEditingDialog dialog(linkedSheets(), kPageCss, pageFolder());
+        CSSEditingDialog dialog(linkedSheets(), kPageCss, pageFolder(), dir.path());
         files(dialog)->setCurrentIndex(index);
         QVERIFY(waitForEditor(dialog));
         QCOMPARE(eval(dialog, QStringLiteral("document.getElementById('status').innerHTML")).toString(), status);
@@ -276,7 +276,7 @@ private slots:
 
     void switchingKeepsEachEntrysEdits()
     {
-        CSSEditingDialog dialog(linkedSheets(), kPageCss, pageFolder());
+        CSSEditingDialog dialog(linkedSheets(), kPageCss, pageFolder(), dir.path());
         QVERIFY(waitForEditor(dialog));
         const QString editedPage = kPageCss + QStringLiteral("\n#panel-2 { left: 50%; }");
         eval(dialog, QStringLiteral("LXCSSEdit.editor.setValue(%1)").arg(quoted(editedPage)));
@@ -301,7 +301,7 @@ private slots:
 
     void saveAllWritesOnlyShownWritableSheetsAndHandsBackThePageCss()
     {
-        CSSEditingDialog dialog(linkedSheets(), kPageCss, pageFolder());
+        CSSEditingDialog dialog(linkedSheets(), kPageCss, pageFolder(), dir.path());
         QSignalSpy pageCss(&dialog, &CSSEditingDialog::pageSpecificCSSModified);
         QSignalSpy finished(&dialog, &QDialog::finished);
         QVERIFY(waitForEditor(dialog));
@@ -326,7 +326,7 @@ private slots:
     void saveAllBeforeTheEditorRanKeepsEveryText()
     {
         // Save All at once: the editor page has not run, so there is no edited text to take.
-        CSSEditingDialog dialog(linkedSheets(), kPageCss, pageFolder());
+        CSSEditingDialog dialog(linkedSheets(), kPageCss, pageFolder(), dir.path());
         files(dialog)->setCurrentIndex(1);
         QSignalSpy pageCss(&dialog, &CSSEditingDialog::pageSpecificCSSModified);
         dialog.saveAllCSS();
@@ -337,7 +337,7 @@ private slots:
 
     void cancelWritesNothing()
     {
-        CSSEditingDialog dialog(linkedSheets(), kPageCss, pageFolder());
+        CSSEditingDialog dialog(linkedSheets(), kPageCss, pageFolder(), dir.path());
         dialog.show();
         QSignalSpy pageCss(&dialog, &CSSEditingDialog::pageSpecificCSSModified);
         QSignalSpy finished(&dialog, &QDialog::finished);

@@ -184,10 +184,10 @@ private slots:
         const QString path = sheet(QStringLiteral("/* Überschrift – 見出し */\n@font-face { font-family: \"Alt\"; src: "
                                                   "url(a.ttf); }\nh1 { font-family: Alt, serif; }")
                                        .toUtf8());
-        CSSUtils::removeFontFace(path, QStringLiteral(" Alt"));
+        CSSUtils::removeFontFace(path, QStringLiteral(" Alt"), QFileInfo(path).absolutePath());
         QCOMPARE(QString::fromUtf8(readBytes(path)),
                  QStringLiteral("/* Überschrift – 見出し */\n\nh1 { font-family: Alt, serif; }\n"));
-        CSSUtils::replaceFont(path, QStringLiteral(" Alt"), QStringLiteral("Georgia"));
+        CSSUtils::replaceFont(path, QStringLiteral(" Alt"), QStringLiteral("Georgia"), QFileInfo(path).absolutePath());
         QCOMPARE(QString::fromUtf8(readBytes(path)),
                  QStringLiteral("/* Überschrift – 見出し */\n\nh1 { font-family: Georgia, serif; }\n\n"));
     }
@@ -195,7 +195,7 @@ private slots:
     void aByteOrderMarkIsKeptOnWrite()
     {
         const QString path = sheet(kUtf8Bom + QByteArray("p { font-family: Foo }"), "bom-write.css");
-        CSSUtils::replaceFont(path, QStringLiteral("Foo"), QStringLiteral("Lucida"));
+        CSSUtils::replaceFont(path, QStringLiteral("Foo"), QStringLiteral("Lucida"), QFileInfo(path).absolutePath());
         QCOMPARE(readBytes(path), kUtf8Bom + QByteArray("p { font-family: Lucida }\n"));
     }
 
@@ -206,8 +206,8 @@ private slots:
         const QByteArray before = readBytes(path);
         QVERIFY(!before.isEmpty());
         capture->clear();
-        CSSUtils::removeFontFace(path, QStringLiteral("Linux"));
-        CSSUtils::replaceFont(path, QStringLiteral("Linux"), QStringLiteral("Georgia"));
+        CSSUtils::removeFontFace(path, QStringLiteral("Linux"), QFileInfo(path).absolutePath());
+        CSSUtils::replaceFont(path, QStringLiteral("Linux"), QStringLiteral("Georgia"), QFileInfo(path).absolutePath());
         QCOMPARE(readBytes(path), before);
         QVERIFY(capture->contains(QStringLiteral("CSSUtils"), Vellor::Log::Level::Error,
                                   QStringLiteral("Could not create CSS file %1").arg(path)));
@@ -240,16 +240,16 @@ public:
     {
         const QString path = arguments.value(0);
         return arguments.value(1) == QLatin1String("remove")
-            ? CSSUtils::removeFontFace(path, QStringLiteral("Alt"))
-            : CSSUtils::replaceFont(path, QStringLiteral("Alt"), QStringLiteral("Georgia"));
+            ? CSSUtils::removeFontFace(path, QStringLiteral("Alt"), QFileInfo(path).absolutePath())
+            : CSSUtils::replaceFont(path, QStringLiteral("Alt"), QStringLiteral("Georgia"), QFileInfo(path).absolutePath());
     }
 
 private slots:
     void missingFilesAreLeftAlone()
     {
         const QString missing = dir.filePath(QStringLiteral("nothing.css"));
-        CSSUtils::removeFontFace(missing, QStringLiteral("Foo"));
-        CSSUtils::replaceFont(missing, QStringLiteral("Foo"), QStringLiteral("Georgia"));
+        CSSUtils::removeFontFace(missing, QStringLiteral("Foo"), QFileInfo(missing).absolutePath());
+        CSSUtils::replaceFont(missing, QStringLiteral("Foo"), QStringLiteral("Georgia"), QFileInfo(missing).absolutePath());
         QVERIFY(!QFile::exists(missing));
     }
 };

@@ -111,6 +111,8 @@ private slots:
     void aLeftoverBackupIsReadBeforeItIsRemoved();
     void aSharedImageOfTheSeriesIsShownButNeitherReplacedNorRepaired_data();
     void aSharedImageOfTheSeriesIsShownButNeitherReplacedNorRepaired();
+    void aBackupNamedInAFolderLinkedOutIsNeitherRenamedNorRemoved_data();
+    void aBackupNamedInAFolderLinkedOutIsNeitherRenamedNorRemoved();
 
 private:
     // Lists the images and selects row.
@@ -413,6 +415,36 @@ void TestImageManagerDock::aSharedImageOfTheSeriesIsShownButNeitherReplacedNorRe
     QCOMPARE(failed.count(), 1);
     QCOMPARE(failed.at(0).at(0).toString(), answerer.texts().value(0));
     QCOMPARE(treeBytes(series.path()), before);
+}
+
+// book/images/shared leads to a folder outside, whose image and backup are links back to the
+// book's own files: where the links end is inside, but the names lie outside and stay.
+void TestImageManagerDock::aBackupNamedInAFolderLinkedOutIsNeitherRenamedNorRemoved_data()
+{
+    QTest::addColumn<QByteArray>("image"); // what the image's link leads to holds
+    QTest::newRow("an image that does not decode: the backup would be renamed over it") << QByteArray("garbage");
+    QTest::newRow("the same image: the backup would be removed") << QByteArray("red");
+}
+
+void TestImageManagerDock::aBackupNamedInAFolderLinkedOutIsNeitherRenamedNorRemoved()
+{
+    QFETCH(QByteArray, image);
+    const QString book = m_dir->filePath(QStringLiteral("book"));
+    if (image == "garbage")
+        writeBytes(book + QStringLiteral("/images/shown.png"), "not an image at all");
+    else
+        writeImage(book + QStringLiteral("/images/shown.png"), QSize(900, 1412), Qt::red);
+    writeImage(book + QStringLiteral("/images/kept.png"), QSize(900, 1412), Qt::red);
+    QVERIFY(QDir(m_dir->path()).mkpath(QStringLiteral("outside")));
+    QVERIFY(QFile::link(QStringLiteral("../outside"), book + QStringLiteral("/images/shared")));
+    QVERIFY(QFile::link(QStringLiteral("../book/images/shown.png"), m_dir->filePath(QStringLiteral("outside/alias.png"))));
+    QVERIFY(QFile::link(QStringLiteral("../book/images/kept.png"),
+                        m_dir->filePath(QStringLiteral("outside/alias.png.temp"))));
+    const QMap<QString, QByteArray> before = treeBytes(m_dir->path());
+
+    // The page lists its image when it is shown.
+    m_dock->addImage(book + QStringLiteral("/images/shared/alias.png"));
+    QCOMPARE(treeBytes(m_dir->path()), before);
 }
 
 PX_TEST_MAIN_WITH_STEPS(TestImageManagerDock)

@@ -53,8 +53,7 @@ bool writeCss(const QString &path, const CssText &css, const QString &folder)
         data.append("\xEF\xBB\xBF");
     data.append((css.text + QLatin1Char('\n')).toUtf8());
     QString error;
-    const QString bound = folder.isEmpty() ? QFileInfo(path).absolutePath() : folder;
-    if (!Vellor::Files::writeWholeInside(bound, path, data, &error)) {
+    if (!Vellor::Files::writeWholeInside(folder, path, data, &error)) {
         logger()->error(QStringLiteral("Could not write CSS file %1: %2").arg(path, error));
         return false;
     }

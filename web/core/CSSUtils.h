@@ -17,13 +17,13 @@ public:
     // Removes every @font-face block whose family is family (quotes and blanks around it
     // do not count). The file is rewritten even when nothing was removed. False (and logged)
     // when the sheet could not be read or rewritten; it then keeps its old text. A sheet whose
-    // real location lies outside folder (its own folder when empty) is not rewritten.
-    static bool removeFontFace(const QString &cssFilePath, const QString &family, const QString &folder = QString());
+    // real location lies outside folder, the book's, is not rewritten (nor any without one).
+    static bool removeFontFace(const QString &cssFilePath, const QString &family, const QString &folder);
 
     // Puts newFamily in place of oldFamily wherever oldFamily is a whole item of a
     // font-family list or the family part of a font shorthand. False as removeFontFace.
     static bool replaceFont(const QString &cssFilePath, const QString &oldFamily, const QString &newFamily,
-                            const QString &folder = QString());
+                            const QString &folder);
 
     // For the operations above and their tests: the same work on text.
     static QString familyOfBlock(const QString &block);

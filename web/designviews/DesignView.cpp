@@ -121,7 +121,8 @@ CSSEditingDialog *DesignView::showCSSEditingDialog()
     QWebSettings::clearMemoryCaches();
 
     Vellor::FixedLayoutBook *book = m_currentPage->getBook();
-    const QString bookFolder = book ? book->packageRoot() : pageFolder;
+    // A page without its book has no folder to bound its sheets: they are shown read-only.
+    const QString bookFolder = book ? book->packageRoot() : QString();
     auto *dialog = new CSSEditingDialog(paths, pageCss ? *pageCss : QString(), pageFolder, bookFolder,
                                         CSSEditingDialog::sheetsRebuiltBy(book), this);
     connect(dialog, &CSSEditingDialog::pageSpecificCSSModified, this, &DesignView::pageSpecificCSSModified);

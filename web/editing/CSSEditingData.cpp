@@ -33,7 +33,8 @@ void CSSEditingData::load()
         return;
     m_readable = true;
     m_cssText = QFileUtils::readTextFile(m_path);
-    m_outsideBook = !m_bookFolder.isEmpty() && !Files::liesInside(m_bookFolder, m_path);
+    // Without the book's folder nothing says where the sheet may be written: read only.
+    m_outsideBook = file.isWritable() && (m_bookFolder.isEmpty() || !Files::liesInside(m_bookFolder, m_path));
     m_writable = file.isWritable() && !m_outsideBook && m_rebuiltBy == RebuiltBy::Nobody;
 }
 
@@ -41,8 +42,7 @@ bool CSSEditingData::save() const
 {
     if (!isValid() || m_pageSpecific || !m_writable)
         return true;
-    return QFileUtils::writeTextFileInside(m_bookFolder.isEmpty() ? QFileInfo(m_path).absolutePath() : m_bookFolder,
-                                           m_path, m_cssText);
+    return QFileUtils::writeTextFileInside(m_bookFolder, m_path, m_cssText);
 }
 
 void CSSEditingData::setCssText(const QString &css)

@@ -15,8 +15,9 @@ public:
     enum class RebuiltBy { Nobody, BookTemplate, PageModel };
 
     CSSEditingData() = default;
-    // A file whose real location lies outside bookFolder (when given) is read-only.
-    CSSEditingData(const QString &path, const QString &name, const QString &bookFolder = QString());
+    // A file whose real location lies outside bookFolder, the book's, is read-only (every file
+    // without one too).
+    CSSEditingData(const QString &path, const QString &name, const QString &bookFolder);
     // The page-level entry, always readable and writable.
     explicit CSSEditingData(const QString &pageCss);
 

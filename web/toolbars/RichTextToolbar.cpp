@@ -6,6 +6,7 @@
 #include "book/FixedLayoutBook.h"
 #include "book/ImageUtils.h"
 #include "book/QFileUtils.h"
+#include "platform/FileWrite.h"
 #include "platform/Logger.h"
 #include "web/bridges/RichtextBridge.h"
 
@@ -191,13 +192,11 @@ QString RichTextToolbar::getImagePath()
     if (chosen.absolutePath() == QDir(folder).absolutePath())
         return path;
     const QString copy = QFileUtils::uniqueFilePath(folder, chosen.completeBaseName(), chosen.suffix());
-    if (!BookPath::isInside(m_book->packageRoot(), copy)) {
-        logger()->error(QStringLiteral("Could not copy %1 to %2: outside the book").arg(path, copy));
-        emit m_book->emitConsoleMessage(BookPath::refusal(copy, m_book->packageRoot()));
-        return QString();
-    }
-    if (!QFile::copy(path, copy)) {
-        logger()->error(QStringLiteral("Could not copy %1 to %2").arg(path, copy));
+    QString error;
+    if (!Vellor::Files::copyInside(m_book->packageRoot(), path, copy, &error)) {
+        logger()->error(QStringLiteral("Could not copy %1 to %2: %3").arg(path, copy, error));
+        if (!BookPath::isInside(m_book->packageRoot(), copy))
+            emit m_book->emitConsoleMessage(BookPath::refusal(copy, m_book->packageRoot()));
         return QString();
     }
     return copy;
