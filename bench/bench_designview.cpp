@@ -239,6 +239,7 @@ int main(int argc, char **argv)
     QTextStream out(stdout);
     QTemporaryDir dir;
     QList<Result> results;
+    QString cutNote;
     const QString only = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     auto wanted = [&only](const char *part) { return only.isEmpty() || only == QLatin1String(part); };
 
@@ -287,6 +288,10 @@ int main(int argc, char **argv)
                                   return true;
                               }),
                               QStringLiteral("done")};
+            if (list)
+                cutNote = QStringLiteral("thumbnails cut from the page image: %1, drawn from the view: %2\n")
+                              .arg(list->thumbnailsCut())
+                              .arg(list->thumbnailsRendered());
         }
         if (wanted("switch")) {
             show(first);
@@ -386,6 +391,7 @@ int main(int argc, char **argv)
                    .arg(designMs, 0, 'f', 1)
                    .arg(designMs / plainMs, 0, 'f', 2);
     }
+    out << cutNote;
     out.flush();
     return failed ? 1 : 0;
 }

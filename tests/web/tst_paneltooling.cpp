@@ -717,6 +717,74 @@ private slots:
         }
     }
 
+    // A panel that shows the page image alone has its thumbnail cut from the image; one with
+    // anything else of the page over it is drawn from the view, showing what is over it.
+    void thumbnailsComeFromThePageImageUnlessThePageShowsMoreOverAPanel_data()
+    {
+        QTest::addColumn<QString>("over");
+        QTest::addColumn<int>("zoomIndex");
+        QTest::addColumn<QColor>("seenOnSecond");
+        QTest::newRow("the image alone") << QString() << 3 << kColours[1];
+        QTest::newRow("the image alone at 150%") << QString() << 5 << kColours[1];
+        QTest::newRow("a box over the second panel") << "background: rgb(250, 220, 0)" << 3 << QColor(250, 220, 0);
+        QTest::newRow("a framed box over the second panel at 75%")
+            << "border: 110px solid rgb(250, 220, 0)" << 1 << QColor(250, 220, 0);
+        QTest::newRow("an image over the second panel")
+            << "background-image: linear-gradient(rgb(250, 220, 0), rgb(250, 220, 0))" << 3 << QColor(250, 220, 0);
+    }
+    void thumbnailsComeFromThePageImageUnlessThePageShowsMoreOverAPanel()
+    {
+        QFETCH(QString, over);
+        QFETCH(int, zoomIndex);
+        QFETCH(QColor, seenOnSecond);
+        openBookInView();
+        view->zoomBox()->setCurrentIndex(zoomIndex);
+        QTRY_VERIFY(list()->thumbnailsCurrent());
+        const QRect second = PanelManagerTree::panelData(list()->topLevelItem(1)).rect();
+        if (!over.isEmpty()) {
+            js(QString("(function(){var d=document.createElement('div');d.id='over';"
+                       "d.style.cssText='position:absolute;box-sizing:border-box;left:%1px;top:%2px;width:%3px;height:%4px;%5';"
+                       "document.body.appendChild(d);})()")
+                   .arg(second.x() + 20)
+                   .arg(second.y() + 20)
+                   .arg(second.width() - 40)
+                   .arg(second.height() - 40)
+                   .arg(over));
+        }
+        QSignalSpy drawn(list(), &PanelManagerTree::thumbnailsDrawn);
+        list()->updateImage();
+        QTRY_VERIFY(drawn.count() > 0);
+        QCOMPARE(list()->thumbnailsCut(), over.isEmpty() ? kPanels.size() : kPanels.size() - 1);
+        QCOMPARE(list()->thumbnailsRendered(), over.isEmpty() ? 0 : 1);
+        const QPoint fs(js("Math.round($('div.fs').offset().left)").toInt(), js("Math.round($('div.fs').offset().top)").toInt());
+        const QImage scan = drawPage();
+        for (int i = 0; i < kPanels.size(); ++i) {
+            QTreeWidgetItem *row = list()->topLevelItem(i);
+            const QRect rect = PanelManagerTree::panelData(row).rect();
+            const QImage thumb = thumbnailOf(row);
+            QCOMPARE(thumb.size(), shownSize(rect));
+            const QColor seen = thumbnailAt(thumb, rect, QPoint(rect.width() / 2, rect.height() / 2));
+            const QColor wanted = i == 1 ? seenOnSecond : kColours[i];
+            QVERIFY2(colourDistance(seen, wanted) < 60, qPrintable(QString("panel %1 shows %2").arg(i + 1).arg(seen.name())));
+            // Sharp: away from the panel's edge, every thumbnail pixel is the page's own colour
+            // there, not a blend.
+            if (i == 1 && !over.isEmpty())
+                continue;
+            int blended = 0;
+            for (int y = 0; y < thumb.height(); ++y) {
+                for (int x = 0; x < thumb.width(); ++x) {
+                    const QPoint inPanel(x * rect.width() / thumb.width(), y * rect.height() / thumb.height());
+                    if (inPanel.x() < 12 || inPanel.y() < 12 || inPanel.x() > rect.width() - 12 || inPanel.y() > rect.height() - 12)
+                        continue;
+                    if (colourDistance(thumb.pixelColor(x, y), scan.pixelColor(rect.topLeft() + inPanel - fs)) >= 30)
+                        ++blended;
+                }
+            }
+            QVERIFY2(blended == 0, qPrintable(QString("panel %1: %2 pixels differ from the page").arg(i + 1).arg(blended)));
+        }
+        js("var o = document.getElementById('over'); if (o) o.parentNode.removeChild(o);");
+    }
+
     // A fresh book's page shown and its second panel dragged, at once when the page takes
     // input or once its thumbnails are drawn and all is quiet; then saved: the page's files.
     QMap<QString, QByteArray> movedAndSaved(bool atOnce)

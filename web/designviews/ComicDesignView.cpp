@@ -266,6 +266,9 @@ void ComicDesignView::reloadPage()
     // The new page's scripts may ask for their bridges only once their files have loaded:
     // until then nothing a dock or a tool bar sends may reach the context being replaced.
     detachBridges();
+    // Read on a worker while the page loads: the panels' thumbnails are cut from it.
+    if (m_panelManagerDock)
+        m_panelManagerDock->panelTree()->preparePageImage(m_page->getImagePath());
     // The page shown again (a save, a refresh) stays where the author scrolled it.
     QWebFrame *main = ui->wvDesignView->page()->mainFrame();
     m_keptScroll = m_shownPage == m_page ? main->scrollPosition() : QPoint();
@@ -284,8 +287,7 @@ void ComicDesignView::reloadPage()
     design->setContent(html ? html->toUtf8() : QByteArray(), QString(), QUrl());
     restoreScrollPosition();
 
-    // The dialog's own copy of the page follows once this one is usable (loadTargetDialog).
-    m_targetDialogStale = true;
+    // The dialog gets its own copy of the page when it is asked for (followViewInTargetDialog).
     const bool hasPanes = m_page->hasPanes();
     for (QAction *action : paneActions())
         action->setEnabled(hasPanes);
@@ -367,14 +369,13 @@ void ComicDesignView::addBridgeObject()
     connect(m_pageBridge, &ComicPageJSB::loadingDone, this, &ComicDesignView::viewReadyWrapper);
     connect(m_pageBridge, &ComicPageJSB::loadingDone, this, &ComicDesignView::restoreScrollPosition);
     connect(m_pageBridge, &ComicPageJSB::loadingDone, this, &ComicDesignView::drawThumbnails);
-    connect(m_pageBridge, &ComicPageJSB::loadingDone, this, &ComicDesignView::loadTargetDialog,
-            Qt::QueuedConnection);
     // Detection reloads the view: never while the page script that asked is still running.
     connect(m_pageBridge, &ComicPageJSB::detectPanesInThisPage, this, &ComicDesignView::detectCurrentPageRegion,
             Qt::QueuedConnection);
     connect(m_pageBridge, &ComicPageJSB::detectPanesInAllPages, this,
             &DesignView::detectPanesInAllPagesRequested, Qt::QueuedConnection);
-    // The dialog must hold the shown page before it opens.
+    // The dialog must hold the shown page before it opens; it gets it only then, as a second
+    // copy of the page loaded with every page shown would keep the main thread busy.
     connect(m_pageBridge, &ComicPageJSB::defineZoom, this, &ComicDesignView::followViewInTargetDialog);
     connect(m_pageBridge, &ComicPageJSB::defineZoom, m_targetDialog, &TargetDefinitionDialog::setRectAndExec);
     if (m_panelToolBar)
@@ -393,24 +394,10 @@ void ComicDesignView::drawThumbnails()
     m_panelManagerDock->panelTree()->holdThumbnails(false);
 }
 
-void ComicDesignView::loadTargetDialog()
-{
-    if (!m_targetDialogStale || !m_page)
-        return;
-    m_targetDialogStale = false;
-    // The page as it was shown: what the script noted of it once it had settled.
-    const ShownState shown = shownState();
-    if (shown.valid)
-        m_targetDialog->setShownPage(m_page, shown.html, shown.css);
-    else
-        m_targetDialog->setPage(m_page);
-}
-
 void ComicDesignView::followViewInTargetDialog()
 {
     if (!m_page)
         return;
-    m_targetDialogStale = false;
     // Panels moved since the page was shown stand where the author put them, before any save;
     // the dialog loads nothing again when nothing changed.
     const QString html = generateHTML();

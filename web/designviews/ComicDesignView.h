@@ -101,8 +101,6 @@ private:
     // Retires the bridges of the shown page and cuts what the docks and tool bars send them.
     void detachBridges();
     void initWebView();
-    // Loads the shown page into the target definition dialog when it has not got it yet.
-    void loadTargetDialog();
     // The page takes input: the panel tool bar takes its bounds, the list draws its thumbnails.
     void drawThumbnails();
     // Gives the dialog the page as the view shows it now, just before it opens.
@@ -127,7 +125,6 @@ private:
     PanelManagerBridge *m_panelManagerBridge = nullptr;
     QPointer<PanelToolBar> m_panelToolBar;
     QPointer<QWebFrame> m_boundFrame;
-    bool m_targetDialogStale = false;
     // The page last loaded into the view, and where the view stood when it was loaded again.
     QPointer<Vellor::ComicPage> m_shownPage;
     QPoint m_keptScroll;

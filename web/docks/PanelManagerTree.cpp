@@ -8,7 +8,13 @@
 #include <QCursor>
 #include <QDropEvent>
 #include <QHeaderView>
+#include <QDir>
+#include <QFileInfo>
 #include <QImage>
+#include <QImageReader>
+#include <QThreadPool>
+#include <QUrl>
+#include <QtConcurrent/QtConcurrent>
 #include <QtMath>
 #include <QMenu>
 #include <QPainter>
@@ -30,6 +36,11 @@ const int kSeparatorOffset = kItemMargin / 2;
 const QString kItemStyle = QStringLiteral("QTreeView::item {            margin-top: 10px;            margin-bottom: 10px;        }");
 const QString kEditPanelViewAction = QStringLiteral("editPanelView");
 
+const QString kOverlays = QStringLiteral(
+    ".context-menu-list, .context-menu-layer, #context-menu-layer, p.ordinalLabel,"
+    " .data-app-orvn-lx-toolbar-bar, .data-app-orvn-lx-toolbar-bar *, .warning-tool-button,"
+    " .data-app-orvn-lx-drag-style, .ui-resizable-handle, .displayblock, .displayblock *");
+
 // What the editor draws over a page (menus, ordinal labels, warning and tool bar buttons,
 // drag strips, resize handles, a shown panel view, the panels' frames) is hidden while
 // the thumbnails are drawn, and shown again at once: a thumbnail is the page alone.
@@ -37,10 +48,7 @@ const QString kHideOverlays = QStringLiteral(
     "(function () {"
     " var style = document.createElement('style');"
     " style.id = 'px-thumbnail-page-only';"
-    " style.textContent = '.context-menu-list, .context-menu-layer, #context-menu-layer, p.ordinalLabel,"
-    " .data-app-orvn-lx-toolbar-bar, .data-app-orvn-lx-toolbar-bar *, .warning-tool-button,"
-    " .data-app-orvn-lx-drag-style, .ui-resizable-handle, .displayblock, .displayblock *"
-    " { visibility: hidden !important; }"
+    " style.textContent = '%1 { visibility: hidden !important; }"
     " div.data-app-orvn-lx-source { border-color: transparent !important; }';"
     " (document.head || document.documentElement).appendChild(style);"
     " var marked = document.querySelectorAll('.data-app-orvn-lx-current-source');"
@@ -49,7 +57,7 @@ const QString kHideOverlays = QStringLiteral(
     "  marked[i].classList.add('px-thumbnail-current-source');"
     " }"
     " document.documentElement.offsetHeight;"
-    "})();");
+    "})();").arg(kOverlays);
 const QString kShowOverlays = QStringLiteral(
     "(function () {"
     " var style = document.getElementById('px-thumbnail-page-only');"
@@ -61,7 +69,74 @@ const QString kShowOverlays = QStringLiteral(
     " }"
     "})();");
 
+// Where the page image lies (in document pixels, as the panels are measured) and the boxes of
+// everything else the page shows, leaving out what the editor draws over it and the panels'
+// frames, so that a panel with anything over its image is drawn from the view.
+const QString kPageImageGeometry = QStringLiteral(
+    "(function () {"
+    " var img = document.querySelector('div.fs img') || document.querySelector('body img');"
+    " if (!img || !img.complete || !img.naturalWidth || !img.naturalHeight || !document.body) return null;"
+    " var sx = window.pageXOffset, sy = window.pageYOffset;"
+    " var overlays = '%1';"
+    " var px = function (v) { return parseFloat(v) || 0; };"
+    " var clear = function (c) { return !c || c === 'transparent' || /rgba\\(.*,\\s*0\\)$/.test(c); };"
+    " var cs = getComputedStyle(img);"
+    " if (cs.visibility !== 'visible' || cs.opacity !== '1' || cs.display === 'none') return null;"
+    " var r = img.getBoundingClientRect();"
+    " var left = px(cs.borderLeftWidth) + px(cs.paddingLeft), top = px(cs.borderTopWidth) + px(cs.paddingTop);"
+    " var image = [r.left + sx + left, r.top + sy + top,"
+    "  r.width - left - px(cs.borderRightWidth) - px(cs.paddingRight),"
+    "  r.height - top - px(cs.borderBottomWidth) - px(cs.paddingBottom)];"
+    " var shown = [];"
+    " var sides = ['Top', 'Right', 'Bottom', 'Left'];"
+    " var walk = function (el) {"
+    "  for (var c = el.firstElementChild; c; c = c.nextElementSibling) {"
+    "   if (c.webkitMatchesSelector(overlays)) continue;"
+    "   var s = getComputedStyle(c);"
+    "   if (s.display === 'none' || s.opacity === '0') continue;"
+    "   if (c !== img && !c.contains(img) && s.visibility === 'visible') {"
+    "    var b = c.getBoundingClientRect();"
+    "    var frame = c.classList.contains('data-app-orvn-lx-source');"
+    "    var shows = /^(img|canvas|svg|video|object|embed|iframe|input|textarea|select|button)$/i.test(c.tagName)"
+    "     || s.backgroundImage !== 'none' || !clear(s.backgroundColor)"
+    "     || (!frame && (s.boxShadow !== 'none'"
+    "      || (s.outlineStyle !== 'none' && px(s.outlineWidth) > 0 && !clear(s.outlineColor))));"
+    "    for (var k = 0; !shows && !frame && k < 4; ++k)"
+    "     shows = s['border' + sides[k] + 'Style'] !== 'none' && px(s['border' + sides[k] + 'Width']) > 0"
+    "      && !clear(s['border' + sides[k] + 'Color']);"
+    "    for (var n = c.firstChild; !shows && n; n = n.nextSibling)"
+    "     shows = n.nodeType === 3 && /\\S/.test(n.nodeValue);"
+    "    if (shows && b.width && b.height) shown.push([b.left + sx, b.top + sy, b.width, b.height]);"
+    "   }"
+    "   walk(c);"
+    "  }"
+    " };"
+    " walk(document.body);"
+    " return { src: img.src, image: image, shown: shown };"
+    "})();").arg(kOverlays);
+
+QRectF boxOf(const QVariant &value)
+{
+    const QVariantList box = value.toList();
+    return box.size() == 4 ? QRectF(box[0].toDouble(), box[1].toDouble(), box[2].toDouble(), box[3].toDouble()) : QRectF();
+}
+
+bool readImage(const QString &path, QImage *into)
+{
+    QImageReader reader(path);
+    // As the page's engine decodes it: gamma corrected to the screen's, never turned.
+    reader.setGamma(float(1.0 / 2.2));
+    reader.setAutoTransform(false);
+    return reader.read(into);
+}
+
 } // namespace
+
+PanelManagerTree::~PanelManagerTree()
+{
+    // The worker writes into the page image.
+    m_pageImageRead.waitForFinished();
+}
 
 PanelManagerTree::PanelManagerTree(QWidget *parent)
     : QTreeWidget(parent)
@@ -163,6 +238,71 @@ QPixmap PanelManagerTree::thumbnail(QWebElement &page, const QRect &rect, qreal 
     }
     image.setDevicePixelRatio(ratio);
     return QPixmap::fromImage(std::move(image));
+}
+
+QPixmap PanelManagerTree::cutThumbnail(const QRect &rect, const QRectF &imageBox) const
+{
+    const QSize shown = thumbnailSize(rect);
+    if (shown.isEmpty())
+        return QPixmap();
+    const qreal ratio = devicePixelRatioF();
+    const qreal sx = m_pageImage.width() / imageBox.width();
+    const qreal sy = m_pageImage.height() / imageBox.height();
+    const QRect source = QRectF((rect.x() - imageBox.x()) * sx, (rect.y() - imageBox.y()) * sy, rect.width() * sx,
+                                rect.height() * sy)
+                             .toRect()
+                             .intersected(m_pageImage.rect());
+    if (source.isEmpty())
+        return QPixmap();
+    // Averaged down from the image's own pixels: as sharp as the page shows it.
+    QImage image = m_pageImage.copy(source).scaled(QSize(qCeil(shown.width() * ratio), qCeil(shown.height() * ratio)),
+                                                   Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    image.setDevicePixelRatio(ratio);
+    return QPixmap::fromImage(std::move(image));
+}
+
+void PanelManagerTree::preparePageImage(const QString &path)
+{
+    const QFileInfo file(path);
+    m_pageImageRead.waitForFinished();
+    if (path.isEmpty() || !file.isFile()) {
+        m_pageImagePath.clear();
+        return;
+    }
+    if (m_pageImagePath == file.absoluteFilePath() && m_pageImageStamp == file.lastModified()
+        && m_pageImageBytes == file.size())
+        return;
+    m_pageImagePath = file.absoluteFilePath();
+    m_pageImageStamp = file.lastModified();
+    m_pageImageBytes = file.size();
+    QImage *into = &m_pageImage;
+    m_pageImageOk = false;
+    m_pageImagePending = true;
+    m_pageImageRead = QtConcurrent::run(QThreadPool::globalInstance(), [path = m_pageImagePath, into] {
+        return readImage(path, into);
+    });
+}
+
+const QImage *PanelManagerTree::readPageImage(const QString &src)
+{
+    if (m_pageImagePath.isEmpty() || QDir::cleanPath(QUrl(src).toLocalFile()) != m_pageImagePath)
+        return nullptr;
+    if (m_pageImagePending) {
+        m_pageImageRead.waitForFinished();
+        m_pageImageOk = m_pageImageRead.result();
+        m_pageImagePending = false;
+    }
+    const QFileInfo file(m_pageImagePath);
+    // Replaced under the same name since it was read: read it again.
+    if (file.lastModified() != m_pageImageStamp || file.size() != m_pageImageBytes) {
+        m_pageImageStamp = file.lastModified();
+        m_pageImageBytes = file.size();
+        m_pageImageOk = readImage(m_pageImagePath, &m_pageImage);
+    }
+    // What shows through a transparent image is the page's: drawn from the view.
+    if (!m_pageImageOk || m_pageImage.isNull() || m_pageImage.hasAlphaChannel())
+        return nullptr;
+    return &m_pageImage;
 }
 
 void PanelManagerTree::fitRow(QTreeWidgetItem *row) const
@@ -281,12 +421,38 @@ void PanelManagerTree::renderPage()
     // The page is drawn as the view lays it out, at its zoom: no second layout at another zoom.
     const qreal zoom = frame->zoomFactor();
     QWebElement page = frame->documentElement();
-    frame->evaluateJavaScript(kHideOverlays);
+    const QVariantMap geometry = frame->evaluateJavaScript(kPageImageGeometry).toMap();
+    const QImage *image = geometry.isEmpty() ? nullptr : readPageImage(geometry.value(QStringLiteral("src")).toString());
+    const QRectF imageBox = boxOf(geometry.value(QStringLiteral("image")));
+    QList<QRectF> shown;
+    for (const QVariant &box : geometry.value(QStringLiteral("shown")).toList())
+        shown << boxOf(box);
+    m_cut = 0;
+    m_rendered = 0;
+    QList<QTreeWidgetItem *> drawn;
     for (int i = 0; i < topLevelItemCount(); ++i) {
         QTreeWidgetItem *row = topLevelItem(i);
-        row->setIcon(0, QIcon(thumbnail(page, panelData(row).rect(), zoom)));
+        const PanelData data = panelData(row);
+        const QRect rect = data.rect();
+        // Cut from the image where the panel shows the image alone.
+        bool cut = image && !data.withContent() && !imageBox.isEmpty()
+                   && imageBox.adjusted(-1, -1, 1, 1).contains(QRectF(rect));
+        for (int k = 0; cut && k < shown.size(); ++k)
+            cut = !shown.at(k).intersects(QRectF(rect));
+        if (cut) {
+            row->setIcon(0, QIcon(cutThumbnail(rect, imageBox)));
+            ++m_cut;
+        } else {
+            drawn << row;
+        }
     }
-    frame->evaluateJavaScript(kShowOverlays);
+    if (!drawn.isEmpty()) {
+        frame->evaluateJavaScript(kHideOverlays);
+        for (QTreeWidgetItem *row : qAsConst(drawn))
+            row->setIcon(0, QIcon(thumbnail(page, panelData(row).rect(), zoom)));
+        frame->evaluateJavaScript(kShowOverlays);
+        m_rendered = drawn.size();
+    }
     emit thumbnailsDrawn();
 }
 

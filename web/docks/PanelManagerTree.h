@@ -2,6 +2,9 @@
 
 #include "web/bridges/PanelData.h"
 
+#include <QDateTime>
+#include <QFuture>
+#include <QImage>
 #include <QPixmap>
 #include <QPointer>
 #include <QTreeWidget>
@@ -20,6 +23,7 @@ class PanelManagerTree : public QTreeWidget
 
 public:
     explicit PanelManagerTree(QWidget *parent = nullptr);
+    ~PanelManagerTree() override;
 
     // The design view's web view, whose page the thumbnails are cut from; null is refused.
     void setView(QWebView *view);
@@ -32,6 +36,12 @@ public:
     void holdThumbnails(bool hold);
     // Every row shows its thumbnail of the page as it was last asked for.
     bool thumbnailsCurrent() const;
+    // The page about to be shown has this image: it is read on a worker thread while the
+    // page loads, and the thumbnails of the panels that show only it are cut from it.
+    void preparePageImage(const QString &path);
+    // Rows whose last thumbnail was cut from the page image, and drawn from the view.
+    int thumbnailsCut() const { return m_cut; }
+    int thumbnailsRendered() const { return m_rendered; }
     // The row of a panel by its source id, or null.
     QTreeWidgetItem *itemBySourceId(const QString &sourceId) const;
     static PanelData panelData(const QTreeWidgetItem *item);
@@ -72,6 +82,11 @@ private:
     void renderPage();
     // The panel's part of the page drawn at the size the row shows it.
     QPixmap thumbnail(QWebElement &page, const QRect &rect, qreal zoom) const;
+    // The panel's part of the page image (placed at imageBox in document pixels) at the
+    // size the row shows it.
+    QPixmap cutThumbnail(const QRect &rect, const QRectF &imageBox) const;
+    // The page image, read and still the file the page shows at src; null otherwise.
+    const QImage *readPageImage(const QString &src);
     QSize thumbnailSize(const QRect &rect) const;
     void fitRow(QTreeWidgetItem *row) const;
     QTreeWidgetItem *itemByOrdinal(int ordinal) const;
@@ -83,4 +98,15 @@ private:
     bool m_renderWanted = false;
     bool m_renderQueued = false;
     bool m_held = false;
+    // Read into again for each page, never shared: same-sized pages reuse its memory, as
+    // fresh memory is slow to fill.
+    QImage m_pageImage;
+    QString m_pageImagePath;
+    QDateTime m_pageImageStamp;
+    qint64 m_pageImageBytes = -1;
+    QFuture<bool> m_pageImageRead;
+    bool m_pageImagePending = false;
+    bool m_pageImageOk = false;
+    int m_cut = 0;
+    int m_rendered = 0;
 };

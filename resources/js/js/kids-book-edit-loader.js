@@ -5,16 +5,16 @@ LXKidsEdit.injectAllCSS();
 
 window.onload = function () {
     try {
+        LXKidsEdit.noteShownBody();
+    } catch (e) {
+        console.log("The page as shown could not be noted: " + e);
+    }
+    try {
         LXKidsEdit.addEditingFunctionality();
     } catch (e) {
         console.log("Error in loading the functionalies ..." + e + (e && e.stack ? "\n" + e.stack : ""));
     }
     pageLoaded = true;
-    try {
-        LXKidsEdit.noteShownBody();
-    } catch (e) {
-        console.log("The page as shown could not be noted: " + e);
-    }
     if (typeof bridge !== "undefined" && bridge)
         bridge.emitLoadingDone();
     disableImageDragging();

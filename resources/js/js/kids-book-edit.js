@@ -681,6 +681,15 @@ function createLXKidsEdit() {
         if (typeof properties !== "undefined")
             properties.reset();
         rtbar.cleanRTStyles();
+        var body = bodyAsStored();
+        addContextMenus();
+        settingsModified();
+        rtbar.addRTStyles();
+        return body;
+    }
+
+    // The body as a page stores it, from a document without the editor's additions.
+    function bodyAsStored() {
         var clone = lxCleanCopy(document.body);
         // Loading a saved page puts a blank before the body's end: written back, a save of the
         // same page would not give the same file.
@@ -692,9 +701,6 @@ function createLXKidsEdit() {
             if ($.trim(clone.getAttribute("style") || "") === "")
                 clone.removeAttribute("style");
         }
-        addContextMenus();
-        settingsModified();
-        rtbar.addRTStyles();
         return clone.outerHTML;
     }
 
@@ -887,7 +893,8 @@ function createLXKidsEdit() {
         getHTMLBody: getHTMLBody,
         // The body as the page was shown, noted once it is ready: the design view measures
         // edits against it exactly.
-        noteShownBody: function () { shownBody = getHTMLBody(); },
+        // Noted before the editing is added: nothing of it to take off and put back first.
+        noteShownBody: function () { shownBody = bodyAsStored(); },
         shownBody: function () { return shownBody; },
         richTextCallback: richTextCallback,
         acceptChanges: acceptChanges,
