@@ -269,6 +269,27 @@ private slots:
         QCOMPARE(readBytes(book->templateCssPath()), templateBefore);
     }
 
+    void saveAllLeavesAnAuthorsSheetShownButNotEditedByteForByte()
+    {
+        makeBook(false);
+        if (QTest::currentTestFailed())
+            return;
+        const QByteArray before = readBytes(authorSheetPath());
+        QCOMPARE(before, kAuthorCss);
+        QPointer<CSSEditingDialog> dialog = view->showCSSEditingDialog();
+        QVERIFY(dialog);
+        const int index = show(dialog, authorSheetPath());
+        QVERIFY(index > 0);
+        QVERIFY(dialog->entry(index).writable());
+        QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("pbSaveAll")), Qt::LeftButton);
+        QTRY_VERIFY(!dialog);
+        QCOMPARE(readBytes(authorSheetPath()), before);
+
+        saveBook();
+        QVERIFY2(asked.isEmpty(), qPrintable(asked.join(QStringLiteral(", "))));
+        QCOMPARE(readBytes(authorSheetPath()), before);
+    }
+
     void theSheetsTheBookWritesAnewAreItsTemplateAndItsPagesOwn()
     {
         makeBook(false);

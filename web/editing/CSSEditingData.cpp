@@ -33,6 +33,7 @@ void CSSEditingData::load()
         return;
     m_readable = true;
     m_cssText = QFileUtils::readTextFile(m_path);
+    m_loadedText = m_cssText;
     // Without the book's folder nothing says where the sheet may be written: read only.
     m_outsideBook = file.isWritable() && (m_bookFolder.isEmpty() || !Files::liesInside(m_bookFolder, m_path));
     m_writable = file.isWritable() && !m_outsideBook && m_rebuiltBy == RebuiltBy::Nobody;
@@ -41,6 +42,9 @@ void CSSEditingData::load()
 bool CSSEditingData::save() const
 {
     if (!isValid() || m_pageSpecific || !m_writable)
+        return true;
+    // A sheet only shown is left as its file holds it, byte for byte.
+    if (m_cssText == m_loadedText)
         return true;
     return QFileUtils::writeTextFileInside(m_bookFolder, m_path, m_cssText);
 }

@@ -48,6 +48,7 @@ private:
     QString m_path;
     QString m_name;
     QString m_cssText;
+    QString m_loadedText;
     QString m_bookFolder;
     bool m_readable = false;
     bool m_writable = false;
