@@ -116,6 +116,8 @@ private:
     int addConvertedPages(const QString &file, bool isAdvanced, int index, class QProgressDialog *progress,
                           bool *cancelled, bool pdf);
     void showCongratulationBox();
+    // The new page's image copy stays in the book only with a save.
+    void noteImageCopy(Vellor::Page *page);
     // Waits for the pages that are not in before to have their images, then takes out (and
     // names to the user) those whose image could not be written.
     void dropPagesWithoutImage(const QList<Vellor::Page *> &before);

@@ -208,6 +208,7 @@ int BookManagerDock::addImagePages(const QStringList &images, bool isAdvanced, i
         ++index;
         ++count;
         page->scaleImage(image, baseName, QRect());
+        noteImageCopy(page);
         page->updateThumbnail(image, QRect());
         QCoreApplication::processEvents();
         if (!m_book)
@@ -252,12 +253,21 @@ int BookManagerDock::addCustomImagePages(const QStringList &images, int index, c
                 return count;
             ++index;
             page->scaleImage(image, baseName + QString::number(count), rect);
+            noteImageCopy(page);
             page->updateThumbnail(image, rect);
             ++count;
             QCoreApplication::processEvents();
         }
     }
     return count;
+}
+
+void BookManagerDock::noteImageCopy(Vellor::Page *page)
+{
+    // Only a started scaling job made a file, under a name no file had; without one the
+    // path may name nothing the editor made. Discard takes the copy away, a save keeps it.
+    if (m_book && !page->scaledFrom().isEmpty())
+        m_book->noteNewFile(page->getImagePath());
 }
 
 void BookManagerDock::dropPagesWithoutImage(const QList<Vellor::Page *> &before)

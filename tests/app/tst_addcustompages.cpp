@@ -6,6 +6,7 @@
 #include "app/docks/FileBrowserTree.h"
 #include "app/shell/BookController.h"
 
+#include "book/BookLock.h"
 #include "book/Constants.h"
 #include "book/FixedLayoutBook.h"
 #include "book/Page.h"
@@ -17,6 +18,7 @@
 #include "tests/support/SettingsSandbox.h"
 
 #include <QAction>
+#include <QDirIterator>
 #include <QGraphicsRectItem>
 #include <QGraphicsView>
 #include <QPixmap>
@@ -92,6 +94,21 @@ PxTest::ModalAnswerer::Answer useImporter(const QList<Rects> &perImage, QList<Im
     };
 }
 
+// Every file under folder with its bytes, the book's mark and the logs aside.
+QMap<QString, QByteArray> folderBytes(const QString &folder)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile file(path);
+        if (it.fileName() != Vellor::BookLock::kFileName && !it.fileName().endsWith(QLatin1String(".log"))
+            && file.open(QIODevice::ReadOnly))
+            files.insert(path, file.readAll());
+    }
+    return files;
+}
+
 } // namespace
 
 class TestAddCustomPages : public QObject
@@ -108,6 +125,8 @@ private slots:
     void aCancelledImporterAddsNothingAndTheRunGoesOn();
     void aPdfOpensTheImporterOnceAndItsPagesCountOnAcrossItsImages();
     void aTiffOpensTheImporterOnceAndItsPagesCountOnAcrossItsImages();
+    void theCutsReachTheDiskOnlyWithSave_data();
+    void theCutsReachTheDiskOnlyWithSave();
 
 private:
     Vellor::FixedLayoutBook *book() const { return m_host->controller()->book(); }
@@ -289,6 +308,61 @@ void TestAddCustomPages::aTiffOpensTheImporterOnceAndItsPagesCountOnAcrossItsIma
         const QFileInfo image(pages[i]->getImagePath());
         QVERIFY2(image.completeBaseName().endsWith(QStringLiteral("scan%1").arg(i)), qPrintable(image.fileName()));
         QCOMPARE(QImage(image.filePath()).size(), sizes[i]);
+    }
+}
+
+void TestAddCustomPages::theCutsReachTheDiskOnlyWithSave_data()
+{
+    QTest::addColumn<bool>("save");
+    QTest::newRow("Discard") << false;
+    QTest::newRow("Save") << true;
+}
+
+void TestAddCustomPages::theCutsReachTheDiskOnlyWithSave()
+{
+    QFETCH(bool, save);
+    QVERIFY(PageSources::writeGradientPng(file("cover.png"), QSize(200, 300)));
+    // A file of the book under the name the first cut would take.
+    const QString opf = book()->opfPath();
+    const QString taken = QFileInfo(opf).absoluteDir().filePath(QStringLiteral("html/scaled-images/cover0.png"));
+    QVERIFY(QDir().mkpath(QFileInfo(taken).absolutePath()));
+    QVERIFY(PageSources::writeGradientPng(taken, QSize(20, 30)));
+    const QMap<QString, QByteArray> before = folderBytes(m_dir->path());
+
+    QList<ImporterRun> runs;
+    {
+        PxTest::ModalAnswerer answerer;
+        answerer.queue(PageSources::chooseFiles({file("cover.png")}));
+        answerer.queue(useImporter({{QRectF(0, 0, 100, 150), QRectF(100, 0, 100, 150)}}, &runs));
+        addCustomPages();
+    }
+    QCOMPARE(runs.size(), 1);
+    QStringList images;
+    for (Vellor::Page *page : pagesFrom(1)) {
+        images << page->getImagePath();
+        QVERIFY(QFileInfo(images.last()).isFile());
+    }
+    QCOMPARE(images.size(), 2);
+    QVERIFY(!images.contains(taken));
+
+    if (!save) {
+        PxTest::ModalAnswerer answerer;
+        answerer.queueButton(QStringLiteral("Discard"));
+        QVERIFY(m_host->controller()->closeBook(BookController::AskUser));
+        QCOMPARE(answerer.answered(), 1);
+        const QMap<QString, QByteArray> after = folderBytes(m_dir->path());
+        QCOMPARE(after.keys(), before.keys());
+        QVERIFY(after == before);
+        return;
+    }
+    QVERIFY(m_host->controller()->saveBook());
+    QVERIFY(m_host->controller()->closeBook(BookController::DiscardChanges));
+    QCOMPARE(folderBytes(m_dir->path()).value(taken), before.value(taken));
+    QVERIFY(m_host->open(opf));
+    QCOMPARE(book()->pageCount(), 3);
+    for (int i = 1; i <= 2; ++i) {
+        QCOMPARE(book()->page(i)->getImagePath(), images.at(i - 1));
+        QVERIFY(!QImage(images.at(i - 1)).isNull());
     }
 }
 

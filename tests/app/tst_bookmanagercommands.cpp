@@ -15,6 +15,7 @@
 #include "book/Page.h"
 #include "book/TocDocument.h"
 #include "helpers/DockHost.h"
+#include "helpers/PageSources.h"
 #include "helpers/PagedBooks.h"
 #include "tests/support/ModalAnswerer.h"
 #include "tests/support/PackageFixture.h"
@@ -163,6 +164,8 @@ private slots:
     void aDeletionSavesTheBookAndLeavesNothingToAsk();
     void aBlankPageReachesTheDiskOnlyWithSave_data();
     void aBlankPageReachesTheDiskOnlyWithSave();
+    void addedPagesReachTheDiskOnlyWithSave_data();
+    void addedPagesReachTheDiskOnlyWithSave();
     void bookDetectionSettingsOpenWithTheProductName();
 
 private:
@@ -732,6 +735,109 @@ void TestBookManagerCommands::aBlankPageReachesTheDiskOnlyWithSave()
     QCOMPARE(book()->pageCount(), 4);
     QCOMPARE(book()->page(1)->getImagePath(), image);
     QCOMPARE(book()->page(1)->pageFlags(), int(Vellor::LayoutBlank));
+}
+
+void TestBookManagerCommands::addedPagesReachTheDiskOnlyWithSave_data()
+{
+    QTest::addColumn<QStringList>("sources");
+    // How many times Add Pages is given the sources.
+    QTest::addColumn<int>("runs");
+    QTest::addColumn<QString>("then");
+    // A file of the book under the name the first copy would take.
+    QTest::addColumn<bool>("nameTaken");
+    QTest::newRow("Discard") << QStringList{"shore.png", "chapter.pdf"} << 1 << "Discard" << false;
+    QTest::newRow("one image twice, Discard") << QStringList{"shore.png"} << 2 << "Discard" << false;
+    QTest::newRow("name taken, Discard") << QStringList{"shore.png"} << 1 << "Discard" << true;
+    QTest::newRow("Save") << QStringList{"shore.png", "chapter.pdf"} << 1 << "Save" << false;
+    QTest::newRow("one image twice, Save") << QStringList{"shore.png"} << 2 << "Save" << false;
+    QTest::newRow("name taken, Save") << QStringList{"shore.png"} << 1 << "Save" << true;
+}
+
+void TestBookManagerCommands::addedPagesReachTheDiskOnlyWithSave()
+{
+    QFETCH(QStringList, sources);
+    QFETCH(int, runs);
+    QFETCH(QString, then);
+    QFETCH(bool, nameTaken);
+    const QString files = m_dir->filePath(QStringLiteral("files"));
+    QVERIFY(QDir().mkpath(files));
+    QVERIFY(PageSources::writePng(files + "/shore.png", Qt::red));
+    QVERIFY(PageSources::writePdf(files + "/chapter.pdf", {Qt::green, Qt::blue}));
+    const QString folder = m_dir->filePath(QStringLiteral("Harbour"));
+    const QString scaled = QDir(folder).filePath(QStringLiteral("html/scaled-images"));
+    const QString taken = scaled + QStringLiteral("/shore.png");
+    if (nameTaken) {
+        QVERIFY(QDir().mkpath(scaled));
+        QVERIFY(PageSources::writePng(taken, Qt::yellow));
+    }
+    const QString opf = PagedBooks::writeComic(folder, 2);
+    open(opf);
+    book()->setModified();
+    QVERIFY(m_host->controller()->saveBook());
+    m_dock->showTitleView(false);
+    const QMap<QString, QByteArray> lastSave = folderBytes(m_dir->path());
+
+    selectRows({0});
+    QStringList chosen;
+    for (const QString &name : qAsConst(sources))
+        chosen << files + QLatin1Char('/') + name;
+    for (int run = 0; run < runs; ++run) {
+        PxTest::ModalAnswerer answerer;
+        answerer.queue(PageSources::chooseFiles(chosen));
+        action("actionNewPage")->trigger();
+    }
+    // The PDF has two pages.
+    const int added = book()->pageCount() - 2;
+    QCOMPARE(added, runs * (sources.contains("chapter.pdf") ? sources.size() + 1 : sources.size()));
+    QStringList images;
+    QStringList pageFiles;
+    for (int i = 1; i <= added; ++i) {
+        QVERIFY(!book()->page(i)->isScaling());
+        images << book()->page(i)->getImagePath();
+        pageFiles << book()->page(i)->getFilePath();
+        // The copies are written at once, for the pages to show them.
+        QVERIFY(QFileInfo(images.last()).isFile());
+        QCOMPARE(QFileInfo(images.last()).absolutePath(), QFileInfo(scaled).absoluteFilePath());
+    }
+    if (nameTaken)
+        QVERIFY(!images.contains(taken));
+    QCOMPARE(QSet<QString>(images.cbegin(), images.cend()).size(), images.size());
+    QVERIFY(book()->isModified());
+
+    if (then == QLatin1String("Discard")) {
+        PxTest::ModalAnswerer answerer;
+        answerer.queueButton(QStringLiteral("Discard"));
+        QVERIFY(m_host->controller()->closeBook(BookController::AskUser));
+        QCOMPARE(answerer.answered(), 1);
+        QCOMPARE(differences(lastSave, folderBytes(m_dir->path())), QStringList());
+        return;
+    }
+    QVERIFY(m_host->controller()->saveBook());
+    // Each new page brings its own sheet.
+    QStringList sheets;
+    for (int i = 1; i <= added; ++i) {
+        const Page *page = book()->page(i);
+        QVERIFY(!page->pageCssHref().isEmpty());
+        sheets << QDir::cleanPath(QFileInfo(page->getFilePath()).absoluteDir().filePath(page->pageCssHref()));
+    }
+    QVERIFY(m_host->controller()->closeBook(BookController::DiscardChanges));
+    QStringList changed = differences(lastSave, folderBytes(m_dir->path()));
+    for (const QString &path : qAsConst(images) + pageFiles + sheets)
+        QVERIFY2(changed.removeAll(path) == 1, qPrintable(path + ": " + changed.join(", ")));
+    changed.removeAll(opf);
+    changed.removeAll(QDir(folder).filePath(QStringLiteral("toc.ncx")));
+    QVERIFY2(changed.isEmpty(), qPrintable(changed.join(", ")));
+    for (const QString &image : qAsConst(images)) {
+        if (QFileInfo(image).fileName().startsWith(QLatin1String("shore")))
+            QCOMPARE(QImage(image).pixelColor(10, 10), QColor(Qt::red));
+    }
+
+    open(opf);
+    QCOMPARE(book()->pageCount(), 2 + added);
+    for (int i = 1; i <= added; ++i) {
+        QCOMPARE(book()->page(i)->getImagePath(), images.at(i - 1));
+        QVERIFY(!QImage(images.at(i - 1)).isNull());
+    }
 }
 
 void TestBookManagerCommands::bookDetectionSettingsOpenWithTheProductName()
