@@ -59,10 +59,6 @@
         <translation>Buch wird validiert ...</translation>
     </message>
     <message>
-        <source>The book&apos;s title does not give a file name in the book folder; change the title and build again.</source>
-        <translation>Aus dem Titel des Buchs ergibt sich kein Dateiname im Buchordner; ändern Sie den Titel und erstellen Sie das Buch erneut.</translation>
-    </message>
-    <message>
         <source>The book could not be saved, so it was not built.</source>
         <translation>Das Buch konnte nicht gespeichert werden und wurde daher nicht erstellt.</translation>
     </message>
@@ -134,6 +130,14 @@
 %1</source>
         <translation>Diese Dateien des Buchs wurden seit dem Öffnen auf dem Datenträger geändert, von einem anderen Programm oder einer anderen PX2-Instanz:
 %1</translation>
+    </message>
+    <message>
+        <source>The book was not built: %1, where the built book goes, is a link that leads outside the book folder %2; remove the link and build again.</source>
+        <translation>Das Buch wurde nicht erstellt: %1, wo das erstellte Buch abgelegt wird, ist eine Verknüpfung, die aus dem Buchordner %2 hinausführt; entfernen Sie die Verknüpfung und erstellen Sie erneut.</translation>
+    </message>
+    <message>
+        <source>The book was not built: %1, where the built book goes, lies outside the book folder %2.</source>
+        <translation>Das Buch wurde nicht erstellt: %1, wo das erstellte Buch abgelegt wird, liegt außerhalb des Buchordners %2.</translation>
     </message>
 </context>
 <context>
@@ -2165,6 +2169,10 @@
         <source>The book was not saved: these files of it were changed on disk by another program: %1. Your changes are kept in the editor.</source>
         <translation>Das Buch wurde nicht gespeichert: Diese Dateien des Buchs wurden von einem anderen Programm auf der Festplatte geändert: %1. Ihre Änderungen bleiben im Editor erhalten.</translation>
     </message>
+    <message>
+        <source>File %1 could not be deleted: %2</source>
+        <translation>Die Datei %1 konnte nicht gelöscht werden: %2</translation>
+    </message>
 </context>
 <context>
     <name>Vellor::ImageFileImporter</name>
@@ -2245,6 +2253,10 @@
     <message>
         <source>The page %1 could not be read whole (its elements are nested too deeply): it was not written, so that nothing of it is lost</source>
         <translation>Die Seite %1 konnte nicht ganz gelesen werden (ihre Elemente sind zu tief verschachtelt): Sie wurde nicht geschrieben, damit nichts von ihr verloren geht</translation>
+    </message>
+    <message>
+        <source>The page %1 could not be read whole (its entities grow larger than a page may hold): it is not written, so that nothing of it is lost</source>
+        <translation>Die Seite %1 konnte nicht vollständig gelesen werden (ihre Entitäten werden größer, als eine Seite enthalten darf): sie wird nicht geschrieben, damit nichts von ihr verloren geht</translation>
     </message>
 </context>
 <context>

@@ -59,10 +59,6 @@
         <translation>Validando el libro ...</translation>
     </message>
     <message>
-        <source>The book&apos;s title does not give a file name in the book folder; change the title and build again.</source>
-        <translation>El título del libro no da un nombre de archivo en la carpeta del libro; cambie el título y vuelva a generar.</translation>
-    </message>
-    <message>
         <source>The book could not be saved, so it was not built.</source>
         <translation>No se ha podido guardar el libro, así que no se ha generado.</translation>
     </message>
@@ -134,6 +130,14 @@
 %1</source>
         <translation>Estos archivos del libro se han modificado en el disco desde que se abrió, por otro programa u otra copia de PX2:
 %1</translation>
+    </message>
+    <message>
+        <source>The book was not built: %1, where the built book goes, is a link that leads outside the book folder %2; remove the link and build again.</source>
+        <translation>El libro no se ha generado: %1, donde va el libro generado, es un enlace que lleva fuera de la carpeta del libro %2; quite el enlace y vuelva a generar.</translation>
+    </message>
+    <message>
+        <source>The book was not built: %1, where the built book goes, lies outside the book folder %2.</source>
+        <translation>El libro no se ha generado: %1, donde va el libro generado, está fuera de la carpeta del libro %2.</translation>
     </message>
 </context>
 <context>
@@ -2165,6 +2169,10 @@
         <source>The book was not saved: these files of it were changed on disk by another program: %1. Your changes are kept in the editor.</source>
         <translation>El libro no se ha guardado: otro programa ha cambiado en el disco estos archivos del libro: %1. Sus cambios se conservan en el editor.</translation>
     </message>
+    <message>
+        <source>File %1 could not be deleted: %2</source>
+        <translation>No se pudo eliminar el archivo %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>Vellor::ImageFileImporter</name>
@@ -2245,6 +2253,10 @@
     <message>
         <source>The page %1 could not be read whole (its elements are nested too deeply): it was not written, so that nothing of it is lost</source>
         <translation>No se pudo leer la página %1 entera (sus elementos están anidados a demasiada profundidad): no se ha escrito, para que no se pierda nada de ella</translation>
+    </message>
+    <message>
+        <source>The page %1 could not be read whole (its entities grow larger than a page may hold): it is not written, so that nothing of it is lost</source>
+        <translation>La página %1 no se pudo leer entera (sus entidades crecen más de lo que una página puede contener): no se escribe, para que no se pierda nada de ella</translation>
     </message>
 </context>
 <context>

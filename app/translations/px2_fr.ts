@@ -59,10 +59,6 @@
         <translation>Validation du livre ...</translation>
     </message>
     <message>
-        <source>The book&apos;s title does not give a file name in the book folder; change the title and build again.</source>
-        <translation>Le titre du livre ne donne pas de nom de fichier dans le dossier du livre ; changez le titre et générez à nouveau.</translation>
-    </message>
-    <message>
         <source>The book could not be saved, so it was not built.</source>
         <translation>Le livre n&apos;a pas pu être enregistré, il n&apos;a donc pas été généré.</translation>
     </message>
@@ -134,6 +130,14 @@
 %1</source>
         <translation>Ces fichiers du livre ont été modifiés sur le disque depuis son ouverture, par un autre programme ou une autre instance de PX2 :
 %1</translation>
+    </message>
+    <message>
+        <source>The book was not built: %1, where the built book goes, is a link that leads outside the book folder %2; remove the link and build again.</source>
+        <translation>Le livre n'a pas été généré : %1, où va le livre généré, est un lien qui mène hors du dossier du livre %2 ; supprimez le lien et générez à nouveau.</translation>
+    </message>
+    <message>
+        <source>The book was not built: %1, where the built book goes, lies outside the book folder %2.</source>
+        <translation>Le livre n'a pas été généré : %1, où va le livre généré, se trouve hors du dossier du livre %2.</translation>
     </message>
 </context>
 <context>
@@ -1817,15 +1821,15 @@
     <name>QFileUtils</name>
     <message>
         <source>Error: %1 could not be unpacked: no new folder could be made beside it.</source>
-        <translation>Erreur : %1 n'a pas pu être décompressé : aucun nouveau dossier n'a pu être créé à côté.</translation>
+        <translation>Erreur : %1 n&apos;a pas pu être décompressé : aucun nouveau dossier n&apos;a pu être créé à côté.</translation>
     </message>
     <message>
         <source>Error: %1 could not be unpacked completely (%2: %3). The book is not opened.</source>
-        <translation>Erreur : %1 n'a pas pu être décompressé entièrement (%2 : %3). Le livre n'est pas ouvert.</translation>
+        <translation>Erreur : %1 n&apos;a pas pu être décompressé entièrement (%2 : %3). Le livre n&apos;est pas ouvert.</translation>
     </message>
     <message>
         <source>Error: %1 could not be unpacked: it is not a readable zip archive (damaged, or of another kind).</source>
-        <translation>Erreur : %1 n'a pas pu être décompressé : ce n'est pas une archive zip lisible (endommagée ou d'un autre type).</translation>
+        <translation>Erreur : %1 n&apos;a pas pu être décompressé : ce n&apos;est pas une archive zip lisible (endommagée ou d&apos;un autre type).</translation>
     </message>
 </context>
 <context>
@@ -2002,7 +2006,7 @@
     </message>
     <message>
         <source>it could not be written; is the disk full?</source>
-        <translation>elle n'a pas pu être écrite ; le disque est-il plein ?</translation>
+        <translation>elle n&apos;a pas pu être écrite ; le disque est-il plein ?</translation>
     </message>
     <message>
         <source>a part of its name is longer than %1 bytes</source>
@@ -2014,7 +2018,7 @@
     </message>
     <message>
         <source>it is not in the archive</source>
-        <translation>elle ne figure pas dans l'archive</translation>
+        <translation>elle ne figure pas dans l&apos;archive</translation>
     </message>
     <message>
         <source>its name leads outside the book</source>
@@ -2022,11 +2026,11 @@
     </message>
     <message>
         <source>its data in the archive is damaged</source>
-        <translation>ses données dans l'archive sont endommagées</translation>
+        <translation>ses données dans l&apos;archive sont endommagées</translation>
     </message>
     <message>
         <source>its folder could not be made</source>
-        <translation>son dossier n'a pas pu être créé</translation>
+        <translation>son dossier n&apos;a pas pu être créé</translation>
     </message>
     <message>
         <source>a folder of that name is in the way</source>
@@ -2034,7 +2038,7 @@
     </message>
     <message>
         <source>the folder could not be made</source>
-        <translation>le dossier n'a pas pu être créé</translation>
+        <translation>le dossier n&apos;a pas pu être créé</translation>
     </message>
 </context>
 <context>
@@ -2075,11 +2079,11 @@
     </message>
     <message>
         <source>The book writes this style sheet anew at every save, from the panel border colour and width of its Book Settings: it is shown, not changed</source>
-        <translation>Le livre réécrit cette feuille de style à chaque enregistrement, d'après la couleur et l'épaisseur de la bordure des cases dans les Réglages du livre : elle est affichée, pas modifiée</translation>
+        <translation>Le livre réécrit cette feuille de style à chaque enregistrement, d&apos;après la couleur et l&apos;épaisseur de la bordure des cases dans les Réglages du livre : elle est affichée, pas modifiée</translation>
     </message>
     <message>
         <source>This is a page&apos;s own style sheet, which the editor writes anew from that page when it is saved: it is shown, not changed. Edit it as Page Specific CSS of its page</source>
-        <translation>Cette feuille de style est propre à une page, et l'éditeur la réécrit d'après cette page quand elle est enregistrée : elle est affichée, pas modifiée. Modifiez-la comme CSS propre à la page, sur sa page</translation>
+        <translation>Cette feuille de style est propre à une page, et l&apos;éditeur la réécrit d&apos;après cette page quand elle est enregistrée : elle est affichée, pas modifiée. Modifiez-la comme CSS propre à la page, sur sa page</translation>
     </message>
 </context>
 <context>
@@ -2165,6 +2169,10 @@
         <source>The book was not saved: these files of it were changed on disk by another program: %1. Your changes are kept in the editor.</source>
         <translation>Le livre n&apos;a pas été enregistré : ces fichiers du livre ont été modifiés sur le disque par un autre programme : %1. Vos modifications sont conservées dans l&apos;éditeur.</translation>
     </message>
+    <message>
+        <source>File %1 could not be deleted: %2</source>
+        <translation>Le fichier %1 n'a pas pu être supprimé : %2</translation>
+    </message>
 </context>
 <context>
     <name>Vellor::ImageFileImporter</name>
@@ -2245,6 +2253,10 @@
     <message>
         <source>The page %1 could not be read whole (its elements are nested too deeply): it was not written, so that nothing of it is lost</source>
         <translation>La page %1 n’a pas pu être lue en entier (ses éléments sont imbriqués trop profondément) : elle n’a pas été écrite, afin que rien ne s’en perde</translation>
+    </message>
+    <message>
+        <source>The page %1 could not be read whole (its entities grow larger than a page may hold): it is not written, so that nothing of it is lost</source>
+        <translation>La page %1 n'a pas pu être lue entièrement (ses entités deviennent plus grandes qu'une page ne peut contenir) : elle n'est pas écrite, pour que rien n'en soit perdu</translation>
     </message>
 </context>
 <context>

@@ -59,10 +59,6 @@
         <translation>Convalida del libro ...</translation>
     </message>
     <message>
-        <source>The book&apos;s title does not give a file name in the book folder; change the title and build again.</source>
-        <translation>Il titolo del libro non dà un nome di file nella cartella del libro; cambia il titolo e genera di nuovo.</translation>
-    </message>
-    <message>
         <source>The book could not be saved, so it was not built.</source>
         <translation>Impossibile salvare il libro, quindi non è stato generato.</translation>
     </message>
@@ -134,6 +130,14 @@
 %1</source>
         <translation>Questi file del libro sono stati modificati sul disco dopo l&apos;apertura, da un altro programma o da un&apos;altra copia di PX2:
 %1</translation>
+    </message>
+    <message>
+        <source>The book was not built: %1, where the built book goes, is a link that leads outside the book folder %2; remove the link and build again.</source>
+        <translation>Il libro non è stato generato: %1, dove va il libro generato, è un collegamento che porta fuori dalla cartella del libro %2; rimuovere il collegamento e generare di nuovo.</translation>
+    </message>
+    <message>
+        <source>The book was not built: %1, where the built book goes, lies outside the book folder %2.</source>
+        <translation>Il libro non è stato generato: %1, dove va il libro generato, si trova fuori dalla cartella del libro %2.</translation>
     </message>
 </context>
 <context>
@@ -2014,7 +2018,7 @@
     </message>
     <message>
         <source>it is not in the archive</source>
-        <translation>non è nell'archivio</translation>
+        <translation>non è nell&apos;archivio</translation>
     </message>
     <message>
         <source>its name leads outside the book</source>
@@ -2022,7 +2026,7 @@
     </message>
     <message>
         <source>its data in the archive is damaged</source>
-        <translation>i suoi dati nell'archivio sono danneggiati</translation>
+        <translation>i suoi dati nell&apos;archivio sono danneggiati</translation>
     </message>
     <message>
         <source>its folder could not be made</source>
@@ -2030,7 +2034,7 @@
     </message>
     <message>
         <source>a folder of that name is in the way</source>
-        <translation>una cartella con quel nome è d'intralcio</translation>
+        <translation>una cartella con quel nome è d&apos;intralcio</translation>
     </message>
     <message>
         <source>the folder could not be made</source>
@@ -2079,7 +2083,7 @@
     </message>
     <message>
         <source>This is a page&apos;s own style sheet, which the editor writes anew from that page when it is saved: it is shown, not changed. Edit it as Page Specific CSS of its page</source>
-        <translation>Questo è il foglio di stile proprio di una pagina, che l'editor riscrive da quella pagina quando viene salvata: viene mostrato, non modificato. Modificalo come CSS specifico della pagina, nella sua pagina</translation>
+        <translation>Questo è il foglio di stile proprio di una pagina, che l&apos;editor riscrive da quella pagina quando viene salvata: viene mostrato, non modificato. Modificalo come CSS specifico della pagina, nella sua pagina</translation>
     </message>
 </context>
 <context>
@@ -2165,6 +2169,10 @@
         <source>The book was not saved: these files of it were changed on disk by another program: %1. Your changes are kept in the editor.</source>
         <translation>Il libro non è stato salvato: questi file del libro sono stati modificati sul disco da un altro programma: %1. Le modifiche restano nell&apos;editor.</translation>
     </message>
+    <message>
+        <source>File %1 could not be deleted: %2</source>
+        <translation>Impossibile eliminare il file %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>Vellor::ImageFileImporter</name>
@@ -2245,6 +2253,10 @@
     <message>
         <source>The page %1 could not be read whole (its elements are nested too deeply): it was not written, so that nothing of it is lost</source>
         <translation>Non è stato possibile leggere per intero la pagina %1 (i suoi elementi sono annidati troppo in profondità): non è stata scritta, perché nulla ne vada perso</translation>
+    </message>
+    <message>
+        <source>The page %1 could not be read whole (its entities grow larger than a page may hold): it is not written, so that nothing of it is lost</source>
+        <translation>Non è stato possibile leggere per intero la pagina %1 (le sue entità crescono oltre quanto una pagina può contenere): non viene scritta, così che nulla vada perso</translation>
     </message>
 </context>
 <context>

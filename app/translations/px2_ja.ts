@@ -59,10 +59,6 @@
         <translation>本を検証しています ...</translation>
     </message>
     <message>
-        <source>The book&apos;s title does not give a file name in the book folder; change the title and build again.</source>
-        <translation>本のタイトルから本のフォルダー内のファイル名を作れません。タイトルを変更してもう一度ビルドしてください。</translation>
-    </message>
-    <message>
         <source>The book could not be saved, so it was not built.</source>
         <translation>本を保存できなかったため、ビルドしませんでした。</translation>
     </message>
@@ -133,6 +129,14 @@
 %1</source>
         <translation>本の次のファイルは、開いた後に別のプログラムまたは別の PX2 によってディスク上で変更されました:
 %1</translation>
+    </message>
+    <message>
+        <source>The book was not built: %1, where the built book goes, is a link that leads outside the book folder %2; remove the link and build again.</source>
+        <translation>ブックはビルドされませんでした: ビルドしたブックの保存先 %1 は、ブックフォルダー %2 の外を指すリンクです。リンクを削除してもう一度ビルドしてください。</translation>
+    </message>
+    <message>
+        <source>The book was not built: %1, where the built book goes, lies outside the book folder %2.</source>
+        <translation>ブックはビルドされませんでした: ビルドしたブックの保存先 %1 は、ブックフォルダー %2 の外にあります。</translation>
     </message>
 </context>
 <context>
@@ -2164,6 +2168,10 @@
         <source>The book was not saved: these files of it were changed on disk by another program: %1. Your changes are kept in the editor.</source>
         <translation>ブックは保存されませんでした: 次のファイルが別のプログラムによってディスク上で変更されました: %1。変更内容はエディターに残っています。</translation>
     </message>
+    <message>
+        <source>File %1 could not be deleted: %2</source>
+        <translation>ファイル %1 を削除できませんでした: %2</translation>
+    </message>
 </context>
 <context>
     <name>Vellor::ImageFileImporter</name>
@@ -2244,6 +2252,10 @@
     <message>
         <source>The page %1 could not be read whole (its elements are nested too deeply): it was not written, so that nothing of it is lost</source>
         <translation>ページ %1 を最後まで読み込めませんでした（要素の入れ子が深すぎます）。内容が失われないよう、書き込みませんでした</translation>
+    </message>
+    <message>
+        <source>The page %1 could not be read whole (its entities grow larger than a page may hold): it is not written, so that nothing of it is lost</source>
+        <translation>ページ %1 を完全に読み込めませんでした (エンティティがページの上限を超えて大きくなります): 内容を失わないよう、このページは書き込まれません</translation>
     </message>
 </context>
 <context>

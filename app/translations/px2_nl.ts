@@ -59,10 +59,6 @@
         <translation>Boek wordt gevalideerd ...</translation>
     </message>
     <message>
-        <source>The book&apos;s title does not give a file name in the book folder; change the title and build again.</source>
-        <translation>De titel van het boek geeft geen bestandsnaam in de boekmap; wijzig de titel en bouw opnieuw.</translation>
-    </message>
-    <message>
         <source>The book could not be saved, so it was not built.</source>
         <translation>Het boek kon niet worden opgeslagen en is daarom niet gebouwd.</translation>
     </message>
@@ -134,6 +130,14 @@
 %1</source>
         <translation>Deze bestanden van het boek zijn na het openen op de schijf gewijzigd, door een ander programma of een ander exemplaar van PX2:
 %1</translation>
+    </message>
+    <message>
+        <source>The book was not built: %1, where the built book goes, is a link that leads outside the book folder %2; remove the link and build again.</source>
+        <translation>Het boek is niet gebouwd: %1, waar het gebouwde boek komt, is een koppeling die buiten de boekmap %2 leidt; verwijder de koppeling en bouw opnieuw.</translation>
+    </message>
+    <message>
+        <source>The book was not built: %1, where the built book goes, lies outside the book folder %2.</source>
+        <translation>Het boek is niet gebouwd: %1, waar het gebouwde boek komt, ligt buiten de boekmap %2.</translation>
     </message>
 </context>
 <context>
@@ -1305,7 +1309,7 @@
     </message>
     <message>
         <source>The folder name %1 is longer than %2 bytes; no such folder can be made.</source>
-        <translation>De mapnaam %1 is langer dan %2 bytes; zo'n map kan niet worden gemaakt.</translation>
+        <translation>De mapnaam %1 is langer dan %2 bytes; zo&apos;n map kan niet worden gemaakt.</translation>
     </message>
     <message>
         <source>The title is too long to name the book&apos;s folder and file: shorten it to at most %1 bytes (it has %2).</source>
@@ -2165,6 +2169,10 @@
         <source>The book was not saved: these files of it were changed on disk by another program: %1. Your changes are kept in the editor.</source>
         <translation>Het boek is niet opgeslagen: deze bestanden van het boek zijn op de schijf gewijzigd door een ander programma: %1. Uw wijzigingen blijven in de editor bewaard.</translation>
     </message>
+    <message>
+        <source>File %1 could not be deleted: %2</source>
+        <translation>Bestand %1 kon niet worden verwijderd: %2</translation>
+    </message>
 </context>
 <context>
     <name>Vellor::ImageFileImporter</name>
@@ -2245,6 +2253,10 @@
     <message>
         <source>The page %1 could not be read whole (its elements are nested too deeply): it was not written, so that nothing of it is lost</source>
         <translation>De pagina %1 kon niet helemaal worden gelezen (de elementen zijn te diep genest): ze is niet geschreven, zodat er niets van verloren gaat</translation>
+    </message>
+    <message>
+        <source>The page %1 could not be read whole (its entities grow larger than a page may hold): it is not written, so that nothing of it is lost</source>
+        <translation>De pagina %1 kon niet volledig worden gelezen (de entiteiten worden groter dan een pagina mag bevatten): ze wordt niet geschreven, zodat er niets van verloren gaat</translation>
     </message>
 </context>
 <context>

@@ -59,10 +59,6 @@
         <translation>Validando o livro ...</translation>
     </message>
     <message>
-        <source>The book&apos;s title does not give a file name in the book folder; change the title and build again.</source>
-        <translation>O título do livro não dá um nome de arquivo na pasta do livro; altere o título e gere de novo.</translation>
-    </message>
-    <message>
         <source>The book could not be saved, so it was not built.</source>
         <translation>Não foi possível salvar o livro, por isso não foi gerado.</translation>
     </message>
@@ -134,6 +130,14 @@
 %1</source>
         <translation>Estes ficheiros do livro foram alterados no disco desde que foi aberto, por outro programa ou outra cópia do PX2:
 %1</translation>
+    </message>
+    <message>
+        <source>The book was not built: %1, where the built book goes, is a link that leads outside the book folder %2; remove the link and build again.</source>
+        <translation>O livro não foi gerado: %1, onde fica o livro gerado, é uma ligação que leva para fora da pasta do livro %2; remova a ligação e gere novamente.</translation>
+    </message>
+    <message>
+        <source>The book was not built: %1, where the built book goes, lies outside the book folder %2.</source>
+        <translation>O livro não foi gerado: %1, onde fica o livro gerado, está fora da pasta do livro %2.</translation>
     </message>
 </context>
 <context>
@@ -2165,6 +2169,10 @@
         <source>The book was not saved: these files of it were changed on disk by another program: %1. Your changes are kept in the editor.</source>
         <translation>O livro não foi guardado: estes ficheiros do livro foram alterados no disco por outro programa: %1. As suas alterações mantêm-se no editor.</translation>
     </message>
+    <message>
+        <source>File %1 could not be deleted: %2</source>
+        <translation>Não foi possível eliminar o ficheiro %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>Vellor::ImageFileImporter</name>
@@ -2245,6 +2253,10 @@
     <message>
         <source>The page %1 could not be read whole (its elements are nested too deeply): it was not written, so that nothing of it is lost</source>
         <translation>Não foi possível ler a página %1 por inteiro (os seus elementos estão aninhados a demasiada profundidade): não foi gravada, para que nada dela se perca</translation>
+    </message>
+    <message>
+        <source>The page %1 could not be read whole (its entities grow larger than a page may hold): it is not written, so that nothing of it is lost</source>
+        <translation>Não foi possível ler a página %1 por inteiro (as suas entidades crescem mais do que uma página pode conter): não é escrita, para que nada dela se perca</translation>
     </message>
 </context>
 <context>

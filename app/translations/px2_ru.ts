@@ -59,10 +59,6 @@
         <translation>Проверка книги ...</translation>
     </message>
     <message>
-        <source>The book&apos;s title does not give a file name in the book folder; change the title and build again.</source>
-        <translation>Из названия книги не получается имя файла в папке книги; измените название и соберите книгу ещё раз.</translation>
-    </message>
-    <message>
         <source>The book could not be saved, so it was not built.</source>
         <translation>Не удалось сохранить книгу, поэтому она не собрана.</translation>
     </message>
@@ -135,6 +131,14 @@
 %1</source>
         <translation>Эти файлы книги были изменены на диске после открытия другой программой или другой копией PX2:
 %1</translation>
+    </message>
+    <message>
+        <source>The book was not built: %1, where the built book goes, is a link that leads outside the book folder %2; remove the link and build again.</source>
+        <translation>Книга не собрана: %1, куда помещается собранная книга, — это ссылка, ведущая за пределы папки книги %2; удалите ссылку и соберите снова.</translation>
+    </message>
+    <message>
+        <source>The book was not built: %1, where the built book goes, lies outside the book folder %2.</source>
+        <translation>Книга не собрана: %1, куда помещается собранная книга, находится за пределами папки книги %2.</translation>
     </message>
 </context>
 <context>
@@ -2166,6 +2170,10 @@
         <source>The book was not saved: these files of it were changed on disk by another program: %1. Your changes are kept in the editor.</source>
         <translation>Книга не сохранена: эти файлы книги были изменены на диске другой программой: %1. Ваши изменения сохранены в редакторе.</translation>
     </message>
+    <message>
+        <source>File %1 could not be deleted: %2</source>
+        <translation>Не удалось удалить файл %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>Vellor::ImageFileImporter</name>
@@ -2246,6 +2254,10 @@
     <message>
         <source>The page %1 could not be read whole (its elements are nested too deeply): it was not written, so that nothing of it is lost</source>
         <translation>Не удалось прочитать страницу %1 целиком (её элементы вложены слишком глубоко): она не записана, чтобы ничего из неё не потерялось</translation>
+    </message>
+    <message>
+        <source>The page %1 could not be read whole (its entities grow larger than a page may hold): it is not written, so that nothing of it is lost</source>
+        <translation>Страницу %1 не удалось прочитать целиком (её сущности разрастаются больше, чем может вместить страница): она не записывается, чтобы ничего из неё не потерять</translation>
     </message>
 </context>
 <context>

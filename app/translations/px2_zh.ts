@@ -59,10 +59,6 @@
         <translation>正在验证图书 ...</translation>
     </message>
     <message>
-        <source>The book&apos;s title does not give a file name in the book folder; change the title and build again.</source>
-        <translation>无法从图书标题得到图书文件夹中的文件名；请修改标题后重新生成。</translation>
-    </message>
-    <message>
         <source>The book could not be saved, so it was not built.</source>
         <translation>无法保存图书，因此未生成。</translation>
     </message>
@@ -133,6 +129,14 @@
 %1</source>
         <translation>图书的以下文件在打开后已被其他程序或另一个 PX2 在磁盘上修改：
 %1</translation>
+    </message>
+    <message>
+        <source>The book was not built: %1, where the built book goes, is a link that leads outside the book folder %2; remove the link and build again.</source>
+        <translation>未生成图书：生成的图书所在位置 %1 是一个指向图书文件夹 %2 之外的链接；请删除该链接后重新生成。</translation>
+    </message>
+    <message>
+        <source>The book was not built: %1, where the built book goes, lies outside the book folder %2.</source>
+        <translation>未生成图书：生成的图书所在位置 %1 位于图书文件夹 %2 之外。</translation>
     </message>
 </context>
 <context>
@@ -2164,6 +2168,10 @@
         <source>The book was not saved: these files of it were changed on disk by another program: %1. Your changes are kept in the editor.</source>
         <translation>图书未保存：其以下文件已被另一个程序在磁盘上更改：%1。您的更改仍保留在编辑器中。</translation>
     </message>
+    <message>
+        <source>File %1 could not be deleted: %2</source>
+        <translation>无法删除文件 %1：%2</translation>
+    </message>
 </context>
 <context>
     <name>Vellor::ImageFileImporter</name>
@@ -2244,6 +2252,10 @@
     <message>
         <source>The page %1 could not be read whole (its elements are nested too deeply): it was not written, so that nothing of it is lost</source>
         <translation>无法完整读取页面 %1（其元素嵌套过深）：为避免丢失任何内容，未写入该页面</translation>
+    </message>
+    <message>
+        <source>The page %1 could not be read whole (its entities grow larger than a page may hold): it is not written, so that nothing of it is lost</source>
+        <translation>无法完整读取页面 %1（其实体扩展后超出页面允许的大小）：为避免丢失任何内容，该页面不会被写入</translation>
     </message>
 </context>
 <context>
