@@ -65,9 +65,8 @@ private slots:
         QTest::newRow("kids-book-edit-loader")
             << j + "kids-book-edit-loader.js"
             << common + QStringList{menu, j + "lx-styler.js", j + "richtext.js", j + "properties.js",
-                                    j + "panelmanager.js", j + "kids-book-add-popup.js",
-                                    j + "kids-book-hybrid-text.js", j + "kids-book-edit.js",
-                                    j + "kids-book-edit-loader.js"};
+                                    j + "kids-book-add-popup.js", j + "kids-book-hybrid-text.js",
+                                    j + "kids-book-edit.js", j + "kids-book-edit-loader.js"};
         QTest::newRow("previewer") << j + "previewer.js" << common + QStringList{j + "previewer.js"};
         QTest::newRow("help") << j + "help.js" << common + QStringList{j + "jquery.json-2.3.js", j + "help.js"};
         QTest::newRow("target-definition")

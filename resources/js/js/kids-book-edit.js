@@ -754,39 +754,49 @@ function createLXKidsEdit() {
             anchor.removeAttribute("style");
     }
 
+    // Each menu is built when first opened (the plug-in's "build"): built at registration,
+    // both cost a page's start-up a layout of the whole page.
     function addContextMenus() {
         if (!$.contextMenu)
             return;
         $.contextMenu({
             selector: "a.app-orvn-magnify",
-            callback: function (key, options) {
-                var anchor = options.$trigger[0];
-                options.$menu.trigger("contextmenu:hide");
-                askAndRemove(anchor, key === "removePopupAndText");
-            },
-            items: {
-                removePopup: { name: MenuLabels.removePopup },
-                removePopupAndText: { name: MenuLabels.removePopupText }
+            build: function () {
+                return {
+                    callback: function (key, options) {
+                        var anchor = options.$trigger[0];
+                        options.$menu.trigger("contextmenu:hide");
+                        askAndRemove(anchor, key === "removePopupAndText");
+                    },
+                    items: {
+                        removePopup: { name: MenuLabels.removePopup },
+                        removePopupAndText: { name: MenuLabels.removePopupText }
+                    }
+                };
             }
         });
         $.contextMenu({
             selector: "div.fs",
-            callback: function (key, options) {
-                if (key === "addPopup") {
-                    var fs = $("div.fs").offset() || { left: 0, top: 0 };
-                    var x = (parseFloat(options.$menu.css("left")) || 0);
-                    var y = (parseFloat(options.$menu.css("top")) || 0);
-                    addPopup({ left: x, top: y }, undefined, undefined, fs);
-                } else if (key === "addPopupFromSelected") {
-                    createPopupFromSelection();
-                }
-            },
-            items: {
-                addPopup: { name: MenuLabels.addPopup },
-                addPopupFromSelected: {
-                    name: MenuLabels.addPopupFromSelected,
-                    disabled: function () { return isUndefined(getSelected()); }
-                }
+            build: function () {
+                return {
+                    callback: function (key, options) {
+                        if (key === "addPopup") {
+                            var fs = $("div.fs").offset() || { left: 0, top: 0 };
+                            var x = (parseFloat(options.$menu.css("left")) || 0);
+                            var y = (parseFloat(options.$menu.css("top")) || 0);
+                            addPopup({ left: x, top: y }, undefined, undefined, fs);
+                        } else if (key === "addPopupFromSelected") {
+                            createPopupFromSelection();
+                        }
+                    },
+                    items: {
+                        addPopup: { name: MenuLabels.addPopup },
+                        addPopupFromSelected: {
+                            name: MenuLabels.addPopupFromSelected,
+                            disabled: function () { return isUndefined(getSelected()); }
+                        }
+                    }
+                };
             }
         });
     }
