@@ -480,19 +480,13 @@ void FixedLayoutBook::setUpBookLog()
         m_bookLogAppender.reset();
     }
     const QString path = QFileInfo(m_bookDirectory + QLatin1Char('/') + m_bookLogPath).absoluteFilePath();
-    // The log is appended to, not written whole: its folder is made through the gate and the
-    // file checked, so that a folder or file of the book linked out of it takes no log.
-    const QString folder = QFileInfo(path).absolutePath();
-    QString why;
-    if ((!QFileInfo(folder).isDir() && !Files::makeFoldersInside(packageRoot(), folder, &why))
-        || !Files::liesInside(packageRoot(), path, &why)) {
-        logger()->warn(QStringLiteral("Book log %1 not kept: %2").arg(path, why));
-        return;
-    }
+    // Opened, appended and rotated only inside the book: a folder or file of the book linked out
+    // of it, before or while the book is open, takes no log.
     try {
-        m_bookLogAppender = std::make_shared<Log::RollingFileAppender>(path, kBookLogMaxSize, kBookLogBackups);
+        m_bookLogAppender =
+            std::make_shared<Log::RollingFileAppender>(path, kBookLogMaxSize, kBookLogBackups, packageRoot());
     } catch (const std::exception &e) {
-        logger()->warn(QStringLiteral("Book log %1 could not be opened: %2").arg(path, QString::fromLocal8Bit(e.what())));
+        logger()->warn(QStringLiteral("Book log %1 not kept: %2").arg(path, QString::fromLocal8Bit(e.what())));
         return;
     }
     Log::Logger::addAppender(m_bookLogAppender);

@@ -410,6 +410,29 @@ bool makeFoldersInside(const QString &bound, const QString &path, QString *error
     return folder.open(realFolder, real, true, error);
 }
 
+int openAppendInside(const QString &folder, const QString &path, QString *error)
+{
+    Place where;
+    if (!place(folder, path, false, &where, error))
+        return -1;
+    // O_NOFOLLOW: a name that became a link since the check is refused, not followed.
+    // O_NONBLOCK: a pipe put in its place must not hang the writer.
+    const int fd = ::openat(where.folder.fd(), where.name.constData(),
+                            O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        fail(error, QStringLiteral("%1: %2").arg(path, systemError(errno)));
+        return -1;
+    }
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        fail(error, QStringLiteral("%1 is not a regular file").arg(path));
+        return -1;
+    }
+    ::fcntl(fd, F_SETFL, O_WRONLY | O_APPEND);
+    return fd;
+}
+
 bool removeInside(const QString &folder, const QString &path, QString *error)
 {
     Place where;

@@ -44,6 +44,9 @@ bool createInside(const QString &folder, const QString &path, const QByteArray &
 bool copyInside(const QString &folder, const QString &source, const QString &target, QString *error = nullptr);
 // Makes path and every missing folder above it, when it lies inside folder (not folder itself).
 bool makeFoldersInside(const QString &folder, const QString &path, QString *error = nullptr);
+// Opens path for appending, made when missing, when its folder lies inside folder and the name is
+// no link: a descriptor the caller closes, or -1 with the reason in error.
+int openAppendInside(const QString &folder, const QString &path, QString *error = nullptr);
 
 // Every change above checks, then acts on folders opened from the book folder's real location
 // one name at a time with no link followed, so a folder swapped for a link after the check makes

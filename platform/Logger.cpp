@@ -1,18 +1,24 @@
 #include "Logger.h"
 
-#include <spdlog/details/file_helper.h>
+#include "FileWrite.h"
+
 #include <spdlog/pattern_formatter.h>
 #include <spdlog/sinks/base_sink.h>
 #include <spdlog/sinks/dist_sink.h>
 #include <spdlog/spdlog.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QThread>
 
 #include <atomic>
+#include <cerrno>
 #include <cstdio>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace Vellor {
 namespace Log {
@@ -62,47 +68,107 @@ std::unique_ptr<spdlog::formatter> ttccFormatter()
     return formatter;
 }
 
+// Appends through a descriptor opened inside the bound and rotates with the gate's renames, so
+// that the check and every write act on the same folders.
 class RollingSink : public spdlog::sinks::base_sink<std::mutex>
 {
 public:
-    RollingSink(const QString &path, qint64 maxSize, int maxBackups)
-        : m_path(path), m_maxSize(maxSize), m_maxBackups(maxBackups)
+    RollingSink(const QString &path, qint64 maxSize, int maxBackups, const QString &bound)
+        : m_path(path), m_bound(bound), m_maxSize(maxSize), m_maxBackups(maxBackups)
     {
-        m_file.open(spdlog::filename_t(path.toStdString()), false);
-        m_size = qint64(m_file.size());
+        const QString folder = QFileInfo(path).absolutePath();
+        QString why;
+        if (m_bound.isEmpty()) {
+            // Unbounded: the folder it names is the bound, made by path as before.
+            m_bound = folder;
+            if (!QDir().mkpath(folder))
+                throw spdlog::spdlog_ex("Failed creating folder " + folder.toStdString());
+        } else if (!QFileInfo(folder).isDir() && !Files::makeFoldersInside(m_bound, folder, &why)) {
+            throw spdlog::spdlog_ex(why.toStdString());
+        }
+        if (!openFile(&why))
+            throw spdlog::spdlog_ex(why.toStdString());
     }
+    ~RollingSink() override { closeFile(); }
 
 protected:
     void sink_it_(const spdlog::details::log_msg &msg) override
     {
+        if (m_fd < 0)
+            return;
         spdlog::memory_buf_t out;
         formatter_->format(msg, out);
-        if (m_size > 0 && m_size + qint64(out.size()) > m_maxSize)
-            rollOver();
-        m_file.write(out);
-        m_size += qint64(out.size());
+        if (m_size > 0 && m_size + qint64(out.size()) > m_maxSize && !rollOver())
+            return;
+        const char *p = out.data();
+        size_t left = out.size();
+        while (left > 0) {
+            const ssize_t n = ::write(m_fd, p, left);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                break;
+            p += n;
+            left -= size_t(n);
+            m_size += n;
+        }
     }
-    void flush_() override { m_file.flush(); }
+    // Every line goes straight to the file: nothing is buffered here.
+    void flush_() override {}
 
 private:
-    void rollOver()
+    bool openFile(QString *why)
     {
-        m_file.close();
+        m_fd = Files::openAppendInside(m_bound, m_path, why);
+        if (m_fd < 0)
+            return false;
+        struct stat st;
+        m_size = ::fstat(m_fd, &st) == 0 ? qint64(st.st_size) : 0;
+        return true;
+    }
+    void closeFile()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = -1;
+    }
+    QString backup(int index) const { return m_path + QLatin1Char('.') + QString::number(index); }
+    static bool present(const QString &path)
+    {
+        struct stat st;
+        return ::lstat(QFile::encodeName(path).constData(), &st) == 0;
+    }
+    // A log whose rotation the bound refuses stops rather than grow past its size.
+    bool rollOver()
+    {
+        closeFile();
+        QString why;
+        bool ok = true;
         if (m_maxBackups > 0) {
-            QFile::remove(m_path + "." + QString::number(m_maxBackups));
-            for (int i = m_maxBackups - 1; i >= 1; --i)
-                QFile::rename(m_path + "." + QString::number(i), m_path + "." + QString::number(i + 1));
-            QFile::rename(m_path, m_path + ".1");
+            if (present(backup(m_maxBackups)))
+                ok = Files::removeInside(m_bound, backup(m_maxBackups), &why);
+            for (int i = m_maxBackups - 1; ok && i >= 1; --i) {
+                if (present(backup(i)))
+                    ok = Files::renameInside(m_bound, backup(i), backup(i + 1), &why);
+            }
+            ok = ok && Files::renameInside(m_bound, m_path, backup(1), &why);
+        } else {
+            ok = Files::removeInside(m_bound, m_path, &why);
         }
-        m_file.open(spdlog::filename_t(m_path.toStdString()), true);
-        m_size = 0;
+        ok = ok && openFile(&why);
+        if (!ok) {
+            closeFile();
+            std::fprintf(stderr, "Log %s stopped: %s\n", qPrintable(m_path), qPrintable(why));
+        }
+        return ok;
     }
 
     QString m_path;
+    QString m_bound;
     qint64 m_maxSize;
     int m_maxBackups;
     qint64 m_size = 0;
-    spdlog::details::file_helper m_file;
+    int m_fd = -1;
 };
 
 struct Registry
@@ -140,8 +206,9 @@ Appender::Appender(std::shared_ptr<spdlog::sinks::sink> sink) : m_sink(std::move
 
 Appender::~Appender() = default;
 
-RollingFileAppender::RollingFileAppender(const QString &filePath, qint64 maxFileSize, int maxBackupIndex)
-    : Appender(std::make_shared<RollingSink>(filePath, maxFileSize, maxBackupIndex)), m_path(filePath)
+RollingFileAppender::RollingFileAppender(const QString &filePath, qint64 maxFileSize, int maxBackupIndex,
+                                         const QString &bound)
+    : Appender(std::make_shared<RollingSink>(filePath, maxFileSize, maxBackupIndex, bound)), m_path(filePath)
 {
 }
 

@@ -36,11 +36,14 @@ private:
 };
 
 // Rolls "name" over to "name.1" .. "name.N" when it would grow past maxFileSize;
-// creates a missing folder and appends to an existing file.
+// creates a missing folder and appends to an existing file. With a bound, the file, its folder
+// and the backups are opened, made, renamed and removed only inside it (Files::*Inside), so a
+// folder or file swapped for a link never leads the log elsewhere; throws when it can't be opened.
 class RollingFileAppender : public Appender
 {
 public:
-    RollingFileAppender(const QString &filePath, qint64 maxFileSize, int maxBackupIndex);
+    RollingFileAppender(const QString &filePath, qint64 maxFileSize, int maxBackupIndex,
+                        const QString &bound = QString());
     QString filePath() const { return m_path; }
 
 private:

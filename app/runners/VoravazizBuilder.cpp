@@ -179,7 +179,7 @@ void VoravazizBuilder::endBuild(bool built, const QString &reason)
 {
     if (built) {
         if (!m_asidePath.isEmpty())
-            QFile::remove(m_asidePath);
+            Vellor::Files::removeInside(outputFolder(m_outputPath), m_asidePath);
         m_asidePath.clear();
         copyToTarget();
         logger()->info(kBuildSucceededMessage);
@@ -207,6 +207,12 @@ void VoravazizBuilder::failBeforeStart(const QString &reason)
     });
 }
 
+QString VoravazizBuilder::outputFolder(const QString &outputPath)
+{
+    // The folder of the book's package, which the build writes into: the bound of its changes.
+    return QFileInfo(outputPath).absolutePath();
+}
+
 QString VoravazizBuilder::setAsidePath(const QString &outputPath)
 {
     // Hidden, so that the converter, which packs the book folder, leaves it out of the new book.
@@ -225,23 +231,28 @@ void VoravazizBuilder::recoverSetAsideBook(const QString &outputPath)
     // and newer than the one set aside before it was built.
     if (QFileInfo::exists(outputPath)) {
         logger()->info(QStringLiteral("Removing the book %1 set aside by an unfinished build").arg(aside));
-        if (!QFile::remove(aside))
-            logger()->warn(QStringLiteral("Could not remove %1").arg(aside));
+        QString why;
+        if (!Vellor::Files::removeInside(outputFolder(outputPath), aside, &why))
+            logger()->warn(QStringLiteral("Could not remove %1: %2").arg(aside, why));
     } else {
         logger()->info(QStringLiteral("Putting back the book %1 set aside by an unfinished build").arg(outputPath));
-        if (!QFile::rename(aside, outputPath))
-            logger()->warn(QStringLiteral("Could not put back %1 as %2").arg(aside, outputPath));
+        QString why;
+        if (!Vellor::Files::renameInside(outputFolder(outputPath), aside, outputPath, &why))
+            logger()->warn(QStringLiteral("Could not put back %1 as %2: %3").arg(aside, outputPath, why));
     }
 }
 
 bool VoravazizBuilder::moveOldOutputAside()
 {
-    if (!QFileInfo::exists(m_outputPath))
+    if (!QFileInfo::exists(m_outputPath) && !QFileInfo(m_outputPath).isSymLink())
         return true;
     const QString aside = setAsidePath(m_outputPath);
-    QFile::remove(aside);
-    if (!QFile::rename(m_outputPath, aside))
+    QString why;
+    // Over any book set aside before: one the recovery could not put back stays until this works.
+    if (!Vellor::Files::renameInside(outputFolder(m_outputPath), m_outputPath, aside, &why)) {
+        logger()->warn(QStringLiteral("Could not move %1 aside: %2").arg(m_outputPath, why));
         return false;
+    }
     m_asidePath = aside;
     return true;
 }
@@ -251,8 +262,12 @@ void VoravazizBuilder::restoreOldOutput()
     if (m_asidePath.isEmpty())
         return;
     // A failed build leaves the book it had before, not a fragment of its own.
-    QFile::remove(m_outputPath);
-    QFile::rename(m_asidePath, m_outputPath);
+    const QString folder = outputFolder(m_outputPath);
+    QString why;
+    if (QFileInfo::exists(m_outputPath) || QFileInfo(m_outputPath).isSymLink())
+        Vellor::Files::removeInside(folder, m_outputPath, &why);
+    if (!Vellor::Files::renameInside(folder, m_asidePath, m_outputPath, &why))
+        logger()->warn(QStringLiteral("Could not put back %1 as %2: %3").arg(m_asidePath, m_outputPath, why));
     m_asidePath.clear();
 }
 
@@ -300,7 +315,8 @@ void VoravazizBuilder::cancelBuild()
         m_process->deleteLater();
         m_process = nullptr;
         // A killed converter may have left a fragment; the previous book, if any, comes back.
-        QFile::remove(m_outputPath);
+        if (QFileInfo::exists(m_outputPath) || QFileInfo(m_outputPath).isSymLink())
+            Vellor::Files::removeInside(outputFolder(m_outputPath), m_outputPath);
         restoreOldOutput();
         return;
     }

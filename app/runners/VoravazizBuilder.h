@@ -43,6 +43,8 @@ public:
     static QString outcomeText(const QString &message);
     // Where a build keeps the previous book at outputPath while the converter runs.
     static QString setAsidePath(const QString &outputPath);
+    // The folder the build writes into; nothing outside it is renamed or removed.
+    static QString outputFolder(const QString &outputPath);
     // A build that was killed leaves the previous book set aside: it is put back when no newer
     // book was built since, else removed. Called before each build and when a book is opened.
     static void recoverSetAsideBook(const QString &outputPath);

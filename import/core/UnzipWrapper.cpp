@@ -4,7 +4,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTextCodec>
 
 #include <minizip/unzip.h>
@@ -134,6 +133,12 @@ QString UnzipWrapper::unusableName(const QString &entryName)
     return QString();
 }
 
+bool UnzipWrapper::makeFolder(const QString &destinationDir, const QString &folder)
+{
+    const QString root = QDir::cleanPath(QDir(destinationDir).absolutePath());
+    return folder == root || Vellor::Files::makeFoldersInside(root, folder);
+}
+
 int UnzipWrapper::fail(const QString &reason)
 {
     lastFailure = reason;
@@ -168,45 +173,45 @@ int UnzipWrapper::extractFile(const QString &entryName, const QString &destinati
         return fail(damaged);
     }
 
-    // Written aside and renamed over any existing file once complete, so that a failed or
-    // damaged entry never leaves a partly written file behind.
+    // Made, written and renamed only inside destinationDir, through folders opened from it, so
+    // that a folder swapped for a link during the extraction never leads an entry elsewhere. The
+    // entry is read whole first: a failed or damaged one never leaves a partly written file.
+    const QString root = QDir::cleanPath(QDir(destinationDir).absolutePath());
     const QString folder = QFileInfo(target).absolutePath();
-    if (!QDir().mkpath(folder)) {
+    QString why;
+    // The destination itself is the bound: made by its path, as extractAll makes it.
+    if ((!QFileInfo(root).isDir() && !QDir().mkpath(root))
+        || (folder != root && !Vellor::Files::makeFoldersInside(root, folder, &why))) {
         unzCloseCurrentFile(handle);
         emit emitConsoleMessage(tr("Unable to write File: ") + entryName);
+        emit emitConsoleDebugMessage(why);
         return fail(tr("its folder could not be made"));
     }
     const QString notWritten = tr("it could not be written; is the disk full?");
-    QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly)) {
+    if (QFileInfo(target).isDir()) {
         unzCloseCurrentFile(handle);
         emit emitConsoleMessage(tr("Unable to write File: ") + entryName);
-        return fail(QFileInfo(target).isDir() ? tr("a folder of that name is in the way") : notWritten);
+        return fail(tr("a folder of that name is in the way"));
     }
+    QByteArray bytes;
     QByteArray buffer(kReadChunk, '\0');
     for (;;) {
         const int read = unzReadCurrentFile(handle, buffer.data(), unsigned(buffer.size()));
         if (read < 0) {
             unzCloseCurrentFile(handle);
-            file.cancelWriting();
             return fail(damaged);
         }
         if (read == 0)
             break;
-        if (file.write(buffer.constData(), read) != read) {
-            unzCloseCurrentFile(handle);
-            file.cancelWriting();
-            emit emitConsoleMessage(tr("Unable to write File: ") + entryName);
-            return fail(notWritten);
-        }
+        bytes.append(buffer.constData(), read);
     }
     if (unzCloseCurrentFile(handle) != UNZ_OK) {
-        file.cancelWriting();
         emit emitConsoleMessage(tr("Error closing file: ") + entryName);
         return fail(damaged);
     }
-    if (!Vellor::Files::commitWhole(file)) {
+    if (!Vellor::Files::writeWholeInside(root, target, bytes, &why)) {
         emit emitConsoleMessage(tr("Unable to write File: ") + entryName);
+        emit emitConsoleDebugMessage(why);
         return fail(notWritten);
     }
     return 0;
@@ -226,7 +231,7 @@ QDir UnzipWrapper::extractAll(const QString &destinationDir)
         const QString target = safeTargetPath(name, destinationDir);
         if (name.endsWith('/')) {
             const QString unusable = target.isEmpty() ? QString() : unusableName(name);
-            if (target.isEmpty() || !unusable.isEmpty() || !QDir().mkpath(target)) {
+            if (target.isEmpty() || !unusable.isEmpty() || !makeFolder(destinationDir, target)) {
                 emit emitConsoleMessage(tr("Unable to create directory %1 under %2").arg(name, destinationDir));
                 // A refused name is no loss: the package never meant a place outside.
                 if (!target.isEmpty()) {
@@ -238,7 +243,7 @@ QDir UnzipWrapper::extractAll(const QString &destinationDir)
         }
         if (!target.isEmpty()) {
             const QString folder = QFileInfo(target).absolutePath();
-            if (!QFileInfo(folder).isDir() && !QDir().mkpath(folder))
+            if (!QFileInfo(folder).isDir() && !makeFolder(destinationDir, folder))
                 emit emitConsoleMessage(tr("Unable to create directory: ") + folder);
         }
         if (extractFile(name, destinationDir) == 1) {

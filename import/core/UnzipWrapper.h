@@ -54,6 +54,8 @@ private:
     // Why no file or folder of that name can exist on this system; empty when one can.
     static QString unusableName(const QString &entryName);
     int fail(const QString &reason);
+    // Makes folder, which lies under destinationDir, only inside it.
+    static bool makeFolder(const QString &destinationDir, const QString &folder);
 
     QString zipPath;
     void *handle;

@@ -21,7 +21,12 @@
 
 #include <cstring>
 
+#include <unistd.h>
+
 using Vellor::Voravaziz::VoravazizBuilder;
+
+// From tests/support/TestFiles.h, whose writeBytes and bytesOf the fixture's own would clash with.
+QMap<QString, QByteArray> treeBytes(const QString &folder);
 using namespace BuildFixture;
 
 namespace {
@@ -66,6 +71,8 @@ private slots:
     void aCopyCutShortByAFullDiskKeepsTheOldTarget();
     void aKilledBuildsSetAsideBookIsPutBackOrRemovedAtTheNextBuild_data();
     void aKilledBuildsSetAsideBookIsPutBackOrRemovedAtTheNextBuild();
+    void aBookPlaceLinkedOutOfTheFolderTakesNothingOutside_data();
+    void aBookPlaceLinkedOutOfTheFolderTakesNothingOutside();
 
 private:
     // Runs one build and waits for its end; false when buildFinished() never came.
@@ -388,6 +395,61 @@ void TestVoravazizBuilder::aKilledBuildsSetAsideBookIsPutBackOrRemovedAtTheNextB
     QCOMPARE(QDir(QFileInfo(output).absolutePath()).entryList({QStringLiteral("*.previous")}, QDir::Files | QDir::Hidden),
              QStringList());
     QFile::remove(output);
+}
+
+void TestVoravazizBuilder::aBookPlaceLinkedOutOfTheFolderTakesNothingOutside_data()
+{
+    // A name is "@name" for a link to that name in the folder outside, else the bytes it holds.
+    QTest::addColumn<QByteArray>("output");
+    QTest::addColumn<QByteArray>("aside");
+    QTest::newRow("the book's place a link to a book outside") << QByteArray("@Linked.zeno") << QByteArray();
+    QTest::newRow("the book's place a dangling link, a book set aside")
+        << QByteArray("@Missing.zeno") << QByteArray("last good book");
+    QTest::newRow("the set-aside name a link to a file outside") << QByteArray("last good book") << QByteArray("@Linked.zeno");
+    QTest::newRow("the set-aside name a dangling link") << QByteArray("last good book") << QByteArray("@Missing.zeno");
+}
+
+// Setting the previous book aside, putting it back and removing it act only inside the folder the
+// book is built into: whatever the converter does, the files outside stay as they were.
+void TestVoravazizBuilder::aBookPlaceLinkedOutOfTheFolderTakesNothingOutside()
+{
+    QFETCH(QByteArray, output);
+    QFETCH(QByteArray, aside);
+    const QString outside = m_dir.filePath(QStringLiteral("outside"));
+    QVERIFY(QDir(outside).removeRecursively());
+    writeBytes(outside + QStringLiteral("/Linked.zeno"), "someone else's book");
+    writeBytes(outside + QStringLiteral("/other.txt"), "someone else's file");
+    const QMap<QString, QByteArray> outsideBefore = treeBytes(outside);
+    const QString outputPath = QDir(QFileInfo(m_opf).absolutePath()).filePath(QStringLiteral("Linked.zeno"));
+    const QString asidePath = VoravazizBuilder::setAsidePath(outputPath);
+    QFile::remove(outputPath);
+    QFile::remove(asidePath);
+    auto place = [&](const QString &path, const QByteArray &what) {
+        if (what.startsWith('@'))
+            QVERIFY(::symlink(QFile::encodeName(outside + QLatin1Char('/') + QString::fromUtf8(what.mid(1))).constData(),
+                              QFile::encodeName(path).constData()) == 0);
+        else if (!what.isEmpty())
+            writeBytes(path, what);
+    };
+    place(outputPath, output);
+    place(asidePath, aside);
+    // The converter writes where it is told, as the real one does.
+    writeFakeConverter(m_fakeBin, "printf 'new book' > \"$(dirname \"$7\")/$6\"\nexit 0\n");
+    useStandIns(m_fakeBin);
+
+    VoravazizBuilder builder;
+    ConsoleRecorder console;
+    QVERIFY(build(builder, console, m_opf, QStringLiteral("Linked.zeno"), QString()));
+    QCOMPARE(treeBytes(outside), outsideBefore);
+    // Refused before the converter ran: the book that was there is where it was.
+    QVERIFY2(!builder.succeeded(), qPrintable(console.text()));
+    QVERIFY(console.text().contains(QStringLiteral("could not be moved aside")));
+    const QString kept = output.startsWith('@') ? asidePath : outputPath;
+    const QByteArray keptBytes = output.startsWith('@') ? aside : output;
+    if (!keptBytes.isEmpty())
+        QCOMPARE(bytesOf(kept), keptBytes);
+    QFile::remove(outputPath);
+    QFile::remove(asidePath);
 }
 
 int main(int argc, char **argv)

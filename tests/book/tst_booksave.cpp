@@ -6,6 +6,7 @@
 #include "tests/support/PackageFixture.h"
 #include "tests/support/TestFiles.h"
 #include "helpers/TestBook.h"
+#include "platform/FileWrite.h"
 #include "platform/Logger.h"
 
 #include <QDir>
@@ -515,6 +516,84 @@ private slots:
         book.setUpBookLog();
         Logger::logger(QStringLiteral("Probe"))->info(QStringLiteral("still fine"));
         QVERIFY(book.save());
+    }
+
+    void bookLogNeverLeadsOutside_data()
+    {
+        QTest::addColumn<QString>("swap");
+        QTest::newRow("misc linked out") << "misc";
+        QTest::newRow("log linked to a file outside") << "log";
+        QTest::newRow("backup linked to a file outside") << "backup";
+        QTest::newRow("misc swapped between the check and the open") << "at the check";
+        QTest::newRow("misc swapped while the log is open") << "while open";
+    }
+
+    // However misc or the log is linked out of the book, before it is opened, between the check
+    // and the open, or before it rolls over, the files outside stay as they were.
+    void bookLogNeverLeadsOutside()
+    {
+        QFETCH(QString, swap);
+        QTemporaryDir parent;
+        const QString book = parent.filePath(QStringLiteral("book"));
+        const QString outside = parent.filePath(QStringLiteral("outside"));
+        const QString misc = book + QStringLiteral("/misc");
+        const QString logPath = misc + QStringLiteral("/lx_book.log");
+        TestBook opened(writePackage(book, QStringLiteral("<dc:title>T</dc:title>"), {}));
+        writeFile(outside + QStringLiteral("/lx_book.log"), "an outside log\n");
+        writeFile(outside + QStringLiteral("/lx_book.log.1"), "an outside backup\n");
+        writeFile(outside + QStringLiteral("/other.txt"), "someone else's file\n");
+        writeFile(misc + QStringLiteral("/kept.txt"), "the book's own\n");
+        const QMap<QString, QByteArray> outsideBefore = treeBytes(outside);
+        auto link = [](const QString &target, const QString &name) {
+            QVERIFY(::symlink(QFile::encodeName(target).constData(), QFile::encodeName(name).constData()) == 0);
+        };
+        auto swapMisc = [&] {
+            QVERIFY(QDir(book).rename(QStringLiteral("misc"), QStringLiteral("misc.away")));
+            link(QStringLiteral("../outside"), misc);
+        };
+        if (swap == QLatin1String("misc")) {
+            QVERIFY(QDir(misc).removeRecursively());
+            link(QStringLiteral("../outside"), misc);
+        } else if (swap == QLatin1String("log")) {
+            link(QStringLiteral("../../outside/lx_book.log"), logPath);
+        } else if (swap == QLatin1String("backup")) {
+            link(QStringLiteral("../../outside/lx_book.log.1"), logPath + QStringLiteral(".1"));
+        }
+        int swaps = 0;
+        if (swap == QLatin1String("at the check")) {
+            Vellor::Files::setCheckedHook([&](const QString &) {
+                if (swaps++ == 0)
+                    swapMisc();
+            });
+        }
+        opened.setUpBookLog();
+        Vellor::Files::setCheckedHook(nullptr);
+        if (swap == QLatin1String("at the check"))
+            QCOMPARE(swaps, 1);
+        if (swap == QLatin1String("while open"))
+            swapMisc();
+
+        // More than 512 KiB, so that the log rolls over.
+        const QString line(1000, QLatin1Char('x'));
+        Vellor::Log::Logger *log = Logger::logger(QStringLiteral("Filler"));
+        log->info(QStringLiteral("first line"));
+        for (int i = 0; i < 600; ++i)
+            log->debug(line);
+        QVERIFY(opened.save());
+
+        QCOMPARE(treeBytes(outside), outsideBefore);
+        // The book's own folder, moved aside by the swap, holds what it held and the log's lines.
+        const bool swapped = swap == QLatin1String("at the check") || swap == QLatin1String("while open");
+        const QString ownMisc = swapped ? book + QStringLiteral("/misc.away") : misc;
+        if (swap != QLatin1String("misc"))
+            QCOMPARE(bytesOf(ownMisc + QStringLiteral("/kept.txt")), QByteArray("the book's own\n"));
+        if (swap == QLatin1String("backup") || swap == QLatin1String("while open")) {
+            // Opened inside the book before the link came: its lines arrived there, and the log
+            // stopped rather than grow past its size when the roll-over was refused.
+            const QString kept = ownMisc + QStringLiteral("/lx_book.log");
+            QVERIFY(bytesOf(kept).contains("INFO Filler - first line"));
+            QVERIFY(QFileInfo(kept).size() <= 524288);
+        }
     }
 };
 

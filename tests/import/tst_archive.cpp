@@ -1,5 +1,6 @@
 #include "tests/support/CaptureAppender.h"
 #include "tests/support/FileSizeLimit.h"
+#include "tests/support/TestFiles.h"
 
 #include "import/core/EPub.h"
 #include "import/core/EPubImporter.h"
@@ -7,12 +8,15 @@
 #include "helpers/TestProbes.h"
 #include "helpers/ZipFixture.h"
 
+#include "platform/FileWrite.h"
 #include "platform/Logger.h"
 
 #include <QDirIterator>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <unistd.h>
 
 using namespace Vellor::Log;
 
@@ -456,6 +460,72 @@ private slots:
         QCOMPARE(messages(spy), QStringList{"Unable to open epub file." + bad.fileName()});
         QVERIFY(capture->contains("EPubImporter", Level::Error, "Unable to open ePub file."));
         Logger::removeAppender(capture);
+    }
+
+    void aLinkInTheNewFolderTakesNothingOutside_data()
+    {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<QString>("refused");
+        QTest::newRow("a folder linked out") << "b" << "b/two.txt";
+        QTest::newRow("a file linked out") << "top.txt" << "top.txt";
+        QTest::newRow("a folder swapped between the check and the write") << "a at the check" << "a/one.txt";
+    }
+
+    // The folder an import makes is the bound of everything extracted into it: a folder or file
+    // in it linked out, before or during the extraction, leads no entry outside.
+    void aLinkInTheNewFolderTakesNothingOutside()
+    {
+        QFETCH(QString, link);
+        QFETCH(QString, refused);
+        QTemporaryDir root;
+        const QString outside = root.filePath("outside");
+        writeBytes(outside + "/top.txt", "someone else's top");
+        writeBytes(outside + "/two.txt", "someone else's two");
+        writeBytes(outside + "/one.txt", "someone else's one");
+        const QMap<QString, QByteArray> outsideBefore = treeBytes(outside);
+        const QString path = root.filePath("linked.zip");
+        const QMap<QString, QByteArray> contents{{"a/one.txt", "one"}, {"b/two.txt", "two"}, {"top.txt", "top"},
+                                                 {"c/three.txt", "three"}};
+        QList<ZipFixtureEntry> entries{{"a/", ""}};
+        for (auto it = contents.cbegin(); it != contents.cend(); ++it)
+            entries.append(ZipFixtureEntry{it.key().toUtf8(), it.value()});
+        QVERIFY(writeZipFixture(path, entries));
+        const QString dest = root.filePath("px2-linked");
+        QVERIFY(QDir().mkpath(dest));
+        auto linkOut = [&](const QString &name) {
+            const QString target = outside + (name.contains('.') ? "/" + name : QString());
+            QVERIFY(::symlink(QFile::encodeName(target).constData(), QFile::encodeName(dest + "/" + name).constData()) == 0);
+        };
+        int swaps = 0;
+        if (link == "a at the check") {
+            Vellor::Files::setCheckedHook([&](const QString &checked) {
+                if (!checked.endsWith("a/one.txt") || swaps++ > 0)
+                    return;
+                QVERIFY(QDir(dest).rename("a", "a.away"));
+                linkOut("a");
+            });
+        } else {
+            linkOut(link);
+        }
+
+        UnzipWrapper zip(path);
+        QVERIFY(!zip.open());
+        zip.extractAll(dest);
+        zip.close();
+        Vellor::Files::setCheckedHook(nullptr);
+
+        QCOMPARE(treeBytes(outside), outsideBefore);
+        if (link == "a at the check")
+            QCOMPARE(swaps, 1);
+        QCOMPARE(zip.failedEntries(), QStringList{refused});
+        // Every other entry is extracted whole.
+        for (auto it = contents.cbegin(); it != contents.cend(); ++it) {
+            if (it.key() != refused)
+                QCOMPARE(bytesOf(dest + "/" + it.key()), it.value());
+        }
+        // Nothing half-made is left in the folder moved away either.
+        if (link == "a at the check")
+            QCOMPARE(QDir(dest + "/a.away").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
     }
 };
 
