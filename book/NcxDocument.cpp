@@ -23,6 +23,90 @@ const QString kPageNameMeta = QStringLiteral("orvn-lx-page-name");
 
 PX_LOGGER("FixedLayoutBook.NcxDocument")
 
+const QString kNcxNamespace = QStringLiteral("http://www.daisy.org/z3986/2005/ncx/");
+
+// The namespace a prefix stands for at node, from the declarations around it; the default
+// namespace for an empty prefix.
+QString namespaceAt(const QDomNode &node, const QString &prefix)
+{
+    const QString declaration = prefix.isEmpty() ? QStringLiteral("xmlns") : QStringLiteral("xmlns:") + prefix;
+    for (QDomNode n = node; !n.isNull(); n = n.parentNode()) {
+        const QDomElement e = n.toElement();
+        if (!e.isNull() && e.hasAttribute(declaration))
+            return e.attribute(declaration);
+    }
+    return QString();
+}
+
+// Descendants of root that are the NCX element localName, in document order.
+QList<QDomElement> ncxElements(const QDomNode &root, const QString &localName, bool firstOnly = false)
+{
+    QList<QDomElement> found;
+    QDomNode n = root.firstChild();
+    while (!n.isNull()) {
+        if (NcxDocument::isNcxElement(n, localName)) {
+            found.append(n.toElement());
+            if (firstOnly)
+                break;
+        }
+        if (n.hasChildNodes()) {
+            n = n.firstChild();
+            continue;
+        }
+        while (!n.isNull() && n.nextSibling().isNull() && n != root)
+            n = n.parentNode();
+        if (n.isNull() || n == root)
+            break;
+        n = n.nextSibling();
+    }
+    return found;
+}
+
+QDomElement firstNcxElement(const QDomNode &root, const QString &localName)
+{
+    const QList<QDomElement> found = ncxElements(root, localName, true);
+    return found.isEmpty() ? QDomElement() : found.first();
+}
+
+QList<QDomElement> ncxChildren(const QDomNode &parent, const QString &localName)
+{
+    QList<QDomElement> found;
+    for (QDomNode n = parent.firstChild(); !n.isNull(); n = n.nextSibling()) {
+        if (NcxDocument::isNcxElement(n, localName))
+            found.append(n.toElement());
+    }
+    return found;
+}
+
+QString prefixOf(const QDomElement &element)
+{
+    const int colon = element.tagName().indexOf(QLatin1Char(':'));
+    return colon < 0 ? QString() : element.tagName().left(colon);
+}
+
+} // namespace
+
+bool NcxDocument::isNcxElement(const QDomNode &node, const QString &localName)
+{
+    const QDomElement element = node.toElement();
+    if (element.isNull())
+        return false;
+    const QString tag = element.tagName();
+    const int colon = tag.indexOf(QLatin1Char(':'));
+    if (tag.midRef(colon + 1) != localName)
+        return false;
+    const QString ns = namespaceAt(node, colon < 0 ? QString() : tag.left(colon));
+    // An unprefixed NCX that declares no namespace is still read as one.
+    return ns == kNcxNamespace || (colon < 0 && ns.isEmpty());
+}
+
+QString NcxDocument::ncxName(const QString &localName) const
+{
+    return m_prefix.isEmpty() ? localName : m_prefix + QLatin1Char(':') + localName;
+}
+
+namespace {
+
 // Whether path ends with tail at a path boundary, so "a/Page-11.html" is not taken for
 // "1.html". An empty tail never matches.
 bool endsWithPath(const QString &path, const QString &tail, Qt::CaseSensitivity cs)
@@ -81,7 +165,8 @@ NcxDocument::NcxDocument(const QString &ncxPath, OPFDocument *opf)
             m_loaded = true;
             m_disk.note(m_path, bytes);
         }
-        m_navMap = elementsByTagName(QStringLiteral("navMap")).item(0).toElement();
+        m_navMap = firstNcxElement(*this, QStringLiteral("navMap"));
+        m_prefix = prefixOf(m_navMap);
         file.close();
         return;
     }
@@ -97,7 +182,8 @@ void NcxDocument::createFromSpine()
     // Made whole in memory and written once below: a first write that fails leaves no file,
     // never an empty or half-made one.
     if (setContent(QFileUtils::readFile(kTemplatePath), false)) {
-        m_navMap = elementsByTagName(QStringLiteral("navMap")).item(0).toElement();
+        m_navMap = firstNcxElement(*this, QStringLiteral("navMap"));
+        m_prefix = prefixOf(m_navMap);
         m_loaded = true;
     }
 
@@ -166,22 +252,22 @@ QString NcxDocument::bookFolder() const
 int NcxDocument::navPointCount() const
 {
     if (m_navPointCount < 0)
-        m_navPointCount = elementsByTagName(QStringLiteral("navPoint")).count();
+        m_navPointCount = ncxElements(*this, QStringLiteral("navPoint")).size();
     return m_navPointCount;
 }
 
 QDomElement NcxDocument::buildNavPoint(const QString &title, const QString &src)
 {
     const int n = navPointCount() + 1;
-    QDomElement navPoint = createElement(QStringLiteral("navPoint"));
+    QDomElement navPoint = createElement(ncxName(QStringLiteral("navPoint")));
     navPoint.setAttribute(QStringLiteral("id"), QStringLiteral("toc-%1").arg(n));
     navPoint.setAttribute(QStringLiteral("playOrder"), QString::number(n));
-    QDomElement label = createElement(QStringLiteral("navLabel"));
-    QDomElement text = createElement(QStringLiteral("text"));
+    QDomElement label = createElement(ncxName(QStringLiteral("navLabel")));
+    QDomElement text = createElement(ncxName(QStringLiteral("text")));
     text.appendChild(createTextNode(title));
     label.appendChild(text);
     navPoint.appendChild(label);
-    QDomElement content = createElement(QStringLiteral("content"));
+    QDomElement content = createElement(ncxName(QStringLiteral("content")));
     content.setAttribute(QStringLiteral("src"), src);
     navPoint.appendChild(content);
     return navPoint;
@@ -219,7 +305,7 @@ void NcxDocument::clearNavMap()
 
 QDomElement NcxDocument::generatedMeta() const
 {
-    const QDomElement head = elementsByTagName(QStringLiteral("head")).item(0).toElement();
+    const QDomElement head = firstNcxElement(*this, QStringLiteral("head"));
     if (head.isNull())
         return QDomElement();
     return QDomUtils::getChildElementByAttribute(head, QStringLiteral("name"), QStringLiteral("generated"));
@@ -227,7 +313,7 @@ QDomElement NcxDocument::generatedMeta() const
 
 void NcxDocument::setGenerated(bool generated)
 {
-    QDomElement head = elementsByTagName(QStringLiteral("head")).item(0).toElement();
+    QDomElement head = firstNcxElement(*this, QStringLiteral("head"));
     if (head.isNull())
         return;
     const QString value = generated ? QStringLiteral("true") : QStringLiteral("false");
@@ -236,7 +322,7 @@ void NcxDocument::setGenerated(bool generated)
         meta.setAttribute(QStringLiteral("content"), value);
         return;
     }
-    meta = createElement(QStringLiteral("meta"));
+    meta = createElement(ncxName(QStringLiteral("meta")));
     meta.setAttribute(QStringLiteral("name"), QStringLiteral("generated"));
     meta.setAttribute(QStringLiteral("content"), value);
     head.appendChild(meta);
@@ -260,7 +346,7 @@ QDomNode NcxDocument::getNavMap() const
 
 QList<QDomNode> NcxDocument::getNavPoints() const
 {
-    const QDomNode navMap = elementsByTagName(QStringLiteral("navMap")).item(0);
+    const QDomNode navMap = firstNcxElement(*this, QStringLiteral("navMap"));
     if (navMap.isNull())
         return QList<QDomNode>();
     return getChildNavPoints(navMap);
@@ -270,7 +356,7 @@ QList<QDomNode> NcxDocument::getChildNavPoints(const QDomNode &parent)
 {
     QList<QDomNode> result;
     for (QDomNode child = parent.firstChild(); !child.isNull(); child = child.nextSibling()) {
-        if (child.isElement() && child.toElement().tagName() == QLatin1String("navPoint"))
+        if (isNcxElement(child, QStringLiteral("navPoint")))
             result.append(child);
     }
     return result;
@@ -278,10 +364,10 @@ QList<QDomNode> NcxDocument::getChildNavPoints(const QDomNode &parent)
 
 QString NcxDocument::getNavLabel(const QDomNode &navPoint)
 {
-    const QDomElement label = navPoint.toElement().elementsByTagName(QStringLiteral("navLabel")).item(0).toElement();
+    const QDomElement label = firstNcxElement(navPoint.toElement(), QStringLiteral("navLabel"));
     if (label.isNull())
         return QString();
-    const QDomElement text = label.elementsByTagName(QStringLiteral("text")).item(0).toElement();
+    const QDomElement text = firstNcxElement(label, QStringLiteral("text"));
     if (text.isNull() || text.firstChild().isNull())
         return QString();
     return text.firstChild().nodeValue();
@@ -289,7 +375,7 @@ QString NcxDocument::getNavLabel(const QDomNode &navPoint)
 
 QString NcxDocument::getContentPath(const QDomNode &navPoint) const
 {
-    const QDomElement content = navPoint.toElement().elementsByTagName(QStringLiteral("content")).item(0).toElement();
+    const QDomElement content = firstNcxElement(navPoint.toElement(), QStringLiteral("content"));
     if (content.isNull()) {
         logger()->warn(QStringLiteral("Empty Nav List"));
         return QString();
@@ -303,10 +389,10 @@ QString NcxDocument::getContentPath(const QDomNode &navPoint) const
 
 QString NcxDocument::getPageTitle(const QString &pagePath) const
 {
-    const QDomNodeList navPoints = elementsByTagName(QStringLiteral("navPoint"));
-    logger()->debug(QStringLiteral("Searching for path %1 in ncx with nav points %2").arg(pagePath).arg(navPoints.count()));
-    for (int i = 0; i < navPoints.count(); ++i) {
-        const QDomElement content = navPoints.item(i).toElement().elementsByTagName(QStringLiteral("content")).item(0).toElement();
+    const QList<QDomElement> navPoints = ncxElements(*this, QStringLiteral("navPoint"));
+    logger()->debug(QStringLiteral("Searching for path %1 in ncx with nav points %2").arg(pagePath).arg(navPoints.size()));
+    for (int i = 0; i < navPoints.size(); ++i) {
+        const QDomElement content = firstNcxElement(navPoints.at(i), QStringLiteral("content"));
         if (content.isNull()) {
             logger()->warn(QStringLiteral("Content node not found for navPoint %1").arg(i));
             continue;
@@ -315,7 +401,7 @@ QString NcxDocument::getPageTitle(const QString &pagePath) const
             continue;
         if (!endsWithPath(pagePath, srcPath(m_bookDir, content), Qt::CaseInsensitive))
             continue;
-        const QDomElement text = navPoints.item(i).toElement().elementsByTagName(QStringLiteral("text")).item(0).toElement();
+        const QDomElement text = firstNcxElement(navPoints.at(i), QStringLiteral("text"));
         const QString title = text.firstChild().nodeValue();
         logger()->info(QStringLiteral("Match found, returning %1 as page title").arg(title));
         return title;
@@ -337,15 +423,15 @@ QString lastPathPart(const QString &path)
 NcxTitles NcxDocument::pageTitles() const
 {
     NcxTitles titles;
-    const QDomNodeList navPoints = elementsByTagName(QStringLiteral("navPoint"));
-    for (int i = 0; i < navPoints.count(); ++i) {
-        const QDomElement point = navPoints.item(i).toElement();
-        const QDomElement content = point.elementsByTagName(QStringLiteral("content")).item(0).toElement();
+    const QList<QDomElement> navPoints = ncxElements(*this, QStringLiteral("navPoint"));
+    for (int i = 0; i < navPoints.size(); ++i) {
+        const QDomElement point = navPoints.at(i);
+        const QDomElement content = firstNcxElement(point, QStringLiteral("content"));
         if (content.isNull() || !content.hasAttribute(QStringLiteral("src")))
             continue;
         const QString src = srcPath(m_bookDir, content);
         const QString title =
-            point.elementsByTagName(QStringLiteral("text")).item(0).toElement().firstChild().nodeValue();
+            firstNcxElement(point, QStringLiteral("text")).firstChild().nodeValue();
         const int index = titles.m_points.size();
         titles.m_points.append({src, title});
         const QString name = lastPathPart(src);
@@ -361,9 +447,8 @@ NcxTitles NcxDocument::pageTitles() const
 QHash<QString, QString> NcxDocument::keptPageNames() const
 {
     QHash<QString, QString> names;
-    const QDomElement head = elementsByTagName(QStringLiteral("head")).item(0).toElement();
-    for (QDomElement meta = head.firstChildElement(QStringLiteral("meta")); !meta.isNull();
-         meta = meta.nextSiblingElement(QStringLiteral("meta"))) {
+    const QDomElement head = firstNcxElement(*this, QStringLiteral("head"));
+    for (const QDomElement &meta : ncxChildren(head, QStringLiteral("meta"))) {
         if (meta.attribute(QStringLiteral("name")) != kPageNameMeta)
             continue;
         const QJsonObject entry =
@@ -378,12 +463,11 @@ QHash<QString, QString> NcxDocument::keptPageNames() const
 
 void NcxDocument::setKeptPageNames(const QVector<QPair<QString, QString>> &names)
 {
-    QDomElement head = elementsByTagName(QStringLiteral("head")).item(0).toElement();
+    QDomElement head = firstNcxElement(*this, QStringLiteral("head"));
     if (head.isNull())
         return;
     QList<QDomElement> old;
-    for (QDomElement meta = head.firstChildElement(QStringLiteral("meta")); !meta.isNull();
-         meta = meta.nextSiblingElement(QStringLiteral("meta"))) {
+    for (const QDomElement &meta : ncxChildren(head, QStringLiteral("meta"))) {
         if (meta.attribute(QStringLiteral("name")) == kPageNameMeta)
             old.append(meta);
     }
@@ -393,7 +477,7 @@ void NcxDocument::setKeptPageNames(const QVector<QPair<QString, QString>> &names
         QJsonObject entry;
         entry.insert(QStringLiteral("src"), name.first);
         entry.insert(QStringLiteral("name"), name.second);
-        QDomElement meta = createElement(QStringLiteral("meta"));
+        QDomElement meta = createElement(ncxName(QStringLiteral("meta")));
         meta.setAttribute(QStringLiteral("name"), kPageNameMeta);
         meta.setAttribute(QStringLiteral("content"),
                           QString::fromUtf8(QJsonDocument(entry).toJson(QJsonDocument::Compact)));
@@ -430,11 +514,11 @@ QString NcxTitles::outlineTitle(const QString &pagePath) const
 void NcxDocument::setPageTitle(const QString &pagePath, const QString &title)
 {
     const QString cleanPage = QDir::cleanPath(pagePath);
-    QDomNodeList navPoints = elementsByTagName(QStringLiteral("navPoint"));
-    logger()->debug(QStringLiteral("Searching for path %1 in ncx with nav points %2").arg(cleanPage).arg(navPoints.count()));
-    for (int i = 0; i < navPoints.count(); ++i) {
-        QDomElement navPoint = navPoints.item(i).toElement();
-        const QDomElement content = navPoint.elementsByTagName(QStringLiteral("content")).item(0).toElement();
+    const QList<QDomElement> navPoints = ncxElements(*this, QStringLiteral("navPoint"));
+    logger()->debug(QStringLiteral("Searching for path %1 in ncx with nav points %2").arg(cleanPage).arg(navPoints.size()));
+    for (int i = 0; i < navPoints.size(); ++i) {
+        QDomElement navPoint = navPoints.at(i);
+        const QDomElement content = firstNcxElement(navPoint, QStringLiteral("content"));
         if (content.isNull()) {
             logger()->warn(QStringLiteral("Content node not found for navPoint %1").arg(i));
             continue;
@@ -442,15 +526,15 @@ void NcxDocument::setPageTitle(const QString &pagePath, const QString &title)
         const QString resolved = Href::resolve(m_bookDir, content.attribute(QStringLiteral("src")));
         if (!endsWithPath(resolved, cleanPage, Qt::CaseSensitive))
             continue;
-        QDomElement text = navPoint.elementsByTagName(QStringLiteral("text")).item(0).toElement();
+        QDomElement text = firstNcxElement(navPoint, QStringLiteral("text"));
         if (text.isNull()) {
             // A label without its text element is given one, so the title is not lost.
-            QDomElement label = navPoint.elementsByTagName(QStringLiteral("navLabel")).item(0).toElement();
+            QDomElement label = firstNcxElement(navPoint, QStringLiteral("navLabel"));
             if (label.isNull()) {
-                label = createElement(QStringLiteral("navLabel"));
+                label = createElement(ncxName(QStringLiteral("navLabel")));
                 navPoint.insertBefore(label, navPoint.firstChild());
             }
-            text = createElement(QStringLiteral("text"));
+            text = createElement(ncxName(QStringLiteral("text")));
             label.appendChild(text);
         }
         if (text.firstChild().isNull())
@@ -467,7 +551,8 @@ namespace {
 
 QDomElement contentOf(const QDomElement &navPoint)
 {
-    return navPoint.firstChildElement(QStringLiteral("content"));
+    const QList<QDomElement> content = ncxChildren(navPoint, QStringLiteral("content"));
+    return content.isEmpty() ? QDomElement() : content.first();
 }
 
 } // namespace
@@ -480,9 +565,9 @@ QString NcxDocument::contentPage(const QDomElement &navPoint) const
 QSet<QString> NcxDocument::listedPages() const
 {
     QSet<QString> pages;
-    const QDomNodeList points = elementsByTagName(QStringLiteral("navPoint"));
-    for (int i = 0; i < points.count(); ++i) {
-        const QString page = contentPage(points.item(i).toElement());
+    const QList<QDomElement> points = ncxElements(*this, QStringLiteral("navPoint"));
+    for (int i = 0; i < points.size(); ++i) {
+        const QString page = contentPage(points.at(i));
         if (!page.isEmpty())
             pages.insert(page);
     }
@@ -493,10 +578,10 @@ QStringList NcxDocument::removeNavPointsNotIn(const QSet<QString> &pagePaths)
 {
     QStringList removed;
     // Taken before any change: the list of a live node list shifts as points go.
-    const QDomNodeList live = elementsByTagName(QStringLiteral("navPoint"));
+    const QList<QDomElement> live = ncxElements(*this, QStringLiteral("navPoint"));
     QList<QDomElement> points;
-    for (int i = 0; i < live.count(); ++i)
-        points.append(live.item(i).toElement());
+    for (int i = 0; i < live.size(); ++i)
+        points.append(live.at(i));
     for (QDomElement point : qAsConst(points)) {
         if (pagePaths.contains(contentPage(point)))
             continue;
@@ -508,13 +593,13 @@ QStringList NcxDocument::removeNavPointsNotIn(const QSet<QString> &pagePaths)
     }
     if (!removed.isEmpty()) {
         // Numbered again as one pass would number them, so the next entry gets a free id.
-        const QDomNodeList left = elementsByTagName(QStringLiteral("navPoint"));
-        for (int i = 0; i < left.count(); ++i) {
-            QDomElement point = left.item(i).toElement();
+        const QList<QDomElement> left = ncxElements(*this, QStringLiteral("navPoint"));
+        for (int i = 0; i < left.size(); ++i) {
+            QDomElement point = left.at(i);
             point.setAttribute(QStringLiteral("id"), QStringLiteral("toc-%1").arg(i + 1));
             point.setAttribute(QStringLiteral("playOrder"), QString::number(i + 1));
         }
-        m_navPointCount = left.count();
+        m_navPointCount = left.size();
     }
     return removed;
 }
@@ -522,10 +607,10 @@ QStringList NcxDocument::removeNavPointsNotIn(const QSet<QString> &pagePaths)
 int NcxDocument::repointContent(const QString &oldPage, const QString &newPage)
 {
     const QString from = QDir::cleanPath(oldPage);
-    const QDomNodeList points = elementsByTagName(QStringLiteral("navPoint"));
+    const QList<QDomElement> points = ncxElements(*this, QStringLiteral("navPoint"));
     int count = 0;
-    for (int i = 0; i < points.count(); ++i) {
-        const QDomElement point = points.item(i).toElement();
+    for (int i = 0; i < points.size(); ++i) {
+        const QDomElement point = points.at(i);
         if (contentPage(point) != from)
             continue;
         QDomElement content = contentOf(point);

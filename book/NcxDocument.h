@@ -69,6 +69,8 @@ public:
     QDomNode getNavMap() const;
     QList<QDomNode> getNavPoints() const;
     static QList<QDomNode> getChildNavPoints(const QDomNode &parent);
+    // Whether node is the NCX element localName, written with or without a prefix.
+    static bool isNcxElement(const QDomNode &node, const QString &localName);
     static QString getNavLabel(const QDomNode &navPoint);
     QString getContentPath(const QDomNode &navPoint) const;
 
@@ -95,11 +97,14 @@ private:
     QDomElement generatedMeta() const;
     int navPointCount() const;
     QString contentPage(const QDomElement &navPoint) const;
+    // The name a new element gets: with the prefix the file gives its NCX elements.
+    QString ncxName(const QString &localName) const;
 
     QString m_path;
     FileStamp m_disk;
     QDir m_bookDir;
     QDomElement m_navMap;
+    QString m_prefix;
     OPFDocument *m_opf = nullptr;
     // navPoint elements in the document, counted once and then kept; -1 until counted.
     mutable int m_navPointCount = -1;

@@ -837,8 +837,9 @@ void OPFDocument::setTocReference(const QString &tocPage)
     reference.setAttribute(QStringLiteral("href"), tocPage);
     guideElement.appendChild(reference);
 
+    // An id "toc" may already name another tool's page: that item is left as it is.
     if (!exists)
-        addManifestItem(tocPage, QStringLiteral("toc"), kXhtmlMediaType, true);
+        addManifestItem(tocPage, freeIdFor(QStringLiteral("toc")), kXhtmlMediaType, false);
 }
 
 void OPFDocument::removeTocReference()

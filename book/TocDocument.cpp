@@ -158,7 +158,7 @@ QString TocDocument::buildTocList(const QDomNode &node)
         children += QStringLiteral("</ul>\n");
     }
 
-    if (node.nodeName() != QLatin1String("navPoint"))
+    if (!NcxDocument::isNcxElement(node, QStringLiteral("navPoint")))
         return children;
 
     QString href;

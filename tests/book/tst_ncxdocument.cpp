@@ -407,6 +407,68 @@ private slots:
                  QStringLiteral("Chapter \"One\""));
     }
 
+    void aPrefixedNcxIsReadAndWrittenAsAnUnprefixedOneInItsOwnPrefix()
+    {
+        // The same outline twice: elements in the default namespace, and under the prefix "ncx".
+        const auto outline = [](const QString &p) {
+            const QString xmlns = p.isEmpty() ? QStringLiteral("xmlns") : QStringLiteral("xmlns:") + p.chopped(1);
+            return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                  "<%1ncx %2=\"http://www.daisy.org/z3986/2005/ncx/\" xmlns:x=\"urn:other\" version=\"2005-1\">"
+                                  "<%1head><%1meta name=\"dtb:uid\" content=\"u\"/></%1head><%1navMap>"
+                                  "<%1navPoint id=\"a\" playOrder=\"1\"><%1navLabel><%1text>Image</%1text></%1navLabel>"
+                                  "<%1content src=\"images/01.jpg\"/>"
+                                  "<%1navPoint id=\"b\" playOrder=\"2\"><%1navLabel><%1text>Two</%1text></%1navLabel>"
+                                  "<%1content src=\"xhtml/02.xhtml\"/></%1navPoint></%1navPoint>"
+                                  "<x:navPoint><x:content src=\"xhtml/02.xhtml\"/></x:navPoint>"
+                                  "</%1navMap></%1ncx>\n")
+                .arg(p, xmlns)
+                .toUtf8();
+        };
+        QTemporaryDir dir;
+        QByteArray written[2];
+        const QStringList prefixes = {QString(), QStringLiteral("ncx:")};
+        for (int i = 0; i < 2; ++i) {
+            const QString path = dir.filePath(QStringLiteral("%1/toc.ncx").arg(i));
+            QVERIFY(QDir(dir.path()).mkpath(QString::number(i)));
+            writeFile(path, outline(prefixes[i]));
+            NcxDocument ncx(path, nullptr);
+            QVERIFY(ncx.isLoaded());
+            QCOMPARE(ncx.getNavPoints().size(), 1);
+            QCOMPARE(NcxDocument::getChildNavPoints(ncx.getNavPoints().first()).size(), 1);
+            QCOMPARE(ncx.getPageTitle(QStringLiteral("xhtml/02.xhtml")), QStringLiteral("Two"));
+            QCOMPARE(ncx.pageTitles().title(QStringLiteral("xhtml/02.xhtml")), QStringLiteral("Two"));
+            QCOMPARE(ncx.keptPageNames().size(), 0);
+            // The image entry follows the page that shows it, and is renamed there.
+            const QDir bookDir(dir.filePath(QString::number(i)));
+            QCOMPARE(ncx.repointContent(bookDir.filePath(QStringLiteral("images/01.jpg")),
+                                        bookDir.filePath(QStringLiteral("images/01.xhtml"))),
+                     1);
+            ncx.setPageTitle(bookDir.filePath(QStringLiteral("images/01.xhtml")), QStringLiteral("Chapter Zed"));
+            QCOMPARE(ncx.listedPages(), QSet<QString>({bookDir.filePath(QStringLiteral("images/01.xhtml")),
+                                                       bookDir.filePath(QStringLiteral("xhtml/02.xhtml"))}));
+            ncx.createNavPoint(QStringLiteral("Three"), bookDir.filePath(QStringLiteral("xhtml/03.xhtml")), ncx.getNavMap());
+            ncx.setKeptPageNames({{QStringLiteral("xhtml/03.xhtml"), QStringLiteral("Kept")}});
+            ncx.setGenerated(false);
+            QVERIFY(ncx.save());
+            written[i] = readFile(path);
+
+            NcxDocument again(path, nullptr);
+            QCOMPARE(again.getPageTitle(QStringLiteral("images/01.xhtml")), QStringLiteral("Chapter Zed"));
+            QCOMPARE(again.keptPageNames().value(QStringLiteral("xhtml/03.xhtml")), QStringLiteral("Kept"));
+            QVERIFY(!again.isGenerated());
+        }
+        QVERIFY(written[0].contains("Chapter Zed"));
+        // Byte for byte the same file but for the prefix on the NCX elements.
+        QByteArray expected = written[0];
+        expected.replace("xmlns=\"http://www.daisy.org/z3986/2005/ncx/\"", "xmlns:ncx=\"http://www.daisy.org/z3986/2005/ncx/\"");
+        for (const char *name : {"ncx", "head", "meta", "navMap", "navPoint", "navLabel", "text", "content"}) {
+            expected.replace(QByteArray("<") + name + ' ', QByteArray("<ncx:") + name + ' ');
+            expected.replace(QByteArray("<") + name + '>', QByteArray("<ncx:") + name + '>');
+            expected.replace(QByteArray("</") + name + '>', QByteArray("</ncx:") + name + '>');
+        }
+        QCOMPARE(written[1], expected);
+    }
+
     void failedSaveIsReported()
     {
         QTemporaryDir dir;

@@ -4,6 +4,7 @@
 
 #include "book/BookFactory.h"
 #include "book/FixedLayoutBook.h"
+#include "book/NcxDocument.h"
 #include "book/OPFDocument.h"
 #include "book/Page.h"
 #include "tests/support/CaptureAppender.h"
@@ -376,6 +377,102 @@ private slots:
         QCOMPARE(spineOnDisk(opfPath), QStringList{QStringLiteral("a Text/a.xhtml %1").arg(saved).trimmed()});
         opened.book.reset();
         QCOMPARE(open(opfPath).book->pageCount(), 1);
+    }
+
+    void anotherToolsOutlineIsRenamedInItsOwnPrefixBesideItsOwnContentsPage_data()
+    {
+        QTest::addColumn<QString>("prefix");
+        QTest::newRow("unprefixed") << "";
+        QTest::newRow("prefixed ncx:") << "ncx:";
+        QTest::newRow("prefixed n:") << "n:";
+    }
+
+    void anotherToolsOutlineIsRenamedInItsOwnPrefixBesideItsOwnContentsPage()
+    {
+        QFETCH(QString, prefix);
+        const QString ncxNs = QStringLiteral("http://www.daisy.org/z3986/2005/ncx/");
+        const QString declaration = prefix.isEmpty() ? QStringLiteral("xmlns") : "xmlns:" + prefix.chopped(1);
+        const QString ncx =
+            QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                           "<%1ncx %2=\"%3\" version=\"2005-1\">\n"
+                           "<%1head/><%1docTitle><%1text>t</%1text></%1docTitle><%1navMap>\n"
+                           "<%1navPoint id=\"n1\" playOrder=\"1\"><%1navLabel><%1text>Uno</%1text></%1navLabel>"
+                           "<%1content src=\"Text/a.xhtml\"/></%1navPoint>\n</%1navMap></%1ncx>\n")
+                .arg(prefix, declaration, ncxNs);
+        QTemporaryDir dir;
+        const QString opfPath =
+            writeUnpackedEpub(dir.path(), "OEBPS/content.opf", {{"a", "Text/a.xhtml", "Text/a.xhtml", ""}}, ncx);
+        // Another tool's contents page, under the id the editor would give its own.
+        const QByteArray navPage = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<html xmlns=\"http://www.w3.org/1999/xhtml\" "
+                                   "xmlns:epub=\"http://www.idpf.org/2007/ops\"><head><title>Nav</title></head><body>"
+                                   "<nav epub:type=\"toc\"><ol><li><a href=\"a.xhtml\">Uno</a></li></ol></nav></body></html>\n";
+        const QString navFile = dir.filePath("OEBPS/Text/nav.xhtml");
+        writeBytes(navFile, navPage);
+        QByteArray opf = bytesOf(opfPath);
+        opf.replace("<manifest>\n", "<manifest>\n<item id=\"toc\" href=\"Text/nav.xhtml\" "
+                                    "media-type=\"application/xhtml+xml\" properties=\"nav\"/>\n");
+        writeBytes(opfPath, opf);
+
+        Opened opened = open(opfPath);
+        QVERIFY(opened.book);
+        FixedLayoutBook *book = opened.book.get();
+        QCOMPARE(book->page(0)->getPageName(), QStringLiteral("Uno"));
+        NcxDocument *outline = book->ncxDocument();
+        QVERIFY(outline);
+        QCOMPARE(outline->getNavPoints().size(), 1);
+        QCOMPARE(NcxDocument::getNavLabel(outline->getNavPoints().first()), QStringLiteral("Uno"));
+
+        // As OK in the Table of Contents dialog, and the command after it, do with a renamed entry.
+        outline->clearNavMap();
+        outline->createNavPoint("Chapter Zed", book->page(0)->getFilePath(), outline->getNavMap());
+        outline->setGenerated(false);
+        book->page(0)->setPageName("Chapter Zed");
+        book->setModified();
+        book->generateTocPage();
+        // Saved as the shell's Save does.
+        book->generateNCX(true);
+        book->generateOPF();
+        QVERIFY(!book->isModified());
+        opened.book.reset();
+
+        const QByteArray ncxBytes = bytesOf(dir.filePath("OEBPS/toc.ncx"));
+        QVERIFY2(ncxBytes.contains(QStringLiteral("<%1text>Chapter Zed</%1text>").arg(prefix).toUtf8()), ncxBytes);
+        QVERIFY2(ncxBytes.contains(QStringLiteral("<%1content src=\"Text/a.xhtml\"/>").arg(prefix).toUtf8()), ncxBytes);
+        QVERIFY2(!ncxBytes.contains("Uno"), ncxBytes);
+        QDomDocument ncxDoc;
+        QVERIFY(ncxDoc.setContent(ncxBytes, true));
+        QCOMPARE(ncxDoc.elementsByTagNameNS(ncxNs, "navPoint").count(), 1);
+        QCOMPARE(ncxDoc.elementsByTagNameNS(ncxNs, "navPoint").item(0).prefix(), prefix.chopped(prefix.isEmpty() ? 0 : 1));
+
+        // The other tool's page keeps its item and its bytes; the editor's page has an id of its own.
+        QCOMPARE(bytesOf(navFile), navPage);
+        QDomDocument opfDoc;
+        QVERIFY(opfDoc.setContent(bytesOf(opfPath), false));
+        QMap<QString, QDomElement> items;
+        const QDomNodeList itemList = opfDoc.elementsByTagName("item");
+        for (int i = 0; i < itemList.count(); ++i)
+            items.insert(itemList.item(i).toElement().attribute("id"), itemList.item(i).toElement());
+        QCOMPARE(items.value("toc").attribute("href"), QStringLiteral("Text/nav.xhtml"));
+        QCOMPARE(items.value("toc").attribute("properties"), QStringLiteral("nav"));
+        const QDomElement reference = opfDoc.elementsByTagName("reference").item(0).toElement();
+        QCOMPARE(reference.attribute("type"), QStringLiteral("toc"));
+        const QString tocHref = reference.attribute("href");
+        QVERIFY(!tocHref.isEmpty() && tocHref != "Text/nav.xhtml");
+        QString tocId;
+        for (auto it = items.cbegin(); it != items.cend(); ++it) {
+            if (it.value().attribute("href") == tocHref)
+                tocId = it.key();
+        }
+        QVERIFY(!tocId.isEmpty() && tocId != "toc");
+        QVERIFY(spineOnDisk(opfPath).contains(QStringLiteral("%1 %2").arg(tocId, tocHref)));
+        const QByteArray tocPage = bytesOf(QDir(dir.filePath("OEBPS")).filePath(tocHref));
+        QVERIFY2(tocPage.contains(">Chapter Zed</a>"), tocPage);
+
+        Opened again = open(opfPath);
+        QVERIFY(again.book);
+        QCOMPARE(again.book->page(0)->getPageName(), QStringLiteral("Chapter Zed"));
+        QCOMPARE(NcxDocument::getNavLabel(again.book->ncxDocument()->getNavPoints().value(0)),
+                 QStringLiteral("Chapter Zed"));
     }
 
 private:
