@@ -74,6 +74,23 @@ const char *const kPageXhtml =
     "<p id=\"base\" style=\"position: absolute; left: 20px; top: 400px; width: 300px\">The fox ran home</p>"
     "</div></body></html>";
 
+// How many receivers a signal of object has, the page scripts' connections among them.
+class ReceiverCount : public QObject
+{
+public:
+    static int of(const QObject *object, const char *name)
+    {
+        const QMetaObject *meta = object->metaObject();
+        for (int i = 0; i < meta->methodCount(); ++i) {
+            const QMetaMethod method = meta->method(i);
+            if (method.methodType() == QMetaMethod::Signal && method.name() == name)
+                return static_cast<const ReceiverCount *>(object)->receivers(
+                    ("2" + method.methodSignature()).constData());
+        }
+        return -1;
+    }
+};
+
 } // namespace
 
 class TestKidsBookDesignView : public QObject
@@ -219,6 +236,38 @@ private slots:
         QVERIFY(book->isModified());
         QVERIFY(page->save());
         QVERIFY(QFileUtils::readTextFile(pagePath).contains("Once upon a later time"));
+    }
+
+    // A script function connected to a bridge keeps its whole page alive while it stays
+    // connected: the bridges outlive the pages, so each page shown must leave its own only.
+    void aPageShownAgainLeavesOnlyItsOwnConnections()
+    {
+        view.reset(new KidsBookDesignView);
+        view->setPage(page.get());
+        QVERIFY(showAndWait());
+        const QList<QPair<QObject *, const char *>> signalsOfPage = {
+            {view->bridge(), "stylesheetModified"},
+            {view->bridge(), "createPopupFromBaseText"},
+            {view->bridge(), "settingsModified"},
+            {view->propertiesBridge(), "valueChanged"},
+        };
+        QMap<QString, int> once;
+        for (const auto &s : signalsOfPage) {
+            const int n = ReceiverCount::of(s.first, s.second);
+            QVERIFY2(n >= 1, s.second);
+            once.insert(QString::fromLatin1(s.second), n);
+        }
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(showAndWait());
+        for (const auto &s : signalsOfPage)
+            QCOMPARE(ReceiverCount::of(s.first, s.second), once.value(QString::fromLatin1(s.second)));
+        // The page shown still answers them.
+        const int boxesBefore = js("document.querySelectorAll('a.app-orvn-magnify').length").toInt();
+        emit view->bridge()->settingsModified();
+        QCOMPARE(js("document.querySelectorAll('a.app-orvn-magnify').length").toInt(), boxesBefore);
+        view->clearView();
+        for (const auto &s : signalsOfPage)
+            QCOMPARE(ReceiverCount::of(s.first, s.second), once.value(QString::fromLatin1(s.second)) - 1);
     }
 
     void theViewIsMadeForBookTypeOneWithItsPlugins()

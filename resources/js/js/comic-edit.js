@@ -290,7 +290,7 @@ function initializeOrvaneComicEditor() {
 
     console.debug("Comic Page Edit: following the panel list's selection");
     if (typeof panelManagerBridge !== "undefined" && panelManagerBridge) {
-        panelManagerBridge.setCurrentItem.connect(function (sourceId) {
+        lxConnect(panelManagerBridge.setCurrentItem, function (sourceId) {
             var element = isEmpty(sourceId) ? null : document.getElementById(sourceId);
             if (!element || !$(element).hasClass(CustomClasses.source)) {
                 console.warn("Panel Manager: Not a valid source");
@@ -315,7 +315,7 @@ function initializeOrvaneComicEditor() {
 
     console.debug("Comic Page Edit: following the page style sheet");
     if (lxHasBridge())
-        bridge.stylesheetModified.connect(loadEditingStyle);
+        lxConnect(bridge.stylesheetModified, loadEditingStyle);
     disableImageDragging();
 }
 

@@ -3,6 +3,30 @@
 
 var pageLoaded = false;
 
+// A script function connected to a native signal stays alive with everything it reaches, the
+// whole page included, for as long as it is connected: also once the page is gone and its
+// bridge deleted. Every connection a page makes is cut when the page goes away.
+var lxConnections = [];
+
+function lxConnect(signal, handler) {
+    signal.connect(handler);
+    lxConnections.push({ signal: signal, handler: handler });
+}
+
+function lxDisconnectAll() {
+    var connections = lxConnections;
+    lxConnections = [];
+    for (var i = 0; i < connections.length; ++i) {
+        try {
+            connections[i].signal.disconnect(connections[i].handler);
+        } catch (e) {
+            console.log("A signal could not be disconnected: " + e);
+        }
+    }
+}
+
+window.addEventListener("unload", lxDisconnectAll, false);
+
 // Ids handed out in this page, so that two calls within one millisecond never collide even
 // before the first id is put into the document.
 var lxIssuedIds = {};

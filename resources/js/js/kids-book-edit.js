@@ -862,10 +862,10 @@ function createLXKidsEdit() {
 
     function addEditingFunctionality() {
         addContextMenus();
-        bridge.stylesheetModified.connect(loadEditingStyle);
-        bridge.createPopupFromBaseText.connect(createPopupFromSelection);
+        lxConnect(bridge.stylesheetModified, loadEditingStyle);
+        lxConnect(bridge.createPopupFromBaseText, createPopupFromSelection);
         settings = bridge.getSettings() || {};
-        bridge.settingsModified.connect(settingsModified);
+        lxConnect(bridge.settingsModified, settingsModified);
         adder = createLXKidsEditPopUpAdder(api);
         // settingsModified, right after, makes the boxes resizable and draggable (again, were
         // they so already): done once per box, not twice.

@@ -83,11 +83,11 @@ function PanelManager() {
             m_removePanelHandler = defaultHandler;
             m_modifyPanelHandler = defaultHandler;
             if (m_bridge) {
-                m_bridge.ordinalModified.connect(modifyOrdinals);
-                m_bridge.setCurrentItem.connect(setCurrentItem);
-                m_bridge.removePanel.connect(removePanel);
-                m_bridge.panelRectChanged.connect(modifyPanel);
-                m_bridge.actionTriggered.connect(handleAction);
+                lxConnect(m_bridge.ordinalModified, modifyOrdinals);
+                lxConnect(m_bridge.setCurrentItem, setCurrentItem);
+                lxConnect(m_bridge.removePanel, removePanel);
+                lxConnect(m_bridge.panelRectChanged, modifyPanel);
+                lxConnect(m_bridge.actionTriggered, handleAction);
             }
             $("html").off("mousedown.panelmanager").on("mousedown.panelmanager", resetCurrentItem);
             console.debug("Initialized Panel Manager");

@@ -93,7 +93,7 @@ function Properties() {
         reset();
         bridge = isUndefined(propertyBridge) ? undefined : propertyBridge;
         if (!isUndefined(bridge) && bridge.valueChanged && typeof bridge.valueChanged.connect === "function")
-            bridge.valueChanged.connect(valueChanged);
+            lxConnect(bridge.valueChanged, valueChanged);
         document.onselectionchange = elementChanged;
         console.debug("Initialized Properties");
     }

@@ -473,7 +473,7 @@ function RichTextToolbar() {
             styleSheet = editsheet;
         styleWithCSS();
         if (view && view.updateModel && typeof view.updateModel.connect === "function")
-            view.updateModel.connect(updateModel);
+            lxConnect(view.updateModel, updateModel);
         setEnabled(false);
         sendFonts();
         insertHandlers();

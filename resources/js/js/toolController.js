@@ -14,8 +14,8 @@ toolController.prototype.initialise = function () {
     self.validateContents(self, true);
 
     if (lxHasBridge()) {
-        bridge.JSHandler.connect(JSHandler);
-        bridge.zoomRectChanged.connect(defineZoomHandler);
+        lxConnect(bridge.JSHandler, JSHandler);
+        lxConnect(bridge.zoomRectChanged, defineZoomHandler);
     }
 
     // All panels are measured before the list sizes any of them: one layout for the page.
