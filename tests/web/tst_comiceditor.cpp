@@ -10,6 +10,7 @@
 #include "book/ComicBook.h"
 #include "book/ComicPage.h"
 #include "book/QFileUtils.h"
+#include "web/bridges/ComicPageJSB.h"
 
 #include <QContextMenuEvent>
 #include <QDir>
@@ -74,6 +75,12 @@ public slots:
     {
         record("getMagnificationFactor", {percent});
         return magnificationAnswer;
+    }
+    // The view's own answer: the page takes jQuery UI at its first use.
+    QString jqueryUIScript()
+    {
+        record("jqueryUIScript");
+        return ComicPageJSB().jqueryUIScript();
     }
 
 public:
