@@ -2,6 +2,7 @@
 #include "tests/support/ComicFixture.h"
 #include "tests/support/SettingsSandbox.h"
 #include "tests/support/ModalAnswerer.h"
+#include "tests/support/ScriptPage.h"
 
 #include "book/BookType.h"
 #include "book/ComicPage.h"
@@ -336,6 +337,35 @@ private slots:
                                 .toInt()
                             + evalInPage("Math.round(document.querySelector('div.fs').getBoundingClientRect().top)").toInt();
         QVERIFY2(pageTop >= 0 && pageTop < view->webView()->height() / 2, qPrintable(QString::number(pageTop)));
+    }
+
+    // The page loads without jQuery UI; the view puts it in once the page is ready, once, and
+    // removal runs the "remove" handlers as on a page that loaded it before the menu script.
+    void jQueryUIGoesInOnceAfterThePageIsReady()
+    {
+        ComicPage *page = savedPage(QStringLiteral("Page-1"), {PanelRegion(10, 10, 40, 30)});
+        QVERIFY(showAndWait(page));
+        QTRY_VERIFY(evalInPage(QStringLiteral("lxUI.loaded()")).toBool());
+        QCOMPARE(evalInPage(QStringLiteral("jQuery.ui.version")).toString(), QStringLiteral("1.12.1"));
+        QCOMPARE(evalInPage(QStringLiteral("$('script[src*=\\'jquery-ui\\']').length")).toInt(), 0);
+        QVERIFY(evalInPage(QStringLiteral("(function(){var w=$.ui.draggable, f=$.fn.draggable; lxUI.load();"
+                                          "return w === $.ui.draggable && f === $.fn.draggable;})()"))
+                    .toBool());
+        const QString removals = QStringLiteral(
+            "(function(){var n=0; var d=$('<div></div>').appendTo('body').on('remove', function(){++n;});"
+            "d.remove(); return n;})()");
+        PxTest::ScriptPage before;
+        QVERIFY(before.load(QStringLiteral("<html><head></head><body></body></html>"),
+                            {QStringLiteral(":/js/js/jquery.min.js"), QStringLiteral(":/js/js/jquery-ui.min.js"),
+                             QStringLiteral(":/js/js/common.js"),
+                             QStringLiteral(":/contextmenu/contextmenu/jquery.contextMenu.js")}));
+        QVERIFY(before.waitFor(QStringLiteral("typeof $.contextMenu === 'function'")));
+        const int expected = before.eval(removals).toInt();
+        QVERIFY(expected > 0);
+        QCOMPARE(evalInPage(removals).toInt(), expected);
+        // A widget made now works as on any page.
+        QVERIFY(evalInPage(QStringLiteral("!!$('<div></div>').appendTo('body').draggable().draggable('instance')"))
+                    .toBool());
     }
 
     void loadingTheSamePageTwiceGivesFreshBridges()

@@ -10,6 +10,7 @@
 #include "book/ComicBook.h"
 #include "book/ComicPage.h"
 #include "book/QFileUtils.h"
+#include "web/bridges/ComicPageJSB.h"
 
 #include <QContextMenuEvent>
 #include <QDir>
@@ -74,6 +75,12 @@ public slots:
     {
         record("getMagnificationFactor", {percent});
         return magnificationAnswer;
+    }
+    // The view's own answer: the page takes jQuery UI at its first use.
+    QString jqueryUIScript()
+    {
+        record("jqueryUIScript");
+        return ComicPageJSB().jqueryUIScript();
     }
 
 public:
@@ -506,6 +513,43 @@ class TestComicEditor : public QObject
 
     int undoEntries() { return js("GView._model._eventStackSize").toInt(); }
 
+    // Opens the editor, with jQuery UI put in first when loadedFirst, makes one edit right after
+    // ready and stores the page: the generated CSS and HTML and the saved page file.
+    QStringList editAndStore(const QString &edit, bool loadedFirst)
+    {
+        openBookInEditor();
+        if (QTest::currentTestFailed())
+            return {};
+        if (loadedFirst)
+            js("lxUI.load()");
+        [&] { QCOMPARE(js("lxUI.loaded()").toBool(), loadedFirst); }();
+        if (edit == "panel dragged") {
+            const QPoint from = westEdgeOf("reg-1");
+            drag(from, from + QPoint(37, 21));
+        } else if (edit == "panel resized") {
+            const QPoint corner = pointOf("#reg-3 > .ui-resizable-se");
+            drag(corner, corner - QPoint(140, 60));
+        } else {
+            // The panel list's action shows the current panel's view.
+            emit panels->setCurrentItem("reg-2");
+            emit panels->actionTriggered("showPanelView");
+            [&] { QTRY_VERIFY(js("$('#reg-2-magTarget').parent().hasClass('displayblock')").toBool()); }();
+            const QPoint corner = pointOf("#reg-2-magTargetParent > .ui-resizable-se");
+            drag(corner, corner - QPoint(30, 40));
+        }
+        [&] { QVERIFY(js("lxUI.loaded()").toBool()); }();
+        const QString css = js("GView.generateCSS()").toString();
+        const QString html = js("GView.generateHTML()").toString();
+        comicPage->setPageLevelCSS(css);
+        comicPage->setEditedHTML(html);
+        saveBook();
+        QFile file(comicPage->getFilePath());
+        [&] { QVERIFY(file.open(QIODevice::ReadOnly)); }();
+        const QStringList stored{css, html, QString::fromUtf8(file.readAll())};
+        cleanup();
+        return stored;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -612,6 +656,77 @@ private slots:
         QVERIFY(panels->count("updatePanel") > 0);
         QCOMPARE(panels->lastArguments("updatePanel").value(0).toString(), QString("reg-1"));
         compareWithSaved(livePanels(), true);
+    }
+
+    // The page opens without jQuery UI: questions about widgets are answered without it, and
+    // the first widget made takes it through the bridge, once.
+    void thePageOpensWithoutJQueryUIAndTakesItAtTheFirstWake()
+    {
+        openBookInEditor();
+        QCOMPARE(js("typeof jQuery.ui + ' ' + lxUI.loaded()").toString(), QString("undefined false"));
+        QCOMPARE(js("$('script[src*=\\'jquery-ui\\']').length").toInt(), 0);
+        QVERIFY(js("$('#reg-2').resizable('instance') === undefined"
+                   " && $('#reg-2').draggable('instance') === undefined").toBool());
+        QCOMPARE(js("typeof jQuery.ui + ' ' + lxUI.loaded()").toString(), QString("undefined false"));
+        QCOMPARE(bridge->count("jqueryUIScript"), 0);
+        send(QEvent::MouseMove, pointOf("#reg-2 a", 0.5, 0.5), Qt::NoButton, Qt::NoButton);
+        QTRY_VERIFY(js("!!$('#reg-2').resizable('instance')").toBool());
+        QCOMPARE(js("jQuery.ui.version").toString(), QString("1.12.1"));
+        QCOMPARE(bridge->count("jqueryUIScript"), 1);
+        send(QEvent::MouseMove, pointOf("#reg-1 a", 0.5, 0.5), Qt::NoButton, Qt::NoButton);
+        QTRY_VERIFY(js("!!$('#reg-1').resizable('instance')").toBool());
+        QCOMPARE(bridge->count("jqueryUIScript"), 1);
+    }
+
+    void editsRightAfterReadyAreStoredAsWithJQueryUILoaded_data()
+    {
+        QTest::addColumn<QString>("edit");
+        QTest::newRow("panel dragged") << "panel dragged";
+        QTest::newRow("panel resized") << "panel resized";
+        QTest::newRow("view panel shown and resized") << "view panel shown and resized";
+    }
+    void editsRightAfterReadyAreStoredAsWithJQueryUILoaded()
+    {
+        QFETCH(QString, edit);
+        const QStringList atFirstUse = editAndStore(edit, false);
+        QVERIFY(!QTest::currentTestFailed());
+        const QStringList loadedFirst = editAndStore(edit, true);
+        QVERIFY(!QTest::currentTestFailed());
+        QCOMPARE(atFirstUse.size(), 3);
+        QCOMPARE(atFirstUse.value(0), loadedFirst.value(0));
+        QCOMPARE(atFirstUse.value(1), loadedFirst.value(1));
+        QCOMPARE(atFirstUse.value(2), loadedFirst.value(2));
+        // The edit reached what is stored.
+        QVERIFY(!atFirstUse.value(1).isEmpty());
+    }
+
+    // A menu asked for right after ready is placed with jQuery UI, as on a page that had it.
+    void aContextMenuRightAfterReadyOpensWhereItOpensWithJQueryUI()
+    {
+        openBookInEditor();
+        QVERIFY(!js("lxUI.loaded()").toBool());
+        const QString place = "(function(){var m=$('ul.context-menu-list:visible').first();"
+                              "if(!m.length) return ''; var o=m.offset();"
+                              "return Math.round(o.left)+','+Math.round(o.top);})()";
+        const QPoint at = pointOf("#reg-2 a.app-orvn-magnify", 0.5, 0.7);
+        auto rightClick = [&] {
+            QWidget *w = page->view();
+            send(QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
+            send(QEvent::MouseButtonPress, at, Qt::RightButton, Qt::RightButton);
+            QContextMenuEvent event(QContextMenuEvent::Mouse, at, w->mapToGlobal(at));
+            QApplication::sendEvent(w, &event);
+            send(QEvent::MouseButtonRelease, at, Qt::RightButton, Qt::NoButton);
+        };
+        rightClick();
+        QTRY_VERIFY(!js(place).toString().isEmpty());
+        const QString first = js(place).toString();
+        QVERIFY(js("lxUI.loaded()").toBool());
+        js("$('#reg-2 a.app-orvn-magnify').contextMenu('hide')");
+        QTRY_VERIFY(js(place).toString().isEmpty());
+        rightClick();
+        QTRY_VERIFY(!js(place).toString().isEmpty());
+        QCOMPARE(js(place).toString(), first);
+        QCOMPARE(bridge->count("jqueryUIScript"), 1);
     }
 
     // Grips shown before the pointer reaches a panel are the ones its resizing works with.

@@ -53,18 +53,21 @@ private slots:
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QStringList>("expected");
         const QString j = QStringLiteral(":/js/js/");
+        // The design pages take jQuery UI once shown; every other page loads it first.
+        const QStringList design{j + "jquery.min.js", j + "custom-values.js", j + "messages.js",
+                                 j + "lx-draggable.js", j + "lx-toolbar.js", j + "common.js"};
         const QStringList common{j + "jquery.min.js", j + "jquery-ui.min.js", j + "custom-values.js",
                                  j + "messages.js",  j + "lx-draggable.js",  j + "lx-toolbar.js",
                                  j + "common.js"};
         const QString menu = QStringLiteral(":/contextmenu/contextmenu/jquery.contextMenu.js");
         QTest::newRow("comic-edit")
             << j + "comic-edit.js"
-            << common + QStringList{j + "toolModel.js", j + "toolController.js", j + "toolView.js",
+            << design + QStringList{j + "toolModel.js", j + "toolController.js", j + "toolView.js",
                                     j + "jquery.json-2.3.js", menu, j + "lx-styler.js", j + "richtext.js",
                                     j + "properties.js", j + "panelmanager.js", j + "comic-edit.js"};
         QTest::newRow("kids-book-edit-loader")
             << j + "kids-book-edit-loader.js"
-            << common + QStringList{menu, j + "lx-styler.js", j + "richtext.js", j + "properties.js",
+            << design + QStringList{menu, j + "lx-styler.js", j + "richtext.js", j + "properties.js",
                                     j + "kids-book-add-popup.js", j + "kids-book-hybrid-text.js",
                                     j + "kids-book-edit.js", j + "kids-book-edit-loader.js"};
         QTest::newRow("previewer") << j + "previewer.js" << common + QStringList{j + "previewer.js"};

@@ -127,6 +127,53 @@ class TestKidsBookDesignView : public QObject
                .arg(selector).arg(dx).arg(dy));
     }
 
+    // Shows the page; unless loadedFirst, the view's load of jQuery UI after ready is held back
+    // (taken out before it runs, queued after ready) so that the edit comes first. Then makes
+    // the edit and saves: the editing sheet, the saved page and its sheet.
+    QStringList editAndStore(const QString &edit, bool loadedFirst)
+    {
+        view.reset(new KidsBookDesignView);
+        view->setPage(page.get());
+        view->clearView();
+        view->showPage(page.get());
+        // Held back inside the page's load handler, right after it reported ready, before what
+        // the view queued after that report.
+        const QString holdBack = QStringLiteral(
+            "lxUI.loadedAtReady = lxUI.loaded(); lxUI.load = function () { return lxUI.loaded(); };");
+        if (!loadedFirst) {
+            if (view->isReady())
+                js(holdBack);
+            else
+                js("(function(){var ready=window.onload; window.onload=function(){"
+                   "ready.apply(this, arguments);" + holdBack + "};})()");
+        }
+        [&] { QVERIFY(QTest::qWaitFor([this] { return view->isReady(); }, kReadyTimeoutMs)); }();
+        if (loadedFirst) {
+            [&] { QTRY_VERIFY(js("lxUI.loaded()").toBool()); }();
+        } else {
+            [&] {
+                QCOMPARE(js("lxUI.loadedAtReady").toBool(), false);
+                QVERIFY(!js("lxUI.loaded()").toBool());
+            }();
+        }
+        if (edit == "box dragged") {
+            drag("#box1", 90, 40);
+        } else {
+            js("(function(){var h=$('#box1 > .ui-resizable-se')[0];"
+               "var r=h.getBoundingClientRect(); var x=r.left+r.width/2, y=r.top+r.height/2;"
+               "function send(type,px,py){var e=document.createEvent('MouseEvents');"
+               "e.initMouseEvent(type,true,true,window,0,px,py,px,py,false,false,false,false,0,null);"
+               "(type==='mousedown'||type==='mouseover'?h:document).dispatchEvent(e);}"
+               "send('mouseover',x,y); send('mousedown',x,y);"
+               "for(var i=1;i<=5;++i) send('mousemove',x+60*i/5,y+40*i/5); send('mouseup',x+60,y+40);})()");
+        }
+        [&] { QVERIFY(js("lxUI.loaded()").toBool()); }();
+        const QString css = editingCss();
+        view->save();
+        [&] { QVERIFY(page->save()); }();
+        return {css, QFileUtils::readTextFile(pagePath), QFileUtils::readTextFile(book->htmlDirectory() + "/Page-4.css")};
+    }
+
     QString editingCss()
     {
         return js("(function(){var s=$('style.data-app-orvn-lx-editing-style').last()[0].sheet;"
@@ -361,6 +408,29 @@ private slots:
         QVERIFY2(css.contains("left: 25%") && css.contains("top: 15%"), qPrintable(css));
         QCOMPARE(js("document.getElementById('box1').style.left").toString(), QString());
         QVERIFY2(css.contains("width: 100%; height: 100%; display: block;"), qPrintable(css));
+    }
+
+    void editsRightAfterReadyAreStoredAsWithJQueryUILoaded_data()
+    {
+        QTest::addColumn<QString>("edit");
+        QTest::newRow("box dragged") << "box dragged";
+        QTest::newRow("box resized") << "box resized";
+    }
+    void editsRightAfterReadyAreStoredAsWithJQueryUILoaded()
+    {
+        QFETCH(QString, edit);
+        const QStringList atFirstUse = editAndStore(edit, false);
+        QVERIFY(!QTest::currentTestFailed());
+        cleanup();
+        init();
+        const QStringList loadedFirst = editAndStore(edit, true);
+        QVERIFY(!QTest::currentTestFailed());
+        QCOMPARE(atFirstUse.size(), 3);
+        QCOMPARE(atFirstUse.value(0), loadedFirst.value(0));
+        QCOMPARE(atFirstUse.value(1), loadedFirst.value(1));
+        QCOMPARE(atFirstUse.value(2), loadedFirst.value(2));
+        // The edit reached the stored sheet.
+        QVERIFY2(atFirstUse.value(2) != QString::fromLatin1(kPageCss), qPrintable(atFirstUse.value(2)));
     }
 
     // Real pointer events: the box gets its resizing when the pointer first reaches its grip.

@@ -77,11 +77,15 @@ private slots:
     void librariesLoadWithoutErrors()
     {
         QCOMPARE(js("jQuery.fn.jquery").toString(), QString("1.12.4"));
-        QCOMPARE(js("jQuery.ui.version").toString(), QString("1.12.1"));
         QCOMPARE(js("typeof jQuery.fn.draggable + typeof jQuery.fn.resizable").toString(), QString("functionfunction"));
         QCOMPARE(js("typeof $.fn.lxdraggable + typeof $.fn.lxtoolbar").toString(), QString("functionfunction"));
         QCOMPARE(js("pageLoaded").toBool(), false);
-        QCOMPARE(js("$('script.data-app-orvn-lx-injected-script').length").toInt(), 7);
+        QCOMPARE(js("$('script.data-app-orvn-lx-injected-script').length").toInt(), 6);
+        // The shared layer takes jQuery UI when first asked for it.
+        QCOMPARE(js("typeof jQuery.ui").toString(), QString("undefined"));
+        QCOMPARE(js("$('#box').draggable('instance') === undefined && !lxUI.loaded()").toBool(), true);
+        QCOMPARE(js("lxUI.load()").toBool(), true);
+        QCOMPARE(js("jQuery.ui.version").toString(), QString("1.12.1"));
         QCOMPARE(page->consoleMessages(), QStringList());
     }
 
@@ -104,7 +108,7 @@ private slots:
         QVERIFY(page->waitFor("typeof $.contextMenu === 'function'"));
         QTRY_COMPARE(bridge.count("emitLoadingDone"), 1);
         QCOMPARE(js("$.toJSON({a: [1, 'x']})").toString(), QString("{\"a\":[1,\"x\"]}"));
-        QCOMPARE(js("$('script.data-app-orvn-lx-injected-script').length").toInt(), 17);
+        QCOMPARE(js("$('script.data-app-orvn-lx-injected-script').length").toInt(), 16);
         // A context menu opens on a real element.
         QVERIFY(js("$.contextMenu({selector: '#box', items: {one: {name: 'One'}}});"
                    "$('#box').contextMenu(); $('.context-menu-list .context-menu-item:contains(\"One\")').length === 1").toBool());

@@ -2,6 +2,8 @@
 
 #include "web/dialogs/MagFactorDialog.h"
 
+#include <QFile>
+
 namespace {
 const QString kInfoType = QStringLiteral("info");
 } // namespace
@@ -28,4 +30,14 @@ double ComicPageJSB::getMagnificationFactor(int percent)
     MagFactorDialog dialog(percent, nullptr);
     dialog.exec();
     return dialog.factor();
+}
+
+QString ComicPageJSB::jqueryUIScript()
+{
+    // Embedded files never change while the program runs: read once.
+    static const QString text = [] {
+        QFile file(QStringLiteral(":/js/js/jquery-ui.min.js"));
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }();
+    return text;
 }

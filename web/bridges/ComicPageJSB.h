@@ -7,7 +7,7 @@
 
 // The comic page scripts' "bridge" (comic-edit.js, toolModel.js, toolController.js,
 // toolView.js): the messages between the comic editor scripts and the comic design view, and
-// the three native services the scripts call. One bridge per loaded page document.
+// the native services the scripts call. One bridge per loaded page document.
 class ComicPageJSB final : public QObject
 {
     Q_OBJECT
@@ -36,4 +36,6 @@ public slots:
     void emitLoadingDone();
     // Runs the magnification dialog preset to percent; the factor, or -1.0 when cancelled.
     double getMagnificationFactor(int percent);
+    // jQuery UI's text, for the page to run when it first needs it (lx-draggable.js).
+    QString jqueryUIScript();
 };

@@ -2,6 +2,8 @@
 
 #include "web/designviews/KidsBookController.h"
 
+#include <QFile>
+
 namespace Vellor {
 
 QString KidsBookJSB::getStyleSheetFromModel()
@@ -23,6 +25,16 @@ void KidsBookJSB::disableBaseTextToPopup(bool disable)
 {
     if (m_controller)
         m_controller->disableBaseTextToPopup(disable);
+}
+
+QString KidsBookJSB::jqueryUIScript()
+{
+    // Embedded files never change while the program runs: read once.
+    static const QString text = [] {
+        QFile file(QStringLiteral(":/js/js/jquery-ui.min.js"));
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }();
+    return text;
 }
 
 } // namespace Vellor

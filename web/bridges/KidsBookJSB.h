@@ -32,6 +32,8 @@ public slots:
     QVariantMap getSettings();
     void emitLoadingDone() { emit loadingDone(); }
     void disableBaseTextToPopup(bool disable);
+    // jQuery UI's text, for the page to run when it first needs it (lx-draggable.js).
+    QString jqueryUIScript();
 
 private:
     KidsBookController *m_controller;

@@ -369,6 +369,12 @@ void ComicDesignView::addBridgeObject()
     connect(m_pageBridge, &ComicPageJSB::loadingDone, this, &ComicDesignView::viewReadyWrapper);
     connect(m_pageBridge, &ComicPageJSB::loadingDone, this, &ComicDesignView::restoreScrollPosition);
     connect(m_pageBridge, &ComicPageJSB::loadingDone, this, &ComicDesignView::drawThumbnails);
+    // The page loads without jQuery UI (it costs every page shown milliseconds): it goes in
+    // once the page is ready, after what waits for that; a use before takes it at once.
+    connect(m_pageBridge, &ComicPageJSB::loadingDone, this, [this] {
+        if (isReady())
+            frame()->evaluateJavaScript(QStringLiteral("if (typeof lxUI === 'object') lxUI.load();"));
+    }, Qt::QueuedConnection);
     // Detection reloads the view: never while the page script that asked is still running.
     connect(m_pageBridge, &ComicPageJSB::detectPanesInThisPage, this, &ComicDesignView::detectCurrentPageRegion,
             Qt::QueuedConnection);

@@ -1,3 +1,84 @@
+// jQuery UI. A page that loaded it before this script has it. The design pages leave it out of
+// their loading, as linking and running it costs every page shown milliseconds: the view puts
+// it in once the page is ready, and a use before that (a widget made, a context menu) takes it
+// at once. Until then no element has a widget, so "instance" is answered without it.
+var lxUI = (function ($) {
+    var present = !!$.fn.draggable;
+    var loading = false;
+    var plainCleanData = $.cleanData;
+    // The context menu script wraps $.cleanData when it loads; jQuery UI's wrapper goes beneath
+    // it, so that removal runs through both in the order of a page that loaded jQuery UI first.
+    var innerCleanData = plainCleanData;
+    var stubs = {};
+
+    function scriptText() {
+        if (typeof bridge !== "undefined" && bridge && typeof bridge.jqueryUIScript === "function")
+            return bridge.jqueryUIScript();
+        // A page without a view of ours reads the embedded file itself.
+        var request = new XMLHttpRequest();
+        request.open("GET", "qrc:/js/js/jquery-ui.min.js", false);
+        request.send(null);
+        return request.responseText;
+    }
+
+    function load() {
+        if (present || loading)
+            return present;
+        loading = true;
+        var outer = $.cleanData;
+        try {
+            var text = scriptText();
+            if (!text) {
+                console.log("jQuery UI could not be read");
+                return false;
+            }
+            $.cleanData = plainCleanData;
+            (0, eval)(text);
+            innerCleanData = $.cleanData;
+        } catch (e) {
+            console.log("jQuery UI could not be loaded: " + e);
+        } finally {
+            $.cleanData = outer;
+            loading = false;
+        }
+        present = $.fn.draggable !== stubs.draggable && $.fn.resizable !== stubs.resizable;
+        if (present)
+            delete $.event.special.contextmenu;
+        return present;
+    }
+
+    function stub(name) {
+        return function (options) {
+            if (options === "instance")
+                return undefined;
+            if (!load())
+                $.error("jQuery UI is missing: no " + name);
+            return $.fn[name].apply(this, arguments);
+        };
+    }
+
+    if (!present) {
+        stubs.draggable = $.fn.draggable = stub("draggable");
+        stubs.resizable = $.fn.resizable = stub("resizable");
+        $.cleanData = function (elems) {
+            return innerCleanData(elems);
+        };
+        // A menu is placed with jQuery UI's position: it is there before any menu handler runs.
+        $.event.special.contextmenu = {
+            preDispatch: function () {
+                load();
+            }
+        };
+    }
+
+    return {
+        load: load,
+        loaded: function () {
+            return present;
+        }
+    };
+})(jQuery);
+
 // Dragging by four edge strips only, so that the inside of an element stays free for editing.
 (function ($) {
     // Pages open with many elements: the strips are parsed at once, without jQuery.
