@@ -23,6 +23,7 @@
 #include <QWebPage>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 using PxTest::ScriptPage;
@@ -548,6 +549,54 @@ class TestComicEditor : public QObject
         const QStringList stored{css, html, QString::fromUtf8(file.readAll())};
         cleanup();
         return stored;
+    // The page as settling noted it: the undo stack's first entry, the boxes as shown, and
+    // the baseline's css and html.
+    QStringList notedOnSettling()
+    {
+        return js("(function(){var m=GView._model; var b=GView.baseline();"
+                  "return [JSON.stringify(m._eventStack[0]), JSON.stringify(m._shownBoxes), b.css, b.html];})()")
+            .toStringList();
+    }
+
+    // The same, each measured again on its own as edits and saves measure the page.
+    QStringList notedOneByOne()
+    {
+        return js("(function(){var m=GView._model;"
+                  "var entry=JSON.stringify(m.registerEvent('Misc'));"
+                  "m._eventStackSize--; m._eventStack.length=m._eventStackSize;"
+                  "m.takeShownBoxes(); var shown=JSON.stringify(m._shownBoxes);"
+                  "m._shownJustNoted=true;"
+                  "try { var css=GView.generateCSS(); var html=GView.generateHTML(); }"
+                  "finally { m._shownJustNoted=false; }"
+                  "return [entry, shown, css, html];})()")
+            .toStringList();
+    }
+
+    // The page of a book saved with a text panel holding styled text.
+    void makeBookWithStyledText()
+    {
+        openBookInEditor();
+        if (QTest::currentTestFailed())
+            return;
+        contextMenu(pointOf("div.fs", 0, 0) + QPoint(300, 395), "New Text Panel");
+        QCOMPARE(panels->panels.size(), 4);
+        js("(function(){var t=$('#reg-4-magTarget .target-mag-text')[0];"
+           "t.innerHTML='Harbour <span style=\"color: rgb(200, 0, 0); font-weight: bold;\">lights</span>';"
+           "t.setAttribute(RTBarAttribute, RTBarAttribute);})()");
+        comicPage->setPageLevelCSS(js("GView.generateCSS()").toString());
+        comicPage->setEditedHTML(js("GView.generateHTML()").toString());
+        saveBook();
+        page.reset();
+    }
+
+    // The book's page rewritten by edit(html).
+    void rewritePage(const std::function<void(QString &)> &edit)
+    {
+        QString html = QFileUtils::readTextFile(comicPage->getFilePath());
+        const QString before = html;
+        edit(html);
+        QVERIFY2(html != before, qPrintable(html));
+        comicPage->setEditedHTML(html);
     }
 
 private slots:
@@ -972,6 +1021,79 @@ private slots:
         QCOMPARE(js("$('div.fs div').map(function(){return this.getAttribute('style');}).get().join('|')").toString(), styles);
         QCOMPARE(js("$('#common-css').length + $('script').length > 5").toBool(), true);
         compareWithSaved(live);
+    }
+
+    void settlingNotesThePageAsMeasuringItAgainDoes_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("image panels") << "image";
+        QTest::newRow("a text panel with styled text") << "text";
+        QTest::newRow("a panel reaching out of the page") << "outside";
+        QTest::newRow("a view the page itself shows") << "shown";
+        QTest::newRow("another tool's page with markup of its own") << "foreign";
+        QTest::newRow("views placed in the flow") << "flow";
+    }
+    void settlingNotesThePageAsMeasuringItAgainDoes()
+    {
+        QFETCH(QString, kind);
+        if (kind == "text") {
+            makeBookWithStyledText();
+        } else if (kind == "outside") {
+            makeBook({kPanels[0], QRect(420, 600, 260, 280), QRect(-20, 420, 200, 200)});
+        } else {
+            makeBook(kPanels);
+            if (kind == "shown") {
+                rewritePage([](QString &html) {
+                    const QRegularExpression holder("<div[^>]*id=\"mag-reg-2-txt\"[^>]*>");
+                    const QString tag = holder.match(html).captured();
+                    html.replace(tag, QString(tag).replace("class=\"target-mag-parent\"",
+                                                           "class=\"target-mag-parent displayblock\""));
+                });
+            } else if (kind == "flow") {
+                // Targets that take room in the flow are measured one at a time.
+                rewritePage([](QString &html) {
+                    html.replace("</head>", "<style>div.target-mag { position: static !important; }</style></head>");
+                });
+            } else if (kind == "foreign") {
+                rewritePage([](QString &html) {
+                    html.replace(QRegularExpression("<meta[^>]*name=\"generator\"[^>]*>"), QString());
+                    html.replace(QRegularExpression("<body([^>]*)>"),
+                                 "<body\\1 class=\"spread\"><p class=\"running\">Chapter <b>one</b></p>");
+                    html.replace("</body>", "<p class=\"folio\">12</p></body>");
+                    html.replace("<div class=\"target-mag-lb\"> </div>",
+                                 "<div class=\"target-mag-lb\"> </div><p class=\"note\">An aside</p>");
+                });
+            }
+        }
+        if (QTest::currentTestFailed())
+            return;
+        openEditor();
+        if (kind == "text")
+            QVERIFY(js("GView.baseline().css.indexOf('rgb(200, 0, 0)') >= 0").toBool());
+        if (kind == "shown")
+            QVERIFY(js("$('#mag-reg-2-txt').is(':visible')").toBool());
+        if (kind == "flow")
+            QVERIFY(!js("lxTargetsMeasureAlike(GView._model._arrayOfEls.map(function (r) {"
+                        " return GView._model.targetOf(r); }))").toBool());
+        const QStringList noted = notedOnSettling();
+        QCOMPARE(noted.size(), 4);
+        QVERIFY(!noted[3].isEmpty());
+        const QStringList again = notedOneByOne();
+        const char *names[] = {"undo entry", "boxes as shown", "css", "html"};
+        for (int i = 0; i < 4; ++i)
+            QVERIFY2(again.value(i) == noted[i], qPrintable(QString("%1 noted:\n%2\nagain:\n%3")
+                                                                .arg(names[i], noted[i], again.value(i))));
+        // The head as stored: the page's own, without what the editor put into it.
+        const QString head = js("(function(){var copy=lxCleanCopy(document.head);"
+                                "$(copy).find('link').filter(function(){return /-css$/.test(this.id)"
+                                " || $(this).hasClass(CustomTagClasses.injectedStyle);}).remove();"
+                                "$(copy).find('script, style').remove(); return lxHeadText(copy);})()")
+                                 .toString();
+        QVERIFY(head.contains("<title>"));
+        QVERIFY2(noted[3].contains(head + "</head>"), qPrintable(noted[3]));
+        // A save of the page as it was shown writes the baseline.
+        QCOMPARE(js("GView.generateCSS()").toString(), noted[2]);
+        QCOMPARE(js("GView.generateHTML()").toString(), noted[3]);
     }
 
     void panelToolBarBoxMovesTheCurrentPanel()

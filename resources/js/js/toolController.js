@@ -42,10 +42,11 @@ toolController.prototype.settle = function () {
     var model = this._model;
     model._eventStack = [];
     model._eventStackSize = 0;
-    model.registerEvent("Misc");
+    var noted = {};
+    model.registerEvent("Misc", noted);
     pageLoaded = true;
     if (this._view)
-        this._view.takeBaseline();
+        this._view.takeBaseline(noted);
 };
 
 toolController.prototype.updateUndoState = function (self) {

@@ -80,8 +80,8 @@ function lxTargetsMeasureAlike(targets) {
     return true;
 }
 
-// measure(record) for each record with its target shown: all targets at once where they
-// measure alike (one layout for all panels), else one at a time.
+// measure(record, allShown) for each record with its target shown: all targets at once where
+// they measure alike (one layout for all panels), else one at a time.
 function lxMeasureWithTargetsShown(model, records, measure) {
     var targets = [];
     for (var i = 0; i < records.length; ++i)
@@ -90,7 +90,7 @@ function lxMeasureWithTargetsShown(model, records, measure) {
     if (lxTargetsMeasureAlike(targets)) {
         lxWithTargetsShown(targets, function () {
             for (var j = 0; j < records.length; ++j)
-                results.push(measure(records[j]));
+                results.push(measure(records[j], true));
         });
         return results;
     }
@@ -513,14 +513,56 @@ toolModel.prototype.findTapTargetIndex = function (targetId) {
 
 // The geometry of one box in percent of its reference, as generateCSS and undo write it.
 toolModel.prototype.boxState = function (element, reference, extra) {
+    return this.boxStates(element, reference, [extra])[0];
+};
+
+// boxState for each of the extra sizes, from one measurement of the box. referenceSize: the
+// reference's size if already read in this layout.
+toolModel.prototype.boxStates = function (element, reference, extras, referenceSize) {
     var el = lxElement(element);
     var p = lxPosition(el);
-    return {
-        top: pixelPercent(p.top, _aaTFF, lxHeight(reference)),
-        left: pixelPercent(p.left, _aaLFF, lxWidth(reference)),
-        height: pixelPercent(lxHeight(el) + extra, _aaTFF, lxHeight(reference)),
-        width: pixelPercent(lxWidth(el) + extra, _aaLFF, lxWidth(reference))
-    };
+    return lxBoxStates(p, lxWidth(el), lxHeight(el), referenceSize || lxSizeOf(reference), extras);
+};
+
+function lxSizeOf(element) {
+    return { width: lxWidth(element), height: lxHeight(element) };
+}
+
+// The states of a box at place p of the given size, for each of the extra sizes.
+function lxBoxStates(p, width, height, referenceSize, extras) {
+    var states = [];
+    for (var i = 0; i < extras.length; ++i) {
+        states.push({
+            top: pixelPercent(p.top, _aaTFF, referenceSize.height),
+            left: pixelPercent(p.left, _aaLFF, referenceSize.width),
+            height: pixelPercent(height + extras[i], _aaTFF, referenceSize.height),
+            width: pixelPercent(width + extras[i], _aaLFF, referenceSize.width)
+        });
+    }
+    return states;
+}
+
+// boxState of a view panel and, with withImage, imageState of its picture: the view's size
+// read once for both.
+toolModel.prototype.viewStates = function (viewPanel, referenceSize, withImage) {
+    var p = lxPosition(viewPanel);
+    var width = lxWidth(viewPanel), height = lxHeight(viewPanel);
+    var states = { box: lxBoxStates(p, width, height, referenceSize, [0])[0], image: null };
+    if (!withImage)
+        return states;
+    for (var img = viewPanel.firstElementChild; img; img = img.nextElementSibling) {
+        if (img.nodeName !== "IMG")
+            continue;
+        var q = lxPosition(img);
+        states.image = {
+            top: pixelPercent(q.top, _vpTFF, height),
+            left: pixelPercent(q.left, _vpLFF, width),
+            width: Math.round(lxWidth(img)),
+            height: Math.round(lxHeight(img))
+        };
+        break;
+    }
+    return states;
 };
 
 toolModel.prototype.imageState = function (viewPanel) {
@@ -536,29 +578,50 @@ toolModel.prototype.imageState = function (viewPanel) {
     };
 };
 
-toolModel.prototype.registerEvent = function (kind) {
+// With noted given, also takes the boxes of the page as shown (takeShownBoxes) into
+// noted.boxes from the same measurements, where they are the same: without a shown panel,
+// which takeShownBoxes measures as it stands. The page is then laid out once for both.
+// noted.frameCSS: the frame's rules, where they can be read now for the baseline.
+toolModel.prototype.registerEvent = function (kind, noted) {
     var self = this;
     var entry = new eventStackEl(kind);
     self._arrayOfEls.sort(self.compareElements);
     var popped = self._isTargetPopped ? $(paneParentElement + " div.displayblock") : $();
+    var noting = !isUndefined(noted) && popped.length === 0;
+    var extras = noting ? [0, 2 * PANEL_BORDER_SIZE] : [0];
     popped.removeClass("displayblock");
     var fs = lxFs();
+    // The frame as generateCSS reads it, while the page is laid out: without styled text,
+    // which generateCSS first takes out of the page, nothing changes it till then.
+    if (noting && document.querySelector("[" + RTBarAttribute + "]") === null)
+        noted.frameCSS = self.frameCSS(fs);
     var records = [];
     var sources = [];
+    var shownSources = [];
+    var fsSize = null;
     for (var i = 0; i < self._arrayOfEls.length; ++i) {
         var source = lxById(self._arrayOfEls[i].sourceId);
         if (!source)
             continue;
         records.push(self._arrayOfEls[i]);
         // Measured before any target is shown: a shown target may take room in the flow.
-        sources.push(self.boxState(source, fs, 0));
+        if (!fsSize)
+            fsSize = lxSizeOf(fs);
+        var states = self.boxStates(source, fs, extras, fsSize);
+        sources.push(states[0]);
+        if (noting)
+            shownSources.push(self.sourceBoxes(states[1]));
     }
-    var views = lxMeasureWithTargetsShown(self, records, function (record) {
-        var viewPanel = self.viewPanelOf(record);
-        if (viewPanel.length === 0)
+    var shownSize = null;
+    var views = lxMeasureWithTargetsShown(self, records, function (record, allShown) {
+        var viewPanel = lxChildDiv(self.targetOf(record), "target-mag");
+        if (!viewPanel)
             return null;
-        return { id: viewPanel.attr("id"), box: self.boxState(viewPanel, fs, 0),
-                 image: record.popupType === popupType.IMAGE_POPUP ? self.imageState(viewPanel) : null };
+        var size = allShown ? shownSize || (shownSize = lxSizeOf(fs)) : lxSizeOf(fs);
+        var withImage = noting ? record.popupType !== popupType.TEXT_POPUP : record.popupType === popupType.IMAGE_POPUP;
+        var states = self.viewStates(viewPanel, size, withImage);
+        return { id: viewPanel.hasAttribute("id") ? viewPanel.getAttribute("id") : undefined, box: states.box,
+                 image: states.image };
     });
     for (var r = 0; r < records.length; ++r) {
         var record = records[r];
@@ -570,7 +633,7 @@ toolModel.prototype.registerEvent = function (kind) {
             var v = view.box;
             entry._cssState.push({ selector: lxCssId(view.id), id: view.id, sub: "",
                                    css: { top: v.top + "%", left: v.left + "%", height: v.height + "%", width: v.width + "%" } });
-            var m = view.image;
+            var m = record.popupType === popupType.IMAGE_POPUP ? view.image : null;
             if (m)
                 entry._cssState.push({ selector: lxCssId(view.id) + " img", id: view.id, sub: "img",
                                        css: { top: m.top + "%", left: m.left + "%", width: m.width + "px", height: m.height + "px" } });
@@ -582,6 +645,18 @@ toolModel.prototype.registerEvent = function (kind) {
     self._eventStack[self._eventStackSize] = entry;
     self._eventStack.length = self._eventStackSize + 1;
     self._eventStackSize++;
+    if (noting) {
+        var measured = [];
+        for (var k = 0; k < records.length; ++k) {
+            var boxes = shownSources[k];
+            if (views[k])
+                self.viewBoxes(records[k], views[k].box, views[k].image, boxes);
+            measured.push(boxes);
+        }
+        noted.boxes = self.shownBoxes(records, measured, views.map(function (view) {
+            return view ? view.id : undefined;
+        }));
+    }
     return entry;
 };
 
@@ -1006,7 +1081,11 @@ toolModel.prototype.measuredSourceBox = function (record, fs) {
     var source = lxById(record.sourceId);
     if (!source)
         return null;
-    var s = this.boxState(source, fs, 2 * PANEL_BORDER_SIZE);
+    return this.sourceBoxes(this.boxState(source, fs, 2 * PANEL_BORDER_SIZE));
+};
+
+// The boxes of a source measured with its border as s, the view's still to fill in.
+toolModel.prototype.sourceBoxes = function (s) {
     var top = Math.max(0, s.top), left = Math.max(0, s.left);
     return {
         source: [["top", top + "%"], ["left", left + "%"],
@@ -1023,10 +1102,14 @@ toolModel.prototype.measureViewBoxes = function (record, fs, boxes) {
     if (viewPanel.length === 0)
         return;
     var v = this.boxState(viewPanel, fs, 0);
+    this.viewBoxes(record, v, record.popupType === popupType.TEXT_POPUP ? null : this.imageState(viewPanel), boxes);
+};
+
+// The boxes of a view measured as v, its image as m (none for a text panel).
+toolModel.prototype.viewBoxes = function (record, v, m, boxes) {
     boxes.view = [["top", v.top + "%"], ["left", v.left + "%"], ["height", v.height + "%"], ["width", v.width + "%"]];
     if (record.popupType === popupType.TEXT_POPUP)
         return;
-    var m = this.imageState(viewPanel);
     if (m)
         boxes.image = [["top", m.top + "%"], ["left", m.left + "%"], ["width", m.width + "px"], ["height", m.height + "px"]];
 };
@@ -1038,7 +1121,6 @@ toolModel.prototype.measureViewBoxes = function (record, fs, boxes) {
 toolModel.prototype.takeShownBoxes = function () {
     var self = this;
     var fs = lxFs();
-    var shown = {};
     var records = [];
     var measured = [];
     for (var i = 0; i < self._arrayOfEls.length; ++i) {
@@ -1052,6 +1134,11 @@ toolModel.prototype.takeShownBoxes = function () {
         self.measureViewBoxes(record, fs, measured[records.indexOf(record)]);
         return self.viewPanelOf(record).attr("id");
     });
+    self._shownBoxes = self.shownBoxes(records, measured, viewIds);
+};
+
+toolModel.prototype.shownBoxes = function (records, measured, viewIds) {
+    var shown = {};
     var stored = function (id) {
         return !isEmpty(id) && lxStoredBoxes.hasOwnProperty(id) ? lxStoredBoxes[id] : null;
     };
@@ -1067,7 +1154,7 @@ toolModel.prototype.takeShownBoxes = function () {
             }
         };
     }
-    self._shownBoxes = shown;
+    return shown;
 };
 
 toolModel.prototype.boxesToWrite = function (record, fs) {
@@ -1121,26 +1208,36 @@ toolModel.prototype.generateCSS = function () {
     }
 };
 
-toolModel.prototype.pageCSS = function () {
-    var self = this;
-    var fs = lxFs();
+// The rule text of a style sheet.
+function lxRule(selector, declarations) {
+    var text = selector + " {\n";
+    for (var i = 0; i < declarations.length; ++i)
+        text += declarations[i][0] + ": " + declarations[i][1] + ";\n";
+    return text + "}\n";
+}
+
+// The rules of the panel frame and the page image, as the page lays them out.
+toolModel.prototype.frameCSS = function (fs) {
     var fsWidth = lxWidth(fs), fsHeight = lxHeight(fs);
-    var prefix = self._targetNamePrefix || "reg";
-    var rule = function (selector, declarations) {
-        var text = selector + " {\n";
-        for (var i = 0; i < declarations.length; ++i)
-            text += declarations[i][0] + ": " + declarations[i][1] + ";\n";
-        return text + "}\n";
-    };
-    var css = rule("div.fs", [
+    var css = lxRule("div.fs", [
         ["margin-top", fs.css("margin-top")], ["margin-bottom", fs.css("margin-bottom")],
         ["margin-left", fs.css("margin-left")], ["margin-right", fs.css("margin-right")],
         ["width", Math.round(fsWidth) + "px"], ["height", Math.round(fsHeight) + "px"]]);
     var img = $("img.singlePage").first();
     if (img.length === 0)
         img = fs.find("img").first();
-    var size = self.singlePageSize(img);
-    css += rule("img.singlePage", [["width", size.width], ["height", size.height]]);
+    var size = this.singlePageSize(img);
+    return css + lxRule("img.singlePage", [["width", size.width], ["height", size.height]]);
+};
+
+toolModel.prototype.pageCSS = function () {
+    var self = this;
+    var fs = lxFs();
+    var prefix = self._targetNamePrefix || "reg";
+    var rule = lxRule;
+    // Right after the page was noted as shown, its frame as then measured: measuring it
+    // again would lay the page out anew.
+    var css = self._shownJustNoted && !isUndefined(self._shownFrameCSS) ? self._shownFrameCSS : self.frameCSS(fs);
 
     for (var i = 0; i < self._arrayOfEls.length; ++i) {
         var record = self._arrayOfEls[i];
@@ -1187,15 +1284,34 @@ toolModel.prototype.singlePageSize = function (img) {
 };
 
 // The head as it is stored: a copy without what the editor added, so that taking the
-// snapshot never changes the live page.
+// snapshot never changes the live page. Only what stays is copied: the editor's scripts and
+// sheets are most of the head.
 toolModel.prototype.strippedHead = function () {
     var head = document.getElementsByTagName("head")[0];
-    var copy = lxCleanCopy(head);
+    var copy = head.cloneNode(false);
+    if (head.classList.contains(CustomTagContentAppended))
+        return copy;
     var ids = ["common-css", "cx-css", "jquery-css", "contextmenu-css", "lxdraggable-css"];
-    $(copy).find("link").filter(function () {
-        return ids.indexOf(this.id) >= 0 || $(this).hasClass(CustomTagClasses.injectedStyle);
-    }).remove();
-    $(copy).find("script, style").remove();
+    var editorSheet = function (link) {
+        return ids.indexOf(link.id) >= 0 || $(link).hasClass(CustomTagClasses.injectedStyle);
+    };
+    var isNamed = function (node, names) {
+        return node.nodeType === Node.ELEMENT_NODE && names.indexOf(node.nodeName.toLowerCase()) >= 0;
+    };
+    for (var c = head.firstChild; c; c = c.nextSibling) {
+        if (isNamed(c, ["script", "style"]) || (c.nodeType === Node.ELEMENT_NODE && lxIsEditorElement(c)))
+            continue;
+        var kept = lxCleanCopy(c);
+        if (isNamed(kept, ["link"]) && editorSheet(kept))
+            continue;
+        if (kept.nodeType === Node.ELEMENT_NODE) {
+            $(kept).find("link").filter(function () {
+                return editorSheet(this);
+            }).remove();
+            $(kept).find("script, style").remove();
+        }
+        copy.appendChild(kept);
+    }
     return copy;
 };
 
@@ -1217,6 +1333,20 @@ toolModel.prototype.generateHTML = function () {
     lxRichText("cleanRTStyles");
     try {
         return self.pageHTML();
+    } finally {
+        lxRichText("addRTStyles");
+    }
+};
+
+// generateCSS and generateHTML of the page as it stands, with the text's styles taken out once
+// for both.
+toolModel.prototype.generateCSSAndHTML = function () {
+    var self = this;
+    self._arrayOfEls.sort(self.compareElements);
+    lxRichText("cleanRTStyles");
+    try {
+        var css = self.pageCSS();
+        return { css: css, html: self.pageHTML() };
     } finally {
         lxRichText("addRTStyles");
     }
@@ -1256,10 +1386,11 @@ toolModel.prototype.pageHTML = function () {
         record = self._arrayOfEls[i];
         n = i + 1;
         var viewId = prefix + "-" + n + "-magTarget";
-        var target = $(self.targetOf(record));
-        var oldViewPanel = target.children("div.target-mag").first();
+        var targetElement = self.targetOf(record);
+        var target = $(targetElement);
+        var oldViewPanel = $(lxChildDiv(targetElement, "target-mag"));
         var oldViewId = oldViewPanel.attr("id");
-        var rtAttribute = target.find("[" + RTBarAttribute + "]").length > 0
+        var rtAttribute = targetElement && targetElement.querySelector("[" + RTBarAttribute + "]") !== null
             ? " " + RTBarAttribute + "=\"" + RTBarAttribute + "\"" : "";
         out += "\t\t<div id=\"" + lxEscapeHtml(prefix + "-" + n + "-magTargetParent") + "\" class=\"target-mag-parent\">\n"
             + "\t\t\t<div class=\"target-mag-lb\"></div>\n"

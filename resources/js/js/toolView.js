@@ -1000,15 +1000,26 @@ toolView.prototype.generateCSS = function () {
 };
 
 // The page as it stood once settled, before any edit: the design view measures edits
-// against it, so that a page only looked at is never taken as changed.
-toolView.prototype.takeBaseline = function () {
+// against it, so that a page only looked at is never taken as changed. noted: what
+// registerEvent took of the page just before, if anything.
+toolView.prototype.takeBaseline = function (noted) {
     var model = this._model;
-    model.takeShownBoxes();
+    if (noted && noted.boxes)
+        model._shownBoxes = noted.boxes;
+    else
+        model.takeShownBoxes();
+    if (!pageLoaded) {
+        console.log("Page not loaded");
+        this._baseline = { css: "", html: "" };
+        return;
+    }
     model._shownJustNoted = true;
+    model._shownFrameCSS = noted ? noted.frameCSS : undefined;
     try {
-        this._baseline = { css: this.generateCSS(), html: this.generateHTML() };
+        this._baseline = model.generateCSSAndHTML();
     } finally {
         model._shownJustNoted = false;
+        model._shownFrameCSS = undefined;
     }
 };
 
