@@ -989,15 +989,32 @@ toolModel.prototype.validateContents = function (model) {
             ++errors;
     }
     var viewBoxes = [];
+    // getValuesInPixels of the four values, from one reading of the view panel's style and of
+    // the frame's size: outlines do not move anything.
+    var extents = null;
+    var pixels = function (computed, property, xAxis) {
+        var value = String(computed.getPropertyValue(property) || computed[property]);
+        if (/px\s*$/.test(value))
+            return parseFloat(value);
+        if (!extents) {
+            var frame = document.querySelector(paneParentElement);
+            extents = { x: lxWidth(frame), y: lxHeight(frame) };
+        }
+        var extent = xAxis ? extents.x : extents.y;
+        if (!extent)
+            return 0;
+        return Math.min((parseFloat(value) || 0) * extent / 100, extent);
+    };
     var measureView = function (viewPanel) {
         if ($.trim(viewPanel.textContent) !== "" || viewPanel.querySelector(".target-mag-text") !== null)
             return;
         var box = lxWithTargetShown(viewPanel.parentNode, function () {
+            var computed = window.getComputedStyle(viewPanel, null);
             return {
-                left: getValuesInPixels(viewPanel, "left", true),
-                top: getValuesInPixels(viewPanel, "top", false),
-                width: getValuesInPixels(viewPanel, "width", true),
-                height: getValuesInPixels(viewPanel, "height", false)
+                left: pixels(computed, "left", true),
+                top: pixels(computed, "top", false),
+                width: pixels(computed, "width", true),
+                height: pixels(computed, "height", false)
             };
         });
         viewPanel.style.outline = "";
@@ -1066,9 +1083,14 @@ function lxDeclaredBox(element, names, selector, bySelector) {
     if (!element)
         return null;
     var rules = bySelector.hasOwnProperty(selector) ? bySelector[selector] : [];
+    // Without a style attribute the element declares nothing of its own: no need to make its
+    // style object.
+    var own = element.hasAttribute("style") ? element.style : null;
+    if (!own && rules.length === 0)
+        return null;
     var box = [];
     for (var n = 0; n < names.length; ++n) {
-        var value = element.style.getPropertyValue(names[n]);
+        var value = own ? own.getPropertyValue(names[n]) : "";
         for (var r = rules.length - 1; isEmpty(value) && r >= 0; --r)
             value = rules[r].style.getPropertyValue(names[n]);
         if (isEmpty(value))
@@ -1097,7 +1119,11 @@ function lxNoteStoredBoxes() {
             boxes[id] = box;
         if (!elements[i].classList.contains("target-mag"))
             continue;
-        var image = $(elements[i]).children("img")[0];
+        var image = null;
+        for (var c = elements[i].firstElementChild; c && !image; c = c.nextElementSibling) {
+            if (c.webkitMatchesSelector("img"))
+                image = c;
+        }
         var imageBox = image ? lxDeclaredBox(image, lxImageBoxNames, lxCssId(id) + " img", bySelector) : null;
         if (imageBox)
             boxes[id + " img"] = imageBox;

@@ -818,7 +818,12 @@ toolView.prototype.detectAndFixOverflowingPanes = function (self) {
                     return viewPanel.children("img").first();
                 };
                 var p = lxPosition(panel);
-                var sides = lxBorder(panel, "left") + lxBorder(panel, "right");
+                // lxBorder, from one style object: it follows the changes below.
+                var computed = window.getComputedStyle(panel, null);
+                var border = function (side) {
+                    return lxStyleNumber(computed, "border" + side + "Width");
+                };
+                var sides = border("Left") + border("Right");
                 var excess = p.left + lxWidth(panel) + sides - fsWidth;
                 if (p.left >= 0 && excess >= 1 && excess <= sides) {
                     if (p.left - excess > 0) {
@@ -828,7 +833,7 @@ toolView.prototype.detectAndFixOverflowingPanes = function (self) {
                         image().css("left", image().position().left - excess / 2 + "px");
                     }
                 }
-                sides = lxBorder(panel, "top") + lxBorder(panel, "bottom");
+                sides = border("Top") + border("Bottom");
                 excess = p.top + lxHeight(panel) + sides - fsHeight;
                 if (p.top >= 0 && excess >= 1 && excess <= sides) {
                     if (p.top - excess > 0) {
