@@ -211,12 +211,14 @@ function lxDescribeNode(node) {
 // that generateHTML does not write: everything in the roots beside the kept nodes.
 function lxDroppedContent(roots, kept) {
     var found = [];
+    // The kept nodes and all that hold them, found once instead of asking each node in turn.
+    var holders = [];
+    for (var k = 0; k < kept.length; ++k) {
+        for (var up = kept[k]; up && holders.indexOf(up) < 0; up = up.parentNode)
+            holders.push(up);
+    }
     var holdsKept = function (node) {
-        for (var i = 0; i < kept.length; ++i) {
-            if (node === kept[i] || node.contains(kept[i]))
-                return true;
-        }
-        return false;
+        return holders.indexOf(node) >= 0;
     };
     var visit = function (node) {
         if (kept.indexOf(node) >= 0)
