@@ -74,6 +74,42 @@ function PanelManager() {
             m_bridge.itemSelectionChanged("");
     }
 
+    // The list's side of addPanel: the row, and the element's class and listener. Returns the
+    // element (null when there is none) and the size it was listed with; null without a source id.
+    function listPanel(sourceId, withContent, x, y, w, h, ordinalNum) {
+        if (isUndefined(sourceId)) {
+            console.warn("Adding Panel : Invalid Source Id");
+            return null;
+        }
+        var element = document.getElementById(sourceId);
+        if (x === undefined) {
+            var box = measure(element);
+            x = box.x; y = box.y; w = box.w; h = box.h;
+        }
+        if (ordinalNum === undefined)
+            ordinalNum = -1;
+        // A plain listener, as jQuery's costs tens of microseconds a panel; like jQuery's,
+        // it runs before those that jQuery UI adds when the panel wakes.
+        if (element) {
+            element.classList.add(CustomClasses.source);
+            var listener = function (event) {
+                selectOnMouseDown.call(this, event);
+            };
+            (element.lxSelectListeners = element.lxSelectListeners || []).push(listener);
+            element.addEventListener("mousedown", listener, false);
+        }
+        if (m_bridge)
+            m_bridge.addPanel(sourceId, !!withContent, Math.round(x), Math.round(y), Math.round(w),
+                              Math.round(h), ordinalNum);
+        return { element: element, w: w, h: h };
+    }
+
+    // Whether lxSetContentSize would set the value as it is, in the element's own style.
+    function sizesPlainly(element, value) {
+        return element.nodeType === 1 && typeof value === "number" && isFinite(value)
+            && window.getComputedStyle(element, null).boxSizing !== "border-box";
+    }
+
     var self = {
         init: function (bridge) {
             console.debug("Initializing Panel Manager");
@@ -105,33 +141,39 @@ function PanelManager() {
         },
 
         addPanel: function (sourceId, withContent, x, y, w, h, ordinalNum) {
-            if (isUndefined(sourceId)) {
-                console.warn("Adding Panel : Invalid Source Id");
+            var listed = listPanel(sourceId, withContent, x, y, w, h, ordinalNum);
+            if (!listed)
                 return;
-            }
-            var element = document.getElementById(sourceId);
-            if (x === undefined) {
-                var box = measure(element);
-                x = box.x; y = box.y; w = box.w; h = box.h;
-            }
-            if (ordinalNum === undefined)
-                ordinalNum = -1;
-            // A plain listener, as jQuery's costs tens of microseconds a panel; like jQuery's,
-            // it runs before those that jQuery UI adds when the panel wakes.
-            if (element) {
-                element.classList.add(CustomClasses.source);
-                var listener = function (event) {
-                    selectOnMouseDown.call(this, event);
-                };
-                (element.lxSelectListeners = element.lxSelectListeners || []).push(listener);
-                element.addEventListener("mousedown", listener, false);
-            }
-            if (m_bridge)
-                m_bridge.addPanel(sourceId, !!withContent, Math.round(x), Math.round(y), Math.round(w),
-                                  Math.round(h), ordinalNum);
             // The 2-pixel border is drawn inside the panel's box.
-            lxSetContentSize(element, true, w - 2 * PANEL_BORDER_SIZE);
-            lxSetContentSize(element, false, h - 2 * PANEL_BORDER_SIZE);
+            lxSetContentSize(listed.element, true, listed.w - 2 * PANEL_BORDER_SIZE);
+            lxSetContentSize(listed.element, false, listed.h - 2 * PANEL_BORDER_SIZE);
+        },
+
+        // addPanel for each of the measured panels ({ sourceId, withContent, x, y, w, h,
+        // ordinal }), in their order: all are listed and their sizing read before any is sized,
+        // so that the page's style is worked out once instead of once a panel.
+        addPanels: function (list) {
+            var sized = [];
+            for (var i = 0; i < list.length; ++i) {
+                var p = list[i];
+                var listed = listPanel(p.sourceId, p.withContent, p.x, p.y, p.w, p.h, p.ordinal);
+                if (listed && listed.element) {
+                    listed.w -= 2 * PANEL_BORDER_SIZE;
+                    listed.h -= 2 * PANEL_BORDER_SIZE;
+                    listed.plain = sizesPlainly(listed.element, listed.w) && sizesPlainly(listed.element, listed.h);
+                    sized.push(listed);
+                }
+            }
+            for (var k = 0; k < sized.length; ++k) {
+                var one = sized[k];
+                if (one.plain) {
+                    one.element.style.width = Math.max(0, one.w) + "px";
+                    one.element.style.height = Math.max(0, one.h) + "px";
+                } else {
+                    lxSetContentSize(one.element, true, one.w);
+                    lxSetContentSize(one.element, false, one.h);
+                }
+            }
         },
 
         updatePanel: function (sourceId, x, y, w, h) {

@@ -29,11 +29,13 @@ toolController.prototype.initialise = function () {
         listed.push({ record: record, left: offset.left, top: offset.top, width: lxWidth(source),
                       height: lxHeight(source) });
     }
+    var rows = [];
     for (var j = 0; j < listed.length; ++j) {
         var panel = listed[j];
-        panelManager.addPanel(panel.record.sourceId, panel.record.popupType === popupType.TEXT_POPUP, panel.left,
-                              panel.top, panel.width, panel.height, panel.record.ordinal);
+        rows.push({ sourceId: panel.record.sourceId, withContent: panel.record.popupType === popupType.TEXT_POPUP,
+                    x: panel.left, y: panel.top, w: panel.width, h: panel.height, ordinal: panel.record.ordinal });
     }
+    panelManager.addPanels(rows);
 };
 
 // The page is ready: the undo stack starts here and the page as shown is noted, before the

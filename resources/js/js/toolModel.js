@@ -211,12 +211,14 @@ function lxDescribeNode(node) {
 // that generateHTML does not write: everything in the roots beside the kept nodes.
 function lxDroppedContent(roots, kept) {
     var found = [];
+    // The kept nodes and all that hold them, found once instead of asking each node in turn.
+    var holders = [];
+    for (var k = 0; k < kept.length; ++k) {
+        for (var up = kept[k]; up && holders.indexOf(up) < 0; up = up.parentNode)
+            holders.push(up);
+    }
     var holdsKept = function (node) {
-        for (var i = 0; i < kept.length; ++i) {
-            if (node === kept[i] || node.contains(kept[i]))
-                return true;
-        }
-        return false;
+        return holders.indexOf(node) >= 0;
     };
     var visit = function (node) {
         if (kept.indexOf(node) >= 0)
@@ -364,16 +366,131 @@ toolModel.prototype.initializeModel = function () {
     }
 };
 
+var lxXhtml = "http://www.w3.org/1999/xhtml";
+var lxPlainViewTags = { DIV: true, SPAN: true, IMG: true, BR: true };
+
+// Whether the nodes under root are what a parse of their markup inside a div gives again,
+// node for node: only plain blocks, spans, images and breaks, text and comments a parse
+// keeps as they are, and no id that the panels' data may name (namedText holds it all).
+function lxParsesAlike(root, namedText) {
+    var plainText = function (text) {
+        return text.indexOf("\r") < 0 && text.indexOf("\u0000") < 0;
+    };
+    for (var node = root.firstChild; node; ) {
+        if (node.nodeType === Node.TEXT_NODE) {
+            var previous = node.previousSibling;
+            if (node.nodeValue === "" || !plainText(node.nodeValue)
+                || (previous && previous.nodeType === Node.TEXT_NODE))
+                return false;
+        } else if (node.nodeType === Node.COMMENT_NODE) {
+            var data = node.nodeValue;
+            if (!plainText(data) || data.indexOf("--") >= 0 || data.charAt(0) === ">" || data.charAt(0) === "-"
+                || data.charAt(data.length - 1) === "-")
+                return false;
+        } else if (node.nodeType === Node.ELEMENT_NODE) {
+            if (node.namespaceURI !== lxXhtml || !lxPlainViewTags[node.nodeName]
+                || ((node.nodeName === "IMG" || node.nodeName === "BR") && node.firstChild))
+                return false;
+            for (var a = 0; a < node.attributes.length; ++a) {
+                var attribute = node.attributes[a];
+                if (attribute.namespaceURI || !plainText(attribute.value))
+                    return false;
+            }
+            if (!isEmpty(node.id) && namedText.indexOf(node.id) >= 0)
+                return false;
+        } else {
+            return false;
+        }
+        if (node.firstChild) {
+            node = node.firstChild;
+            continue;
+        }
+        while (node !== root && !node.nextSibling)
+            node = node.parentNode;
+        node = node === root ? null : node.nextSibling;
+    }
+    return true;
+}
+
+// Whether the views can move from their anchors to their targets instead of being copied as
+// markup: each anchor and target once, none inside another, every target a plain block, every
+// view as a parse gives it again, the page's first image outside the anchors, and every panel
+// anchor in the frame.
+function lxViewsMoveAlike(pairs) {
+    var elements = [];
+    for (var i = 0; i < pairs.length; ++i) {
+        if (elements.indexOf(pairs[i].source) >= 0 || elements.indexOf(pairs[i].target) >= 0
+            || pairs[i].source === pairs[i].target)
+            return false;
+        elements.push(pairs[i].source, pairs[i].target);
+        if (pairs[i].target.nodeName !== "DIV" || pairs[i].target.namespaceURI !== lxXhtml)
+            return false;
+    }
+    for (var e = 0; e < elements.length; ++e) {
+        for (var up = elements[e].parentNode; up; up = up.parentNode) {
+            if (elements.indexOf(up) >= 0)
+                return false;
+        }
+    }
+    var firstImage = document.getElementsByTagName("img")[0];
+    for (var f = firstImage; f; f = f.parentNode) {
+        for (var s = 0; s < pairs.length; ++s) {
+            if (f === pairs[s].source)
+                return false;
+        }
+    }
+    // The view then renders the same anchors, in the same order, that the model moved.
+    var fs = document.querySelector(paneParentElement);
+    var named = [];
+    var marked = document.querySelectorAll("[data-app-orvn-magnify]");
+    for (var m = 0; m < marked.length; ++m) {
+        if (marked[m].nodeName !== "A" || !marked[m].classList.contains("app-orvn-magnify") || !fs
+            || !fs.contains(marked[m]))
+            return false;
+        named.push(marked[m].getAttribute("data-app-orvn-magnify"));
+    }
+    var namedText = named.join("\n");
+    for (var p = 0; p < pairs.length; ++p) {
+        if (!lxParsesAlike(pairs[p].source, namedText))
+            return false;
+    }
+    return true;
+}
+
 toolModel.prototype.initializeState = function () {
     var anchors = document.querySelectorAll("a.app-orvn-magnify");
-    for (var i = 0; i < anchors.length; ++i) {
-        var json = getParsedMagnificationJson(anchors[i]);
-        if (!json || isEmpty(json.sourceId))
+    // Each view goes to its target: moved where a parse of its markup would give the same
+    // nodes (no markup written and parsed again, no second set of images), else copied.
+    var pairs = [];
+    for (var p = 0; p < anchors.length; ++p) {
+        var data = getParsedMagnificationJson(anchors[p]);
+        if (!data || isEmpty(data.sourceId))
             continue;
-        var source = lxById(json.sourceId);
-        var target = lxById(json.targetId);
-        if (source && target)
-            target.innerHTML = source.innerHTML;
+        var from = lxById(data.sourceId);
+        var to = lxById(data.targetId);
+        if (from && to)
+            pairs.push({ source: from, target: to });
+    }
+    this._movedViews = [];
+    if (lxViewsMoveAlike(pairs)) {
+        for (var m = 0; m < pairs.length; ++m) {
+            var into = pairs[m].target;
+            while (into.firstChild)
+                into.removeChild(into.firstChild);
+            while (pairs[m].source.firstChild)
+                into.appendChild(pairs[m].source.firstChild);
+        }
+        this._movedViews = pairs;
+    } else {
+        for (var i = 0; i < anchors.length; ++i) {
+            var json = getParsedMagnificationJson(anchors[i]);
+            if (!json || isEmpty(json.sourceId))
+                continue;
+            var source = lxById(json.sourceId);
+            var target = lxById(json.targetId);
+            if (source && target)
+                target.innerHTML = source.innerHTML;
+        }
     }
     var first = document.getElementsByTagName("a")[0];
     var id = first && first.parentNode ? first.parentNode.id : "";
@@ -949,15 +1066,32 @@ toolModel.prototype.validateContents = function (model) {
             ++errors;
     }
     var viewBoxes = [];
+    // getValuesInPixels of the four values, from one reading of the view panel's style and of
+    // the frame's size: outlines do not move anything.
+    var extents = null;
+    var pixels = function (computed, property, xAxis) {
+        var value = String(computed.getPropertyValue(property) || computed[property]);
+        if (/px\s*$/.test(value))
+            return parseFloat(value);
+        if (!extents) {
+            var frame = document.querySelector(paneParentElement);
+            extents = { x: lxWidth(frame), y: lxHeight(frame) };
+        }
+        var extent = xAxis ? extents.x : extents.y;
+        if (!extent)
+            return 0;
+        return Math.min((parseFloat(value) || 0) * extent / 100, extent);
+    };
     var measureView = function (viewPanel) {
         if ($.trim(viewPanel.textContent) !== "" || viewPanel.querySelector(".target-mag-text") !== null)
             return;
         var box = lxWithTargetShown(viewPanel.parentNode, function () {
+            var computed = window.getComputedStyle(viewPanel, null);
             return {
-                left: getValuesInPixels(viewPanel, "left", true),
-                top: getValuesInPixels(viewPanel, "top", false),
-                width: getValuesInPixels(viewPanel, "width", true),
-                height: getValuesInPixels(viewPanel, "height", false)
+                left: pixels(computed, "left", true),
+                top: pixels(computed, "top", false),
+                width: pixels(computed, "width", true),
+                height: pixels(computed, "height", false)
             };
         });
         viewPanel.style.outline = "";
@@ -1026,9 +1160,14 @@ function lxDeclaredBox(element, names, selector, bySelector) {
     if (!element)
         return null;
     var rules = bySelector.hasOwnProperty(selector) ? bySelector[selector] : [];
+    // Without a style attribute the element declares nothing of its own: no need to make its
+    // style object.
+    var own = element.hasAttribute("style") ? element.style : null;
+    if (!own && rules.length === 0)
+        return null;
     var box = [];
     for (var n = 0; n < names.length; ++n) {
-        var value = element.style.getPropertyValue(names[n]);
+        var value = own ? own.getPropertyValue(names[n]) : "";
         for (var r = rules.length - 1; isEmpty(value) && r >= 0; --r)
             value = rules[r].style.getPropertyValue(names[n]);
         if (isEmpty(value))
@@ -1057,7 +1196,11 @@ function lxNoteStoredBoxes() {
             boxes[id] = box;
         if (!elements[i].classList.contains("target-mag"))
             continue;
-        var image = $(elements[i]).children("img")[0];
+        var image = null;
+        for (var c = elements[i].firstElementChild; c && !image; c = c.nextElementSibling) {
+            if (c.webkitMatchesSelector("img"))
+                image = c;
+        }
         var imageBox = image ? lxDeclaredBox(image, lxImageBoxNames, lxCssId(id) + " img", bySelector) : null;
         if (imageBox)
             boxes[id + " img"] = imageBox;

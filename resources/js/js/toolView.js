@@ -329,7 +329,7 @@ toolView.prototype.renderAnchor = function (anchor, viewPanels) {
         var to = lxById(json.targetId);
         anchor.setAttribute("data-app-orvn-magnify",
                             JSON.stringify({ targetId: json.targetId, ordinal: json.ordinal }));
-        if (from && to) {
+        if (from && to && !this.takeMovedView(from, to)) {
             // The model put the same copy there as the page opened (initializeState): parsing
             // it again would make the same nodes, images included, a second time.
             var html = from.innerHTML;
@@ -350,12 +350,26 @@ toolView.prototype.renderAnchor = function (anchor, viewPanels) {
         viewPanels.push(viewPanel);
 };
 
+// Whether the model moved the view of the anchor from to its target to as the page opened:
+// the anchor is empty and the target holds the view already. Each move counts once.
+toolView.prototype.takeMovedView = function (from, to) {
+    var moved = this._model._movedViews || [];
+    for (var i = 0; i < moved.length; ++i) {
+        if (moved[i] && moved[i].source === from && moved[i].target === to) {
+            moved[i] = null;
+            return true;
+        }
+    }
+    return false;
+};
+
 toolView.prototype.renderDOM = function () {
     var self = this;
     var viewPanels = [];
     var anchors = document.querySelectorAll(paneParentElement + " a");
     for (var i = 0; i < anchors.length; ++i)
         self.renderAnchor(anchors[i], viewPanels);
+    delete self._model._movedViews;
     lxPrepareViewPanels(viewPanels);
 
     self.bindPanelEvents();
@@ -804,7 +818,12 @@ toolView.prototype.detectAndFixOverflowingPanes = function (self) {
                     return viewPanel.children("img").first();
                 };
                 var p = lxPosition(panel);
-                var sides = lxBorder(panel, "left") + lxBorder(panel, "right");
+                // lxBorder, from one style object: it follows the changes below.
+                var computed = window.getComputedStyle(panel, null);
+                var border = function (side) {
+                    return lxStyleNumber(computed, "border" + side + "Width");
+                };
+                var sides = border("Left") + border("Right");
                 var excess = p.left + lxWidth(panel) + sides - fsWidth;
                 if (p.left >= 0 && excess >= 1 && excess <= sides) {
                     if (p.left - excess > 0) {
@@ -814,7 +833,7 @@ toolView.prototype.detectAndFixOverflowingPanes = function (self) {
                         image().css("left", image().position().left - excess / 2 + "px");
                     }
                 }
-                sides = lxBorder(panel, "top") + lxBorder(panel, "bottom");
+                sides = border("Top") + border("Bottom");
                 excess = p.top + lxHeight(panel) + sides - fsHeight;
                 if (p.top >= 0 && excess >= 1 && excess <= sides) {
                     if (p.top - excess > 0) {
