@@ -15,8 +15,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QThread>
 #include <QUrl>
 #include <QWebElementCollection>
+#include <QWebFrame>
+#include <QWebHistory>
+#include <QWebPage>
+
+#include <utility>
 
 const QString kCreatedStyleAttribute = QStringLiteral("data-app-orvn-lx-created-style");
 const QString kFontStyleMarker = QStringLiteral("data-app-orvn-lx-font-style");
@@ -313,9 +319,59 @@ Log::Logger *Page::kindLogger() const
     return logger();
 }
 
-std::unique_ptr<Utils::LXQWebView> Page::hiddenView()
+namespace {
+
+// Making a view costs more than a millisecond a page operation: the thread that may hold
+// widgets, the application's, keeps one view between operations. An operation that starts
+// while another holds it gets a view of its own.
+Utils::LXQWebView *spareHiddenView = nullptr;
+bool spareCleanupAdded = false;
+
+void deleteSpareHiddenView()
 {
-    return std::make_unique<Utils::LXQWebView>(nullptr, Utils::LXNetworkAccessManager::HtmlOnly);
+    delete spareHiddenView;
+    spareHiddenView = nullptr;
+    spareCleanupAdded = false;
+}
+
+bool onApplicationThread()
+{
+    return QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread();
+}
+
+} // namespace
+
+Page::HiddenView Page::hiddenView()
+{
+    if (onApplicationThread() && spareHiddenView)
+        return HiddenView(std::exchange(spareHiddenView, nullptr));
+    return HiddenView(new Utils::LXQWebView(nullptr, Utils::LXNetworkAccessManager::HtmlOnly));
+}
+
+void Page::HiddenViewRelease::operator()(Utils::LXQWebView *view) const
+{
+    if (!view)
+        return;
+    if (spareHiddenView || !onApplicationThread()) {
+        delete view;
+        return;
+    }
+    // Emptied now, so that no text, script state or failed load of this operation reaches the
+    // next one, and the document's memory goes.
+    QWebPage *page = view->page();
+    page->triggerAction(QWebPage::Stop);
+    page->mainFrame()->setHtml(QString(), QUrl());
+    // clear() keeps the current item; no room for any drops that one too.
+    QWebHistory *history = page->history();
+    const int historySize = history->maximumItemCount();
+    history->setMaximumItemCount(0);
+    history->setMaximumItemCount(historySize);
+    if (!spareCleanupAdded) {
+        // Widgets must go before the application object does.
+        qAddPostRoutine(deleteSpareHiddenView);
+        spareCleanupAdded = true;
+    }
+    spareHiddenView = view;
 }
 
 QString Page::getPageName() const
