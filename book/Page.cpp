@@ -9,6 +9,7 @@
 #include "platform/FileWrite.h"
 #include "platform/Logger.h"
 #include "web/core/LXNetworkAccessManager.h"
+#include "web/core/LXQWebPage.h"
 #include "web/core/LXQWebView.h"
 
 #include <QCoreApplication>
@@ -18,9 +19,6 @@
 #include <QThread>
 #include <QUrl>
 #include <QWebElementCollection>
-#include <QWebFrame>
-#include <QWebHistory>
-#include <QWebPage>
 
 #include <utility>
 
@@ -321,9 +319,9 @@ Log::Logger *Page::kindLogger() const
 
 namespace {
 
-// Making a view costs more than a millisecond a page operation: the thread that may hold
-// widgets, the application's, keeps one view between operations. An operation that starts
-// while another holds it gets a view of its own.
+// Making and deleting a view with its network manager cost a millisecond and more a page
+// operation: the thread that may hold widgets, the application's, keeps one view between
+// operations. An operation that starts while another holds it gets a view of its own.
 Utils::LXQWebView *spareHiddenView = nullptr;
 bool spareCleanupAdded = false;
 
@@ -356,16 +354,9 @@ void Page::HiddenViewRelease::operator()(Utils::LXQWebView *view) const
         delete view;
         return;
     }
-    // Emptied now, so that no text, script state or failed load of this operation reaches the
-    // next one, and the document's memory goes.
-    QWebPage *page = view->page();
-    page->triggerAction(QWebPage::Stop);
-    page->mainFrame()->setHtml(QString(), QUrl());
-    // clear() keeps the current item; no room for any drops that one too.
-    QWebHistory *history = page->history();
-    const int historySize = history->maximumItemCount();
-    history->setMaximumItemCount(0);
-    history->setMaximumItemCount(historySize);
+    // A new page: nothing of this operation's document, scripts, loads or history stays. The
+    // view and its network manager, which cost as much again to make, are kept.
+    view->setPage(new LXQWebPage(view));
     if (!spareCleanupAdded) {
         // Widgets must go before the application object does.
         qAddPostRoutine(deleteSpareHiddenView);
