@@ -21,10 +21,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPair>
+#include <QSet>
 #include <QTemporaryFile>
 #include <QTextStream>
 #include <QThread>
 #include <QUrl>
+#include <QVector>
+#include <QWebElementCollection>
 #include <QWebFrame>
 #include <QWebPage>
 #include <QWebSettings>
@@ -65,6 +69,74 @@ QByteArray withoutSpaceAfterBody(const QByteArray &bytes)
 
 const QString kComicEditScript = QStringLiteral(":/js/js/comic-edit.js");
 const QString kEditingStyleClass = QStringLiteral("data-app-orvn-lx-editing-style");
+const QString kInjectedStyleClass = QStringLiteral("data-app-orvn-lx-injected-style");
+
+// The editor's own sheets (id, address) that toolView.js links as comic-edit.js runs, unless an
+// element of that id is there already. Linked in the design HTML just before that script, they
+// are requested while the scripts load instead of after them, in the same order among the
+// page's sheets, and the script finds them; the saved and noted page leaves them out by class.
+const QVector<QPair<QString, QString>> kEditorSheets = {
+    {QStringLiteral("common-css"), QStringLiteral("qrc:/css/css/common.css")},
+    {QStringLiteral("cx-css"), QStringLiteral("qrc:/css/css/comic-edit.css")},
+    {QStringLiteral("jquery-css"), QStringLiteral("qrc:/css/css/jquery-ui.css")},
+    {QStringLiteral("contextmenu-css"), QStringLiteral("qrc:/contextmenu/contextmenu/jquery.contextMenu.css")},
+    {QStringLiteral("lxdraggable-css"), QStringLiteral("qrc:/css/css/lxdraggable.css")},
+};
+
+// The ids of the elements the script could find when comic-edit.js runs: those parsed before it.
+QSet<QString> idsBefore(const QWebElement &root, const QWebElement &head, const QWebElement &script)
+{
+    QSet<QString> ids;
+    for (const QWebElement &e : {root, head}) {
+        if (e.hasAttribute(QStringLiteral("id")))
+            ids.insert(e.attribute(QStringLiteral("id")));
+    }
+    for (QWebElement child = head.firstChild(); !child.isNull() && child != script; child = child.nextSibling()) {
+        if (child.hasAttribute(QStringLiteral("id")))
+            ids.insert(child.attribute(QStringLiteral("id")));
+        for (const QWebElement &inner : child.findAll(QStringLiteral("[id]")))
+            ids.insert(inner.attribute(QStringLiteral("id")));
+    }
+    return ids;
+}
+
+void linkEditorSheets(QWebElement &root)
+{
+    QWebElement head = root.findFirst(QStringLiteral("head"));
+    QWebElement script;
+    for (QWebElement child = head.firstChild(); !child.isNull(); child = child.nextSibling()) {
+        if (child.tagName().compare(QLatin1String("script"), Qt::CaseInsensitive) == 0
+            && child.attribute(QStringLiteral("src")) == QLatin1String("qrc") + kComicEditScript)
+            script = child;
+    }
+    if (script.isNull())
+        return;
+    const QSet<QString> ids = idsBefore(root, head, script);
+    QStringList markups;
+    for (const auto &sheet : kEditorSheets) {
+        if (!ids.contains(sheet.first))
+            markups << QStringLiteral("<link rel=\"stylesheet\" type=\"text/css\" href=\"%1\" id=\"%2\" class=\"%3\">")
+                           .arg(sheet.second, sheet.first, kInjectedStyleClass);
+    }
+    // No fragment parses in a head: all are parsed at the document element at once, and moved.
+    QWebElement document = head.document();
+    const QWebElement before = document.lastChild();
+    document.appendInside(markups.join(QString()));
+    QList<QWebElement> made;
+    for (QWebElement e = before.isNull() ? document.firstChild() : before.nextSibling(); !e.isNull(); e = e.nextSibling())
+        made << e;
+    bool parsed = made.size() == markups.size();
+    for (int i = 0; parsed && i < made.size(); ++i)
+        parsed = made.at(i).tagName().compare(QLatin1String("link"), Qt::CaseInsensitive) == 0;
+    if (!parsed) {
+        // The script links them as before.
+        for (QWebElement &e : made)
+            e.removeFromDocument();
+        return;
+    }
+    for (QWebElement &e : made)
+        script.prependOutside(e);
+}
 
 QDomElement styleSheetLink(QDomDocument &doc, const QString &href, const QString &marker)
 {
@@ -282,6 +354,7 @@ void ComicPage::prepareDesignView(QWebElement &root)
 {
     logger()->info(QStringLiteral("Modifying HTML for design view"));
     HtmlUtils::injectScripts(root, JSUtils::resolveRequires(kComicEditScript, QStringList()), QString());
+    linkEditorSheets(root);
     addBookStyleSheetLinks(root);
     extractCreatedStyleSheets(root);
     QWebElement head = root.findFirst(QStringLiteral("head"));

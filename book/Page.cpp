@@ -9,14 +9,18 @@
 #include "platform/FileWrite.h"
 #include "platform/Logger.h"
 #include "web/core/LXNetworkAccessManager.h"
+#include "web/core/LXQWebPage.h"
 #include "web/core/LXQWebView.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QThread>
 #include <QUrl>
 #include <QWebElementCollection>
+
+#include <utility>
 
 const QString kCreatedStyleAttribute = QStringLiteral("data-app-orvn-lx-created-style");
 const QString kFontStyleMarker = QStringLiteral("data-app-orvn-lx-font-style");
@@ -313,9 +317,52 @@ Log::Logger *Page::kindLogger() const
     return logger();
 }
 
-std::unique_ptr<Utils::LXQWebView> Page::hiddenView()
+namespace {
+
+// Making and deleting a view with its network manager cost a millisecond and more a page
+// operation: the thread that may hold widgets, the application's, keeps one view between
+// operations. An operation that starts while another holds it gets a view of its own.
+Utils::LXQWebView *spareHiddenView = nullptr;
+bool spareCleanupAdded = false;
+
+void deleteSpareHiddenView()
 {
-    return std::make_unique<Utils::LXQWebView>(nullptr, Utils::LXNetworkAccessManager::HtmlOnly);
+    delete spareHiddenView;
+    spareHiddenView = nullptr;
+    spareCleanupAdded = false;
+}
+
+bool onApplicationThread()
+{
+    return QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread();
+}
+
+} // namespace
+
+Page::HiddenView Page::hiddenView()
+{
+    if (onApplicationThread() && spareHiddenView)
+        return HiddenView(std::exchange(spareHiddenView, nullptr));
+    return HiddenView(new Utils::LXQWebView(nullptr, Utils::LXNetworkAccessManager::HtmlOnly));
+}
+
+void Page::HiddenViewRelease::operator()(Utils::LXQWebView *view) const
+{
+    if (!view)
+        return;
+    if (spareHiddenView || !onApplicationThread()) {
+        delete view;
+        return;
+    }
+    // A new page: nothing of this operation's document, scripts, loads or history stays. The
+    // view and its network manager, which cost as much again to make, are kept.
+    view->setPage(new LXQWebPage(view));
+    if (!spareCleanupAdded) {
+        // Widgets must go before the application object does.
+        qAddPostRoutine(deleteSpareHiddenView);
+        spareCleanupAdded = true;
+    }
+    spareHiddenView = view;
 }
 
 QString Page::getPageName() const

@@ -165,8 +165,15 @@ protected:
     virtual void parseFile(const PageDocument &file, const QString &text);
     // The logger the kind's parsing reports to.
     virtual Log::Logger *kindLogger() const;
-    // An offscreen view for one operation on the page's document: HTML only, no network.
-    static std::unique_ptr<Utils::LXQWebView> hiddenView();
+    // Takes back a view hiddenView gave out.
+    struct HiddenViewRelease
+    {
+        void operator()(Utils::LXQWebView *view) const;
+    };
+    using HiddenView = std::unique_ptr<Utils::LXQWebView, HiddenViewRelease>;
+    // An offscreen view for one operation on the page's document: HTML only, no network. It
+    // holds nothing of an earlier operation, as a new view would.
+    static HiddenView hiddenView();
     // The text of the page file; for a page made for an image of the spine that has no file
     // yet, a page that shows the image.
     QString pageFileText();

@@ -13,12 +13,16 @@
 #include "web/core/LXQWebView.h"
 
 #include <QDomDocument>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QWebElement>
+#include <QWebElementCollection>
 #include <QWebFrame>
+#include <QWebHistory>
 #include <QWebPage>
+#include <QWebSettings>
 #include <QtTest>
 
 #include <memory>
@@ -92,6 +96,54 @@ public:
 public slots:
     void emitLoadingDone() { ++done; }
 };
+
+// Opens the pages' hidden views to the tests.
+class HiddenViews : public ComicPage
+{
+public:
+    using Vellor::Page::hiddenView;
+};
+
+QWebFrame *mainFrame(Vellor::Utils::LXQWebView *view)
+{
+    return view->page()->mainFrame();
+}
+
+// What a view shows and keeps of its page, as far as a caller can tell.
+QString viewState(Vellor::Utils::LXQWebView *view)
+{
+    QWebFrame *frame = mainFrame(view);
+    return QStringList{frame->toHtml(), frame->title(), frame->url().toString(), frame->baseUrl().toString(),
+                       QString::number(view->history()->count()), QString::number(frame->childFrames().size()),
+                       frame->evaluateJavaScript("typeof window.leaked").toString()}
+        .join('\n');
+}
+
+// One earlier use of a hidden view, of the kinds a page operation can leave behind.
+void useEarlier(Vellor::Utils::LXQWebView *view, const QString &earlier, const QString &missingFile)
+{
+    QWebFrame *frame = mainFrame(view);
+    if (earlier == "other page" || earlier == "failed load") {
+        frame->setContent("<html><head><title>Other</title><link rel=\"stylesheet\" href=\"other.css\"/></head>"
+                          "<body class=\"other\"><div id=\"panel-9\">other</div><iframe srcdoc=\"x\"></iframe></body></html>",
+                          QString(), QUrl());
+    }
+    if (earlier == "failed load") {
+        QSignalSpy finished(view->page(), &QWebPage::loadFinished);
+        frame->load(QUrl::fromLocalFile(missingFile));
+        QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 10000);
+        QCOMPARE(finished.last().first().toBool(), false);
+    }
+    if (earlier == "broken XHTML")
+        frame->setContent("<html xmlns=\"http://www.w3.org/1999/xhtml\"><body><p>open", "application/xhtml+xml", QUrl());
+    if (earlier == "page with script") {
+        frame->setHtml("<html><body><script>window.leaked = 1; document.title = 'scripted';"
+                       "setTimeout(function () { document.body.innerHTML = 'late'; }, 0);</script></body></html>",
+                       QUrl::fromLocalFile(missingFile));
+    }
+    if (earlier == "edited page")
+        mainFrame(view)->documentElement().findFirst("body").setInnerXml("<p>edited</p>");
+}
 
 } // namespace
 
@@ -340,6 +392,167 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(bridge.done > 0, 10000);
         QCOMPARE(frame->evaluateJavaScript("document.querySelectorAll('a.app-orvn-magnify').length").toInt(), 1);
         QCOMPARE(frame->evaluateJavaScript("typeof jQuery").toString(), QStringLiteral("function"));
+    }
+
+    void hiddenViewReusedGivesWhatAFreshOneGave_data()
+    {
+        QTest::addColumn<QString>("earlier");
+        QTest::newRow("after nothing") << "";
+        QTest::newRow("after a page with other content") << "other page";
+        QTest::newRow("after a failed load") << "failed load";
+        QTest::newRow("after a document that did not parse") << "broken XHTML";
+        QTest::newRow("after a page whose script ran") << "page with script";
+        QTest::newRow("after a page edited in place") << "edited page";
+    }
+    void hiddenViewReusedGivesWhatAFreshOneGave()
+    {
+        QFETCH(QString, earlier);
+        using Vellor::Utils::LXQWebView;
+        using Vellor::Utils::LXNetworkAccessManager;
+        // Bytes in a declared single-byte encoding, and text: the two ways pages are loaded.
+        const QByteArray bytes = "<html><head><meta charset=\"windows-1252\"/><title>Page \xe9</title></head>"
+                                 "<body><div id=\"panel-1\">caf\xe9</div></body></html>";
+        const QString text = QStringLiteral("<html><head><title>T</title></head><body><p>\u00e9t\u00e9</p></body></html>");
+
+        LXQWebView fresh(nullptr, LXNetworkAccessManager::HtmlOnly);
+        const QString freshEmpty = viewState(&fresh);
+        mainFrame(&fresh)->setContent(bytes, QString(), QUrl());
+        const QString freshBytes = viewState(&fresh);
+        LXQWebView freshForText(nullptr, LXNetworkAccessManager::HtmlOnly);
+        mainFrame(&freshForText)->setHtml(text, QUrl());
+        const QString freshText = viewState(&freshForText);
+
+        LXQWebView *used = nullptr;
+        {
+            auto view = HiddenViews::hiddenView();
+            used = view.get();
+            useEarlier(view.get(), earlier, dir->filePath("missing.html"));
+        }
+        QCoreApplication::processEvents();
+        {
+            auto view = HiddenViews::hiddenView();
+            QCOMPARE(view.get(), used);
+            QCOMPARE(viewState(view.get()), freshEmpty);
+            mainFrame(view.get())->setContent(bytes, QString(), QUrl());
+            QCOMPARE(viewState(view.get()), freshBytes);
+            useEarlier(view.get(), earlier, dir->filePath("missing.html"));
+        }
+        QCoreApplication::processEvents();
+        auto view = HiddenViews::hiddenView();
+        QCOMPARE(view.get(), used);
+        mainFrame(view.get())->setHtml(text, QUrl());
+        QCOMPARE(viewState(view.get()), freshText);
+        QVERIFY(freshText.contains(QStringLiteral("\u00e9t\u00e9")));
+        QVERIFY(freshBytes.contains(QStringLiteral("caf\u00e9")));
+        // An operation that starts while the view is out gets a fresh one of its own.
+        auto inner = HiddenViews::hiddenView();
+        QVERIFY(inner.get() != used);
+        QCOMPARE(viewState(inner.get()), freshEmpty);
+    }
+
+    void designViewHtmlFromAReusedViewIsAFreshViewsByteForByte()
+    {
+        ComicPage *first = pageWithImage("Page-1");
+        first->setRegions({PanelRegion(10, 20, 30, 40), PanelRegion(50, 50, 20, 20)});
+        first->setPageLevelCSS("#panel-1 { color: red; }");
+        ComicPage *second = pageWithImage("Page-2", "p 2.png");
+        second->setRegions({PanelRegion(5, 5, 60, 30)});
+        QVERIFY(second->save());
+        delete second->getDesignViewHTML();
+        auto freshDesign = [](ComicPage *page) {
+            Vellor::Utils::LXQWebView view(nullptr, Vellor::Utils::LXNetworkAccessManager::HtmlOnly);
+            page->loadIntoView(&view);
+            QWebElement root = view.page()->mainFrame()->documentElement();
+            page->prepareDesignView(root);
+            return view.page()->mainFrame()->toHtml();
+        };
+        const QString expected = freshDesign(second);
+        QVERIFY(expected.contains("reg-1-txt"));
+
+        QCOMPARE(*std::unique_ptr<QString>(second->getDesignViewHTML()), expected);
+        const QString firstDesign = *std::unique_ptr<QString>(first->getDesignViewHTML());
+        QVERIFY(firstDesign != expected);
+        QCOMPARE(*std::unique_ptr<QString>(second->getDesignViewHTML()), expected);
+        {
+            auto view = HiddenViews::hiddenView();
+            useEarlier(view.get(), "failed load", dir->filePath("missing.html"));
+        }
+        QCOMPARE(*std::unique_ptr<QString>(second->getDesignViewHTML()), expected);
+        QCOMPARE(*std::unique_ptr<QString>(first->getDesignViewHTML()), firstDesign);
+    }
+
+    void designViewNamesTheEditorSheetsAsTheScriptWould()
+    {
+        ComicPage *page = pageWithImage("Page-1");
+        page->setRegions({PanelRegion(10, 20, 30, 40), PanelRegion(50, 50, 20, 20)});
+        page->setPageLevelCSS("#reg-1 { outline: 3px solid red; }");
+        const QString html = *std::unique_ptr<QString>(page->getDesignViewHTML());
+
+        // The same page without the named sheets: the script links them itself.
+        Vellor::Utils::LXQWebView plain(nullptr, Vellor::Utils::LXNetworkAccessManager::HtmlOnly);
+        plain.settings()->setAttribute(QWebSettings::JavascriptEnabled, false);
+        mainFrame(&plain)->setHtml(html, QUrl());
+        const QWebElementCollection named = mainFrame(&plain)->findAllElements("head > link.data-app-orvn-lx-injected-style");
+        QStringList ids;
+        for (const QWebElement &link : named)
+            ids << link.attribute("id");
+        QCOMPARE(ids, QStringList({"common-css", "cx-css", "jquery-css", "contextmenu-css", "lxdraggable-css"}));
+        QCOMPARE(named.at(4).nextSibling().attribute("src"), QStringLiteral("qrc:/js/js/comic-edit.js"));
+        const QString withSheets = mainFrame(&plain)->toHtml();
+        for (QWebElement link : named)
+            link.removeFromDocument();
+        const QString withoutSheets = mainFrame(&plain)->toHtml();
+
+        struct Shown
+        {
+            QString dom, links, html, css, sheets;
+            QImage image;
+        };
+        auto show = [this, page](const QString &designHtml) {
+            Vellor::Utils::LXQWebView view(nullptr, Vellor::Utils::LXNetworkAccessManager::AnyLocalResource);
+            LoadingBridge bridge;
+            QWebFrame *frame = view.page()->mainFrame();
+            connect(frame, &QWebFrame::javaScriptWindowObjectCleared, &bridge,
+                    [frame, &bridge] { frame->addToJavaScriptWindowObject("bridge", &bridge); });
+            view.page()->setViewportSize(QSize(700, 900));
+            frame->setHtml(designHtml, QUrl::fromLocalFile(page->getFilePath()));
+            Shown shown;
+            if (!QTest::qWaitFor([&bridge] { return bridge.done > 0; }, 10000))
+                return shown;
+            shown.dom = frame->evaluateJavaScript(
+                "(function () { var copy = document.documentElement.cloneNode(true);"
+                " var links = copy.querySelectorAll('link.data-app-orvn-lx-injected-style');"
+                " for (var i = 0; i < links.length; ++i) links[i].parentNode.removeChild(links[i]);"
+                " return copy.outerHTML; })()").toString();
+            shown.links = frame->evaluateJavaScript(
+                "Array.prototype.map.call(document.querySelectorAll('link.data-app-orvn-lx-injected-style'),"
+                " function (l) { return l.outerHTML; }).join('')").toString();
+            shown.html = frame->evaluateJavaScript("GView.generateHTML()").toString();
+            shown.css = frame->evaluateJavaScript("GView.generateCSS()").toString();
+            shown.sheets = frame->evaluateJavaScript(
+                "Array.prototype.map.call(document.styleSheets, function (s) {"
+                " return (s.href || 'inline') + ':' + (s.cssRules ? s.cssRules.length : -1); }).join(' ')").toString();
+            shown.image = QImage(view.page()->viewportSize(), QImage::Format_ARGB32);
+            shown.image.fill(Qt::white);
+            QPainter painter(&shown.image);
+            frame->render(&painter);
+            return shown;
+        };
+        const Shown before = show(withoutSheets);
+        const Shown now = show(withSheets);
+        QVERIFY(!before.dom.isEmpty());
+        QCOMPARE(now.dom, before.dom);
+        QCOMPARE(now.links, before.links);
+        QCOMPARE(now.html, before.html);
+        QCOMPARE(now.css, before.css);
+        QCOMPARE(now.sheets, before.sheets);
+        QVERIFY(now.image == before.image);
+        QImage blank(now.image.size(), now.image.format());
+        blank.fill(Qt::white);
+        QVERIFY(now.image != blank);
+        QVERIFY(now.sheets.contains("qrc:/css/css/comic-edit.css"));
+        QVERIFY(!now.html.contains("injected-style"));
+        QVERIFY(!now.html.contains("comic-edit.css"));
     }
 
     void editedHtmlTakenBack()
