@@ -549,6 +549,8 @@ class TestComicEditor : public QObject
         const QStringList stored{css, html, QString::fromUtf8(file.readAll())};
         cleanup();
         return stored;
+    }
+
     // The page as settling noted it: the undo stack's first entry, the boxes as shown, and
     // the baseline's css and html.
     QStringList notedOnSettling()
