@@ -14,6 +14,7 @@
 
 #include <QDomDocument>
 #include <QPainter>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
@@ -423,11 +424,15 @@ private slots:
         const QString freshText = viewState(&freshForText);
 
         LXQWebView *used = nullptr;
+        QPointer<QWebPage> usedPage;
         {
             auto view = HiddenViews::hiddenView();
             used = view.get();
+            usedPage = view->page();
             useEarlier(view.get(), earlier, dir->filePath("missing.html"));
         }
+        // The page that held the document, its scripts and loads is gone with them.
+        QVERIFY(usedPage.isNull());
         QCoreApplication::processEvents();
         {
             auto view = HiddenViews::hiddenView();
