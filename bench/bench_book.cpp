@@ -29,6 +29,7 @@ using namespace BookFileTimes;
 // Cheap timings are taken more often than saving every page.
 const int kRepeats = 7;
 const int kSaveAllRepeats = 3;
+const int kSaveAllWarmUps = 2;
 
 struct Ratios
 {
@@ -136,6 +137,15 @@ bool run(int pageCount, int batch, int openRuns, Ratios *ratios)
         syncs.finish();
         return elapsedMs(t);
     };
+    // A page's first saves after the open take it in whole (its file compared, its sheet noted)
+    // and cost more than later ones; at the larger size fewer samples are taken, so without this
+    // the sizes would be compared at different points of that curve.
+    for (int warm = 0; warm < kSaveAllWarmUps; ++warm) {
+        for (int i = 0; i < book->pageCount(); ++i)
+            book->page(i)->setDirty();
+        settle();
+        save();
+    }
     const double saveOneMs = best(kRepeats, batch, [&] {
         book->page(pageCount / 2)->setDirty();
         settle();
@@ -191,8 +201,9 @@ int main(int argc, char **argv)
         sizes = {500, 2000};
 
     std::printf("load average at start: %s\n", loadAverage().constData());
-    std::printf("each time is the best of %d (saving every page: of %d); heap warm: the book was made in this "
-                "process before it was opened and saved\n\n", kRepeats, kSaveAllRepeats);
+    std::printf("each time is the best of %d (saving every page: of %d, after %d untimed saves of every page); heap "
+                "warm: the book was made in this process before it was opened and saved\n\n", kRepeats, kSaveAllRepeats,
+                kSaveAllWarmUps);
     std::vector<Ratios> ratios(sizes.size());
     const int largest = *std::max_element(sizes.begin(), sizes.end());
     for (size_t i = 0; i < sizes.size(); ++i) {
