@@ -23,6 +23,8 @@
 
 #include <QAction>
 #include <QDir>
+#include <QDirIterator>
+#include <QMap>
 #include <QPointer>
 #include <QProgressDialog>
 #include <QSignalSpy>
@@ -104,6 +106,20 @@ class TestComicDesignView : public QObject
     }
 
     QVariant evalInPage(const QString &script) { return view->frame()->evaluateJavaScript(script); }
+
+    // Every file of the book folder with its bytes.
+    QMap<QString, QByteArray> bookFiles() const
+    {
+        QMap<QString, QByteArray> files;
+        const QDir root(dir->filePath("book"));
+        QDirIterator it(root.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile file(it.next());
+            if (file.open(QIODevice::ReadOnly))
+                files.insert(root.relativeFilePath(file.fileName()), file.readAll());
+        }
+        return files;
+    }
 
     void deletePlugins()
     {
@@ -366,6 +382,44 @@ private slots:
         // A widget made now works as on any page.
         QVERIFY(evalInPage(QStringLiteral("!!$('<div></div>').appendTo('body').draggable().draggable('instance')"))
                     .toBool());
+    }
+
+    void lookingAtPagesAndSavingRightAfterEachAppearsChangesNoFile_data()
+    {
+        QTest::addColumn<QList<QRect>>("panels");
+        QTest::newRow("no panels") << QList<QRect>();
+        QTest::newRow("one panel") << QList<QRect>{QRect(10, 10, 40, 30)};
+        QTest::newRow("overlapping panels") << QList<QRect>{QRect(10, 10, 40, 30), QRect(30, 20, 40, 30)};
+        QTest::newRow("a panel partly outside the page") << QList<QRect>{QRect(80, 80, 40, 40)};
+    }
+
+    // Shown, saved before anything else runs, left for another page and back, saved again:
+    // a page only looked at keeps every byte, and so does every other file of the book.
+    void lookingAtPagesAndSavingRightAfterEachAppearsChangesNoFile()
+    {
+        QFETCH(QList<QRect>, panels);
+        std::vector<PanelRegion> regions;
+        for (const QRect &r : panels)
+            regions.push_back(PanelRegion(r.x(), r.y(), r.width(), r.height()));
+        ComicPage *first = savedPage(QStringLiteral("Page-1"), regions);
+        ComicPage *second = savedPage(QStringLiteral("Page-2"), {PanelRegion(20, 20, 30, 30)});
+        QVERIFY(first && second);
+        const QMap<QString, QByteArray> before = bookFiles();
+        for (ComicPage *page : {first, second, first}) {
+            view->showPage(page);
+            QVERIFY(QTest::qWaitFor([this] { return view->isReady(); }, kReadyTimeoutMs));
+            QVERIFY(!view->isModified());
+            view->save();
+            QVERIFY(page->save());
+        }
+        QTRY_VERIFY(evalInPage(QStringLiteral("lxUI.loaded()")).toBool());
+        QVERIFY(!view->isModified());
+        view->save();
+        QVERIFY(first->save());
+        const QMap<QString, QByteArray> after = bookFiles();
+        QCOMPARE(after.keys(), before.keys());
+        for (auto it = before.cbegin(); it != before.cend(); ++it)
+            QVERIFY2(after.value(it.key()) == it.value(), qPrintable(it.key()));
     }
 
     void loadingTheSamePageTwiceGivesFreshBridges()

@@ -818,6 +818,55 @@ private slots:
         compareWithSaved(after, true);
     }
 
+    void editsRightAfterReadyUndoneStoreThePageAsItWas_data()
+    {
+        QTest::addColumn<QString>("edit");
+        QTest::newRow("panel dragged") << "panel dragged";
+        QTest::newRow("panel resized") << "panel resized";
+        QTest::newRow("panels sorted") << "panels sorted";
+        QTest::newRow("dragged, resized and sorted") << "all";
+    }
+
+    // Edits made before jQuery UI went in, each undone: the page generated and stored is the
+    // page as shown, byte for byte.
+    void editsRightAfterReadyUndoneStoreThePageAsItWas()
+    {
+        QFETCH(QString, edit);
+        openBookInEditor({kPanels[2], kPanels[1], kPanels[0]});
+        QVERIFY(!js("lxUI.loaded()").toBool());
+        // What storing the page as shown writes.
+        comicPage->setPageLevelCSS(js("GView.baseline().css").toString());
+        comicPage->setEditedHTML(js("GView.baseline().html").toString());
+        saveBook();
+        QFile file(comicPage->getFilePath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray stored = file.readAll();
+        file.close();
+        if (edit == "panel dragged" || edit == "all") {
+            const QPoint from = westEdgeOf("reg-1");
+            drag(from, from + QPoint(37, 21));
+        }
+        if (edit == "panel resized" || edit == "all") {
+            const QPoint corner = pointOf("#reg-3 > .ui-resizable-se");
+            drag(corner, corner - QPoint(140, 60));
+        }
+        if (edit == "panels sorted" || edit == "all")
+            emit bridge->JSHandler(kSortEvent, false);
+        QVERIFY(js("GView._model._eventStackSize").toInt() > 1);
+        for (int i = 0; i < 10 && js("GView._model._eventStackSize").toInt() > 1; ++i)
+            emit bridge->JSHandler(kUndoEvent, false);
+        QCOMPARE(js("GView._model._eventStackSize").toInt(), 1);
+        const QString css = js("GView.generateCSS()").toString();
+        const QString html = js("GView.generateHTML()").toString();
+        QCOMPARE(css, js("GView.baseline().css").toString());
+        QCOMPARE(html, js("GView.baseline().html").toString());
+        comicPage->setPageLevelCSS(css);
+        comicPage->setEditedHTML(html);
+        saveBook();
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), stored);
+    }
+
     void sortingRenumbersByPlaceAndUndoRestores()
     {
         // Stored in the wrong order: the bottom panel first.

@@ -285,6 +285,52 @@ private slots:
         QVERIFY(QFileUtils::readTextFile(pagePath).contains("Once upon a later time"));
     }
 
+    void theShowBothSettingToggledRightAfterThePageAppearsChangesNoFile_data()
+    {
+        QTest::addColumn<int>("toggles");
+        QTest::newRow("not toggled") << 0;
+        QTest::newRow("toggled on and off") << 2;
+        QTest::newRow("toggled on, off and on") << 3;
+    }
+
+    // Toggled before jQuery UI went in, the setting remakes the boxes' widgets: the page stays
+    // as stored, and a box dragged after that is still one edit.
+    void theShowBothSettingToggledRightAfterThePageAppearsChangesNoFile()
+    {
+        QFETCH(int, toggles);
+        view.reset(new KidsBookDesignView);
+        view->setPage(page.get());
+        QVERIFY(showAndWait());
+        const QString sheetPath = book->htmlDirectory() + "/Page-4.css";
+        QVERIFY(QFileUtils::writePlainTextFile(sheetPath, view->generateCSS()));
+        page = std::make_unique<KidsBookPage>(pagePath, book.get());
+        view->setPage(page.get());
+        QVERIFY(showAndWait());
+        view->save();
+        QVERIFY(page->save());
+        page = std::make_unique<KidsBookPage>(pagePath, book.get());
+        view->setPage(page.get());
+        const QMap<QString, QByteArray> before = filesIn(dir->path());
+
+        QVERIFY(showAndWait());
+        QVERIFY(!js("lxUI.loaded()").toBool());
+        QAction *toggle = view->action("actionToggleTapRegionVisibility");
+        for (int i = 0; i < toggles; ++i)
+            toggle->trigger();
+        if (toggles % 2)
+            toggle->trigger();
+        QTRY_VERIFY(js("lxUI.loaded()").toBool());
+        QVERIFY(!view->isModified());
+        view->save();
+        QVERIFY(page->save());
+        QCOMPARE(filesIn(dir->path()), before);
+
+        drag("#box1", 90, 40);
+        QVERIFY(view->isModified());
+        view->save();
+        QVERIFY(book->isModified());
+    }
+
     // A script function connected to a bridge keeps its whole page alive while it stays
     // connected: the bridges outlive the pages, so each page shown must leave its own only.
     void aPageShownAgainLeavesOnlyItsOwnConnections()
