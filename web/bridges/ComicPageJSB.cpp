@@ -2,7 +2,9 @@
 
 #include "web/dialogs/MagFactorDialog.h"
 
-#include <QFile>
+#include "web/core/LXNetworkAccessManager.h"
+
+#include <QUrl>
 
 namespace {
 const QString kInfoType = QStringLiteral("info");
@@ -34,10 +36,6 @@ double ComicPageJSB::getMagnificationFactor(int percent)
 
 QString ComicPageJSB::jqueryUIScript()
 {
-    // Embedded files never change while the program runs: read once.
-    static const QString text = [] {
-        QFile file(QStringLiteral(":/js/js/jquery-ui.min.js"));
-        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-    }();
-    return text;
+    return QString::fromUtf8(
+        Vellor::Utils::LXNetworkAccessManager::resourceBytes(QUrl(QStringLiteral("qrc:/js/js/jquery-ui.min.js"))));
 }

@@ -24,6 +24,9 @@ public:
 
     QNetworkReply *fontReply(Operation op, const QNetworkRequest &request, QIODevice *outgoingData);
 
+    // The bytes of an embedded file by its qrc URL, read once; null when there is no such file.
+    static QByteArray resourceBytes(const QUrl &url);
+
 signals:
     void requestRejected(const QUrl &url);
     void addImage(const QString &path);
@@ -36,8 +39,6 @@ protected:
 
 private:
     QNetworkReply *refusedReply(Operation op, const QNetworkRequest &request);
-    // The bytes of an embedded file by its qrc URL; null when there is no such file.
-    static QByteArray resourceBytes(const QUrl &url);
 
     const int accessMode;
 };
