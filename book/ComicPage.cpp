@@ -68,6 +68,12 @@ QByteArray withoutSpaceAfterBody(const QByteArray &bytes)
 }
 
 const QString kComicEditScript = QStringLiteral(":/js/js/comic-edit.js");
+
+// The entry script with the scripts it requires, fetched as one.
+QString comicEditScripts()
+{
+    return kComicEditScript + QLatin1Char('?') + JSUtils::kWithRequiresQuery;
+}
 const QString kEditingStyleClass = QStringLiteral("data-app-orvn-lx-editing-style");
 const QString kInjectedStyleClass = QStringLiteral("data-app-orvn-lx-injected-style");
 
@@ -106,7 +112,7 @@ void linkEditorSheets(QWebElement &root)
     QWebElement script;
     for (QWebElement child = head.firstChild(); !child.isNull(); child = child.nextSibling()) {
         if (child.tagName().compare(QLatin1String("script"), Qt::CaseInsensitive) == 0
-            && child.attribute(QStringLiteral("src")) == QLatin1String("qrc") + kComicEditScript)
+            && child.attribute(QStringLiteral("src")) == QLatin1String("qrc") + comicEditScripts())
             script = child;
     }
     if (script.isNull())
@@ -353,7 +359,7 @@ QString *ComicPage::getDesignViewHTML()
 void ComicPage::prepareDesignView(QWebElement &root)
 {
     logger()->info(QStringLiteral("Modifying HTML for design view"));
-    HtmlUtils::injectScripts(root, JSUtils::resolveRequires(kComicEditScript, QStringList()), QString());
+    HtmlUtils::injectScripts(root, {comicEditScripts()}, QString());
     linkEditorSheets(root);
     addBookStyleSheetLinks(root);
     extractCreatedStyleSheets(root);

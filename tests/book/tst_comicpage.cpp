@@ -353,16 +353,11 @@ private slots:
         view.page()->mainFrame()->setHtml(*html, QUrl());
         const QWebElement root = view.page()->mainFrame()->documentElement();
 
-        // The editing scripts, dependencies first, in the head.
-        const QStringList expected = JSUtils::resolveRequires(":/js/js/comic-edit.js", QStringList());
-        QVERIFY(!expected.isEmpty());
+        // The editing scripts, fetched as one, in the head.
         QStringList injected;
         for (const QWebElement &script : root.findAll("head script"))
             injected << script.attribute("src");
-        QStringList expectedSrc;
-        for (const QString &path : expected)
-            expectedSrc << "qrc" + path;
-        QCOMPARE(injected, expectedSrc);
+        QCOMPARE(injected, QStringList({"qrc:/js/js/comic-edit.js?requires"}));
 
         // The page-level link is taken out; book-level links stay; the editing style holds the sheet.
         QCOMPARE(root.findAll("link[data-app-orvn-lx-created-style=data-app-orvn-lx-created-style]").count(), 0);
@@ -502,7 +497,7 @@ private slots:
         for (const QWebElement &link : named)
             ids << link.attribute("id");
         QCOMPARE(ids, QStringList({"common-css", "cx-css", "jquery-css", "contextmenu-css", "lxdraggable-css"}));
-        QCOMPARE(named.at(4).nextSibling().attribute("src"), QStringLiteral("qrc:/js/js/comic-edit.js"));
+        QCOMPARE(named.at(4).nextSibling().attribute("src"), QStringLiteral("qrc:/js/js/comic-edit.js?requires"));
         const QString withSheets = mainFrame(&plain)->toHtml();
         for (QWebElement link : named)
             link.removeFromDocument();

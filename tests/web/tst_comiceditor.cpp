@@ -1066,11 +1066,13 @@ private slots:
         drag(from, from + QPoint(0, -25));
         const QList<SavedPanel> live = livePanels();
         const QString styles = js("$('div.fs div').map(function(){return this.getAttribute('style');}).get().join('|')").toString();
+        const QString head = js("document.head.outerHTML").toString();
         // What isModified does before a save without reload.
         const QString html = js("GView.generateHTML()").toString();
         QCOMPARE(js("GView.generateHTML()").toString(), html);
         QCOMPARE(js("$('div.fs div').map(function(){return this.getAttribute('style');}).get().join('|')").toString(), styles);
-        QCOMPARE(js("$('#common-css').length + $('script').length > 5").toBool(), true);
+        QCOMPARE(js("document.head.outerHTML").toString(), head);
+        QCOMPARE(js("$('#common-css').length === 1 && $('script[src]').length > 0").toBool(), true);
         compareWithSaved(live);
     }
 

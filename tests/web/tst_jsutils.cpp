@@ -156,6 +156,33 @@ private slots:
         QCOMPARE(JSUtils::resolveRequires(QString(), given), given);
     }
 
+    // The scripts fetched as one are each file whole, in load order, and a file ending in a line
+    // comment or without a semicolon leaves the next one its own statements.
+    void textWithRequiresIsEachScriptInLoadOrder()
+    {
+        const QString entry = QStringLiteral(":/js/js/comic-edit.js");
+        QByteArray expected;
+        for (const QString &path : JSUtils::resolveRequires(entry, QStringList())) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            expected += file.readAll() + "\n;\n";
+        }
+        QCOMPARE(JSUtils::textWithRequires(entry), expected);
+        QVERIFY(expected.startsWith("/*! jQuery"));
+
+        QFile first(dir.filePath(QStringLiteral("tail.js")));
+        QVERIFY(first.open(QIODevice::WriteOnly));
+        first.write("var order = ['tail'] // no line end");
+        first.close();
+        QFile second(dir.filePath(QStringLiteral("head.js")));
+        QVERIFY(second.open(QIODevice::WriteOnly));
+        second.write("order.push('head')");
+        second.close();
+        script(QStringLiteral("main"), p(QStringLiteral("tail")).toUtf8() + "\n" + p(QStringLiteral("head")).toUtf8() + "\n");
+        QCOMPARE(JSUtils::textWithRequires(p(QStringLiteral("main"))), QByteArray("var order = ['tail'] // no line end\n;\norder.push('head')\n;\n// test\n\n;\n"));
+        QCOMPARE(JSUtils::textWithRequires(dir.filePath(QStringLiteral("none.js"))), QByteArray());
+    }
+
     void fileHelpers()
     {
         QSet<QString> seen;

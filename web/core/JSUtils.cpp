@@ -3,6 +3,7 @@
 #include "WebFileUtils.h"
 #include "platform/Logger.h"
 
+#include <QFile>
 #include <QHash>
 #include <QMutex>
 #include <QMutexLocker>
@@ -37,7 +38,41 @@ QHash<QString, QStringList> &knownOrders()
     return orders;
 }
 
+QHash<QString, QByteArray> &knownTexts()
+{
+    static QHash<QString, QByteArray> texts;
+    return texts;
+}
+
 } // namespace
+
+const QString JSUtils::kWithRequiresQuery = QStringLiteral("requires");
+
+QByteArray JSUtils::textWithRequires(const QString &script)
+{
+    {
+        QMutexLocker locker(&knownMutex());
+        const auto known = knownTexts().constFind(script);
+        if (known != knownTexts().constEnd())
+            return *known;
+    }
+    QByteArray text;
+    for (const QString &path : resolveRequires(script, QStringList())) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            logger()->error(QStringLiteral("Page script %1 could not be read").arg(path));
+            return QByteArray();
+        }
+        text += file.readAll();
+        // A file may end in a line comment or without a semicolon.
+        text += "\n;\n";
+    }
+    if (isResource(script)) {
+        QMutexLocker locker(&knownMutex());
+        knownTexts().insert(script, text);
+    }
+    return text;
+}
 
 QStringList JSUtils::readRequires(const QString &script)
 {

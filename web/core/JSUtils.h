@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -13,6 +14,14 @@ public:
     // Appends script's dependencies (depth first, each once) and then script to loaded.
     // A missing script leaves loaded as it is; a dependency cycle is cut where it closes.
     static QStringList resolveRequires(const QString &script, QStringList loaded);
+
+    // The query of a script's qrc URL that asks for the script with everything it requires, as
+    // one text: a page that loads them one by one pays a fetch, and with the page's object cache
+    // off a second one, for each.
+    static const QString kWithRequiresQuery;
+
+    // The texts of resolveRequires(script), in that order, each ending a statement.
+    static QByteArray textWithRequires(const QString &script);
 
 private:
     static QStringList resolve(const QString &script, QStringList loaded, QStringList &inProgress);

@@ -1,5 +1,6 @@
 #include "LXNetworkAccessManager.h"
 
+#include "JSUtils.h"
 #include "LXQByteArrayNetworkReply.h"
 #include "LXRefusedNetworkReply.h"
 #include "WebFileUtils.h"
@@ -69,7 +70,9 @@ QNetworkReply *LXNetworkAccessManager::answerRequest(bool refuse, const QString 
         return fontReply(GetOperation, request, nullptr);
     }
     if (op == GetOperation && request.url().scheme() == QLatin1String("qrc")) {
-        const QByteArray bytes = resourceBytes(request.url());
+        const QByteArray bytes = request.url().query() == JSUtils::kWithRequiresQuery
+            ? JSUtils::textWithRequires(QLatin1Char(':') + request.url().path())
+            : resourceBytes(request.url());
         if (!bytes.isNull())
             return new LXQByteArrayNetworkReply(GetOperation, request, bytes, this);
     }
