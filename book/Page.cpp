@@ -19,6 +19,7 @@
 #include <QThread>
 #include <QUrl>
 #include <QWebElementCollection>
+#include <QWebSettings>
 
 #include <utility>
 
@@ -341,9 +342,12 @@ bool onApplicationThread()
 
 Page::HiddenView Page::hiddenView()
 {
-    if (onApplicationThread() && spareHiddenView)
-        return HiddenView(std::exchange(spareHiddenView, nullptr));
-    return HiddenView(new Utils::LXQWebView(nullptr, Utils::LXNetworkAccessManager::HtmlOnly));
+    Utils::LXQWebView *view = onApplicationThread() && spareHiddenView
+        ? std::exchange(spareHiddenView, nullptr)
+        : new Utils::LXQWebView(nullptr, Utils::LXNetworkAccessManager::HtmlOnly);
+    // Its manager refuses images: asking for each one, a request per panel view, is only waste.
+    view->settings()->setAttribute(QWebSettings::AutoLoadImages, false);
+    return HiddenView(view);
 }
 
 void Page::HiddenViewRelease::operator()(Utils::LXQWebView *view) const
