@@ -49,7 +49,7 @@ namespace {
 const QSize kPageSize(1200, 1600);
 const int kColumns = 4;
 const int kRows = 5;
-const int kRounds = 7;
+const int kRounds = 15;
 const int kWarmRounds = 2;
 const int kKidsBoxes = 12;
 const int kLandscapeMode = 1;
