@@ -101,8 +101,9 @@ QString *KidsBookPage::getDesignViewHTML()
 
 void KidsBookPage::prepareDesignView(QWebElement root)
 {
-    const QStringList scripts = JSUtils::resolveRequires(kLoaderScript, QStringList());
-    HtmlUtils::injectScripts(root, scripts, kInjectedScriptMarker);
+    // Fetched as one text: one script element would cost a fetch, and once the parser waited a
+    // second one, for each of them.
+    HtmlUtils::injectScripts(root, {kLoaderScript + QLatin1Char('?') + JSUtils::kWithRequiresQuery}, kInjectedScriptMarker);
     extractCreatedStyleSheets(root);
     addBookStyleSheetLinks(root);
 }

@@ -219,9 +219,9 @@ private slots:
     {
         std::unique_ptr<QString> html(page->getDesignViewHTML());
         QVERIFY(!html->contains("Page-4.css"));
-        QVERIFY(html->contains("qrc:/js/js/kids-book-edit-loader.js"));
-        QVERIFY(html->contains(kInjectedScriptMarker));
-        QVERIFY(html->indexOf("jquery.min.js") < html->indexOf("kids-book-edit.js"));
+        // The editor's scripts as one, marked as the editor's.
+        QVERIFY(html->contains(QStringLiteral("<script type=\"text/javascript\" src=\"qrc:/js/js/kids-book-edit-loader.js?requires\" class=\"%1\">").arg(kInjectedScriptMarker)));
+        QCOMPARE(html->count("<script"), 1);
         QVERIFY(page->getPageLevelCSS());
         QCOMPARE(*page->getPageLevelCSS(), QString::fromLatin1(kPageCss));
 
