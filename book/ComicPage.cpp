@@ -74,6 +74,16 @@ QString comicEditScripts()
 {
     return kComicEditScript + QLatin1Char('?') + JSUtils::kWithRequiresQuery;
 }
+
+// One script declares every name of all: a page script that declared one of them with let,
+// const or class would stop the whole editor, where it stops only the script of that name
+// when each is its own. A page with scripts of its own gets them one by one.
+QStringList editorScripts(const QWebElement &root)
+{
+    if (root.findFirst(QStringLiteral("script")).isNull())
+        return {comicEditScripts()};
+    return JSUtils::resolveRequires(kComicEditScript, QStringList());
+}
 const QString kEditingStyleClass = QStringLiteral("data-app-orvn-lx-editing-style");
 const QString kInjectedStyleClass = QStringLiteral("data-app-orvn-lx-injected-style");
 
@@ -112,7 +122,8 @@ void linkEditorSheets(QWebElement &root)
     QWebElement script;
     for (QWebElement child = head.firstChild(); !child.isNull(); child = child.nextSibling()) {
         if (child.tagName().compare(QLatin1String("script"), Qt::CaseInsensitive) == 0
-            && child.attribute(QStringLiteral("src")) == QLatin1String("qrc") + comicEditScripts())
+            && (child.attribute(QStringLiteral("src")) == QLatin1String("qrc") + comicEditScripts()
+                || child.attribute(QStringLiteral("src")) == QLatin1String("qrc") + kComicEditScript))
             script = child;
     }
     if (script.isNull())
@@ -359,7 +370,7 @@ QString *ComicPage::getDesignViewHTML()
 void ComicPage::prepareDesignView(QWebElement &root)
 {
     logger()->info(QStringLiteral("Modifying HTML for design view"));
-    HtmlUtils::injectScripts(root, {comicEditScripts()}, QString());
+    HtmlUtils::injectScripts(root, editorScripts(root), QString());
     linkEditorSheets(root);
     addBookStyleSheetLinks(root);
     extractCreatedStyleSheets(root);
