@@ -1,11 +1,21 @@
-// A comic page of another tool with scripts of its own in its head, in the comic design page:
-// whatever those scripts declare, the editor loads on it as on any page and edits it.
+// A page of another tool with scripts of its own in its head, in the comic and the children's-book
+// design pages: whatever those scripts declare, the editor loads on it as on any page and edits it.
 
 #include "tests/support/ComicFixture.h"
 #include "tests/support/ScriptPage.h"
 
+#include "tests/support/SettingsSandbox.h"
+
+#include "book/BookType.h"
 #include "book/ComicPage.h"
+#include "book/KidsBookPage.h"
 #include "book/PanelRegion.h"
+#include "book/QFileUtils.h"
+#include "web/PluginWidget.h"
+#include "web/designviews/KidsBookDesignView.h"
+#include "web/designviews/KidsBookDesignViewSettings.h"
+
+#include <QDir>
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -175,6 +185,56 @@ private slots:
         QVERIFY(withOwnScripts.value(2).contains("Land <b>ho</b>"));
         QCOMPARE(withOwnScripts.value(1), withoutScripts.value(1));
         QCOMPARE(withOwnScripts.value(2), withoutScripts.value(2));
+    }
+
+    void theChildrensBookEditorLoadsOnAPageWhoseScriptsDeclareItsNames_data()
+    {
+        QTest::addColumn<QString>("ownScript");
+        QTest::newRow("none") << QString();
+        QTest::newRow("var") << QStringLiteral("var properties = {own: true};");
+        QTest::newRow("let") << QStringLiteral("let properties = {own: true};");
+        QTest::newRow("const") << QStringLiteral("const styler = {own: true};");
+        QTest::newRow("class") << QStringLiteral("class Properties {}");
+    }
+
+    void theChildrensBookEditorLoadsOnAPageWhoseScriptsDeclareItsNames()
+    {
+        QFETCH(QString, ownScript);
+
+        SettingsSandbox sandbox;
+        KidsBookDesignViewSettings::reset();
+        QTemporaryDir dir;
+        ComicFixtureBook book(dir.filePath("book"), kPageSize, Vellor::ChildrensBookType);
+        QVERIFY(QDir().mkpath(book.htmlDirectory()));
+        const QString pagePath = book.htmlDirectory() + "/Page-4.xhtml";
+        const QString own = ownScript.isEmpty()
+            ? QString()
+            : QStringLiteral("<script type=\"text/javascript\">window.ownRan = 1; %1</script>").arg(ownScript);
+        QVERIFY(QFileUtils::writePlainTextFile(
+            pagePath,
+            QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                           "<html xmlns=\"http://www.w3.org/1999/xhtml\"><head><title>Page 4</title>%1"
+                           "<link rel=\"stylesheet\" type=\"text/css\" href=\"Page-4.css\" "
+                           "data-app-orvn-lx-created-style=\"data-app-orvn-lx-created-style\"/></head>"
+                           "<body><div class=\"fs\"><div id=\"box1\"><a class=\"app-orvn-magnify\" id=\"a1\" "
+                           "data-app-orvn-magnify='{\"sourceId\":\"t1\",\"targetId\":\"m1\",\"ordinal\":1}'>"
+                           "<div id=\"t1\">Once upon a time</div></a></div><div id=\"m1\"></div></div></body></html>")
+                .arg(own)));
+        QVERIFY(QFileUtils::writePlainTextFile(book.htmlDirectory() + "/Page-4.css",
+                                               "div.fs { position: relative; width: 600px; height: 800px; }\n"
+                                               "#box1 { position: absolute; left: 60px; top: 80px; width: 200px; height: 50px; }\n"));
+        Vellor::KidsBookPage page(pagePath, &book);
+        auto view = std::make_unique<KidsBookDesignView>();
+        view->setPage(&page);
+        view->showPage(&page);
+        QVERIFY(QTest::qWaitFor([&view] { return view->isReady(); }, 15000));
+        QCOMPARE(view->frame()->evaluateJavaScript("window.ownRan").toInt(), ownScript.isEmpty() ? 0 : 1);
+        QVERIFY(view->frame()->evaluateJavaScript("$('#box1').hasClass('ui-draggable') || $('#box1').find('.data-app-orvn-lx-drag-style').length > 0").toBool());
+        QVERIFY(view->generateCSS().contains("#box1"));
+        for (PluginWidget *p : view->plugins()) {
+            if (auto *w = dynamic_cast<QWidget *>(p); w && !w->parent())
+                delete w;
+        }
     }
 };
 
