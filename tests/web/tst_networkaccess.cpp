@@ -4,6 +4,7 @@
 #include "tests/support/WebFixture.h"
 #include "web/core/LXNetworkAccessManager.h"
 #include "web/core/LXQByteArrayNetworkReply.h"
+#include "web/core/LXQWebView.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,6 +13,8 @@
 #include <QNetworkReply>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QWebFrame>
+#include <QWebPage>
 #include <QtTest>
 
 #include <memory>
@@ -244,6 +247,27 @@ private slots:
         }
         qInstallMessageHandler(previous);
         QCOMPARE(warnings, QStringList());
+    }
+
+    // The editor's scripts are UTF-8 whatever charset the page they run in declares: a page of
+    // another tool in Latin-1 shows the editor's German texts as written.
+    void editorScriptsAreReadAsUtf8InAPageOfAnotherCharset()
+    {
+        LXQWebView view(nullptr, LXNetworkAccessManager::AnyLocalResource);
+        bool loaded = false;
+        connect(&view, &QWebView::loadFinished, [&loaded] { loaded = true; });
+        view.page()->mainFrame()->setContent(
+            "<html><head><meta charset=\"ISO-8859-1\"><script src=\"qrc:/js/js/messages.js\"></script>"
+            "<script src=\"qrc:/js/js/common.js?requires\"></script></head><body>\xe9</body></html>",
+            QStringLiteral("text/html"), QUrl::fromLocalFile(QDir::tempPath() + QStringLiteral("/page.html")));
+        QTRY_VERIFY_WITH_TIMEOUT(loaded, 10000);
+        const QString german = QString::fromUtf8("M\xc3\xb6" "chten Sie das markierte Pop-up wirklich l\xc3\xb6" "schen?");
+        // The page's own text is still read in its own charset.
+        QCOMPARE(view.page()->mainFrame()->evaluateJavaScript("document.body.textContent").toString(),
+                 QString(QChar(0xe9)));
+        QCOMPARE(view.page()->mainFrame()->evaluateJavaScript("Messages_L.de.deleteConfirmMessage").toString(), german);
+        // The same tables through the scripts fetched as one.
+        QCOMPARE(view.page()->mainFrame()->evaluateJavaScript("typeof lxConnect").toString(), QStringLiteral("function"));
     }
 
     void byteArrayReply()

@@ -73,8 +73,13 @@ QNetworkReply *LXNetworkAccessManager::answerRequest(bool refuse, const QString 
         const QByteArray bytes = request.url().query() == JSUtils::kWithRequiresQuery
             ? JSUtils::textWithRequires(QLatin1Char(':') + request.url().path())
             : resourceBytes(request.url());
+        // The editor's scripts are UTF-8: without saying so they would be read in the page's
+        // charset, which a page loaded from memory does not declare, and its texts garbled.
+        const QByteArray type = request.url().path().endsWith(QLatin1String(".js"))
+            ? QByteArrayLiteral("text/javascript; charset=utf-8")
+            : QByteArray();
         if (!bytes.isNull())
-            return new LXQByteArrayNetworkReply(GetOperation, request, bytes, this);
+            return new LXQByteArrayNetworkReply(GetOperation, request, bytes, this, type);
     }
     return QNetworkAccessManager::createRequest(op, request, outgoingData);
 }

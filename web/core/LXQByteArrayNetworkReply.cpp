@@ -9,7 +9,7 @@ namespace Utils {
 
 LXQByteArrayNetworkReply::LXQByteArrayNetworkReply(QNetworkAccessManager::Operation operation,
                                                    const QNetworkRequest &request, const QByteArray &bytes,
-                                                   QObject *parent)
+                                                   QObject *parent, const QByteArray &contentType)
     : QNetworkReply(parent)
 {
     setOperation(operation);
@@ -19,6 +19,8 @@ LXQByteArrayNetworkReply::LXQByteArrayNetworkReply(QNetworkAccessManager::Operat
     offset = 0;
     open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     setHeader(QNetworkRequest::ContentLengthHeader, QVariant(data->size()));
+    if (!contentType.isEmpty())
+        setHeader(QNetworkRequest::ContentTypeHeader, QVariant(contentType));
     QTimer::singleShot(0, this, &QNetworkReply::readyRead);
     QTimer::singleShot(0, this, [this]() {
         setFinished(true);

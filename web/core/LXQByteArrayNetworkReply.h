@@ -14,8 +14,9 @@ class LXQByteArrayNetworkReply : public QNetworkReply
 {
     Q_OBJECT
 public:
+    // contentType, when given, is the reply's Content-Type header (a charset the page must not guess).
     LXQByteArrayNetworkReply(QNetworkAccessManager::Operation operation, const QNetworkRequest &request,
-                             const QByteArray &data, QObject *parent);
+                             const QByteArray &data, QObject *parent, const QByteArray &contentType = QByteArray());
     ~LXQByteArrayNetworkReply() override;
 
     bool isSequential() const override;
