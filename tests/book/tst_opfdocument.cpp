@@ -602,15 +602,14 @@ void TestOPFDocument::packageChangedOnDiskIsAskedAboutWhenNothingElseChanged()
     QTemporaryDir dir;
     const auto path = [&dir] { return dir.filePath("content.opf"); };
     QVERIFY(writeFile(path(), kPackage));
-    OPFDocument loadedDoc(path());
-    QVERIFY(loadedDoc.initOrLoad());
-    OPFDocument *doc = &loadedDoc;
-    doc->addTocToSpine();
-    QVERIFY(doc->save());
+    OPFDocument doc(path());
+    QVERIFY(doc.initOrLoad());
+    doc.addTocToSpine();
+    QVERIFY(doc.save());
     const QByteArray ours = bytesOf(path());
     QByteArray theirs = ours;
     theirs.replace("Night Train", "Night Train, as another editor saved it");
-    writeFile(path(), theirs);
+    QVERIFY(writeFile(path(), theirs));
 
     QStringList asked;
     OPFDocument::setOverwriteAsker([&](const QString &opfPath, const QStringList &changed) {
@@ -618,10 +617,10 @@ void TestOPFDocument::packageChangedOnDiskIsAskedAboutWhenNothingElseChanged()
         asked.append(changed);
         return writeOver;
     });
-    const bool saved = doc->save();
+    const bool saved = doc.save();
     const QByteArray identity = fileIdentity(path());
     // Asked again at the next save when cancelled; written over once when not.
-    const bool savedAgain = doc->save();
+    const bool savedAgain = doc.save();
     OPFDocument::setOverwriteAsker(nullptr);
 
     QCOMPARE(saved, writeOver);
