@@ -139,6 +139,11 @@ bool ComicBook::updateStyleSheet()
         emit emitConsoleMessage(BookPath::refusal(m_templateCssPath, packageRoot()));
         return false;
     }
+    // Known only for the sheet this book last wrote, or took as it was on disk.
+    if (m_templateStampPath == m_templateCssPath && m_templateStamp.holds(m_templateCssPath, css.toUtf8())) {
+        logger()->debug(QStringLiteral("The style sheet holds it already; not written"));
+        return true;
+    }
     if (!QFileUtils::writePlainTextFileInside(packageRoot(), m_templateCssPath, css)) {
         logger()->error(QStringLiteral("Failed to write the style sheet %1").arg(m_templateCssPath));
         emit emitConsoleMessage(tr("ERROR: The style sheet %1 could not be written").arg(m_templateCssPath));

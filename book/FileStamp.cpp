@@ -1,8 +1,12 @@
 #include "FileStamp.h"
 
+#include "platform/FileWrite.h"
+
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -19,7 +23,16 @@ void FileStamp::note(const QString &path, const QByteArray &bytes)
     m_known = true;
     m_size = info.size();
     m_modified = info.lastModified();
+    m_identity = identityOf(path);
+    m_safe = true;
+    m_syncFailures = Vellor::Files::folderSyncFailures();
     m_hash = hashOf(bytes);
+}
+
+void FileStamp::noteUnsafe(const QString &path, const QByteArray &bytes)
+{
+    note(path, bytes);
+    m_safe = false;
 }
 
 void FileStamp::noteFile(const QString &path)
@@ -48,5 +61,30 @@ bool FileStamp::isChanged(const QString &path) const
     // Touched, not changed: the next look need not read it again.
     m_size = info.size();
     m_modified = info.lastModified();
+    m_identity = identityOf(path);
     return false;
+}
+
+bool FileStamp::holds(const QString &path, const QByteArray &bytes) const
+{
+    if (!m_known || !m_safe || !m_identity.regular || Vellor::Files::folderSyncFailures() != m_syncFailures)
+        return false;
+    const Identity now = identityOf(path);
+    // The change time moves with any write, even one that sets the modification time back.
+    return now == m_identity && hashOf(bytes) == m_hash;
+}
+
+FileStamp::Identity FileStamp::identityOf(const QString &path)
+{
+    Identity identity;
+    struct stat st;
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return identity;
+    identity.device = quint64(st.st_dev);
+    identity.inode = quint64(st.st_ino);
+    identity.size = qint64(st.st_size);
+    identity.modifiedNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    identity.changedNs = qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
+    identity.regular = S_ISREG(st.st_mode);
+    return identity;
 }

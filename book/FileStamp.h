@@ -12,6 +12,9 @@ class FileStamp
 public:
     // Notes bytes as what the file at path holds now (just read from it or written to it).
     void note(const QString &path, const QByteArray &bytes);
+    // As note, for bytes whose write ended in a failure after they were put in place: they may
+    // not be safe on the disk, so holds() does not vouch for them.
+    void noteUnsafe(const QString &path, const QByteArray &bytes);
     // Notes what the file holds now; forgets it when it cannot be read.
     void noteFile(const QString &path);
     void forget() { m_known = false; }
@@ -20,10 +23,35 @@ public:
     // Whether the file at path holds other bytes than noted. False when nothing was noted and
     // when no file is there any more (nothing of another program's is lost then).
     bool isChanged(const QString &path) const;
+    // Whether the file at path is still the regular file noted, untouched since, and bytes are
+    // what it holds: writing them again would change nothing. False after any folder sync
+    // failed since (the rename that put the file there may not be on the disk). Reads nothing
+    // but the file's status.
+    bool holds(const QString &path, const QByteArray &bytes) const;
 
 private:
+    // What only a write, a rename or a link over the name changes (not followed when a link).
+    struct Identity
+    {
+        quint64 device = 0;
+        quint64 inode = 0;
+        qint64 size = -1;
+        qint64 modifiedNs = 0;
+        qint64 changedNs = 0;
+        bool regular = false;
+        bool operator==(const Identity &o) const
+        {
+            return device == o.device && inode == o.inode && size == o.size && modifiedNs == o.modifiedNs
+                   && changedNs == o.changedNs && regular == o.regular;
+        }
+    };
+    static Identity identityOf(const QString &path);
+
     bool m_known = false;
     mutable qint64 m_size = 0;
     mutable QDateTime m_modified;
+    mutable Identity m_identity;
+    bool m_safe = false;
+    quint64 m_syncFailures = 0;
     QByteArray m_hash;
 };

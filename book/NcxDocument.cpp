@@ -234,6 +234,10 @@ bool NcxDocument::save()
 
     // Attributes in a fixed order, so that two saves of one tree give the same bytes.
     const QByteArray bytes = QDomUtils::toByteArray(*this, 4);
+    if (m_disk.holds(m_path, bytes)) {
+        logger()->debug(QStringLiteral("The NCX file holds it already; not written"));
+        return true;
+    }
     QString error;
     if (!Vellor::Files::writeWholeInside(bookFolder(), m_path, bytes, &error)) {
         logger()->warn(QStringLiteral("Can not write NCX file"));

@@ -185,6 +185,11 @@ bool OPFDocument::save()
         return false;
 
     const QByteArray bytes = QDomUtils::toByteArray(*this, 4);
+    // Replacing a file with its own bytes would only cost a write, a sync and a rename.
+    if (m_disk.holds(m_opfPath, bytes)) {
+        logger()->debug(QStringLiteral("The package file holds it already; not written"));
+        return true;
+    }
     QString error;
     bool opened = false;
     if (!Vellor::Files::writeWholeInside(bookFolder(), m_opfPath, bytes, &error, &opened)) {
@@ -197,7 +202,7 @@ bool OPFDocument::save()
         // program's save.
         QFile file(m_opfPath);
         if (file.open(QIODevice::ReadOnly) && file.readAll() == bytes)
-            m_disk.note(m_opfPath, bytes);
+            m_disk.noteUnsafe(m_opfPath, bytes);
         return false;
     }
     m_disk.note(m_opfPath, bytes);

@@ -6,6 +6,7 @@
 #include <QRandomGenerator>
 #include <QSaveFile>
 
+#include <atomic>
 #include <cerrno>
 #include <functional>
 #include <climits>
@@ -28,6 +29,7 @@ const char kTempMark[] = ".px2tmp-";
 const int kTempRandomLength = 12;
 
 thread_local SyncBatch *t_batch = nullptr;
+std::atomic<quint64> g_folderSyncFailures{0};
 
 bool fail(QString *error, const QString &reason)
 {
@@ -189,8 +191,11 @@ public:
             batch->addFolder(m_path);
             return true;
         }
-        if (::fsync(m_fd) != 0 && !cannotSyncFolders(errno))
-            return fail(error, QStringLiteral("%1: %2").arg(m_path, systemError(errno)));
+        if (::fsync(m_fd) != 0 && !cannotSyncFolders(errno)) {
+            const int code = errno;
+            ++g_folderSyncFailures;
+            return fail(error, QStringLiteral("%1: %2").arg(m_path, systemError(code)));
+        }
         return true;
     }
 
@@ -470,14 +475,24 @@ bool commitWhole(QSaveFile &file, QString *error)
 bool syncFolder(const QString &folder, QString *error)
 {
     const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return fail(error, QStringLiteral("%1: %2").arg(folder, systemError(errno)));
+    if (fd < 0) {
+        const int code = errno;
+        ++g_folderSyncFailures;
+        return fail(error, QStringLiteral("%1: %2").arg(folder, systemError(code)));
+    }
     const bool synced = ::fsync(fd) == 0;
     const int code = errno;
     ::close(fd);
-    if (!synced && !cannotSyncFolders(code))
+    if (!synced && !cannotSyncFolders(code)) {
+        ++g_folderSyncFailures;
         return fail(error, QStringLiteral("%1: %2").arg(folder, systemError(code)));
+    }
     return true;
+}
+
+quint64 folderSyncFailures()
+{
+    return g_folderSyncFailures.load();
 }
 
 SyncBatch::SyncBatch()

@@ -89,6 +89,10 @@ private:
     bool m_finished = false;
 };
 
+// How many folder syncs failed in this process so far (those counted as synced aside): a file
+// written before a failure is not known to be safe on the disk.
+quint64 folderSyncFailures();
+
 // Syncs a folder's entries (names made, renamed or removed in it) to the disk. A folder whose file
 // system cannot sync folders (EINVAL, ENOTSUP, EROFS) counts as synced.
 bool syncFolder(const QString &folder, QString *error = nullptr);

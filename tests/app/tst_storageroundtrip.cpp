@@ -12,6 +12,7 @@
 #include "tests/support/ModalAnswerer.h"
 #include "tests/support/PackageFixture.h"
 #include "tests/support/SettingsSandbox.h"
+#include "tests/support/TestFiles.h"
 
 #include "book/BookLock.h"
 #include "book/BookType.h"
@@ -1053,6 +1054,9 @@ private slots:
         saveAndClose();
         Files first = filesOf(bookFolder());
         const bool otherTool = kind == QLatin1String("other tool");
+        // Saves that leave their bytes as they are leave the package and the outline alone.
+        const QString ncx = QFileInfo(opf).absoluteDir().filePath(QStringLiteral("toc.ncx"));
+        const QByteArrayList firstIds = {fileIdentity(opf), fileIdentity(ncx)};
         if (otherTool) {
             untouchedPagesGainOnlyTheTemplateLink(written, first);
             if (QTest::currentTestFailed())
@@ -1083,6 +1087,8 @@ private slots:
             return;
         saveAndClose();
         Files second = filesOf(bookFolder());
+        if (!otherTool)
+            QCOMPARE((QByteArrayList{fileIdentity(opf), fileIdentity(ncx)}), firstIds);
         if (otherTool) {
             const QString opfName = QDir(bookFolder()).relativeFilePath(opf);
             const QByteArray firstOpf = first.take(opfName);

@@ -3,6 +3,7 @@
 #include "book/ComicPage.h"
 #include "book/NcxDocument.h"
 #include "book/OPFDocument.h"
+#include "book/QDomUtils.h"
 #include "book/TocDocument.h"
 #include "tests/support/ComicFixture.h"
 #include "tests/support/PackageFixture.h"
@@ -16,6 +17,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <memory>
 
 #include <unistd.h>
 
@@ -91,6 +93,48 @@ QString writeComicPackage(const QString &folder, const QString &extraMetadata, i
                                        "<meta name=\"original-resolution\" content=\"600x800\"/>")
                             + extraMetadata,
                         spine);
+}
+
+// Saves as the shell's Save does.
+void saveAsTheShellDoes(ComicBook &book)
+{
+    book.generateNCX(true);
+    book.generateOPF();
+}
+
+// A comic book of two pages made and saved as a new book is, in folder.
+QString writeSavedComicBook(const QString &folder, const QString &scans)
+{
+    ComicBook book(QStringLiteral("Tide"), folder);
+    for (int i = 0; i < 2; ++i) {
+        auto *page = qobject_cast<ComicPage *>(book.insertPage(0, i));
+        if (!page)
+            return QString();
+        page->scaleImage(writeImage(scans + QStringLiteral("/%1.png").arg(i), QSize(300, 400)), QString(), QRect());
+        page->completeScaling();
+    }
+    saveAsTheShellDoes(book);
+    return book.isModified() ? QString() : book.opfPath();
+}
+
+// The files every save of a comic book writes when their bytes change, relative to the book.
+const QStringList kBookFiles = {QStringLiteral("content.opf"), QStringLiteral("toc.ncx"),
+                                QStringLiteral("html/orvn-lx-style-template.css")};
+
+QMap<QString, QByteArray> identitiesOf(const QString &folder)
+{
+    QMap<QString, QByteArray> identities;
+    for (const QString &name : kBookFiles)
+        identities.insert(name, fileIdentity(folder + QLatin1Char('/') + name));
+    return identities;
+}
+
+// The book's files but its log, which takes a record at every save.
+QMap<QString, QByteArray> filesBesideTheLog(const QString &folder)
+{
+    QMap<QString, QByteArray> files = treeBytes(folder);
+    files.remove(QStringLiteral("misc/lx_book.log"));
+    return files;
 }
 
 } // namespace
@@ -556,6 +600,146 @@ private slots:
         book.deletePage(stray, true);
         QVERIFY(QFileInfo::exists(outside.filePath(QStringLiteral("Victim.html"))));
         QVERIFY(!console.isEmpty());
+    }
+
+    void aSaveWritesOnlyTheBookFilesWhoseBytesChange_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("reopened");
+        QTest::addColumn<QStringList>("rewritten");
+        const QString opf = kBookFiles[0];
+        const QString ncx = kBookFiles[1];
+        const QString css = kBookFiles[2];
+        for (const bool reopened : {false, true}) {
+            const QString after = reopened ? QStringLiteral(", reopened") : QStringLiteral(", same session");
+            QTest::newRow(qPrintable("nothing changed" + after)) << "nothing" << reopened << QStringList();
+            QTest::newRow(qPrintable("one page changed" + after)) << "page" << reopened << QStringList();
+            QTest::newRow(qPrintable("title changed" + after)) << "title" << reopened << QStringList{opf};
+            QTest::newRow(qPrintable("border changed" + after)) << "border" << reopened << QStringList{opf, css};
+            QTest::newRow(qPrintable("page added" + after)) << "add page" << reopened << QStringList{opf, ncx};
+            QTest::newRow(qPrintable("page removed" + after)) << "remove page" << reopened << QStringList{opf, ncx};
+            QTest::newRow(qPrintable("page renamed" + after)) << "rename page" << reopened << QStringList{ncx};
+            QTest::newRow(qPrintable("package deleted" + after)) << "delete " + opf << reopened << QStringList{opf};
+            QTest::newRow(qPrintable("outline deleted" + after)) << "delete " + ncx << reopened << QStringList{ncx};
+            QTest::newRow(qPrintable("style sheet deleted" + after)) << "delete " + css << reopened << QStringList{css};
+        }
+    }
+
+    void aSaveWritesOnlyTheBookFilesWhoseBytesChange()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, reopened);
+        QFETCH(QStringList, rewritten);
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("Tide"));
+        const QString opfPath = writeSavedComicBook(folder, dir.filePath(QStringLiteral("scans")));
+        QVERIFY(!opfPath.isEmpty());
+        auto book = std::make_unique<ComicBook>(opfPath);
+        saveAsTheShellDoes(*book);
+        if (reopened)
+            book = std::make_unique<ComicBook>(opfPath);
+        const QMap<QString, QByteArray> before = identitiesOf(folder);
+        const QMap<QString, QByteArray> files = filesBesideTheLog(folder);
+
+        if (change == QLatin1String("page")) {
+            book->page(1)->setDirty();
+        } else if (change == QLatin1String("title") || change == QLatin1String("border")) {
+            BookMetadata metadata = book->bookMetadata();
+            if (change == QLatin1String("title"))
+                metadata.setTitle(QStringLiteral("Ebb"));
+            else
+                metadata.borderWidth = 7;
+            book->setBookMetadata(metadata);
+        } else if (change == QLatin1String("add page")) {
+            auto *page = qobject_cast<ComicPage *>(book->insertPage(0, 2));
+            QVERIFY(page);
+            page->scaleImage(writeImage(dir.filePath(QStringLiteral("scans/2.png")), QSize(300, 400)), QString(), QRect());
+            page->completeScaling();
+        } else if (change == QLatin1String("remove page")) {
+            book->deletePage(book->page(1), true);
+        } else if (change == QLatin1String("rename page")) {
+            book->page(1)->setPageName(QStringLiteral("Low Water"));
+            book->setModified();
+        } else if (change.startsWith(QLatin1String("delete "))) {
+            QVERIFY(QFile::remove(folder + QLatin1Char('/') + change.mid(7)));
+        }
+        saveAsTheShellDoes(*book);
+
+        QVERIFY(!book->isModified());
+        const QMap<QString, QByteArray> after = identitiesOf(folder);
+        for (const QString &name : kBookFiles) {
+            if (rewritten.contains(name))
+                QVERIFY2(after.value(name) != before.value(name), qPrintable(name));
+            else
+                QVERIFY2(after.value(name) == before.value(name), qPrintable(name + ": " + before.value(name) + " became " + after.value(name)));
+        }
+        // What is on disk is what the book holds.
+        QCOMPARE(readFile(opfPath), QDomUtils::toByteArray(*book->opfDocument(), 4));
+        QCOMPARE(readFile(book->ncxDocument()->path()), QDomUtils::toByteArray(*book->ncxDocument(), 4));
+        const QString css = QString::fromUtf8(readFile(book->templateCssPath()));
+        QVERIFY(css.contains(QStringLiteral("%1px solid  #000000").arg(book->bookMetadata().borderWidth)));
+        if (change == QLatin1String("nothing") || change.startsWith(QLatin1String("delete "))) {
+            QCOMPARE(filesBesideTheLog(folder), files);
+        } else if (change == QLatin1String("page")) {
+            QMap<QString, QByteArray> now = filesBesideTheLog(folder);
+            QCOMPARE(now.keys(), files.keys());
+            for (const QString &name : files.keys()) {
+                if (name != QLatin1String("html/Page-1.html"))
+                    QVERIFY2(now.value(name) == files.value(name), qPrintable(name));
+            }
+        }
+    }
+
+    // The question comes as before a save of a book with nothing changed in the editor, and
+    // Cancel leaves the other program's file.
+    void aFileChangedOnDiskIsAskedAboutWhenNothingElseChanged_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("writeOver");
+        for (const QString &file : kBookFiles) {
+            QTest::newRow(qPrintable(file + ", written over")) << file << true;
+            QTest::newRow(qPrintable(file + ", cancelled")) << file << false;
+        }
+    }
+
+    void aFileChangedOnDiskIsAskedAboutWhenNothingElseChanged()
+    {
+        QFETCH(QString, file);
+        QFETCH(bool, writeOver);
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("Tide"));
+        const QString opfPath = writeSavedComicBook(folder, dir.filePath(QStringLiteral("scans")));
+        QVERIFY(!opfPath.isEmpty());
+        ComicBook book(opfPath);
+        saveAsTheShellDoes(book);
+        const QString path = folder + QLatin1Char('/') + file;
+        const QByteArray ours = readFile(path);
+        const QByteArray theirs = ours + (file.endsWith(QLatin1String(".css")) ? "/* theirs */\n" : "<!-- theirs -->\n");
+        writeFile(path, theirs);
+        QMap<QString, QByteArray> before = identitiesOf(folder);
+
+        QList<QStringList> asked;
+        OPFDocument::setOverwriteAsker([&](const QString &, const QStringList &changed) {
+            asked.append(changed);
+            return writeOver;
+        });
+        saveAsTheShellDoes(book);
+        const QMap<QString, QByteArray> afterFirst = identitiesOf(folder);
+        const bool modifiedAfterFirst = book.isModified();
+        // Nothing more to ask or write at the next save when written over; asked again when not.
+        saveAsTheShellDoes(book);
+        OPFDocument::setOverwriteAsker(nullptr);
+
+        const QList<QStringList> once = {{path}};
+        QCOMPARE(asked, writeOver ? once : once + once);
+        QCOMPARE(modifiedAfterFirst, !writeOver);
+        QCOMPARE(book.isModified(), !writeOver);
+        QCOMPARE(readFile(path), writeOver ? ours : theirs);
+        if (writeOver)
+            QVERIFY(afterFirst.value(file) != before.value(file));
+        before.insert(file, afterFirst.value(file));
+        QCOMPARE(afterFirst, before);
+        QCOMPARE(identitiesOf(folder), before);
     }
 };
 

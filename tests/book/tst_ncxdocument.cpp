@@ -2,7 +2,9 @@
 
 #include "book/NcxDocument.h"
 #include "book/OPFDocument.h"
+#include "book/QDomUtils.h"
 #include "tests/support/PackageFixture.h"
+#include "tests/support/TestFiles.h"
 #include "platform/Logger.h"
 
 #include <QDir>
@@ -11,6 +13,8 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <memory>
 
 using namespace PackageFixture;
 using Vellor::Log::CaptureAppender;
@@ -467,6 +471,70 @@ private slots:
             expected.replace(QByteArray("</") + name + '>', QByteArray("</ncx:") + name + '>');
         }
         QCOMPARE(written[1], expected);
+    }
+
+    void saveWritesOnlyAnOutlineTheFileDoesNotHold_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("reopened");
+        QTest::addColumn<bool>("written");
+        for (const bool reopened : {false, true}) {
+            const QString after = reopened ? QStringLiteral(", reopened") : QStringLiteral(", same document");
+            QTest::newRow(qPrintable("nothing changed" + after)) << "nothing" << reopened << false;
+            QTest::newRow(qPrintable("entry added" + after)) << "add" << reopened << true;
+            QTest::newRow(qPrintable("entry removed" + after)) << "remove" << reopened << true;
+            QTest::newRow(qPrintable("entry renamed" + after)) << "rename" << reopened << true;
+            QTest::newRow(qPrintable("file deleted" + after)) << "delete file" << reopened << true;
+            QTest::newRow(qPrintable("file of the same size changed by another program" + after))
+                << "other program" << reopened << true;
+        }
+    }
+    void saveWritesOnlyAnOutlineTheFileDoesNotHold()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, reopened);
+        QFETCH(bool, written);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("toc.ncx"));
+        writeFile(path, ncxText({{QStringLiteral("html/A.html"), QStringLiteral("Cover")},
+                                 {QStringLiteral("html/B.html"), QStringLiteral("Storm")}}).toUtf8());
+        auto ncx = std::make_unique<NcxDocument>(path, nullptr);
+        QVERIFY(ncx->save());
+        if (reopened)
+            ncx = std::make_unique<NcxDocument>(path, nullptr);
+        QVERIFY(ncx->isLoaded());
+        const QByteArray saved = readFile(path);
+        const QByteArray before = fileIdentity(path);
+
+        if (change == QLatin1String("add")) {
+            ncx->appendNavPoint(QStringLiteral("html/C.html"), QStringLiteral("Calm"));
+        } else if (change == QLatin1String("remove")) {
+            QCOMPARE(ncx->removeNavPointsNotIn({dir.filePath(QStringLiteral("html/A.html"))}), QStringList{"Storm"});
+        } else if (change == QLatin1String("rename")) {
+            ncx->setPageTitle(dir.filePath(QStringLiteral("html/B.html")), QStringLiteral("Squall"));
+        } else if (change == QLatin1String("delete file")) {
+            QVERIFY(QFile::remove(path));
+        } else if (change == QLatin1String("other program")) {
+            // Same size, time set back: only the change time and the bytes tell.
+            QByteArray theirs = saved;
+            theirs.replace("Storm", "Swarm");
+            const QDateTime modified = QFileInfo(path).lastModified();
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QCOMPARE(file.write(theirs), qint64(theirs.size()));
+            QVERIFY(file.setFileTime(modified, QFileDevice::FileModificationTime));
+            file.close();
+        }
+        QVERIFY(ncx->save());
+
+        const QByteArray expected = QDomUtils::toByteArray(*ncx, 4);
+        QCOMPARE(readFile(path), expected);
+        QCOMPARE(expected == saved, !written || change == QLatin1String("delete file")
+                                        || change == QLatin1String("other program"));
+        if (written)
+            QVERIFY(fileIdentity(path) != before);
+        else
+            QCOMPARE(fileIdentity(path), before);
     }
 
     void failedSaveIsReported()

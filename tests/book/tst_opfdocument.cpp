@@ -222,6 +222,10 @@ private slots:
     void loadRemovesTocFromSpine();
     void packageWithoutSpine();
     void failedSaveKeepsFile();
+    void saveWritesOnlyAPackageTheFileDoesNotHold_data();
+    void saveWritesOnlyAPackageTheFileDoesNotHold();
+    void packageChangedOnDiskIsAskedAboutWhenNothingElseChanged_data();
+    void packageChangedOnDiskIsAskedAboutWhenNothingElseChanged();
 
     void flagsToProperties_data();
     void flagsToProperties();
@@ -503,6 +507,128 @@ void TestOPFDocument::failedSaveKeepsFile()
     QVERIFY(QFileInfo(path("kept.opf")).isDir());
     const QStringList left = QDir(m_dir.path()).entryList(QStringList() << "kept.opf*", QDir::Files);
     QVERIFY2(left.isEmpty(), qPrintable(left.join(',')));
+}
+
+void TestOPFDocument::saveWritesOnlyAPackageTheFileDoesNotHold_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("reopened");
+    QTest::addColumn<bool>("written");
+    for (const bool reopened : {false, true}) {
+        const QString after = reopened ? QStringLiteral(", reopened") : QStringLiteral(", same document");
+        QTest::newRow(qPrintable("nothing changed" + after)) << "nothing" << reopened << false;
+        QTest::newRow(qPrintable("title changed" + after)) << "title" << reopened << true;
+        QTest::newRow(qPrintable("page added" + after)) << "add page" << reopened << true;
+        QTest::newRow(qPrintable("page removed" + after)) << "remove page" << reopened << true;
+        QTest::newRow(qPrintable("page renamed" + after)) << "rename page" << reopened << true;
+        QTest::newRow(qPrintable("file deleted" + after)) << "delete file" << reopened << true;
+        QTest::newRow(qPrintable("file of the same size changed by another program" + after))
+            << "other program" << reopened << true;
+        QTest::newRow(qPrintable("file replaced by a link to the same bytes" + after)) << "link" << reopened << true;
+    }
+}
+
+void TestOPFDocument::saveWritesOnlyAPackageTheFileDoesNotHold()
+{
+    QFETCH(QString, change);
+    QFETCH(bool, reopened);
+    QFETCH(bool, written);
+    QTemporaryDir dir;
+    const auto path = [&dir](const QString &name = "content.opf") { return dir.filePath(name); };
+    QVERIFY(writeFile(path(), kPackage));
+    auto doc = std::make_unique<OPFDocument>(path());
+    QVERIFY(doc->initOrLoad());
+    doc->addTocToSpine();
+    QVERIFY(doc->save());
+    if (reopened) {
+        doc = std::make_unique<OPFDocument>(path());
+        QVERIFY(doc->initOrLoad());
+        doc->addTocToSpine();
+    }
+    const QByteArray saved = bytesOf(path());
+    const QByteArray before = fileIdentity(path());
+
+    if (change == QLatin1String("title")) {
+        doc->setMetaValue("dc:title", "Day Train", {});
+    } else if (change == QLatin1String("add page")) {
+        doc->addPage("html/page-4.html", 0);
+    } else if (change == QLatin1String("remove page")) {
+        doc->removeFromSpine("html/page-2.html");
+    } else if (change == QLatin1String("rename page")) {
+        doc->replaceSpineItem(2, "html/page-two.html");
+    } else if (change == QLatin1String("delete file")) {
+        QVERIFY(QFile::remove(path()));
+    } else if (change == QLatin1String("other program")) {
+        // Same size, time set back: only the change time and the bytes tell.
+        QByteArray theirs = saved;
+        theirs.replace("Night Train", "Light Train");
+        const QDateTime modified = QFileInfo(path()).lastModified();
+        QFile file(path());
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QCOMPARE(file.write(theirs), qint64(theirs.size()));
+        QVERIFY(file.setFileTime(modified, QFileDevice::FileModificationTime));
+        file.close();
+    } else if (change == QLatin1String("link")) {
+        QVERIFY(QFile::rename(path(), path("held.opf")));
+        QVERIFY(QFile::link("held.opf", path()));
+    }
+    QVERIFY(doc->save());
+
+    const QByteArray expected = QDomUtils::toByteArray(*doc, 4);
+    if (change == QLatin1String("link")) {
+        // Written through the link, which stays.
+        QVERIFY(QFileInfo(path()).isSymLink());
+        QCOMPARE(bytesOf(path("held.opf")), expected);
+        return;
+    }
+    QCOMPARE(bytesOf(path()), expected);
+    QCOMPARE(expected == saved, !written || change == QLatin1String("delete file") || change == QLatin1String("other program"));
+    if (written)
+        QVERIFY(fileIdentity(path()) != before);
+    else
+        QCOMPARE(fileIdentity(path()), before);
+}
+
+void TestOPFDocument::packageChangedOnDiskIsAskedAboutWhenNothingElseChanged_data()
+{
+    QTest::addColumn<bool>("writeOver");
+    QTest::newRow("written over") << true;
+    QTest::newRow("cancelled") << false;
+}
+
+void TestOPFDocument::packageChangedOnDiskIsAskedAboutWhenNothingElseChanged()
+{
+    QFETCH(bool, writeOver);
+    QTemporaryDir dir;
+    const auto path = [&dir] { return dir.filePath("content.opf"); };
+    QVERIFY(writeFile(path(), kPackage));
+    OPFDocument doc(path());
+    QVERIFY(doc.initOrLoad());
+    doc.addTocToSpine();
+    QVERIFY(doc.save());
+    const QByteArray ours = bytesOf(path());
+    QByteArray theirs = ours;
+    theirs.replace("Night Train", "Night Train, as another editor saved it");
+    QVERIFY(writeFile(path(), theirs));
+
+    QStringList asked;
+    OPFDocument::setOverwriteAsker([&](const QString &opfPath, const QStringList &changed) {
+        asked.append(opfPath);
+        asked.append(changed);
+        return writeOver;
+    });
+    const bool saved = doc.save();
+    const QByteArray identity = fileIdentity(path());
+    // Asked again at the next save when cancelled; written over once when not.
+    const bool savedAgain = doc.save();
+    OPFDocument::setOverwriteAsker(nullptr);
+
+    QCOMPARE(saved, writeOver);
+    QCOMPARE(savedAgain, writeOver);
+    QCOMPARE(bytesOf(path()), writeOver ? ours : theirs);
+    QCOMPARE(fileIdentity(path()), identity);
+    const QStringList once = {path(), path()};
+    QCOMPARE(asked, writeOver ? once : once + once);
 }
 
 void TestOPFDocument::flagsToProperties_data()

@@ -24,20 +24,33 @@ const char kSaveOption[] = "--save-book";
 const int kPages = 4;
 const int kWaitMs = 60000;
 
-// What the child does: open the book, change every page, save as the shell does.
-int saveBook(const QString &opfPath)
+// What the child does: open the book, change every page (and, for "all", the title and a
+// page's name, which the package and the outline hold), save as the shell does. For "pages" a
+// save before the traced one leaves the package and the outline as this editor writes them.
+int saveBook(const QString &opfPath, const QString &what)
 {
     Vellor::ComicBook book(opfPath);
     if (book.pageCount() != kPages)
         return 2;
+    const auto save = [&book] {
+        Vellor::Files::SyncBatch syncs;
+        book.generateNCX(true);
+        book.generateOPF();
+        return syncs.finish() && !book.isModified();
+    };
+    if (what == QLatin1String("pages") && !save())
+        return 3;
+    if (what == QLatin1String("all")) {
+        BookMetadata metadata = book.bookMetadata();
+        metadata.setTitle(QStringLiteral("Power Cut, Again"));
+        book.setBookMetadata(metadata);
+        book.page(1)->setPageName(QStringLiteral("Blackout"));
+    }
     for (int i = 0; i < book.pageCount(); ++i)
         book.page(i)->setDirty();
     // Marks in the trace where the save begins: opening may write too.
     QFile(QFileInfo(opfPath).absolutePath() + QStringLiteral("/../save-begins")).exists();
-    Vellor::Files::SyncBatch syncs;
-    book.generateNCX(true);
-    book.generateOPF();
-    return syncs.finish() && !book.isModified() ? 0 : 1;
+    return save() ? 0 : 1;
 }
 
 struct Call
@@ -90,8 +103,18 @@ class TestSaveSyncs : public QObject
     Q_OBJECT
 
 private slots:
+    void everyWrittenFileIsSyncedAndEachFolderOnce_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<bool>("packageWritten");
+        QTest::newRow("pages, record and outline changed") << "all" << true;
+        // The package and the outline hold their bytes already: neither written nor synced.
+        QTest::newRow("only the pages changed") << "pages" << false;
+    }
     void everyWrittenFileIsSyncedAndEachFolderOnce()
     {
+        QFETCH(QString, what);
+        QFETCH(bool, packageWritten);
         const QString strace = QStandardPaths::findExecutable(QStringLiteral("strace"));
         if (strace.isEmpty())
             QSKIP("strace is not installed");
@@ -117,7 +140,7 @@ private slots:
         child.setProcessChannelMode(QProcess::ForwardedChannels);
         child.start(strace, {QStringLiteral("-f"), QStringLiteral("-qq"), QStringLiteral("-y"), QStringLiteral("-o"), log,
                              QStringLiteral("-e"), QStringLiteral("trace=fdatasync,fsync,rename,renameat,renameat2,stat,newfstatat,statx"), QStringLiteral("--"),
-                             QCoreApplication::applicationFilePath(), QString::fromLatin1(kSaveOption), opfPath});
+                             QCoreApplication::applicationFilePath(), QString::fromLatin1(kSaveOption), opfPath, what});
         QVERIFY(child.waitForFinished(kWaitMs));
         QCOMPARE(child.exitStatus(), QProcess::NormalExit);
         QCOMPARE(child.exitCode(), 0);
@@ -148,12 +171,16 @@ private slots:
                 ++folderSyncs[call.path];
             }
         }
-        QStringList expected = {folder + QStringLiteral("/content.opf"), folder + QStringLiteral("/toc.ncx")};
+        QStringList expected;
         for (int i = 0; i < kPages; ++i)
             expected << folder + QStringLiteral("/html/Page-%1.html").arg(i);
         for (const QString &path : expected)
             QVERIFY2(renamed.contains(path), qPrintable(path));
-        QCOMPARE(folderSyncs.keys(), QStringList({folder, folder + QStringLiteral("/html")}));
+        for (const QString &path : {folder + QStringLiteral("/content.opf"), folder + QStringLiteral("/toc.ncx")})
+            QVERIFY2(renamed.contains(path) == packageWritten, qPrintable(path));
+        // A folder nothing was written in is not synced.
+        QCOMPARE(folderSyncs.keys(), packageWritten ? QStringList({folder, folder + QStringLiteral("/html")})
+                                                    : QStringList({folder + QStringLiteral("/html")}));
         for (auto it = folderSyncs.cbegin(); it != folderSyncs.cend(); ++it)
             QVERIFY2(it.value() == 1, qPrintable(QStringLiteral("%1 synced %2 times").arg(it.key()).arg(it.value())));
     }
@@ -162,8 +189,8 @@ private slots:
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    if (argc == 3 && std::strcmp(argv[1], kSaveOption) == 0)
-        return saveBook(QString::fromLocal8Bit(argv[2]));
+    if (argc == 4 && std::strcmp(argv[1], kSaveOption) == 0)
+        return saveBook(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
     TestSaveSyncs test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -72,14 +72,17 @@ int saveBook(const QString &opfPath)
     QObject::connect(&book, &Vellor::FixedLayoutBook::emitConsoleMessage,
                      [](const QString &line) { std::printf("console=%s\n", line.toUtf8().constData()); });
     bool saved = true;
+    QStringList rounds;
     for (int round = 0; round < 2; ++round) {
         book.setModified();
         Vellor::Files::SyncBatch syncs;
         book.generateNCX(true);
         book.generateOPF();
-        saved = syncs.finish() && !book.isModified() && saved;
+        const bool savedNow = syncs.finish() && !book.isModified();
+        rounds.append(QString::number(int(savedNow)));
+        saved = savedNow && saved;
     }
-    std::printf("saved=%d\nasked=%d\n", int(saved), asked);
+    std::printf("saved=%d\nasked=%d\nrounds=%s\n", int(saved), asked, qPrintable(rounds.join(QLatin1Char(','))));
     std::fflush(stdout);
     return saved && asked == 0 ? ChildDone : ChildFailed;
 }
@@ -203,6 +206,10 @@ private slots:
         // A real failure is reported (the book stays modified); neither asks "changed on disk".
         QVERIFY2(child.output.contains(QStringLiteral("saved=%1\nasked=0\n").arg(int(synced))), qPrintable(child.output));
         QVERIFY2(!child.output.contains(QStringLiteral("console=ERROR")), qPrintable(child.output));
+        // Saved again with nothing changed, the files hold their bytes already, but after a
+        // failed sync the folders are not known to keep them: written and synced again.
+        const QString round = QString::number(int(synced));
+        QVERIFY2(child.output.contains(QStringLiteral("rounds=%1,%1\n").arg(round)), qPrintable(child.output));
 
         // Every file as the local save wrote it, byte for byte; a whole NCX listing each page.
         const QMap<QString, QByteArray> expected = filesOf(reference);

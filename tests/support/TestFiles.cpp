@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 void writeBytes(const QString &path, const QByteArray &bytes)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
@@ -39,4 +41,15 @@ QMap<QString, QByteArray> treeBytes(const QString &folder)
         entries.insert(root.relativeFilePath(path), value);
     }
     return entries;
+}
+
+QByteArray fileIdentity(const QString &path)
+{
+    struct stat st;
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return QByteArrayLiteral("<missing>");
+    return QByteArray::number(qulonglong(st.st_dev)) + ':' + QByteArray::number(qulonglong(st.st_ino)) + " mtime "
+           + QByteArray::number(qlonglong(st.st_mtim.tv_sec)) + '.' + QByteArray::number(qlonglong(st.st_mtim.tv_nsec))
+           + " ctime " + QByteArray::number(qlonglong(st.st_ctim.tv_sec)) + '.'
+           + QByteArray::number(qlonglong(st.st_ctim.tv_nsec));
 }

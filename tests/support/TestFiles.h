@@ -15,3 +15,8 @@ QByteArray bytesOf(const QString &path);
 // Every entry under folder by its path relative to folder, links not followed: a file's bytes,
 // a link's "-> target", a folder's "<folder>". Two snapshots compare a whole tree byte for byte.
 QMap<QString, QByteArray> treeBytes(const QString &folder);
+
+// The file's device, inode, modification and change times, the name not followed when it is a
+// link; "<missing>" when there is none. Equal before and after a write only when the write left
+// the file alone: a file replaced by one of the same bytes, or written in place, differs.
+QByteArray fileIdentity(const QString &path);
