@@ -201,9 +201,12 @@ bool FixedLayoutBook::save()
     QStringList failed;
     QVector<OPFDocument::SpinePage> spinePages;
     spinePages.reserve(static_cast<int>(m_pages.size()));
+    // Pages write no book sheet: whether each exists is asked once, not once a page.
+    const bool fontsSheet = QFileInfo::exists(fontsCssPath());
+    const bool templateSheet = QFileInfo::exists(templateCssPath());
     for (Page *page : m_pages) {
         // A page whose file already holds it is not written again.
-        if (page->needsSave() && !page->save())
+        if (page->needsSave(fontsSheet, templateSheet) && !page->save())
             failed.append(page->getFilePath());
         spinePages.append({QFileInfo(page->getFilePath()).absoluteFilePath(), page->pageFlags()});
     }

@@ -175,13 +175,17 @@ QByteArray Page::pageFileForView() const
 
 bool Page::needsSave() const
 {
+    return needsSave(book && QFileInfo::exists(book->fontsCssPath()),
+                     book && QFileInfo::exists(book->templateCssPath()));
+}
+
+bool Page::needsSave(bool fontsSheetExists, bool templateSheetExists) const
+{
     if (dirty || !fileCurrent || !QFileInfo(filePath).isFile())
         return true;
     if (!usesBookStyleSheets() || !book)
         return false;
-    const bool fonts = QFileInfo::exists(book->fontsCssPath());
-    const bool templateSheet = QFileInfo::exists(book->templateCssPath());
-    return fonts != fileLinksFonts || (templateSheet && !fileLinksTemplate);
+    return fontsSheetExists != fileLinksFonts || (templateSheetExists && !fileLinksTemplate);
 }
 
 QString Page::entitiesRefusal() const

@@ -84,6 +84,9 @@ public:
     // Whether save has anything to write: the page changed since its file was read or
     // written, the file is missing or not yet XHTML, or its book style-sheet links are stale.
     bool needsSave() const;
+    // The same, with whether the book's fonts and template sheets exist, looked up once for a
+    // save of every page rather than once a page.
+    bool needsSave(bool fontsSheetExists, bool templateSheetExists) const;
     // The files save would write over that another program changed since the page read or
     // wrote them: the page file and its page-level style sheet, when the page is written
     // from its model.
