@@ -1,10 +1,12 @@
 #include "UnpackedCopies.h"
 
+#include "BookLock.h"
 #include "BookPath.h"
 #include "Constants.h"
 
 #include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -43,6 +45,23 @@ QString packageIn(const QString &folder)
     return QString();
 }
 
+// When the author last worked in the copy: its newest file, the package or any page, sheet or
+// image, as a save writes only what changed. The lock and the book log are written by every
+// open, edited or not.
+QDateTime lastWorkedIn(const QString &folder, const QString &opf)
+{
+    QDateTime newest = QFileInfo(opf).lastModified();
+    QDirIterator files(folder, QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        files.next();
+        const QFileInfo info = files.fileInfo();
+        if (info.fileName() == Vellor::BookLock::kFileName || info.fileName() == QLatin1String("lx_book.log"))
+            continue;
+        newest = std::max(newest, info.lastModified());
+    }
+    return newest;
+}
+
 } // namespace
 
 QString UnpackedCopies::folderOf(const QString &bookFile, const QString &opfPath)
@@ -67,7 +86,7 @@ QStringList UnpackedCopies::earlier(const QString &bookFile, const QString &exce
             continue;
         const QString opf = packageIn(folder.absoluteFilePath());
         if (!opf.isEmpty())
-            found.append({QFileInfo(opf).lastModified(), opf});
+            found.append({lastWorkedIn(folder.absoluteFilePath(), opf), opf});
     }
     std::stable_sort(found.begin(), found.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
     QStringList result;

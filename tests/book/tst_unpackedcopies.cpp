@@ -69,8 +69,10 @@ private slots:
         // Two copies the author worked in, the second one later.
         const QString older = dir.filePath("px2-Tide/OEBPS/content.opf");
         const QString newer = dir.filePath("px2-Tide-1765623600123/OEBPS/content.opf");
+        // Unpacked before any work in them.
         for (const QString &root : {dir.filePath("px2-Tide"), dir.filePath("px2-Tide-1765623600123")})
-            QVERIFY(writeFile(root + "/META-INF/container.xml", containerNaming("OEBPS/content.opf").toUtf8()));
+            QVERIFY(writeFile(root + "/META-INF/container.xml", containerNaming("OEBPS/content.opf").toUtf8(),
+                              now.addDays(-3)));
         QVERIFY(writeFile(older, kOpf, now.addDays(-2)));
         QVERIFY(writeFile(newer, kOpf, now.addDays(-1)));
         // Not copies of this book: another book's, one without its package, one named by hand.
@@ -94,6 +96,14 @@ private slots:
         // Once the older copy is changed again, it leads.
         QVERIFY(writeFile(older, kOpf + "<!-- edited -->", now));
         QCOMPARE(UnpackedCopies::earlier(book, fresh), QStringList({QDir::cleanPath(older), QDir::cleanPath(newer)}));
+        // A save writes only what changed: a page edited later in the other copy, its package
+        // left as it was, makes that copy the newest again.
+        QVERIFY(writeFile(dir.filePath("px2-Tide-1765623600123/OEBPS/html/Page-2.html"), "<html/>", now.addSecs(60)));
+        QCOMPARE(UnpackedCopies::earlier(book, fresh), QStringList({QDir::cleanPath(newer), QDir::cleanPath(older)}));
+        // Opening a copy writes its lock and its log, which is no work done in it.
+        QVERIFY(writeFile(dir.filePath("px2-Tide/OEBPS/.px2-book.lock"), "1", now.addSecs(120)));
+        QVERIFY(writeFile(dir.filePath("px2-Tide/OEBPS/misc/lx_book.log"), "opened", now.addSecs(120)));
+        QCOMPARE(UnpackedCopies::earlier(book, fresh), QStringList({QDir::cleanPath(newer), QDir::cleanPath(older)}));
     }
 
     void aBookNeverOpenedHasNoEarlierCopy()
