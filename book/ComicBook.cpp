@@ -1,5 +1,6 @@
 #include "ComicBook.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 #include "BookPath.h"
@@ -139,10 +140,21 @@ bool ComicBook::updateStyleSheet()
         emit emitConsoleMessage(BookPath::refusal(m_templateCssPath, packageRoot()));
         return false;
     }
+    const QByteArray bytes = css.toUtf8();
     // Known only for the sheet this book last wrote, or took as it was on disk.
-    if (m_templateStampPath == m_templateCssPath && m_templateStamp.holds(m_templateCssPath, css.toUtf8())) {
+    if (m_templateStampPath == m_templateCssPath && m_templateStamp.holds(m_templateCssPath, bytes)) {
         logger()->debug(QStringLiteral("The style sheet holds it already; not written"));
         return true;
+    }
+    // Every open makes the sheet again: a file that holds it already is taken as it is.
+    if (m_templateStampPath != m_templateCssPath) {
+        const QFileInfo info(m_templateCssPath);
+        QFile file(m_templateCssPath);
+        if (info.isFile() && !info.isSymLink() && file.open(QIODevice::ReadOnly) && file.readAll() == bytes) {
+            m_templateStamp.note(m_templateCssPath, bytes);
+            m_templateStampPath = m_templateCssPath;
+            return true;
+        }
     }
     if (!QFileUtils::writePlainTextFileInside(packageRoot(), m_templateCssPath, css)) {
         logger()->error(QStringLiteral("Failed to write the style sheet %1").arg(m_templateCssPath));

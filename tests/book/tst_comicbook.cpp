@@ -602,6 +602,36 @@ private slots:
         QVERIFY(!console.isEmpty());
     }
 
+    // Opening a book makes its template sheet again: one that holds it already is left alone,
+    // through the open and a save; one holding other bytes is written as before.
+    void openingLeavesATemplateSheetThatHoldsItAlone()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("Tide"));
+        const QString opfPath = writeSavedComicBook(folder, dir.filePath(QStringLiteral("scans")));
+        QVERIFY(!opfPath.isEmpty());
+        const QString css = kBookFiles[2];
+        const QMap<QString, QByteArray> before = identitiesOf(folder);
+        {
+            ComicBook book(opfPath);
+            saveAsTheShellDoes(book);
+            QVERIFY(!book.isModified());
+        }
+        QCOMPARE(identitiesOf(folder).value(css), before.value(css));
+
+        QFile sheet(folder + QLatin1Char('/') + css);
+        QVERIFY(sheet.open(QIODevice::ReadOnly));
+        const QByteArray made = sheet.readAll();
+        sheet.close();
+        QVERIFY(sheet.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        sheet.write("div.fs { border: 0; }\n");
+        sheet.close();
+        const QByteArray other = identitiesOf(folder).value(css);
+        ComicBook book(opfPath);
+        QVERIFY(identitiesOf(folder).value(css) != other);
+        QCOMPARE(readFile(folder + QLatin1Char('/') + css), made);
+    }
+
     void aSaveWritesOnlyTheBookFilesWhoseBytesChange_data()
     {
         QTest::addColumn<QString>("change");
