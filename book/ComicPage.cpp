@@ -75,15 +75,6 @@ QString comicEditScripts()
     return kComicEditScript + QLatin1Char('?') + JSUtils::kWithRequiresQuery;
 }
 
-// One script declares every name of all: a page script that declared one of them with let,
-// const or class would stop the whole editor, where it stops only the script of that name
-// when each is its own. A page with scripts of its own gets them one by one.
-QStringList editorScripts(const QWebElement &root)
-{
-    if (root.findFirst(QStringLiteral("script")).isNull())
-        return {comicEditScripts()};
-    return JSUtils::resolveRequires(kComicEditScript, QStringList());
-}
 const QString kEditingStyleClass = QStringLiteral("data-app-orvn-lx-editing-style");
 const QString kInjectedStyleClass = QStringLiteral("data-app-orvn-lx-injected-style");
 
@@ -370,7 +361,8 @@ QString *ComicPage::getDesignViewHTML()
 void ComicPage::prepareDesignView(QWebElement &root)
 {
     logger()->info(QStringLiteral("Modifying HTML for design view"));
-    HtmlUtils::injectScripts(root, editorScripts(root), QString());
+    HtmlUtils::injectScripts(
+        root, JSUtils::scriptsToInject(kComicEditScript, !root.findFirst(QStringLiteral("script")).isNull()), QString());
     linkEditorSheets(root);
     addBookStyleSheetLinks(root);
     extractCreatedStyleSheets(root);

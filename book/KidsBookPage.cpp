@@ -101,13 +101,8 @@ QString *KidsBookPage::getDesignViewHTML()
 
 void KidsBookPage::prepareDesignView(QWebElement root)
 {
-    // Fetched as one text: one script element would cost a fetch, and once the parser waited a
-    // second one, for each of them. One script declares every name of all, though: a page script
-    // that declared one with let, const or class would stop the whole editor, where it stops only
-    // the script of that name when each is its own. A page with scripts of its own gets them so.
-    const QStringList scripts = root.findFirst(QStringLiteral("script")).isNull()
-        ? QStringList{kLoaderScript + QLatin1Char('?') + JSUtils::kWithRequiresQuery}
-        : JSUtils::resolveRequires(kLoaderScript, QStringList());
+    const QStringList scripts =
+        JSUtils::scriptsToInject(kLoaderScript, !root.findFirst(QStringLiteral("script")).isNull());
     HtmlUtils::injectScripts(root, scripts, kInjectedScriptMarker);
     extractCreatedStyleSheets(root);
     addBookStyleSheetLinks(root);

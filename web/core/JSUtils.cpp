@@ -48,6 +48,13 @@ QHash<QString, QByteArray> &knownTexts()
 
 const QString JSUtils::kWithRequiresQuery = QStringLiteral("requires");
 
+QStringList JSUtils::scriptsToInject(const QString &script, bool pageHasScripts)
+{
+    if (pageHasScripts)
+        return resolveRequires(script, QStringList());
+    return {script + QLatin1Char('?') + kWithRequiresQuery};
+}
+
 QByteArray JSUtils::textWithRequires(const QString &script)
 {
     {

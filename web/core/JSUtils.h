@@ -20,6 +20,12 @@ public:
     // off a second one, for each.
     static const QString kWithRequiresQuery;
 
+    // What a page loads to run script: the URL path of the whole as one text, or, on a page with
+    // scripts of its own, each of resolveRequires(script). One text declares every name of all,
+    // so a page script declaring one with let, const or class would stop it whole, where it
+    // stops only the script of that name when each is its own.
+    static QStringList scriptsToInject(const QString &script, bool pageHasScripts);
+
     // The texts of resolveRequires(script), in that order, each ending a statement.
     static QByteArray textWithRequires(const QString &script);
 
