@@ -3,12 +3,15 @@
 // - the comic view on a 1200 x 1600 page with 20 panels (ready: the page script reported
 //   loading done), shown again and again;
 // - the comic view switching between two such pages (page 1 shown, page 2 selected);
+// - the same, each round a second after the last, as an author turns pages;
 // - the comic view's page shown until every panel's thumbnail in the panel list is drawn and
 //   the main thread has nothing left to do (done, not ready);
 // - the manga view on a spread in landscape (ready: both frames hold their pages);
 // - the children's-book view on a 1200 x 1600 page with 12 text boxes.
 // The heap is warm: every measured round follows untimed ones of the same kind.
-// An argument (comic, thumbnails, switch, manga, kids) runs that part alone, for a profiler.
+// Last, the memory pages each kind of round touched for the first time (minor page faults,
+// medians): where the system makes those dear, they are most of what varies between runs.
+// An argument (comic, paused, thumbnails, switch, manga, kids) runs that part alone, for a profiler.
 
 #include "tests/support/ComicFixture.h"
 
@@ -39,6 +42,8 @@
 #include <QWebFrame>
 #include <QWebView>
 
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -68,12 +73,12 @@ bool spin(Done done)
 }
 
 // Lets the work that follows a shown page (thumbnails, the target dialog's copy, page copies)
-// finish outside the timing: waits for 50 ms in which no turn of the event loop took long.
-void settle()
+// finish outside the timing: waits for quietMs in which no turn of the event loop took long.
+void settle(int quietMs)
 {
     QElapsedTimer quiet;
     quiet.start();
-    while (quiet.elapsed() < 50) {
+    while (quiet.elapsed() < quietMs) {
         QElapsedTimer turn;
         turn.start();
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
@@ -125,28 +130,49 @@ struct Times
 {
     qint64 plain = -1;
     qint64 design = -1;
+    long plainFaults = 0;
+    long designFaults = 0;
 };
+
+long minorFaults()
+{
+    struct rusage usage;
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+}
+
+long medianOf(QList<long> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.isEmpty() ? 0 : values.at(values.size() / 2);
+}
 
 using Round = std::function<bool(int)>;
 
 // Medians of the measured rounds; the first kWarmRounds runs are not counted. The plain and the
-// design rounds take turns, so that both see the same load on a shared machine.
-Times measure(const Round &plain, const Round &design)
+// design rounds take turns, so that both see the same load on a shared machine. Each round
+// starts once the last has been quiet for quietMs.
+Times measure(const Round &plain, const Round &design, int quietMs = 50)
 {
     QList<qint64> plainTimes;
     QList<qint64> designTimes;
+    QList<long> plainFaults;
+    QList<long> designFaults;
     for (int i = 0; i < kWarmRounds + kRounds; ++i) {
         for (int which = 0; which < 2; ++which) {
-            settle();
+            settle(quietMs);
+            const long faults = minorFaults();
             QElapsedTimer timer;
             timer.start();
             if (!(which == 0 ? plain(i) : design(i)))
                 return {};
-            if (i >= kWarmRounds)
+            if (i >= kWarmRounds) {
                 (which == 0 ? plainTimes : designTimes) << timer.nsecsElapsed();
+                (which == 0 ? plainFaults : designFaults) << minorFaults() - faults;
+            }
         }
     }
-    return {median(plainTimes), median(designTimes)};
+    return {median(plainTimes), median(designTimes), medianOf(plainFaults), medianOf(designFaults)};
 }
 
 // A plain offscreen web view loading the page's HTML, made anew each round.
@@ -273,6 +299,9 @@ int main(int argc, char **argv)
             results << Result{QStringLiteral("comic design view, page shown"), measure(comicPlain, [&](int) { return show(first); })};
             listed = view->frame()->evaluateJavaScript(QStringLiteral("GView._model._arrayOfEls.length")).toInt();
         }
+        if (wanted("paused"))
+            results << Result{QStringLiteral("comic design view, page shown a second after the last"),
+                              measure(comicPlain, [&](int) { return show(first); }, 1000)};
         if (wanted("thumbnails")) {
             PanelManagerTree *list = panelList(view.get());
             const int panels = panelRects().size();
@@ -392,6 +421,13 @@ int main(int argc, char **argv)
                    .arg(designMs / plainMs, 0, 'f', 2);
     }
     out << cutNote;
+    for (const Result &r : qAsConst(results)) {
+        if (r.times.plain > 0 && r.times.design > 0)
+            out << QStringLiteral("%1: memory pages first touched in a round, plain %2, design %3\n")
+                       .arg(r.name)
+                       .arg(r.times.plainFaults)
+                       .arg(r.times.designFaults);
+    }
     out.flush();
     return failed ? 1 : 0;
 }
