@@ -1086,6 +1086,34 @@ private slots:
         QTest::newRow("another tool's page with markup of its own") << "foreign";
         QTest::newRow("views placed in the flow") << "flow";
     }
+    void marginsReadDirectlyAreWhatJQueryReads()
+    {
+        openBookInEditor();
+        // Read as used by this engine: jQuery leaves pixel margins as they are.
+        QVERIFY(js("jQuery.support.reliableMarginLeft() && jQuery.support.reliableMarginRight()").toBool());
+        const QStringList styles = {
+            "margin: 12px 3px 0 7px",           "margin: 12.5px -3px 0.25px 1e1px",
+            "margin: 5% 10% 2% 1%",             "width: 200px; margin: 0 auto",
+            "margin: 1em 2em",                  "position: absolute; margin: 4px auto 5%",
+            "display: none; margin: 5% 3px",    "display: inline; margin: 6px 2%",
+        };
+        for (const QString &style : styles) {
+            for (const bool attached : {true, false}) {
+                const QString result =
+                    js(QString("(function () { var el = document.createElement('div'); el.setAttribute('style', %1);"
+                               " if (%2) document.querySelector('div.fs').appendChild(el);"
+                               " var out = ['top', 'right', 'bottom', 'left'].map(function (side) {"
+                               "   var mine = lxMargin(el, side), theirs = $(el).css('margin-' + side);"
+                               "   return mine === theirs ? '' : side + ': ' + mine + ' against ' + theirs; }).join('');"
+                               " if (el.parentNode) el.parentNode.removeChild(el); return out; })()")
+                           .arg(QString("'%1'").arg(style), attached ? "true" : "false"))
+                        .toString();
+                QVERIFY2(result.isEmpty(), qPrintable(style + (attached ? "" : " (detached): ") + result));
+            }
+        }
+        QCOMPARE(js("lxMargin($('div.fs'), 'left')").toString(), js("$('div.fs').css('margin-left')").toString());
+    }
+
     void settlingNotesThePageAsMeasuringItAgainDoes()
     {
         QFETCH(QString, kind);

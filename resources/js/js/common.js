@@ -413,6 +413,20 @@ function lxHeight(element) {
     return lxContentSize(element, false);
 }
 
+// $(element).css("margin-" + side), side "top", "right", "bottom" or "left". jQuery's first
+// reading of a margin runs its engine tests, which lay the page out again and again (about a
+// millisecond on a page of panels); a margin in pixels it gives as the engine does, as this
+// engine reports margins as used.
+function lxMargin(element, side) {
+    var el = lxElement(element);
+    if (el && el.nodeType === 1 && el.ownerDocument.documentElement.contains(el)) {
+        var value = window.getComputedStyle(el, null)["margin" + side.charAt(0).toUpperCase() + side.substring(1)];
+        if (/^-?(\d*\.)?\d+(e[+-]?\d+)?px$/i.test(value))
+            return value;
+    }
+    return $(el).css("margin-" + side);
+}
+
 // $(element).width(value) with horizontal, else $(element).height(value).
 function lxSetContentSize(element, horizontal, value) {
     var el = lxElement(element);

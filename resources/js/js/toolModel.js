@@ -1363,8 +1363,8 @@ function lxRule(selector, declarations) {
 toolModel.prototype.frameCSS = function (fs) {
     var fsWidth = lxWidth(fs), fsHeight = lxHeight(fs);
     var css = lxRule("div.fs", [
-        ["margin-top", fs.css("margin-top")], ["margin-bottom", fs.css("margin-bottom")],
-        ["margin-left", fs.css("margin-left")], ["margin-right", fs.css("margin-right")],
+        ["margin-top", lxMargin(fs, "top")], ["margin-bottom", lxMargin(fs, "bottom")],
+        ["margin-left", lxMargin(fs, "left")], ["margin-right", lxMargin(fs, "right")],
         ["width", Math.round(fsWidth) + "px"], ["height", Math.round(fsHeight) + "px"]]);
     var img = $("img.singlePage").first();
     if (img.length === 0)
