@@ -40,9 +40,22 @@ int ZipSourcePackageWriter::start()
 int ZipSourcePackageWriter::addMediaFile(const String &path, const unsigned char *, uint32_t)
 {
     if (m_active) {
-        String *slot = m_mediaFiles.append();
-        if (slot)
-            *slot = path;
+        Media media;
+        media.pathOrName = path;
+        m_media.push_back(media);
+    }
+    return 0;
+}
+
+int ZipSourcePackageWriter::addMediaRecord(const String &name, uint64_t offset, uint32_t length)
+{
+    if (m_active) {
+        Media media;
+        media.pathOrName = name;
+        media.inBook = true;
+        media.offset = offset;
+        media.length = length;
+        m_media.push_back(media);
     }
     return 0;
 }
@@ -121,7 +134,7 @@ int ZipSourcePackageWriter::finish()
 {
     if (!m_active)
         return 0;
-    if (m_mediaFiles.size() == 0) {
+    if (m_media.empty()) {
         writeSourcePackage(m_outFolder);
         return m_context->status;
     }
@@ -148,17 +161,19 @@ int ZipSourcePackageWriter::finish()
     ZipPackage zip;
     if (!zip.createFrom(workPath.toSystem(), m_book, offset, length))
         return failed();
-    for (int i = 0; i < m_mediaFiles.size(); ++i) {
-        String name(*m_mediaFiles.at(i));
+    for (const Media &media : m_media) {
+        String name(media.pathOrName);
         name.selectFileName();
         String entry(u"media/");
         entry.append(name);
-        if (!zip.addFile(entry.toSystem(), m_mediaFiles.at(i)->toSystem())) {
+        const bool added = media.inBook ? zip.addRange(entry.toSystem(), m_book, media.offset, media.length)
+                                        : zip.addFile(entry.toSystem(), media.pathOrName.toSystem());
+        if (!added) {
             zip.close();
             return failed();
         }
-        if (m_deleteMediaFiles)
-            deleteSilently(*m_mediaFiles.at(i));
+        if (!media.inBook && m_deleteMediaFiles)
+            deleteSilently(media.pathOrName);
     }
     if (!zip.close() || !replaceFile(workPath, path))
         return failed();

@@ -6,6 +6,8 @@
 #include "RecordStream.h"
 #include "Storage.h"
 
+#include <vector>
+
 class PdbReader;
 struct StripContext;
 
@@ -30,6 +32,9 @@ public:
 
     int start() override;
     int addMediaFile(const String &path, const unsigned char *data, uint32_t length) override;
+    // A media record's bytes, length of them at offset in the book, go into the package as
+    // "media/" and name, in turn with the media files, straight from the book.
+    int addMediaRecord(const String &name, uint64_t offset, uint32_t length);
     int finish() override;
 
     // The private folder media files are staged in; empty until start made it.
@@ -54,6 +59,14 @@ private:
     bool m_active = false;
     bool m_deleteMediaFiles;
     String m_tempFolder;
-    ChunkedStorage m_mediaFiles;
+    // The media in the order they were added: a file's path, or a record's name and bytes.
+    struct Media
+    {
+        String pathOrName;
+        bool inBook = false;
+        uint64_t offset = 0;
+        uint32_t length = 0;
+    };
+    std::vector<Media> m_media;
     RecordStream m_book;
 };

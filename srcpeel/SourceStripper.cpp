@@ -290,7 +290,7 @@ bool SourceStripper::findSourceRecord(uint32_t first, uint32_t count)
     return false;
 }
 
-bool SourceStripper::streamRecord(uint32_t index, FileHandle *mediaFile, uint32_t skip, bool &mediaWritten)
+bool SourceStripper::copyRecord(uint32_t index)
 {
     uint64_t offset = 0;
     uint32_t size = 0;
@@ -298,8 +298,8 @@ bool SourceStripper::streamRecord(uint32_t index, FileHandle *mediaFile, uint32_
         m_context.status = StripStatus::RecordFailed;
         return false;
     }
-    // The system copies the record from the book into the copy, and its media bytes into the
-    // media file: they need not pass through this process.
+    // The system copies the record from the book into the copy: it need not pass through this
+    // process.
     if (!m_output->copyFrom(m_book, offset, size)) {
         // The book that can no longer be read where the copy stopped failed, not the copy.
         unsigned char probe = 0;
@@ -312,16 +312,7 @@ bool SourceStripper::streamRecord(uint32_t index, FileHandle *mediaFile, uint32_
         }
         return false;
     }
-    mediaWritten = true;
-    if (mediaFile && size > skip)
-        mediaWritten = m_book.copyTo(mediaFile->descriptor(), offset + skip, size - skip) == size - skip;
     return true;
-}
-
-bool SourceStripper::copyRecord(uint32_t index)
-{
-    bool unused = false;
-    return streamRecord(index, nullptr, 0, unused);
 }
 
 bool SourceStripper::exportMediaRecord(uint32_t index)
@@ -340,36 +331,25 @@ bool SourceStripper::exportMediaRecord(uint32_t index)
     int status = 0;
     const uint32_t headerLength = RecordWords::read32(head + 4);
     const char *extension = MediaTypes::extensionFor(video, RecordWords::read32(head + 8));
-    // Media files are staged in the private temporary folder: files of the user's in the
-    // output folder are never written over.
-    const String &folder = m_writer->tempFolder();
-    FileHandle file;
-    String path;
+    // The media go into the package straight from the book, after the package's own entries:
+    // no file is written for them, so no file of the user's in the output folder is written over,
+    // and their bytes are not written and read back once more.
+    String name;
     if (headerLength > size) {
         status = StripStatus::WriteFailed;
-    } else if (folder.isEmpty()) {
+    } else if (m_writer->tempFolder().isEmpty()) {
         status = StripStatus::ZipFailed;
     } else {
-        path = folder;
-        path.append(u"/");
-        path.appendNumber(uint64_t(index) - m_firstResource + 1, 10);
-        path.append(u".");
-        path.append(String::fromUtf8(extension));
-        if (!openFile(AttributeNormal, OpenWrite | OpenCreateAlways, file, path))
-            status = StripStatus::CreateFailed;
+        name.appendNumber(uint64_t(index) - m_firstResource + 1, 10);
+        name.append(u".");
+        name.append(String::fromUtf8(extension));
     }
     ++m_context.mediaCount;
-    // The stripped copy keeps its video and audio; the file gets the bytes after the header.
-    bool mediaWritten = false;
-    if (!streamRecord(index, file.isOpen() ? &file : nullptr, headerLength, mediaWritten))
+    // The stripped copy keeps its video and audio; the package gets the bytes after the header.
+    if (!copyRecord(index))
         return false;
-    if (file.isOpen()) {
-        file.close();
-        if (!mediaWritten)
-            status = StripStatus::WriteFailed;
-        else
-            m_writer->addMediaFile(path, nullptr, size - headerLength);
-    }
+    if (status == 0)
+        m_writer->addMediaRecord(name, offset + headerLength, size - headerLength);
     if (status)
         m_context.status = status;
     return status == 0;

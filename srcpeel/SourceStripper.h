@@ -37,8 +37,6 @@ private:
     bool findSourceRecord(uint32_t first, uint32_t count);
     bool exportMediaRecord(uint32_t index);
     bool copyRecord(uint32_t index);
-    // Streams the bytes of record index to the copy and, from skip on, to the media file.
-    bool streamRecord(uint32_t index, FileHandle *mediaFile, uint32_t skip, bool &mediaWritten);
     bool patchRecordZero();
     int checkSecondPart();
     int rewriteExthBoundary(uint32_t boundary, const String &strippedPath);

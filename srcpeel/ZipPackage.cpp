@@ -172,15 +172,8 @@ bool ZipPackage::copyBytes(const std::string &path, RecordStream &stream, uint64
     return ::close(out) == 0 && ok;
 }
 
-bool ZipPackage::addFile(const std::string &entryName, const std::string &path)
+bool ZipPackage::openEntry(const std::string &entryName)
 {
-    if (!m_zip)
-        return false;
-    zipFile out = static_cast<zipFile>(m_zip);
-    FILE *f = std::fopen(path.c_str(), "rb");
-    if (!f)
-        return false;
-    std::unique_ptr<char[]> buffer(new (std::nothrow) char[kCopyChunk]);
     zip_fileinfo zi{};
     const std::time_t now = std::time(nullptr);
     std::tm local{};
@@ -191,10 +184,21 @@ bool ZipPackage::addFile(const std::string &entryName, const std::string &path)
     zi.tmz_date.tm_mday = uInt(local.tm_mday);
     zi.tmz_date.tm_mon = uInt(local.tm_mon);
     zi.tmz_date.tm_year = uInt(local.tm_year + 1900);
-    bool ok = buffer
-        && zipOpenNewFileInZip4_64(out, entryName.c_str(), &zi, nullptr, 0, nullptr, 0, nullptr, 0, 0, 0, -MAX_WBITS,
-                                   DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY, nullptr, 0, 0, 0x800, 0)
-            == ZIP_OK;
+    return zipOpenNewFileInZip4_64(static_cast<zipFile>(m_zip), entryName.c_str(), &zi, nullptr, 0, nullptr, 0, nullptr,
+                                   0, 0, 0, -MAX_WBITS, DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY, nullptr, 0, 0, 0x800, 0)
+        == ZIP_OK;
+}
+
+bool ZipPackage::addFile(const std::string &entryName, const std::string &path)
+{
+    if (!m_zip)
+        return false;
+    zipFile out = static_cast<zipFile>(m_zip);
+    FILE *f = std::fopen(path.c_str(), "rb");
+    if (!f)
+        return false;
+    std::unique_ptr<char[]> buffer(new (std::nothrow) char[kCopyChunk]);
+    bool ok = buffer && openEntry(entryName);
     const bool opened = ok;
     while (ok) {
         const size_t n = std::fread(buffer.get(), 1, kCopyChunk, f);
@@ -210,6 +214,21 @@ bool ZipPackage::addFile(const std::string &entryName, const std::string &path)
     if (opened && zipCloseFileInZip(out) != ZIP_OK)
         ok = false;
     return ok;
+}
+
+bool ZipPackage::addRange(const std::string &entryName, RecordStream &stream, uint64_t offset, uint64_t length)
+{
+    if (!m_zip || !openEntry(entryName))
+        return false;
+    zipFile out = static_cast<zipFile>(m_zip);
+    unsigned char *buffer = stream.buffer();
+    bool ok = buffer != nullptr;
+    for (uint64_t done = 0; ok && done < length;) {
+        const size_t n = size_t(std::min<uint64_t>(RecordStream::kChunk, length - done));
+        ok = stream.readAt(offset + done, buffer, n) && zipWriteInFileInZip(out, buffer, unsigned(n)) == ZIP_OK;
+        done += n;
+    }
+    return zipCloseFileInZip(out) == ZIP_OK && ok;
 }
 
 bool ZipPackage::close()

@@ -24,12 +24,15 @@ public:
     bool createFrom(const std::string &path, RecordStream &stream, uint64_t offset, uint64_t length);
     // Adds the file at path as the entry name, stored: media files are compressed already.
     bool addFile(const std::string &entryName, const std::string &path);
+    // Adds length bytes of the stream's file from offset as the entry name, stored.
+    bool addRange(const std::string &entryName, RecordStream &stream, uint64_t offset, uint64_t length);
     // Writes the central directory; false when the zip could not be completed.
     bool close();
 
 private:
     static bool entriesCanBeKept(void *source);
     static bool copyBytes(const std::string &path, RecordStream &stream, uint64_t offset, uint64_t length);
+    bool openEntry(const std::string &entryName);
 
     void *m_zip = nullptr;
     // The open zip's stream buffer; outlives the stream, which the destructor closes.

@@ -108,7 +108,7 @@ private slots:
         // With an output folder the copy takes a name that no file had: the driver removes it.
         QVERIFY2(run.strippedCopy.startsWith(out + "/.comic.zeno.") && run.strippedCopy.endsWith(".part"),
                  qPrintable(run.strippedCopy));
-        // Media files were staged privately: only the package and the stripped copy are here.
+        // No media file is written: only the package and the stripped copy are here.
         QCOMPARE(filesIn(out), QStringList({QFileInfo(run.strippedCopy).fileName(), "comic.epub"}));
 
         // The package: the EPUB's entries as they were, then the media under "media/".
@@ -450,6 +450,35 @@ private slots:
         QVERIFY(readZip(out + "/story.epub", entries));
         QCOMPARE(entries.size(), 6);
         QCOMPARE(readFile(book), model.bytes());
+    }
+
+    // Media larger than the pieces they are read in arrive whole, byte for byte.
+    void largeMediaArriveWhole()
+    {
+        const QString folder = caseFolder();
+        StandardBook model;
+        model.package = epub();
+        QByteArray video(5 * 1024 * 1024 / 2 + 1, '\0');
+        quint32 noise = 2463534242u;
+        for (int i = 0; i < video.size(); ++i) {
+            noise ^= noise << 13;
+            noise ^= noise >> 17;
+            noise ^= noise << 5;
+            video[i] = char(noise >> 24);
+        }
+        model.video = video;
+        const QString book = folder + "/big.zeno";
+        QVERIFY(writeFile(book, model.bytes()));
+        const QString out = folder + "/out";
+        QCOMPARE(strip(book, &out).status, 0);
+        QList<ZipEntry> entries;
+        QVERIFY(readZip(out + "/big.epub", entries));
+        QCOMPARE(entries.size(), 6);
+        QCOMPARE(entries[4].name, QString("media/2.mp4"));
+        QVERIFY(entries[4].crcOk);
+        QCOMPARE(entries[4].data.size(), video.size());
+        QVERIFY(entries[4].data == video);
+        QCOMPARE(entries[5].data, model.audio);
     }
 
     // Files of the user's in the output folder named like the media files stay as they are.
