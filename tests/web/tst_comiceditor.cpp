@@ -1114,6 +1114,60 @@ private slots:
         QCOMPARE(js("lxMargin($('div.fs'), 'left')").toString(), js("$('div.fs').css('margin-left')").toString());
     }
 
+    // The frame's margins as saved are what jQuery reads, whatever the page's sheet makes of the
+    // engine tests jQuery runs on its first margin reading.
+    void savedFrameMarginsAreWhatJQueryReads_data()
+    {
+        QTest::addColumn<QString>("css");
+        QTest::addColumn<bool>("dragged");
+        QTest::newRow("no margins of its own") << "" << true;
+        QTest::newRow("percentages") << "div.fs { margin: 5% 10% 2% 1%; }" << false;
+        QTest::newRow("ems") << "div.fs { margin: 1em 2.5em; }" << false;
+        QTest::newRow("centred") << "div.fs { width: 500px; margin: 0 auto; }" << true;
+        QTest::newRow("negative and fractions") << "div.fs { margin: -12px 3.5px 0.25px -0.5px; }" << false;
+        QTest::newRow("tiny and huge") << "div.fs { margin: 0.00001px 1234567px 0 0.00001px; }" << false;
+        QTest::newRow("vertical writing")
+            << "html { -webkit-writing-mode: vertical-rl; } div.fs { width: 500px; margin: 0.00001px auto; }" << false;
+        QTest::newRow("every box's right margin auto, important")
+            << "div { margin-right: auto !important; } div.fs { width: 500px; margin-left: auto; }" << true;
+        QTest::newRow("every box's margins auto, important in a media rule")
+            << "@media screen { div { margin: 0 auto !important; } } div.fs { width: 500px; }" << false;
+        QTest::newRow("every box's right margin set, important")
+            << "div { margin-right: 7px !important; } div.fs { width: 500px; margin: 0 auto; }" << false;
+        QTest::newRow("hidden frame") << "div.fs { display: none; margin: 5% 3px; }" << false;
+        QTest::newRow("placed frame, centred")
+            << "div.fs { margin: auto; position: absolute; left: 0; right: 0; width: 400px; }" << true;
+        QTest::newRow("content boxes everywhere")
+            << "div { box-sizing: content-box !important; } div.fs { margin: 0.00001px 1e7px; }" << false;
+        QTest::newRow("zoomed") << "body { zoom: 1.5; } div.fs { margin: 10px 10.3px; }" << false;
+        QTest::newRow("inline frame") << "div.fs { display: inline; margin: 6px 2%; }" << false;
+    }
+    void savedFrameMarginsAreWhatJQueryReads()
+    {
+        QFETCH(QString, css);
+        QFETCH(bool, dragged);
+        makeBook(kPanels);
+        if (QTest::currentTestFailed())
+            return;
+        comicPage->setPageLevelCSS(css);
+        saveBook();
+        openEditor();
+        if (QTest::currentTestFailed())
+            return;
+        if (dragged) {
+            const QPoint from = westEdgeOf("reg-1");
+            drag(from, from + QPoint(37, 21));
+            QTRY_VERIFY(undoEntries() > 0);
+        }
+        const QString saved = js("GView.generateCSS()").toString();
+        const QString jquery = js("(function () { var fs = $('div.fs'), out = 'div.fs {\\n';"
+                                  " ['top', 'bottom', 'left', 'right'].forEach(function (side) {"
+                                  "   out += 'margin-' + side + ': ' + fs.css('margin-' + side) + ';\\n'; });"
+                                  " return out; })()")
+                                   .toString();
+        QVERIFY2(saved.contains(jquery), qPrintable(saved + "\nwithout\n" + jquery));
+    }
+
     void settlingNotesThePageAsMeasuringItAgainDoes()
     {
         QFETCH(QString, kind);

@@ -413,13 +413,41 @@ function lxHeight(element) {
     return lxContentSize(element, false);
 }
 
+// Whether a rule of the document's sheets sets a margin as important. Such a rule can beat
+// the margins jQuery's engine tests set on their own boxes, and a right margin jQuery then
+// reads with the box laid out inline: an auto one as 0.
+function lxImportantMarginRule(doc) {
+    var rulesHoldOne = function (rules) {
+        if (!rules)
+            return true;
+        for (var i = 0; i < rules.length; ++i) {
+            var style = rules[i].style;
+            for (var j = 0; style && j < style.length; ++j) {
+                if (style[j].indexOf("margin") >= 0 && style.getPropertyPriority(style[j]) === "important")
+                    return true;
+            }
+            if (rules[i].cssRules && rulesHoldOne(rules[i].cssRules))
+                return true;
+            if (rules[i].styleSheet && rulesHoldOne(rules[i].styleSheet.cssRules))
+                return true;
+        }
+        return false;
+    };
+    for (var i = 0; i < doc.styleSheets.length; ++i) {
+        if (rulesHoldOne(doc.styleSheets[i].cssRules))
+            return true;
+    }
+    return false;
+}
+
 // $(element).css("margin-" + side), side "top", "right", "bottom" or "left". jQuery's first
 // reading of a margin runs its engine tests, which lay the page out again and again (about a
 // millisecond on a page of panels); a margin in pixels it gives as the engine does, as this
-// engine reports margins as used.
+// engine reports margins as used, unless an important margin rule fails those tests.
 function lxMargin(element, side) {
     var el = lxElement(element);
-    if (el && el.nodeType === 1 && el.ownerDocument.documentElement.contains(el)) {
+    if (el && el.nodeType === 1 && el.ownerDocument.documentElement.contains(el)
+        && (side !== "right" || !lxImportantMarginRule(el.ownerDocument))) {
         var value = window.getComputedStyle(el, null)["margin" + side.charAt(0).toUpperCase() + side.substring(1)];
         if (/^-?(\d*\.)?\d+(e[+-]?\d+)?px$/i.test(value))
             return value;
