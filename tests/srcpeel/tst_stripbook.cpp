@@ -481,6 +481,58 @@ private slots:
         QCOMPARE(entries[5].data, model.audio);
     }
 
+    // Media going from the book into the package in pieces: none, one byte, and lengths about
+    // the size of a piece, each whole and after its header, with the copy keeping the record.
+    void mediaOfEveryLengthArriveWhole_data()
+    {
+        QTest::addColumn<int>("length");
+        QTest::addColumn<int>("headerLength");
+        const int piece = 1 << 20;
+        QTest::newRow("nothing after a header as long as the record") << 0 << 16;
+        QTest::newRow("one byte") << 1 << 12;
+        QTest::newRow("a byte short of a piece") << piece - 1 << 12;
+        QTest::newRow("a piece") << piece << 12;
+        QTest::newRow("a piece and a byte") << piece + 1 << 20;
+        QTest::newRow("two pieces") << 2 * piece << 12;
+    }
+    void mediaOfEveryLengthArriveWhole()
+    {
+        QFETCH(int, length);
+        QFETCH(int, headerLength);
+        const QString folder = caseFolder();
+        StandardBook model;
+        model.package = epub();
+        QByteArray video(length, '\0');
+        quint32 noise = 88172645u + quint32(length);
+        for (int i = 0; i < video.size(); ++i) {
+            noise ^= noise << 13;
+            noise ^= noise >> 17;
+            noise ^= noise << 5;
+            video[i] = char(noise >> 24);
+        }
+        QList<QByteArray> records = model.records();
+        records[4] = taggedRecord("VIDE", 41, video, quint32(headerLength));
+        const QString book = folder + "/sized.zeno";
+        QVERIFY(writeFile(book, buildDatabase(records)));
+        const QString out = folder + "/out";
+        const Run run = strip(book, &out);
+        QCOMPARE(run.status, 0);
+        QList<ZipEntry> entries;
+        QVERIFY(readZip(out + "/sized.epub", entries));
+        QCOMPARE(entries.size(), 6);
+        QCOMPARE(entries[4].name, QString("media/2.mp4"));
+        QCOMPARE(entries[4].method, 0);
+        QVERIFY(entries[4].crcOk);
+        QCOMPARE(entries[4].data.size(), video.size());
+        QVERIFY(entries[4].data == video);
+        QCOMPARE(entries[5].name, QString("media/3.mp3"));
+        QCOMPARE(entries[5].data, model.audio);
+        const ParsedDatabase copy = parseDatabase(readFile(run.strippedCopy));
+        QVERIFY(copy.ok);
+        QVERIFY(copy.records[4] == records[4]);
+        QCOMPARE(filesIn(out), QStringList({QFileInfo(run.strippedCopy).fileName(), "sized.epub"}));
+    }
+
     // Files of the user's in the output folder named like the media files stay as they are.
     void userFilesInTheOutputFolderStay()
     {
