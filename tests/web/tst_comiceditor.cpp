@@ -1168,6 +1168,28 @@ private slots:
         QVERIFY2(saved.contains(jquery), qPrintable(saved + "\nwithout\n" + jquery));
     }
 
+    // The editor's own sheets, which the page cannot read, set no margin as important: a plain
+    // page reads its frame's margins without jQuery's engine tests.
+    void theEditorsOwnSheetsSetNoMarginAsImportant()
+    {
+        openBookInEditor();
+        const QStringList own = js("Array.prototype.filter.call(document.styleSheets, function (s) {"
+                                   " return s.href && s.href.indexOf('qrc:') === 0; }).map(function (s) {"
+                                   " return s.href; })")
+                                    .toStringList();
+        QVERIFY(!own.isEmpty());
+        const QRegularExpression important("margin[^;{}]*!\\s*important", QRegularExpression::CaseInsensitiveOption);
+        for (const QString &href : own) {
+            QFile sheet(":" + QUrl(href).path());
+            QVERIFY2(sheet.open(QIODevice::ReadOnly), qPrintable(href));
+            QVERIFY2(!important.match(QString::fromUtf8(sheet.readAll())).hasMatch(), qPrintable(href));
+        }
+        QCOMPARE(js("lxImportantMarginRule(document)").toBool(), false);
+        js("document.head.appendChild(document.createElement('style')).textContent ="
+           " '@media screen { p { margin-left: 1px !important; } }'");
+        QCOMPARE(js("lxImportantMarginRule(document)").toBool(), true);
+    }
+
     void settlingNotesThePageAsMeasuringItAgainDoes()
     {
         QFETCH(QString, kind);

@@ -415,8 +415,14 @@ function lxHeight(element) {
 
 // Whether a rule of the document's sheets sets a margin as important. Such a rule can beat
 // the margins jQuery's engine tests set on their own boxes, and a right margin jQuery then
-// reads with the box laid out inline: an auto one as 0.
+// reads with the box laid out inline: an auto one as 0. The editor's own sheets, which this
+// engine does not let the page read, set none; another sheet that cannot be read may.
 function lxImportantMarginRule(doc) {
+    var sheetHoldsOne = function (sheet) {
+        if (!sheet || (sheet.href && sheet.href.indexOf("qrc:") === 0))
+            return false;
+        return rulesHoldOne(sheet.cssRules);
+    };
     var rulesHoldOne = function (rules) {
         if (!rules)
             return true;
@@ -426,15 +432,13 @@ function lxImportantMarginRule(doc) {
                 if (style[j].indexOf("margin") >= 0 && style.getPropertyPriority(style[j]) === "important")
                     return true;
             }
-            if (rules[i].cssRules && rulesHoldOne(rules[i].cssRules))
-                return true;
-            if (rules[i].styleSheet && rulesHoldOne(rules[i].styleSheet.cssRules))
+            if ((rules[i].cssRules && rulesHoldOne(rules[i].cssRules)) || sheetHoldsOne(rules[i].styleSheet))
                 return true;
         }
         return false;
     };
     for (var i = 0; i < doc.styleSheets.length; ++i) {
-        if (rulesHoldOne(doc.styleSheets[i].cssRules))
+        if (sheetHoldsOne(doc.styleSheets[i]))
             return true;
     }
     return false;
