@@ -452,35 +452,6 @@ private slots:
         QCOMPARE(readFile(book), model.bytes());
     }
 
-    // Media larger than the pieces they are read in arrive whole, byte for byte.
-    void largeMediaArriveWhole()
-    {
-        const QString folder = caseFolder();
-        StandardBook model;
-        model.package = epub();
-        QByteArray video(5 * 1024 * 1024 / 2 + 1, '\0');
-        quint32 noise = 2463534242u;
-        for (int i = 0; i < video.size(); ++i) {
-            noise ^= noise << 13;
-            noise ^= noise >> 17;
-            noise ^= noise << 5;
-            video[i] = char(noise >> 24);
-        }
-        model.video = video;
-        const QString book = folder + "/big.zeno";
-        QVERIFY(writeFile(book, model.bytes()));
-        const QString out = folder + "/out";
-        QCOMPARE(strip(book, &out).status, 0);
-        QList<ZipEntry> entries;
-        QVERIFY(readZip(out + "/big.epub", entries));
-        QCOMPARE(entries.size(), 6);
-        QCOMPARE(entries[4].name, QString("media/2.mp4"));
-        QVERIFY(entries[4].crcOk);
-        QCOMPARE(entries[4].data.size(), video.size());
-        QVERIFY(entries[4].data == video);
-        QCOMPARE(entries[5].data, model.audio);
-    }
-
     // Media going from the book into the package in pieces: none, one byte, and lengths about
     // the size of a piece, each whole and after its header, with the copy keeping the record.
     void mediaOfEveryLengthArriveWhole_data()
@@ -494,6 +465,7 @@ private slots:
         QTest::newRow("a piece") << piece << 12;
         QTest::newRow("a piece and a byte") << piece + 1 << 20;
         QTest::newRow("two pieces") << 2 * piece << 12;
+        QTest::newRow("two and a half pieces and a byte") << 5 * piece / 2 + 1 << 12;
     }
     void mediaOfEveryLengthArriveWhole()
     {
