@@ -10,6 +10,7 @@
 
 #include "book/QFileUtils.h"
 #include "platform/Logger.h"
+#include "web/core/ScriptEngineOptions.h"
 #include "web/core/XmlEntityPolicy.h"
 
 #include <QSettings>
@@ -18,11 +19,7 @@ PX_LOGGER("PX2")
 
 int main(int argc, char **argv)
 {
-    // The pages' scripts run once per page shown, briefly: compiling them to machine code costs
-    // more than it gains (a comic page with 20 panels opened about a third faster without). The
-    // script engine reads this when the first page is made. A value the user set is kept.
-    if (!qEnvironmentVariableIsSet("JSC_useJIT"))
-        qputenv("JSC_useJIT", "false");
+    Vellor::Utils::ScriptEngineOptions::apply();
     QCoreApplication::setOrganizationName(AppInfo::kOrganizationName);
     QCoreApplication::setApplicationName(AppInfo::kApplicationName);
     QSettings::setDefaultFormat(QSettings::IniFormat);

@@ -27,6 +27,7 @@
 #include "book/QFileUtils.h"
 #include "platform/Logger.h"
 #include "web/PluginWidget.h"
+#include "web/core/ScriptEngineOptions.h"
 #include "web/designviews/ComicDesignView.h"
 #include "web/designviews/KidsBookDesignView.h"
 #include "web/designviews/MangaDesignView.h"
@@ -257,9 +258,8 @@ struct Result
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    // As the editor runs its pages (app/main.cpp).
-    if (!qEnvironmentVariableIsSet("JSC_useJIT"))
-        qputenv("JSC_useJIT", "false");
+    // As the editor runs its pages.
+    Vellor::Utils::ScriptEngineOptions::apply();
     QApplication app(argc, argv);
     Vellor::Log::Logger::setRootLevel(Vellor::Log::Level::Error);
     QTextStream out(stdout);

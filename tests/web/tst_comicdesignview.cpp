@@ -707,7 +707,30 @@ private slots:
         QVERIFY(panelToolBar->isEnabled());
         view->clearView();
         QVERIFY(!panelToolBar->isEnabled());
-        QVERIFY(view->webView()->page()->mainFrame()->childFrames().isEmpty());
+        QTRY_VERIFY(view->webView()->page()->mainFrame()->childFrames().isEmpty());
+
+        // Nothing shown next: the page goes all the same.
+        QVERIFY(showAndWait(page));
+        view->clearView();
+        view->showPage(nullptr);
+        QTRY_VERIFY(view->webView()->page()->mainFrame()->childFrames().isEmpty());
+    }
+
+    // Turning pages clears the view and shows the next page at once: the next page is what
+    // stays, whatever the clearing left to the event loop.
+    void thePageShownRightAfterClearingStays()
+    {
+        ComicPage *first = savedPage("Page-1", {PanelRegion(5, 5, 40, 40)});
+        ComicPage *second = savedPage("Page-2", {PanelRegion(5, 5, 20, 20), PanelRegion(50, 50, 30, 30)});
+        QVERIFY(showAndWait(first));
+        QVERIFY(showAndWait(second));
+        // The clearing's turn of the loop came long before the page was ready (the page loads
+        // over many turns).
+        QCoreApplication::processEvents();
+        QCOMPARE(view->webView()->page()->mainFrame()->childFrames().size(), 1);
+        QCOMPARE(evalInPage("GView._model._arrayOfEls.length").toInt(), 2);
+        QVERIFY(!evalInPage("document.getElementById('reg-2')").isNull());
+        QVERIFY(view->isReady());
     }
 };
 

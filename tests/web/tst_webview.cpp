@@ -7,6 +7,7 @@
 #include "web/core/LXNetworkAccessManager.h"
 #include "web/core/LXQWebPage.h"
 #include "web/core/LXQWebView.h"
+#include "web/core/ScriptEngineOptions.h"
 
 #include <QFile>
 #include <QImage>
@@ -69,6 +70,15 @@ private slots:
         write("index.html", html);
     }
     void cleanupTestCase() { Logger::removeAppender(capture); }
+
+    // The tests' pages run on the script engine as the editor's do.
+    void theScriptEngineRunsAsInTheEditor()
+    {
+        const auto options = Vellor::Utils::ScriptEngineOptions::values();
+        QVERIFY(!options.isEmpty());
+        for (const auto &option : options)
+            QCOMPARE(qgetenv(option.first.constData()), option.second);
+    }
     void init() { capture->clear(); }
 
     void constructionAndManagers()

@@ -31,6 +31,7 @@
 #include <QProgressDialog>
 #include <QRegularExpression>
 #include <QSignalMapper>
+#include <QTimer>
 #include <QUrl>
 #include <QWebFrame>
 #include <QWebSettings>
@@ -219,13 +220,25 @@ void ComicDesignView::clearView()
     m_shownPage = nullptr;
     m_keptScroll = QPoint();
     detachBridges();
-    ui->wvDesignView->setHtml(QString(), QUrl());
+    // A page shown next takes the old one down with its own load: an empty document loaded in
+    // between cost milliseconds of each page turned. Otherwise the view empties once the
+    // event loop turns; until then nothing of the old page reaches the editor.
+    m_clearPending = true;
+    QTimer::singleShot(0, this, &ComicDesignView::clearIfPending);
     if (m_imageManagerDock)
         m_imageManagerDock->clearImages();
     if (m_panelManagerDock)
         m_panelManagerDock->clear();
     if (m_panelToolBar)
         m_panelToolBar->reset();
+}
+
+void ComicDesignView::clearIfPending()
+{
+    if (!m_clearPending)
+        return;
+    m_clearPending = false;
+    ui->wvDesignView->setHtml(QString(), QUrl());
 }
 
 QList<PluginWidget *> ComicDesignView::plugins() const
@@ -273,6 +286,7 @@ void ComicDesignView::reloadPage()
     QWebFrame *main = ui->wvDesignView->page()->mainFrame();
     m_keptScroll = m_shownPage == m_page ? main->scrollPosition() : QPoint();
     m_shownPage = m_page;
+    m_clearPending = false;
     ui->wvDesignView->setHtml(deviceFrameHtml(pageUrl, html ? declaredPageSize(*html) : QSize()), pageUrl);
 
     // Connected before the content is set: with cached scripts the page's scripts may run

@@ -89,6 +89,7 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    void clearIfPending();
     // The page's CSS and HTML as the page script generated them once the page had settled;
     // not valid while the script keeps none.
     struct ShownState
@@ -128,4 +129,7 @@ private:
     // The page last loaded into the view, and where the view stood when it was loaded again.
     QPointer<Vellor::ComicPage> m_shownPage;
     QPoint m_keptScroll;
+    // The view was cleared and is emptied at the next turn of the event loop unless a page is
+    // loaded first.
+    bool m_clearPending = false;
 };
