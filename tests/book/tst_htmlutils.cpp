@@ -198,7 +198,7 @@ private slots:
     {
         // What the helpers write loads the embedded files in the editor's own web view.
 
-        QWebElement doc = root("<html><head><title>t</title></head><body><div id=\"d\" class=\"ui-helper-hidden\">x</div></body></html>");
+        QWebElement doc = root("<html><head><title>t</title></head><body><div id=\"d\" class=\"ui-resizable-handle\">x</div></body></html>");
         HtmlUtils::addStyleSheetLink(doc, ":/css/css/jquery-ui.css");
         HtmlUtils::injectScripts(doc, {":/js/js/jquery.min.js", ":/js/js/jquery.json-2.3.js"}, "data-app-orvn-lx-injected-script");
 
@@ -210,7 +210,7 @@ private slots:
         QWebFrame *frame = view.page()->mainFrame();
         QCOMPARE(frame->evaluateJavaScript("typeof jQuery").toString(), QStringLiteral("function"));
         QCOMPARE(frame->evaluateJavaScript("$.toJSON({a: 1})").toString(), QStringLiteral("{\"a\":1}"));
-        QCOMPARE(frame->evaluateJavaScript("$('#d').css('display')").toString(), QStringLiteral("none"));
+        QCOMPARE(frame->evaluateJavaScript("$('#d').css('position')").toString(), QStringLiteral("absolute"));
     }
 
     void documentWithoutHead()

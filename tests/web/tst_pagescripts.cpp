@@ -1,8 +1,10 @@
 #include "tests/support/ScriptPage.h"
 
+#include <QFile>
 #include <QMouseEvent>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QWebElement>
 #include <QWebFrame>
 #include <QtTest>
 
@@ -73,6 +75,57 @@ class TestPageScripts : public QObject
 private slots:
     void init() { loadBody(QString::fromLatin1(kPage).section("<body>", 1).section("</body>", 0, 0)); }
     void cleanup() { page.reset(); }
+
+    // The editor links only the rules of jQuery UI's sheet that name the classes its pages use
+    // of jQuery UI: every element those give a class to is styled as by the whole sheet.
+    void keptJQueryUiRulesStyleAsTheWholeSheet()
+    {
+        QFile whole(QStringLiteral(PX_SOURCE_DIR "/node_modules/jquery-ui-dist/jquery-ui.min.css"));
+        QVERIFY(whole.open(QIODevice::ReadOnly));
+        // As a style element of this page its images are named from the editor's resources.
+        const QString wholeText = QString::fromUtf8(whole.readAll()).replace("url(\"images/", "url(\"qrc:/css/css/images/");
+        QVERIFY(wholeText.contains("qrc:/css/css/images/ui-icons"));
+
+        loadBody("<div class='fs' style='position: relative; width: 800px; height: 600px'>"
+                 "<div id='r' style='position: absolute; left: 10px; top: 10px; width: 100px; height: 80px'></div>"
+                 "<div id='k' style='position: absolute; left: 200px; top: 10px; width: 100px; height: 80px'></div>"
+                 "<div id='d' style='position: absolute; left: 400px; top: 10px; width: 50px; height: 50px'></div>"
+                 "<div id='states'>"
+                 "<div class='ui-resizable ui-resizable-resizing'><div class='ui-resizable-handle ui-resizable-e'></div></div>"
+                 "<div class='ui-resizable ui-resizable-autohide'><div class='ui-resizable-handle ui-resizable-s'></div></div>"
+                 "<div class='ui-resizable ui-resizable-disabled'><div class='ui-resizable-handle ui-resizable-w'></div></div>"
+                 "<div class='ui-resizable-helper'></div><div class='ui-resizable-ghost'></div>"
+                 "<div class='ui-draggable ui-draggable-dragging ui-draggable-disabled'></div>"
+                 "</div></div><p id='control' class='ui-widget'>x</p>");
+        // What jQuery UI and the editor's own grips make of panels and boxes.
+        js("$('#r').resizable({handles: 'all'}); $('#r').draggable();"
+           "$('#k').resizable({handles: 'ne , nw, se, sw'});"
+           "$('#d').lxdraggable({});");
+        QVERIFY(js("$('#r > .ui-icon-gripsmall-diagonal-se').length").toInt() == 1);
+        QVERIFY(js("$('.ui-resizable-handle').length").toInt() >= 15);
+
+        const QString styles = QStringLiteral(
+            "(function(){var out=[];var all=document.querySelectorAll('[class*=\"ui-\"]');"
+            "for(var i=0;i<all.length;++i){if(all[i].id==='control')continue;"
+            "out.push(all[i].className+' '+getComputedStyle(all[i],null).cssText);"
+            "out.push(':after '+getComputedStyle(all[i],':after').cssText);}return out;})()");
+        js("var l=document.createElement('link');l.id='ui';l.rel='stylesheet';l.type='text/css';"
+           "l.href='qrc:/css/css/jquery-ui.css';document.head.appendChild(l);");
+        QVERIFY(page->waitFor("document.getElementById('ui').sheet !== null"));
+        const QString controlFont = js("getComputedStyle(document.getElementById('control'),null).fontFamily").toString();
+        const QStringList kept = js(styles).toStringList();
+
+        page->frame()->evaluateJavaScript("document.head.removeChild(document.getElementById('ui'));");
+        page->frame()->evaluateJavaScript("var w=document.createElement('style');w.id='whole';document.head.appendChild(w);");
+        page->frame()->findFirstElement("#whole").setPlainText(wholeText);
+        // The whole sheet is in force: it styles the control, which the kept rules leave alone.
+        QVERIFY(js("getComputedStyle(document.getElementById('control'),null).fontFamily").toString() != controlFont);
+        const QStringList byWhole = js(styles).toStringList();
+        QCOMPARE(kept.size(), byWhole.size());
+        QVERIFY(kept.size() >= 40);
+        for (int i = 0; i < kept.size(); ++i)
+            QCOMPARE(kept.at(i), byWhole.at(i));
+    }
 
     void librariesLoadWithoutErrors()
     {
