@@ -17,13 +17,16 @@
 #include "web/designviews/ComicDesignView.h"
 #include "web/dialogs/MagFactorDialog.h"
 #include "web/dialogs/ZoomLevelComboBox.h"
+#include "web/docks/ImageManagerDock.h"
 #include "web/docks/PanelManagerDock.h"
+#include "web/docks/PanelManagerTree.h"
 #include "web/toolbars/PanelToolBar.h"
 #include "web/toolbars/ToolBarPlugin.h"
 
 #include <QAction>
 #include <QDir>
 #include <QDirIterator>
+#include <QListWidget>
 #include <QMap>
 #include <QPointer>
 #include <QProgressDialog>
@@ -731,6 +734,79 @@ private slots:
         QCOMPARE(evalInPage("GView._model._arrayOfEls.length").toInt(), 2);
         QVERIFY(!evalInPage("document.getElementById('reg-2')").isNull());
         QVERIFY(view->isReady());
+    }
+
+    // Pages turned faster than they load, as a held arrow key turns them: the last page shown
+    // is what the view, its script and the panel list hold, and no file changes.
+    void pagesTurnedFasterThanTheyLoadLeaveTheLastOneShown_data()
+    {
+        QTest::addColumn<int>("turns");
+        QTest::addColumn<bool>("loopTurnsBetween");
+        QTest::newRow("two turns at once") << 2 << false;
+        QTest::newRow("thirty turns at once") << 30 << false;
+        QTest::newRow("thirty turns, the loop turning between") << 30 << true;
+        QTest::newRow("the same page again and again") << -10 << true;
+    }
+    void pagesTurnedFasterThanTheyLoadLeaveTheLastOneShown()
+    {
+        QFETCH(int, turns);
+        QFETCH(bool, loopTurnsBetween);
+        const QList<ComicPage *> pages = {
+            savedPage("Page-1", {PanelRegion(5, 5, 40, 40)}),
+            savedPage("Page-2", {PanelRegion(5, 5, 20, 20), PanelRegion(50, 50, 30, 30)}),
+            savedPage("Page-3", {PanelRegion(5, 5, 10, 10), PanelRegion(30, 30, 10, 10), PanelRegion(60, 60, 10, 10)})};
+        QVERIFY(showAndWait(pages[0]));
+        const QMap<QString, QByteArray> before = bookFiles();
+        const bool samePage = turns < 0;
+        ComicPage *last = nullptr;
+        for (int i = 1; i <= qAbs(turns); ++i) {
+            last = samePage ? pages[1] : pages[i % pages.size()];
+            view->save();
+            view->clearView();
+            view->showPage(last);
+            if (loopTurnsBetween)
+                QCoreApplication::processEvents();
+        }
+        QVERIFY(QTest::qWaitFor([this] { return view->isReady(); }, kReadyTimeoutMs));
+        const int panels = int(last->getRegions().size());
+        QCOMPARE(view->webView()->page()->mainFrame()->childFrames().size(), 1);
+        QCOMPARE(view->webView()->page()->mainFrame()->url(), QUrl::fromLocalFile(last->getFilePath()));
+        QCOMPARE(evalInPage("GView._model._arrayOfEls.length").toInt(), panels);
+        PanelManagerDock *dock = nullptr;
+        for (PluginWidget *plugin : view->plugins()) {
+            if (auto *found = dynamic_cast<PanelManagerDock *>(plugin))
+                dock = found;
+        }
+        QVERIFY(dock);
+        QTRY_COMPARE(dock->panelTree()->topLevelItemCount(), panels);
+        QVERIFY(!view->isModified());
+        view->save();
+        for (ComicPage *page : pages)
+            QVERIFY(page->save());
+        const QMap<QString, QByteArray> after = bookFiles();
+        QCOMPARE(after.keys(), before.keys());
+        for (auto it = before.cbegin(); it != before.cend(); ++it)
+            QVERIFY2(after.value(it.key()) == it.value(), qPrintable(it.key()));
+    }
+
+
+    // The image manager lists the shown page's image after each turn, a page shown again too.
+    void theImageManagerListsTheShownPagesImageAfterEachTurn()
+    {
+        ComicPage *first = savedPage("Page-1", {PanelRegion(5, 5, 40, 40)});
+        ComicPage *second = savedPage("Page-2", {PanelRegion(5, 5, 20, 20)});
+        ImageManagerDock *images = nullptr;
+        for (PluginWidget *plugin : view->plugins()) {
+            if (auto *found = dynamic_cast<ImageManagerDock *>(plugin))
+                images = found;
+        }
+        QVERIFY(images);
+        for (ComicPage *page : {first, second, first, first, second}) {
+            QVERIFY(showAndWait(page));
+            QTRY_VERIFY(evalInPage(QStringLiteral("lxUI.loaded()")).toBool());
+            QTRY_COMPARE(images->imagePaths(), QStringList{QFileInfo(page->getImagePath()).absoluteFilePath()});
+            QCOMPARE(images->imageList()->count(), 1);
+        }
     }
 };
 
