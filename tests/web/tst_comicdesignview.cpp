@@ -78,11 +78,16 @@ class TestComicDesignView : public QObject
     std::shared_ptr<CaptureAppender> capture;
 
     // A page written to disk by the book model, with its image and the given panels.
-    ComicPage *savedPage(const QString &name, const std::vector<PanelRegion> &regions = {})
+    // A picture of one colour all over where a colour is given.
+    ComicPage *savedPage(const QString &name, const std::vector<PanelRegion> &regions = {},
+                         const QColor &plain = QColor())
     {
         ComicPage *page = book->insertComicPage(name);
         const QString image = dir->filePath(name + ".png");
-        ComicImages::page(kPageSize, ComicImages::grid(kPageSize)).save(image);
+        if (plain.isValid())
+            ComicImages::page(kPageSize, {}, plain).save(image);
+        else
+            ComicImages::page(kPageSize, ComicImages::grid(kPageSize)).save(image);
         page->scaleImage(image, QString(), QRect());
         page->completeScaling();
         page->setRegions(regions);
@@ -807,6 +812,44 @@ private slots:
             QTRY_COMPARE(images->imagePaths(), QStringList{QFileInfo(page->getImagePath()).absoluteFilePath()});
             QCOMPARE(images->imageList()->count(), 1);
         }
+    }
+
+    // Turned faster than they load, the pages' panel thumbnails are cut from the last page's
+    // picture, not from one left behind.
+    void thumbnailsAfterFastTurnsShowTheLastPage()
+    {
+        const QList<QColor> colours = {QColor(200, 30, 30), QColor(30, 160, 40), QColor(40, 40, 200)};
+        QList<ComicPage *> pages;
+        for (int i = 0; i < colours.size(); ++i) {
+            ComicPage *page = savedPage(QStringLiteral("Page-%1").arg(i + 1), {PanelRegion(10, 10, 40, 40)}, colours[i]);
+            QVERIFY(page);
+            pages << page;
+        }
+        PanelManagerDock *dock = nullptr;
+        for (PluginWidget *plugin : view->plugins()) {
+            if (auto *found = dynamic_cast<PanelManagerDock *>(plugin))
+                dock = found;
+        }
+        QVERIFY(dock);
+        QVERIFY(showAndWait(pages[0]));
+        int last = 0;
+        for (int i = 1; i <= 20; ++i) {
+            last = i % pages.size();
+            view->clearView();
+            view->showPage(pages[last]);
+            if (i % 2)
+                QCoreApplication::processEvents();
+        }
+        QVERIFY(QTest::qWaitFor([this] { return view->isReady(); }, kReadyTimeoutMs));
+        PanelManagerTree *tree = dock->panelTree();
+        QTRY_COMPARE(tree->topLevelItemCount(), 1);
+        QTRY_VERIFY(tree->thumbnailsCurrent());
+        const QImage thumb = tree->topLevelItem(0)->icon(0).pixmap(QSize(192, 192)).toImage();
+        QVERIFY(!thumb.isNull());
+        const QColor seen = thumb.pixelColor(thumb.width() / 2, thumb.height() / 2);
+        const QColor wanted = colours[last];
+        QVERIFY2(qAbs(seen.red() - wanted.red()) + qAbs(seen.green() - wanted.green()) + qAbs(seen.blue() - wanted.blue()) < 40,
+                 qPrintable(seen.name() + " for " + wanted.name()));
     }
 };
 
