@@ -733,6 +733,37 @@ private slots:
             page = reopened(page);
         }
     }
+
+    // A panel moved, then pages turned faster than they load, back to the edited page: the
+    // move is stored once, the pages only passed through keep every byte.
+    void anEditThenPagesTurnedFastStoresTheEditOnly()
+    {
+        ComicPage *page = savedPage("p1", threePanels());
+        ComicPage *second = savedPage("p2", threePanels());
+        ComicPage *third = savedPage("p3", threePanels());
+        QVERIFY(page && second && third);
+        const QByteArray secondBefore = filesOf(second);
+        const QByteArray thirdBefore = filesOf(third);
+        QVERIFY(showSettled(page));
+        const QList<QRectF> before = panelsOnDisk(page->getFilePath());
+        js("(function(){var p=$('div.fs > div').has('a.app-orvn-magnify').eq(1)[0];"
+           "p.style.left = ($(p).position().left + 12) + 'px';})()");
+        QVERIFY(manager->isDirty());
+        for (ComicPage *turn : {second, third, second, third, page, second})
+            manager->changePage(turn);
+        QVERIFY(QTest::qWaitFor([this] { return designView()->isReady(); }, kSettleTimeoutMs));
+        QVERIFY(!manager->isDirty());
+        QVERIFY(!second->needsSave());
+        QVERIFY(!third->needsSave());
+        QVERIFY(page->needsSave());
+        QVERIFY(page->save());
+        manager->clearPages();
+        QCOMPARE(filesOf(second), secondBefore);
+        QCOMPARE(filesOf(third), thirdBefore);
+        const QList<QRectF> after = panelsOnDisk(page->getFilePath());
+        QCOMPARE(after.size(), 3);
+        QVERIFY2(after[1].x() - before[1].x() > 1.5, qPrintable(describe(before[1]) + " " + describe(after[1])));
+    }
 };
 
 QTEST_MAIN(TestDesignTabSaves)
