@@ -121,10 +121,11 @@ QList<QRect> panelRects()
     return rects;
 }
 
-qint64 median(QList<qint64> values)
+template <typename T>
+T median(QList<T> values)
 {
     std::sort(values.begin(), values.end());
-    return values.at(values.size() / 2);
+    return values.isEmpty() ? T() : values.at(values.size() / 2);
 }
 
 struct Times
@@ -140,12 +141,6 @@ long minorFaults()
     struct rusage usage;
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_minflt;
-}
-
-long medianOf(QList<long> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.isEmpty() ? 0 : values.at(values.size() / 2);
 }
 
 using Round = std::function<bool(int)>;
@@ -173,7 +168,7 @@ Times measure(const Round &plain, const Round &design, int quietMs = 50)
             }
         }
     }
-    return {median(plainTimes), median(designTimes), medianOf(plainFaults), medianOf(designFaults)};
+    return {median(plainTimes), median(designTimes), median(plainFaults), median(designFaults)};
 }
 
 // A plain offscreen web view loading the page's HTML, made anew each round.
