@@ -36,8 +36,8 @@ PageToolbar::PageToolbar(QWidget *parent)
     m_numberField->setValidator(new QIntValidator(0, 9999, m_numberField));
     m_numberField->setToolTip(tr("Edit to change page order"));
     m_numberField->setEnabled(false);
-    m_nameField->setMaxLength(20);
-    m_nameField->setMaximumWidth(90);
+    // A page's name is shown and renamed whole: a cut name would be stored cut at the next Enter.
+    m_nameField->setFixedWidth(nameFieldWidth());
     m_nameField->setToolTip(tr("Edit to change page name in NCX"));
     m_nameField->setEnabled(false);
     m_propertyBox->setToolTip(tr("Select to change page properties in Spine"));
@@ -70,6 +70,20 @@ PageToolbar::~PageToolbar()
     delete m_numberField;
     delete m_nameField;
     delete m_propertyBox;
+}
+
+int PageToolbar::nameFieldWidth() const
+{
+    // Room for a chapter title in the longer languages ("Chapitre 1 : L'arrivée").
+    const int characters = 24;
+    return m_nameField->fontMetrics().averageCharWidth() * characters + 2 * m_nameField->fontMetrics().height();
+}
+
+void PageToolbar::showPageName(const QString &name)
+{
+    m_nameField->setText(name);
+    // A name longer than the field shows its beginning, not its end.
+    m_nameField->setCursorPosition(0);
 }
 
 void PageToolbar::fillPropertyBox()
@@ -120,7 +134,7 @@ void PageToolbar::updatePageSelection()
     }
     Vellor::Page *page = m_tree ? m_tree->selectedPage() : nullptr;
     if (page && m_tree->currentColumn() != 2) {
-        m_nameField->setText(page->getPageName());
+        showPageName(page->getPageName());
         m_numberField->setText(QString::number(page->getPageIndex() + 1));
         const Vellor::FixedLayoutBook *book = page->getBook();
         const int orientation = book ? book->bookMetadata().orientation() : BookMetadata::Portrait;
@@ -156,7 +170,7 @@ void PageToolbar::changePageNumber()
     Vellor::Page *page = m_tree ? m_tree->selectedPage() : nullptr;
     if (!page)
         return;
-    m_nameField->setText(page->getPageName());
+    showPageName(page->getPageName());
     m_numberField->setText(QString::number(page->getPageIndex() + 1));
 }
 

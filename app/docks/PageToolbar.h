@@ -43,6 +43,8 @@ private slots:
 private:
     void fillPropertyBox();
     void showProperty(int index);
+    void showPageName(const QString &name);
+    int nameFieldWidth() const;
 
     QLabel *m_pageLabel;
     QLabel *m_nameLabel;

@@ -176,7 +176,7 @@
     </message>
     <message>
         <source>Now start creating Vellor Panel View. You can create Panels by right clicking in design window</source>
-        <translation>Erstellen Sie jetzt Vellor Panel View. Panels erstellen Sie per Rechtsklick im Entwurfsfenster</translation>
+        <translation>Erstellen Sie jetzt die Vellor-Panelansicht. Panels erstellen Sie per Rechtsklick im Entwurfsfenster</translation>
     </message>
     <message>
         <source>Book Manager</source>
@@ -1490,7 +1490,7 @@
     </message>
     <message>
         <source>Panel Number :</source>
-        <translation>Panelnummer:</translation>
+        <translation>Panelnummer: </translation>
     </message>
     <message>
         <source>Delete Panel</source>
@@ -1649,7 +1649,7 @@
     </message>
     <message>
         <source>Would you like to create Vellor Panel View ?</source>
-        <translation>Möchten Sie Vellor Panel View erstellen?</translation>
+        <translation>Möchten Sie die Vellor-Panelansicht erstellen?</translation>
     </message>
     <message>
         <source>Yes</source>

@@ -176,7 +176,7 @@
     </message>
     <message>
         <source>Now start creating Vellor Panel View. You can create Panels by right clicking in design window</source>
-        <translation>Ahora empiece a crear Vellor Panel View. Puede crear viñetas haciendo clic con el botón derecho en la ventana de diseño</translation>
+        <translation>Ahora empiece a crear la vista de viñetas Vellor. Puede crear viñetas haciendo clic con el botón derecho en la ventana de diseño</translation>
     </message>
     <message>
         <source>Book Manager</source>
@@ -1490,7 +1490,7 @@
     </message>
     <message>
         <source>Panel Number :</source>
-        <translation>Número de viñeta:</translation>
+        <translation>Número de viñeta: </translation>
     </message>
     <message>
         <source>Delete Panel</source>
@@ -1649,7 +1649,7 @@
     </message>
     <message>
         <source>Would you like to create Vellor Panel View ?</source>
-        <translation>¿Desea crear Vellor Panel View?</translation>
+        <translation>¿Desea crear la vista de viñetas Vellor?</translation>
     </message>
     <message>
         <source>Yes</source>

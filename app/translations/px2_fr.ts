@@ -107,7 +107,7 @@
     </message>
     <message>
         <source>%1: %2</source>
-        <translation>%1: %2</translation>
+        <translation>%1 : %2</translation>
     </message>
     <message>
         <source>The book %1 is open in another copy of PX2 (process %2 on %3). Close it there, then open it here.</source>
@@ -176,7 +176,7 @@
     </message>
     <message>
         <source>Now start creating Vellor Panel View. You can create Panels by right clicking in design window</source>
-        <translation>Commencez maintenant à créer Vellor Panel View. Vous pouvez créer des cases par un clic droit dans la fenêtre de conception</translation>
+        <translation>Commencez maintenant à créer la vue des cases Vellor. Vous pouvez créer des cases par un clic droit dans la fenêtre de conception</translation>
     </message>
     <message>
         <source>Book Manager</source>
@@ -1490,7 +1490,7 @@
     </message>
     <message>
         <source>Panel Number :</source>
-        <translation>Numéro de case :</translation>
+        <translation>Numéro de case : </translation>
     </message>
     <message>
         <source>Delete Panel</source>
@@ -1649,7 +1649,7 @@
     </message>
     <message>
         <source>Would you like to create Vellor Panel View ?</source>
-        <translation>Voulez-vous créer Vellor Panel View ?</translation>
+        <translation>Voulez-vous créer la vue des cases Vellor ?</translation>
     </message>
     <message>
         <source>Yes</source>

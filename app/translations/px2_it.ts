@@ -176,7 +176,7 @@
     </message>
     <message>
         <source>Now start creating Vellor Panel View. You can create Panels by right clicking in design window</source>
-        <translation>Ora inizia a creare Vellor Panel View. Puoi creare le vignette facendo clic con il pulsante destro nella finestra di progettazione</translation>
+        <translation>Ora inizia a creare la vista vignette Vellor. Puoi creare le vignette facendo clic con il pulsante destro nella finestra di progettazione</translation>
     </message>
     <message>
         <source>Book Manager</source>
@@ -1490,7 +1490,7 @@
     </message>
     <message>
         <source>Panel Number :</source>
-        <translation>Numero vignetta:</translation>
+        <translation>Numero vignetta: </translation>
     </message>
     <message>
         <source>Delete Panel</source>
@@ -1649,7 +1649,7 @@
     </message>
     <message>
         <source>Would you like to create Vellor Panel View ?</source>
-        <translation>Vuoi creare Vellor Panel View?</translation>
+        <translation>Vuoi creare la vista vignette Vellor?</translation>
     </message>
     <message>
         <source>Yes</source>

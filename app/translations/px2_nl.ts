@@ -176,7 +176,7 @@
     </message>
     <message>
         <source>Now start creating Vellor Panel View. You can create Panels by right clicking in design window</source>
-        <translation>Maak nu Vellor Panel View. U maakt panelen door met de rechtermuisknop in het ontwerpvenster te klikken</translation>
+        <translation>Maak nu de Vellor-panelenweergave. U maakt panelen door met de rechtermuisknop in het ontwerpvenster te klikken</translation>
     </message>
     <message>
         <source>Book Manager</source>
@@ -1490,7 +1490,7 @@
     </message>
     <message>
         <source>Panel Number :</source>
-        <translation>Paneelnummer:</translation>
+        <translation>Paneelnummer: </translation>
     </message>
     <message>
         <source>Delete Panel</source>
@@ -1649,7 +1649,7 @@
     </message>
     <message>
         <source>Would you like to create Vellor Panel View ?</source>
-        <translation>Wilt u Vellor Panel View maken?</translation>
+        <translation>Wilt u de Vellor-panelenweergave maken?</translation>
     </message>
     <message>
         <source>Yes</source>

@@ -128,7 +128,7 @@
     <message>
         <source>These files of the book were changed on disk since it was opened, by another program or another copy of PX2:
 %1</source>
-        <translation>Estes ficheiros do livro foram alterados no disco desde que foi aberto, por outro programa ou outra cópia do PX2:
+        <translation>Estes arquivos do livro foram alterados no disco desde que ele foi aberto, por outro programa ou outra cópia do PX2:
 %1</translation>
     </message>
     <message>
@@ -176,7 +176,7 @@
     </message>
     <message>
         <source>Now start creating Vellor Panel View. You can create Panels by right clicking in design window</source>
-        <translation>Agora comece a criar o Vellor Panel View. Você pode criar quadros clicando com o botão direito na janela de design</translation>
+        <translation>Agora comece a criar a exibição de quadros Vellor. Você pode criar quadros clicando com o botão direito na janela de design</translation>
     </message>
     <message>
         <source>Book Manager</source>
@@ -1490,7 +1490,7 @@
     </message>
     <message>
         <source>Panel Number :</source>
-        <translation>Número do quadro:</translation>
+        <translation>Número do quadro: </translation>
     </message>
     <message>
         <source>Delete Panel</source>
@@ -1649,7 +1649,7 @@
     </message>
     <message>
         <source>Would you like to create Vellor Panel View ?</source>
-        <translation>Deseja criar o Vellor Panel View?</translation>
+        <translation>Deseja criar a exibição de quadros Vellor?</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -2167,11 +2167,11 @@
     </message>
     <message>
         <source>The book was not saved: these files of it were changed on disk by another program: %1. Your changes are kept in the editor.</source>
-        <translation>O livro não foi guardado: estes ficheiros do livro foram alterados no disco por outro programa: %1. As suas alterações mantêm-se no editor.</translation>
+        <translation>O livro não foi salvo: estes arquivos do livro foram alterados no disco por outro programa: %1. Suas alterações continuam no editor.</translation>
     </message>
     <message>
         <source>File %1 could not be deleted: %2</source>
-        <translation>Não foi possível eliminar o ficheiro %1: %2</translation>
+        <translation>Não foi possível excluir o arquivo %1: %2</translation>
     </message>
 </context>
 <context>
@@ -2248,7 +2248,7 @@
     </message>
     <message>
         <source>Content dropped when the page was saved: %1</source>
-        <translation>Conteúdo removido ao guardar a página: %1</translation>
+        <translation>Conteúdo removido ao salvar a página: %1</translation>
     </message>
     <message>
         <source>The page %1 could not be read whole (its elements are nested too deeply): it was not written, so that nothing of it is lost</source>

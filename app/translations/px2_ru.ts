@@ -177,7 +177,7 @@
     </message>
     <message>
         <source>Now start creating Vellor Panel View. You can create Panels by right clicking in design window</source>
-        <translation>Теперь создайте Vellor Panel View. Панели создаются щелчком правой кнопкой мыши в окне дизайна</translation>
+        <translation>Теперь создайте вид панелей Vellor. Панели создаются щелчком правой кнопкой мыши в окне дизайна</translation>
     </message>
     <message>
         <source>Book Manager</source>
@@ -1491,7 +1491,7 @@
     </message>
     <message>
         <source>Panel Number :</source>
-        <translation>Номер панели:</translation>
+        <translation>Номер панели: </translation>
     </message>
     <message>
         <source>Delete Panel</source>
@@ -1650,7 +1650,7 @@
     </message>
     <message>
         <source>Would you like to create Vellor Panel View ?</source>
-        <translation>Создать Vellor Panel View?</translation>
+        <translation>Создать вид панелей Vellor?</translation>
     </message>
     <message>
         <source>Yes</source>

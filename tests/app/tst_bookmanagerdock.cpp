@@ -171,6 +171,7 @@ private slots:
     void inlineRenameRenamesThePageAndItsNcxLabelAndSaveKeepsIt();
     void emptyInlineRenameFallsBackToThePagesOwnName();
     void toolbarRenamesAndMovesAndSaveWritesOrderAndNames();
+    void toolbarShowsALongNameWholeAndKeepsIt();
     void typedNumberIsAPagePosition_data();
     void typedNumberIsAPagePosition();
     void showingAPageNeverChangesItsPairing();
@@ -489,6 +490,30 @@ void TestBookManagerDock::toolbarRenamesAndMovesAndSaveWritesOrderAndNames()
     QCOMPARE(ncx.first(), QStringLiteral("Splash=html/p3.html"));
     QCOMPARE(pageFiles(book()), QStringList({"p3", "p1", "p2", "p4"}));
     QCOMPARE(book()->page(0)->getPageName(), QStringLiteral("Splash"));
+}
+
+void TestBookManagerDock::toolbarShowsALongNameWholeAndKeepsIt()
+{
+    open(PagedBooks::writeComic(m_dir->path(), 3));
+    const QString title = QStringLiteral("Chapitre 1 : L'arrivée du grand navire");
+    clickRow(1);
+    QLineEdit *name = m_dock->pageToolbar()->nameField();
+    name->setText(title);
+    QTest::keyClick(name, Qt::Key_Return);
+    QCOMPARE(book()->page(1)->getPageName(), title);
+
+    clickRow(0);
+    clickRow(1);
+    QCOMPARE(name->text(), title);
+    // The field opens on the name's beginning and has room for a French chapter title.
+    QCOMPARE(name->cursorPosition(), 0);
+    QVERIFY2(name->fontMetrics().horizontalAdvance(QStringLiteral("Chapitre 1 : L'arrivée")) < name->width() - 8,
+             qPrintable(QString::number(name->width())));
+    // Enter on the shown name changes nothing.
+    QTest::keyClick(name, Qt::Key_Return);
+    QCOMPARE(book()->page(1)->getPageName(), title);
+    saveAndReopen();
+    QCOMPARE(PagedBooks::ncxEntries(m_dir->path()).value(1), title + QStringLiteral("=html/p2.html"));
 }
 
 void TestBookManagerDock::typedNumberIsAPagePosition_data()

@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QKeySequence>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -53,6 +54,9 @@ private slots:
     void placeholdersMarkupAndShortcutsAreKept();
     void eachFileNamesItsLanguage_data();
     void eachFileNamesItsLanguage();
+    void theFeatureNamesAreTranslated_data();
+    void theFeatureNamesAreTranslated();
+    void frenchSetsASpaceBeforeTwoPartMarks();
 
 private:
     void addLanguages();
@@ -182,6 +186,40 @@ void TestTranslationFiles::eachFileNamesItsLanguage()
     // The source language needs nothing else: its texts are the sources.
     if (code == QLatin1String("en"))
         QCOMPARE(messages.size(), 1);
+}
+
+void TestTranslationFiles::theFeatureNamesAreTranslated_data()
+{
+    addLanguages();
+}
+
+// Only the maker's name stays: "Vellor Panel View" reads as a foreign word in a translated sentence.
+void TestTranslationFiles::theFeatureNamesAreTranslated()
+{
+    QFETCH(QString, code);
+    QStringList problems;
+    for (const Message &message : readMessages(tsPath(code))) {
+        if (message.translation.contains(QLatin1String("Panel View")))
+            problems << message.translation;
+    }
+    QVERIFY2(problems.isEmpty(), qPrintable(report(problems)));
+}
+
+void TestTranslationFiles::frenchSetsASpaceBeforeTwoPartMarks()
+{
+    // Markup, addresses and file-dialog filters ("*.ttf);;All") are not prose.
+    const QRegularExpression notProse(QStringLiteral("<[^>]*>|\\w+://\\S+|\\([^)]*\\*[^)]*\\)|;;"));
+    const QRegularExpression unspaced(QStringLiteral("[^\\s][:;?!]"));
+    QStringList problems;
+    for (const Message &message : readMessages(tsPath(QStringLiteral("fr")))) {
+        const QStringList texts = message.forms.isEmpty() ? QStringList{message.translation} : message.forms;
+        for (QString text : texts) {
+            text.remove(notProse);
+            if (unspaced.match(text).hasMatch())
+                problems << message.translation;
+        }
+    }
+    QVERIFY2(problems.isEmpty(), qPrintable(report(problems)));
 }
 
 QTEST_GUILESS_MAIN(TestTranslationFiles)

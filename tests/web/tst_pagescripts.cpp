@@ -241,6 +241,7 @@ private slots:
             {"parentDragEnabledMessage", "Source Element Dragging Enabled"},
             {"parentDragDisabledMessage", "Source Element Dragging Disabled"},
             {"targetOverlappingMessage", "Source/Target Elements are overlapping at places"},
+            {"targetOverlappingListMessage", "Source/Target Elements are overlapping at places: #1#"},
             {"targetDeletedMessage", "Element #1# has been deleted"},
             {"ordinalMissingMessage", "Missing Panel #1#"},
             {"ordinalChangedMessage", "Panel #1# changed to #2#"},
@@ -295,6 +296,11 @@ private slots:
             QVERIFY(menu["newZoomPane"].toString().contains("Vellor"));
         }
         QCOMPARE(js("sprintf(Messages.ordinalChangedMessage, 3, 5)").toString(), QString("Panel 3 changed to 5"));
+        // French sets a space before the two-part marks, also where a panel list follows.
+        const QRegularExpression unspaced(QStringLiteral("[^\\s][:;?!]"));
+        const QVariantMap french = js("Messages_L.fr").toMap();
+        for (auto it = french.begin(); it != french.end(); ++it)
+            QVERIFY2(!unspaced.match(it.value().toString()).hasMatch(), qPrintable(it.key() + ": " + it.value().toString()));
     }
 
     void localeChoice_data()

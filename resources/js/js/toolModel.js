@@ -1116,7 +1116,8 @@ toolModel.prototype.validateContents = function (model) {
     if (overlapping) {
         if (!model._errorStates.OVERLAPPING_ELEMENTS) {
             flagged.sort(function (a, b) { return Number(a.substring(1)) - Number(b.substring(1)); });
-            model.logEvent(Messages.targetOverlappingMessage + (flagged.length ? ": " + flagged.join(", ") : ""),
+            model.logEvent(flagged.length ? sprintf(Messages.targetOverlappingListMessage, flagged.join(", "))
+                                          : Messages.targetOverlappingMessage,
                            "error");
             model._errorStates.OVERLAPPING_ELEMENTS = true;
         }
