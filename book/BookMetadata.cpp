@@ -223,7 +223,7 @@ bool BookMetadata::scaleImageForGuidelines(const QImage &image, qint64 maxFileSi
     return outcome == Vellor::PageImageScaler::Outcome::WithinLimit;
 }
 
-bool BookMetadata::importTocPage(const QString &opfPath)
+bool BookMetadata::importTocPage(const QString &opfPath, const QString &builtPage)
 {
     if (m_tocImported || m_tocPage.isEmpty())
         return m_tocImported;
@@ -236,7 +236,9 @@ bool BookMetadata::importTocPage(const QString &opfPath)
     // A page anywhere in the book needs no copy: a copy beside the package would lose the
     // page's relative links.
     const QString bound = BookPath::packageRoot(opfPath);
-    if (page.isFile() && BookPath::isInside(bound, page.absoluteFilePath())) {
+    const bool built = !builtPage.isEmpty()
+        && QDir::cleanPath(page.absoluteFilePath()) == QDir::cleanPath(QFileInfo(builtPage).absoluteFilePath());
+    if ((page.isFile() || built) && BookPath::isInside(bound, page.absoluteFilePath())) {
         m_tocPage = folder.relativeFilePath(page.absoluteFilePath());
         m_tocImported = true;
         return true;

@@ -81,8 +81,10 @@ public:
     // Copies the cover into the package's folder as "cover-image.<ext>" within the limits.
     void importCoverImage(const QString &opfPath);
     // Copies the table-of-contents page with its local files into the package's folder.
-    // True (and the page marked imported) only when the page was copied.
-    bool importTocPage(const QString &opfPath);
+    // True (and the page marked imported) only when the page was copied or needs no copy: it
+    // lies in the book, as a file or as builtPage (absolute), the contents page the book
+    // built in memory and writes at its next save.
+    bool importTocPage(const QString &opfPath, const QString &builtPage = QString());
     // Drops earlier stamps of this product, keeps other programs', ends with the build id.
     QString updateSourceStamp();
 

@@ -161,8 +161,11 @@ void BookManagerDock::editMetadata()
         if (!metadata.isCoverImported())
             emit consoleMessage(tr("Cover image could not be copied!"));
         // A page that could not be copied in must not replace the book's own, whose file
-        // would go with the old reference.
-        if (!metadata.tocPage().isEmpty() && !metadata.importTocPage(opfPath)) {
+        // would go with the old reference. The book's own page may exist only in memory
+        // until Save (the contents dialog builds it): it is the book's, with nothing to copy.
+        const TocDocument *toc = m_book->tocDocument();
+        const QString builtToc = toc && toc->isUnsaved() ? toc->path() : QString();
+        if (!metadata.tocPage().isEmpty() && !metadata.importTocPage(opfPath, builtToc)) {
             metadata.setTocPage(m_book->bookMetadata().tocPage());
             emit consoleMessage(tr("Table of contents page could not be copied!"));
         }

@@ -3,10 +3,12 @@
 // with its confirmation, the table of contents editor and the book's detection settings; and
 // for the commands that change the book, the files on disk after Save and after Discard.
 
+#include "app/dialogs/BookMetadataDialog.h"
 #include "app/dialogs/NCXTreeWidget.h"
 #include "app/docks/BookManagerDock.h"
 #include "app/docks/FileBrowserTree.h"
 #include "app/shell/BookController.h"
+#include "app/wizard/MetaDataPage.h"
 
 #include "book/BookLock.h"
 #include "book/BookMetadata.h"
@@ -17,6 +19,7 @@
 #include "helpers/DockHost.h"
 #include "helpers/PageSources.h"
 #include "helpers/PagedBooks.h"
+#include "tests/support/CaptureAppender.h"
 #include "tests/support/ModalAnswerer.h"
 #include "tests/support/PackageFixture.h"
 #include "tests/support/SettingsSandbox.h"
@@ -28,6 +31,7 @@
 #include <QDirIterator>
 #include <QDomDocument>
 #include <QImageReader>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
@@ -160,6 +164,8 @@ private slots:
     void tableOfContentsEditorAsksOnlyForATocOfAnotherTool();
     void aRenameInTheContentsEditorReachesTheDiskOnlyWithSave_data();
     void aRenameInTheContentsEditorReachesTheDiskOnlyWithSave();
+    void metaDataAfterTheContentsEditorTakesTheBuiltPageWithoutAnError_data();
+    void metaDataAfterTheContentsEditorTakesTheBuiltPageWithoutAnError();
     void aDeletionSavesTheBookAndLeavesNothingToAsk_data();
     void aDeletionSavesTheBookAndLeavesNothingToAsk();
     void aBlankPageReachesTheDiskOnlyWithSave_data();
@@ -611,6 +617,111 @@ void TestBookManagerCommands::aRenameInTheContentsEditorReachesTheDiskOnlyWithSa
     // Opened again, the editor shows the name it saved.
     open(opf);
     QCOMPARE(book()->page(1)->getPageName(), QStringLiteral("Night crossing"));
+}
+
+void TestBookManagerCommands::metaDataAfterTheContentsEditorTakesTheBuiltPageWithoutAnError_data()
+{
+    QTest::addColumn<bool>("hadContentsPage");
+    QTest::newRow("a book without a contents page") << false;
+    QTest::newRow("a book with its contents page") << true;
+}
+
+// The contents editor builds the contents page in memory; MetaData right after it has nothing
+// to copy or import: no error on the console or in the log, the built page kept, and Save
+// writes it with the new author.
+void TestBookManagerCommands::metaDataAfterTheContentsEditorTakesTheBuiltPageWithoutAnError()
+{
+    QFETCH(bool, hadContentsPage);
+    const QString folder = m_dir->filePath(QStringLiteral("Harbour"));
+    const QString opf = PagedBooks::writeComic(folder, 3);
+    writeHandMadeOutline(folder);
+    const QString tocPage = QDir(folder).filePath(QStringLiteral("html/toc.html"));
+    open(opf);
+    book()->setModified();
+    if (hadContentsPage)
+        book()->generateTocPage();
+    QVERIFY(m_host->controller()->saveBook());
+    QVERIFY(m_host->controller()->closeBook(BookController::DiscardChanges));
+    open(opf);
+    QCOMPARE(QFileInfo::exists(tocPage), hadContentsPage);
+    const QMap<QString, QByteArray> lastSave = folderBytes(m_dir->path());
+
+    {
+        PxTest::ModalAnswerer answerer;
+        answerer.queue(renameInContentsEditor(QStringLiteral("Two"), QStringLiteral("Night crossing")));
+        action("actionTableOfContents")->trigger();
+        QCOMPARE(answerer.answered(), 1);
+    }
+    const TocDocument *built = book()->tocDocument();
+    QVERIFY(built && built->isUnsaved());
+    QCOMPARE(QDir::cleanPath(built->path()), tocPage);
+
+    auto capture = std::make_shared<Vellor::Log::CaptureAppender>();
+    QSignalSpy console(m_dock, &BookManagerDock::consoleMessage);
+    QAction *metaData = action("actionMetaDataSetting");
+    QVERIFY(metaData);
+    QCOMPARE(metaData->shortcut(), QKeySequence(QStringLiteral("Ctrl+T")));
+    // A cover of the book itself: the dialog asks for one, and it needs no copy.
+    const QString cover = QDir(folder).filePath(QStringLiteral("images/p.png"));
+    {
+        PxTest::ModalAnswerer answerer;
+        answerer.queue([cover](QWidget *widget) {
+            auto *dialog = qobject_cast<BookMetadataDialog *>(widget);
+            if (!dialog)
+                return false;
+            auto *author = dialog->metadataPage()->findChild<QLineEdit *>(QStringLiteral("txtAuthor"));
+            if (!author)
+                return false;
+            author->selectAll();
+            QTest::keyClicks(author, QStringLiteral("Ana Roth"));
+            if (dialog->metadataPage()->coverImage().isEmpty())
+                dialog->metadataPage()->setCoverImage(cover);
+            QTest::mouseClick(dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Ok),
+                              Qt::LeftButton);
+            return true;
+        });
+        Vellor::Log::Logger::addAppender(capture);
+        metaData->trigger();
+        Vellor::Log::Logger::removeAppender(capture);
+        QCOMPARE(answerer.answered(), 1);
+    }
+    QCOMPARE(book()->bookMetadata().author(), QStringLiteral("Ana Roth"));
+    QVERIFY2(console.isEmpty(), qPrintable(console.value(0).value(0).toString()));
+    QVERIFY(!capture->containsText(QStringLiteral("could not be copied")));
+    QVERIFY(!capture->containsText(QStringLiteral("could not be imported")));
+    for (const auto &record : capture->records())
+        QVERIFY2(record.level < Vellor::Log::Level::Warn, qPrintable(record.line));
+    // The page stays as the contents editor built it, in memory only.
+    QCOMPARE(book()->bookMetadata().tocPage(), QStringLiteral("html/toc.html"));
+    built = book()->tocDocument();
+    QVERIFY(built && built->isUnsaved());
+    QVERIFY2(built->toString().contains(QStringLiteral("Night crossing")), qPrintable(built->toString()));
+    QCOMPARE(differences(lastSave, folderBytes(m_dir->path())), QStringList());
+
+    {
+        PxTest::ModalAnswerer close;
+        close.queueButton(QStringLiteral("Save"));
+        QVERIFY(m_host->controller()->closeBook(BookController::AskUser));
+        QCOMPARE(close.texts(), QStringList{"The book has been modified."});
+    }
+    const QMap<QString, QByteArray> saved = folderBytes(m_dir->path());
+    QStringList changed = differences(lastSave, saved);
+    QVERIFY2(changed.removeAll(tocPage) == 1, qPrintable(changed.join(", ")));
+    QVERIFY2(changed.removeAll(QDir(folder).filePath(QStringLiteral("toc.ncx"))) == 1, qPrintable(changed.join(", ")));
+    QVERIFY2(changed.removeAll(opf) == 1, qPrintable(changed.join(", ")));
+    QVERIFY2(changed.isEmpty(), qPrintable(changed.join(", ")));
+    const QString page = QString::fromUtf8(saved.value(tocPage));
+    QVERIFY2(page.contains(QStringLiteral("<a href='p2.html'>Night crossing</a>")), qPrintable(page));
+    QVERIFY(!page.contains(QStringLiteral(">Two<")));
+    const QDomDocument package = PackageFixture::parse(opf);
+    QCOMPARE(package.elementsByTagName(QStringLiteral("dc:creator")).at(0).toElement().text(), QStringLiteral("Ana Roth"));
+    const QDomElement reference = package.elementsByTagName(QStringLiteral("reference")).at(0).toElement();
+    QCOMPARE(reference.attribute(QStringLiteral("type")), QStringLiteral("toc"));
+    QCOMPARE(reference.attribute(QStringLiteral("href")), QStringLiteral("html/toc.html"));
+    // Opened again: the same page, and nothing left to write.
+    open(opf);
+    QCOMPARE(book()->bookMetadata().tocPage(), QStringLiteral("html/toc.html"));
+    QVERIFY(!book()->isModified());
 }
 
 void TestBookManagerCommands::aDeletionSavesTheBookAndLeavesNothingToAsk_data()

@@ -500,6 +500,26 @@ private slots:
         QVERIFY(!missing.importTocPage(opf));
         QVERIFY(!missing.isTocImported());
 
+        // The book's own page built in memory and not yet written: the book's, nothing copied,
+        // nothing written. Another page missing in the book is still not imported.
+        for (const QString &path : {book + "/html/toc.html", QStringLiteral("html/toc.html")}) {
+            BookMetadata built;
+            built.setTocPage(path);
+            QVERIFY(built.importTocPage(opf, book + "/html/../html/toc.html"));
+            QVERIFY(built.isTocImported());
+            QCOMPARE(built.tocPage(), QStringLiteral("html/toc.html"));
+            QVERIFY(!QFileInfo::exists(book + "/html/toc.html"));
+            QVERIFY(!QFileInfo::exists(book + "/toc.html"));
+            BookMetadata notBuilt;
+            notBuilt.setTocPage(path);
+            QVERIFY(!notBuilt.importTocPage(opf, book + "/html/contents.html"));
+            QVERIFY(!notBuilt.isTocImported());
+        }
+        // A built page outside the book is no page of the book.
+        BookMetadata outside;
+        outside.setTocPage(m_dir.filePath("nowhere/toc.html"));
+        QVERIFY(!outside.importTocPage(opf, m_dir.filePath("nowhere/toc.html")));
+
         // Let the hidden views finish before the folders go.
         QTRY_VERIFY_WITH_TIMEOUT([] {
             for (QWidget *w : QApplication::allWidgets())

@@ -622,6 +622,10 @@ void ComicDesignView::detectCurrentPageRegion()
     thread.start(QThread::NormalPriority);
     progress.exec();
     thread.wait();
+    // The panels live in the page model only until Save; the reload below makes them the
+    // shown page, so the view alone would find nothing edited at Close.
+    if (thread.succeeded())
+        m_page->setBookModified();
     refresh();
 }
 
@@ -635,6 +639,8 @@ void ComicDesignView::showDetectPaneSettings()
     dialog.setWindowTitle(kProductName);
     dialog.setWindowFlags(dialog.windowFlags() & ~Qt::WindowContextHelpButtonHint);
     if (dialog.exec() == QDialog::Accepted) {
+        // No file holds the parameters: a Save would write nothing new, so the book stays
+        // as modified as it was.
         m_page->setPaneDetectionParams(dialog.paneDetectionParams());
         logger()->info(QStringLiteral("Pane detection settings changed"));
     }
