@@ -5,6 +5,8 @@
 #include "MangaBook.h"
 #include "OPFDocument.h"
 
+#include <memory>
+
 
 namespace Vellor {
 
@@ -19,13 +21,15 @@ BookFactory *BookFactory::instance()
 
 FixedLayoutBook *BookFactory::openBook(QString opfPath)
 {
-    OPFDocument document(opfPath);
+    // Read once: the check and the book take this tree.
+    auto package = std::make_unique<OPFDocument>(opfPath);
+    OPFDocument &document = *package;
     if (!document.initOrLoad()) {
         emit emitConsoleMessage(document.errorString());
         return nullptr;
     }
 
-    FixedLayoutBookOPFValidator validator(opfPath);
+    FixedLayoutBookOPFValidator validator(&document);
     if (!validator.validate()) {
         emit emitConsoleMessage(validator.getMessages());
         return nullptr;
@@ -45,8 +49,8 @@ FixedLayoutBook *BookFactory::openBook(QString opfPath)
         || (!regionMag.isEmpty() && regionMag != QLatin1String("true"))
         || (!regionMagnification.isEmpty() && regionMagnification != QLatin1String("true"));
     if (manga)
-        return new MangaBook(opfPath);
-    return new ComicBook(opfPath);
+        return new MangaBook(opfPath, std::move(package));
+    return new ComicBook(opfPath, std::move(package));
 }
 
 } // namespace Vellor

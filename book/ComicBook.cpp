@@ -21,7 +21,12 @@ namespace Vellor {
 PX_LOGGER("FixedLayoutBook.ComicBook")
 
 ComicBook::ComicBook(const QString &opfPath)
-    : FixedLayoutBook(opfPath)
+    : ComicBook(opfPath, std::unique_ptr<OPFDocument>())
+{
+}
+
+ComicBook::ComicBook(const QString &opfPath, std::unique_ptr<OPFDocument> package)
+    : FixedLayoutBook(opfPath, std::move(package))
 {
     setUpBookLog();
     logger()->info(QStringLiteral("Opening comic book"));

@@ -14,6 +14,8 @@ class ComicBook : public FixedLayoutBook
 public:
     // Opens the package at opfPath.
     explicit ComicBook(const QString &opfPath);
+    // Opens the package at opfPath, already read into package.
+    ComicBook(const QString &opfPath, std::unique_ptr<OPFDocument> package);
     // Creates a new package in bookDirectory.
     ComicBook(const QString &title, const QString &bookDirectory);
     ~ComicBook() override;

@@ -45,6 +45,11 @@ FixedLayoutBook::FixedLayoutBook()
 }
 
 FixedLayoutBook::FixedLayoutBook(const QString &opfPath)
+    : FixedLayoutBook(opfPath, std::unique_ptr<OPFDocument>())
+{
+}
+
+FixedLayoutBook::FixedLayoutBook(const QString &opfPath, std::unique_ptr<OPFDocument> package)
     : QObject(nullptr)
     , m_opfPath(opfPath)
 {
@@ -57,8 +62,12 @@ FixedLayoutBook::FixedLayoutBook(const QString &opfPath)
             m_openMessages.append(message);
     });
 
-    m_opfDocument = new OPFDocument(m_opfPath);
-    m_opfDocument->initOrLoad();
+    if (package) {
+        m_opfDocument = package.release();
+    } else {
+        m_opfDocument = new OPFDocument(m_opfPath);
+        m_opfDocument->initOrLoad();
+    }
 
     loadNcx(QFileInfo(m_opfPath));
     m_metadata.setTocPage(m_opfDocument->tocHref());
@@ -141,6 +150,8 @@ void FixedLayoutBook::loadNcx(const QFileInfo &opfFile)
     }
     delete m_ncxDocument;
     m_ncxDocument = new NcxDocument(path, m_opfDocument);
+    if (!m_ncxDocument->errorString().isEmpty())
+        emit emitConsoleMessage(m_ncxDocument->errorString());
 }
 
 void FixedLayoutBook::parseOPF()
@@ -187,7 +198,7 @@ void FixedLayoutBook::parseOPF()
     const int count = spine.size();
     logger()->debug(QStringLiteral("%1 pagess in OPF").arg(count));
     const QDir opfDir(m_bookDirectory);
-    QList<int> notPages;
+    QList<QDomElement> notPages;
     for (int i = 0; i < count; ++i) {
         logger()->debug(QStringLiteral("Parsing page %1").arg(i));
         QString pagePath = Href::resolve(opfDir, spine[i].href);
@@ -198,14 +209,14 @@ void FixedLayoutBook::parseOPF()
             const QString named = pagePath.isEmpty() ? spine[i].href : pagePath;
             logger()->warn(QStringLiteral("File Not Found : %1").arg(named));
             emit emitConsoleMessage(tr("File Not Found : %1").arg(named));
-            opf->keepSpineItem(i);
+            opf->keepSpineItem(spine[i].itemref);
             continue;
         }
         // Saving writes every page back: a page outside the package would be written there.
         if (!isInsideBook(pagePath)) {
             logger()->warn(QStringLiteral("Page %1 lies outside the book folder; left out").arg(pagePath));
             emit emitConsoleMessage(tr("Page %1 lies outside the book folder and is left out").arg(pagePath));
-            opf->keepSpineItem(i);
+            opf->keepSpineItem(spine[i].itemref);
             continue;
         }
 
@@ -223,7 +234,7 @@ void FixedLayoutBook::parseOPF()
             logger()->warn(QStringLiteral("Spine item %1 (%2) is no page; left out").arg(pagePath, spine[i].mediaType));
             emit emitConsoleMessage(tr("The spine item %1 (%2) is no page and is left out of the pages")
                                         .arg(spine[i].href, spine[i].mediaType));
-            notPages.append(i);
+            notPages.append(spine[i].itemref);
             continue;
         }
         if (isImageItem(spine[i].mediaType, pagePath)) {
@@ -236,7 +247,7 @@ void FixedLayoutBook::parseOPF()
                 newPage = QDir::cleanPath(QFileUtils::uniqueFilePath(
                     image.absolutePath(), image.completeBaseName() + QStringLiteral("-%1").arg(n), QStringLiteral("xhtml")));
             m_imagePages.insert(newPage, image.absoluteFilePath());
-            opf->replaceSpineItem(i, Href::fromPath(opfDir.relativeFilePath(newPage)));
+            opf->replaceSpineItem(spine[i].itemref, Href::fromPath(opfDir.relativeFilePath(newPage)));
             // The contents and the guide lead to the page now, so the page keeps its title.
             const QString imageFile = QDir::cleanPath(image.absoluteFilePath());
             if (m_ncxDocument)
@@ -252,7 +263,7 @@ void FixedLayoutBook::parseOPF()
         Page *newPage = addPage(pagePath, title);
         if (!newPage) {
             logger()->warn(QStringLiteral("Page %1 could not be opened; left out").arg(pagePath));
-            opf->keepSpineItem(i);
+            opf->keepSpineItem(spine[i].itemref);
             continue;
         }
         // A kept name is one the author gave: it is kept again at the next save.
@@ -262,8 +273,8 @@ void FixedLayoutBook::parseOPF()
         connect(newPage, SIGNAL(emitConsoleMessage(QString)), this, SIGNAL(emitConsoleMessage(QString)));
         m_pages.push_back(newPage);
     }
-    for (int k = notPages.size() - 1; k >= 0; --k)
-        opf->removeSpineItemAt(notPages[k]);
+    for (const QDomElement &itemref : qAsConst(notPages))
+        opf->removeSpineItem(itemref);
     m_pageNumberCounter = count + 1;
     // The open is over; what the book says later goes to those connected by then.
     m_recordingOpen = false;

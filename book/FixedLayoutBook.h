@@ -150,6 +150,8 @@ protected:
     FixedLayoutBook();
     // For the kinds' open constructors: reads the package document and the NCX.
     explicit FixedLayoutBook(const QString &opfPath);
+    // The same with the package document at opfPath already read.
+    FixedLayoutBook(const QString &opfPath, std::unique_ptr<OPFDocument> package);
 
     // For the kinds' create constructors: the record, the folders and a new package with the
     // metadata both kinds write ("region-mag" only where panels are magnified).

@@ -3,17 +3,24 @@
 #include "OPFDocument.h"
 
 FixedLayoutBookOPFValidator::FixedLayoutBookOPFValidator(const QString &opfPath)
-    : opfDocument(new OPFDocument(opfPath))
+    : ownDocument(std::make_unique<OPFDocument>(opfPath))
+    , opfDocument(ownDocument.get())
 {
-    isValid = opfDocument->initOrLoad();
+    isValid = ownDocument->initOrLoad();
     if (!isValid)
         messages = opfDocument->errorString();
 }
 
-FixedLayoutBookOPFValidator::~FixedLayoutBookOPFValidator()
+FixedLayoutBookOPFValidator::FixedLayoutBookOPFValidator(const OPFDocument *document)
+    : opfDocument(document)
 {
-    delete opfDocument;
+    // Read without error: no part of it is missing.
+    isValid = document->errorString().isEmpty() && !document->documentElement().isNull();
+    if (!isValid)
+        messages = opfDocument->errorString();
 }
+
+FixedLayoutBookOPFValidator::~FixedLayoutBookOPFValidator() = default;
 
 void FixedLayoutBookOPFValidator::addLine(const QString &line)
 {

@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QString>
 
+#include <memory>
+
 class OPFDocument;
 
 // Checks that a package document describes a fixed-layout book and collects readable error
@@ -12,7 +14,10 @@ class FixedLayoutBookOPFValidator : public QObject
     Q_OBJECT
 
 public:
+    // Reads the package at opfPath.
     explicit FixedLayoutBookOPFValidator(const QString &opfPath);
+    // Checks a package already read, which must outlive the validator.
+    explicit FixedLayoutBookOPFValidator(const OPFDocument *document);
     ~FixedLayoutBookOPFValidator() override;
 
     bool validate();
@@ -21,7 +26,8 @@ public:
 private:
     void addLine(const QString &line);
 
-    OPFDocument *opfDocument = nullptr;
+    std::unique_ptr<OPFDocument> ownDocument;
+    const OPFDocument *opfDocument = nullptr;
     bool isValid = false;
     QString messages;
 };

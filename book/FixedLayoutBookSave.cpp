@@ -204,10 +204,14 @@ bool FixedLayoutBook::save()
     // Pages write no book sheet: whether each exists is asked once, not once a page.
     const bool fontsSheet = QFileInfo::exists(fontsCssPath());
     const bool templateSheet = QFileInfo::exists(templateCssPath());
+    // The images named by page files that hold their pages now.
+    QSet<QString> namedImages;
     for (Page *page : m_pages) {
         // A page whose file already holds it is not written again.
         if (page->needsSave(fontsSheet, templateSheet) && !page->save())
             failed.append(page->getFilePath());
+        else if (!page->getImagePath().isEmpty())
+            namedImages.insert(QFileInfo(page->getImagePath()).absoluteFilePath());
         spinePages.append({QFileInfo(page->getFilePath()).absoluteFilePath(), page->pageFlags()});
     }
     opf->setSpinePages(spinePages);
@@ -230,8 +234,18 @@ bool FixedLayoutBook::save()
 
     // Each document goes to a file beside its own and is then put in place, so a failure
     // leaves the previous file whole.
-    if (!opf->save())
+    if (!opf->save()) {
         failed.append(m_opfPath);
+    } else {
+        // The package on disk lists those pages: their new images are the book's now, whatever
+        // fails after this, and Discard leaves them.
+        QStringList unnamed;
+        for (const QString &path : qAsConst(m_newFiles)) {
+            if (!namedImages.contains(path))
+                unnamed.append(path);
+        }
+        m_newFiles = unnamed;
+    }
     if (!m_ncxDocument->save())
         failed.append(m_ncxDocument->path());
     QString syncError;

@@ -14,7 +14,12 @@ namespace Vellor {
 PX_LOGGER("FixedLayoutBook.ComicBook")
 
 MangaBook::MangaBook(const QString &opfPath)
-    : FixedLayoutBook(opfPath)
+    : MangaBook(opfPath, std::unique_ptr<OPFDocument>())
+{
+}
+
+MangaBook::MangaBook(const QString &opfPath, std::unique_ptr<OPFDocument> package)
+    : FixedLayoutBook(opfPath, std::move(package))
 {
     setUpBookLog();
     logger()->info(QStringLiteral("Opening Manga book"));

@@ -153,11 +153,19 @@ NcxDocument::NcxDocument(const QString &ncxPath, OPFDocument *opf)
             m_readFailed = true;
             return;
         }
-        const QByteArray bytes = file.readAll();
+        const QByteArray bytes = file.read(QDomUtils::kLargestDocument + 1);
         QString error;
         int line = 0;
         int column = 0;
-        if (!setContent(bytes, false, &error, &line, &column)) {
+        if (bytes.size() > QDomUtils::kLargestDocument) {
+            // Left as it is: read, it would cost far more than any book's outline.
+            m_errorString = tr("The table of contents %1 is larger than %2 MB, more than that of a book may be: it is "
+                               "neither read nor written.")
+                                .arg(m_path)
+                                .arg(QDomUtils::kLargestDocument >> 20);
+            logger()->error(m_errorString);
+            m_readFailed = true;
+        } else if (!setContent(QDomUtils::xmlText(bytes), false, &error, &line, &column)) {
             logger()->error(QStringLiteral("NCX parse error: %1 on line %2 at column %3")
                                 .arg(error).arg(line).arg(column));
             m_readFailed = true;

@@ -2,6 +2,7 @@
 
 #include "FileStamp.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDomDocument>
 #include <QDomElement>
@@ -38,6 +39,8 @@ private:
 // The book's NCX table of contents ("toc.ncx"), kept as a DOM document while the book is open.
 class NcxDocument : public QDomDocument
 {
+    Q_DECLARE_TR_FUNCTIONS(NcxDocument)
+
 public:
     // Loads the NCX at ncxPath, or creates it from the template and the package's spine.
     NcxDocument(const QString &ncxPath, OPFDocument *opf);
@@ -61,6 +64,8 @@ public:
 
     // True when the file was read, or created, without error.
     bool isLoaded() const { return m_loaded; }
+    // Why the file was not read, for the author; empty when it was, or when only the log says.
+    QString errorString() const { return m_errorString; }
     QString path() const { return m_path; }
 
     QDir getBookDir() const;
@@ -101,6 +106,7 @@ private:
     QString ncxName(const QString &localName) const;
 
     QString m_path;
+    QString m_errorString;
     FileStamp m_disk;
     QDir m_bookDir;
     QDomElement m_navMap;

@@ -31,6 +31,13 @@ enum Flag { FacingPageLeft = 1, FacingPageRight = 2, PageSpreadLeft = 4, PageSpr
 
 PX_LOGGER("FixedLayoutBook.OPFDocument")
 
+// A node's identity, to look it up in a hash: QDomNode compares its private part and offers
+// no hash of it.
+struct DomNodeKey : QDomNode
+{
+    static const void *of(const QDomNode &node) { return node.*(&DomNodeKey::impl); }
+};
+
 QDomElement firstElement(const QDomNode &root, const QString &tag)
 {
     if (root.isDocument())
@@ -61,8 +68,9 @@ bool OPFDocument::initOrLoad()
     if (QFileInfo::exists(m_opfPath)) {
         QFile file(m_opfPath);
         if (file.open(QIODevice::ReadOnly)) {
-            // The bytes parsed are the bytes a later save compares the file with.
-            QByteArray bytes = file.readAll();
+            // The bytes parsed are the bytes a later save compares the file with; read up to
+            // just past the bound, which load refuses.
+            QByteArray bytes = file.read(QDomUtils::kLargestDocument + 1);
             file.close();
             QBuffer buffer(&bytes);
             m_loadResult = load(&buffer);
@@ -101,12 +109,21 @@ bool OPFDocument::load(QIODevice *device)
 {
     QByteArray bytes;
     if (device->isOpen() || device->open(QIODevice::ReadOnly))
-        bytes = device->readAll();
+        bytes = device->read(QDomUtils::kLargestDocument + 1);
+    if (bytes.size() > QDomUtils::kLargestDocument) {
+        device->close();
+        m_errorString = tr("The package %1 is larger than %2 MB, more than the package of a book may be: it is not "
+                           "opened.")
+                            .arg(m_opfPath)
+                            .arg(QDomUtils::kLargestDocument >> 20);
+        logger()->error(m_errorString);
+        return false;
+    }
 
     QString message;
     int line = 0;
     int column = 0;
-    const bool ok = setContent(bytes, false, &message, &line, &column);
+    const bool ok = setContent(QDomUtils::xmlText(bytes), false, &message, &line, &column);
     if (ok) {
         m_metadata = firstElement(*this, QStringLiteral("metadata"));
         m_manifest = firstElement(*this, QStringLiteral("manifest"));
@@ -540,29 +557,38 @@ QVector<OPFDocument::SpineEntry> OPFDocument::spineEntries() const
     }
     QVector<SpineEntry> entries;
     const QDomNodeList refs = m_spine.elementsByTagName(QStringLiteral("itemref"));
-    entries.reserve(refs.count());
-    for (int i = 0; i < refs.count(); ++i) {
+    const int count = refs.count();
+    entries.reserve(count);
+    for (int i = 0; i < count; ++i) {
         const QDomElement ref = refs.item(i).toElement();
         const QDomElement item = items.value(ref.attribute(QStringLiteral("idref")));
         entries.append({item.attribute(QStringLiteral("href")), ref.attribute(QStringLiteral("properties")),
-                        item.attribute(QStringLiteral("media-type"))});
+                        item.attribute(QStringLiteral("media-type")), ref});
     }
     return entries;
 }
 
 void OPFDocument::replaceSpineItem(int index, const QString &href)
 {
-    QDomElement ref = itemref(index);
+    replaceSpineItem(itemref(index), href);
+}
+
+void OPFDocument::replaceSpineItem(QDomElement itemref, const QString &href)
+{
     const QString id = addManifestItem(href, QString(), kXhtmlMediaType, false);
-    if (!ref.isNull() && !id.isEmpty())
-        ref.setAttribute(QStringLiteral("idref"), id);
+    if (!itemref.isNull() && !id.isEmpty())
+        itemref.setAttribute(QStringLiteral("idref"), id);
 }
 
 void OPFDocument::removeSpineItemAt(int index)
 {
-    QDomElement ref = itemref(index);
-    if (!ref.isNull())
-        ref.parentNode().removeChild(ref);
+    removeSpineItem(itemref(index));
+}
+
+void OPFDocument::removeSpineItem(QDomElement itemref)
+{
+    if (!itemref.isNull())
+        itemref.parentNode().removeChild(itemref);
 }
 
 QString OPFDocument::spineItemProperties(int index) const
@@ -632,9 +658,15 @@ void OPFDocument::clearSpine()
 
 void OPFDocument::keepSpineItem(int index)
 {
-    const QDomElement ref = itemref(index);
-    if (!ref.isNull())
-        m_keptSpineItems.append(ref);
+    keepSpineItem(itemref(index));
+}
+
+void OPFDocument::keepSpineItem(const QDomElement &itemref)
+{
+    if (!itemref.isNull() && !m_keptNodes.contains(DomNodeKey::of(itemref))) {
+        m_keptSpineItems.append(itemref);
+        m_keptNodes.insert(DomNodeKey::of(itemref));
+    }
 }
 
 void OPFDocument::setSpinePages(const QVector<SpinePage> &pages)
@@ -682,7 +714,7 @@ void OPFDocument::setSpinePages(const QVector<SpinePage> &pages)
     for (int i = 0; i < refs.size(); ++i) {
         if (pageOfRef[i] >= 0) {
             lastPage = pageOfRef[i];
-        } else if (m_keptSpineItems.contains(refs[i])) {
+        } else if (m_keptNodes.contains(DomNodeKey::of(refs[i]))) {
             keptAfter[lastPage].append(refs[i]);
             keptIds.insert(refs[i].attribute(QStringLiteral("idref")));
         }
@@ -696,7 +728,7 @@ void OPFDocument::setSpinePages(const QVector<SpinePage> &pages)
     for (int i = 0; i < refs.size(); ++i) {
         const QString idref = refs[i].attribute(QStringLiteral("idref"));
         m_spine.removeChild(refs[i]);
-        if (pageOfRef[i] < 0 && !m_keptSpineItems.contains(refs[i]) && !idref.isEmpty() && idref != tocId
+        if (pageOfRef[i] < 0 && !m_keptNodes.contains(DomNodeKey::of(refs[i])) && !idref.isEmpty() && idref != tocId
             && !usedIds.contains(idref) && items.contains(idref)) {
             removeManifestItem(idref);
             usedIds.insert(idref);

@@ -10,6 +10,7 @@
 #include <QDomElement>
 #include <QMap>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -96,14 +97,18 @@ public:
         QString href;
         QString properties;
         QString mediaType;
+        QDomElement itemref;
     };
     // Every spine item at once, as spineItemHref, spineItemProperties and spineItemMediaType
-    // give them one by one.
+    // give them one by one, with its itemref. The calls below that take an index find the
+    // itemref by walking the spine; those that take the itemref do not.
     QVector<SpineEntry> spineEntries() const;
     // Points the spine item at a new XHTML item for href; the item it named stays listed.
     void replaceSpineItem(int index, const QString &href);
+    void replaceSpineItem(QDomElement itemref, const QString &href);
     // Takes the itemref out of the spine; the item it named stays listed.
     void removeSpineItemAt(int index);
+    void removeSpineItem(QDomElement itemref);
     void addSpineItem(const QString &idref, int pageFlags);
     void addPage(const QString &href, int pageFlags);
     void removeSpineItem(const QString &idref);
@@ -111,6 +116,7 @@ public:
     void clearSpine();
     // The spine item stays in the package as it is, though the book holds no page for it.
     void keepSpineItem(int index);
+    void keepSpineItem(const QDomElement &itemref);
     struct SpinePage
     {
         QString path; // absolute
@@ -151,7 +157,9 @@ private:
     QDomElement m_manifest;
     QDomElement m_spine;
     mutable ManifestIndex m_manifestIndex;
+    // The kept itemrefs, and each one's node for looking it up.
     QList<QDomElement> m_keptSpineItems;
+    QSet<const void *> m_keptNodes;
     QString m_errorString;
     bool m_initialized = false;
     bool m_loadResult = true;

@@ -33,6 +33,10 @@ namespace {
 
 PX_LOGGER("FixedLayoutBook.Page")
 
+// The web view's HTML reader nests elements no deeper: it makes deeper ones siblings of their
+// parents, so a page edited in the view would be stored flattened.
+const int kViewElementDepth = 512;
+
 QString createdLinkSelector(const QString &value)
 {
     return QStringLiteral("link[%1=%2]").arg(kCreatedStyleAttribute, value);
@@ -86,6 +90,17 @@ bool Page::save()
         // The view read the file its own way: what it serialises is not the page either.
         logger()->error(QStringLiteral("The page %1 could not be read whole: not written").arg(filePath));
         emit emitConsoleMessage(entitiesRefusal());
+        return false;
+    }
+    if (fileTooDeepForView && !untouched && QFileInfo(filePath).isFile()) {
+        // Every edit reaches the file through the view, which would store the page flattened.
+        logger()->error(QStringLiteral("The page %1 nests elements deeper than %2 levels: its edit is not written")
+                            .arg(filePath)
+                            .arg(kViewElementDepth));
+        emit emitConsoleMessage(tr("The page %1 nests its elements deeper than %2 levels, more than the editor keeps: "
+                                   "its edits are not saved, so that nothing of it is lost")
+                                    .arg(filePath)
+                                    .arg(kViewElementDepth));
         return false;
     }
     sheetNoted = false;
@@ -196,8 +211,10 @@ QString Page::entitiesRefusal() const
 
 void Page::noteFileContents(const PageDocument &file)
 {
-    // A file no reader reads whole is kept as it is, unless the page is edited.
-    fileCurrent = file.isXml() || !file.isWhole();
+    fileTooDeepForView = file.depth() > kViewElementDepth;
+    // A file no reader reads whole, or that the view would flatten, is kept as it is unless
+    // the page is edited.
+    fileCurrent = file.isXml() || !file.isWhole() || fileTooDeepForView;
     fileEntitiesRefused = file.entitiesTooLarge();
     fileLinksFonts = !file.linkHrefs(kCreatedStyleAttribute, kFontStyleMarker).isEmpty();
     fileLinksTemplate = !file.linkHrefs(kCreatedStyleAttribute, kTemplateStyleMarker).isEmpty();
@@ -296,6 +313,17 @@ void Page::parsePage()
                 emit book->emitConsoleMessage(entitiesRefusal());
             else
                 emit emitConsoleMessage(entitiesRefusal());
+        }
+        if (fileTooDeepForView) {
+            const QString message = tr("The page %1 nests its elements deeper than %2 levels, more than the editor "
+                                       "keeps: it is shown flattened, and an edit of it cannot be saved")
+                                        .arg(filePath)
+                                        .arg(kViewElementDepth);
+            logger()->warn(message);
+            if (book)
+                emit book->emitConsoleMessage(message);
+            else
+                emit emitConsoleMessage(message);
         }
         if (!filePath.isEmpty())
             fileStamp.noteFile(filePath);

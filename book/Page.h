@@ -241,6 +241,8 @@ protected:
     bool fileCurrent = false;
     // The file's entities grow past the reader's bound: no edit replaces it.
     bool fileEntitiesRefused = false;
+    // The file nests elements deeper than the web view keeps: no edit replaces it.
+    bool fileTooDeepForView = false;
     FileStamp fileStamp;
     FileStamp sheetStamp;
     bool fileLinksFonts = false;

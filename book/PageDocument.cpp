@@ -759,6 +759,61 @@ private:
     QHash<const xmlEntity *, qint64> m_sizes;
 };
 
+// How deep elements nest as the writer writes them: the elements of an internal entity count
+// where it is referred to. Each entity is measured once.
+class WrittenDepth
+{
+public:
+    explicit WrittenDepth(const xmlDoc *doc) : m_doc(doc) {}
+
+    // The deepest element of the list that starts at first, one of its own elements being 1.
+    int ofList(const xmlNode *first, int entityDepth)
+    {
+        int deepest = 0;
+        int depth = 0;
+        const xmlNode *n = first;
+        while (n) {
+            if (n->type == XML_ELEMENT_NODE) {
+                deepest = std::max(deepest, depth + 1);
+                if (n->children) {
+                    ++depth;
+                    n = n->children;
+                    continue;
+                }
+            } else if (n->type == XML_ENTITY_REF_NODE) {
+                deepest = std::max(deepest, depth + ofEntity(n->name, entityDepth));
+            }
+            while (!n->next && depth > 0) {
+                n = n->parent;
+                --depth;
+            }
+            n = n->next;
+        }
+        return deepest;
+    }
+
+private:
+    int ofEntity(const xmlChar *name, int entityDepth)
+    {
+        const xmlEntity *entity = xmlGetDocEntity(m_doc, name);
+        // The writer writes no other entity, nor one nested deeper than its limit.
+        if (!entity || entity->etype != XML_INTERNAL_GENERAL_ENTITY || !entity->children
+            || entityDepth >= kEntityDepthLimit)
+            return 0;
+        const auto known = m_depths.constFind(entity);
+        if (known != m_depths.constEnd())
+            return known.value();
+        // One being measured refers to itself: the reader has refused such a page already.
+        m_depths.insert(entity, 0);
+        const int depth = ofList(entity->children, entityDepth + 1);
+        m_depths.insert(entity, depth);
+        return depth;
+    }
+
+    const xmlDoc *m_doc;
+    QHash<const xmlEntity *, int> m_depths;
+};
+
 bool entitiesOverflow(const xmlDoc *doc)
 {
     const xmlDtd *subset = doc->intSubset;
@@ -832,6 +887,11 @@ PageDocument::~PageDocument() = default;
 bool PageDocument::isNull() const
 {
     return !d->doc || !xmlDocGetRootElement(d->doc);
+}
+
+int PageDocument::depth() const
+{
+    return d->doc ? WrittenDepth(d->doc).ofList(d->doc->children, 0) : 0;
 }
 
 bool PageDocument::isWellFormedXml(const QString &text)

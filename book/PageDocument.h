@@ -25,6 +25,10 @@ public:
     // and attributes together): there is no document, and the file must not be rewritten.
     bool entitiesTooLarge() const { return m_entitiesTooLarge; }
 
+    // How deep elements nest, the root element being 1, with the elements of each internal
+    // entity counted where it is referred to, as toXhtml writes them; 0 without a document.
+    int depth() const;
+
     // The src of the page image: the first img inside a div, else the first img of the body,
     // else the href of the first image of an inline SVG.
     QString imageSrc() const;

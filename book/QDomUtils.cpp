@@ -109,10 +109,16 @@ public:
 
     void document(const QDomDocument &doc)
     {
+        // The declaration read in may say anything, and an instruction in its place may name
+        // an encoding that readers take for it: the one written says what this writer does.
+        // A document that starts with neither is UTF-8 without one, as created packages are.
+        if (doc.firstChild().isProcessingInstruction())
+            m_out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" << '\n';
         bool doctypeDone = false;
         for (QDomNode n = doc.firstChild(); !n.isNull(); n = n.nextSibling()) {
-            const bool isDeclaration = n.isProcessingInstruction() && n.nodeName() == QLatin1String("xml");
-            if (!doctypeDone && !isDeclaration) {
+            if (n.isProcessingInstruction() && n.nodeName() == QLatin1String("xml"))
+                continue;
+            if (!doctypeDone) {
                 if (!doc.doctype().isNull() && !doc.doctype().name().isEmpty())
                     doc.doctype().save(m_out, m_indent);
                 doctypeDone = true;
@@ -136,7 +142,6 @@ private:
     {
         QString r;
         r.reserve(str.size());
-        const QTextCodec *codec = m_out.codec();
         for (int i = 0; i < str.size(); ++i) {
             const QChar c = str.at(i);
             if (c.isHighSurrogate() && i + 1 < str.size() && str.at(i + 1).isLowSurrogate()) {
@@ -157,8 +162,6 @@ private:
                 r += QStringLiteral("&#x%1;").arg(c.unicode(), 0, 16);
             else if (eols && c == QChar(0xD))
                 r += QLatin1String("&#xd;");
-            else if (codec && !c.isSurrogate() && !codec->canEncode(c))
-                r += QStringLiteral("&#x%1;").arg(c.unicode(), 0, 16);
             else
                 r += c;
         }
@@ -198,17 +201,9 @@ private:
                 m_out << '\n';
         } else if (n.isProcessingInstruction()) {
             const QDomProcessingInstruction pi = n.toProcessingInstruction();
-            if (pi.target() == QLatin1String("xml")) {
-                // The declaration read in may hold anything; the one written says what this
-                // writer does.
-                const QTextCodec *codec = m_out.codec();
-                m_out << "<?xml version=\"1.0\" encoding=\""
-                      << (codec ? QString::fromLatin1(codec->name()) : QStringLiteral("UTF-8")) << "\"?>" << '\n';
-            } else {
-                QString data = xmlChars(pi.data());
-                data.replace(QLatin1String("?>"), QLatin1String("? >"));
-                m_out << "<?" << pi.target() << ' ' << data << "?>" << '\n';
-            }
+            QString data = xmlChars(pi.data());
+            data.replace(QLatin1String("?>"), QLatin1String("? >"));
+            m_out << "<?" << pi.target() << ' ' << data << "?>" << '\n';
         } else if (n.isEntityReference()) {
             m_out << '&' << n.nodeName() << ';';
         } else {
@@ -252,25 +247,66 @@ private:
     int m_indent;
 };
 
-QTextCodec *codecFor(const QDomDocument &doc)
+// XML white space, which must follow the "<?xml" of a declaration.
+bool isXmlSpace(char c)
 {
-    const QDomNode first = doc.firstChild();
-    if (first.isProcessingInstruction() && first.nodeName() == QLatin1String("xml")) {
-        static const QRegularExpression encoding(
-            QStringLiteral("encoding\\s*=\\s*((\"([^\"]*)\")|('([^']*)'))"));
-        const QRegularExpressionMatch m = encoding.match(first.nodeValue());
-        QString name = m.captured(3);
-        if (name.isEmpty())
-            name = m.captured(5);
-        if (!name.isEmpty()) {
-            if (QTextCodec *codec = QTextCodec::codecForName(name.toLatin1()))
-                return codec;
-        }
-    }
-    return QTextCodec::codecForName("UTF-8");
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+// The encoding named inside the instruction that text starts with, up to its first '>'.
+QString encodingNamedIn(const QString &text)
+{
+    static const QRegularExpression encoding(
+        QStringLiteral("^[^>]*?\\sencoding\\s*=\\s*(?:\"([^\"]*)\"|'([^']*)')"));
+    const QRegularExpressionMatch m = encoding.match(text.left(1024));
+    return m.hasMatch() ? m.captured(1) + m.captured(2) : QString();
 }
 
 } // namespace
+
+QString QDomUtils::xmlText(const QByteArray &bytes)
+{
+    QTextCodec *const utf8 = QTextCodec::codecForMib(106);
+    // UTF-16 and UTF-32 say so by a byte order mark or by how their first '<' is spelled.
+    const auto starts = [&bytes](const char *prefix, int size) { return bytes.startsWith(QByteArray(prefix, size)); };
+    int wide = 0;
+    if (starts("\0\0\xFE\xFF", 4) || starts("\xFF\xFE\0\0", 4))
+        wide = 1017;
+    else if (starts("<\0\0\0", 4))
+        wide = 1019;
+    else if (starts("\0\0\0<", 4))
+        wide = 1018;
+    else if (starts("\xFE\xFF", 2) || starts("\xFF\xFE", 2))
+        wide = 1015;
+    else if (starts("\0<", 2))
+        wide = 1013;
+    else if (starts("<\0", 2))
+        wide = 1014;
+    if (wide) {
+        QString text = QTextCodec::codecForMib(wide)->toUnicode(bytes);
+        if (text.startsWith(QChar(0xFEFF)))
+            text.remove(0, 1);
+        return text;
+    }
+
+    QTextCodec::ConverterState state;
+    QString text = utf8->toUnicode(bytes.constData(), bytes.size(), &state);
+    if (text.startsWith(QChar(0xFEFF)))
+        return text.mid(1);
+    // Only "<?xml" and white space start a declaration: another instruction whose name starts
+    // so ("xml-stylesheet") declares nothing, whatever encoding it names.
+    const bool declared = bytes.size() > 5 && bytes.startsWith("<?xml") && isXmlSpace(bytes.at(5));
+    if (!declared && (state.invalidChars == 0 || !bytes.startsWith("<?xml")))
+        return text;
+    // A declaration names the encoding. Without one, bytes that are not UTF-8 are read as Qt's
+    // own reader reads them, in the encoding the instruction at the start names, so that such
+    // a file reads as it did.
+    QTextCodec *named = QTextCodec::codecForName(encodingNamedIn(QString::fromLatin1(bytes.left(1024))).toLatin1());
+    // Eight-bit text cannot be in a wide encoding, whatever it says; an unknown name reads as UTF-8.
+    if (!named || named == utf8 || QList<int>{1013, 1014, 1015, 1017, 1018, 1019}.contains(named->mibEnum()))
+        return text;
+    return named->toUnicode(bytes);
+}
 
 QDomElement QDomUtils::getChildElementByAttribute(const QDomNode &parent, const QString &attribute,
                                                   const QString &value)
@@ -318,7 +354,7 @@ QByteArray QDomUtils::toByteArray(const QDomDocument &document, int indent)
     QByteArray bytes;
     {
         QTextStream out(&bytes, QIODevice::WriteOnly);
-        out.setCodec(codecFor(document));
+        out.setCodec("UTF-8");
         Writer(out, indent).document(document);
     }
     return bytes;

@@ -19,8 +19,18 @@ public:
     // Whether the page HTML held by the model and the one a web view holds count as the same page.
     static bool compareHTML(const QString &modelHtml, const QString &viewHtml);
 
-    // The document as Qt's DOM writer lays it out (same indentation, escaping and encoding),
-    // except that each element's attributes come in a fixed order: Qt's own order follows a
-    // per-process hash seed, so two saves of one tree could differ byte for byte.
+    // The largest package or NCX file read: past it the work and memory a DOM tree takes grow
+    // far beyond any book's (a package lists a page in some hundred bytes).
+    static constexpr qint64 kLargestDocument = 16 << 20;
+
+    // The document in UTF-8, as Qt's DOM writer lays it out (same indentation and escaping),
+    // except that each element's attributes come in a fixed order (Qt's own order follows a
+    // per-process hash seed, so two saves of one tree could differ byte for byte), and that a
+    // document starting with a declaration or another instruction starts with a declaration
+    // of UTF-8, whatever it declared before.
     static QByteArray toByteArray(const QDomDocument &document, int indent);
+    // The text of an XML file's bytes, in the encoding its byte order mark or declaration
+    // gives, else UTF-8. Qt's reader takes the encoding from any instruction the bytes start
+    // with ("<?xml-stylesheet ... encoding=...?>"): parsed from this text it is not misled.
+    static QString xmlText(const QByteArray &bytes);
 };

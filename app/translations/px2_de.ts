@@ -1317,6 +1317,13 @@
     </message>
 </context>
 <context>
+    <name>NcxDocument</name>
+    <message>
+        <source>The table of contents %1 is larger than %2 MB, more than that of a book may be: it is neither read nor written.</source>
+        <translation>Das Inhaltsverzeichnis %1 ist größer als %2 MB, mehr als das eines Buchs sein darf: Es wird weder gelesen noch geschrieben.</translation>
+    </message>
+</context>
+<context>
     <name>NewBookWizard</name>
     <message>
         <source>Go Back</source>
@@ -1344,6 +1351,10 @@
     <message>
         <source>OPF parse error: %1 on line %2 at column %3</source>
         <translation>OPF-Analysefehler: %1 in Zeile %2, Spalte %3</translation>
+    </message>
+    <message>
+        <source>The package %1 is larger than %2 MB, more than the package of a book may be: it is not opened.</source>
+        <translation>Das Paket %1 ist größer als %2 MB, mehr als das Paket eines Buchs sein darf: Es wird nicht geöffnet.</translation>
     </message>
 </context>
 <context>
@@ -2257,6 +2268,14 @@
     <message>
         <source>The page %1 could not be read whole (its entities grow larger than a page may hold): it is not written, so that nothing of it is lost</source>
         <translation>Die Seite %1 konnte nicht vollständig gelesen werden (ihre Entitäten werden größer, als eine Seite enthalten darf): sie wird nicht geschrieben, damit nichts von ihr verloren geht</translation>
+    </message>
+    <message>
+        <source>The page %1 nests its elements deeper than %2 levels, more than the editor keeps: its edits are not saved, so that nothing of it is lost</source>
+        <translation>Die Seite %1 verschachtelt ihre Elemente tiefer als %2 Ebenen, tiefer als der Editor sie behält: Ihre Änderungen werden nicht gespeichert, damit nichts von ihr verloren geht</translation>
+    </message>
+    <message>
+        <source>The page %1 nests its elements deeper than %2 levels, more than the editor keeps: it is shown flattened, and an edit of it cannot be saved</source>
+        <translation>Die Seite %1 verschachtelt ihre Elemente tiefer als %2 Ebenen, tiefer als der Editor sie behält: Sie wird abgeflacht angezeigt, und eine Änderung an ihr kann nicht gespeichert werden</translation>
     </message>
 </context>
 <context>

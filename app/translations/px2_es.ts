@@ -1317,6 +1317,13 @@
     </message>
 </context>
 <context>
+    <name>NcxDocument</name>
+    <message>
+        <source>The table of contents %1 is larger than %2 MB, more than that of a book may be: it is neither read nor written.</source>
+        <translation>La tabla de contenido %1 ocupa más de %2 MB, más de lo que puede ocupar la de un libro: no se lee ni se escribe.</translation>
+    </message>
+</context>
+<context>
     <name>NewBookWizard</name>
     <message>
         <source>Go Back</source>
@@ -1344,6 +1351,10 @@
     <message>
         <source>OPF parse error: %1 on line %2 at column %3</source>
         <translation>Error al analizar el OPF: %1 en la línea %2, columna %3</translation>
+    </message>
+    <message>
+        <source>The package %1 is larger than %2 MB, more than the package of a book may be: it is not opened.</source>
+        <translation>El paquete %1 ocupa más de %2 MB, más de lo que puede ocupar el paquete de un libro: no se abre.</translation>
     </message>
 </context>
 <context>
@@ -2257,6 +2268,14 @@
     <message>
         <source>The page %1 could not be read whole (its entities grow larger than a page may hold): it is not written, so that nothing of it is lost</source>
         <translation>La página %1 no se pudo leer entera (sus entidades crecen más de lo que una página puede contener): no se escribe, para que no se pierda nada de ella</translation>
+    </message>
+    <message>
+        <source>The page %1 nests its elements deeper than %2 levels, more than the editor keeps: its edits are not saved, so that nothing of it is lost</source>
+        <translation>La página %1 anida sus elementos a más de %2 niveles, más de los que conserva el editor: sus cambios no se guardan, para que no se pierda nada de ella</translation>
+    </message>
+    <message>
+        <source>The page %1 nests its elements deeper than %2 levels, more than the editor keeps: it is shown flattened, and an edit of it cannot be saved</source>
+        <translation>La página %1 anida sus elementos a más de %2 niveles, más de los que conserva el editor: se muestra aplanada y no se puede guardar ningún cambio en ella</translation>
     </message>
 </context>
 <context>

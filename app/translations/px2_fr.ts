@@ -133,11 +133,11 @@
     </message>
     <message>
         <source>The book was not built: %1, where the built book goes, is a link that leads outside the book folder %2; remove the link and build again.</source>
-        <translation>Le livre n'a pas été généré : %1, où va le livre généré, est un lien qui mène hors du dossier du livre %2 ; supprimez le lien et générez à nouveau.</translation>
+        <translation>Le livre n&apos;a pas été généré : %1, où va le livre généré, est un lien qui mène hors du dossier du livre %2 ; supprimez le lien et générez à nouveau.</translation>
     </message>
     <message>
         <source>The book was not built: %1, where the built book goes, lies outside the book folder %2.</source>
-        <translation>Le livre n'a pas été généré : %1, où va le livre généré, se trouve hors du dossier du livre %2.</translation>
+        <translation>Le livre n&apos;a pas été généré : %1, où va le livre généré, se trouve hors du dossier du livre %2.</translation>
     </message>
 </context>
 <context>
@@ -1317,6 +1317,13 @@
     </message>
 </context>
 <context>
+    <name>NcxDocument</name>
+    <message>
+        <source>The table of contents %1 is larger than %2 MB, more than that of a book may be: it is neither read nor written.</source>
+        <translation>La table des matières %1 dépasse %2 Mo, plus que ne peut en avoir celle d&apos;un livre : elle n&apos;est ni lue ni écrite.</translation>
+    </message>
+</context>
+<context>
     <name>NewBookWizard</name>
     <message>
         <source>Go Back</source>
@@ -1344,6 +1351,10 @@
     <message>
         <source>OPF parse error: %1 on line %2 at column %3</source>
         <translation>Erreur d&apos;analyse OPF : %1 à la ligne %2, colonne %3</translation>
+    </message>
+    <message>
+        <source>The package %1 is larger than %2 MB, more than the package of a book may be: it is not opened.</source>
+        <translation>Le paquet %1 dépasse %2 Mo, plus que ne peut en avoir le paquet d&apos;un livre : il n&apos;est pas ouvert.</translation>
     </message>
 </context>
 <context>
@@ -2171,7 +2182,7 @@
     </message>
     <message>
         <source>File %1 could not be deleted: %2</source>
-        <translation>Le fichier %1 n'a pas pu être supprimé : %2</translation>
+        <translation>Le fichier %1 n&apos;a pas pu être supprimé : %2</translation>
     </message>
 </context>
 <context>
@@ -2256,7 +2267,15 @@
     </message>
     <message>
         <source>The page %1 could not be read whole (its entities grow larger than a page may hold): it is not written, so that nothing of it is lost</source>
-        <translation>La page %1 n'a pas pu être lue entièrement (ses entités deviennent plus grandes qu'une page ne peut contenir) : elle n'est pas écrite, pour que rien n'en soit perdu</translation>
+        <translation>La page %1 n&apos;a pas pu être lue entièrement (ses entités deviennent plus grandes qu&apos;une page ne peut contenir) : elle n&apos;est pas écrite, pour que rien n&apos;en soit perdu</translation>
+    </message>
+    <message>
+        <source>The page %1 nests its elements deeper than %2 levels, more than the editor keeps: its edits are not saved, so that nothing of it is lost</source>
+        <translation>La page %1 imbrique ses éléments sur plus de %2 niveaux, plus que l&apos;éditeur n&apos;en conserve : ses modifications ne sont pas enregistrées, afin que rien n&apos;en soit perdu</translation>
+    </message>
+    <message>
+        <source>The page %1 nests its elements deeper than %2 levels, more than the editor keeps: it is shown flattened, and an edit of it cannot be saved</source>
+        <translation>La page %1 imbrique ses éléments sur plus de %2 niveaux, plus que l&apos;éditeur n&apos;en conserve : elle est affichée aplatie, et une modification de celle-ci ne peut pas être enregistrée</translation>
     </message>
 </context>
 <context>

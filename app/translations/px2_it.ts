@@ -1317,6 +1317,13 @@
     </message>
 </context>
 <context>
+    <name>NcxDocument</name>
+    <message>
+        <source>The table of contents %1 is larger than %2 MB, more than that of a book may be: it is neither read nor written.</source>
+        <translation>L&apos;indice %1 supera %2 MB, più di quanto possa essere quello di un libro: non viene né letto né scritto.</translation>
+    </message>
+</context>
+<context>
     <name>NewBookWizard</name>
     <message>
         <source>Go Back</source>
@@ -1344,6 +1351,10 @@
     <message>
         <source>OPF parse error: %1 on line %2 at column %3</source>
         <translation>Errore di analisi OPF: %1 alla riga %2, colonna %3</translation>
+    </message>
+    <message>
+        <source>The package %1 is larger than %2 MB, more than the package of a book may be: it is not opened.</source>
+        <translation>Il pacchetto %1 supera %2 MB, più di quanto possa essere il pacchetto di un libro: non viene aperto.</translation>
     </message>
 </context>
 <context>
@@ -2257,6 +2268,14 @@
     <message>
         <source>The page %1 could not be read whole (its entities grow larger than a page may hold): it is not written, so that nothing of it is lost</source>
         <translation>Non è stato possibile leggere per intero la pagina %1 (le sue entità crescono oltre quanto una pagina può contenere): non viene scritta, così che nulla vada perso</translation>
+    </message>
+    <message>
+        <source>The page %1 nests its elements deeper than %2 levels, more than the editor keeps: its edits are not saved, so that nothing of it is lost</source>
+        <translation>La pagina %1 annida i suoi elementi oltre %2 livelli, più di quanti ne conservi l&apos;editor: le sue modifiche non vengono salvate, affinché nulla vada perso</translation>
+    </message>
+    <message>
+        <source>The page %1 nests its elements deeper than %2 levels, more than the editor keeps: it is shown flattened, and an edit of it cannot be saved</source>
+        <translation>La pagina %1 annida i suoi elementi oltre %2 livelli, più di quanti ne conservi l&apos;editor: viene mostrata appiattita e una sua modifica non può essere salvata</translation>
     </message>
 </context>
 <context>

@@ -1316,6 +1316,13 @@
     </message>
 </context>
 <context>
+    <name>NcxDocument</name>
+    <message>
+        <source>The table of contents %1 is larger than %2 MB, more than that of a book may be: it is neither read nor written.</source>
+        <translation>目次 %1 は %2 MB を超えており、本の目次として許される大きさを超えています。読み込みも書き込みもしません。</translation>
+    </message>
+</context>
+<context>
     <name>NewBookWizard</name>
     <message>
         <source>Go Back</source>
@@ -1343,6 +1350,10 @@
     <message>
         <source>OPF parse error: %1 on line %2 at column %3</source>
         <translation>OPF の解析エラー: %1 (%2 行目、%3 列目)</translation>
+    </message>
+    <message>
+        <source>The package %1 is larger than %2 MB, more than the package of a book may be: it is not opened.</source>
+        <translation>パッケージ %1 は %2 MB を超えており、本のパッケージとして許される大きさを超えています。開きません。</translation>
     </message>
 </context>
 <context>
@@ -2256,6 +2267,14 @@
     <message>
         <source>The page %1 could not be read whole (its entities grow larger than a page may hold): it is not written, so that nothing of it is lost</source>
         <translation>ページ %1 を完全に読み込めませんでした (エンティティがページの上限を超えて大きくなります): 内容を失わないよう、このページは書き込まれません</translation>
+    </message>
+    <message>
+        <source>The page %1 nests its elements deeper than %2 levels, more than the editor keeps: its edits are not saved, so that nothing of it is lost</source>
+        <translation>ページ %1 は要素の入れ子が %2 階層を超えており、エディターが保持できる深さを超えています。何も失われないよう、変更は保存されません</translation>
+    </message>
+    <message>
+        <source>The page %1 nests its elements deeper than %2 levels, more than the editor keeps: it is shown flattened, and an edit of it cannot be saved</source>
+        <translation>ページ %1 は要素の入れ子が %2 階層を超えており、エディターが保持できる深さを超えています。平坦化して表示され、変更は保存できません</translation>
     </message>
 </context>
 <context>

@@ -1317,6 +1317,13 @@
     </message>
 </context>
 <context>
+    <name>NcxDocument</name>
+    <message>
+        <source>The table of contents %1 is larger than %2 MB, more than that of a book may be: it is neither read nor written.</source>
+        <translation>De inhoudsopgave %1 is groter dan %2 MB, groter dan die van een boek mag zijn: ze wordt niet gelezen en niet geschreven.</translation>
+    </message>
+</context>
+<context>
     <name>NewBookWizard</name>
     <message>
         <source>Go Back</source>
@@ -1344,6 +1351,10 @@
     <message>
         <source>OPF parse error: %1 on line %2 at column %3</source>
         <translation>OPF-leesfout: %1 op regel %2, kolom %3</translation>
+    </message>
+    <message>
+        <source>The package %1 is larger than %2 MB, more than the package of a book may be: it is not opened.</source>
+        <translation>Het pakket %1 is groter dan %2 MB, groter dan het pakket van een boek mag zijn: het wordt niet geopend.</translation>
     </message>
 </context>
 <context>
@@ -2257,6 +2268,14 @@
     <message>
         <source>The page %1 could not be read whole (its entities grow larger than a page may hold): it is not written, so that nothing of it is lost</source>
         <translation>De pagina %1 kon niet volledig worden gelezen (de entiteiten worden groter dan een pagina mag bevatten): ze wordt niet geschreven, zodat er niets van verloren gaat</translation>
+    </message>
+    <message>
+        <source>The page %1 nests its elements deeper than %2 levels, more than the editor keeps: its edits are not saved, so that nothing of it is lost</source>
+        <translation>De pagina %1 nest haar elementen dieper dan %2 niveaus, dieper dan de editor bewaart: haar wijzigingen worden niet opgeslagen, zodat er niets van verloren gaat</translation>
+    </message>
+    <message>
+        <source>The page %1 nests its elements deeper than %2 levels, more than the editor keeps: it is shown flattened, and an edit of it cannot be saved</source>
+        <translation>De pagina %1 nest haar elementen dieper dan %2 niveaus, dieper dan de editor bewaart: ze wordt afgevlakt getoond en een wijziging ervan kan niet worden opgeslagen</translation>
     </message>
 </context>
 <context>

@@ -1317,6 +1317,13 @@
     </message>
 </context>
 <context>
+    <name>NcxDocument</name>
+    <message>
+        <source>The table of contents %1 is larger than %2 MB, more than that of a book may be: it is neither read nor written.</source>
+        <translation>O sumário %1 tem mais de %2 MB, mais do que o de um livro pode ter: não é lido nem gravado.</translation>
+    </message>
+</context>
+<context>
     <name>NewBookWizard</name>
     <message>
         <source>Go Back</source>
@@ -1344,6 +1351,10 @@
     <message>
         <source>OPF parse error: %1 on line %2 at column %3</source>
         <translation>Erro de análise do OPF: %1 na linha %2, coluna %3</translation>
+    </message>
+    <message>
+        <source>The package %1 is larger than %2 MB, more than the package of a book may be: it is not opened.</source>
+        <translation>O pacote %1 tem mais de %2 MB, mais do que o pacote de um livro pode ter: não é aberto.</translation>
     </message>
 </context>
 <context>
@@ -2257,6 +2268,14 @@
     <message>
         <source>The page %1 could not be read whole (its entities grow larger than a page may hold): it is not written, so that nothing of it is lost</source>
         <translation>Não foi possível ler a página %1 por inteiro (as suas entidades crescem mais do que uma página pode conter): não é escrita, para que nada dela se perca</translation>
+    </message>
+    <message>
+        <source>The page %1 nests its elements deeper than %2 levels, more than the editor keeps: its edits are not saved, so that nothing of it is lost</source>
+        <translation>A página %1 aninha seus elementos em mais de %2 níveis, mais do que o editor mantém: suas alterações não são salvas, para que nada dela se perca</translation>
+    </message>
+    <message>
+        <source>The page %1 nests its elements deeper than %2 levels, more than the editor keeps: it is shown flattened, and an edit of it cannot be saved</source>
+        <translation>A página %1 aninha seus elementos em mais de %2 níveis, mais do que o editor mantém: ela é mostrada achatada, e uma alteração nela não pode ser salva</translation>
     </message>
 </context>
 <context>

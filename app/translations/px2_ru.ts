@@ -1318,6 +1318,13 @@
     </message>
 </context>
 <context>
+    <name>NcxDocument</name>
+    <message>
+        <source>The table of contents %1 is larger than %2 MB, more than that of a book may be: it is neither read nor written.</source>
+        <translation>Оглавление %1 больше %2 МБ — больше, чем может быть оглавление книги: оно не читается и не записывается.</translation>
+    </message>
+</context>
+<context>
     <name>NewBookWizard</name>
     <message>
         <source>Go Back</source>
@@ -1345,6 +1352,10 @@
     <message>
         <source>OPF parse error: %1 on line %2 at column %3</source>
         <translation>Ошибка разбора OPF: %1 в строке %2, столбце %3</translation>
+    </message>
+    <message>
+        <source>The package %1 is larger than %2 MB, more than the package of a book may be: it is not opened.</source>
+        <translation>Пакет %1 больше %2 МБ — больше, чем может быть пакет книги: он не открывается.</translation>
     </message>
 </context>
 <context>
@@ -2258,6 +2269,14 @@
     <message>
         <source>The page %1 could not be read whole (its entities grow larger than a page may hold): it is not written, so that nothing of it is lost</source>
         <translation>Страницу %1 не удалось прочитать целиком (её сущности разрастаются больше, чем может вместить страница): она не записывается, чтобы ничего из неё не потерять</translation>
+    </message>
+    <message>
+        <source>The page %1 nests its elements deeper than %2 levels, more than the editor keeps: its edits are not saved, so that nothing of it is lost</source>
+        <translation>Страница %1 вкладывает свои элементы глубже %2 уровней — глубже, чем сохраняет редактор: её изменения не сохраняются, чтобы ничего из неё не потерялось</translation>
+    </message>
+    <message>
+        <source>The page %1 nests its elements deeper than %2 levels, more than the editor keeps: it is shown flattened, and an edit of it cannot be saved</source>
+        <translation>Страница %1 вкладывает свои элементы глубже %2 уровней — глубже, чем сохраняет редактор: она показана уплощённой, и её изменение нельзя сохранить</translation>
     </message>
 </context>
 <context>

@@ -1316,6 +1316,13 @@
     </message>
 </context>
 <context>
+    <name>NcxDocument</name>
+    <message>
+        <source>The table of contents %1 is larger than %2 MB, more than that of a book may be: it is neither read nor written.</source>
+        <translation>目录 %1 大于 %2 MB，超过了书籍目录允许的大小：既不读取也不写入。</translation>
+    </message>
+</context>
+<context>
     <name>NewBookWizard</name>
     <message>
         <source>Go Back</source>
@@ -1343,6 +1350,10 @@
     <message>
         <source>OPF parse error: %1 on line %2 at column %3</source>
         <translation>OPF 解析错误：%1，第 %2 行，第 %3 列</translation>
+    </message>
+    <message>
+        <source>The package %1 is larger than %2 MB, more than the package of a book may be: it is not opened.</source>
+        <translation>包文件 %1 大于 %2 MB，超过了书籍包文件允许的大小：不会打开它。</translation>
     </message>
 </context>
 <context>
@@ -2256,6 +2267,14 @@
     <message>
         <source>The page %1 could not be read whole (its entities grow larger than a page may hold): it is not written, so that nothing of it is lost</source>
         <translation>无法完整读取页面 %1（其实体扩展后超出页面允许的大小）：为避免丢失任何内容，该页面不会被写入</translation>
+    </message>
+    <message>
+        <source>The page %1 nests its elements deeper than %2 levels, more than the editor keeps: its edits are not saved, so that nothing of it is lost</source>
+        <translation>页面 %1 的元素嵌套深于 %2 层，超过了编辑器能保留的深度：其更改不会保存，以免丢失任何内容</translation>
+    </message>
+    <message>
+        <source>The page %1 nests its elements deeper than %2 levels, more than the editor keeps: it is shown flattened, and an edit of it cannot be saved</source>
+        <translation>页面 %1 的元素嵌套深于 %2 层，超过了编辑器能保留的深度：它以扁平化方式显示，对它的更改无法保存</translation>
     </message>
 </context>
 <context>

@@ -163,6 +163,8 @@ private slots:
             QTest::addRow("declaration and doctype, indent %d", indent) << doc2 << indent;
         }
         QTest::newRow("latin-1 declaration") << "<?xml version='1.0' encoding='ISO-8859-1'?><r><a>\u00e9 \u6f2b</a></r>" << 4;
+        QTest::newRow("instruction naming an encoding, no declaration")
+            << "<?xml-stylesheet href=\"s.css\" encoding=\"CP949\"?><r><a>\u00e9 \u6f2b</a></r>" << 4;
     }
 
     void writerMatchesQtLayout()
@@ -172,11 +174,18 @@ private slots:
         QFETCH(int, indent);
         QDomDocument doc;
         QVERIFY(doc.setContent(xml));
-        // The declaration is the writer's own (Qt echoes what it read, quotes and all).
+        const QByteArray written = QDomUtils::toByteArray(doc, indent);
+        // A declaration read is written as the writer's own, of UTF-8 whatever was read (Qt
+        // echoes what it read, quotes, encoding and all); the rest is in UTF-8 as Qt writes a
+        // document that declares no other encoding.
+        // Another instruction in the declaration's place gets one before it.
+        const bool declared = doc.firstChild().isProcessingInstruction();
+        if (doc.firstChild().nodeName() == QLatin1String("xml"))
+            doc.removeChild(doc.firstChild());
         QByteArray expected = qtSave(doc, indent);
-        expected.replace("<?xml version='1.0' encoding='UTF-8'?>", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
-        expected.replace("<?xml version='1.0' encoding='ISO-8859-1'?>", "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>");
-        QCOMPARE(QDomUtils::toByteArray(doc, indent), expected);
+        if (declared)
+            expected.prepend("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
+        QCOMPARE(written, expected);
     }
 
     void writerOrdersAttributes()

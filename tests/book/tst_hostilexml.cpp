@@ -7,12 +7,16 @@
 #include "book/Page.h"
 #include "book/OPFDocument.h"
 #include "book/PageDocument.h"
+#include "book/QDomUtils.h"
+#include "tests/support/PackageFixture.h"
 #include "tests/support/TestFiles.h"
 
 #include <QDir>
 #include <QDomDocument>
+#include <QSignalSpy>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QTextCodec>
 #include <QWebFrame>
 #include <QWebView>
 #include <QXmlStreamReader>
@@ -27,6 +31,8 @@
 #include <condition_variable>
 #include <mutex>
 #include <thread>
+
+#include <time.h>
 
 namespace {
 
@@ -56,6 +62,29 @@ QString strictXmlError(const QByteArray &bytes)
     while (!reader.atEnd())
         reader.readNext();
     return reader.hasError() ? reader.errorString() : QString();
+}
+
+double threadCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+// A comic book in folder whose spine lists count pages, none of them on disk.
+QString missingSpine(const QString &folder, int count)
+{
+    QList<PackageFixture::SpineItem> spine;
+    spine.reserve(count);
+    for (int i = 0; i < count; ++i)
+        spine.append({QString("p%1").arg(i), QString("html/p%1.xhtml").arg(i), QString(), false});
+    const QString opfPath = PackageFixture::writePackage(folder,
+                                        "<dc:title>Missing</dc:title><meta name=\"book-type\" content=\"comic\"/>"
+                                        "<meta name=\"fixed-layout\" content=\"true\"/>"
+                                        "<meta name=\"original-resolution\" content=\"600x800\"/>",
+                                        spine, "toc.ncx");
+    PackageFixture::writeFile(folder + "/toc.ncx", PackageFixture::ncxText({}).toUtf8());
+    return opfPath;
 }
 
 // Text that only the planted files hold.
@@ -448,6 +477,221 @@ private slots:
         QVERIFY(again->save());
         QCOMPARE(console.count(), 0);
         QCOMPARE(bytesOf(folder + "/html/p1.xhtml"), saved);
+    }
+
+    // A first instruction that is no declaration but names an encoding, as Qt's own reader
+    // takes one: the text read is the text written, and reads the same from the saved files.
+    void aFirstInstructionNamingAnEncodingMisleadsNoRead_data()
+    {
+        QTest::addColumn<QByteArray>("first");
+        QTest::addColumn<QByteArray>("codec");
+        QTest::addColumn<QString>("text");
+        const QString cafe = QString("Caf") + QChar(0xE9);
+        const QString cafeManga = cafe + QChar(' ') + QChar(0x6F2B);
+        QTest::newRow("stylesheet naming CP949, UTF-8 text")
+            << QByteArray("<?xml-stylesheet href=\"s.css\" type=\"text/css\" encoding=\"CP949\"?>\n")
+            << QByteArray("UTF-8") << cafeManga;
+        QTest::newRow("stylesheet naming Latin-1, UTF-8 text")
+            << QByteArray("<?xml-stylesheet encoding=\"ISO-8859-1\"?>\n") << QByteArray("UTF-8") << cafeManga;
+        QTest::newRow("stylesheet naming UTF-16, UTF-8 text")
+            << QByteArray("<?xml-stylesheet encoding='UTF-16'?>\n") << QByteArray("UTF-8") << cafeManga;
+        QTest::newRow("odd name naming Latin-1, Latin-1 text")
+            << QByteArray("<?xml\xDD\xDD version=\"1.0\" encoding=\"ISO-8859-1\"?>\n") << QByteArray("ISO-8859-1")
+            << cafe;
+        QTest::newRow("stylesheet naming Latin-1, Latin-1 text")
+            << QByteArray("<?xml-stylesheet encoding=\"ISO-8859-1\"?>\n") << QByteArray("ISO-8859-1") << cafe;
+        QTest::newRow("declaration naming Latin-1")
+            << QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n") << QByteArray("ISO-8859-1") << cafe;
+        QTest::newRow("declaration naming Shift_JIS")
+            << QByteArray("<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n") << QByteArray("Shift_JIS")
+            << QString(QChar(0x6F2B)) + QChar(0x753B);
+        QTest::newRow("declaration naming UTF-16, with a byte order mark")
+            << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n") << QByteArray("UTF-16") << cafeManga;
+    }
+
+    void aFirstInstructionNamingAnEncodingMisleadsNoRead()
+    {
+        QFETCH(QByteArray, first);
+        QFETCH(QByteArray, codec);
+        QFETCH(QString, text);
+        QTextCodec *encoding = QTextCodec::codecForName(codec);
+        QVERIFY(encoding);
+        // The whole file in the text's encoding, the first line too (a UTF-16 file starts with
+        // its byte order mark).
+        const auto file = [&](const QByteArray &latin1) {
+            return encoding->fromUnicode(QString::fromLatin1(latin1).replace("@@", text));
+        };
+        QTemporaryDir dir;
+        const QByteArray opfText = opfWithTitle(first, "@@");
+        const QByteArray ncxText = ncxWithLabel(first, "@@");
+        const QString folder = dir.filePath("book");
+        const QString opfPath = folder + "/content.opf";
+        const QString ncxPath = folder + "/toc.ncx";
+        writeBytes(opfPath, file(opfText));
+        writeBytes(ncxPath, file(ncxText));
+
+        QByteArray savedOpf;
+        QByteArray savedNcx;
+        for (int save = 0; save < 2; ++save) {
+            OPFDocument opf(opfPath);
+            QVERIFY2(opf.initOrLoad(), qPrintable(opf.errorString()));
+            QCOMPARE(opf.metaValue("dc:title", false), text);
+            NcxDocument ncx(ncxPath, nullptr);
+            QVERIFY(ncx.isLoaded());
+            QCOMPARE(ncx.getPageTitle("p1.xhtml"), text);
+            // Changed so that both are written: each save writes what it read.
+            opf.setMetaValue("dc:title", text + "!", {});
+            opf.setMetaValue("dc:title", text, {});
+            QVERIFY(opf.save());
+            QVERIFY(ncx.save());
+            if (save == 0) {
+                savedOpf = bytesOf(opfPath);
+                savedNcx = bytesOf(ncxPath);
+                for (const QByteArray &saved : {savedOpf, savedNcx}) {
+                    QVERIFY2(saved.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"), saved.constData());
+                    QVERIFY2(strictXmlError(saved).isEmpty(), qPrintable(strictXmlError(saved)));
+                    QVERIFY(saved.contains(text.toUtf8()));
+                }
+            } else {
+                // A second save changes nothing.
+                QCOMPARE(bytesOf(opfPath), savedOpf);
+                QCOMPARE(bytesOf(ncxPath), savedNcx);
+            }
+        }
+        // Another reader that follows the standard reads the same.
+        QXmlStreamReader reader(savedOpf);
+        while (!reader.atEnd() && !(reader.isStartElement() && reader.name() == QLatin1String("title")))
+            reader.readNext();
+        QCOMPARE(reader.readElementText(), text);
+        // An instruction that was no declaration is kept, after the one written.
+        if (!first.startsWith("<?xml "))
+            QCOMPARE(savedOpf.count("<?xml"), 2);
+
+        // The book: opened, saved and opened again, with the package's title and the outline's label.
+        QImage image(60, 80, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QVERIFY(image.save(folder + "/p1.png"));
+        writeBytes(folder + "/p1.xhtml",
+                   "<?xml version=\"1.0\"?><html xmlns=\"http://www.w3.org/1999/xhtml\"><head><title>p</title></head>"
+                   "<body><div><img src=\"p1.png\"/></div></body></html>");
+        QByteArray book = opfText;
+        book.replace("<meta name=\"book-type\" content=\"comic\"/>",
+                     "<meta name=\"book-type\" content=\"comic\"/><meta name=\"fixed-layout\" content=\"true\"/>"
+                     "<meta name=\"original-resolution\" content=\"600x800\"/>");
+        book.replace("<manifest>", "<manifest><item id=\"ncx\" href=\"toc.ncx\" media-type=\"application/x-dtbncx+xml\"/>");
+        book.replace("<spine>", "<spine toc=\"ncx\">");
+        writeBytes(opfPath, file(book));
+        writeBytes(ncxPath, file(ncxText));
+        for (int open = 0; open < 2; ++open) {
+            std::unique_ptr<Vellor::FixedLayoutBook> opened(Vellor::BookFactory::instance()->openBook(opfPath));
+            QVERIFY(opened);
+            QCOMPARE(opened->pageCount(), 1);
+            QCOMPARE(opened->bookMetadata().title(), text);
+            QCOMPARE(opened->page(0)->getPageName(), text);
+            opened->generateOPF();
+            QVERIFY(!opened->isModified());
+        }
+    }
+
+    // Every spine item left out costs the same in a larger package: the open does not walk
+    // the spine again for each. Thread CPU time, the best of two opens, so that other work on
+    // the machine weighs little; a walk per item would cost four times as much per item.
+    void aSpineOfManyMissingPagesOpensInTimeLinearInItsLength()
+    {
+        QTemporaryDir dir;
+        double perItem[2] = {0, 0};
+        const int counts[2] = {10000, 40000};
+        for (int c = 0; c < 2; ++c) {
+            const QString opfPath = missingSpine(dir.filePath(QString::number(counts[c])), counts[c]);
+            double best = -1;
+            for (int run = 0; run < 2; ++run) {
+                const double start = threadCpuMs();
+                std::unique_ptr<Vellor::FixedLayoutBook> book(Vellor::BookFactory::instance()->openBook(opfPath));
+                const double spent = threadCpuMs() - start;
+                QVERIFY(book);
+                QCOMPARE(book->pageCount(), 0);
+                QCOMPARE(book->takeOpenMessages().filter("File Not Found").size(), counts[c]);
+                best = best < 0 ? spent : std::min(best, spent);
+            }
+            perItem[c] = best / counts[c];
+        }
+        QVERIFY2(perItem[1] <= 2 * perItem[0],
+                 qPrintable(QString("%1 ms an item at 10000, %2 at 40000").arg(perItem[0]).arg(perItem[1])));
+    }
+
+    // Each item left out stays in the package as it was, in its place, through a save.
+    void aSpineOfManyMissingPagesIsSavedWhole()
+    {
+        QTemporaryDir dir;
+        const int count = 40000;
+        const QString opfPath = missingSpine(dir.path(), count);
+        const QDomDocument before = PackageFixture::parse(opfPath);
+        {
+            std::unique_ptr<Vellor::FixedLayoutBook> book(Vellor::BookFactory::instance()->openBook(opfPath));
+            QVERIFY(book);
+            book->setModified();
+            QVERIFY(book->save());
+        }
+        const QDomDocument after = PackageFixture::parse(opfPath);
+        for (const char *tag : {"item", "itemref"}) {
+            const QDomNodeList was = before.elementsByTagName(tag);
+            const QDomNodeList is = after.elementsByTagName(tag);
+            QStringList wasIds;
+            QStringList isIds;
+            for (int i = 0; i < was.count(); ++i)
+                wasIds << was.item(i).toElement().attribute(tag == QByteArray("item") ? "href" : "idref");
+            for (int i = 0; i < is.count(); ++i)
+                isIds << is.item(i).toElement().attribute(tag == QByteArray("item") ? "href" : "idref");
+            // The book log's item is the save's own.
+            isIds.removeAll("misc/lx_book.log");
+            QCOMPARE(isIds, wasIds);
+        }
+    }
+
+    // Past the bound a package is not opened and an outline is neither read nor written, each
+    // said; the files stay as they are.
+    void packagesAndOutlinesPastTheBoundAreRefused()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath("book");
+        QByteArray metas;
+        const QByteArray meta = "<meta name=\"filler\" content=\"x\"/>\n";
+        while (metas.size() <= QDomUtils::kLargestDocument)
+            metas += meta;
+        QByteArray large = opfWithTitle("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n", "T");
+        large.replace("<dc:title>", metas + "<dc:title>");
+        writeBytes(folder + "/content.opf", large);
+        QSignalSpy said(Vellor::BookFactory::instance(), &Vellor::BookFactory::emitConsoleMessage);
+        QVERIFY(!Vellor::BookFactory::instance()->openBook(folder + "/content.opf"));
+        QCOMPARE(said.count(), 1);
+        QVERIFY2(said.at(0).at(0).toString().contains("is larger than 16 MB"), qPrintable(said.at(0).at(0).toString()));
+        QCOMPARE(bytesOf(folder + "/content.opf"), large);
+
+        // The outline: the book opens without it, and its file is left alone by a save.
+        writeBytes(folder + "/content.opf",
+                   "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                   "<package xmlns=\"http://www.idpf.org/2007/opf\" version=\"2.0\" unique-identifier=\"id\">"
+                   "<metadata xmlns:dc=\"http://purl.org/dc/elements/1.1/\"><dc:title>T</dc:title>"
+                   "<meta name=\"book-type\" content=\"comic\"/><meta name=\"fixed-layout\" content=\"true\"/>"
+                   "<meta name=\"original-resolution\" content=\"600x800\"/></metadata>"
+                   "<manifest><item id=\"ncx\" href=\"toc.ncx\" media-type=\"application/x-dtbncx+xml\"/></manifest>"
+                   "<spine toc=\"ncx\"/></package>");
+        QByteArray points;
+        const QByteArray point = "<navPoint id=\"n\" playOrder=\"1\"><navLabel><text>x</text></navLabel>"
+                                 "<content src=\"p.xhtml\"/></navPoint>\n";
+        while (points.size() <= QDomUtils::kLargestDocument)
+            points += point;
+        QByteArray ncx = ncxWithLabel("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n", "L");
+        ncx.replace("</navMap>", points + "</navMap>");
+        writeBytes(folder + "/toc.ncx", ncx);
+        std::unique_ptr<Vellor::FixedLayoutBook> book(Vellor::BookFactory::instance()->openBook(folder + "/content.opf"));
+        QVERIFY(book);
+        const QStringList told = book->takeOpenMessages().filter("is larger than 16 MB");
+        QCOMPARE(told.size(), 1);
+        QVERIFY2(told.first().contains("toc.ncx"), qPrintable(told.first()));
+        book->setModified();
+        QVERIFY(!book->save());
+        QCOMPARE(bytesOf(folder + "/toc.ncx"), ncx);
     }
 
     void allowedCharactersAreKeptAsTheyWere()
