@@ -504,7 +504,7 @@ void ComicDesignView::savePage()
         return;
     }
     m_page->setPageLevelCSS(css);
-    m_page->setEditedHTML(html);
+    m_page->setDesignedHTML(html);
     // The edit lives in the page object only until Save: closing the book must ask for it,
     // also once the author has left the page.
     m_page->setBookModified();
