@@ -43,7 +43,8 @@ namespace {
 
 const int kSettleTimeoutMs = 30000;
 const QString kEpubcheckJar = QStringLiteral("/usr/share/java/epubcheck.jar");
-// The argument that makes the test program one run of the editor's save (see main).
+// The argument that makes the test program one run of the editor's save (see main), followed by
+// the package and the file name of the page to edit (empty: none).
 const char *const kChildSaveArgument = "--save-foreign-book";
 
 // The page of the tool: a style-sheet instruction before the doctype, the languages and a
@@ -346,14 +347,22 @@ void compareToolPage(const QByteArray &saved, const QString &pageSheet, QByteArr
 }
 
 // The test program run as one session of the editor: opens the book, adds and moves a panel on
-// the tool's page, saves and ends. Returns the exit code.
-int saveInChild(const QString &opf)
+// the page of that file name, saves and ends. Returns the exit code.
+int saveInChild(const QString &opf, const QString &pageFileName)
 {
     SettingsSandbox sandbox;
     Editor editor;
     if (!editor.openAsComic(opf))
         return 2;
-    Page *page = editor.pageNamed(QStringLiteral("p3.xhtml"));
+    // No page named: every page shown, none edited.
+    if (pageFileName.isEmpty()) {
+        for (int i = 0; i < editor.controller.book()->pageCount(); ++i) {
+            if (!editor.show(editor.controller.book()->page(i)))
+                return 3;
+        }
+        return editor.save() ? 0 : 4;
+    }
+    Page *page = editor.pageNamed(pageFileName);
     if (!page || !editor.show(page) || !editor.addAndMovePanel(300))
         return 3;
     return editor.save() ? 0 : 4;
@@ -445,6 +454,56 @@ private slots:
         QCOMPARE(changed, QStringList{QDir::cleanPath(QStringLiteral("OPS/xhtml/") + pageSheet)});
     }
 
+    // A drag the author has not finished when the page is turned is no edit: Save keeps the
+    // panel where it was.
+    void aPageTurnedInTheMiddleOfADragKeepsThePanelsPlace()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("book"));
+        const QString opf = writeToolBook(folder);
+        Editor editor;
+        QVERIFY(editor.openAsComic(opf));
+        Page *page = editor.pageNamed(QStringLiteral("p3.xhtml"));
+        QVERIFY(page && editor.show(page));
+        QVERIFY(editor.addAndMovePanel(300));
+        QVERIFY(editor.save());
+        const QMap<QString, QByteArray> saved = bookFiles(folder);
+
+        QVERIFY(editor.show(page));
+        QTRY_VERIFY_WITH_TIMEOUT(editor.js(QStringLiteral("!!($.ui && $.ui.draggable) && "
+                                                          "$('div.fs .ui-resizable').length > 0")).toBool(),
+                                 kSettleTimeoutMs);
+        // A panel is dragged by its edge strips: woken by the pointer, one is pressed and moved.
+        const QString drag = QStringLiteral(
+            "(function () {"
+            "  function send(type, target, x, y) {"
+            "    var e = document.createEvent('MouseEvents');"
+            "    e.initMouseEvent(type, true, true, window, 0, x, y, x, y, false, false, false, false, 0, null);"
+            "    target.dispatchEvent(e);"
+            "  }"
+            "  var panel = $('div.fs .ui-resizable').first()[0];"
+            "  var box = panel.getBoundingClientRect();"
+            "  send('mouseover', panel, box.left + 10, box.top + 10);"
+            "  var strip = $(panel).children('div.' + CustomTagClasses.dragStyle).first()[0];"
+            "  var r = strip.getBoundingClientRect();"
+            "  var x = r.left + r.width / 2, y = r.top + r.height / 2;"
+            "  send('mousedown', strip, x, y);"
+            "  send('mousemove', document, x + 20, y + 30);"
+            "  send('mousemove', document, x + 50, y + 80);"
+            "  return $('.ui-draggable-dragging').length;"
+            "})()");
+        QCOMPARE(editor.js(drag).toInt(), 1);
+        QVERIFY(editor.show(editor.pageNamed(QStringLiteral("01.xhtml"))));
+        QVERIFY(editor.save());
+        QVERIFY(editor.close());
+        const QMap<QString, QByteArray> after = bookFiles(folder);
+        for (auto it = saved.begin(); it != saved.end(); ++it) {
+            if (it.key().endsWith(QLatin1String(".opf")))
+                continue;
+            QVERIFY2(after.value(it.key()) == it.value(), qPrintable(it.key()));
+        }
+    }
+
     void twoRunsOfTheProgramWriteTheSameBytes()
     {
         QTemporaryDir dir;
@@ -457,7 +516,8 @@ private slots:
             environment.insert(QStringLiteral("QT_HASH_SEED"), QString::fromLatin1(seed));
             child.setProcessEnvironment(environment);
             child.setProcessChannelMode(QProcess::ForwardedChannels);
-            child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kChildSaveArgument), opf});
+            child.start(QCoreApplication::applicationFilePath(),
+                        {QString::fromLatin1(kChildSaveArgument), opf, QStringLiteral("p3.xhtml")});
             QVERIFY(child.waitForFinished(300000));
             QCOMPARE(child.exitStatus(), QProcess::NormalExit);
             QCOMPARE(child.exitCode(), 0);
@@ -482,8 +542,8 @@ private slots:
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    if (argc == 3 && qstrcmp(argv[1], kChildSaveArgument) == 0)
-        return saveInChild(QString::fromLocal8Bit(argv[2]));
+    if (argc == 4 && qstrcmp(argv[1], kChildSaveArgument) == 0)
+        return saveInChild(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
     TestForeignPageSaves test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);

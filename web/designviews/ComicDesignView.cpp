@@ -491,6 +491,8 @@ void ComicDesignView::savePage()
         return;
     logger()->info(QStringLiteral("Saving page to file"));
     logger()->debug(m_page->getPageName());
+    // A page turned in the middle of a drag keeps the place the panel had.
+    frame()->evaluateJavaScript(QStringLiteral("if (window.GView && GView.cancelDrag) GView.cancelDrag();"));
     const QString css = generateCSS();
     logger()->debug(css);
     const QString html = generateHTML();
