@@ -96,8 +96,8 @@ QByteArray jpeg(const QColor &color)
 
 // A package of the shape real manga and comic EPUBs have: a spine of bare images with a
 // fallback page, a navigation document and an NCX leading to them, no creator and no
-// publisher, and one page of the tool's own. Returns the package's path.
-QString writeToolBook(const QString &folder)
+// publisher, and one page of the tool's own; with or without an NCX. Returns the package's path.
+QString writeToolBook(const QString &folder, bool withNcx = true)
 {
     const QDir root(folder);
     writeBytes(root.filePath("mimetype"), "application/epub+zip");
@@ -132,7 +132,8 @@ QString writeToolBook(const QString &folder)
                "        <li><a href='../images/02.jpg'>2</a></li>\n"
                "        <li><a href=\"p3.xhtml\">3</a></li>\n"
                "      </ol>\n    </nav>\n  </body>\n</html>\n");
-    writeBytes(root.filePath("OPS/xhtml/toc.ncx"),
+    if (withNcx)
+        writeBytes(root.filePath("OPS/xhtml/toc.ncx"),
                "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
                "<ncx:ncx xmlns:ncx=\"http://www.daisy.org/z3986/2005/ncx/\" version=\"2005-1\">\n"
                "  <ncx:head><ncx:meta name=\"dtb:uid\" content=\"urn:uuid:0b7c36aa-1f6e-4a8e-9d55-3f0c3a2b6d01\"/></ncx:head>\n"
@@ -162,14 +163,16 @@ QString writeToolBook(const QString &folder)
                "    <item id=\"p3\" href=\"xhtml/p3.xhtml\" media-type=\"application/xhtml+xml\" properties=\"scripted\"/>\n"
                "    <item id=\"fallback\" href=\"xhtml/fallback.xhtml\" media-type=\"application/xhtml+xml\"/>\n"
                "    <item id=\"toc\" properties=\"nav\" href=\"xhtml/toc.xhtml\" media-type=\"application/xhtml+xml\"/>\n"
-               "    <item id=\"ncxtoc\" href=\"xhtml/toc.ncx\" media-type=\"application/x-dtbncx+xml\"/>\n"
-               "  </manifest>\n"
-               "  <spine toc=\"ncxtoc\" page-progression-direction=\"rtl\">\n"
-               "    <itemref idref=\"j01\" properties=\"page-spread-left\"/>\n"
-               "    <itemref idref=\"j02\" properties=\"page-spread-right\"/>\n"
-               "    <itemref idref=\"p3\" properties=\"page-spread-left\"/>\n"
-               "  </spine>\n"
-               "</package>\n");
+               + QByteArray(withNcx ? "    <item id=\"ncxtoc\" href=\"xhtml/toc.ncx\" media-type=\"application/x-dtbncx+xml\"/>\n"
+                                      "  </manifest>\n"
+                                      "  <spine toc=\"ncxtoc\" page-progression-direction=\"rtl\">\n"
+                                    : "  </manifest>\n"
+                                      "  <spine page-progression-direction=\"rtl\">\n")
+               + "    <itemref idref=\"j01\" properties=\"page-spread-left\"/>\n"
+                 "    <itemref idref=\"j02\" properties=\"page-spread-right\"/>\n"
+                 "    <itemref idref=\"p3\" properties=\"page-spread-left\"/>\n"
+                 "  </spine>\n"
+                 "</package>\n");
     return opf;
 }
 
@@ -379,12 +382,21 @@ class TestForeignPageSaves : public QObject
 private slots:
     void init() { sandbox.clear(); }
 
+    void anotherToolsBookSavedTwiceGainsNoFindingAndKeepsItsPages_data()
+    {
+        QTest::addColumn<bool>("withNcx");
+        QTest::newRow("with an NCX") << true;
+        // The editor makes one for its outline.
+        QTest::newRow("with a navigation document only") << false;
+    }
+
     void anotherToolsBookSavedTwiceGainsNoFindingAndKeepsItsPages()
     {
+        QFETCH(bool, withNcx);
         QVERIFY2(QFileInfo::exists(kEpubcheckJar), "epubcheck is missing: run scripts/install-deps.sh");
         QTemporaryDir dir;
         const QString folder = dir.filePath(QStringLiteral("book"));
-        const QString opf = writeToolBook(folder);
+        const QString opf = writeToolBook(folder, withNcx);
         const QByteArray navBefore = bytesOf(QDir(folder).filePath(QStringLiteral("OPS/xhtml/toc.xhtml")));
         QString output;
         const QStringList before = epubcheckFindings(folder, &output);
