@@ -180,16 +180,14 @@ Log::Logger *ComicPage::kindLogger() const
 
 QString *ComicPage::getHTML()
 {
-    auto *result = new QString;
-    QTextStream stream(result);
     QDomDocument doc(QStringLiteral("html"));
     QDomElement html = doc.createElement(QStringLiteral("html"));
     doc.appendChild(html);
     html.appendChild(createHead(doc));
     html.appendChild(createBody(doc));
-    doc.save(stream, 4);
-    stream.flush();
-    return result;
+    // Qt's own writer orders attributes by the process's hash seed: a page made twice must
+    // read the same.
+    return new QString(QString::fromUtf8(QDomUtils::toByteArray(doc, 4)));
 }
 
 QDomElement ComicPage::createHead(QDomDocument &doc)
@@ -210,6 +208,15 @@ QDomElement ComicPage::createHead(QDomDocument &doc)
     meta.setAttribute(QStringLiteral("name"), QStringLiteral("generator"));
     meta.setAttribute(QStringLiteral("content"), BookMetadata::buildId());
     head.appendChild(meta);
+    // A page made for an image of another tool's spine joins a fixed-layout package, where
+    // every page states its size.
+    if (book && !book->imageShownBy(filePath).isEmpty() && pageSize.isValid()) {
+        QDomElement viewport = doc.createElement(QStringLiteral("meta"));
+        viewport.setAttribute(QStringLiteral("name"), QStringLiteral("viewport"));
+        viewport.setAttribute(QStringLiteral("content"),
+                              QStringLiteral("width=%1, height=%2").arg(pageSize.width()).arg(pageSize.height()));
+        head.appendChild(viewport);
+    }
     QDomElement title = doc.createElement(QStringLiteral("title"));
     // Always a text node: an empty-element title would swallow the page when read as HTML.
     title.appendChild(doc.createTextNode(imagePath.isEmpty() ? QString() : QFileInfo(imagePath).baseName()));
@@ -297,7 +304,9 @@ void ComicPage::loadIntoView(Utils::LXQWebView *view)
     QWebFrame *frame = view->page()->mainFrame();
     if (!regenerateHtml && editedHtml && !editedHtml->isEmpty()) {
         logger()->info(QStringLiteral("Loading HTML already edited HTML"));
-        if (!editedMatchesFile(frame)) {
+        // A page kept in its own text is its file once saved; its text and the view's
+        // serialisation of the file never read the same.
+        if (!(ownTextOrNull() && fileCurrent) && !editedMatchesFile(frame)) {
             logger()->info(QStringLiteral("Book is dirty, file and model are different"));
             setBookModified();
         } else {
@@ -319,8 +328,20 @@ void ComicPage::loadIntoView(Utils::LXQWebView *view)
     }
     // Taking the file's own text is no change to the page.
     const bool current = fileCurrent;
-    setEditedHTML(frame->toHtml());
+    Page::setEditedHTML(frame->toHtml());
     fileCurrent = current;
+    takeOwnTextFromFile();
+}
+
+void ComicPage::takeOwnTextFromFile()
+{
+    ownText = QString();
+    // A page the editor generated, or one made anew, is written from its model.
+    if (generatedByApp || !fileCurrent || !QFileUtils::fileExists(filePath))
+        return;
+    const QString text = QFileUtils::readTextFile(filePath);
+    if (PageDocument::isWellFormedXml(text))
+        ownText = text;
 }
 
 bool ComicPage::editedMatchesFile(QWebFrame *frame)
@@ -391,16 +412,29 @@ void ComicPage::injectEditingStyle(QWebElement &head)
 QString *ComicPage::getEditedHTML()
 {
     logger()->info(QStringLiteral("Get edited HTML for comic page"));
-    auto view = hiddenView();
-    loadIntoView(view.get());
-    QWebFrame *frame = view->page()->mainFrame();
-    QWebElement root = frame->documentElement();
-    if (pageLevelCss && !pageLevelCss->trimmed().isEmpty()) {
-        logger()->info(QStringLiteral("Added the page level created stylesheet to the HTML"));
-        applyPageLevelCSS(root, *pageLevelCss);
+    // A page made on the open's worker is read on first use: the page made from its model
+    // needs its image.
+    parsePage();
+    if (!ownTextOrNull() || regenerateHtml || !editedHtml) {
+        auto view = hiddenView();
+        loadIntoView(view.get());
+        if (!ownTextOrNull()) {
+            QWebFrame *frame = view->page()->mainFrame();
+            QWebElement root = frame->documentElement();
+            if (pageLevelCss && !pageLevelCss->trimmed().isEmpty()) {
+                logger()->info(QStringLiteral("Added the page level created stylesheet to the HTML"));
+                applyPageLevelCSS(root, *pageLevelCss);
+            }
+            addBookStyleSheetLinks(root);
+            return new QString(HtmlUtils::escapeCarriageReturns(frame->toHtml()));
+        }
     }
-    addBookStyleSheetLinks(root);
-    return new QString(HtmlUtils::escapeCarriageReturns(frame->toHtml()));
+    // Read as XML, not through a view: nothing of it is lost or run.
+    PageDocument page(ownText);
+    if (pageLevelCss && !pageLevelCss->trimmed().isEmpty())
+        applyPageLevelCSS(page, *pageLevelCss);
+    linkBookStyleSheets(page);
+    return new QString(page.toXhtml());
 }
 
 void ComicPage::setEditedHTML(QString html)
@@ -410,6 +444,31 @@ void ComicPage::setEditedHTML(QString html)
         return;
     }
     Page::setEditedHTML(html);
+    // The author's own text of a page of another tool is kept as written when it is XML.
+    ownText = !generatedByApp && PageDocument::isWellFormedXml(html) ? html : QString();
+}
+
+void ComicPage::setDesignedHTML(const QString &html)
+{
+    if (html.isEmpty()) {
+        logger()->warn(QStringLiteral("New Edited HTML is empty!!!"));
+        return;
+    }
+    if (!editedHtml && !regenerateHtml && ownText.isNull())
+        takeOwnTextFromFile();
+    if (!ownText.isNull()) {
+        PageDocument page(ownText);
+        if (page.isXml() && page.takePanelsFrom(PageDocument(html))) {
+            logger()->info(QStringLiteral("The edited panels go into the page's own text"));
+            const QString kept = page.toXhtml();
+            Page::setEditedHTML(kept);
+            ownText = kept;
+            return;
+        }
+        logger()->info(QStringLiteral("The page has no place for the panels; it is written as the design view wrote it"));
+    }
+    Page::setEditedHTML(html);
+    ownText = QString();
 }
 
 void ComicPage::setPageLevelCSS(const QString &css)
@@ -599,6 +658,7 @@ bool ComicPage::detectRegions()
     regionsSorted = false;
     sortRegions();
     regenerateHtml = true;
+    ownText = QString();
     markChanged();
     return true;
 }

@@ -37,6 +37,11 @@ public:
     QString *getEditedHTML() override;
     // An empty text is refused: the page keeps what it has.
     void setEditedHTML(QString html) override;
+    // The page as the design view's script wrote it after an edit. A page of another tool
+    // keeps its own text: only the panels and the image's class come from html, so that
+    // nothing the author did not edit changes, and nothing the page's own scripts did in the
+    // view reaches it.
+    void setDesignedHTML(const QString &html);
 
     void setPageLevelCSS(const QString &css);
     bool hasPanes() const { return paneCount > 0; }
@@ -94,6 +99,13 @@ private:
     void parseDocument(const PageDocument &doc, bool empty);
     QString relativeImageSrc() const;
 
+    // The page as it is stored when it is another tool's and XML: the file's text, or that
+    // text with the author's edits. Null when the page is written from what a view serialises.
+    QString *ownTextOrNull() { return ownText.isNull() ? nullptr : &ownText; }
+    // Takes the file's text as the page's own when the page is another tool's and XML.
+    void takeOwnTextFromFile();
+
+    QString ownText;
     std::vector<PanelRegion> regions;
     bool regenerateHtml = false;
     double magnificationFactor = 1.5;

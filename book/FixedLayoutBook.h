@@ -183,6 +183,13 @@ protected:
     void removeNewFiles(const QStringList &paths);
     // Fills the record from the package and creates one page per spine item.
     void parseOPF();
+    // Lists in the manifest every style sheet the editor wrote for the book or its pages, and
+    // takes out the items of its page sheets that are gone: a reader takes only listed files.
+    void listEditorStyleSheets();
+    // The package's navigation document leads to the pages made for spine images, not to the
+    // images, which left the spine. Written only when a link changes; returns the document's
+    // path when that failed, else nothing.
+    QString repointNavigationDocument();
 
     BookMetadata m_metadata;
     QString m_bookDirectory;

@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMap>
+#include <QRegularExpression>
 #include <QSet>
 
 #include <exception>
@@ -54,6 +55,19 @@ QString urlPath(const QString &path)
     return url;
 }
 
+// A package may not name an empty creator or publisher: none is written, and the one the
+// book was read from goes when the author clears it.
+void setOptionalEntry(OPFDocument *opf, const QString &tag, const QString &text)
+{
+    if (!text.isEmpty()) {
+        opf->setMetaValue(tag, text, {});
+        return;
+    }
+    QDomElement first = opf->elementsByTagName(tag).item(0).toElement();
+    if (!first.isNull())
+        first.parentNode().removeChild(first);
+}
+
 } // namespace
 
 void FixedLayoutBook::writeOPF()
@@ -69,8 +83,8 @@ void FixedLayoutBook::writeOPF()
     m_packageBehind = false;
     opf->setMetaValue(QStringLiteral("dc:title"), m_metadata.title(), {});
     opf->setMetaValue(QStringLiteral("dc:language"), m_metadata.language(), {});
-    opf->setMetaValue(QStringLiteral("dc:creator"), m_metadata.author(), {});
-    opf->setMetaValue(QStringLiteral("dc:publisher"), m_metadata.publisher(), {});
+    setOptionalEntry(opf, QStringLiteral("dc:creator"), m_metadata.author());
+    setOptionalEntry(opf, QStringLiteral("dc:publisher"), m_metadata.publisher());
     opf->stampSource(m_metadata.updateSourceStamp());
 
     const QString meta = QStringLiteral("meta");
@@ -216,6 +230,10 @@ bool FixedLayoutBook::save()
     }
     opf->setSpinePages(spinePages);
     opf->addTocToSpine();
+    listEditorStyleSheets();
+    const QString navFailed = repointNavigationDocument();
+    if (!navFailed.isEmpty())
+        failed.append(navFailed);
     const QDir opfDir = QFileInfo(m_opfPath).absoluteDir();
 
     if (!m_ncxDocument) {
@@ -263,6 +281,101 @@ bool FixedLayoutBook::save()
     // A record writeOPF did not take into the package is still to be saved.
     m_modified = m_packageBehind;
     return true;
+}
+
+void FixedLayoutBook::listEditorStyleSheets()
+{
+    OPFDocument *opf = m_opfDocument;
+    if (!opf)
+        return;
+    const QDir opfDir = QFileInfo(m_opfPath).absoluteDir();
+    QStringList sheets;
+    for (const QString &bookSheet : {templateCssPath(), fontsCssPath()}) {
+        if (!bookSheet.isEmpty() && QFileInfo(bookSheet).isFile())
+            sheets.append(QDir::cleanPath(QFileInfo(bookSheet).absoluteFilePath()));
+    }
+    QSet<QString> pageSheets;
+    for (const Page *page : m_pages) {
+        const QString href = page->pageCssHref();
+        if (href.isEmpty())
+            continue;
+        const QString path = QDir::cleanPath(QFileInfo(page->getFilePath()).absoluteDir().absoluteFilePath(href));
+        if (QFileInfo(path).isFile() && !pageSheets.contains(path)) {
+            pageSheets.insert(path);
+            sheets.append(path);
+        }
+    }
+    QSet<QString> listed;
+    QList<QDomElement> gone;
+    const QDomNodeList items = opf->elementsByTagName(QStringLiteral("item"));
+    for (int i = 0; i < items.count(); ++i) {
+        const QDomElement item = items.item(i).toElement();
+        const QString file = Href::resolve(opfDir, item.attribute(QStringLiteral("href")));
+        if (file.isEmpty())
+            continue;
+        listed.insert(file);
+        if (QFileInfo(file).fileName().startsWith(kStylePrefix)
+            && item.attribute(QStringLiteral("media-type")) == QLatin1String("text/css") && !QFileInfo::exists(file))
+            gone.append(item);
+    }
+    for (const QDomElement &item : qAsConst(gone))
+        opf->removeManifestItemByHref(Href::resolve(opfDir, item.attribute(QStringLiteral("href"))));
+    for (const QString &sheet : qAsConst(sheets)) {
+        if (listed.contains(sheet) || !isInsideBook(sheet))
+            continue;
+        opf->addManifestItem(Href::fromPath(opfDir.relativeFilePath(sheet)),
+                             opf->freeIdFor(QFileInfo(sheet).completeBaseName()), QStringLiteral("text/css"), false);
+    }
+}
+
+QString FixedLayoutBook::repointNavigationDocument()
+{
+    if (!m_opfDocument || m_imagePages.isEmpty())
+        return QString();
+    const QDir opfDir = QFileInfo(m_opfPath).absoluteDir();
+    QString navPath;
+    const QDomNodeList items = m_opfDocument->elementsByTagName(QStringLiteral("item"));
+    for (int i = 0; i < items.count() && navPath.isEmpty(); ++i) {
+        const QDomElement item = items.item(i).toElement();
+        if (item.attribute(QStringLiteral("properties")).split(QLatin1Char(' ')).contains(QStringLiteral("nav")))
+            navPath = Href::resolve(opfDir, item.attribute(QStringLiteral("href")));
+    }
+    if (navPath.isEmpty() || !QFileInfo(navPath).isFile() || !isInsideBook(navPath))
+        return QString();
+    // Only pages that still show their image in the spine.
+    QHash<QString, QString> pageOfImage;
+    for (const Page *page : m_pages) {
+        const QString image = imageShownBy(page->getFilePath());
+        if (!image.isEmpty())
+            pageOfImage.insert(QDir::cleanPath(image), QDir::cleanPath(QFileInfo(page->getFilePath()).absoluteFilePath()));
+    }
+    const QByteArray bytes = QFileUtils::readFile(navPath);
+    const QString text = QString::fromUtf8(bytes);
+    const QDir navDir = QFileInfo(navPath).absoluteDir();
+    // The document is another tool's: only the values of the links change, every other byte stays.
+    static const QRegularExpression link(QStringLiteral("(\\shref\\s*=\\s*)([\"'])([^\"'<>]*)\\2"));
+    QString out;
+    int last = 0;
+    QRegularExpressionMatchIterator it = link.globalMatch(text);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        const QString value = m.captured(3);
+        const QString page = pageOfImage.value(Href::resolve(navDir, QString(value).replace(QLatin1String("&amp;"), QLatin1String("&"))));
+        if (page.isEmpty())
+            continue;
+        out += text.midRef(last, m.capturedStart(3) - last);
+        out += Href::fromPath(navDir.relativeFilePath(page)).toHtmlEscaped();
+        last = m.capturedEnd(3);
+    }
+    if (last == 0)
+        return QString();
+    out += text.midRef(last);
+    logger()->info(QStringLiteral("The navigation document %1 now leads to the pages made for spine images").arg(navPath));
+    if (!QFileUtils::writePlainTextFileInside(packageRoot(), navPath, out)) {
+        logger()->error(QStringLiteral("The navigation document %1 could not be written").arg(navPath));
+        return navPath;
+    }
+    return QString();
 }
 
 bool FixedLayoutBook::packageListsTocPage() const

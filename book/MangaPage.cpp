@@ -5,6 +5,7 @@
 #include "FixedLayoutBook.h"
 #include "ImageUtils.h"
 #include "PageDocument.h"
+#include "QDomUtils.h"
 #include "QFileUtils.h"
 #include "platform/Logger.h"
 #include "web/core/LXNetworkAccessManager.h"
@@ -89,16 +90,14 @@ QString *MangaPage::getHTML()
         QFuture<void> job = scalingJob.future();
         job.waitForFinished();
     }
-    auto *result = new QString;
-    QTextStream stream(result, QIODevice::ReadWrite);
     QDomDocument doc(QStringLiteral("html"));
     QDomElement html = doc.createElement(QStringLiteral("html"));
     doc.appendChild(html);
     html.appendChild(createHead(doc));
     html.appendChild(createBody(doc));
-    doc.save(stream, 4);
-    stream.flush();
-    return result;
+    // Qt's own writer orders attributes by the process's hash seed: a page made twice must
+    // read the same.
+    return new QString(QString::fromUtf8(QDomUtils::toByteArray(doc, 4)));
 }
 
 QString *MangaPage::getDesignViewHTML()

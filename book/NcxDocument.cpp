@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 
 namespace {
 
@@ -189,10 +190,29 @@ void NcxDocument::createFromSpine()
 {
     // Made whole in memory and written once below: a first write that fails leaves no file,
     // never an empty or half-made one.
-    if (setContent(QFileUtils::readFile(kTemplatePath), false)) {
+    QByteArray ncx = QFileUtils::readFile(kTemplatePath);
+    const QDomElement package = m_opf ? m_opf->documentElement() : QDomElement();
+    // An EPUB 3 package's NCX may declare no external document type.
+    if (package.attribute(QStringLiteral("version")).startsWith(QLatin1Char('3')))
+        ncx = QString::fromUtf8(ncx).remove(QRegularExpression(QStringLiteral("<!DOCTYPE[^>]*>\\s*"))).toUtf8();
+    if (setContent(ncx, false)) {
         m_navMap = firstNcxElement(*this, QStringLiteral("navMap"));
         m_prefix = prefixOf(m_navMap);
         m_loaded = true;
+        // The NCX names the book by the package's identifier.
+        const QString uidId = package.attribute(QStringLiteral("unique-identifier"));
+        QString uid;
+        const QDomNodeList identifiers = m_opf ? m_opf->elementsByTagName(QStringLiteral("dc:identifier")) : QDomNodeList();
+        for (int i = 0; i < identifiers.count() && uid.isEmpty() && !uidId.isEmpty(); ++i) {
+            if (identifiers.item(i).toElement().attribute(QStringLiteral("id")) == uidId)
+                uid = identifiers.item(i).toElement().text().trimmed();
+        }
+        const QDomNodeList metas = elementsByTagName(QStringLiteral("meta"));
+        for (int i = 0; i < metas.count() && !uid.isEmpty(); ++i) {
+            QDomElement meta = metas.item(i).toElement();
+            if (meta.attribute(QStringLiteral("name")) == QLatin1String("dtb:uid"))
+                meta.setAttribute(QStringLiteral("content"), uid);
+        }
     }
 
     if (m_opf) {

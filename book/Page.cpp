@@ -379,6 +379,9 @@ Page::HiddenView Page::hiddenView()
         : new Utils::LXQWebView(nullptr, Utils::LXNetworkAccessManager::HtmlOnly);
     // Its manager refuses images: asking for each one, a request per panel view, is only waste.
     view->settings()->setAttribute(QWebSettings::AutoLoadImages, false);
+    // The page's own scripts would change the document the operation reads or serialises, and
+    // what they did would go into the page file.
+    view->settings()->setAttribute(QWebSettings::JavascriptEnabled, false);
     return HiddenView(view);
 }
 
@@ -703,6 +706,27 @@ void Page::extractCreatedStyleSheets(QWebElement root)
 
 bool Page::applyPageLevelCSS(QWebElement root, QString css)
 {
+    return notePageLevelCSS(
+        css,
+        [&root] {
+            const QWebElement firstLink = root.findFirst(QStringLiteral("link"));
+            return firstLink.isNull() ? QString() : firstLink.attribute(QStringLiteral("href"));
+        },
+        [&root, this] {
+            HtmlUtils::setCreatedStyleSheetLink(root, kCreatedStyleAttribute, kCreatedStyleAttribute, pageCssPath);
+        });
+}
+
+bool Page::applyPageLevelCSS(PageDocument &page, QString css)
+{
+    return notePageLevelCSS(
+        css, [&page] { return page.firstLinkHref(); },
+        [&page, this] { page.setStyleSheetLink(kCreatedStyleAttribute, kCreatedStyleAttribute, pageCssPath); });
+}
+
+bool Page::notePageLevelCSS(const QString &css, const std::function<QString()> &firstLinkHref,
+                            const std::function<void()> &linkSheet)
+{
     sheetNoted = false;
     // Pages could share one sheet once: the first in the book keeps it, the others get their own.
     if (!pageCssPath.isEmpty() && pageWithSheet(resolveInPageFolder(pageCssPath), true)) {
@@ -719,14 +743,12 @@ bool Page::applyPageLevelCSS(QWebElement root, QString css)
             return false;
     } else {
         if (pageCssPath.isEmpty()) {
-            const QWebElement firstLink = root.findFirst(QStringLiteral("link"));
-            pageCssPath =
-                createdStyleSheetPath(firstLink.isNull() ? QString() : firstLink.attribute(QStringLiteral("href")));
+            pageCssPath = createdStyleSheetPath(firstLinkHref());
             sheetPathChanged();
         }
         if (!mayWrite(resolveInPageFolder(pageCssPath)))
             return false;
-        HtmlUtils::setCreatedStyleSheetLink(root, kCreatedStyleAttribute, kCreatedStyleAttribute, pageCssPath);
+        linkSheet();
     }
     // Showing or reading a page writes nothing: the sheet goes to disk with the page, at save.
     sheetNoted = true;

@@ -15,6 +15,7 @@
 #include <QWebElement>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 
 class PageDocument;
@@ -135,6 +136,8 @@ public:
     // the sheet's file follows only at save, with the page's own. False when the sheet would
     // lie outside the book folder.
     bool applyPageLevelCSS(QWebElement root, QString css);
+    // The same in a page read as XML.
+    bool applyPageLevelCSS(PageDocument &page, QString css);
 
     // Image scaling (built with the scaling job).
     void scaleImage(const QString &imagePath, const QString &nameSuffix, const QRect &rect);
@@ -174,7 +177,8 @@ protected:
         void operator()(Utils::LXQWebView *view) const;
     };
     using HiddenView = std::unique_ptr<Utils::LXQWebView, HiddenViewRelease>;
-    // An offscreen view for one operation on the page's document: HTML only, no network. It
+    // An offscreen view for one operation on the page's document: HTML only, no network, no
+    // script. It
     // holds nothing of an earlier operation, as a new view would.
     static HiddenView hiddenView();
     // The text of the page file; for a page made for an image of the spine that has no file
@@ -219,6 +223,10 @@ protected:
     QString sheetPath() const;
     // Tells the book's sheet index, while a save keeps one, that pageCssPath changed.
     void sheetPathChanged();
+    // What both forms of applyPageLevelCSS do: firstLinkHref gives the page's first link's
+    // href, linkSheet links the sheet at pageCssPath.
+    bool notePageLevelCSS(const QString &css, const std::function<QString()> &firstLinkHref,
+                          const std::function<void()> &linkSheet);
 
     bool dirty = false;
     QString filePath;

@@ -9,7 +9,11 @@
 #include <libxml/tree.h>
 
 #include <QHash>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
 #include <QSet>
+#include <QUrl>
 
 #include <algorithm>
 #include <mutex>
@@ -1055,7 +1059,9 @@ QString PageDocument::toXhtml(QStringList *dropped, bool *whole) const
     XhtmlWriter writer;
     writer.fromHtml = !m_xml;
     writer.doc = d->doc;
-    writer.out = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE html>\n");
+    const QString declaration = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
+    const QString doctype = QStringLiteral("<!DOCTYPE html>\n");
+    writer.out = declaration + doctype;
     const QString empty = QStringLiteral("<html xmlns=\"%1\"><head><title></title></head><body></body></html>\n")
                               .arg(QLatin1String(kXhtmlNamespace));
     if (!d->doc) {
@@ -1073,8 +1079,27 @@ QString PageDocument::toXhtml(QStringList *dropped, bool *whole) const
         else if (!root && !misc && !str(n->content).trimmed().isEmpty())
             writer.dropped << str(n->content).trimmed();
     }
+    // What an XML page puts before its doctype (a style-sheet instruction) stays before it.
+    const xmlNode *dtd = nullptr;
+    for (const xmlNode *n = d->doc->children; n && m_xml && !dtd; n = n->next) {
+        if (n->type == XML_DTD_NODE)
+            dtd = n;
+    }
+    const xmlNode *start = d->doc->children;
+    if (dtd) {
+        writer.out = declaration;
+        for (; start != dtd; start = start->next) {
+            if (start->type == XML_COMMENT_NODE || start->type == XML_PI_NODE) {
+                const int before = writer.out.size();
+                writer.node(start, false);
+                if (writer.out.size() > before)
+                    writer.out += QLatin1Char('\n');
+            }
+        }
+        writer.out += doctype;
+    }
     bool afterRoot = false;
-    for (const xmlNode *n = d->doc->children; n; n = n->next) {
+    for (const xmlNode *n = start; n; n = n->next) {
         if (n == root) {
             writer.node(n, false);
             writer.out += QLatin1Char('\n');
@@ -1095,4 +1120,277 @@ QString PageDocument::toXhtml(QStringList *dropped, bool *whole) const
             *dropped << (content.size() > shown ? content.left(shown - 3) + QLatin1String("...") : content);
     }
     return writer.out;
+}
+
+QString PageDocument::firstLinkHref() const
+{
+    QString href;
+    if (!d->doc)
+        return href;
+    walk(xmlDocGetRootElement(d->doc), [&](const xmlNode *n) {
+        if (!named(n, "link"))
+            return true;
+        href = attribute(n, QStringLiteral("href"));
+        return false;
+    });
+    return href;
+}
+
+namespace {
+
+bool hasClass(const xmlNode *n, const QString &name)
+{
+    return attribute(n, QStringLiteral("class")).split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts).contains(name);
+}
+
+// Whether the walk from first (and its siblings) finds an element that visit accepts.
+template <typename Accept>
+const xmlNode *findElement(const xmlNode *first, Accept &&accept)
+{
+    const xmlNode *found = nullptr;
+    walk(first, [&](const xmlNode *n) {
+        if (!accept(n))
+            return true;
+        found = n;
+        return false;
+    });
+    return found;
+}
+
+const xmlNode *panelFrame(xmlDocPtr doc)
+{
+    if (!doc)
+        return nullptr;
+    return findElement(xmlDocGetRootElement(doc), [](const xmlNode *n) {
+        return named(n, "div") && hasClass(n, QStringLiteral("fs"));
+    });
+}
+
+// The page image as the page script finds it: the img of that class, else the first img, else
+// the first image of an inline SVG.
+const xmlNode *imageIn(const xmlNode *scope)
+{
+    if (!scope)
+        return nullptr;
+    const xmlNode *img = findElement(scope->children, [](const xmlNode *n) {
+        return named(n, "img") && hasClass(n, QStringLiteral("singlePage"));
+    });
+    if (!img)
+        img = findElement(scope->children, [](const xmlNode *n) { return named(n, "img"); });
+    if (!img)
+        img = findElement(scope->children, [](const xmlNode *n) { return named(n, "image") && insideSvg(n); });
+    return img;
+}
+
+// The views the panels of the frame name (their anchors' targetId).
+QSet<QString> panelViewIds(const xmlNode *frame)
+{
+    QSet<QString> ids;
+    walk(frame->children, [&](const xmlNode *n) {
+        if (named(n, "a")) {
+            const QJsonObject json = QJsonDocument::fromJson(
+                attribute(n, QStringLiteral("data-app-orvn-magnify")).toUtf8()).object();
+            const QString id = json.value(QStringLiteral("targetId")).toString();
+            if (!id.isEmpty())
+                ids.insert(id);
+        }
+        return true;
+    });
+    return ids;
+}
+
+bool holds(const xmlNode *ancestor, const xmlNode *n)
+{
+    for (const xmlNode *p = n; p; p = p->parent) {
+        if (p == ancestor)
+            return true;
+    }
+    return false;
+}
+
+// A child of the frame that the page script writes again: the image's block, a panel, a view.
+bool rewrittenChild(const xmlNode *c, const xmlNode *image, const QSet<QString> &views)
+{
+    if (c->type != XML_ELEMENT_NODE)
+        return false;
+    if ((image && holds(c, image)) || named(c, "a") || views.contains(attribute(c, QStringLiteral("id"))))
+        return true;
+    return findElement(c->children, [](const xmlNode *n) { return named(n, "a"); }) != nullptr;
+}
+
+bool blank(const xmlNode *n)
+{
+    return n->type == XML_TEXT_NODE && str(n->content).trimmed().isEmpty();
+}
+
+// The child indexes that lead from scope down to n.
+QVector<int> pathTo(const xmlNode *scope, const xmlNode *n)
+{
+    QVector<int> path;
+    for (const xmlNode *p = n; p && p != scope; p = p->parent) {
+        int i = 0;
+        for (const xmlNode *s = p->parent ? p->parent->children : nullptr; s && s != p; s = s->next)
+            ++i;
+        path.prepend(i);
+    }
+    return path;
+}
+
+xmlNodePtr nodeAt(xmlNodePtr scope, const QVector<int> &path)
+{
+    xmlNodePtr n = scope;
+    for (int i : path) {
+        n = n ? n->children : nullptr;
+        for (int k = 0; n && k < i; ++k)
+            n = n->next;
+    }
+    return n;
+}
+
+// The page's own image element with what the design view's differs in: its class and a new src.
+void takeImageAttributes(xmlNodePtr kept, const xmlNode *designed)
+{
+    for (const xmlAttr *a = designed->properties; a; a = a->next) {
+        if (a->ns)
+            continue;
+        const QString name = str(a->name);
+        xmlChar *raw = xmlNodeGetContent(reinterpret_cast<const xmlNode *>(a));
+        const QString value = str(raw);
+        xmlFree(raw);
+        const QByteArray key = name.toUtf8();
+        if (!hasAttribute(kept, name)) {
+            xmlSetProp(kept, BAD_CAST key.constData(), BAD_CAST value.toUtf8().constData());
+        } else if (name == QLatin1String("class")) {
+            QString classes = attribute(kept, name);
+            for (const QString &token : value.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)) {
+                if (!hasClass(kept, token))
+                    classes += (classes.trimmed().isEmpty() ? QString() : QStringLiteral(" ")) + token;
+            }
+            xmlSetProp(kept, BAD_CAST key.constData(), BAD_CAST classes.toUtf8().constData());
+        } else if (name == QLatin1String("src")) {
+            const QString own = attribute(kept, name);
+            if (QUrl::fromPercentEncoding(own.toUtf8()) != QUrl::fromPercentEncoding(value.toUtf8()))
+                xmlSetProp(kept, BAD_CAST key.constData(), BAD_CAST value.toUtf8().constData());
+        }
+    }
+}
+
+} // namespace
+
+bool PageDocument::takePanelsFrom(const PageDocument &designed)
+{
+    if (!m_xml || !d->doc || !designed.d->doc)
+        return false;
+    const xmlNode *designedFrame = panelFrame(designed.d->doc);
+    if (!designedFrame)
+        return false;
+    const xmlNode *designedImage = imageIn(designedFrame);
+    const QSet<QString> designedViews = panelViewIds(designedFrame);
+
+    xmlNodePtr frame = const_cast<xmlNodePtr>(panelFrame(d->doc));
+    const xmlNode *image = nullptr;
+    // The node of this page that the design view's image block stands for.
+    xmlNodePtr holder = nullptr;
+    xmlNodePtr replaced = nullptr;
+    if (frame) {
+        image = imageIn(frame);
+        for (xmlNodePtr c = frame->children; c && image && !holder; c = c->next) {
+            if (holds(c, image))
+                holder = c;
+        }
+    } else {
+        const xmlNode *body = findElement(xmlDocGetRootElement(d->doc), [](const xmlNode *n) { return named(n, "body"); });
+        image = imageIn(body);
+        for (xmlNodePtr c = body ? body->children : nullptr; c && image && !holder; c = c->next) {
+            if (holds(c, image))
+                holder = c;
+        }
+        if (!holder)
+            return false;
+        replaced = holder;
+    }
+
+    // What goes into the frame: designed's rewritten children with the blanks between them,
+    // the image's block being this page's own holder.
+    QVector<xmlNodePtr> made;
+    const xmlNode *first = nullptr;
+    const xmlNode *last = nullptr;
+    for (const xmlNode *c = designedFrame->children; c; c = c->next) {
+        if (rewrittenChild(c, designedImage, designedViews)) {
+            if (!first)
+                first = c;
+            last = c;
+        }
+    }
+    for (const xmlNode *c = first; c; c = c->next) {
+        if (c->type == XML_ELEMENT_NODE && !rewrittenChild(c, designedImage, designedViews))
+            continue;
+        if (c->type != XML_ELEMENT_NODE && !blank(c))
+            continue;
+        xmlNodePtr copy = nullptr;
+        if (holder && designedImage && holds(c, designedImage)) {
+            // The page's own node, moved: a copy would declare its namespace anew.
+            copy = holder;
+            if (named(image, "img") && named(designedImage, "img"))
+                takeImageAttributes(const_cast<xmlNodePtr>(image), designedImage);
+        } else {
+            copy = xmlDocCopyNode(const_cast<xmlNodePtr>(c), d->doc, 1);
+        }
+        if (copy && !made.contains(copy))
+            made.append(copy);
+        if (c == last)
+            break;
+    }
+
+    if (replaced) {
+        // The frame itself is designed's, around the page's own holder.
+        xmlNodePtr newFrame = xmlDocCopyNode(const_cast<xmlNodePtr>(designedFrame), d->doc, 2);
+        if (!newFrame) {
+            for (xmlNodePtr n : qAsConst(made))
+                xmlFreeNode(n);
+            return false;
+        }
+        xmlAddPrevSibling(replaced, newFrame);
+        xmlUnlinkNode(replaced);
+        if (!made.contains(replaced))
+            xmlFreeNode(replaced);
+        for (xmlNodePtr n : qAsConst(made))
+            xmlAddChild(newFrame, n);
+        return true;
+    }
+
+    // The frame's rewritten children, and the blanks between them, go; its other content stays.
+    const QSet<QString> views = panelViewIds(frame);
+    xmlNodePtr firstOld = nullptr;
+    xmlNodePtr lastOld = nullptr;
+    for (xmlNodePtr c = frame->children; c; c = c->next) {
+        if (rewrittenChild(c, image, views)) {
+            if (!firstOld)
+                firstOld = c;
+            lastOld = c;
+        }
+    }
+    // The new children go where the old ones began.
+    xmlNodePtr previous = firstOld ? firstOld->prev : frame->last;
+    for (xmlNodePtr c = firstOld; c;) {
+        xmlNodePtr next = c->next;
+        const bool end = c == lastOld;
+        if (rewrittenChild(c, image, views) || blank(c)) {
+            xmlUnlinkNode(c);
+            if (!made.contains(c))
+                xmlFreeNode(c);
+        }
+        if (end)
+            break;
+        c = next;
+    }
+    for (xmlNodePtr n : qAsConst(made)) {
+        if (previous)
+            previous = xmlAddNextSibling(previous, n);
+        else if (frame->children)
+            previous = xmlAddPrevSibling(frame->children, n);
+        else
+            previous = xmlAddChild(frame, n);
+    }
+    return true;
 }

@@ -44,6 +44,16 @@ public:
     // head's last child; with an empty href they are only removed.
     void setStyleSheetLink(const QString &attribute, const QString &value, const QString &href);
 
+    // The href of the first link element; empty when there is none.
+    QString firstLinkHref() const;
+    // Takes the panels the design view's script wrote in designed into this page, which must
+    // be XML: the children of the panel frame (div.fs) that hold the page image, a panel or a
+    // panel's view are designed's, the image's own element keeps its attributes and gains
+    // designed's class and changed src, and every other node of the page stays as it is. A
+    // page without a frame gets designed's in place of the body's child that holds its image.
+    // False, with nothing changed, when either has no place for the panels.
+    bool takePanelsFrom(const PageDocument &designed);
+
     // The document as well-formed XHTML: XML declaration, doctype, the XHTML namespace,
     // empty elements closed, and no character that XML does not allow. What XML cannot hold
     // (names it does not allow, undeclared prefixes, external entities) is left out and named

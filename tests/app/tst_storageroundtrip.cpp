@@ -1107,9 +1107,6 @@ private slots:
         QByteArray expected = first.value(editedFile);
         const int title = expected.indexOf("</title>");
         expected.insert(title, " edited");
-        if (otherTool)
-            QEXPECT_FAIL("", "An edited page of another tool is written through the web view's serialiser, which "
-                             "joins the ends of its root and head", Continue);
         QCOMPARE(QString::fromUtf8(second.value(editedFile)), QString::fromUtf8(expected));
     }
 };

@@ -114,9 +114,14 @@ QWebFrame *mainFrame(Vellor::Utils::LXQWebView *view)
 QString viewState(Vellor::Utils::LXQWebView *view)
 {
     QWebFrame *frame = mainFrame(view);
+    // A hidden view runs no script: the probe for what an earlier one left needs it for a moment.
+    const bool scripts = view->settings()->testAttribute(QWebSettings::JavascriptEnabled);
+    view->settings()->setAttribute(QWebSettings::JavascriptEnabled, true);
+    const QString leaked = frame->evaluateJavaScript("typeof window.leaked").toString();
+    view->settings()->setAttribute(QWebSettings::JavascriptEnabled, scripts);
     return QStringList{frame->toHtml(), frame->title(), frame->url().toString(), frame->baseUrl().toString(),
                        QString::number(view->history()->count()), QString::number(frame->childFrames().size()),
-                       frame->evaluateJavaScript("typeof window.leaked").toString()}
+                       leaked}
         .join('\n');
 }
 

@@ -491,6 +491,8 @@ void ComicDesignView::savePage()
         return;
     logger()->info(QStringLiteral("Saving page to file"));
     logger()->debug(m_page->getPageName());
+    // A page turned in the middle of a drag keeps the place the panel had.
+    frame()->evaluateJavaScript(QStringLiteral("if (window.GView && GView.cancelDrag) GView.cancelDrag();"));
     const QString css = generateCSS();
     logger()->debug(css);
     const QString html = generateHTML();
@@ -504,7 +506,7 @@ void ComicDesignView::savePage()
         return;
     }
     m_page->setPageLevelCSS(css);
-    m_page->setEditedHTML(html);
+    m_page->setDesignedHTML(html);
     // The edit lives in the page object only until Save: closing the book must ask for it,
     // also once the author has left the page.
     m_page->setBookModified();

@@ -1009,6 +1009,28 @@ toolView.prototype.reportDroppedContent = function () {
         this._model.logEvent(sprintf(Messages.droppedContentMessage, lxKeptContent.dropped[i]), "warn");
 };
 
+// The native side calls it before it takes the page: a drag the author has not finished ends
+// where it began, so that a page left in the middle of one keeps the place the panel had.
+toolView.prototype.cancelDrag = function () {
+    if (typeof $.ui === "undefined" || !$.ui.draggable)
+        return;
+    $(".ui-draggable-dragging").each(function () {
+        var instance = $(this).draggable("instance");
+        if (!instance)
+            return;
+        // Ended without its stop handler: nothing was moved.
+        var stop = instance.options.stop;
+        instance.options.stop = null;
+        try {
+            instance._mouseUp($.Event("mouseup", { target: this }));
+        } finally {
+            instance.options.stop = stop;
+        }
+        if (instance.originalPosition)
+            $(this).css({ left: instance.originalPosition.left + "px", top: instance.originalPosition.top + "px" });
+    });
+};
+
 toolView.prototype.generateCSS = function () {
     if (!pageLoaded) {
         console.log("Page not loaded");
