@@ -19,12 +19,12 @@ PX_LOGGER("PX2")
 
 int main(int argc, char **argv)
 {
-    Vellor::Utils::ScriptEngineOptions::apply();
     QCoreApplication::setOrganizationName(AppInfo::kOrganizationName);
     QCoreApplication::setApplicationName(AppInfo::kApplicationName);
     QSettings::setDefaultFormat(QSettings::IniFormat);
 
     LXApplication app(argc, argv);
+    Vellor::Utils::ScriptEngineOptions::apply();
     // Before any page is shown: a page file may name local files as entities.
     Vellor::Utils::XmlEntityPolicy::refuseExternalEntities();
     QtMessageLog::install();

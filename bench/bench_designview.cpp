@@ -254,8 +254,8 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     // As the editor runs its pages.
-    Vellor::Utils::ScriptEngineOptions::apply();
     QApplication app(argc, argv);
+    Vellor::Utils::ScriptEngineOptions::apply();
     Vellor::Log::Logger::setRootLevel(Vellor::Log::Level::Error);
     QTextStream out(stdout);
     QTemporaryDir dir;

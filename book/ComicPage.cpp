@@ -80,8 +80,8 @@ const QString kInjectedStyleClass = QStringLiteral("data-app-orvn-lx-injected-st
 
 // The editor's own sheets (id, address) that toolView.js links as comic-edit.js runs, unless an
 // element of that id is there already. Linked in the design HTML just before that script, they
-// are requested while the scripts load instead of after them, in the same order among the
-// page's sheets, and the script finds them; the saved and noted page leaves them out by class.
+// are requested while the scripts load, in the same order among the page's sheets, and the
+// script finds them; the saved and noted page leaves them out by class.
 const QVector<QPair<QString, QString>> kEditorSheets = {
     {QStringLiteral("common-css"), QStringLiteral("qrc:/css/css/common.css")},
     {QStringLiteral("cx-css"), QStringLiteral("qrc:/css/css/comic-edit.css")},

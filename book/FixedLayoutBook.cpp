@@ -1,5 +1,6 @@
 #include "FixedLayoutBook.h"
 
+#include "BookLock.h"
 #include "BookPath.h"
 #include "Constants.h"
 #include "Href.h"
@@ -12,7 +13,6 @@
 #include "platform/Logger.h"
 
 #include <QDir>
-#include <QDirIterator>
 
 #include <algorithm>
 
@@ -359,25 +359,80 @@ bool FixedLayoutBook::isInsideBook(const QString &path) const
     return BookPath::isInside(packageRoot(), path);
 }
 
+namespace {
+
+// The folders inside the book that this editor writes a book's files in: the package's, those
+// of the items it lists and of the pages, and the editor's own folders of the book.
+QStringList writeFolders(const FixedLayoutBook &book)
+{
+    QStringList files{book.opfPath(), book.templateCssPath(), book.fontsCssPath()};
+    if (book.ncxDocument())
+        files << book.ncxDocument()->path();
+    if (book.tocDocument())
+        files << book.tocDocument()->path();
+    if (!book.bookLogPath().isEmpty())
+        files << book.bookDirectory() + QLatin1Char('/') + book.bookLogPath();
+    for (int i = 0; i < book.pageCount(); ++i)
+        files << book.page(i)->getFilePath();
+    if (book.opfDocument()) {
+        const QDir opfFolder = QFileInfo(book.opfPath()).absoluteDir();
+        const QDomNodeList items = book.opfDocument()->elementsByTagName(QStringLiteral("item"));
+        for (int i = 0; i < items.count(); ++i) {
+            const QString href = items.item(i).toElement().attribute(QStringLiteral("href"));
+            if (!Href::path(href).isEmpty())
+                files << Href::resolve(opfFolder, href);
+        }
+    }
+    QStringList folders{book.bookDirectory(), book.htmlDirectory(), book.fontsDirectory(),
+                        book.scaledImagesDirectory()};
+    for (const QString &file : qAsConst(files)) {
+        if (!file.isEmpty())
+            folders << QFileInfo(file).absolutePath();
+    }
+    QStringList inside;
+    for (const QString &folder : qAsConst(folders)) {
+        if (folder.isEmpty())
+            continue;
+        const QString clean = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+        // Asked of a file in it: the package's own folder is no folder inside itself.
+        if (!inside.contains(clean) && book.isInsideBook(clean + QStringLiteral("/file")))
+            inside << clean;
+    }
+    return inside;
+}
+
+} // namespace
+
 QStringList FixedLayoutBook::removeWriteLeftovers()
 {
     QStringList removed;
     const QString root = packageRoot();
     if (root.isEmpty())
         return removed;
-    // Links are not followed: what lies behind one is not the book's to tidy.
-    QDirIterator it(root, QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QFileInfo info = it.fileInfo();
-        if (!Files::isTemporaryName(info.fileName()) || info.isSymLink() || !info.isFile())
+    const QString ownFolder = QDir::cleanPath(QFileInfo(m_bookDirectory).absoluteFilePath());
+    // Only where this editor writes the book's files, each folder by itself: a folder below
+    // one of them may be another book's (a copy unpacked into this book's folder, open in
+    // another editor that is writing it now), and a large tree is not walked.
+    for (const QString &folder : writeFolders(*this)) {
+        const QDir dir(folder);
+        // A folder holding another book's package or mark is that book's to tidy.
+        if (folder != ownFolder
+            && !dir.entryList({QStringLiteral("*.opf"), BookLock::kFileName}, QDir::Files | QDir::Hidden | QDir::System)
+                    .isEmpty())
             continue;
-        QString why;
-        if (Files::removeInside(root, path, &why)) {
-            logger()->info(QStringLiteral("Removed %1, left by a save that was cut short").arg(path));
-            removed << path;
-        } else {
-            logger()->warn(QStringLiteral("%1, left by a save that was cut short, stays: %2").arg(path, why));
+        const QFileInfoList entries = dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        for (const QFileInfo &info : entries) {
+            // Links are not followed: what lies behind one is not the book's to tidy.
+            if (!Files::isTemporaryName(info.fileName()) || info.isSymLink() || !info.isFile())
+                continue;
+            const QString path = info.absoluteFilePath();
+            QString why;
+            if (Files::removeInside(root, path, &why)) {
+                logger()->info(QStringLiteral("Removed %1, left by a save that was cut short").arg(path));
+                removed << path;
+            } else {
+                logger()->warn(QStringLiteral("%1, left by a save that was cut short, stays: %2").arg(path, why));
+            }
         }
     }
     return removed;

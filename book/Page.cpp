@@ -352,9 +352,9 @@ Log::Logger *Page::kindLogger() const
 
 namespace {
 
-// Making and deleting a view with its network manager cost a millisecond and more a page
-// operation: the thread that may hold widgets, the application's, keeps one view between
-// operations. An operation that starts while another holds it gets a view of its own.
+// A view with its network manager is costly to make and delete for every page operation: the
+// thread that may hold widgets, the application's, keeps one view between operations. An
+// operation that starts while another holds it gets a view of its own.
 Utils::LXQWebView *spareHiddenView = nullptr;
 bool spareCleanupAdded = false;
 
@@ -394,7 +394,7 @@ void Page::HiddenViewRelease::operator()(Utils::LXQWebView *view) const
         return;
     }
     // A new page: nothing of this operation's document, scripts, loads or history stays. The
-    // view and its network manager, which cost as much again to make, are kept.
+    // view and its network manager are kept.
     view->setPage(new LXQWebPage(view));
     if (!spareCleanupAdded) {
         // Widgets must go before the application object does.

@@ -286,7 +286,6 @@ private:
     // asking itself is not read, as a scan would skip it.
     void readUpTo(const Page *until, const Page *asking);
     void add(Page *page);
-    void remove(const Page *page);
 
     FixedLayoutBook *m_book;
     // Pages read, in book order: their places and their sheets.

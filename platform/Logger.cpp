@@ -98,8 +98,8 @@ protected:
             return;
         spdlog::memory_buf_t out;
         formatter_->format(msg, out);
-        if (m_size > 0 && m_size + qint64(out.size()) > m_maxSize && !rollOver())
-            return;
+        if (m_size > 0 && m_size + qint64(out.size()) > m_maxSize)
+            rollOver();
         const char *p = out.data();
         size_t left = out.size();
         while (left > 0) {
@@ -138,13 +138,23 @@ private:
         struct stat st;
         return ::lstat(QFile::encodeName(path).constData(), &st) == 0;
     }
-    // A log whose rotation the bound refuses stops rather than grow past its size.
-    bool rollOver()
+    // The file stays open while the names move and is replaced only once the new one is open:
+    // a rotation refused or failed (a name the bound refuses, another editor that shares the
+    // log rotating it at the same moment) leaves the lines going where they went, and the next
+    // line tries again. Without the file at its name (moved by the other editor, or by a
+    // rotation whose new file could not be opened) only the new file is opened, so that the
+    // backups are not moved once a line.
+    void rollOver()
     {
-        closeFile();
+        if (m_maxBackups <= 0) {
+            // Nothing kept: the file starts again, through the descriptor already checked.
+            if (::ftruncate(m_fd, 0) == 0)
+                m_size = 0;
+            return;
+        }
         QString why;
         bool ok = true;
-        if (m_maxBackups > 0) {
+        if (present(m_path)) {
             if (present(backup(m_maxBackups)))
                 ok = Files::removeInside(m_bound, backup(m_maxBackups), &why);
             for (int i = m_maxBackups - 1; ok && i >= 1; --i) {
@@ -152,15 +162,20 @@ private:
                     ok = Files::renameInside(m_bound, backup(i), backup(i + 1), &why);
             }
             ok = ok && Files::renameInside(m_bound, m_path, backup(1), &why);
-        } else {
-            ok = Files::removeInside(m_bound, m_path, &why);
         }
-        ok = ok && openFile(&why);
-        if (!ok) {
-            closeFile();
-            std::fprintf(stderr, "Log %s stopped: %s\n", qPrintable(m_path), qPrintable(why));
+        const int fd = ok ? Files::openAppendInside(m_bound, m_path, &why) : -1;
+        if (fd < 0) {
+            // Said once for a run of refusals, not once a line.
+            if (!m_rollOverFailing)
+                std::fprintf(stderr, "Log %s not rolled over: %s\n", qPrintable(m_path), qPrintable(why));
+            m_rollOverFailing = true;
+            return;
         }
-        return ok;
+        m_rollOverFailing = false;
+        closeFile();
+        m_fd = fd;
+        struct stat st;
+        m_size = ::fstat(m_fd, &st) == 0 ? qint64(st.st_size) : 0;
     }
 
     QString m_path;
@@ -169,6 +184,7 @@ private:
     int m_maxBackups;
     qint64 m_size = 0;
     int m_fd = -1;
+    bool m_rollOverFailing = false;
 };
 
 struct Registry

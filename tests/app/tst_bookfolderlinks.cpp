@@ -188,6 +188,14 @@ void TestBookFolderLinks::openingABookRemovesExactlyTheLeftoversOfAKilledSave()
     for (const QString &path : kept)
         writeBytes(path, "the author's");
     QVERIFY(QDir().mkpath(html + "/.hidden-folder.px2tmp-0a1b2c3d4e5f"));
+    // Another book unpacked into this one's folder (another editor may be saving it now), and a
+    // folder the package names no file in: what looks temporary there is not this book's.
+    const QString nested = m_dir->filePath("book/px2-Other");
+    PagedBooks::writeComic(nested, 1);
+    writeBytes(nested + "/" + Vellor::Files::temporaryName("content.opf", "0a1b2c3d4e5f"), "the other book's save");
+    writeBytes(nested + "/html/" + Vellor::Files::temporaryName("p1.html", "0a1b2c3d4e5f"), "the other book's save");
+    writeBytes(m_dir->filePath("book/notes/" + Vellor::Files::temporaryName("todo.txt", "0a1b2c3d4e5f")),
+               "the author's notes");
     writeBytes(m_dir->filePath("outside/" + Vellor::Files::temporaryName("p9.html", "0a1b2c3d4e5f")), "not ours");
     link("../../outside", html + "/linked");
     const QMap<QString, QByteArray> outsideBefore = treeBytes(m_dir->filePath("outside"));

@@ -109,8 +109,13 @@ QString firstDifference(const QMap<QString, QByteArray> &before, const QMap<QStr
     for (auto it = before.cbegin(); it != before.cend(); ++it) {
         if (!after.contains(it.key()))
             return it.key() + QStringLiteral(" is gone");
-        if (after.value(it.key()) != it.value())
+        const QByteArray now = after.value(it.key());
+        if (now != it.value()) {
+            // What was added, for a file that grew: who wrote it.
+            if (now.startsWith(it.value()))
+                return it.key() + QStringLiteral(" changed; added:\n") + QString::fromUtf8(now.mid(it.value().size()));
             return it.key() + QStringLiteral(" changed");
+        }
     }
     for (auto it = after.cbegin(); it != after.cend(); ++it) {
         if (!before.contains(it.key()))
@@ -153,6 +158,23 @@ bool chownTree(const QString &root, uid_t user)
     while (it.hasNext())
         ok = ok && ::lchown(QFile::encodeName(it.next()).constData(), user, gid_t(user)) == 0;
     return ok;
+}
+
+// Whether every thread of the process is in the stopped state, as /proc tells it.
+bool allThreadsStopped(qint64 pid)
+{
+    const QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
+    const QStringList threads = tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    if (threads.isEmpty())
+        return false;
+    for (const QString &thread : threads) {
+        // "id (name) state ...": the name may hold spaces and parentheses, the state follows its end.
+        const QByteArray stat = PackageFixture::readFile(tasks.filePath(thread + "/stat"));
+        const int nameEnd = stat.lastIndexOf(')');
+        if (nameEnd < 0 || stat.size() < nameEnd + 3 || stat.at(nameEnd + 2) != 'T')
+            return false;
+    }
+    return true;
 }
 
 uid_t ownerOf(const QString &path)
@@ -210,8 +232,15 @@ public:
     }
 
     // Stops it where it is, its mark still held, so that it writes nothing (not even its log)
-    // while another editor tries the book.
-    void pause() { ::kill(pid_t(pid()), SIGSTOP); }
+    // while another editor tries the book. A stop takes each thread as it leaves the kernel:
+    // a write under way when it was sent (slow on a loaded machine) still lands, so the editor
+    // is still only once every thread is stopped.
+    bool pause()
+    {
+        if (!isRunning() || ::kill(pid_t(pid()), SIGSTOP) != 0)
+            return false;
+        return QTest::qWaitFor([this] { return allThreadsStopped(pid()); }, kStartTimeoutMs);
+    }
     void resume() { ::kill(pid_t(pid()), SIGCONT); }
 
     // Ends it at once, as a crash or kill -9 does: nothing of its own clean-up runs.
@@ -374,7 +403,7 @@ void TestSharedBook::aRefusedSecondOpenLeavesEveryFileAsItWas()
     QTRY_VERIFY_WITH_TIMEOUT(first.log().contains("Opened the book " + opf) || !first.isRunning(), kStartTimeoutMs);
     QVERIFY2(first.log().contains("Opened the book " + opf), qPrintable(first.log()));
     QCOMPARE(markedPid(folder), first.pid());
-    first.pause();
+    QVERIFY(first.pause());
 
     // The author adds a rule of their own to the sheet the first editor wrote.
     const QStringList sheets = QDir(folder + "/html").entryList({"*template.css"}, QDir::Files);
@@ -540,7 +569,7 @@ void TestSharedBook::aSecondUserIsRefusedAndTakesOverTheMarkOfAnEndedEditor()
     QCOMPARE(ownerOf(mark), uid_t(0));
     QCOMPARE(markedPid(folder), holder.pid());
     QVERIFY(QFileInfo(folder + "/misc/lx_book.log").size() > 0);
-    holder.pause();
+    QVERIFY(holder.pause());
     QMap<QString, QByteArray> before = treeBytes(shelf);
     {
         Editor other(m_dir->path(), "refused", kNobody);
@@ -574,7 +603,7 @@ void TestSharedBook::aSecondUserIsRefusedAndTakesOverTheMarkOfAnEndedEditor()
     }
 
     // And holds the book against this user.
-    other.pause();
+    QVERIFY(other.pause());
     before = treeBytes(shelf);
     QSignalSpy errors(m_controller.get(), &BookController::showErrorDialog);
     m_controller->openBookAction(opf);

@@ -579,6 +579,7 @@ private slots:
         log->info(QStringLiteral("first line"));
         for (int i = 0; i < 600; ++i)
             log->debug(line);
+        log->info(QStringLiteral("last line"));
         QVERIFY(opened.save());
 
         QCOMPARE(treeBytes(outside), outsideBefore);
@@ -588,11 +589,11 @@ private slots:
         if (swap != QLatin1String("misc"))
             QCOMPARE(bytesOf(ownMisc + QStringLiteral("/kept.txt")), QByteArray("the book's own\n"));
         if (swap == QLatin1String("backup") || swap == QLatin1String("while open")) {
-            // Opened inside the book before the link came: its lines arrived there, and the log
-            // stopped rather than grow past its size when the roll-over was refused.
+            // Opened inside the book before the link came: its lines arrived there, and the
+            // refused roll-over left the log going on in that file.
             const QString kept = ownMisc + QStringLiteral("/lx_book.log");
             QVERIFY(bytesOf(kept).contains("INFO Filler - first line"));
-            QVERIFY(QFileInfo(kept).size() <= 524288);
+            QVERIFY(bytesOf(kept).contains("INFO Filler - last line\n"));
         }
     }
 };

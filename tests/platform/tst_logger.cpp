@@ -1,5 +1,6 @@
 #include "tests/support/CaptureAppender.h"
 
+#include "platform/FileWrite.h"
 #include "platform/Logger.h"
 
 #include <QDir>
@@ -91,6 +92,71 @@ private slots:
         const QString text = QString::fromUtf8(f.readAll());
         QVERIFY(text.contains(QString(60, QChar(0x00e9))));
         QVERIFY(text.endsWith('\n'));
+    }
+
+    void aRefusedRollOverLeavesLoggingOn_data()
+    {
+        QTest::addColumn<QString>("refusal");
+        QTest::addColumn<int>("backups");
+        // Neither removed nor moved: a name the log may not take over.
+        QTest::newRow("a folder where the backup goes") << "folder" << 1;
+        // Two editors share one log: the other moved the file to the backup's name first.
+        QTest::newRow("another editor rolled the log over first") << "other editor" << 9;
+    }
+
+    void aRefusedRollOverLeavesLoggingOn()
+    {
+        QFETCH(QString, refusal);
+        QFETCH(int, backups);
+        QTemporaryDir dir;
+        const QString path = dir.path() + "/misc/lx_book.log";
+        const QString backup = path + ".1";
+        QVERIFY(QDir().mkpath(dir.path() + "/misc"));
+        if (refusal == QLatin1String("folder"))
+            QVERIFY(QDir().mkpath(backup + "/kept"));
+        bool movedAway = false;
+        if (refusal == QLatin1String("other editor")) {
+            Vellor::Files::setCheckedHook([&](const QString &) {
+                if (!movedAway && QFileInfo(path).size() > 0)
+                    movedAway = QFile::rename(path, backup);
+            });
+        }
+        auto appender = std::make_shared<RollingFileAppender>(path, 2048, backups, dir.path());
+        Logger::addAppender(appender);
+        const QString filler(80, QLatin1Char('x'));
+        for (int i = 0; i < 60; ++i)
+            Logger::logger("FixedLayoutBook")->info(QStringLiteral("line %1 %2 end").arg(i).arg(filler));
+        Vellor::Files::setCheckedHook(nullptr);
+
+        // Every line reached a file: none was dropped by the refused roll-over.
+        const auto bytesOf = [](const QString &name) {
+            QFile file(name);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        QByteArray written = bytesOf(path);
+        for (int i = 1; i <= backups; ++i)
+            written += bytesOf(path + QLatin1Char('.') + QString::number(i));
+        for (int i = 0; i < 60; ++i)
+            QVERIFY2(written.contains(QStringLiteral("line %1 %2 end\n").arg(i).arg(filler).toUtf8()), qPrintable(QString::number(i)));
+
+        if (refusal == QLatin1String("folder")) {
+            // The lines went on in the file, past its size; the folder is as it was.
+            QVERIFY(QFileInfo(path).size() > 60 * 80);
+            QVERIFY(QFileInfo(backup + "/kept").isDir());
+            // Once the name is free the next line rolls the log over.
+            QVERIFY(QDir(backup).removeRecursively());
+            Logger::logger("FixedLayoutBook")->info("after the folder went");
+            QVERIFY(QFileInfo(backup).isFile());
+            QVERIFY(bytesOf(backup).contains("line 59 "));
+            QVERIFY(bytesOf(path).contains("INFO FixedLayoutBook - after the folder went\n"));
+            QVERIFY(QFileInfo(path).size() <= 2048);
+        } else {
+            QVERIFY(movedAway);
+            // The lines after the other editor's move went to a new file at the log's name.
+            QVERIFY(bytesOf(path).contains("line 59 "));
+            QVERIFY(QFileInfo(path).size() <= 2048);
+        }
+        Logger::removeAppender(appender);
     }
 
     void appendsToExistingFile()

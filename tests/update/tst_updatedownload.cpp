@@ -171,6 +171,14 @@ class TestUpdateDownload : public QObject
 
     bool logged(const QString &text) const { return m_capture->containsText(text); }
 
+    int timedOutCount() const
+    {
+        int count = 0;
+        for (const auto &record : m_capture->records())
+            count += record.message == QLatin1String("Download timed out") ? 1 : 0;
+        return count;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -248,30 +256,47 @@ private slots:
         });
         UpdateTimings timings = fastTimings();
         // Short enough to wait out the stall soon, long enough that a live answer on a loaded
-        // machine hardly ever times out; when one does, the download goes on all the same.
+        // machine hardly ever times out.
         timings.inactivityTimeout = 1500;
         launch(record(), timings);
         verifyCompleted();
-        QVERIFY(logged("Download timed out"));
-        // The stalled answer is never asked again from the start: each later request is a
-        // probe of the bytes before a saved count or the continuation at the count it proved.
+        // Every answer has the time-out, and a probe must come back whole within it. With no
+        // time-out but the stall's, the requests are exactly the stalled answer, the probe of
+        // the 11 bytes before the saved count and the continuation at that count. A live answer
+        // that a loaded machine holds up past the time-out is cut as the stall is, and so
+        // followed by what follows the stall: a probe of the bytes before the count saved by
+        // then (a start from 0 when none was saved), and the continuation at the count it
+        // proved. Each time-out logged is thus followed by exactly one probe or start.
         const QList<QByteArray> asked = ranges();
+        const int timeOuts = timedOutCount();
+        QVERIFY(timeOuts >= 1);
+        if (timeOuts == 1)
+            QCOMPARE(asked, (QList<QByteArray>{"bytes=0-", "bytes=99989-99999", "bytes=100000-"}));
         QCOMPARE(asked.value(0), QByteArray("bytes=0-"));
-        QVERIFY(asked.size() >= 3);
-        QCOMPARE(asked.value(1), QByteArray("bytes=99989-99999"));
+        int followers = 0;
         qint64 proved = -1;
         for (int i = 1; i < asked.size(); ++i) {
+            const QByteArray previous = asked.at(i - 1);
             const QList<QByteArray> ends = asked.at(i).mid(6).split('-');
             const qint64 first = ends.value(0).toLongLong();
-            if (ends.value(1).isEmpty()) {
+            if (asked.at(i) == "bytes=0-") {
+                // Only after a start cut before its first byte.
+                QCOMPARE(previous, QByteArray("bytes=0-"));
+                ++followers;
+            } else if (ends.value(1).isEmpty()) {
+                // A continuation follows the probe that proved the count it starts at.
+                QVERIFY2(!previous.endsWith('-'), previous.constData());
                 QCOMPARE(first, proved);
             } else {
                 const qint64 last = ends.value(1).toLongLong();
                 QCOMPARE(last - first + 1, qMin<qint64>(11, last + 1));
-                QVERIFY(last + 1 >= kCut);
+                // Never before a count already proved.
+                QVERIFY(last + 1 >= proved);
                 proved = last + 1;
+                ++followers;
             }
         }
+        QCOMPARE(followers, timeOuts);
         QVERIFY(asked.last().endsWith('-'));
     }
 

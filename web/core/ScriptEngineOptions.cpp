@@ -1,5 +1,6 @@
 #include "ScriptEngineOptions.h"
 
+#include <QWebSettings>
 #include <QtGlobal>
 
 namespace Vellor {
@@ -9,15 +10,13 @@ QList<QPair<QByteArray, QByteArray>> ScriptEngineOptions::values()
 {
     return {
         // The pages' scripts run once per page shown, briefly: compiling them to machine code
-        // costs more than it gains (a comic page with 20 panels opened about a third faster
-        // without).
+        // costs more than it gains.
         {"JSC_useJIT", "false"},
         // Every page shown leaves a whole script world behind. With the engine's own pacing,
-        // made for browsers, these pile up to 30 MB before the first full collection, and each
-        // page meanwhile fills memory never touched before: at 12 to 15 us a memory page on the
-        // machine measured, a third of showing a comic page. Collected soon after they are
-        // left, in the pauses between pages, their memory serves the next page. A collection
-        // may take at most a quarter of the time it waits for.
+        // made for browsers, many pile up before the first full collection, and each page
+        // meanwhile fills memory never touched before, which is slow to touch the first time.
+        // Collected soon after they are left, in the pauses between pages, their memory serves
+        // the next page. A collection may take at most a quarter of the time it waits for.
         {"JSC_percentCPUPerMBForFullTimer", "0.1"},
         {"JSC_collectionTimerMaxPercentCPU", "0.25"},
     };
@@ -25,10 +24,17 @@ QList<QPair<QByteArray, QByteArray>> ScriptEngineOptions::values()
 
 void ScriptEngineOptions::apply()
 {
+    QList<QByteArray> added;
     for (const auto &option : values()) {
-        if (!qEnvironmentVariableIsSet(option.first.constData()))
+        if (!qEnvironmentVariableIsSet(option.first.constData())) {
             qputenv(option.first.constData(), option.second);
+            added << option.first;
+        }
     }
+    // Making the global settings starts the engine, which reads its options now and never again.
+    QWebSettings::globalSettings();
+    for (const QByteArray &name : added)
+        qunsetenv(name.constData());
 }
 
 } // namespace Utils

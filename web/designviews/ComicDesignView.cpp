@@ -220,8 +220,8 @@ void ComicDesignView::clearView()
     m_shownPage = nullptr;
     m_keptScroll = QPoint();
     detachBridges();
-    // A page shown next takes the old one down with its own load: an empty document loaded in
-    // between cost milliseconds of each page turned. Otherwise the view empties once the
+    // A page shown next takes the old one down with its own load, so that a page turned loads
+    // its own document and no empty one before it. Otherwise the view empties once the
     // event loop turns; until then nothing of the old page reaches the editor.
     m_clearPending = true;
     QTimer::singleShot(0, this, &ComicDesignView::clearIfPending);
@@ -383,7 +383,7 @@ void ComicDesignView::addBridgeObject()
     connect(m_pageBridge, &ComicPageJSB::loadingDone, this, &ComicDesignView::viewReadyWrapper);
     connect(m_pageBridge, &ComicPageJSB::loadingDone, this, &ComicDesignView::restoreScrollPosition);
     connect(m_pageBridge, &ComicPageJSB::loadingDone, this, &ComicDesignView::drawThumbnails);
-    // The page loads without jQuery UI (it costs every page shown milliseconds): it goes in
+    // The page loads without jQuery UI, so that it holds up no page shown: it goes in
     // once the page is ready, after what waits for that; a use before takes it at once.
     connect(m_pageBridge, &ComicPageJSB::loadingDone, this, [this] {
         if (isReady())

@@ -192,7 +192,7 @@ void KidsBookDesignView::addBridgeObject()
     design->addToJavaScriptWindowObject(QStringLiteral("propertyBridge"), m_propertiesBridge);
     injectLocale();
     connect(m_bridge, &Vellor::KidsBookJSB::loadingDone, this, &KidsBookDesignView::viewReadyWrapper);
-    // The page loads without jQuery UI (it costs every page shown milliseconds): it goes in
+    // The page loads without jQuery UI, so that it holds up no page shown: it goes in
     // once the page is ready, after what waits for that; a use before takes it at once.
     connect(m_bridge, &Vellor::KidsBookJSB::loadingDone, this, [this] {
         if (isReady())

@@ -445,8 +445,8 @@ function lxImportantMarginRule(doc) {
 }
 
 // $(element).css("margin-" + side), side "top", "right", "bottom" or "left". jQuery's first
-// reading of a margin runs its engine tests, which lay the page out again and again (about a
-// millisecond on a page of panels); a margin in pixels it gives as the engine does, as this
+// reading of a margin runs its engine tests, which lay the page out again and again; a margin
+// in pixels it gives as the engine does, as this
 // engine reports margins as used, unless an important margin rule fails those tests.
 function lxMargin(element, side) {
     var el = lxElement(element);

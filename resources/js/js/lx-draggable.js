@@ -1,5 +1,5 @@
 // jQuery UI. A page that loaded it before this script has it. The design pages leave it out of
-// their loading, as linking and running it costs every page shown milliseconds: the view puts
+// their loading, so that linking and running it holds up no page shown: the view puts
 // it in once the page is ready, and a use before that (a widget made, a context menu) takes it
 // at once. Until then no element has a widget, so "instance" is answered without it.
 var lxUI = (function ($) {

@@ -88,7 +88,7 @@ function PanelManager() {
         }
         if (ordinalNum === undefined)
             ordinalNum = -1;
-        // A plain listener, as jQuery's costs tens of microseconds a panel; like jQuery's,
+        // A plain listener, lighter than jQuery's for each panel; like jQuery's,
         // it runs before those that jQuery UI adds when the panel wakes.
         if (element) {
             element.classList.add(CustomClasses.source);
@@ -151,7 +151,7 @@ function PanelManager() {
 
         // addPanel for each of the measured panels ({ sourceId, withContent, x, y, w, h,
         // ordinal }), in their order: all are listed and their sizing read before any is sized,
-        // so that the page's style is worked out once instead of once a panel.
+        // so that the page's style is worked out once for all of them.
         addPanels: function (list) {
             var sized = [];
             for (var i = 0; i < list.length; ++i) {

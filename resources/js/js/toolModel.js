@@ -211,7 +211,7 @@ function lxDescribeNode(node) {
 // that generateHTML does not write: everything in the roots beside the kept nodes.
 function lxDroppedContent(roots, kept) {
     var found = [];
-    // The kept nodes and all that hold them, found once instead of asking each node in turn.
+    // The kept nodes and all that hold them, found once for every node of the roots.
     var holders = [];
     for (var k = 0; k < kept.length; ++k) {
         for (var up = kept[k]; up && holders.indexOf(up) < 0; up = up.parentNode)
@@ -412,7 +412,7 @@ function lxParsesAlike(root, namedText) {
     return true;
 }
 
-// Whether the views can move from their anchors to their targets instead of being copied as
+// Whether the views can move from their anchors to their targets, rather than be copied as
 // markup: each anchor and target once, none inside another, every target a plain block, every
 // view as a parse gives it again, the page's first image outside the anchors, and every panel
 // anchor in the frame.
