@@ -507,6 +507,7 @@ int runKeys(MainWindow *window, double turnMs, QTextStream &out)
     QList<double> afterLast;
     QList<double> lateness;
     int passedLoaded = 0;
+    QStringList passedOffsets;
     int passed = 0;
     bool lastRight = true;
     for (int round = 0; round < kKeyRounds; ++round) {
@@ -523,8 +524,11 @@ int runKeys(MainWindow *window, double turnMs, QTextStream &out)
         afterLast << watch.elapsedMs() - (kKeys - 1) * kKeyGapMs;
         Vellor::Page *last = list->selectedPage();
         lastRight = lastRight && last == book->page(start + kKeys);
-        for (Vellor::Page *page : watch.readyPages())
+        for (Vellor::Page *page : watch.readyPages()) {
             passedLoaded += page != last ? 1 : 0;
+            if (page != last)
+                passedOffsets << QString::number(book->indexOfPage(page) - start);
+        }
         passed += kKeys - 1;
     }
     // The screen checked in a round of its own: taking screenshots costs time.
@@ -547,9 +551,11 @@ int runKeys(MainWindow *window, double turnMs, QTextStream &out)
                .arg(turnMs, 0, 'f', 1)
                .arg(after / turnMs, 0, 'f', 2)
                .arg(lastRight ? QString() : QStringLiteral("; NOT the page the keys led to"));
-    out << QStringLiteral("  pages passed loaded whole: %1 of %2 (goal 0); keys sent late by %3 ms (median)\n")
+    out << QStringLiteral("  pages passed loaded whole: %1 of %2 (goal 0)%3; keys sent late by %4 ms (median)\n")
                .arg(passedLoaded)
                .arg(passed)
+               .arg(passedOffsets.isEmpty() ? QString()
+                                            : QStringLiteral(", the pages of keys %1").arg(passedOffsets.join(QLatin1Char(','))))
                .arg(median(lateness), 0, 'f', 1);
     out << QStringLiteral("  screen updates in a checked round: %1, the view without a page in %2 (goal 0), the Panel "
                           "Manager without thumbnails in %3 of %4 (goal 0)\n")

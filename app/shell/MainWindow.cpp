@@ -198,7 +198,13 @@ void MainWindow::setUpBookManager()
     connect(ui->actionPaneDetectionSetting, &QAction::triggered, m_bookManager,
             &BookManagerDock::editComicBookPaneDetectionSettings);
     PageTurns::Hooks hooks;
-    hooks.follow = [this] { updateComicPageTabs(); };
+    hooks.follow = [this](bool abandoned) {
+        // The page given up while loading is selected again: it is loaded anew.
+        Vellor::Page *page = selectedPage();
+        if (abandoned && page && m_tabManager && m_tabManager->currentPage() == page)
+            m_tabManager->changePage(page, true);
+        updateComicPageTabs();
+    };
     hooks.loading = [this] {
         DesignView *view = designViewInFront();
         return view && view->currentPage() && !view->isReady();

@@ -11,7 +11,7 @@ namespace {
 // While moves come faster than pages load, a page is loaded only after a pause this much
 // longer than the last gap between moves (a held key repeats every few tens of
 // milliseconds, keys pressed one by one come a tenth of a second or more apart), within bounds.
-const int kPauseFactorPercent = 150;
+const int kPauseFactorPercent = 125;
 const int kShortestPauseMs = 40;
 const int kLongestPauseMs = 250;
 
@@ -52,6 +52,8 @@ bool PageTurns::take()
 {
     if (!m_byInput || !m_list) {
         // Followed at once by the caller: nothing older may follow after it.
+        if (m_timer.isActive())
+            followNow();
         m_timer.stop();
         return false;
     }
@@ -67,6 +69,7 @@ bool PageTurns::take()
     // until the moves pause.
     if (m_hooks.abandon)
         m_hooks.abandon();
+    m_abandoned = true;
     const qint64 pause = gap < 0 ? kLongestPauseMs : gap * kPauseFactorPercent / 100;
     m_timer.start(int(qBound<qint64>(kShortestPauseMs, pause, kLongestPauseMs)));
     return true;
@@ -77,6 +80,7 @@ void PageTurns::followNow()
     // The list's new row reaches the screen before the page work begins.
     if (m_list)
         QCoreApplication::sendPostedEvents(m_list->window(), QEvent::UpdateRequest);
+    const bool abandoned = std::exchange(m_abandoned, false);
     if (m_hooks.follow)
-        m_hooks.follow();
+        m_hooks.follow(abandoned);
 }

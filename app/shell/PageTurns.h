@@ -21,8 +21,9 @@ class PageTurns final : public QObject
 public:
     struct Hooks
     {
-        // Shows the page the list has selected.
-        std::function<void()> follow;
+        // Shows the page the list has selected; abandoned: the page shown was given up while
+        // loading, and is loaded again when it is the one selected.
+        std::function<void(bool abandoned)> follow;
         // Whether the page shown is still loading.
         std::function<bool()> loading;
         // Stops loading the page shown (the author has passed it).
@@ -51,4 +52,6 @@ private:
     QElapsedTimer m_sinceLastMove;
     // An input event of the list is being handled.
     bool m_byInput = false;
+    // The page shown was given up since the last follow.
+    bool m_abandoned = false;
 };
