@@ -8,10 +8,12 @@
 
 namespace {
 
-// While moves come faster than pages load, a page is loaded only after a pause this much
-// longer than the last gap between moves (a held key repeats every few tens of
-// milliseconds, keys pressed one by one come a tenth of a second or more apart), within bounds.
-const int kPauseFactorPercent = 125;
+// While moves come faster than pages load, or close one after another, a page is loaded only
+// after a pause this much longer than the last gap between moves (a held key repeats every few
+// tens of milliseconds, keys pressed one by one come a tenth of a second or more apart), within
+// bounds.
+const int kPauseFactorPercent = 115;
+const int kCloseMovesMs = 250;
 const int kShortestPauseMs = 40;
 const int kLongestPauseMs = 250;
 
@@ -60,13 +62,14 @@ bool PageTurns::take()
     const qint64 gap = m_sinceLastMove.isValid() ? m_sinceLastMove.restart() : -1;
     if (!m_sinceLastMove.isValid())
         m_sinceLastMove.start();
-    const bool busy = m_timer.isActive() || (m_hooks.loading && m_hooks.loading());
+    const bool busy = m_timer.isActive() || (m_hooks.loading && m_hooks.loading())
+                      || (gap >= 0 && gap < kCloseMovesMs);
     if (!busy) {
         m_timer.start(0);
         return true;
     }
-    // The author has passed the page still loading: it is given up, and the next one waits
-    // until the moves pause.
+    // The author is moving on: a page still loading is given up, and the next one waits until
+    // the moves pause.
     if (m_hooks.abandon)
         m_hooks.abandon();
     m_abandoned = true;
