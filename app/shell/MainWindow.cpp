@@ -5,6 +5,7 @@
 #include "ApplicationLog.h"
 #include "BookController.h"
 #include "MenuRules.h"
+#include "PageTurns.h"
 #include "WindowCommands.h"
 #include "UiLanguage.h"
 #include "WindowLayout.h"
@@ -13,6 +14,7 @@
 #include "app/dialogs/SettingsDialog.h"
 #include "app/docks/BookManagerDock.h"
 #include "app/docks/ConsoleDock.h"
+#include "app/docks/FileBrowserTree.h"
 #include "app/docks/PageToolbar.h"
 #include "app/tabs/DesignViewTab.h"
 #include "app/tabs/GenericTab.h"
@@ -195,7 +197,27 @@ void MainWindow::setUpBookManager()
     connect(m_bookManager, &BookManagerDock::bookSaved, m_bookController, [this] { m_bookController->saveBook(); });
     connect(ui->actionPaneDetectionSetting, &QAction::triggered, m_bookManager,
             &BookManagerDock::editComicBookPaneDetectionSettings);
-    connect(m_bookManager, &BookManagerDock::itemSelectionChanged, this, &MainWindow::updateComicPageTabs);
+    PageTurns::Hooks hooks;
+    hooks.follow = [this](bool abandoned) {
+        // The page given up while loading is selected again: it is loaded anew.
+        Vellor::Page *page = selectedPage();
+        if (abandoned && page && m_tabManager && m_tabManager->currentPage() == page)
+            m_tabManager->changePage(page, true);
+        updateComicPageTabs();
+    };
+    hooks.loading = [this] {
+        DesignView *view = designViewInFront();
+        return view && view->currentPage() && !view->isReady();
+    };
+    hooks.abandon = [this] {
+        if (DesignView *view = designViewInFront())
+            view->stopLoading();
+    };
+    m_pageTurns = new PageTurns(m_bookManager->tree(), hooks, this);
+    connect(m_bookManager, &BookManagerDock::itemSelectionChanged, this, [this] {
+        if (!m_pageTurns->take())
+            updateComicPageTabs();
+    });
 }
 
 void MainWindow::connectActions()
@@ -389,6 +411,14 @@ Vellor::Page *MainWindow::selectedPage() const
     return m_bookManager ? m_bookManager->selectedPage() : nullptr;
 }
 
+DesignView *MainWindow::designViewInFront() const
+{
+    if (!m_tabManager || m_tabManager->currentTabIndex() != TabManager::DesignTabIndex)
+        return nullptr;
+    auto *tab = static_cast<DesignViewTab *>(m_tabManager->tab(TabManager::DesignTabIndex));
+    return tab ? tab->designView() : nullptr;
+}
+
 void MainWindow::updateComicPageTabs()
 {
     if (!book() || book()->pageCount() == 0 || !m_tabManager)
@@ -410,6 +440,8 @@ void MainWindow::clearUI()
 {
     if (book())
         return;
+    if (m_pageTurns)
+        m_pageTurns->cancel();
     if (m_tabManager) {
         m_plugins.removeAll(m_tabManager->plugins());
         m_tabManager->clearPages();

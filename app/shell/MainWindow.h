@@ -17,7 +17,9 @@ class BookController;
 class BookManagerDock;
 class ConsoleDock;
 class FontManagerDockWidget;
+class DesignView;
 class GenericTab;
+class PageTurns;
 class QAction;
 class QActionGroup;
 class SettingsDialog;
@@ -131,10 +133,13 @@ private:
     void restoreLayout();
     // The page the book's page list has selected; null when none or several are.
     Vellor::Page *selectedPage() const;
+    // The design view, when the design tab is in front.
+    DesignView *designViewInFront() const;
 
     std::unique_ptr<Ui::MainWindow> ui;
     ConsoleDock *m_console = nullptr;
     BookManagerDock *m_bookManager = nullptr;
+    PageTurns *m_pageTurns = nullptr;
     TabManager *m_tabManager = nullptr;
     PluginPlacement m_plugins{this};
     QList<QWidget *> m_docks;

@@ -23,6 +23,7 @@
 #include "web/docks/PanelManagerDock.h"
 #include "web/docks/PanelManagerTree.h"
 #include "web/docks/PropertiesDock.h"
+#include "web/designviews/PictureHold.h"
 #include "web/toolbars/PanelToolBar.h"
 #include "web/toolbars/RichTextToolbar.h"
 #include "web/toolbars/ToolBarPlugin.h"
@@ -47,6 +48,8 @@ PX_LOGGER("FixedLayoutBook.ComicBook.ComicDesignView")
 const QUrl kEmptyEditingPage(QStringLiteral("qrc:/html/html/edit-page-template.html"));
 const QString kComicToolBarName = QStringLiteral("ComicToolBar");
 const double kPercent = 100.0;
+// A page that never reports ready (a script that fails) is shown as it is after this long.
+const int kHoldLimitMs = 3000;
 
 enum PanelActionPlacement { MenuAndControls = 3, Everywhere = 7 };
 
@@ -112,6 +115,21 @@ ComicDesignView::ComicDesignView(QWidget *parent)
     connect(ui->wvDesignView, &QWebView::loadFinished, this, &ComicDesignView::restoreScrollPosition);
     connect(m_imageManagerDock.data(), &ImageManagerDock::imageReplaced, this, &ComicDesignView::saveAndRefresh);
     connect(this, &DesignView::pageSpecificCSSModified, m_pageBridge, &ComicPageJSB::stylesheetModified);
+
+    m_viewHold = new PictureHold(ui->wvDesignView);
+    m_listHold = new PictureHold(m_panelManagerDock->panelTree());
+    m_holdLimit = new QTimer(this);
+    m_holdLimit->setSingleShot(true);
+    m_holdLimit->setInterval(kHoldLimitMs);
+    connect(m_holdLimit, &QTimer::timeout, this, [this] {
+        showViewAgain();
+        showPanelListAgain();
+    });
+    // The list shows the new page's panels once their thumbnails are drawn.
+    connect(m_panelManagerDock->panelTree(), &PanelManagerTree::thumbnailsDrawn, this, [this] {
+        if (isReady())
+            showPanelListAgain();
+    });
 }
 
 ComicDesignView::~ComicDesignView()
@@ -239,6 +257,59 @@ void ComicDesignView::clearIfPending()
         return;
     m_clearPending = false;
     ui->wvDesignView->setHtml(QString(), QUrl());
+    // Emptied on purpose: that is what the view shows now.
+    showViewAgain();
+    showPanelListAgain();
+}
+
+void ComicDesignView::stopLoading()
+{
+    if (!m_page || isReady())
+        return;
+    logger()->debug(QStringLiteral("Page passed before it loaded: its load stops"));
+    // A stopped document can still run its load handlers: without bridges, nothing of it
+    // reaches the editor, and it never becomes ready.
+    if (m_boundFrame)
+        disconnect(m_boundFrame.data(), &QWebFrame::javaScriptWindowObjectCleared, this,
+                   &ComicDesignView::addBridgeObject);
+    m_boundFrame = nullptr;
+    detachBridges();
+    ui->wvDesignView->stop();
+}
+
+void ComicDesignView::holdShownPage()
+{
+    m_viewHold->hold();
+    ui->wvDesignView->setUpdatesEnabled(false);
+    if (m_panelManagerDock && m_listHold) {
+        m_listHold->hold();
+        m_panelManagerDock->panelTree()->setUpdatesEnabled(false);
+    }
+    m_holdLimit->start();
+}
+
+bool ComicDesignView::isPanelListHeld() const
+{
+    return m_panelManagerDock && !m_panelManagerDock->panelTree()->updatesEnabled();
+}
+
+void ComicDesignView::showViewAgain()
+{
+    if (!ui->wvDesignView->updatesEnabled())
+        ui->wvDesignView->setUpdatesEnabled(true);
+    m_viewHold->release();
+    if (!isPanelListHeld())
+        m_holdLimit->stop();
+}
+
+void ComicDesignView::showPanelListAgain()
+{
+    if (isPanelListHeld())
+        m_panelManagerDock->panelTree()->setUpdatesEnabled(true);
+    if (m_listHold)
+        m_listHold->release();
+    if (ui->wvDesignView->updatesEnabled())
+        m_holdLimit->stop();
 }
 
 QList<PluginWidget *> ComicDesignView::plugins() const
@@ -271,10 +342,14 @@ void ComicDesignView::setPage(Vellor::Page *page)
 
 void ComicDesignView::reloadPage()
 {
-    if (!m_page)
+    if (!m_page) {
+        showViewAgain();
+        showPanelListAgain();
         return;
+    }
     logger()->info(QStringLiteral("Updating design webview with html content from current page"));
     const QUrl pageUrl = QUrl::fromLocalFile(m_page->getFilePath());
+    holdShownPage();
     std::unique_ptr<QString> html(m_page->getDesignViewHTML());
     // The new page's scripts may ask for their bridges only once their files have loaded:
     // until then nothing a dock or a tool bar sends may reach the context being replaced.
@@ -383,6 +458,7 @@ void ComicDesignView::addBridgeObject()
     connect(m_pageBridge, &ComicPageJSB::loadingDone, this, &ComicDesignView::viewReadyWrapper);
     connect(m_pageBridge, &ComicPageJSB::loadingDone, this, &ComicDesignView::restoreScrollPosition);
     connect(m_pageBridge, &ComicPageJSB::loadingDone, this, &ComicDesignView::drawThumbnails);
+    connect(m_pageBridge, &ComicPageJSB::loadingDone, this, &ComicDesignView::showViewAgain);
     // The page loads without jQuery UI, so that it holds up no page shown: it goes in
     // once the page is ready, after what waits for that; a use before takes it at once.
     connect(m_pageBridge, &ComicPageJSB::loadingDone, this, [this] {

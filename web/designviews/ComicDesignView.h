@@ -10,10 +10,12 @@ class ImageManagerDock;
 class PanelManagerBridge;
 class PanelManagerDock;
 class PanelToolBar;
+class PictureHold;
 class PropertiesBridge;
 class PropertiesDock;
 class QAction;
 class QSignalMapper;
+class QTimer;
 class RichTextToolbar;
 class RichtextBridge;
 class TargetDefinitionDialog;
@@ -47,6 +49,7 @@ public:
 
     QWidget *widget() override { return this; }
     void clearView() override;
+    void stopLoading() override;
     QList<PluginWidget *> plugins() const override;
     bool isModified() override;
     void savePage() override;
@@ -106,6 +109,14 @@ private:
     void drawThumbnails();
     // Gives the dialog the page as the view shows it now, just before it opens.
     void followViewInTargetDialog();
+    // While a page loads, the view and the panel list keep showing the page before it: no
+    // blank or half-built frame reaches the screen. Each is shown again once the new page is
+    // ready (the list once its thumbnails are drawn), or after a bound for a page that never
+    // reports ready.
+    void holdShownPage();
+    void showViewAgain();
+    void showPanelListAgain();
+    bool isPanelListHeld() const;
     void initSignalMapper();
     void buildComicToolBar();
     QList<QAction *> paneActions() const;
@@ -132,4 +143,7 @@ private:
     // The view was cleared and is emptied at the next turn of the event loop unless a page is
     // loaded first.
     bool m_clearPending = false;
+    QTimer *m_holdLimit = nullptr;
+    PictureHold *m_viewHold = nullptr;
+    QPointer<PictureHold> m_listHold;
 };

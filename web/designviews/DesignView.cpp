@@ -97,8 +97,11 @@ void DesignView::saveAndRefresh()
 
 void DesignView::viewReadyWrapper()
 {
-    QMutexLocker locker(m_readyMutex);
-    m_ready = true;
+    {
+        QMutexLocker locker(m_readyMutex);
+        m_ready = true;
+    }
+    emit pageReady();
 }
 
 bool DesignView::isReady() const

@@ -29,6 +29,8 @@ public:
     virtual QWidget *widget() = 0;
     // Empties the web view and resets the view's plug-ins; the tab calls it before showPage.
     virtual void clearView() = 0;
+    // Stops a page still loading (one the author has already passed); it never becomes ready.
+    virtual void stopLoading() {}
     virtual QList<PluginWidget *> plugins() const;
     // Whether the page in the view differs from the page model.
     virtual bool isModified() = 0;
@@ -62,6 +64,8 @@ public:
     static QSize declaredPageSize(const QString &html);
 
 signals:
+    // The current page's script reported loading done: the view is ready.
+    void pageReady();
     // The page-level style sheet was changed outside the page scripts (by the CSS editor).
     void pageSpecificCSSModified(QString css);
     // Requests the main window answers; the design tab or the window connects them.
