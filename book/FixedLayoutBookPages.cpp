@@ -77,8 +77,40 @@ void FixedLayoutBook::deletePages(const QList<Page *> &pages, bool deleteFiles)
     }
     if (doomed.isEmpty())
         return;
-    for (Page *page : qAsConst(doomed))
-        deletePage(page, deleteFiles);
+    // Deleted one by one, the first deletion's save writes every page that needs it, those
+    // deleted next among them, and makes the new files the pages show the book's; the saves
+    // after it write only the package, the outline and the contents page, which the last one
+    // leaves as one save of them all does.
+    bool pagesToWrite = !m_newFiles.isEmpty();
+    if (!pagesToWrite && doomed.size() > 1) {
+        const bool fontsSheet = QFileInfo::exists(fontsCssPath());
+        const bool templateSheet = QFileInfo::exists(templateCssPath());
+        for (const Page *page : m_pages) {
+            if (page->needsSave(fontsSheet, templateSheet)) {
+                pagesToWrite = true;
+                break;
+            }
+        }
+    }
+    if (pagesToWrite || doomed.size() == 1) {
+        deletePage(doomed.takeFirst(), deleteFiles);
+        if (doomed.isEmpty())
+            return;
+    }
+    QStringList paths;
+    for (Page *page : qAsConst(doomed)) {
+        paths.append(page->getFilePath());
+        takeOutPage(page);
+    }
+    updateOutline();
+    if (m_tocDocument && m_tocDocument->isGeneratedByApp())
+        generateTocPage();
+    const bool saved = save();
+    if (deleteFiles) {
+        for (const QString &path : qAsConst(paths))
+            removeDeletedPageFile(path, saved);
+    }
+    m_modified = !saved || m_packageBehind;
 }
 
 void FixedLayoutBook::takeOutPage(Page *page)

@@ -74,15 +74,15 @@ QString writeBook(const QString &folder, const QString &kind, const QString &out
     writeFile(folder + QStringLiteral("/toc.ncx"),
               ncxText(entries, outline == QLatin1String("generated") ? QStringLiteral("true") : QStringLiteral("false"))
                   .toUtf8());
-    if (outline == QLatin1String("contents page")) {
-        std::unique_ptr<FixedLayoutBook> book(Vellor::BookFactory::instance()->openBook(opf));
-        if (!book)
-            return QString();
+    // Saved once by the editor, as an author's book is: its pages link the book's sheets.
+    std::unique_ptr<FixedLayoutBook> book(Vellor::BookFactory::instance()->openBook(opf));
+    if (!book)
+        return QString();
+    if (outline == QLatin1String("contents page"))
         book->generateTocPage();
-        book->generateOPF();
-        if (book->isModified() || book->opfDocument() == nullptr)
-            return QString();
-    }
+    book->generateOPF();
+    if (book->isModified())
+        return QString();
     return opf;
 }
 
