@@ -7,7 +7,7 @@
 //           decode and one JPEG write a page, one page after another;
 //   delete: a quarter of the pages of a 50-, 400- and 1,200-page book deleted at once in the
 //           page list, against one save of the book.
-// Usage: bench_mainwindow_books [open|tiff|delete] [TIFF pages]
+// Modes of bench_mainwindow: bench_mainwindow [open|tiff|delete] [TIFF pages]
 
 #include "app/docks/BookManagerDock.h"
 #include "app/docks/FileBrowserTree.h"
@@ -17,6 +17,7 @@
 #include "app/shell/MainWindow.h"
 
 #include "bench/BookFileTimes.h"
+#include "bench/MainWindowBench.h"
 #include "book/FixedLayoutBook.h"
 #include "book/ImageUtils.h"
 #include "book/Page.h"
@@ -35,6 +36,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextStream>
 #include <QTimer>
 #include <QToolButton>
 
@@ -432,43 +434,30 @@ int benchDelete(const QString &work, const QStringList &scans)
 
 } // namespace
 
-int main(int argc, char **argv)
+int MainWindowBench::runBookMode(const QString &mode, const QStringList &arguments, QTextStream &out)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The editor's update check stays on loopback (port 9 refuses at once).
-    if (qEnvironmentVariableIsEmpty("PX2_UPDATE_URL"))
-        qputenv("PX2_UPDATE_URL", "http://127.0.0.1:9/update.xml");
-    const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray("open");
-    if (mode != "open" && mode != "tiff" && mode != "delete") {
-        std::fprintf(stderr, "usage: bench_mainwindow_books [open|tiff|delete] [TIFF pages]\n");
-        return 1;
-    }
-    QTemporaryDir dir;
-    const QString home = dir.filePath("home");
-    QDir().mkpath(home);
-    qputenv("HOME", QFile::encodeName(home));
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, home + "/config");
-    QCoreApplication::setOrganizationName(AppInfo::kOrganizationName);
-    QCoreApplication::setApplicationName(AppInfo::kApplicationName);
-    QSettings::setDefaultFormat(QSettings::IniFormat);
-    LXApplication app(argc, argv);
+    if (mode != QLatin1String("open") && mode != QLatin1String("tiff") && mode != QLatin1String("delete"))
+        return -1;
+    out.flush();
+    showMainWindow();
     Vellor::Log::Logger::setRootLevel(Vellor::Log::Level::Info);
-    window()->resize(1600, 1000);
-    window()->show();
-    if (!QTest::qWaitForWindowExposed(window()))
-        return 1;
-
-    const QStringList scans = writeScans(dir.filePath("scans"));
+    const QString work = workFolder() + QStringLiteral("/books");
+    QDir().mkpath(work);
+    static const QStringList scans = writeScans(work + QStringLiteral("/scans"));
     std::printf("load %s; %d scans of %dx%d, %.0f KB each\n", BookFileTimes::loadAverage().constData(), kScans,
                 kScanSize.width(), kScanSize.height(), QFileInfo(scans.first()).size() / 1024.0);
     int result = 0;
-    if (mode == "open")
-        result = benchOpen(dir.path(), scans);
-    else if (mode == "tiff")
-        result = benchTiff(dir.path(), scans, argc > 2 ? std::max(1, atoi(argv[2])) : 100);
+    if (mode == QLatin1String("open"))
+        result = benchOpen(work, scans);
+    else if (mode == QLatin1String("tiff"))
+        result = benchTiff(work, scans, arguments.isEmpty() ? 100 : std::max(1, arguments.first().toInt()));
     else
-        result = benchDelete(dir.path(), scans);
-    MainWindow::destroyInstance();
+        result = benchDelete(work, scans);
+    std::fflush(stdout);
     return result;
+}
+
+QStringList MainWindowBench::bookModes()
+{
+    return {QStringLiteral("open"), QStringLiteral("tiff"), QStringLiteral("delete")};
 }
