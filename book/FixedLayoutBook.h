@@ -63,6 +63,10 @@ public:
     // Null for an unknown book type or an index outside 0 .. pageCount.
     Page *insertPage(int bookType, int index);
     void deletePage(Page *page, bool deleteFile);
+    // Deletes the pages as deletePage would one after another, in the order given, and leaves
+    // the same files on disk, with one save for all of them (two when the first deletion's save
+    // would write a page or keep a new file). A page named twice is deleted once.
+    void deletePages(const QList<Page *> &pages, bool deleteFiles);
     // Takes a page that never reached the package out of the book, with its empty image copy;
     // nothing is written. For a page whose image could not be written.
     void dropNewPage(Page *page);
@@ -168,6 +172,10 @@ protected:
     bool hasHandMadeOutline() const;
     void rebuildOutline();
     void keepOutlineOfRemainingPages();
+    // A deleted page leaves the page list (and is destroyed when it was in it) and the package.
+    void takeOutPage(Page *page);
+    // Removes a deleted page's file once a save wrote the package without it.
+    void removeDeletedPageFile(const QString &path, bool saved);
     // At every save: an outline the editor generated follows the pages as a Build would
     // rebuild it, and each page name the outline cannot give back is kept beside it.
     void keepOutlineInStep();

@@ -51,16 +51,7 @@ void FixedLayoutBook::deletePage(Page *page, bool deleteFile)
     if (!page)
         return;
     const QString path = page->getFilePath();
-
-    const auto it = std::find(m_pages.begin(), m_pages.end(), page);
-    if (it != m_pages.end()) {
-        logger()->info(QString::asprintf("Deleting page from index %d", int(it - m_pages.begin())));
-        m_pages.erase(it);
-        delete page;
-    }
-
-    if (m_opfDocument)
-        m_opfDocument->removeFromSpine(path);
+    takeOutPage(page);
     updateOutline();
     if (m_tocDocument && m_tocDocument->isGeneratedByApp())
         generateTocPage();
@@ -68,20 +59,85 @@ void FixedLayoutBook::deletePage(Page *page, bool deleteFile)
     // The file goes only once the package no longer lists it: a save the author refused
     // must not leave a package naming a missing page.
     const bool saved = save();
-    if (deleteFile) {
-        // The path came from the package: only files of this book are removed.
-        if (!isInsideBook(path)) {
-            logger()->warn(QStringLiteral("Refused to delete %1: it lies outside the book folder").arg(path));
-            emit emitConsoleMessage(tr("Refused to delete %1: it lies outside the book folder").arg(path));
-        } else if (!saved) {
-            logger()->warn(QStringLiteral("File %1 kept: the package still lists it").arg(path));
-        } else if (QString why; !Files::removeInside(packageRoot(), path, &why)) {
-            logger()->warn(QStringLiteral("File %1 could not be deleted: %2").arg(path, why));
-            emit emitConsoleMessage(tr("File %1 could not be deleted: %2").arg(path, why));
-        }
-    }
+    if (deleteFile)
+        removeDeletedPageFile(path, saved);
     // The save wrote the book; only what writeOPF alone puts into the package is left.
     m_modified = !saved || m_packageBehind;
+}
+
+void FixedLayoutBook::deletePages(const QList<Page *> &pages, bool deleteFiles)
+{
+    QList<Page *> doomed;
+    QSet<Page *> seen;
+    for (Page *page : pages) {
+        if (page && !seen.contains(page)) {
+            seen.insert(page);
+            doomed.append(page);
+        }
+    }
+    if (doomed.isEmpty())
+        return;
+    // Deleted one by one, the first deletion's save writes every page that needs it, those
+    // deleted next among them, and makes the new files the pages show the book's; the saves
+    // after it write only the package, the outline and the contents page, which the last one
+    // leaves as one save of them all does.
+    bool pagesToWrite = !m_newFiles.isEmpty();
+    if (!pagesToWrite && doomed.size() > 1) {
+        const bool fontsSheet = QFileInfo::exists(fontsCssPath());
+        const bool templateSheet = QFileInfo::exists(templateCssPath());
+        for (const Page *page : m_pages) {
+            if (page->needsSave(fontsSheet, templateSheet)) {
+                pagesToWrite = true;
+                break;
+            }
+        }
+    }
+    if (pagesToWrite || doomed.size() == 1) {
+        deletePage(doomed.takeFirst(), deleteFiles);
+        if (doomed.isEmpty())
+            return;
+    }
+    QStringList paths;
+    for (Page *page : qAsConst(doomed)) {
+        paths.append(page->getFilePath());
+        takeOutPage(page);
+    }
+    updateOutline();
+    if (m_tocDocument && m_tocDocument->isGeneratedByApp())
+        generateTocPage();
+    const bool saved = save();
+    if (deleteFiles) {
+        for (const QString &path : qAsConst(paths))
+            removeDeletedPageFile(path, saved);
+    }
+    m_modified = !saved || m_packageBehind;
+}
+
+void FixedLayoutBook::takeOutPage(Page *page)
+{
+    const QString path = page->getFilePath();
+    const auto it = std::find(m_pages.begin(), m_pages.end(), page);
+    if (it != m_pages.end()) {
+        logger()->info(QString::asprintf("Deleting page from index %d", int(it - m_pages.begin())));
+        m_pages.erase(it);
+        delete page;
+    }
+    if (m_opfDocument)
+        m_opfDocument->removeFromSpine(path);
+}
+
+void FixedLayoutBook::removeDeletedPageFile(const QString &path, bool saved)
+{
+    // The path came from the package: only files of this book are removed.
+    if (!isInsideBook(path)) {
+        logger()->warn(QStringLiteral("Refused to delete %1: it lies outside the book folder").arg(path));
+        emit emitConsoleMessage(tr("Refused to delete %1: it lies outside the book folder").arg(path));
+    } else if (!saved) {
+        logger()->warn(QStringLiteral("File %1 kept: the package still lists it").arg(path));
+    } else if (QString why; !Files::removeInside(packageRoot(), path, &why)) {
+        logger()->warn(QStringLiteral("File %1 could not be deleted: %2").arg(path, why));
+        emit emitConsoleMessage(tr("File %1 could not be deleted: %2").arg(path, why));
+    }
 }
 
 void FixedLayoutBook::dropNewPage(Page *page)

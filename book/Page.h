@@ -49,6 +49,11 @@ public:
     ScalingJob() = default;
     // Starts page's scaling task on the global thread pool.
     ScalingJob(const QString &imagePath, const QRect &rect, Page *page);
+    // The record of a copy made elsewhere: no task runs.
+    ScalingJob(const QString &imagePath, const QRect &rect)
+        : m_imagePath(imagePath), m_rect(rect)
+    {
+    }
 
     QString imagePath() const { return m_imagePath; }
     QRect rect() const { return m_rect; }
@@ -106,6 +111,14 @@ public:
     QString getImagePath() const { return imagePath; }
     // Made when first asked for after the image changed (a scaled decode), not at every parse.
     QPixmap *getThumbnail() const;
+    // Whether getThumbnail answers without decoding the image.
+    bool isThumbnailMade() const { return !thumbnailStale; }
+    // Counts the changes of the thumbnail: one made elsewhere is for the image of that count.
+    int thumbnailGeneration() const { return thumbnailChanges; }
+    // Takes a thumbnail made off the user-interface thread (ImageUtils::loadThumbnail of the
+    // page image, as getThumbnail makes it); refused when the page's thumbnail changed since
+    // generation or is made already.
+    bool takeThumbnail(int generation, const QImage &image);
 
     int pageFlags() const { return flags; }
     void setPageFlags(int pageFlags) { flags = pageFlags; }
@@ -142,6 +155,13 @@ public:
     // Image scaling (built with the scaling job).
     void scaleImage(const QString &imagePath, const QString &nameSuffix, const QRect &rect);
     bool isScaling() const;
+    // What scaleImage(sourcePath, nameSuffix, QRect()) followed by updateThumbnail(sourcePath,
+    // QRect()) make, from a copy made already from the decoded source (copy, in the format
+    // scaleImage chooses, as PageImageScaler::writeWithinLimits wrote it at the book's limit,
+    // showing an image of copySize) and its thumbnail: the copy's bytes go into the book under
+    // the name scaleImage would give them. Nothing is decoded.
+    void takeScaledCopy(const QString &sourcePath, const QString &nameSuffix, const QString &copy,
+                        const QSize &copySize, const QImage &thumbnailImage);
     // Whether the last scaling left no usable image copy (unreadable source, a write that
     // failed): such a page shows nothing and must not stay in the book.
     bool imageCopyFailed() const { return copyFailed.load(); }
@@ -245,6 +265,7 @@ protected:
     int flags = 0;
     QPixmap *thumbnail = nullptr;
     bool thumbnailStale = false;
+    int thumbnailChanges = 0;
     bool parsed = false;
     bool fileCurrent = false;
     // The file's entities grow past the reader's bound: no edit replaces it.

@@ -84,6 +84,45 @@ void Page::scaleImage(const QString &sourcePath, const QString &nameSuffix, cons
     scalingJob = ScalingJob(sourcePath, rect, this);
 }
 
+void Page::takeScaledCopy(const QString &sourcePath, const QString &nameSuffix, const QString &copy,
+                          const QSize &copySize, const QImage &thumbnailImage)
+{
+    QFuture<void> earlier = scalingJob.future();
+    earlier.cancel();
+    earlier.waitForFinished();
+
+    copyFailed = false;
+    const QFileInfo source(sourcePath);
+    QString format = ImageUtils::saveFormatForFile(source.suffix());
+    if (!QImageWriter::supportedImageFormats().contains(format.toLatin1()))
+        format = QStringLiteral("png");
+    QFile file(copy);
+    if (!source.exists() || QFileInfo(copy).suffix() != format || !file.open(QIODevice::ReadOnly)) {
+        scaleImage(sourcePath, nameSuffix, QRect());
+        updateThumbnail(sourcePath, QRect());
+        return;
+    }
+    const QByteArray bytes = file.readAll();
+    const QString baseName = source.completeBaseName() + nameSuffix;
+    imagePath = QFileInfo(reserveCopyPath(writeBound(imageFolder), imageFolder, baseName, format)).absoluteFilePath();
+    markChanged();
+    scalingJob = ScalingJob(sourcePath, QRect());
+    QString error;
+    if (bytes.isEmpty() || !Files::writeWholeInside(writeBound(imagePath), imagePath, bytes, &error)) {
+        logger()->error(QStringLiteral("Image %1 not written: %2").arg(imagePath, error));
+        emit emitConsoleMessage(tr("Failed to save scaled image %1").arg(imagePath));
+        copyFailed = true;
+        return;
+    }
+    const BookMetadata metadata = book->bookMetadata();
+    imageSize = copySize;
+    displaySize = fitSize(imageSize, QSize(metadata.originalWidth(), metadata.originalHeight()));
+    delete thumbnail;
+    thumbnail = thumbnailImage.isNull() ? nullptr : new QPixmap(QPixmap::fromImage(thumbnailImage));
+    thumbnailStale = false;
+    ++thumbnailChanges;
+}
+
 bool Page::isScaling() const
 {
     const QFuture<void> future = scalingJob.future();
@@ -155,6 +194,7 @@ void Page::updateThumbnail(const QString &path, const QRect &rect)
         delete thumbnail;
         thumbnail = nullptr;
         thumbnailStale = true;
+        ++thumbnailChanges;
         return;
     }
     QString source = path;
@@ -169,6 +209,7 @@ void Page::updateThumbnail(const QString &path, const QRect &rect)
     delete thumbnail;
     thumbnail = pixmap;
     thumbnailStale = false;
+    ++thumbnailChanges;
 }
 
 QPixmap *Page::getThumbnail() const
@@ -181,6 +222,16 @@ QPixmap *Page::getThumbnail() const
     if (!image.isNull())
         self->thumbnail = new QPixmap(QPixmap::fromImage(image));
     return thumbnail;
+}
+
+bool Page::takeThumbnail(int generation, const QImage &image)
+{
+    if (!thumbnailStale || generation != thumbnailChanges || !onUserInterfaceThread())
+        return false;
+    thumbnailStale = false;
+    if (!image.isNull())
+        thumbnail = new QPixmap(QPixmap::fromImage(image));
+    return true;
 }
 
 QSize Page::fitSize(const QSize &image, const QSize &box)

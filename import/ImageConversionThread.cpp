@@ -27,6 +27,16 @@ QStringList ImageConversionThread::images() const
     return pageImages;
 }
 
+void ImageConversionThread::preparePages(qint64 sizeLimit)
+{
+    importer->preparePages(sizeLimit);
+}
+
+QVector<ImageFileImporter::PreparedPage> ImageConversionThread::preparedPages() const
+{
+    return pageImages.isEmpty() ? QVector<ImageFileImporter::PreparedPage>() : importer->preparedPages();
+}
+
 void ImageConversionThread::stopConversion()
 {
     importer->cancelImport();

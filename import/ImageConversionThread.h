@@ -1,12 +1,13 @@
 #pragma once
 
+#include "ImageFileImporter.h"
+
 #include <QString>
 #include <QStringList>
 #include <QThread>
+#include <QVector>
 
 namespace Vellor {
-
-class ImageFileImporter;
 
 // Runs one PDF or TIFF import in a worker thread. Destroying the object removes the
 // temporary folder with the page images, so the images must be used before that.
@@ -19,6 +20,10 @@ public:
 
     // The page images in page order; empty until a run has succeeded. Read once finished.
     QStringList images() const;
+    // See ImageFileImporter::preparePages; before start.
+    void preparePages(qint64 sizeLimit);
+    // One a page image, in the order of images(); read once finished.
+    QVector<ImageFileImporter::PreparedPage> preparedPages() const;
 
 signals:
     void emitImageConversionMessage(QString msg);

@@ -2,12 +2,25 @@
 
 #include "ImageConversionHelper.h"
 #include "book/ImageUtils.h"
+#include "book/PageImageScaler.h"
 #include "book/QFileUtils.h"
+#include "platform/Logger.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QtConcurrent/QtConcurrent>
+
+#include <numeric>
 
 namespace Vellor {
+
+namespace {
+
+PX_LOGGER("ImageFileImporter")
+
+} // namespace
 
 ImageFileImporter::ImageFileImporter(const QString &tempPrefix, ImageConversionHelper *helper)
     : helper(helper)
@@ -46,13 +59,47 @@ QString ImageFileImporter::failureWith(const QString &reason) const
 
 QString ImageFileImporter::unusablePage(const QString &imagePath)
 {
-    const QImage image = ImageUtils::loadImage(imagePath);
+    return unusablePage(ImageUtils::loadImage(imagePath));
+}
+
+QString ImageFileImporter::unusablePage(const QImage &image)
+{
     if (image.isNull())
         return tr("the editor cannot read the image");
     // A damaged file comes out as a speck, not as a page.
     if (image.width() < kMinimumPageSide || image.height() < kMinimumPageSide)
         return tr("the image is only %1 x %2 pixels").arg(image.width()).arg(image.height());
     return QString();
+}
+
+QString ImageFileImporter::tryPage(const QString &imagePath, PreparedPage *page, QImage &buffer) const
+{
+    if (!QFileInfo(imagePath).isFile()) {
+        buffer = QImage();
+    } else {
+        QImageReader reader(QFileInfo(imagePath).absoluteFilePath());
+        reader.setDecideFormatFromContent(true);
+        if (!reader.read(&buffer))
+            buffer = QImage();
+    }
+    const QString reason = unusablePage(buffer);
+    if (!reason.isEmpty() || prepareLimit <= 0)
+        return reason;
+    // The copy in the format Page::scaleImage chooses for the page image.
+    QString format = ImageUtils::saveFormatForFile(QFileInfo(imagePath).suffix());
+    if (!QImageWriter::supportedImageFormats().contains(format.toLatin1()))
+        format = QStringLiteral("png");
+    const QString copy = QDir(tempDir).filePath(QFileInfo(imagePath).completeBaseName() + QStringLiteral("-page.")
+                                                + format);
+    QImage result;
+    const auto outcome = PageImageScaler::writeWithinLimits(buffer, copy, prepareLimit, &result, logger(), tempDir);
+    // A copy that failed here is made by the page's own scaling, which tells the author.
+    if (outcome == PageImageScaler::Outcome::WithinLimit || outcome == PageImageScaler::Outcome::OverLimit) {
+        page->copy = copy;
+        page->size = result.size();
+        page->thumbnail = PageImageScaler::thumbnail(buffer, QRect());
+    }
+    return reason;
 }
 
 bool ImageFileImporter::import(const QString &path, QStringList &images)
@@ -70,13 +117,26 @@ bool ImageFileImporter::import(const QString &path, QStringList &images)
     }
     // The tools report success for pages the editor then cannot show: every page is tried
     // with the editor's own loader before any is handed on.
+    prepared = QVector<PreparedPage>(pages.size());
+    QVector<QString> reasons(pages.size());
+    // Each worker takes every n-th page and decodes it into its buffer of the page before:
+    // pages of one file share a size, and fresh memory for each costs more than decoding it.
+    QVector<int> workers(qBound(1, QThreadPool::globalInstance()->maxThreadCount(), pages.size()));
+    std::iota(workers.begin(), workers.end(), 0);
+    QtConcurrent::blockingMap(workers, [&](int first) {
+        QImage buffer;
+        for (int i = first; i < pages.size(); i += workers.size())
+            reasons[i] = tryPage(dir.filePath(pages[i]), &prepared[i], buffer);
+    });
     for (int i = 0; i < pages.size(); ++i) {
-        const QString reason = unusablePage(dir.filePath(pages[i]));
-        if (!reason.isEmpty()) {
-            emit emitImportMessage(failureWith(tr("page %1 (%2): %3").arg(i + 1).arg(pages[i], reason)));
+        if (!reasons[i].isEmpty()) {
+            prepared.clear();
+            emit emitImportMessage(failureWith(tr("page %1 (%2): %3").arg(i + 1).arg(pages[i], reasons[i])));
             return false;
         }
     }
+    if (prepareLimit <= 0)
+        prepared.clear();
     for (const QString &page : pages)
         images << dir.filePath(page);
     return true;

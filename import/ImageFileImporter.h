@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QImage>
 #include <QObject>
+#include <QSize>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 namespace Vellor {
 
@@ -23,8 +26,26 @@ public:
 
     QString temporaryDirectory() const { return tempDir; }
 
+    // What a page's image scaling would make of a page image, made by the import.
+    struct PreparedPage
+    {
+        // In the temporary folder, in the format the scaling writes; empty when none was made.
+        QString copy;
+        // The image the copy shows.
+        QSize size;
+        // PageImageScaler::thumbnail of the whole page image.
+        QImage thumbnail;
+    };
+    // With the one decode that trying each page takes, the import also makes each page's copy
+    // as PageImageScaler::writeWithinLimits at sizeLimit writes it, and its thumbnail, so that
+    // pages take them as they are (Page::takeScaledCopy). Before import.
+    void preparePages(qint64 sizeLimit) { prepareLimit = sizeLimit; }
+    // One a page image of the last import, in page order; empty without preparePages.
+    QVector<PreparedPage> preparedPages() const { return prepared; }
+
     // Why the editor cannot use the page image; empty when it can.
     static QString unusablePage(const QString &imagePath);
+    static QString unusablePage(const QImage &image);
     static constexpr int kMinimumPageSide = 2;
 
 signals:
@@ -44,8 +65,13 @@ private:
     // The failure message with the reason and the tool's error output.
     QString failureWith(const QString &reason) const;
 
+    // Decodes the page, checks it and, when asked, prepares it; the reason it is unusable.
+    QString tryPage(const QString &imagePath, PreparedPage *page, QImage &buffer) const;
+
     QString tempDir;
     ImageConversionHelper *helper;
+    qint64 prepareLimit = 0;
+    QVector<PreparedPage> prepared;
 };
 
 } // namespace Vellor

@@ -19,6 +19,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCursor>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QLayout>
 #include <QMenu>
@@ -29,6 +30,10 @@ namespace {
 
 PX_LOGGER("BookManagerDock")
 
+
+// The open's progress dialog: shown once filling the list takes that long, stepped that often.
+constexpr int kProgressDelayMs = 500;
+constexpr int kProgressStepMs = 100;
 
 bool isComicOrManga(const Vellor::FixedLayoutBook *book)
 {
@@ -190,17 +195,21 @@ void BookManagerDock::updateBookManager(bool showDialog)
             ui->pbThumbnailView->hide();
         }
         const int n = m_book->pageCount();
+        // Rows cost no image decoding: the dialog comes, and the window answers, only when a
+        // book is so long that filling its list takes a while.
         std::unique_ptr<QProgressDialog> progress;
+        QElapsedTimer sinceUpdate;
         if (showDialog) {
             progress.reset(new QProgressDialog);
             progress->setWindowTitle(kProductName);
-            progress->setMinimumDuration(0);
+            progress->setMinimumDuration(kProgressDelayMs);
             progress->setWindowModality(Qt::ApplicationModal);
             progress->setWindowFlags(progress->windowFlags() & ~Qt::WindowContextHelpButtonHint);
             progress->setLabelText(tr("Adding Pages..."));
             progress->setCancelButtonText(tr("Cancel"));
             progress->setRange(0, n);
-            progress->show();
+            progress->setValue(0);
+            sinceUpdate.start();
         }
         QTreeWidgetItem *target = nullptr;
         int targetColumn = 0;
@@ -237,10 +246,10 @@ void BookManagerDock::updateBookManager(bool showDialog)
                 ++i;
                 ++j;
             }
-            if (progress) {
-                progress->setValue(i);
+            if (progress && sinceUpdate.elapsed() >= kProgressStepMs) {
+                sinceUpdate.restart();
                 list->setUpdatesEnabled(true);
-                repaint();
+                progress->setValue(i);
                 QCoreApplication::processEvents();
                 if (!self)
                     return;

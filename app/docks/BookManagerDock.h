@@ -5,6 +5,8 @@
 
 #include "AddNewPageDialog.h"
 
+#include "import/ImageFileImporter.h"
+
 #include <QDockWidget>
 #include <QList>
 #include <QPoint>
@@ -108,7 +110,9 @@ private:
     // A move empties the NCX's navigation map; the pages' names are its entries again.
     void refillNavMap();
     // Adding pages (BookManagerDockPages.cpp)
-    int addImagePages(const QStringList &images, bool isAdvanced, int index, const QString &baseName);
+    // prepared: the book images a PDF or TIFF import made of the images, one an image.
+    int addImagePages(const QStringList &images, bool isAdvanced, int index, const QString &baseName,
+                      const QVector<Vellor::ImageFileImporter::PreparedPage> *prepared = nullptr);
     // Cuts the pages out of the images with the comic page importer; the number of pages made.
     int addCustomImagePages(const QStringList &images, int index, const QString &baseName);
     // Converts a PDF or TIFF file and adds its pages; the number of pages added.

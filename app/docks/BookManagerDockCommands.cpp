@@ -123,8 +123,7 @@ void BookManagerDock::deleteComicPage()
     if (nextPage && pages.contains(nextPage))
         nextPage = nullptr;
 
-    for (Vellor::Page *page : pages)
-        m_book->deletePage(page, deleteFiles);
+    m_book->deletePages(pages, deleteFiles);
 
     {
         // The rows of the deleted pages still stand: nobody may ask them for pages now.

@@ -15,6 +15,7 @@
 #include "book/FixedLayoutBook.h"
 #include "book/ImageUtils.h"
 #include "book/Page.h"
+#include "book/PageImageScaler.h"
 #include "import/PDFImageConversionThread.h"
 #include "import/TIFFImageConversionThread.h"
 #include "platform/Logger.h"
@@ -156,6 +157,9 @@ int BookManagerDock::addConvertedPages(const QString &file, bool isAdvanced, int
     logger()->info(QStringLiteral("Extracting images"));
     logger()->debug(QFileInfo(file).fileName());
     std::unique_ptr<Thread> thread(new Thread(file));
+    // Whole pages are decoded once, by the import's check, which makes their book images too.
+    if (!isAdvanced)
+        thread->preparePages(Vellor::PageImageScaler::sizeLimit(m_book->bookType()));
     connect(thread.get(), &Thread::emitImageConversionMessage, this, &BookManagerDock::consoleMessage);
     connect(thread.get(), &Thread::emitImageConversionMessage, this, &BookManagerDock::forceShowConsole);
     connect(progress, &QProgressDialog::canceled, thread.get(), &Thread::stopConversion);
@@ -182,7 +186,8 @@ int BookManagerDock::addConvertedPages(const QString &file, bool isAdvanced, int
             emit forceShowConsole();
         }
     } else if (m_book) {
-        added = addImagePages(images, isAdvanced, index, QFileInfo(file).baseName());
+        const QVector<Vellor::ImageFileImporter::PreparedPage> prepared = thread->preparedPages();
+        added = addImagePages(images, isAdvanced, index, QFileInfo(file).baseName(), &prepared);
         // The temporary folder goes with the thread: every page must have read its image first.
         for (int i = index; m_book && i < index + added; ++i) {
             Vellor::Page *page = m_book->page(i);
@@ -194,7 +199,8 @@ int BookManagerDock::addConvertedPages(const QString &file, bool isAdvanced, int
     return added;
 }
 
-int BookManagerDock::addImagePages(const QStringList &images, bool isAdvanced, int index, const QString &baseName)
+int BookManagerDock::addImagePages(const QStringList &images, bool isAdvanced, int index, const QString &baseName,
+                                   const QVector<Vellor::ImageFileImporter::PreparedPage> *prepared)
 {
     if (!m_book)
         return 0;
@@ -206,10 +212,17 @@ int BookManagerDock::addImagePages(const QStringList &images, bool isAdvanced, i
         if (!page)
             break;
         ++index;
+        const Vellor::ImageFileImporter::PreparedPage ready = prepared ? prepared->value(count)
+                                                                       : Vellor::ImageFileImporter::PreparedPage();
         ++count;
-        page->scaleImage(image, baseName, QRect());
-        noteImageCopy(page);
-        page->updateThumbnail(image, QRect());
+        if (!ready.copy.isEmpty()) {
+            page->takeScaledCopy(image, baseName, ready.copy, ready.size, ready.thumbnail);
+            noteImageCopy(page);
+        } else {
+            page->scaleImage(image, baseName, QRect());
+            noteImageCopy(page);
+            page->updateThumbnail(image, QRect());
+        }
         QCoreApplication::processEvents();
         if (!m_book)
             break;

@@ -3,13 +3,17 @@
 #include "FileBrowserDelegate.h"
 
 #include "book/FixedLayoutBook.h"
+#include "book/ImageUtils.h"
 #include "book/NcxDocument.h"
 #include "book/Page.h"
+#include "book/PageImageScaler.h"
 
 #include <QDropEvent>
 #include <QHeaderView>
 #include <QIcon>
 #include <QPixmap>
+#include <QPointer>
+#include <QThreadPool>
 
 namespace {
 
@@ -34,12 +38,40 @@ const QIcon &bookIcon()
     return icon;
 }
 
-QIcon pageIcon(const Vellor::Page *page)
+// A row of one page or of a pair: its picture is the page's thumbnail once that is made,
+// asked of the page when the row is drawn rather than stored when the row is made.
+class PageRow : public QTreeWidgetItem
 {
-    if (const QPixmap *thumbnail = page->getThumbnail())
-        return QIcon(*thumbnail);
-    return fallbackPageIcon();
-}
+public:
+    void setPage(int column, Vellor::Page *page)
+    {
+        setData(column, kPageRole, pageData(page));
+        m_pages[column] = page;
+    }
+    Vellor::Page *page(int column) const { return column >= 0 && column < 2 ? m_pages[column].data() : nullptr; }
+
+    QVariant data(int column, int role) const override
+    {
+        if (role != Qt::DecorationRole || column < 0 || column >= 2 || !m_pages[column])
+            return QTreeWidgetItem::data(column, role);
+        const Vellor::Page *page = m_pages[column];
+        if (!page->isThumbnailMade())
+            return fallbackPageIcon();
+        const QPixmap *thumbnail = page->getThumbnail();
+        if (!thumbnail)
+            return fallbackPageIcon();
+        if (m_iconKey[column] != thumbnail->cacheKey()) {
+            m_icons[column] = QIcon(*thumbnail);
+            m_iconKey[column] = thumbnail->cacheKey();
+        }
+        return m_icons[column];
+    }
+
+private:
+    QPointer<Vellor::Page> m_pages[2];
+    mutable QIcon m_icons[2];
+    mutable qint64 m_iconKey[2] = {0, 0};
+};
 
 QFont rowFont(const QString &family, int points, int weight)
 {
@@ -56,7 +88,10 @@ QFont rowFont(const QString &family, int points, int weight)
 FileBrowserTree::FileBrowserTree(QWidget *parent)
     : QTreeWidget(parent)
     , m_delegate(new FileBrowserDelegate(this))
+    , m_thumbnailPool(new QThreadPool(this))
 {
+    // A few rows are in view at a time; the decoding stays beside the editor's other work.
+    m_thumbnailPool->setMaxThreadCount(2);
     qRegisterMetaType<QList<Vellor::Page *>>();
     setDragDropMode(QAbstractItemView::InternalMove);
     setDragEnabled(true);
@@ -72,6 +107,9 @@ FileBrowserTree::FileBrowserTree(QWidget *parent)
 
 FileBrowserTree::~FileBrowserTree()
 {
+    // A thumbnail still being made is handed to this tree: it waits for none to come.
+    m_thumbnailPool->clear();
+    m_thumbnailPool->waitForDone();
     setItemDelegate(nullptr);
     delete m_delegate;
 }
@@ -122,10 +160,9 @@ QTreeWidgetItem *FileBrowserTree::addPageItem(Vellor::Page *page)
     QTreeWidgetItem *book = bookItem();
     if (!book || !page)
         return nullptr;
-    auto *item = new QTreeWidgetItem;
+    auto *item = new PageRow;
     item->setText(0, page->getPageName());
-    item->setData(0, kPageRole, pageData(page));
-    item->setIcon(0, pageIcon(page));
+    item->setPage(0, page);
     item->setFont(0, rowFont(QString(), 11, QFont::Normal));
     item->setBackground(0, Qt::white);
     item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsDragEnabled | Qt::ItemIsEnabled);
@@ -141,13 +178,12 @@ QTreeWidgetItem *FileBrowserTree::addPagePairItem(Vellor::Page *left, Vellor::Pa
     QTreeWidgetItem *book = bookItem();
     if (!book || !left || !right)
         return nullptr;
-    auto *item = new QTreeWidgetItem;
+    auto *item = new PageRow;
     const QFont font = rowFont(QStringLiteral("Georgia"), 12, QFont::Normal);
     int column = 0;
     for (Vellor::Page *page : {left, right}) {
         item->setText(column, page->getPageName());
-        item->setData(column, kPageRole, pageData(page));
-        item->setIcon(column, pageIcon(page));
+        item->setPage(column, page);
         item->setFont(column, font);
         item->setBackground(column, Qt::white);
         item->setSizeHint(column, kThumbnailRowSize);
@@ -360,8 +396,41 @@ void FileBrowserTree::dropEvent(QDropEvent *event)
     emit itemMoved(pages, index);
 }
 
+void FileBrowserTree::requestThumbnail(Vellor::Page *page) const
+{
+    const quintptr key = reinterpret_cast<quintptr>(page);
+    if (m_thumbnailsPending.contains(key))
+        return;
+    m_thumbnailsPending.insert(key);
+    auto *self = const_cast<FileBrowserTree *>(this);
+    const QPointer<Vellor::Page> target(page);
+    const int generation = page->thumbnailGeneration();
+    const QString path = page->getImagePath();
+    m_thumbnailPool->start([self, target, key, generation, path] {
+        const QImage image = ImageUtils::loadThumbnail(path, Vellor::PageImageScaler::kThumbnailBound);
+        QMetaObject::invokeMethod(
+            self,
+            [self, target, key, generation, image] {
+                self->m_thumbnailsPending.remove(key);
+                // A page whose image changed meanwhile is asked again when its row is drawn.
+                if (target) {
+                    target->takeThumbnail(generation, image);
+                    self->viewport()->update();
+                }
+            },
+            Qt::QueuedConnection);
+    });
+}
+
 void FileBrowserTree::drawRow(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
+    if (const auto *row = dynamic_cast<const PageRow *>(itemFromIndex(index.sibling(index.row(), 0)))) {
+        for (int column = 0; column < 2; ++column) {
+            Vellor::Page *page = row->page(column);
+            if (page && !page->isThumbnailMade())
+                requestThumbnail(page);
+        }
+    }
     if (m_viewMode == ThumbnailView) {
         const QVariant data = index.sibling(index.row(), 0).data(kPageRole);
         const bool isBookRow = data.type() == QVariant::Int && data.toInt() == 0;

@@ -1,11 +1,15 @@
 #pragma once
 // The page list of the book manager: the book row and, under it, the pages in book order, as
 // titles or as thumbnails with pair rows. The rows point at pages they do not own: the owner
-// refills the tree after every change of the book's pages.
+// refills the tree after every change of the book's pages. A page's thumbnail is made when its
+// row is first drawn, off the user-interface thread; until then the row shows a stand-in.
 
 #include <QList>
 #include <QPair>
+#include <QSet>
 #include <QTreeWidget>
+
+class QThreadPool;
 
 class FileBrowserDelegate;
 
@@ -59,6 +63,8 @@ protected:
     void drawRow(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
 private:
+    // Starts making the page's thumbnail, once at a time; the rows are drawn again with it.
+    void requestThumbnail(Vellor::Page *page) const;
     QTreeWidgetItem *bookItem() const;
     int usedColumns(const QTreeWidgetItem *item) const;
     void markBookModified(Vellor::Page *page);
@@ -66,4 +72,7 @@ private:
     FileBrowserDelegate *m_delegate;
     QList<QTreeWidgetItem *> m_draggedItems;
     int m_viewMode = TitleView;
+    // Thumbnails are decoded there, so that the list answers while they are made.
+    QThreadPool *m_thumbnailPool;
+    mutable QSet<quintptr> m_thumbnailsPending;
 };

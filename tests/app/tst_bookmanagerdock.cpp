@@ -159,6 +159,8 @@ private slots:
     void cleanup();
 
     void openingAComicFillsTheListWithThumbnailsAndClosingEmptiesAndHidesIt();
+    void openingALongBookMakesThumbnailsOnlyForTheRowsInView();
+    void rowsScrolledIntoViewGetTheirThumbnails();
     void theHeaderNamesTheKindOfBook_data();
     void theHeaderNamesTheKindOfBook();
     void mangaThumbnailViewPairsPagesRightToLeftAndTitleViewDoesNot();
@@ -270,6 +272,53 @@ void TestBookManagerDock::openingAComicFillsTheListWithThumbnailsAndClosingEmpti
     QVERIFY(!m_dock->pageToolbar()->isVisible());
     QVERIFY(!m_dock->pageToolbar()->nameField()->isEnabled());
     QVERIFY(m_dock->pageToolbar()->nameField()->text().isEmpty());
+}
+
+// Opening decodes no page image: the rows in view get their thumbnails off the user-interface
+// thread, the rows out of sight none.
+void TestBookManagerDock::openingALongBookMakesThumbnailsOnlyForTheRowsInView()
+{
+    constexpr int pages = 60;
+    open(PagedBooks::writeComic(m_dir->path(), pages));
+    QCOMPARE(list()->topLevelItem(0)->childCount(), pages);
+    QTRY_VERIFY(book()->page(0)->isThumbnailMade());
+    QVERIFY(book()->page(0)->getThumbnail());
+    // The row shows the page's own thumbnail, not the stand-in picture.
+    QTRY_COMPARE(row(0)->icon(0).pixmap(200, 200).size(), book()->page(0)->getThumbnail()->size());
+    QVERIFY(book()->page(0)->getThumbnail()->size() != QSize(96, 96));
+    int inView = 0;
+    for (int i = 0; i < pages; ++i) {
+        if (list()->visualItemRect(row(i)).intersects(list()->viewport()->rect()))
+            ++inView;
+    }
+    QVERIFY(inView > 0 && inView < pages / 2);
+    // What is in view is all that is made, however long the list waits.
+    QTRY_VERIFY(book()->page(inView - 1)->isThumbnailMade());
+    QCoreApplication::processEvents();
+    int made = 0;
+    for (int i = 0; i < pages; ++i)
+        made += book()->page(i)->isThumbnailMade() ? 1 : 0;
+    QVERIFY2(made <= inView + 2, qPrintable(QString::number(made)));
+    QVERIFY(!book()->page(pages - 1)->isThumbnailMade());
+    QCOMPARE(row(pages - 1)->icon(0).pixmap(200, 200).size(), QSize(96, 96));
+}
+
+void TestBookManagerDock::rowsScrolledIntoViewGetTheirThumbnails()
+{
+    constexpr int pages = 60;
+    open(PagedBooks::writeComic(m_dir->path(), pages));
+    QTRY_VERIFY(book()->page(0)->isThumbnailMade());
+    list()->scrollToItem(row(pages - 1));
+    QTRY_VERIFY(book()->page(pages - 1)->isThumbnailMade());
+    QTRY_COMPARE(row(pages - 1)->icon(0).pixmap(200, 200).size(), book()->page(pages - 1)->getThumbnail()->size());
+    QVERIFY(book()->page(pages - 1)->getThumbnail()->size() != QSize(96, 96));
+    // The rows jumped over were never in view.
+    QVERIFY(!book()->page(pages / 2)->isThumbnailMade());
+    // A rebuild of the list keeps the thumbnails made and decodes nothing again.
+    const qint64 key = book()->page(pages - 1)->getThumbnail()->cacheKey();
+    m_dock->updateBookManager(false);
+    QCOMPARE(book()->page(pages - 1)->getThumbnail()->cacheKey(), key);
+    QCOMPARE(row(pages - 1)->icon(0).pixmap(200, 200).size(), book()->page(pages - 1)->getThumbnail()->size());
 }
 
 void TestBookManagerDock::theHeaderNamesTheKindOfBook_data()
