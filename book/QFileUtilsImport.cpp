@@ -13,6 +13,8 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QScopeGuard>
+#include <QThread>
 
 #include <memory>
 
@@ -115,8 +117,17 @@ QString QFileUtils::importEpub(const QString &epubFile, QString *message)
     logger()->info(QStringLiteral("Extracting OPF"));
     logger()->debug(epubFile);
     const QString folder = extractFolderFor(epubFile);
+    // Whatever stops the import, an exception too, takes the folder made for it along.
+    auto dropFolder = qScopeGuard([&folder] {
+        if (!folder.isEmpty())
+            removeDirectory(folder);
+    });
     EPubImporter importer;
     std::unique_ptr<EPub> epub(folder.isEmpty() ? nullptr : importer.import(epubFile, folder));
+    if (!epub && importer.cancelled()) {
+        logger()->info(QStringLiteral("Import of %1 cancelled").arg(epubFile));
+        return QString();
+    }
     if (!epub) {
         logger()->error(QStringLiteral("Failed to import EPUB"));
         const QStringList failed = importer.failedEntries();
@@ -128,10 +139,9 @@ QString QFileUtils::importEpub(const QString &epubFile, QString *message)
                                 .arg(epubFile));
         else
             report(message, incompleteMessage(epubFile, failed, importer.failureReasons()));
-        if (!folder.isEmpty())
-            removeDirectory(folder);
         return QString();
     }
+    dropFolder.dismiss();
     return finish(epubFile, folder, epub.get(), message);
 }
 
@@ -140,8 +150,16 @@ QString QFileUtils::importZeno(const QString &zenoFile, QString *message)
     logger()->info(QStringLiteral("Extracting OPF"));
     logger()->debug(zenoFile);
     const QString folder = extractFolderFor(zenoFile);
+    auto dropFolder = qScopeGuard([&folder] {
+        if (!folder.isEmpty())
+            removeDirectory(folder);
+    });
     ZenoImporter importer;
     std::unique_ptr<Zeno> zeno(folder.isEmpty() ? nullptr : importer.import(zenoFile, folder));
+    if (!zeno && QThread::currentThread()->isInterruptionRequested()) {
+        logger()->info(QStringLiteral("Import of %1 cancelled").arg(zenoFile));
+        return QString();
+    }
     if (!zeno) {
         logger()->error(QStringLiteral("Failed to import Zeno"));
         const QStringList failed = importer.failedEntries();
@@ -151,9 +169,8 @@ QString QFileUtils::importZeno(const QString &zenoFile, QString *message)
             report(message, translate("Error: the source of %1 could not be taken out").arg(zenoFile));
         else
             report(message, incompleteMessage(zenoFile, failed, importer.failureReasons()));
-        if (!folder.isEmpty())
-            removeDirectory(folder);
         return QString();
     }
+    dropFolder.dismiss();
     return finish(zenoFile, folder, zeno.get(), message);
 }

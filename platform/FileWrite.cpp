@@ -234,10 +234,8 @@ bool place(const QString &bound, const QString &path, bool followLast, Place *wh
     return true;
 }
 
-bool writeAll(int fd, const QByteArray &bytes)
+bool writeAll(int fd, const char *p, qint64 left)
 {
-    const char *p = bytes.constData();
-    qint64 left = bytes.size();
     while (left > 0) {
         const ssize_t n = ::write(fd, p, size_t(left));
         if (n < 0 && errno == EINTR)
@@ -251,6 +249,11 @@ bool writeAll(int fd, const QByteArray &bytes)
         left -= n;
     }
     return true;
+}
+
+bool writeAll(int fd, const QByteArray &bytes)
+{
+    return writeAll(fd, bytes.constData(), bytes.size());
 }
 
 QString randomPart()
@@ -373,6 +376,122 @@ bool writeWholeInside(const QString &bound, const QString &path, const QByteArra
         return fail(error, systemError(code));
     }
     return where.folder.sync(error);
+}
+
+struct PieceWriter::State
+{
+    Place where;
+    QByteArray tempName;
+    int fd = -1;
+    bool exists = false;
+    struct stat old;
+};
+
+PieceWriter::PieceWriter() = default;
+
+PieceWriter::~PieceWriter()
+{
+    cancel();
+}
+
+bool PieceWriter::open(const QString &bound, const QString &path, QString *error)
+{
+    cancel();
+    auto state = std::make_unique<State>();
+    if (!place(bound, path, true, &state->where, error))
+        return false;
+    const int folder = state->where.folder.fd();
+    const QByteArray &name = state->where.name;
+    const QString target = state->where.folder.path() + QLatin1Char('/') + QFile::decodeName(name);
+    state->exists = ::fstatat(folder, name.constData(), &state->old, AT_SYMLINK_NOFOLLOW) == 0;
+    if (!state->exists && errno != ENOENT)
+        return fail(error, systemError(errno));
+    if (state->exists) {
+        // The end of the chain was no link when checked: one now was put there since.
+        if (S_ISLNK(state->old.st_mode))
+            return fail(error, QStringLiteral("%1 changed while it was being written").arg(target));
+        if (!S_ISREG(state->old.st_mode))
+            return fail(error, QStringLiteral("%1 is not a regular file").arg(target));
+        if (::faccessat(folder, name.constData(), W_OK, AT_EACCESS) != 0)
+            return fail(error, systemError(errno));
+    }
+    state->fd = createBeside(folder, name, &state->tempName);
+    if (state->fd < 0)
+        return fail(error, systemError(errno));
+    d = std::move(state);
+    return true;
+}
+
+bool PieceWriter::write(const char *data, qint64 size, QString *error)
+{
+    if (!d)
+        return fail(error, systemError(EBADF));
+    if (!writeAll(d->fd, data, size)) {
+        const int code = errno;
+        cancel();
+        return fail(error, systemError(code));
+    }
+    return true;
+}
+
+bool PieceWriter::commit(DataSync sync, QString *error)
+{
+    if (!d)
+        return fail(error, systemError(EBADF));
+    bool ok = true;
+    if (d->exists) {
+        // Owner first: a change of owner clears the set-id bits that the mode then puts back.
+        if (d->old.st_uid != geteuid() || d->old.st_gid != getegid())
+            (void)::fchown(d->fd, d->old.st_uid, d->old.st_gid);
+        ok = ::fchmod(d->fd, d->old.st_mode & 07777) == 0;
+    }
+    ok = ok && (sync == DataSync::Later || ::fdatasync(d->fd) == 0);
+    int code = ok ? 0 : errno;
+    // close() may report a write the file system had deferred.
+    if (::close(d->fd) != 0 && ok) {
+        ok = false;
+        code = errno;
+    }
+    d->fd = -1;
+    const int folder = d->where.folder.fd();
+    if (ok && ::renameat(folder, d->tempName.constData(), folder, d->where.name.constData()) != 0) {
+        ok = false;
+        code = errno;
+    }
+    if (!ok) {
+        cancel();
+        return fail(error, systemError(code));
+    }
+    const std::unique_ptr<State> done = std::move(d);
+    return sync == DataSync::Later || done->where.folder.sync(error);
+}
+
+void PieceWriter::cancel()
+{
+    if (!d)
+        return;
+    if (d->fd >= 0)
+        ::close(d->fd);
+    ::unlinkat(d->where.folder.fd(), d->tempName.constData(), 0);
+    d.reset();
+}
+
+bool syncFileSystem(const QString &folder, QString *error)
+{
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        const int code = errno;
+        ++g_folderSyncFailures;
+        return fail(error, QStringLiteral("%1: %2").arg(folder, systemError(code)));
+    }
+    const bool synced = ::syncfs(fd) == 0;
+    const int code = errno;
+    ::close(fd);
+    if (!synced) {
+        ++g_folderSyncFailures;
+        return fail(error, QStringLiteral("%1: %2").arg(folder, systemError(code)));
+    }
+    return true;
 }
 
 bool createInside(const QString &bound, const QString &path, const QByteArray &bytes, QString *error)

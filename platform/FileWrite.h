@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class QSaveFile;
 
@@ -47,6 +48,38 @@ bool makeFoldersInside(const QString &folder, const QString &path, QString *erro
 // Opens path for appending, made when missing, when its folder lies inside folder and the name is
 // no link: a descriptor the caller closes, or -1 with the reason in error.
 int openAppendInside(const QString &folder, const QString &path, QString *error = nullptr);
+
+// When the bytes of a file reach the disk: before it takes its name, or later, with the other
+// files of one import, by syncFileSystem.
+enum class DataSync { Now, Later };
+
+// A file written in pieces of any size, so that a large one never needs its bytes in memory:
+// open() makes a new file beside path as writeWholeInside does (same checks, same temporary
+// name), write() appends, commit() renames it over path. Until commit() succeeds path is left as
+// it was; cancel(), a failed commit() and the destructor remove the file beside. commit() with
+// DataSync::Now syncs the data and the folder as writeWholeInside does; with DataSync::Later it
+// syncs nothing, and the caller calls syncFileSystem once the last file is in place.
+class PieceWriter
+{
+public:
+    PieceWriter();
+    ~PieceWriter();
+    PieceWriter(const PieceWriter &) = delete;
+    PieceWriter &operator=(const PieceWriter &) = delete;
+
+    bool open(const QString &folder, const QString &path, QString *error = nullptr);
+    bool write(const char *data, qint64 size, QString *error = nullptr);
+    bool commit(DataSync sync, QString *error = nullptr);
+    void cancel();
+
+private:
+    struct State;
+    std::unique_ptr<State> d;
+};
+
+// Syncs every file and folder written on the file system that holds folder: one call in place of
+// a sync per file, for many new files written with DataSync::Later.
+bool syncFileSystem(const QString &folder, QString *error = nullptr);
 
 // Every change above checks, then acts on folders opened from the book folder's real location
 // one name at a time with no link followed, so a folder swapped for a link after the check makes

@@ -112,9 +112,11 @@ void BookController::openBook(const QString &path, std::unique_ptr<Vellor::BookL
     };
 
     if (dialog.wasCanceled()) {
-        // The import steps have no cancellation points: stopping the thread by force could
-        // leave a lock held or a half-built book. Hide the dialog, let the worker end, drop
-        // what it made, and ask nothing that it asked for meanwhile.
+        // Stopping the thread by force could leave a lock held or a half-built book: the
+        // unpacking stops at its next piece, the rest of the open runs to its end. Hide the
+        // dialog, let the worker end, drop what it made, and ask nothing that it asked for
+        // meanwhile.
+        worker.requestInterruption();
         dialog.hide();
         m_discardingOpen = true;
         if (!worker.isFinished()) {

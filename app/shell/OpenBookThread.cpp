@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <new>
+
 OpenBookThread::OpenBookThread(QString filePath, std::unique_ptr<Vellor::BookLock> heldLock, QObject *parent)
     : QThread(parent)
     , m_filePath(std::move(filePath))
@@ -42,18 +44,33 @@ void OpenBookThread::noteUnpacking(const QString &opfPath)
 
 void OpenBookThread::run()
 {
+    // An exception let out of run() ends the whole program: the open fails, and says so.
+    try {
+        open();
+    } catch (const std::bad_alloc &) {
+        emit emitConsoleMessage(tr("Could not open Book %1: there is not enough memory.").arg(m_filePath));
+    } catch (...) {
+        emit emitConsoleMessage(tr("Could not open Book %1: an unexpected error stopped the open.").arg(m_filePath));
+    }
+}
+
+void OpenBookThread::open()
+{
     if (m_filePath.isEmpty())
         return;
     QString why;
     const QString opfPath = QFileUtils::opfPathFor(m_filePath, &why);
+    if (!opfPath.isEmpty() && opfPath != m_filePath)
+        noteUnpacking(opfPath);
+    // A cancelled open says nothing more: the author asked for it.
+    if (isInterruptionRequested())
+        return;
     if (opfPath.isEmpty()) {
         if (!why.isEmpty())
             emit emitConsoleMessage(why);
         emit emitConsoleMessage(tr("Could not open Book %1. Valid OPF not found.").arg(m_filePath));
         return;
     }
-    if (opfPath != m_filePath)
-        noteUnpacking(opfPath);
     const QString bookDirectory = QFileInfo(opfPath).absolutePath();
     if (!m_lock || m_lock->bookDirectory() != bookDirectory) {
         m_lock = std::make_unique<Vellor::BookLock>(bookDirectory);

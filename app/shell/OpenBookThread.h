@@ -2,7 +2,8 @@
 // Opens a book file (OPF, EPUB or Zeno) off the user-interface thread. The finished book is
 // handed to the user-interface thread and belongs to whoever takes it from book(). The book
 // folder is marked as open before the book is read, since reading it writes into the folder:
-// a book that another editor holds is not read at all.
+// a book that another editor holds is not read at all. requestInterruption() stops the unpacking
+// of an EPUB or Zeno book and drops what it wrote.
 
 #include <QString>
 #include <QStringList>
@@ -40,6 +41,7 @@ protected:
     void run() override;
 
 private:
+    void open();
     void noteUnpacking(const QString &opfPath);
 
     QString m_filePath;

@@ -1371,6 +1371,14 @@
         <source>An earlier unpacked copy of this book is in %1; to go on with the changes made there, open %2.</source>
         <translation>Eine früher entpackte Kopie dieses Buchs liegt in %1; um mit den dort gemachten Änderungen weiterzuarbeiten, öffnen Sie %2.</translation>
     </message>
+    <message>
+        <source>Could not open Book %1: there is not enough memory.</source>
+        <translation>Das Buch %1 konnte nicht geöffnet werden: Es ist nicht genug Arbeitsspeicher frei.</translation>
+    </message>
+    <message>
+        <source>Could not open Book %1: an unexpected error stopped the open.</source>
+        <translation>Das Buch %1 konnte nicht geöffnet werden: Ein unerwarteter Fehler hat das Öffnen abgebrochen.</translation>
+    </message>
 </context>
 <context>
     <name>PageToolbar</name>
@@ -2050,6 +2058,22 @@
     <message>
         <source>the folder could not be made</source>
         <translation>der Ordner konnte nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>the unpacking was cancelled</source>
+        <translation>das Entpacken wurde abgebrochen</translation>
+    </message>
+    <message>
+        <source>it is entry number %1; an archive of more than %2 entries is refused</source>
+        <translation>er ist Eintrag Nummer %1; ein Archiv mit mehr als %2 Einträgen wird abgelehnt</translation>
+    </message>
+    <message>
+        <source>with it the archive would unpack to %1, more than %2 times its own size of %3</source>
+        <translation>mit ihm würde das Archiv entpackt %1 groß, mehr als das %2-Fache seiner eigenen Größe von %3</translation>
+    </message>
+    <message>
+        <source>with it the archive would take %1 on the disk, more than the %2 free there</source>
+        <translation>mit ihm würde das Archiv %1 auf dem Datenträger belegen, mehr als die dort freien %2</translation>
     </message>
 </context>
 <context>

@@ -1371,6 +1371,14 @@
         <source>An earlier unpacked copy of this book is in %1; to go on with the changes made there, open %2.</source>
         <translation>Hay una copia descomprimida anterior de este libro en %1; para seguir con los cambios hechos allí, abra %2.</translation>
     </message>
+    <message>
+        <source>Could not open Book %1: there is not enough memory.</source>
+        <translation>No se pudo abrir el libro %1: no hay memoria suficiente.</translation>
+    </message>
+    <message>
+        <source>Could not open Book %1: an unexpected error stopped the open.</source>
+        <translation>No se pudo abrir el libro %1: un error inesperado detuvo la apertura.</translation>
+    </message>
 </context>
 <context>
     <name>PageToolbar</name>
@@ -2050,6 +2058,22 @@
     <message>
         <source>the folder could not be made</source>
         <translation>no se pudo crear la carpeta</translation>
+    </message>
+    <message>
+        <source>the unpacking was cancelled</source>
+        <translation>se canceló la descompresión</translation>
+    </message>
+    <message>
+        <source>it is entry number %1; an archive of more than %2 entries is refused</source>
+        <translation>es la entrada número %1; se rechaza un archivo comprimido de más de %2 entradas</translation>
+    </message>
+    <message>
+        <source>with it the archive would unpack to %1, more than %2 times its own size of %3</source>
+        <translation>con ella el archivo comprimido ocuparía %1 descomprimido, más de %2 veces su propio tamaño de %3</translation>
+    </message>
+    <message>
+        <source>with it the archive would take %1 on the disk, more than the %2 free there</source>
+        <translation>con ella el archivo comprimido ocuparía %1 en el disco, más de los %2 libres allí</translation>
     </message>
 </context>
 <context>

@@ -1371,6 +1371,14 @@
         <source>An earlier unpacked copy of this book is in %1; to go on with the changes made there, open %2.</source>
         <translation>Une copie décompressée antérieure de ce livre se trouve dans %1 ; pour reprendre les modifications faites là-bas, ouvrez %2.</translation>
     </message>
+    <message>
+        <source>Could not open Book %1: there is not enough memory.</source>
+        <translation>Impossible d&apos;ouvrir le livre %1 : la mémoire ne suffit pas.</translation>
+    </message>
+    <message>
+        <source>Could not open Book %1: an unexpected error stopped the open.</source>
+        <translation>Impossible d&apos;ouvrir le livre %1 : une erreur inattendue a interrompu l&apos;ouverture.</translation>
+    </message>
 </context>
 <context>
     <name>PageToolbar</name>
@@ -2050,6 +2058,22 @@
     <message>
         <source>the folder could not be made</source>
         <translation>le dossier n&apos;a pas pu être créé</translation>
+    </message>
+    <message>
+        <source>the unpacking was cancelled</source>
+        <translation>la décompression a été annulée</translation>
+    </message>
+    <message>
+        <source>it is entry number %1; an archive of more than %2 entries is refused</source>
+        <translation>c&apos;est l&apos;entrée numéro %1 ; une archive de plus de %2 entrées est refusée</translation>
+    </message>
+    <message>
+        <source>with it the archive would unpack to %1, more than %2 times its own size of %3</source>
+        <translation>avec elle l&apos;archive décompressée ferait %1, plus de %2 fois sa propre taille de %3</translation>
+    </message>
+    <message>
+        <source>with it the archive would take %1 on the disk, more than the %2 free there</source>
+        <translation>avec elle l&apos;archive occuperait %1 sur le disque, plus que les %2 libres</translation>
     </message>
 </context>
 <context>

@@ -1371,6 +1371,14 @@
         <source>An earlier unpacked copy of this book is in %1; to go on with the changes made there, open %2.</source>
         <translation>Una copia estratta in precedenza di questo libro si trova in %1; per continuare con le modifiche fatte lì, apri %2.</translation>
     </message>
+    <message>
+        <source>Could not open Book %1: there is not enough memory.</source>
+        <translation>Impossibile aprire il libro %1: la memoria non è sufficiente.</translation>
+    </message>
+    <message>
+        <source>Could not open Book %1: an unexpected error stopped the open.</source>
+        <translation>Impossibile aprire il libro %1: un errore imprevisto ha interrotto l&apos;apertura.</translation>
+    </message>
 </context>
 <context>
     <name>PageToolbar</name>
@@ -2050,6 +2058,22 @@
     <message>
         <source>the folder could not be made</source>
         <translation>non è stato possibile creare la cartella</translation>
+    </message>
+    <message>
+        <source>the unpacking was cancelled</source>
+        <translation>l&apos;estrazione è stata annullata</translation>
+    </message>
+    <message>
+        <source>it is entry number %1; an archive of more than %2 entries is refused</source>
+        <translation>è la voce numero %1; un archivio con più di %2 voci viene rifiutato</translation>
+    </message>
+    <message>
+        <source>with it the archive would unpack to %1, more than %2 times its own size of %3</source>
+        <translation>con essa l&apos;archivio estratto occuperebbe %1, più di %2 volte la sua dimensione di %3</translation>
+    </message>
+    <message>
+        <source>with it the archive would take %1 on the disk, more than the %2 free there</source>
+        <translation>con essa l&apos;archivio occuperebbe %1 sul disco, più dei %2 liberi</translation>
     </message>
 </context>
 <context>

@@ -1370,6 +1370,14 @@
         <source>An earlier unpacked copy of this book is in %1; to go on with the changes made there, open %2.</source>
         <translation>この本の以前に展開されたコピーが %1 にあります。そこで行った変更を続けるには %2 を開いてください。</translation>
     </message>
+    <message>
+        <source>Could not open Book %1: there is not enough memory.</source>
+        <translation>ブック %1 を開けませんでした: メモリが足りません。</translation>
+    </message>
+    <message>
+        <source>Could not open Book %1: an unexpected error stopped the open.</source>
+        <translation>ブック %1 を開けませんでした: 予期しないエラーで開く処理が止まりました。</translation>
+    </message>
 </context>
 <context>
     <name>PageToolbar</name>
@@ -2049,6 +2057,22 @@
     <message>
         <source>the folder could not be made</source>
         <translation>フォルダーを作成できませんでした</translation>
+    </message>
+    <message>
+        <source>the unpacking was cancelled</source>
+        <translation>展開は取り消されました</translation>
+    </message>
+    <message>
+        <source>it is entry number %1; an archive of more than %2 entries is refused</source>
+        <translation>これは %1 番目の項目です。%2 個を超える項目を持つアーカイブは拒否されます</translation>
+    </message>
+    <message>
+        <source>with it the archive would unpack to %1, more than %2 times its own size of %3</source>
+        <translation>この項目までで展開後のアーカイブは %1 になり、それ自体のサイズ %3 の %2 倍を超えます</translation>
+    </message>
+    <message>
+        <source>with it the archive would take %1 on the disk, more than the %2 free there</source>
+        <translation>この項目までで展開後のアーカイブはディスク上で %1 を使い、空き容量 %2 を超えます</translation>
     </message>
 </context>
 <context>

@@ -1371,6 +1371,14 @@
         <source>An earlier unpacked copy of this book is in %1; to go on with the changes made there, open %2.</source>
         <translation>Een eerder uitgepakte kopie van dit boek staat in %1; open %2 om verder te gaan met de wijzigingen die daar zijn gemaakt.</translation>
     </message>
+    <message>
+        <source>Could not open Book %1: there is not enough memory.</source>
+        <translation>Boek %1 kon niet worden geopend: er is niet genoeg geheugen.</translation>
+    </message>
+    <message>
+        <source>Could not open Book %1: an unexpected error stopped the open.</source>
+        <translation>Boek %1 kon niet worden geopend: een onverwachte fout heeft het openen gestopt.</translation>
+    </message>
 </context>
 <context>
     <name>PageToolbar</name>
@@ -2050,6 +2058,22 @@
     <message>
         <source>the folder could not be made</source>
         <translation>de map kon niet worden gemaakt</translation>
+    </message>
+    <message>
+        <source>the unpacking was cancelled</source>
+        <translation>het uitpakken is geannuleerd</translation>
+    </message>
+    <message>
+        <source>it is entry number %1; an archive of more than %2 entries is refused</source>
+        <translation>het is item nummer %1; een archief met meer dan %2 items wordt geweigerd</translation>
+    </message>
+    <message>
+        <source>with it the archive would unpack to %1, more than %2 times its own size of %3</source>
+        <translation>daarmee zou het archief uitgepakt %1 worden, meer dan %2 keer zijn eigen grootte van %3</translation>
+    </message>
+    <message>
+        <source>with it the archive would take %1 on the disk, more than the %2 free there</source>
+        <translation>daarmee zou het archief %1 op de schijf innemen, meer dan de %2 die daar vrij is</translation>
     </message>
 </context>
 <context>

@@ -1371,6 +1371,14 @@
         <source>An earlier unpacked copy of this book is in %1; to go on with the changes made there, open %2.</source>
         <translation>Uma cópia descompactada anterior deste livro está em %1; para continuar com as alterações feitas lá, abra %2.</translation>
     </message>
+    <message>
+        <source>Could not open Book %1: there is not enough memory.</source>
+        <translation>Não foi possível abrir o livro %1: não há memória suficiente.</translation>
+    </message>
+    <message>
+        <source>Could not open Book %1: an unexpected error stopped the open.</source>
+        <translation>Não foi possível abrir o livro %1: um erro inesperado interrompeu a abertura.</translation>
+    </message>
 </context>
 <context>
     <name>PageToolbar</name>
@@ -2050,6 +2058,22 @@
     <message>
         <source>the folder could not be made</source>
         <translation>não foi possível criar a pasta</translation>
+    </message>
+    <message>
+        <source>the unpacking was cancelled</source>
+        <translation>a descompactação foi cancelada</translation>
+    </message>
+    <message>
+        <source>it is entry number %1; an archive of more than %2 entries is refused</source>
+        <translation>é a entrada número %1; um arquivo compactado com mais de %2 entradas é recusado</translation>
+    </message>
+    <message>
+        <source>with it the archive would unpack to %1, more than %2 times its own size of %3</source>
+        <translation>com ela o arquivo compactado descompactado ocuparia %1, mais de %2 vezes o seu próprio tamanho de %3</translation>
+    </message>
+    <message>
+        <source>with it the archive would take %1 on the disk, more than the %2 free there</source>
+        <translation>com ela o arquivo compactado ocuparia %1 no disco, mais do que os %2 livres ali</translation>
     </message>
 </context>
 <context>

@@ -1372,6 +1372,14 @@
         <source>An earlier unpacked copy of this book is in %1; to go on with the changes made there, open %2.</source>
         <translation>Ранее распакованная копия этой книги находится в %1; чтобы продолжить работу с внесёнными там изменениями, откройте %2.</translation>
     </message>
+    <message>
+        <source>Could not open Book %1: there is not enough memory.</source>
+        <translation>Не удалось открыть книгу %1: недостаточно памяти.</translation>
+    </message>
+    <message>
+        <source>Could not open Book %1: an unexpected error stopped the open.</source>
+        <translation>Не удалось открыть книгу %1: непредвиденная ошибка прервала открытие.</translation>
+    </message>
 </context>
 <context>
     <name>PageToolbar</name>
@@ -2051,6 +2059,22 @@
     <message>
         <source>the folder could not be made</source>
         <translation>не удалось создать папку</translation>
+    </message>
+    <message>
+        <source>the unpacking was cancelled</source>
+        <translation>распаковка отменена</translation>
+    </message>
+    <message>
+        <source>it is entry number %1; an archive of more than %2 entries is refused</source>
+        <translation>это элемент номер %1; архив, содержащий более %2 элементов, отклоняется</translation>
+    </message>
+    <message>
+        <source>with it the archive would unpack to %1, more than %2 times its own size of %3</source>
+        <translation>с ним архив в распакованном виде занял бы %1, более чем в %2 раз больше своего размера %3</translation>
+    </message>
+    <message>
+        <source>with it the archive would take %1 on the disk, more than the %2 free there</source>
+        <translation>с ним архив занял бы на диске %1, больше, чем свободные там %2</translation>
     </message>
 </context>
 <context>

@@ -1370,6 +1370,14 @@
         <source>An earlier unpacked copy of this book is in %1; to go on with the changes made there, open %2.</source>
         <translation>此图书之前解压的副本位于 %1；要继续使用在那里所做的更改，请打开 %2。</translation>
     </message>
+    <message>
+        <source>Could not open Book %1: there is not enough memory.</source>
+        <translation>无法打开图书 %1：内存不足。</translation>
+    </message>
+    <message>
+        <source>Could not open Book %1: an unexpected error stopped the open.</source>
+        <translation>无法打开图书 %1：意外错误中止了打开。</translation>
+    </message>
 </context>
 <context>
     <name>PageToolbar</name>
@@ -2049,6 +2057,22 @@
     <message>
         <source>the folder could not be made</source>
         <translation>无法创建该文件夹</translation>
+    </message>
+    <message>
+        <source>the unpacking was cancelled</source>
+        <translation>解压已取消</translation>
+    </message>
+    <message>
+        <source>it is entry number %1; an archive of more than %2 entries is refused</source>
+        <translation>它是第 %1 个条目；超过 %2 个条目的压缩包会被拒绝</translation>
+    </message>
+    <message>
+        <source>with it the archive would unpack to %1, more than %2 times its own size of %3</source>
+        <translation>到此条目为止，压缩包解压后将达 %1，超过其自身大小 %3 的 %2 倍</translation>
+    </message>
+    <message>
+        <source>with it the archive would take %1 on the disk, more than the %2 free there</source>
+        <translation>到此条目为止，压缩包将在磁盘上占用 %1，超过那里剩余的 %2</translation>
     </message>
 </context>
 <context>

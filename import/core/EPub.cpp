@@ -26,7 +26,14 @@ bool EPub::open()
 
 QDir EPub::extractAll()
 {
-    return zip->extractAll(extractDir);
+    const QDir folder = zip->extractAll(extractDir);
+    unpackedWhole = zip->failedEntries().isEmpty();
+    return folder;
+}
+
+bool EPub::cancelled() const
+{
+    return zip->cancelled();
 }
 
 QStringList EPub::failedEntries() const
@@ -63,7 +70,7 @@ QString EPub::opfPath()
     for (const QString &name : names) {
         if (!containerPattern.match(name).hasMatch())
             continue;
-        if (zip->extractFile(name, extractDir) != 0) {
+        if (!unpackedWhole && zip->extractFile(name, extractDir) != 0) {
             emit emitConsoleMessage(tr("Unable to open container.xml"));
         } else {
             const QString candidate = containerRootFile(name);

@@ -24,6 +24,8 @@ public:
     QStringList failedEntries() const;
     // Why each of them is missing.
     QHash<QString, QString> failureReasons() const;
+    // Whether the last extractAll stopped on a requested interruption of its thread.
+    bool cancelled() const;
     // The package document's entry name, relative to the extraction folder; empty when none.
     QString opfPath();
 
@@ -39,4 +41,6 @@ private:
     QString extractDir;
     QString opfPath_;
     UnzipWrapper *zip;
+    // Every entry was unpacked: the container is read where extractAll put it.
+    bool unpackedWhole = false;
 };

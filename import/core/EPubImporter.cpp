@@ -13,6 +13,9 @@ EPubImporter::EPubImporter(QObject *parent)
 
 EPub *EPubImporter::import(const QString &epubPath, const QString &extractDir)
 {
+    m_failedEntries.clear();
+    m_failureReasons.clear();
+    m_cancelled = false;
     auto *epub = new EPub(epubPath, extractDir);
     connect(epub, &EPub::emitConsoleMessage, this, &EPubImporter::emitConsoleMessage);
     if (epub->open()) {
@@ -21,11 +24,15 @@ EPub *EPubImporter::import(const QString &epubPath, const QString &extractDir)
         delete epub;
         return nullptr;
     }
-    m_failedEntries.clear();
-    m_failureReasons.clear();
     epub->extractAll();
     m_failedEntries = epub->failedEntries();
     m_failureReasons = epub->failureReasons();
+    m_cancelled = epub->cancelled();
+    if (m_cancelled) {
+        logger()->info(QStringLiteral("Unpacking %1 was cancelled").arg(epubPath));
+        delete epub;
+        return nullptr;
+    }
     if (!m_failedEntries.isEmpty()) {
         logger()->error(QStringLiteral("Unpacking %1 failed; not written: %2")
                             .arg(epubPath, m_failedEntries.join(QStringLiteral(", "))));

@@ -22,6 +22,8 @@ public:
     QStringList failedEntries() const { return m_failedEntries; }
     // Why each of them could not be written.
     QHash<QString, QString> failureReasons() const { return m_failureReasons; }
+    // Whether the last import stopped because its thread's interruption was requested.
+    bool cancelled() const { return m_cancelled; }
 
 signals:
     void emitConsoleMessage(QString message);
@@ -30,4 +32,5 @@ signals:
 private:
     QStringList m_failedEntries;
     QHash<QString, QString> m_failureReasons;
+    bool m_cancelled = false;
 };

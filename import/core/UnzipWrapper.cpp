@@ -4,13 +4,25 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
+#include <QStorageInfo>
 #include <QTextCodec>
+#include <QThread>
 
 #include <minizip/unzip.h>
 
 namespace {
 
-constexpr int kReadChunk = 16384;
+// The piece an entry is streamed in: its memory, whatever the entry's size.
+constexpr int kReadChunk = 256 * 1024;
+// Any archive may unpack to this much; a larger one only to kMaxGrowth times its own size, so
+// that a small file of repeated bytes cannot fill the disk.
+constexpr unsigned long long kFreeUnpackedBytes = 1ULL << 30;
+constexpr unsigned long long kMaxGrowth = 100;
+// Far more than any book holds; each entry is a file to make.
+constexpr unsigned long long kMaxEntries = 200000;
+// What a file takes on the disk at least, for the room an archive needs.
+constexpr unsigned long long kDiskBlock = 4096;
 constexpr unsigned long kUtf8NameFlag = 0x800;
 // The longest file name the file systems of this platform take, in bytes.
 constexpr int kMaxNameBytes = 255;
@@ -25,6 +37,21 @@ QString decodeEntryName(const QByteArray &raw, unsigned long flags)
     if (state.invalidChars == 0)
         return utf8;
     return QString::fromLatin1(raw);
+}
+
+bool interrupted()
+{
+    return QThread::currentThread()->isInterruptionRequested();
+}
+
+// The free bytes of the file system that path is or would be made on.
+qint64 freeBytesFor(const QString &path)
+{
+    QString existing = QDir::cleanPath(QDir(path).absolutePath());
+    while (!QFileInfo::exists(existing) && QFileInfo(existing).absolutePath() != existing)
+        existing = QFileInfo(existing).absolutePath();
+    const QStorageInfo storage(existing);
+    return storage.isValid() ? storage.bytesAvailable() : -1;
 }
 
 } // namespace
@@ -65,10 +92,12 @@ QStringList UnzipWrapper::fileList()
     if (!handle || unzGetGlobalInfo64(handle, &global) != UNZ_OK)
         return entries;
 
+    entryCount = global.number_entry;
     QStringList directories;
     QStringList files;
     int status = unzGoToFirstFile(handle);
-    while (status == UNZ_OK) {
+    // One past the bound is enough to name the entry that passes it.
+    for (unsigned long long listed = 0; status == UNZ_OK && listed <= kMaxEntries; ++listed) {
         unz_file_info64 info;
         if (unzGetCurrentFileInfo64(handle, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK)
             break;
@@ -80,7 +109,7 @@ QStringList UnzipWrapper::fileList()
         unz64_file_pos position;
         if (!name.isEmpty() && unzGetFilePos64(handle, &position) == UNZ_OK) {
             if (!positions.contains(name))
-                positions.insert(name, {position.pos_in_zip_directory, position.num_of_file});
+                positions.insert(name, {position.pos_in_zip_directory, position.num_of_file, info.uncompressed_size});
             (name.endsWith('/') ? directories : files) << name;
         }
         status = unzGoToNextFile(handle);
@@ -147,6 +176,12 @@ int UnzipWrapper::fail(const QString &reason)
 
 int UnzipWrapper::extractFile(const QString &entryName, const QString &destinationDir)
 {
+    madeFolders.clear();
+    return extractEntry(entryName, destinationDir, Vellor::Files::DataSync::Now);
+}
+
+int UnzipWrapper::extractEntry(const QString &entryName, const QString &destinationDir, Vellor::Files::DataSync sync)
+{
     lastFailure.clear();
     if (!goToEntry(entryName)) {
         emit emitConsoleMessage(tr("Unable to locate File: ") + entryName);
@@ -175,41 +210,60 @@ int UnzipWrapper::extractFile(const QString &entryName, const QString &destinati
 
     // Made, written and renamed only inside destinationDir, through folders opened from it, so
     // that a folder swapped for a link during the extraction never leads an entry elsewhere. The
-    // entry is read whole first: a failed or damaged one never leaves a partly written file.
+    // entry is written beside its file and takes its name once whole: a failed or damaged one
+    // never leaves a partly written file.
     const QString root = QDir::cleanPath(QDir(destinationDir).absolutePath());
     const QString folder = QFileInfo(target).absolutePath();
     QString why;
     // The destination itself is the bound: made by its path, as extractAll makes it.
-    if ((!QFileInfo(root).isDir() && !QDir().mkpath(root))
-        || (folder != root && !Vellor::Files::makeFoldersInside(root, folder, &why))) {
+    const bool folderMade = madeFolders.contains(folder)
+                            || ((QFileInfo(root).isDir() || QDir().mkpath(root))
+                                && (folder == root || Vellor::Files::makeFoldersInside(root, folder, &why)));
+    if (!folderMade) {
         unzCloseCurrentFile(handle);
         emit emitConsoleMessage(tr("Unable to write File: ") + entryName);
         emit emitConsoleDebugMessage(why);
         return fail(tr("its folder could not be made"));
     }
+    madeFolders.insert(folder);
     const QString notWritten = tr("it could not be written; is the disk full?");
-    if (QFileInfo(target).isDir()) {
+    Vellor::Files::PieceWriter file;
+    if (!file.open(root, target, &why)) {
         unzCloseCurrentFile(handle);
         emit emitConsoleMessage(tr("Unable to write File: ") + entryName);
-        return fail(tr("a folder of that name is in the way"));
+        emit emitConsoleDebugMessage(why);
+        return fail(QFileInfo(target).isDir() ? tr("a folder of that name is in the way") : notWritten);
     }
-    QByteArray bytes;
-    QByteArray buffer(kReadChunk, '\0');
+    if (buffer.size() != kReadChunk)
+        buffer = QByteArray(kReadChunk, '\0');
+    unsigned long long written = 0;
     for (;;) {
+        if (interrupted()) {
+            unzCloseCurrentFile(handle);
+            stopped = true;
+            return fail(tr("the unpacking was cancelled"));
+        }
         const int read = unzReadCurrentFile(handle, buffer.data(), unsigned(buffer.size()));
-        if (read < 0) {
+        written += read > 0 ? unsigned(read) : 0;
+        // minizip stops at the size the directory gives; more would be a damaged archive.
+        if (read < 0 || written > info.uncompressed_size) {
             unzCloseCurrentFile(handle);
             return fail(damaged);
         }
         if (read == 0)
             break;
-        bytes.append(buffer.constData(), read);
+        if (!file.write(buffer.constData(), read, &why)) {
+            unzCloseCurrentFile(handle);
+            emit emitConsoleMessage(tr("Unable to write File: ") + entryName);
+            emit emitConsoleDebugMessage(why);
+            return fail(notWritten);
+        }
     }
     if (unzCloseCurrentFile(handle) != UNZ_OK) {
         emit emitConsoleMessage(tr("Error closing file: ") + entryName);
         return fail(damaged);
     }
-    if (!Vellor::Files::writeWholeInside(root, target, bytes, &why)) {
+    if (!file.commit(sync, &why)) {
         emit emitConsoleMessage(tr("Unable to write File: ") + entryName);
         emit emitConsoleDebugMessage(why);
         return fail(notWritten);
@@ -217,17 +271,68 @@ int UnzipWrapper::extractFile(const QString &entryName, const QString &destinati
     return 0;
 }
 
+QString UnzipWrapper::refusedEntry(const QStringList &names, const QString &destinationDir, QString *reason)
+{
+    const QLocale locale;
+    if (entryCount > kMaxEntries && names.size() > int(kMaxEntries)) {
+        *reason = tr("it is entry number %1; an archive of more than %2 entries is refused")
+                      .arg(locale.toString(kMaxEntries + 1), locale.toString(kMaxEntries));
+        return names.at(int(kMaxEntries));
+    }
+    const qint64 archiveBytes = QFileInfo(zipPath).size();
+    const unsigned long long bound = qMax(kFreeUnpackedBytes, kMaxGrowth * (unsigned long long)qMax<qint64>(archiveBytes, 0));
+    const qint64 freeBytes = freeBytesFor(destinationDir);
+    unsigned long long unpacked = 0;
+    unsigned long long onDisk = 0;
+    for (const QString &name : names) {
+        if (name.endsWith('/') || safeTargetPath(name, destinationDir).isEmpty())
+            continue;
+        const unsigned long long size = positions.value(name).size;
+        unpacked += size;
+        onDisk += (size + kDiskBlock - 1) / kDiskBlock * kDiskBlock;
+        if (unpacked > bound) {
+            *reason = tr("with it the archive would unpack to %1, more than %2 times its own size of %3")
+                          .arg(locale.formattedDataSize(qint64(unpacked)), locale.toString(kMaxGrowth),
+                               locale.formattedDataSize(archiveBytes));
+            return name;
+        }
+        if (freeBytes >= 0 && onDisk > (unsigned long long)freeBytes) {
+            *reason = tr("with it the archive would take %1 on the disk, more than the %2 free there")
+                          .arg(locale.formattedDataSize(qint64(onDisk)), locale.formattedDataSize(freeBytes));
+            return name;
+        }
+    }
+    return QString();
+}
+
 QDir UnzipWrapper::extractAll(const QString &destinationDir)
 {
     failed.clear();
     reasons.clear();
+    madeFolders.clear();
+    stopped = false;
     const QStringList names = fileList();
     QDir destination(destinationDir);
+    QString refusal;
+    const QString refused = refusedEntry(names, destinationDir, &refusal);
+    if (!refused.isEmpty()) {
+        emit emitConsoleMessage(tr("Extracting File %1 failed!").arg(refused));
+        failed << refused;
+        reasons.insert(refused, refusal);
+        return destination;
+    }
     if (!destination.mkpath(".")) {
         failed << destinationDir;
         reasons.insert(destinationDir, tr("the folder could not be made"));
     }
+    bool wrote = false;
     for (const QString &name : names) {
+        if (interrupted()) {
+            stopped = true;
+            failed << name;
+            reasons.insert(name, tr("the unpacking was cancelled"));
+            break;
+        }
         const QString target = safeTargetPath(name, destinationDir);
         if (name.endsWith('/')) {
             const QString unusable = target.isEmpty() ? QString() : unusableName(name);
@@ -243,16 +348,30 @@ QDir UnzipWrapper::extractAll(const QString &destinationDir)
         }
         if (!target.isEmpty()) {
             const QString folder = QFileInfo(target).absolutePath();
-            if (!QFileInfo(folder).isDir() && !makeFolder(destinationDir, folder))
+            if (!madeFolders.contains(folder) && !QFileInfo(folder).isDir() && !makeFolder(destinationDir, folder))
                 emit emitConsoleMessage(tr("Unable to create directory: ") + folder);
         }
-        if (extractFile(name, destinationDir) == 1) {
+        if (extractEntry(name, destinationDir, Vellor::Files::DataSync::Later) == 1) {
+            if (stopped) {
+                failed << name;
+                reasons.insert(name, lastFailure);
+                break;
+            }
             emit emitConsoleMessage(tr("Extracting File %1 failed!").arg(name));
             if (!target.isEmpty()) {
                 failed << name;
                 reasons.insert(name, lastFailure);
             }
+        } else {
+            wrote = true;
         }
+    }
+    // One sync for the whole archive: a sync per file would cost more than the unpacking.
+    QString why;
+    if (wrote && !stopped && !Vellor::Files::syncFileSystem(destination.absolutePath(), &why)) {
+        emit emitConsoleDebugMessage(why);
+        failed << destinationDir;
+        reasons.insert(destinationDir, tr("it could not be written; is the disk full?"));
     }
     return destination;
 }

@@ -3,8 +3,11 @@
 #include <QDir>
 #include <QHash>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
+
+#include "platform/FileWrite.h"
 
 // One zip archive on disk: lists its entries and extracts them.
 class UnzipWrapper : public QObject
@@ -28,8 +31,17 @@ public:
     int extractFile(const QString &entryName, const QString &destinationDir);
 
     // Every entry that can be written inside destinationDir; names that would land outside
-    // it are skipped. What could not be written is listed in failedEntries().
+    // it are skipped. What could not be written is listed in failedEntries(). Each entry is
+    // streamed to its file in pieces, and the files reach the disk together at the end. An
+    // archive that would not fit on the disk, that would unpack to more than a bound (any
+    // archive may take 1 GiB, a larger one at most 100 times its own size), or that holds more
+    // than 200,000 entries is refused before anything is written: the entry that passes the
+    // bound is its one failed entry. On a QThread whose interruption was requested the
+    // extraction stops before the next piece; the entry it was writing is left unwritten and
+    // failed, and cancelled() tells.
     QDir extractAll(const QString &destinationDir);
+    // Whether the last extractAll stopped on a requested interruption.
+    bool cancelled() const { return stopped; }
     // The entries (and folders) of the last extractAll that are missing or incomplete on disk.
     QStringList failedEntries() const { return failed; }
     // Why each of failedEntries() is missing, in a few translated words.
@@ -48,9 +60,15 @@ private:
     {
         unsigned long long directoryOffset;
         unsigned long long fileNumber;
+        unsigned long long size;
     };
 
     bool goToEntry(const QString &entryName);
+    // 0 on success, 1 on failure; with DataSync::Later the file reaches the disk with the
+    // others of extractAll.
+    int extractEntry(const QString &entryName, const QString &destinationDir, Vellor::Files::DataSync sync);
+    // The entry at which the archive passes a bound, with why in reason; empty when none.
+    QString refusedEntry(const QStringList &names, const QString &destinationDir, QString *reason);
     // Why no file or folder of that name can exist on this system; empty when one can.
     static QString unusableName(const QString &entryName);
     int fail(const QString &reason);
@@ -66,4 +84,11 @@ private:
     QString lastFailure;
     // Listed names lead back to their entries whatever encoding the names were stored in.
     QHash<QString, EntryPosition> positions;
+    // How many entries the central directory holds, read when it is listed.
+    unsigned long long entryCount = 0;
+    bool stopped = false;
+    // Reused for every entry: a new buffer per entry would cost more than small entries.
+    QByteArray buffer;
+    // Folders made during this extractAll, so that each is made once.
+    QSet<QString> madeFolders;
 };

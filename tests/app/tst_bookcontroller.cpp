@@ -31,6 +31,7 @@
 #include <QDirIterator>
 #include <QMap>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QSemaphore>
 #include <QtTest>
@@ -148,6 +149,8 @@ private slots:
     void anUnknownTypeEpubLeavesOnlyWhatAnOpenKeeps_data();
     void anUnknownTypeEpubLeavesOnlyWhatAnOpenKeeps();
     void cancellingTheBusyDialogOfAnEpubLeavesNoFolder();
+    void cancellingWhileAnEpubUnpacksStopsItAndLeavesNothing();
+    void anEpubThatWouldUnpackFarLargerIsRefusedAndLeavesNothing();
     void untypedBookIsOfferedAsComic_data();
     void untypedBookIsOfferedAsComic();
     void theComicQuestionComesOnceTheOpenHasLetGoOfTheBookFolder();
@@ -579,6 +582,60 @@ void TestBookController::cancellingTheBusyDialogOfAnEpubLeavesNoFolder()
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
              QStringList{"Big.epub"});
     QCOMPARE(PackageFixture::readFile(epub), bytes);
+}
+
+void TestBookController::cancellingWhileAnEpubUnpacksStopsItAndLeavesNothing()
+{
+    // So many entries that the unpacking is still running when Cancel is pressed.
+    const QString epub = m_dir->filePath("Many.epub");
+    QVERIFY(writeEpubWithManyEntries(epub, "OEBPS/content.opf", {{"OEBPS/content.opf", "<package/>"}}, 100000));
+    const QByteArray bytes = PackageFixture::readFile(epub);
+    PxTest::ModalAnswerer answerer;
+    // Its Cancel button pressed, as the author does.
+    answerer.queue([](QWidget *dialog) {
+        auto *cancel = qobject_cast<QProgressDialog *>(dialog) ? dialog->findChild<QPushButton *>() : nullptr;
+        if (cancel)
+            cancel->click();
+        return cancel != nullptr;
+    });
+    QSignalSpy loaded(m_controller.get(), &BookController::bookLoaded);
+    QSignalSpy messages(m_controller.get(), &BookController::consoleMessage);
+    open(epub);
+
+    QCOMPARE(answerer.texts().value(0), QStringLiteral("Opening Many.epub ..."));
+    QCOMPARE(loaded.count(), 0);
+    QVERIFY(m_log->contains("EPubImporter", Level::Info, QStringLiteral("Unpacking %1 was cancelled").arg(epub)));
+    QVERIFY(m_log->contains(kLogger, Level::Info, "User cancelled opening the book"));
+    // A cancel is no failure: nothing is said of the book.
+    QVERIFY2(!texts(messages).join('\n').contains("Many.epub"), qPrintable(texts(messages).join('\n')));
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{"Many.epub"});
+    QCOMPARE(PackageFixture::readFile(epub), bytes);
+}
+
+void TestBookController::anEpubThatWouldUnpackFarLargerIsRefusedAndLeavesNothing()
+{
+    // 2 MB on the disk, 2 GiB unpacked.
+    const QString epub = m_dir->filePath("Zeros.epub");
+    QVERIFY(writeEpubWithZeros(epub, "OEBPS/content.opf", {{"OEBPS/content.opf", "<package/>"}}, "OEBPS/zeros.bin",
+                               2LL << 30));
+    const QByteArray bytes = PackageFixture::readFile(epub);
+    QSignalSpy loaded(m_controller.get(), &BookController::bookLoaded);
+    QSignalSpy messages(m_controller.get(), &BookController::consoleMessage);
+    open(epub);
+
+    QCOMPARE(loaded.count(), 0);
+    const QString said = texts(messages).join('\n');
+    QVERIFY2(said.contains(QStringLiteral("Error: %1 could not be unpacked completely (OEBPS/zeros.bin: with it the "
+                                          "archive would unpack to ")
+                               .arg(epub)),
+             qPrintable(said));
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{"Zeros.epub"});
+    QCOMPARE(PackageFixture::readFile(epub), bytes);
+    // The open after it works as usual.
+    open(ShellBooks::write(m_dir->filePath("small"), Kind::Comic, 1));
+    QCOMPARE(loaded.count(), 1);
 }
 
 void TestBookController::untypedBookIsOfferedAsComic_data()

@@ -2,11 +2,19 @@
 
 #include "book/QFileUtils.h"
 #include "tests/support/EpubFixture.h"
+#include "tests/support/FileSizeLimit.h"
 
+#include "platform/FileWrite.h"
 #include "platform/Logger.h"
 
+#include <QDirIterator>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
+
+#include <algorithm>
+#include <atomic>
+#include <limits>
 
 using namespace Vellor::Log;
 
@@ -20,6 +28,58 @@ QByteArray readAll(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
 }
 
+// How far an import may raise the peak memory of the editor.
+constexpr qint64 kMemoryBound = 64LL << 20;
+constexpr qint64 kNoFileSizeLimit = std::numeric_limits<qint64>::max();
+const QList<QPair<QByteArray, QByteArray>> kBookFiles{{"OEBPS/content.opf", kOpf}, {"OEBPS/html/p1.xhtml", "<p/>"}};
+
+// A field of /proc/self/status in bytes (its value is in kB); -1 when missing.
+qint64 statusBytes(const QByteArray &field)
+{
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(field + ':'))
+            return line.mid(field.size() + 1).trimmed().split(' ').value(0).toLongLong() * 1024;
+    }
+    return -1;
+}
+
+// The peak resident memory starts again from what is resident now.
+bool resetPeakMemory()
+{
+    QFile clear("/proc/self/clear_refs");
+    return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1 && clear.flush();
+}
+
+// Every file under folder, relative to it, temporary files too.
+QStringList filesUnder(const QString &folder)
+{
+    QStringList files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << QDir(folder).relativeFilePath(it.next());
+    return files;
+}
+
+bool onlyZeros(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    QByteArray piece(1 << 20, '\0');
+    for (;;) {
+        const qint64 read = f.read(piece.data(), piece.size());
+        if (read < 0)
+            return false;
+        if (read == 0)
+            return true;
+        if (std::any_of(piece.constBegin(), piece.constBegin() + read, [](char c) { return c != 0; }))
+            return false;
+    }
+}
+
 } // namespace
 
 class TestBookFileDispatch : public QObject
@@ -28,6 +88,23 @@ class TestBookFileDispatch : public QObject
 
     std::shared_ptr<CaptureAppender> m_capture;
     QByteArray m_path;
+
+public:
+    // In a process of its own, so that the memory measured is the open's: opens arguments[0]
+    // as the editor does and writes, one to a line, into arguments[1] the package found, the
+    // message and how far the peak resident memory rose.
+    Q_INVOKABLE bool openAndMeasure(const QStringList &arguments)
+    {
+        if (!resetPeakMemory())
+            return false;
+        const qint64 baseline = statusBytes("VmHWM");
+        QString message;
+        const QString opf = QFileUtils::opfPathFor(arguments.value(0), &message);
+        const qint64 rise = statusBytes("VmHWM") - baseline;
+        QFile report(arguments.value(1));
+        return baseline > 0 && report.open(QIODevice::WriteOnly)
+               && report.write((opf + '\n' + message + '\n' + QString::number(rise) + '\n').toUtf8()) > 0;
+    }
 
 private slots:
     void initTestCase()
@@ -159,6 +236,106 @@ private slots:
         QCOMPARE(readAll(epub), before);
     }
 
+    // An archive far larger unpacked than packed, or of very many entries, opens whole or is
+    // refused before anything is written, and never holds an entry in memory.
+    void largeArchivesOpenOrAreRefusedInBoundedMemory_data()
+    {
+        QTest::addColumn<qint64>("zeros");   // bytes of one entry of zeros, or 0 for none
+        QTest::addColumn<int>("entries");    // small entries, or 0 for none
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("2 GiB of zeros") << (2LL << 30) << 0 << false;
+        QTest::newRow("4 GiB of zeros in a zip64 entry") << (4LL << 30) << 0 << false;
+        QTest::newRow("256 MiB of zeros") << (256LL << 20) << 0 << true;
+        QTest::newRow("100,000 entries") << qint64(0) << 100000 << true;
+    }
+
+    void largeArchivesOpenOrAreRefusedInBoundedMemory()
+    {
+        QFETCH(qint64, zeros);
+        QFETCH(int, entries);
+        QFETCH(bool, opens);
+        QTemporaryDir dir;
+        const QString epub = dir.filePath("Huge.epub");
+        if (zeros > 0)
+            QVERIFY(writeEpubWithZeros(epub, "OEBPS/content.opf", kBookFiles, "OEBPS/zeros.bin", zeros));
+        else
+            QVERIFY(writeEpubWithManyEntries(epub, "OEBPS/content.opf", kBookFiles, entries));
+        const QByteArray before = readAll(epub);
+        QTemporaryDir reportDir;
+        const QString reportPath = reportDir.filePath("report");
+
+        QCOMPARE(FileSizeLimit::run(kNoFileSizeLimit, "openAndMeasure", {epub, reportPath}), 0);
+        const QList<QByteArray> report = readAll(reportPath).split('\n');
+        const QString opf = QString::fromUtf8(report.value(0));
+        const QString message = QString::fromUtf8(report.value(1));
+        const qint64 rise = report.value(2).toLongLong();
+        QVERIFY2(rise <= kMemoryBound, qPrintable(QStringLiteral("the peak memory rose by %1 MiB").arg(rise >> 20)));
+        QCOMPARE(readAll(epub), before);
+
+        const QString folder = dir.filePath("px2-Huge");
+        if (!opens) {
+            QCOMPARE(opf, QString());
+            // The entry, the size unpacked up to it (the few small entries before it are lost in
+            // the rounding) and the archive's own size.
+            const QLocale locale;
+            QCOMPARE(message, QStringLiteral("Error: %1 could not be unpacked completely (OEBPS/zeros.bin: with it the "
+                                             "archive would unpack to %2, more than 100 times its own size of %3). The "
+                                             "book is not opened.")
+                                  .arg(epub, locale.formattedDataSize(zeros),
+                                       locale.formattedDataSize(QFileInfo(epub).size())));
+            QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                     QStringList{"Huge.epub"});
+            return;
+        }
+        QCOMPARE(message, QString());
+        QCOMPARE(opf, folder + "/OEBPS/content.opf");
+        QCOMPARE(readAll(opf), kOpf);
+        const QStringList files = filesUnder(folder);
+        QCOMPARE(files.size(), 4 + (zeros > 0 ? 1 : entries));
+        for (const QString &file : files)
+            QVERIFY2(!Vellor::Files::isTemporaryName(QFileInfo(file).fileName()), qPrintable(file));
+        if (zeros > 0) {
+            QCOMPARE(QFileInfo(folder + "/OEBPS/zeros.bin").size(), zeros);
+            QVERIFY(onlyZeros(folder + "/OEBPS/zeros.bin"));
+        }
+        for (const int i : {0, entries / 2, entries - 1}) {
+            if (entries > 0)
+                QCOMPARE(readAll(folder + '/' + QString::fromUtf8(manyEntriesName(i))), manyEntriesContent(i));
+        }
+    }
+
+    // Cancel, while the entries are being written: the unpacking stops at the entry it is
+    // writing, says nothing, and takes away what it wrote.
+    void aCancelledOpenStopsUnpackingAndLeavesNothing()
+    {
+        QTemporaryDir dir;
+        const QString epub = dir.filePath("Many.epub");
+        QVERIFY(writeEpubWithManyEntries(epub, "OEBPS/content.opf", kBookFiles, 20000));
+        const QByteArray before = readAll(epub);
+        // Each entry is checked once before it is written: the interruption comes amid them.
+        constexpr int kCancelAt = 500;
+        std::atomic<int> checks{0};
+        Vellor::Files::setCheckedHook([&checks](const QString &) {
+            if (++checks == kCancelAt)
+                QThread::currentThread()->requestInterruption();
+        });
+        QString opf = QStringLiteral("<not run>");
+        QString message;
+        QScopedPointer<QThread> worker(QThread::create([&] { opf = QFileUtils::opfPathFor(epub, &message); }));
+        worker->start();
+        QVERIFY(worker->wait(240000));
+        Vellor::Files::setCheckedHook(nullptr);
+
+        QCOMPARE(opf, QString());
+        QCOMPARE(message, QString());
+        QVERIFY2(checks <= kCancelAt + 1, qPrintable(QStringLiteral("%1 entries checked").arg(int(checks))));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList{"Many.epub"});
+        QCOMPARE(readAll(epub), before);
+        QVERIFY(m_capture->contains("QFileUtils", Level::Info, QStringLiteral("Import of %1 cancelled").arg(epub)));
+        QVERIFY(!m_capture->containsText("Failed to import EPUB"));
+    }
+
     void fileThatIsNoArchiveIsNamedSo()
     {
         QTemporaryDir dir;
@@ -269,5 +446,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestBookFileDispatch)
+PX_TEST_GUILESS_MAIN_WITH_STEPS(TestBookFileDispatch)
 #include "tst_bookfiledispatch.moc"

@@ -239,6 +239,87 @@ private slots:
         QCOMPARE(entries(dir.path()), QStringList({"content.opf"}));
     }
 
+    void aFileWrittenInPiecesTakesItsNameOnlyWhenCommitted_data()
+    {
+        QTest::addColumn<QString>("end"); // "commit now", "commit later", "cancel", "drop"
+        QTest::addColumn<bool>("existing");
+        QTest::newRow("committed over a file") << "commit now" << true;
+        QTest::newRow("committed as a new file") << "commit now" << false;
+        QTest::newRow("committed, synced later") << "commit later" << true;
+        QTest::newRow("cancelled over a file") << "cancel" << true;
+        QTest::newRow("cancelled as a new file") << "cancel" << false;
+        QTest::newRow("dropped before the commit") << "drop" << true;
+    }
+    void aFileWrittenInPiecesTakesItsNameOnlyWhenCommitted()
+    {
+        QFETCH(QString, end);
+        QFETCH(bool, existing);
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkpath("book/images"));
+        const QString book = dir.filePath("book");
+        const QString path = dir.filePath("book/images/page.jpg");
+        if (existing) {
+            QVERIFY(writeFile(path, "the old page"));
+            QVERIFY(::chmod(QFile::encodeName(path).constData(), 0640) == 0);
+        }
+        const QMap<QString, QByteArray> before = treeBytes(dir.path());
+        QByteArray written;
+        {
+            Vellor::Files::PieceWriter writer;
+            QString error;
+            QVERIFY2(writer.open(book, path, &error), qPrintable(error));
+            for (int i = 0; i < 40; ++i) {
+                const QByteArray piece = QByteArray::number(i).repeated(997);
+                QVERIFY2(writer.write(piece.constData(), piece.size(), &error), qPrintable(error));
+                written += piece;
+            }
+            // Nothing reaches the name before the commit.
+            QCOMPARE(readFile(path), existing ? QByteArray("the old page") : QByteArray("<unreadable>"));
+            if (end == "commit now")
+                QVERIFY2(writer.commit(Vellor::Files::DataSync::Now, &error), qPrintable(error));
+            else if (end == "commit later")
+                QVERIFY2(writer.commit(Vellor::Files::DataSync::Later, &error)
+                             && Vellor::Files::syncFileSystem(book, &error),
+                         qPrintable(error));
+            else if (end == "cancel")
+                writer.cancel();
+        }
+        if (end.startsWith("commit")) {
+            QCOMPARE(readFile(path), written);
+            if (existing)
+                QCOMPARE(int(modeOf(path) & 07777), 0640);
+            QCOMPARE(entries(dir.filePath("book/images")), QStringList{"page.jpg"});
+        } else {
+            QCOMPARE(treeBytes(dir.path()), before);
+        }
+    }
+
+    void aFileInPiecesIsRefusedWhereAWholeOneIs_data()
+    {
+        QTest::addColumn<QString>("path"); // in "book"
+        QTest::newRow("a link leading outside") << "html/out.css";
+        QTest::newRow("a new file in a linked folder") << "common/new.css";
+        QTest::newRow("a folder in the way") << "html";
+        QTest::newRow("up and out") << "../outside.css";
+    }
+    void aFileInPiecesIsRefusedWhereAWholeOneIs()
+    {
+        QFETCH(QString, path);
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkpath("book/html") && QDir(dir.path()).mkpath("common"));
+        QVERIFY(writeFile(dir.filePath("common/shared.css"), "shared"));
+        link("../../common/shared.css", dir.filePath("book/html/out.css"));
+        link("../common", dir.filePath("book/common"));
+        const QMap<QString, QByteArray> before = treeBytes(dir.path());
+        Vellor::Files::PieceWriter writer;
+        QString error;
+        QVERIFY(!writer.open(dir.filePath("book"), dir.filePath("book/" + path), &error));
+        QVERIFY(!error.isEmpty());
+        QVERIFY(!writer.write("x", 1));
+        QVERIFY(!writer.commit(Vellor::Files::DataSync::Now));
+        QCOMPARE(treeBytes(dir.path()), before);
+    }
+
     void honoursTheUmaskForNewFiles_data()
     {
         QTest::addColumn<int>("mask");

@@ -3,24 +3,43 @@
 #include <QFile>
 
 #include <minizip/zip.h>
+#include <zlib.h>
 
-bool writeEpub(const QString &path, const QByteArray &opfEntry, const QList<QPair<QByteArray, QByteArray>> &files)
+namespace {
+
+constexpr int kZeroPiece = 1 << 20;
+// A final deflate block with no data: fixed codes, the end-of-block code alone.
+const char kEmptyFinalBlock[] = {0x03, 0x00};
+
+QByteArray containerFor(const QByteArray &opfEntry)
 {
-    QList<QPair<QByteArray, QByteArray>> entries{{"mimetype", "application/epub+zip"}};
-    if (!opfEntry.isEmpty())
-        entries.append({"META-INF/container.xml",
-                        "<?xml version=\"1.0\"?><container version=\"1.0\" "
-                        "xmlns=\"urn:oasis:names:tc:opendocument:xmlns:container\"><rootfiles><rootfile full-path=\"" +
-                            opfEntry + "\" media-type=\"application/oebps-package+xml\"/></rootfiles></container>"});
-    entries += files;
-    return writeZip(path, entries);
+    return "<?xml version=\"1.0\"?><container version=\"1.0\" "
+           "xmlns=\"urn:oasis:names:tc:opendocument:xmlns:container\"><rootfiles><rootfile full-path=\""
+        + opfEntry + "\" media-type=\"application/oebps-package+xml\"/></rootfiles></container>";
 }
 
-bool writeZip(const QString &path, const QList<QPair<QByteArray, QByteArray>> &entries)
+// A piece of zeros deflated by a new stream and ended by a full flush: it refers to nothing
+// before it, so copies of it in a row decompress to that many pieces.
+QByteArray deflatedZeroPiece()
 {
-    zipFile zf = zipOpen64(QFile::encodeName(path).constData(), APPEND_STATUS_CREATE);
-    if (!zf)
-        return false;
+    z_stream stream = {};
+    if (deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+        return QByteArray();
+    QByteArray zeros(kZeroPiece, '\0');
+    QByteArray out(int(deflateBound(&stream, uLong(zeros.size()))) + 64, '\0');
+    stream.next_in = reinterpret_cast<Bytef *>(zeros.data());
+    stream.avail_in = uInt(zeros.size());
+    stream.next_out = reinterpret_cast<Bytef *>(out.data());
+    stream.avail_out = uInt(out.size());
+    const int status = deflate(&stream, Z_FULL_FLUSH);
+    const bool whole = status == Z_OK && stream.avail_in == 0 && stream.avail_out > 0;
+    out.truncate(int(stream.total_out));
+    deflateEnd(&stream);
+    return whole ? out : QByteArray();
+}
+
+bool addEntries(zipFile zf, const QList<QPair<QByteArray, QByteArray>> &entries)
+{
     bool ok = true;
     for (const auto &e : entries) {
         zip_fileinfo info = {};
@@ -28,6 +47,88 @@ bool writeZip(const QString &path, const QList<QPair<QByteArray, QByteArray>> &e
                                          Z_DEFAULT_COMPRESSION, 0) == ZIP_OK;
         ok = ok && zipWriteInFileInZip(zf, e.second.constData(), unsigned(e.second.size())) == ZIP_OK;
         ok = ok && zipCloseFileInZip(zf) == ZIP_OK;
+    }
+    return ok;
+}
+
+QList<QPair<QByteArray, QByteArray>> epubStart(const QByteArray &opfEntry)
+{
+    QList<QPair<QByteArray, QByteArray>> entries{{"mimetype", "application/epub+zip"}};
+    if (!opfEntry.isEmpty())
+        entries.append({"META-INF/container.xml", containerFor(opfEntry)});
+    return entries;
+}
+
+} // namespace
+
+bool writeEpub(const QString &path, const QByteArray &opfEntry, const QList<QPair<QByteArray, QByteArray>> &files)
+{
+    return writeZip(path, epubStart(opfEntry) + files);
+}
+
+bool writeZip(const QString &path, const QList<QPair<QByteArray, QByteArray>> &entries)
+{
+    zipFile zf = zipOpen64(QFile::encodeName(path).constData(), APPEND_STATUS_CREATE);
+    if (!zf)
+        return false;
+    const bool ok = addEntries(zf, entries);
+    return zipClose(zf, nullptr) == ZIP_OK && ok;
+}
+
+bool writeEpubWithZeros(const QString &path, const QByteArray &opfEntry,
+                        const QList<QPair<QByteArray, QByteArray>> &files, const QByteArray &zerosName,
+                        qint64 zeroBytes)
+{
+    const QByteArray piece = deflatedZeroPiece();
+    if (piece.isEmpty() || zeroBytes % kZeroPiece != 0)
+        return false;
+    const QByteArray zeros(kZeroPiece, '\0');
+    const uLong pieceCrc = crc32(0L, reinterpret_cast<const Bytef *>(zeros.constData()), uInt(zeros.size()));
+    uLong crc = crc32(0L, Z_NULL, 0);
+    zipFile zf = zipOpen64(QFile::encodeName(path).constData(), APPEND_STATUS_CREATE);
+    if (!zf)
+        return false;
+    bool ok = addEntries(zf, epubStart(opfEntry) + files);
+    zip_fileinfo info = {};
+    const int zip64 = zeroBytes >= 0xffffffffLL ? 1 : 0;
+    ok = ok && zipOpenNewFileInZip2_64(zf, zerosName.constData(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
+                                       Z_BEST_COMPRESSION, 1, zip64) == ZIP_OK;
+    for (qint64 done = 0; ok && done < zeroBytes; done += kZeroPiece) {
+        ok = zipWriteInFileInZip(zf, piece.constData(), unsigned(piece.size())) == ZIP_OK;
+        crc = crc32_combine(crc, pieceCrc, kZeroPiece);
+    }
+    ok = ok && zipWriteInFileInZip(zf, kEmptyFinalBlock, sizeof kEmptyFinalBlock) == ZIP_OK;
+    ok = ok && zipCloseFileInZipRaw64(zf, ZPOS64_T(zeroBytes), crc) == ZIP_OK;
+    return zipClose(zf, nullptr) == ZIP_OK && ok;
+}
+
+QByteArray manyEntriesName(int index)
+{
+    return QStringLiteral("OEBPS/many/%1/entry-%2.txt").arg(index / 1000, 3, 10, QLatin1Char('0')).arg(index).toUtf8();
+}
+
+QByteArray manyEntriesContent(int index)
+{
+    // Most are empty: on a disk that discards freed blocks at once, removing a hundred thousand
+    // files with data afterwards would take the test minutes.
+    return index % 1000 == 0 ? "entry " + QByteArray::number(index) + "\n" : QByteArray();
+}
+
+bool writeEpubWithManyEntries(const QString &path, const QByteArray &opfEntry,
+                              const QList<QPair<QByteArray, QByteArray>> &files, int count)
+{
+    zipFile zf = zipOpen64(QFile::encodeName(path).constData(), APPEND_STATUS_CREATE);
+    if (!zf)
+        return false;
+    bool ok = addEntries(zf, epubStart(opfEntry) + files);
+    for (int i = 0; ok && i < count; ++i) {
+        const QByteArray name = manyEntriesName(i);
+        const QByteArray data = manyEntriesContent(i);
+        zip_fileinfo info = {};
+        // Stored: the entries are tiny, and a compressor per entry would be the slow part.
+        ok = zipOpenNewFileInZip64(zf, name.constData(), &info, nullptr, 0, nullptr, 0, nullptr, 0, 0, 0) == ZIP_OK
+             && zipWriteInFileInZip(zf, data.constData(), unsigned(data.size())) == ZIP_OK
+             && zipCloseFileInZip(zf) == ZIP_OK;
     }
     return zipClose(zf, nullptr) == ZIP_OK && ok;
 }

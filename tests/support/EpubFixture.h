@@ -11,3 +11,17 @@ bool writeEpub(const QString &path, const QByteArray &opfEntry, const QList<QPai
 
 // A plain zip archive of the given entries (no mimetype, no container).
 bool writeZip(const QString &path, const QList<QPair<QByteArray, QByteArray>> &files);
+
+// An EPUB of the given files and then an entry of zeroBytes zero bytes, deflated to about a
+// thousandth of that. The compressed data is one piece repeated, so gigabytes take a moment.
+bool writeEpubWithZeros(const QString &path, const QByteArray &opfEntry,
+                        const QList<QPair<QByteArray, QByteArray>> &files, const QByteArray &zerosName,
+                        qint64 zeroBytes);
+
+// An EPUB of the given files and then count small entries (one in a thousand not empty), a
+// thousand to a folder.
+bool writeEpubWithManyEntries(const QString &path, const QByteArray &opfEntry,
+                              const QList<QPair<QByteArray, QByteArray>> &files, int count);
+// The name and content of the index-th of those entries.
+QByteArray manyEntriesName(int index);
+QByteArray manyEntriesContent(int index);
