@@ -161,7 +161,7 @@ void TestNewBookTranslations::theFormsShowTheChosenLanguage_data()
     QTest::addColumn<QString>("importerDone");
 
     QTest::newRow("German") << "de" << QString::fromUtf8("Seiten hinzufügen")
-                            << QString::fromUtf8("Möchten Sie Vellor Panel View erstellen?")
+                            << QString::fromUtf8("Möchten Sie die Vellor-Panelansicht erstellen?")
                             << "Titel ist ein Pflichtfeld!"
                             << "Metadaten"
                             << "OK";
@@ -169,10 +169,10 @@ void TestNewBookTranslations::theFormsShowTheChosenLanguage_data()
                               << QString::fromUtf8("Vellor パネルビューを作成しますか？")
                               << QString::fromUtf8("タイトルは必須です！") << QString::fromUtf8("メタデータ") << "OK";
     QTest::newRow("French") << "fr" << QString::fromUtf8("Commencer à ajouter des pages")
-                            << QString::fromUtf8("Voulez-vous créer Vellor Panel View ?")
+                            << QString::fromUtf8("Voulez-vous créer la vue des cases Vellor ?")
                             << "Le titre est obligatoire !" << QString::fromUtf8("Métadonnées") << "OK";
     QTest::newRow("Russian") << "ru" << QString::fromUtf8("Начать добавление страниц")
-                             << QString::fromUtf8("Создать Vellor Panel View?")
+                             << QString::fromUtf8("Создать вид панелей Vellor?")
                              << QString::fromUtf8("Поле «Название» обязательно!") << QString::fromUtf8("Метаданные")
                              << QString::fromUtf8("ОК");
     QTest::newRow("Chinese") << "zh" << QString::fromUtf8("开始添加页面")
