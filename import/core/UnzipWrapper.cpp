@@ -212,7 +212,7 @@ int UnzipWrapper::extractFile(const QString &entryName, const QString &destinati
     if (!Vellor::Files::writeWholeInside(root, target, bytes, &why)) {
         emit emitConsoleMessage(tr("Unable to write File: ") + entryName);
         emit emitConsoleDebugMessage(why);
-        return fail(notWritten);
+        return fail(Vellor::Files::nameTooLong(target) ? tr("its name is too long for the file system") : notWritten);
     }
     return 0;
 }
