@@ -27,7 +27,7 @@ const int kMaxNameAttempts = 100;
 // Marks a temporary file of writeWholeInside: ".<name>.px2tmp-<random>".
 const char kTempMark[] = ".px2tmp-";
 const int kTempRandomLength = 12;
-// The longest name a folder takes, in bytes: where the system cannot tell, the usual one.
+// The longest name a folder of the usual file systems takes, in bytes.
 const int kNameMax = NAME_MAX;
 
 thread_local SyncBatch *t_batch = nullptr;
