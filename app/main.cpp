@@ -35,14 +35,19 @@ int main(int argc, char **argv)
     {
         CrashHandler crashHandler(window->logDirectory().absolutePath());
         TerminationSignals termination;
-        QObject::connect(&termination, &TerminationSignals::received, &app, [](int signalNumber) {
+        bool ending = false;
+        QObject::connect(&termination, &TerminationSignals::received, &app, [&ending](int signalNumber) {
             logger()->info(QStringLiteral("Ending on signal %1").arg(signalNumber));
+            ending = true;
             QCoreApplication::quit();
         });
         window->showMaximized();
         if (argc == 2)
             window->bookController()->openBookAction(QString::fromLocal8Bit(argv[1]));
-        result = app.exec();
+        // A quit asked while the book named on the command line opened ended only the loops
+        // running then; the main loop, not started yet, would not hear it.
+        if (!ending)
+            result = app.exec();
         // However the loop ended, the window, the book and every worker go before the
         // application object does.
         MainWindow::destroyInstance();

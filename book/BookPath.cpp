@@ -34,8 +34,9 @@ bool BookPath::isInside(const QString &folder, const QString &path)
 {
     if (folder.trimmed().isEmpty() || path.trimmed().isEmpty())
         return false;
-    const QString cleanFolder = QDir::cleanPath(QDir(folder).absolutePath());
-    return Vellor::Files::liesInside(cleanFolder, QDir::cleanPath(QDir(cleanFolder).absoluteFilePath(path)));
+    // Joined, not cleaned: a ".." after a link is the system's to take (Files::systemPath).
+    const QString realFolder = Vellor::Files::systemPath(folder);
+    return Vellor::Files::liesInside(realFolder, QFileInfo(path).isAbsolute() ? path : realFolder + QLatin1Char('/') + path);
 }
 
 QString BookPath::refusal(const QString &path, const QString &folder)

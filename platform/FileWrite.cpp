@@ -27,6 +27,8 @@ const int kMaxNameAttempts = 100;
 // Marks a temporary file of writeWholeInside: ".<name>.px2tmp-<random>".
 const char kTempMark[] = ".px2tmp-";
 const int kTempRandomLength = 12;
+// The longest name a folder of the usual file systems takes, in bytes.
+const int kNameMax = NAME_MAX;
 
 thread_local SyncBatch *t_batch = nullptr;
 std::atomic<quint64> g_folderSyncFailures{0};
@@ -59,8 +61,11 @@ bool followLinks(const QString &path, QString *target, QString *error)
         if (length < 0 || length >= link.size())
             return fail(error, systemError(length < 0 ? errno : ENAMETOOLONG));
         link.truncate(int(length));
-        // A relative link is relative to the folder that holds it.
-        current = QDir::cleanPath(QFileInfo(current).absoluteDir().absoluteFilePath(QFile::decodeName(link)));
+        // A relative link is relative to the folder that holds it; a ".." in it climbs from
+        // where the links before it lead, as the system climbs.
+        const QString text = QFile::decodeName(link);
+        current = systemPath(text.startsWith(QLatin1Char('/')) ? text
+                                                               : QFileInfo(current).path() + QLatin1Char('/') + text);
     }
     return fail(error, systemError(ELOOP));
 }
@@ -76,7 +81,7 @@ bool entryExists(const QString &path)
 // folder; a dangling link on the way has no real location.
 bool realLocation(const QString &path, bool followLast, QString *real, QString *error)
 {
-    QString target = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    QString target = systemPath(path);
     if (followLast && !followLinks(target, &target, error))
         return false;
     QString parent = QFileInfo(target).absolutePath();
@@ -299,7 +304,65 @@ bool finishFile(int fd, const QByteArray &bytes, const struct stat *old, int *co
 
 QString temporaryName(const QString &fileName, const QString &randomPart)
 {
-    return QStringLiteral(".") + fileName + QLatin1String(kTempMark) + randomPart;
+    // Only as much of the name as leaves the whole within the longest name a folder takes, cut
+    // between characters: any name the folder holds can be written through one.
+    const int room = kNameMax - 1 - int(qstrlen(kTempMark)) - QFile::encodeName(randomPart).size();
+    QString kept = fileName;
+    if (QFile::encodeName(kept).size() > room) {
+        int bytes = 0;
+        int length = 0;
+        while (length < fileName.size()) {
+            const int step = fileName.at(length).isHighSurrogate() && length + 1 < fileName.size() ? 2 : 1;
+            const int size = QFile::encodeName(fileName.mid(length, step)).size();
+            if (bytes + size > room)
+                break;
+            bytes += size;
+            length += step;
+        }
+        kept = fileName.left(length);
+    }
+    return QStringLiteral(".") + kept + QLatin1String(kTempMark) + randomPart;
+}
+
+bool nameTooLong(const QString &path)
+{
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    if (QFile::encodeName(absolute).size() >= PATH_MAX)
+        return true;
+    const QStringList names = absolute.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    for (const QString &name : names) {
+        if (QFile::encodeName(name).size() > kNameMax)
+            return true;
+    }
+    return false;
+}
+
+QString systemPath(const QString &path)
+{
+    QString absolute = QFileInfo(path).isAbsolute() ? path : QDir::currentPath() + QLatin1Char('/') + path;
+    while (absolute.size() > 1 && absolute.endsWith(QLatin1Char('/')))
+        absolute.chop(1);
+    int cut = absolute.lastIndexOf(QLatin1Char('/'));
+    QString folder = absolute.left(cut);
+    QString rest = absolute.mid(cut + 1);
+    if (rest == QLatin1String(".") || rest == QLatin1String("..")) {
+        folder = absolute;
+        rest.clear();
+    }
+    // The nearest folder on the way that is there, resolved by the system: a ".." after a link
+    // climbs from where the link leads, not from the link's own folder.
+    for (;;) {
+        if (folder.isEmpty())
+            folder = QStringLiteral("/");
+        char resolved[PATH_MAX];
+        if (::realpath(QFile::encodeName(folder).constData(), resolved))
+            return QDir::cleanPath(QFile::decodeName(resolved) + QLatin1Char('/') + rest);
+        if (folder == QLatin1String("/"))
+            return QDir::cleanPath(absolute);
+        cut = folder.lastIndexOf(QLatin1Char('/'));
+        rest = folder.mid(cut + 1) + QLatin1Char('/') + rest;
+        folder = folder.left(cut);
+    }
 }
 
 bool isTemporaryName(const QString &name)

@@ -88,9 +88,22 @@ bool syncFileSystem(const QString &folder, QString *error = nullptr);
 void setCheckedHook(std::function<void(const QString &path)> hook);
 
 // The temporary file writeWholeInside makes beside fileName while writing it, and whether a
-// name is one: a kill during a write may leave one behind.
+// name is one: a kill during a write may leave one behind. Always ".<name>.px2tmp-<random>",
+// with only as much of the name as keeps it within the longest name (NAME_MAX bytes) a folder
+// takes, so every name a folder holds can be written.
 QString temporaryName(const QString &fileName, const QString &randomPart);
 bool isTemporaryName(const QString &name);
+
+// Whether path cannot be a name on this system: one of its names is longer than a folder takes
+// (NAME_MAX bytes), or the whole is longer than the system takes (PATH_MAX). A write refused for
+// it is not a full disk.
+bool nameTooLong(const QString &path);
+
+// path as the system resolves it: absolute, every folder on the way with its links followed and
+// each ".." taken after them (where the links lead, not where their names are), the last name
+// kept as it is (a link there is not followed). What is not there yet keeps its place under the
+// nearest folder that is. Every book file is read, locked and written through this one path.
+QString systemPath(const QString &path);
 
 // Ends a save file whose every write the caller checked: flushes, and commits only when the
 // flush wrote everything; otherwise the writing is cancelled and the target left as it was.

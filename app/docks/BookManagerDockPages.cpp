@@ -18,6 +18,7 @@
 #include "book/PageImageScaler.h"
 #include "import/PDFImageConversionThread.h"
 #include "import/TIFFImageConversionThread.h"
+#include "platform/FileWrite.h"
 #include "platform/Logger.h"
 
 #include <QCollator>
@@ -291,6 +292,7 @@ void BookManagerDock::dropPagesWithoutImage(const QList<Vellor::Page *> &before)
             added << m_book->page(i);
     }
     QStringList failed;
+    QStringList tooLong;
     for (Vellor::Page *page : qAsConst(added)) {
         while (m_book && page->isScaling())
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
@@ -299,16 +301,26 @@ void BookManagerDock::dropPagesWithoutImage(const QList<Vellor::Page *> &before)
             return;
         if (!page->imageCopyFailed())
             continue;
-        failed << QDir::toNativeSeparators(page->scaledFrom());
-        logger()->error(QStringLiteral("The image of a new page could not be written; page dropped: %1")
-                            .arg(page->scaledFrom()));
+        // A name the file system refuses is no full disk: the author is told which it was.
+        const bool nameRefused = Vellor::Files::nameTooLong(page->getImagePath());
+        (nameRefused ? tooLong : failed) << QDir::toNativeSeparators(page->scaledFrom());
+        logger()->error(QStringLiteral("The image of a new page could not be written%1; page dropped: %2")
+                            .arg(nameRefused ? QStringLiteral(" (its name is too long)") : QString(),
+                                 page->scaledFrom()));
         m_book->dropNewPage(page);
     }
-    if (failed.isEmpty())
+    QStringList texts;
+    if (!failed.isEmpty())
+        texts << tr("These images could not be written into the book (is the disk full?), so their pages "
+                    "were not added:\n%1")
+                     .arg(failed.join(QLatin1Char('\n')));
+    if (!tooLong.isEmpty())
+        texts << tr("The names of these images are too long for the file system of the book folder, so their "
+                    "pages were not added (rename the images, shorter, and add them again):\n%1")
+                     .arg(tooLong.join(QLatin1Char('\n')));
+    if (texts.isEmpty())
         return;
-    const QString text = tr("These images could not be written into the book (is the disk full?), so their pages "
-                            "were not added:\n%1")
-                             .arg(failed.join(QLatin1Char('\n')));
+    const QString text = texts.join(QStringLiteral("\n\n"));
     emit consoleMessage(text.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br/>")));
     QMessageBox box(QMessageBox::Warning, kProductName, text, QMessageBox::Ok);
     box.exec();

@@ -15,6 +15,12 @@
 #include <QTextDecoder>
 #include <QTimer>
 
+#include <csignal>
+#include <ctime>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace Vellor {
 namespace Voravaziz {
 
@@ -33,12 +39,80 @@ const char *const kOutcomeTexts[] = {
     QT_TRANSLATE_NOOP("Vellor::Voravaziz::VoravazizBuilder", "Building TZ7 Failed."),
 };
 
+// Once the converter has ended and the editor is gone without ending the build its way, puts
+// the previous book back (no new one at output) or drops it (a new one is there: the converter
+// renames a whole book into place). Runs in a process of its own, forked from the converter's
+// before it starts, so only calls safe after a fork in a threaded program are used.
+[[noreturn]] void runKeeper(pid_t editor, pid_t converter, const char *output, const char *aside)
+{
+    ::setsid();
+    struct sigaction ignore = {};
+    ignore.sa_handler = SIG_IGN;
+    for (int signalNumber : {SIGHUP, SIGINT, SIGTERM, SIGQUIT, SIGPIPE})
+        ::sigaction(signalNumber, &ignore, nullptr);
+    // No pipe of the editor's stays open here: its reads would never end.
+    if (::close_range(0, ~0U, 0) != 0) {
+        for (int fd = 0; fd < 65536; ++fd)
+            ::close(fd);
+    }
+    const struct timespec pause = {0, 50 * 1000 * 1000};
+    while (::kill(converter, 0) == 0)
+        ::nanosleep(&pause, nullptr);
+    struct stat st;
+    while (::lstat(aside, &st) == 0 && ::kill(editor, 0) == 0)
+        ::nanosleep(&pause, nullptr);
+    if (::lstat(aside, &st) == 0) {
+        if (::lstat(output, &st) == 0)
+            ::unlink(aside);
+        else
+            ::rename(aside, output);
+    }
+    ::_exit(0);
+}
+
+// The converter's process, with a keeper of the previous book beside it when one was set
+// aside: a build killed part way, with the editor, never leaves that book hidden.
+class ConverterProcess : public QProcess
+{
+public:
+    void keepPreviousBook(const QString &output, const QString &aside)
+    {
+        m_output = QFile::encodeName(output);
+        m_aside = QFile::encodeName(aside);
+    }
+
+protected:
+    void setupChildProcess() override
+    {
+        if (m_aside.isEmpty())
+            return;
+        const pid_t editor = ::getppid();
+        const pid_t converter = ::getpid();
+        // Forked twice, so that the keeper is no child the converter could wait for.
+        const pid_t middle = ::fork();
+        if (middle == 0) {
+            if (::fork() == 0)
+                runKeeper(editor, converter, m_output.constData(), m_aside.constData());
+            ::_exit(0);
+        }
+        if (middle > 0)
+            ::waitpid(middle, nullptr, 0);
+    }
+
+private:
+    QByteArray m_output;
+    QByteArray m_aside;
+};
+
 } // namespace
 
 VoravazizBuilder::VoravazizBuilder() = default;
 
 VoravazizBuilder::~VoravazizBuilder()
 {
+    // An editor ending during a build leaves the book it had, not the converter's fragment.
+    if (m_process && m_process->state() != QProcess::NotRunning)
+        cancelBuild();
     releaseProcess();
 }
 
@@ -106,7 +180,8 @@ void VoravazizBuilder::buildFile(QString filePath, QString outputFileName, QStri
                                  bool verbose)
 {
     releaseProcess();
-    m_process = new QProcess();
+    auto *process = new ConverterProcess();
+    m_process = process;
     m_status = -1;
     m_targetPath = tPath;
     const QFileInfo opf(filePath);
@@ -121,6 +196,9 @@ void VoravazizBuilder::buildFile(QString filePath, QString outputFileName, QStri
         failBeforeStart(tr("The previous book %1 could not be moved aside; nothing was built.").arg(m_outputPath));
         return;
     }
+
+    if (!m_asidePath.isEmpty())
+        process->keepPreviousBook(m_outputPath, m_asidePath);
 
     const QString program = converterProgram();
     const QStringList args = arguments(filePath, outputFileName, compressionType, verbose);

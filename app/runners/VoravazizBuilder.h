@@ -46,7 +46,9 @@ public:
     // The folder the build writes into; nothing outside it is renamed or removed.
     static QString outputFolder(const QString &outputPath);
     // A build that was killed leaves the previous book set aside: it is put back when no newer
-    // book was built since, else removed. Called before each build and when a book is opened.
+    // book was built since, else removed. Called before each build and when a book is opened;
+    // a build whose editor is killed has a process of its own do the same once the converter
+    // has ended.
     static void recoverSetAsideBook(const QString &outputPath);
 
 signals:

@@ -12,6 +12,7 @@
 #include "book/LXSettings.h"
 #include "book/OPFDocument.h"
 #include "book/QFileUtils.h"
+#include "platform/FileWrite.h"
 #include "platform/Logger.h"
 
 #include <QCoreApplication>
@@ -63,10 +64,13 @@ void BookController::openBookAction(QString openedFile)
     openBook(path);
 }
 
-void BookController::openBook(const QString &path, std::unique_ptr<Vellor::BookLock> heldLock)
+void BookController::openBook(const QString &givenPath, std::unique_ptr<Vellor::BookLock> heldLock)
 {
     logger()->info(QStringLiteral("Attempting to open file"));
-    logger()->debug(path);
+    logger()->debug(givenPath);
+    // One place for the whole book: a ".." after a link names another folder by text than the
+    // system finds, and the package, the pages, the lock and every write must be the same book.
+    const QString path = Vellor::Files::systemPath(givenPath);
     emit bookOpening();
 
     const QFileInfo info(path);

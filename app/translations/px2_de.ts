@@ -320,6 +320,12 @@
         <translation>Diese Bilder konnten nicht in das Buch geschrieben werden (ist der Datenträger voll?), daher wurden ihre Seiten nicht hinzugefügt:
 %1</translation>
     </message>
+    <message>
+        <source>The names of these images are too long for the file system of the book folder, so their pages were not added (rename the images, shorter, and add them again):
+%1</source>
+        <translation>Die Namen dieser Bilder sind für das Dateisystem des Buchordners zu lang, daher wurden ihre Seiten nicht hinzugefügt (benennen Sie die Bilder kürzer um und fügen Sie sie erneut hinzu):
+%1</translation>
+    </message>
 </context>
 <context>
     <name>BookMetadata</name>
@@ -375,6 +381,12 @@
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>These style sheets could not be saved; your edits are still here:
+%1</source>
+        <translation>Diese Stylesheets konnten nicht gespeichert werden; Ihre Änderungen sind noch hier:
+%1</translation>
     </message>
 </context>
 <context>
@@ -2026,6 +2038,10 @@
     <message>
         <source>it could not be written; is the disk full?</source>
         <translation>er konnte nicht geschrieben werden; ist der Datenträger voll?</translation>
+    </message>
+    <message>
+        <source>its name is too long for the file system</source>
+        <translation>sein Name ist für das Dateisystem zu lang</translation>
     </message>
     <message>
         <source>a part of its name is longer than %1 bytes</source>

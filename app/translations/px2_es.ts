@@ -320,6 +320,12 @@
         <translation>Estas imágenes no se han podido escribir en el libro (¿está lleno el disco?), por lo que sus páginas no se han añadido:
 %1</translation>
     </message>
+    <message>
+        <source>The names of these images are too long for the file system of the book folder, so their pages were not added (rename the images, shorter, and add them again):
+%1</source>
+        <translation>Los nombres de estas imágenes son demasiado largos para el sistema de archivos de la carpeta del libro, por lo que sus páginas no se añadieron (cambie el nombre de las imágenes por uno más corto y vuelva a añadirlas):
+%1</translation>
+    </message>
 </context>
 <context>
     <name>BookMetadata</name>
@@ -375,6 +381,12 @@
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>These style sheets could not be saved; your edits are still here:
+%1</source>
+        <translation>No se pudieron guardar estas hojas de estilo; sus cambios siguen aquí:
+%1</translation>
     </message>
 </context>
 <context>
@@ -2026,6 +2038,10 @@
     <message>
         <source>it could not be written; is the disk full?</source>
         <translation>no se pudo escribir; ¿está lleno el disco?</translation>
+    </message>
+    <message>
+        <source>its name is too long for the file system</source>
+        <translation>su nombre es demasiado largo para el sistema de archivos</translation>
     </message>
     <message>
         <source>a part of its name is longer than %1 bytes</source>

@@ -320,6 +320,12 @@
         <translation>Ces images n&apos;ont pas pu être écrites dans le livre (le disque est-il plein ?), leurs pages n&apos;ont donc pas été ajoutées :
 %1</translation>
     </message>
+    <message>
+        <source>The names of these images are too long for the file system of the book folder, so their pages were not added (rename the images, shorter, and add them again):
+%1</source>
+        <translation>Les noms de ces images sont trop longs pour le système de fichiers du dossier du livre : leurs pages n&apos;ont donc pas été ajoutées (renommez les images plus court et ajoutez-les à nouveau) :
+%1</translation>
+    </message>
 </context>
 <context>
     <name>BookMetadata</name>
@@ -375,6 +381,12 @@
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>These style sheets could not be saved; your edits are still here:
+%1</source>
+        <translation>Ces feuilles de style n&apos;ont pas pu être enregistrées ; vos modifications sont toujours ici :
+%1</translation>
     </message>
 </context>
 <context>
@@ -2026,6 +2038,10 @@
     <message>
         <source>it could not be written; is the disk full?</source>
         <translation>elle n&apos;a pas pu être écrite ; le disque est-il plein ?</translation>
+    </message>
+    <message>
+        <source>its name is too long for the file system</source>
+        <translation>son nom est trop long pour le système de fichiers</translation>
     </message>
     <message>
         <source>a part of its name is longer than %1 bytes</source>

@@ -320,6 +320,12 @@
         <translation>Queste immagini non sono state scritte nel libro (il disco è pieno?), quindi le loro pagine non sono state aggiunte:
 %1</translation>
     </message>
+    <message>
+        <source>The names of these images are too long for the file system of the book folder, so their pages were not added (rename the images, shorter, and add them again):
+%1</source>
+        <translation>I nomi di queste immagini sono troppo lunghi per il file system della cartella del libro, quindi le loro pagine non sono state aggiunte (rinomina le immagini con nomi più brevi e aggiungile di nuovo):
+%1</translation>
+    </message>
 </context>
 <context>
     <name>BookMetadata</name>
@@ -375,6 +381,12 @@
     <message>
         <source>Cancel</source>
         <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>These style sheets could not be saved; your edits are still here:
+%1</source>
+        <translation>Questi fogli di stile non sono stati salvati; le tue modifiche sono ancora qui:
+%1</translation>
     </message>
 </context>
 <context>
@@ -2026,6 +2038,10 @@
     <message>
         <source>it could not be written; is the disk full?</source>
         <translation>non è stato possibile scriverla; il disco è pieno?</translation>
+    </message>
+    <message>
+        <source>its name is too long for the file system</source>
+        <translation>il suo nome è troppo lungo per il file system</translation>
     </message>
     <message>
         <source>a part of its name is longer than %1 bytes</source>

@@ -319,6 +319,12 @@
         <translation>これらの画像を本に書き込めませんでした (ディスクがいっぱいですか？)。そのため、ページは追加されていません:
 %1</translation>
     </message>
+    <message>
+        <source>The names of these images are too long for the file system of the book folder, so their pages were not added (rename the images, shorter, and add them again):
+%1</source>
+        <translation>これらの画像の名前はブックフォルダーのファイルシステムには長すぎるため、ページは追加されませんでした (画像の名前を短くして、もう一度追加してください):
+%1</translation>
+    </message>
 </context>
 <context>
     <name>BookMetadata</name>
@@ -374,6 +380,12 @@
     <message>
         <source>Cancel</source>
         <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>These style sheets could not be saved; your edits are still here:
+%1</source>
+        <translation>これらのスタイルシートを保存できませんでした。編集内容はここに残っています:
+%1</translation>
     </message>
 </context>
 <context>
@@ -2025,6 +2037,10 @@
     <message>
         <source>it could not be written; is the disk full?</source>
         <translation>書き込めませんでした。ディスクがいっぱいではありませんか?</translation>
+    </message>
+    <message>
+        <source>its name is too long for the file system</source>
+        <translation>名前がファイルシステムには長すぎます</translation>
     </message>
     <message>
         <source>a part of its name is longer than %1 bytes</source>

@@ -320,6 +320,12 @@
         <translation>Deze afbeeldingen konden niet in het boek worden geschreven (is de schijf vol?), dus hun pagina&apos;s zijn niet toegevoegd:
 %1</translation>
     </message>
+    <message>
+        <source>The names of these images are too long for the file system of the book folder, so their pages were not added (rename the images, shorter, and add them again):
+%1</source>
+        <translation>De namen van deze afbeeldingen zijn te lang voor het bestandssysteem van de boekmap, daarom zijn hun pagina&apos;s niet toegevoegd (geef de afbeeldingen een kortere naam en voeg ze opnieuw toe):
+%1</translation>
+    </message>
 </context>
 <context>
     <name>BookMetadata</name>
@@ -375,6 +381,12 @@
     <message>
         <source>Cancel</source>
         <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>These style sheets could not be saved; your edits are still here:
+%1</source>
+        <translation>Deze stijlbladen konden niet worden opgeslagen; uw wijzigingen staan er nog:
+%1</translation>
     </message>
 </context>
 <context>
@@ -2026,6 +2038,10 @@
     <message>
         <source>it could not be written; is the disk full?</source>
         <translation>het kon niet worden geschreven; is de schijf vol?</translation>
+    </message>
+    <message>
+        <source>its name is too long for the file system</source>
+        <translation>de naam is te lang voor het bestandssysteem</translation>
     </message>
     <message>
         <source>a part of its name is longer than %1 bytes</source>

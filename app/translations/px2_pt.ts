@@ -320,6 +320,12 @@
         <translation>Estas imagens não puderam ser gravadas no livro (o disco está cheio?), por isso as suas páginas não foram adicionadas:
 %1</translation>
     </message>
+    <message>
+        <source>The names of these images are too long for the file system of the book folder, so their pages were not added (rename the images, shorter, and add them again):
+%1</source>
+        <translation>Os nomes destas imagens são demasiado longos para o sistema de ficheiros da pasta do livro, por isso as suas páginas não foram adicionadas (dê às imagens nomes mais curtos e adicione-as novamente):
+%1</translation>
+    </message>
 </context>
 <context>
     <name>BookMetadata</name>
@@ -375,6 +381,12 @@
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>These style sheets could not be saved; your edits are still here:
+%1</source>
+        <translation>Não foi possível guardar estas folhas de estilo; as suas alterações continuam aqui:
+%1</translation>
     </message>
 </context>
 <context>
@@ -2026,6 +2038,10 @@
     <message>
         <source>it could not be written; is the disk full?</source>
         <translation>não foi possível gravá-lo; o disco está cheio?</translation>
+    </message>
+    <message>
+        <source>its name is too long for the file system</source>
+        <translation>o seu nome é demasiado longo para o sistema de ficheiros</translation>
     </message>
     <message>
         <source>a part of its name is longer than %1 bytes</source>

@@ -321,6 +321,12 @@
         <translation>Эти изображения не удалось записать в книгу (диск заполнен?), поэтому их страницы не добавлены:
 %1</translation>
     </message>
+    <message>
+        <source>The names of these images are too long for the file system of the book folder, so their pages were not added (rename the images, shorter, and add them again):
+%1</source>
+        <translation>Имена этих изображений слишком длинны для файловой системы папки книги, поэтому их страницы не добавлены (переименуйте изображения короче и добавьте их снова):
+%1</translation>
+    </message>
 </context>
 <context>
     <name>BookMetadata</name>
@@ -376,6 +382,12 @@
     <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>These style sheets could not be saved; your edits are still here:
+%1</source>
+        <translation>Не удалось сохранить эти таблицы стилей; ваши изменения по-прежнему здесь:
+%1</translation>
     </message>
 </context>
 <context>
@@ -2027,6 +2039,10 @@
     <message>
         <source>it could not be written; is the disk full?</source>
         <translation>не удалось записать его; диск заполнен?</translation>
+    </message>
+    <message>
+        <source>its name is too long for the file system</source>
+        <translation>его имя слишком длинное для файловой системы</translation>
     </message>
     <message>
         <source>a part of its name is longer than %1 bytes</source>

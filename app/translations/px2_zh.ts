@@ -319,6 +319,12 @@
         <translation>这些图像无法写入图书（磁盘已满？），因此未添加它们的页面：
 %1</translation>
     </message>
+    <message>
+        <source>The names of these images are too long for the file system of the book folder, so their pages were not added (rename the images, shorter, and add them again):
+%1</source>
+        <translation>这些图像的名称对于书籍文件夹的文件系统来说太长，因此未添加其页面（请将图像重命名为更短的名称后再次添加）：
+%1</translation>
+    </message>
 </context>
 <context>
     <name>BookMetadata</name>
@@ -374,6 +380,12 @@
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+    <message>
+        <source>These style sheets could not be saved; your edits are still here:
+%1</source>
+        <translation>无法保存这些样式表；您的编辑仍保留在此处：
+%1</translation>
     </message>
 </context>
 <context>
@@ -2025,6 +2037,10 @@
     <message>
         <source>it could not be written; is the disk full?</source>
         <translation>无法写入；磁盘是否已满？</translation>
+    </message>
+    <message>
+        <source>its name is too long for the file system</source>
+        <translation>其名称对于文件系统来说太长</translation>
     </message>
     <message>
         <source>a part of its name is longer than %1 bytes</source>

@@ -266,7 +266,7 @@ int UnzipWrapper::extractEntry(const QString &entryName, const QString &destinat
     if (!file.commit(sync, &why)) {
         emit emitConsoleMessage(tr("Unable to write File: ") + entryName);
         emit emitConsoleDebugMessage(why);
-        return fail(notWritten);
+        return fail(Vellor::Files::nameTooLong(target) ? tr("its name is too long for the file system") : notWritten);
     }
     return 0;
 }

@@ -138,6 +138,7 @@ private slots:
     void emptyBookAsksForPagesAndCongratulatesOncePerBookType();
     void aFileThatCannotBeConvertedIsReportedAndAddsNothing();
     void aPageWhoseImageCannotBeWrittenIsNotAdded();
+    void imagesOfNamesAsLongAsAFolderTakesArePagesAndALongerCopyNameIsToldAsSuch();
     void chosenFilesAreAddedInNumberAwareNameOrder_data();
     void chosenFilesAreAddedInNumberAwareNameOrder();
     void filesHandedOverKeepTheCallersOrder();
@@ -355,6 +356,54 @@ void TestAddPages::aPageWhoseImageCannotBeWrittenIsNotAdded()
     QCOMPARE(book()->pageCount(), 3);
     QCOMPARE(pageImages(book()).value(2), QStringLiteral("a-small"));
     QVERIFY(!QImage(book()->page(2)->getImagePath()).isNull());
+}
+
+void TestAddPages::imagesOfNamesAsLongAsAFolderTakesArePagesAndALongerCopyNameIsToldAsSuch()
+{
+    const QString files = m_dir->filePath("files");
+    QDir().mkpath(files);
+    // 240 and 255 bytes (NAME_MAX), names the file system holds.
+    const QString long240 = files + "/" + QString(236, QLatin1Char('a')) + ".png";
+    const QString long255 = files + "/" + QString(251, QLatin1Char('b')) + ".png";
+    QVERIFY(writePng(long240, Qt::red));
+    QVERIFY(writePng(long255, Qt::blue));
+    const QString opf = PagedBooks::writeComic(m_dir->filePath("book"), 1);
+    open(opf);
+    m_dock->tree()->clearSelection();
+    {
+        PxTest::ModalAnswerer answerer;
+        answerer.queue(chooseFiles({long240, long255}));
+        addPages()->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(allPagesScaled(book()), 20000);
+        QVERIFY2(!answerer.texts().join('\n').contains("could not be written"), qPrintable(answerer.texts().join('\n')));
+    }
+    QCOMPARE(pageImages(book()).mid(1), QStringList({QFileInfo(long240).completeBaseName(),
+                                                     QFileInfo(long255).completeBaseName()}));
+    QVERIFY(m_controller->saveBook());
+
+    // A second copy of the longest would need "-1" more: no name a folder takes. Said so.
+    const QString folder = book()->scaledImagesDirectory();
+    const QStringList imagesBefore = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    {
+        PxTest::ModalAnswerer answerer;
+        answerer.queue(chooseFiles({long255}));
+        addPages()->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(allPagesScaled(book()), 20000);
+        const QString told = answerer.texts().join('\n');
+        QVERIFY2(told.contains("The names of these images are too long for the file system of the book folder")
+                     && told.contains(long255) && !told.contains("is the disk full?"),
+                 qPrintable(told));
+    }
+    QCOMPARE(book()->pageCount(), 3);
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), imagesBefore);
+    QVERIFY(m_controller->saveBook());
+    m_controller->closeBook(BookController::DiscardChanges);
+
+    // On disk, read again: both pages with their images whole.
+    open(opf);
+    QCOMPARE(book()->pageCount(), 3);
+    QCOMPARE(QImage(book()->page(1)->getImagePath()).pixelColor(5, 5), QColor(Qt::red));
+    QCOMPARE(QImage(book()->page(2)->getImagePath()).pixelColor(5, 5), QColor(Qt::blue));
 }
 
 void TestAddPages::chosenFilesAreAddedInNumberAwareNameOrder_data()

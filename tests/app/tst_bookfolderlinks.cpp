@@ -5,6 +5,8 @@
 #include "app/docks/FileBrowserTree.h"
 #include "app/shell/BookController.h"
 
+#include "book/BookLock.h"
+#include "book/BookMetadata.h"
 #include "book/FixedLayoutBook.h"
 #include "book/Page.h"
 #include "helpers/DockHost.h"
@@ -83,6 +85,7 @@ private slots:
     void deletingAPageForGoodThroughALinkedFolderRemovesNothingOutside();
     void aPageImageForALinkedImageFolderLeavesNothingOutside();
     void openingABookRemovesExactlyTheLeftoversOfAKilledSave();
+    void aBookNamedThroughALinkAndAClimbIsReadAndWrittenInOnePlace();
 
 private:
     Vellor::FixedLayoutBook *book() const { return m_host->controller()->book(); }
@@ -216,6 +219,48 @@ void TestBookFolderLinks::openingABookRemovesExactlyTheLeftoversOfAKilledSave()
     }
     QVERIFY2(after == expected, qPrintable(differences(expected, after)));
     QCOMPARE(treeBytes(m_dir->filePath("outside")), outsideBefore);
+}
+
+void TestBookFolderLinks::aBookNamedThroughALinkAndAClimbIsReadAndWrittenInOnePlace()
+{
+    // home/Documents leads to disk2/Documents: home/Documents/../Other is disk2/Other to the
+    // system, book X, though its name reads as home/Other, book Y.
+    const QString x = m_dir->filePath("disk2/Other");
+    const QString y = m_dir->filePath("home/Other");
+    PagedBooks::writeComic(x, 3);
+    PagedBooks::writeComic(y, 2);
+    QByteArray package = bytesOf(x + "/content.opf");
+    QVERIFY(package.contains("</dc:title>"));
+    const int title = package.indexOf("<dc:title");
+    package.replace(package.indexOf('>', title) + 1, package.indexOf("</dc:title>") - package.indexOf('>', title) - 1,
+                    "BookX");
+    writeBytes(x + "/content.opf", package);
+    QVERIFY(QDir().mkpath(m_dir->filePath("disk2/Documents")));
+    link("../disk2/Documents", m_dir->filePath("home/Documents"));
+    const QMap<QString, QByteArray> yBefore = treeBytes(y);
+    const QString realX = QFileInfo(x).canonicalFilePath();
+
+    QVERIFY(m_host->open(m_dir->filePath("home/Documents/../Other/content.opf")));
+    QVERIFY(book());
+    QCOMPARE(book()->opfPath(), realX + "/content.opf");
+    QCOMPARE(book()->bookMetadata().title(), QStringLiteral("BookX"));
+    QCOMPARE(book()->pageCount(), 3);
+    for (int i = 0; i < book()->pageCount(); ++i)
+        QVERIFY2(book()->page(i)->getFilePath().startsWith(realX + "/"), qPrintable(book()->page(i)->getFilePath()));
+    QVERIFY(QFileInfo::exists(x + "/" + Vellor::BookLock::kFileName));
+    QVERIFY(QFileInfo::exists(QDir(book()->bookDirectory()).absoluteFilePath(book()->bookLogPath())));
+    QVERIFY(QDir(book()->bookDirectory()).absoluteFilePath(book()->bookLogPath()).startsWith(realX + "/"));
+
+    // Saved with a new title: written into X, never over Y.
+    BookMetadata metadata = book()->bookMetadata();
+    metadata.setTitle(QStringLiteral("BookX, retitled"));
+    book()->setBookMetadata(metadata);
+    book()->setModified();
+    QVERIFY(m_host->controller()->saveBook(true));
+    QVERIFY(bytesOf(x + "/content.opf").contains("BookX, retitled"));
+    m_host->controller()->closeBook(BookController::DiscardChanges);
+    const QMap<QString, QByteArray> yAfter = treeBytes(y);
+    QVERIFY2(yAfter == yBefore, qPrintable(differences(yBefore, yAfter)));
 }
 
 QTEST_MAIN(TestBookFolderLinks)

@@ -2,6 +2,8 @@
 // Exit, and the termination signals. On each, the window is destroyed, the update check still
 // waiting for its answer is stopped and waited for, and the process ends normally.
 
+#include "helpers/PagedBooks.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -12,6 +14,8 @@
 
 #include <csignal>
 #include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -20,6 +24,7 @@ const QString kProgram = QStringLiteral(PX_BINARY_DIR "/bin/PX2");
 const QString kReady = QStringLiteral("Completed setting up UI");
 const QString kChecking = QStringLiteral("Checking for updates...");
 const QString kTerminated = QStringLiteral("Application terminated");
+const QString kOpening = QStringLiteral("Attempting to open file");
 constexpr int kStartTimeoutMs = 30000;
 constexpr int kEndTimeoutMs = 30000;
 constexpr int kFileExit = 0;
@@ -44,10 +49,12 @@ private slots:
     void cleanup();
     void everyWayOfEndingStopsTheWorkersAndEndsCleanly_data();
     void everyWayOfEndingStopsTheWorkersAndEndsCleanly();
+    void aTermWhileTheBookOfTheCommandLineOpensEndsTheEditor();
 
 private:
     QString home() const { return m_dir->filePath(QStringLiteral("home")); }
     QString log() const;
+    QProcessEnvironment environment() const;
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<QProcess> m_process;
@@ -86,6 +93,19 @@ QString TestPx2Exit::log() const
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
+QProcessEnvironment TestPx2Exit::environment() const
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", home());
+    env.insert("XDG_CONFIG_HOME", m_dir->filePath("config"));
+    env.insert("XDG_DATA_HOME", m_dir->filePath("data"));
+    env.insert("XDG_CACHE_HOME", m_dir->filePath("cache"));
+    env.insert("TMPDIR", m_dir->path());
+    env.insert("QT_QPA_PLATFORM", "xcb");
+    env.insert("PX2_UPDATE_URL", QStringLiteral("http://127.0.0.1:%1/update.xml").arg(m_silentServer.serverPort()));
+    return env;
+}
+
 void TestPx2Exit::everyWayOfEndingStopsTheWorkersAndEndsCleanly_data()
 {
     QTest::addColumn<int>("signalNumber");
@@ -98,14 +118,7 @@ void TestPx2Exit::everyWayOfEndingStopsTheWorkersAndEndsCleanly_data()
 void TestPx2Exit::everyWayOfEndingStopsTheWorkersAndEndsCleanly()
 {
     QFETCH(int, signalNumber);
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("HOME", home());
-    env.insert("XDG_CONFIG_HOME", m_dir->filePath("config"));
-    env.insert("XDG_DATA_HOME", m_dir->filePath("data"));
-    env.insert("XDG_CACHE_HOME", m_dir->filePath("cache"));
-    env.insert("TMPDIR", m_dir->path());
-    env.insert("QT_QPA_PLATFORM", "xcb");
-    env.insert("PX2_UPDATE_URL", QStringLiteral("http://127.0.0.1:%1/update.xml").arg(m_silentServer.serverPort()));
+    const QProcessEnvironment env = environment();
     m_process = std::make_unique<QProcess>();
     m_process->setProcessEnvironment(env);
     m_process->setProcessChannelMode(QProcess::ForwardedChannels);
@@ -141,6 +154,45 @@ void TestPx2Exit::everyWayOfEndingStopsTheWorkersAndEndsCleanly()
         QVERIFY(text.contains(QStringLiteral("Ending on signal %1").arg(signalNumber)));
     else
         QVERIFY(text.contains(QStringLiteral("Shutting down")));
+    QVERIFY(QDir(QDir(home()).filePath(".vellor")).entryList({"PX2-crash-*.txt"}, QDir::Files).isEmpty());
+}
+
+void TestPx2Exit::aTermWhileTheBookOfTheCommandLineOpensEndsTheEditor()
+{
+    // The package is a pipe until the test feeds it: the open named on the command line is
+    // still running, before the main loop, when the signal comes.
+    const QString book = m_dir->filePath(QStringLiteral("Harbour"));
+    const QString opf = PagedBooks::writeComic(book, 2);
+    QFile package(opf);
+    QVERIFY(package.open(QIODevice::ReadOnly));
+    const QByteArray bytes = package.readAll();
+    package.close();
+    const QString real = opf + QStringLiteral(".real");
+    QVERIFY(QFile::rename(opf, real));
+    QCOMPARE(::mkfifo(QFile::encodeName(opf).constData(), 0600), 0);
+
+    m_process = std::make_unique<QProcess>();
+    m_process->setProcessEnvironment(environment());
+    m_process->setProcessChannelMode(QProcess::ForwardedChannels);
+    m_process->start(kProgram, {opf});
+    QVERIFY(m_process->waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(log().contains(kOpening) || m_process->state() != QProcess::Running, kStartTimeoutMs);
+    QCOMPARE(m_process->state(), QProcess::Running);
+    ::kill(pid_t(m_process->processId()), SIGTERM);
+    QTRY_VERIFY_WITH_TIMEOUT(log().contains(QStringLiteral("Ending on signal %1").arg(SIGTERM)), kEndTimeoutMs);
+
+    // The open goes on to its end (a worker is never stopped by force), and so does the editor.
+    const int pipe = ::open(QFile::encodeName(opf).constData(), O_RDWR | O_CLOEXEC);
+    QVERIFY(pipe >= 0);
+    QVERIFY(QFile::remove(opf));
+    QVERIFY(QFile::rename(real, opf));
+    QCOMPARE(::write(pipe, bytes.constData(), size_t(bytes.size())), ssize_t(bytes.size()));
+    ::close(pipe);
+    QVERIFY2(m_process->waitForFinished(kEndTimeoutMs), qPrintable(log().right(800)));
+    QCOMPARE(m_process->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(m_process->exitCode(), 0);
+    const QString text = log();
+    QVERIFY2(text.indexOf(kTerminated) > text.indexOf(QStringLiteral("Ending on signal")), qPrintable(text.right(800)));
     QVERIFY(QDir(QDir(home()).filePath(".vellor")).entryList({"PX2-crash-*.txt"}, QDir::Files).isEmpty());
 }
 

@@ -69,10 +69,11 @@ private slots:
     void cancelKillsTheConverterWithoutFinishing();
     void aFailedCopyKeepsTheOldTargetAndSaysWhere();
     void aCopyCutShortByAFullDiskKeepsTheOldTarget();
-    void aKilledBuildsSetAsideBookIsPutBackOrRemovedAtTheNextBuild_data();
-    void aKilledBuildsSetAsideBookIsPutBackOrRemovedAtTheNextBuild();
+    void aKilledBuildsPreviousBookIsPutBackOrRemovedOnceTheConverterEnds_data();
+    void aKilledBuildsPreviousBookIsPutBackOrRemovedOnceTheConverterEnds();
     void aBookPlaceLinkedOutOfTheFolderTakesNothingOutside_data();
     void aBookPlaceLinkedOutOfTheFolderTakesNothingOutside();
+    void aBuildEndedWithTheEditorPutsThePreviousBookBack();
 
 private:
     // Runs one build and waits for its end; false when buildFinished() never came.
@@ -336,18 +337,20 @@ void TestVoravazizBuilder::aCopyCutShortByAFullDiskKeepsTheOldTarget()
     QFile::remove(output);
 }
 
-void TestVoravazizBuilder::aKilledBuildsSetAsideBookIsPutBackOrRemovedAtTheNextBuild_data()
+void TestVoravazizBuilder::aKilledBuildsPreviousBookIsPutBackOrRemovedOnceTheConverterEnds_data()
 {
     QTest::addColumn<QByteArray>("orphan"); // what the converter does once its editor is gone
     QTest::addColumn<QByteArray>("kept");
     QTest::newRow("the conversion fails") << QByteArray("exit 2\n") << QByteArray("last good book");
+    // As when the editor's end takes the converter with it (its output pipe closed).
+    QTest::newRow("the converter is killed too") << QByteArray("kill -KILL $$\n") << QByteArray("last good book");
     // As the real converter: written beside, renamed into place.
     QTest::newRow("the conversion finishes")
         << QByteArray("out=\"$(dirname \"$7\")/$6\"\nprintf 'newer book' > \"$out.part\"\nmv \"$out.part\" \"$out\"\nexit 0\n")
         << QByteArray("newer book");
 }
 
-void TestVoravazizBuilder::aKilledBuildsSetAsideBookIsPutBackOrRemovedAtTheNextBuild()
+void TestVoravazizBuilder::aKilledBuildsPreviousBookIsPutBackOrRemovedOnceTheConverterEnds()
 {
     QFETCH(QByteArray, orphan);
     QFETCH(QByteArray, kept);
@@ -377,14 +380,16 @@ void TestVoravazizBuilder::aKilledBuildsSetAsideBookIsPutBackOrRemovedAtTheNextB
     QVERIFY(editor.waitForFinished(kBuildTimeoutMs));
     QCOMPARE(editor.exitStatus(), QProcess::CrashExit);
 
-    // The converter goes on alone and ends its way.
+    // The converter goes on alone and ends its way; then the book the author had is in its
+    // place again, or the whole new one is, with nothing hidden beside it.
     writeBytes(goFile, "go");
     QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(QStringLiteral("/proc/") + pid + QStringLiteral("/cmdline"))
                                  || bytesOf(QStringLiteral("/proc/") + pid + QStringLiteral("/stat")).contains(" Z "),
                              kBuildTimeoutMs);
-    QCOMPARE(bytesOf(aside), QByteArray("last good book"));
+    QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(aside), kBuildTimeoutMs);
+    QCOMPARE(bytesOf(output), kept);
 
-    // The next build finds the book set aside; this one fails and hands on what was there.
+    // The next build fails and hands on what was there.
     writeFakeConverter(m_fakeBin, "exit 2\n");
     VoravazizBuilder builder;
     ConsoleRecorder console;
@@ -450,6 +455,29 @@ void TestVoravazizBuilder::aBookPlaceLinkedOutOfTheFolderTakesNothingOutside()
         QCOMPARE(bytesOf(kept), keptBytes);
     QFile::remove(outputPath);
     QFile::remove(asidePath);
+}
+
+void TestVoravazizBuilder::aBuildEndedWithTheEditorPutsThePreviousBookBack()
+{
+    const QString output = QDir(QFileInfo(m_opf).absolutePath()).filePath(QStringLiteral("Ended.zeno"));
+    const QString aside = VoravazizBuilder::setAsidePath(output);
+    writeBytes(output, "last good book");
+    const QString pidFile = m_dir.filePath(QStringLiteral("ended.pid"));
+    QFile::remove(pidFile);
+    // Removes the book at once, as the converter does, and works on until it is stopped.
+    writeFakeConverter(m_fakeBin, "out=\"$(dirname \"$7\")/$6\"\nrm -f \"$out\"\necho $$ > '" + QFile::encodeName(pidFile)
+                                      + "'\nwhile :; do sleep 0.05; done\n");
+    useStandIns(m_fakeBin);
+    {
+        // The editor ends (a quit, a termination signal) while the converter runs.
+        VoravazizBuilder builder;
+        builder.buildFile(m_opf, QStringLiteral("Ended.zeno"), QString());
+        QTRY_VERIFY_WITH_TIMEOUT(!bytesOf(pidFile).trimmed().isEmpty(), kBuildTimeoutMs);
+        QVERIFY(!QFileInfo::exists(output));
+    }
+    QCOMPARE(bytesOf(output), QByteArray("last good book"));
+    QVERIFY(!QFileInfo::exists(aside));
+    QFile::remove(output);
 }
 
 int main(int argc, char **argv)

@@ -43,6 +43,9 @@ private slots:
         QTest::newRow("a linked file") << QStringLiteral("html/x.css") << false;
         QTest::newRow("a link to a file of the book") << QStringLiteral("html/toc-link.ncx") << true;
         QTest::newRow("a link dangling outside") << QStringLiteral("html/gone.ncx") << false;
+        // The system climbs from where html/out leads: the folder above the book.
+        QTest::newRow("a climb after a linked folder") << QStringLiteral("html/out/../toc.ncx") << false;
+        QTest::newRow("a climb after a linked folder, back in") << QStringLiteral("html/out/../book/toc.ncx") << true;
         QTest::newRow("empty") << QString() << false;
     }
 

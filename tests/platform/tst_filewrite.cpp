@@ -10,6 +10,9 @@
 #include <QtTest>
 
 #include <grp.h>
+#include <climits>
+#include <cstring>
+#include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -581,6 +584,104 @@ private slots:
         QFETCH(QString, name);
         QFETCH(bool, temporary);
         QCOMPARE(Vellor::Files::isTemporaryName(name), temporary);
+    }
+
+    // Every name a folder holds can be written whole: its temporary name keeps within the
+    // longest name a folder takes, stays one the clean-up knows, and names what it is for.
+    void everyNameAFolderHoldsIsWrittenWhole_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("short") << "Page-24.html";
+        QTest::newRow("234 bytes") << QString(230, QLatin1Char('p')) + ".png";
+        QTest::newRow("240 bytes") << QString(236, QLatin1Char('p')) + ".png";
+        QTest::newRow("246 bytes") << QString(242, QLatin1Char('p')) + ".png";
+        QTest::newRow("255 bytes") << QString(251, QLatin1Char('p')) + ".png";
+        // Three bytes a character: a cut between bytes would make a name of no characters.
+        QTest::newRow("255 bytes of kanji") << QString(83, QChar(0x6F22)) + "a.png";
+        // Four bytes and two UTF-16 units a character.
+        QTest::newRow("252 bytes of emoji") << QString::fromUcs4(std::u32string(62, U'\U0001F600').c_str()) + ".png";
+    }
+    void everyNameAFolderHoldsIsWrittenWhole()
+    {
+        QFETCH(QString, name);
+        QVERIFY(QFile::encodeName(name).size() <= NAME_MAX);
+        const QString temporary = Vellor::Files::temporaryName(name, "0a1b2c3d4e5f");
+        QVERIFY2(QFile::encodeName(temporary).size() <= NAME_MAX, qPrintable(temporary));
+        QCOMPARE(QFile::decodeName(QFile::encodeName(temporary)), temporary);
+        QVERIFY(Vellor::Files::isTemporaryName(temporary));
+        QVERIFY(temporary.startsWith("." + name.left(qMin(name.size(), 40))));
+        QVERIFY(!Vellor::Files::nameTooLong(name));
+
+        QTemporaryDir dir;
+        const QString path = dir.filePath(name);
+        QVERIFY(writeFile(path, "old"));
+        QString error;
+        QVERIFY2(Vellor::Files::writeWhole(path, "new bytes", &error), qPrintable(error));
+        QCOMPARE(readFile(path), QByteArray("new bytes"));
+        QCOMPARE(entries(dir.path()), QStringList{name});
+        const QString made = dir.filePath("new-" + name.mid(4));
+        QVERIFY2(Vellor::Files::createInside(dir.path(), made, "made", &error), qPrintable(error));
+        QCOMPARE(readFile(made), QByteArray("made"));
+    }
+
+    // A name the file system cannot hold is refused with that reason, and nothing is left.
+    void aNameTooLongIsRefusedAsSuch_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("256 bytes") << QString(252, QLatin1Char('p')) + ".png";
+        QTest::newRow("258 bytes of kanji") << QString(84, QChar(0x6F22)) + "a.png";
+    }
+    void aNameTooLongIsRefusedAsSuch()
+    {
+        QFETCH(QString, name);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(name);
+        QVERIFY(Vellor::Files::nameTooLong(path));
+        QString error;
+        QVERIFY(!Vellor::Files::writeWhole(path, "bytes", &error));
+        QVERIFY2(error.contains(QString::fromLocal8Bit(strerror(ENAMETOOLONG))), qPrintable(error));
+        QCOMPARE(entries(dir.path()), QStringList());
+        QVERIFY(!Vellor::Files::nameTooLong(dir.filePath("short.png")));
+        // A path longer than the system takes, of names each short enough.
+        QString deep = dir.path();
+        while (QFile::encodeName(deep).size() < PATH_MAX)
+            deep += "/" + QString(200, QLatin1Char('f'));
+        QVERIFY(Vellor::Files::nameTooLong(deep));
+    }
+
+    // A ".." after a link climbs from where the link leads, as the system climbs: the gate
+    // judges, and the writer writes, the file the system would open, not the one the name
+    // suggests.
+    void aClimbAfterALinkIsTakenAsTheSystemTakesIt()
+    {
+        QTemporaryDir dir;
+        QVERIFY(QDir().mkpath(dir.filePath("disk2/Documents")));
+        QVERIFY(QDir().mkpath(dir.filePath("disk2/Other")));
+        QVERIFY(QDir().mkpath(dir.filePath("home/Other")));
+        link(dir.filePath("disk2/Documents"), dir.filePath("home/Documents"));
+        const QString real = QFileInfo(dir.filePath("disk2/Other")).canonicalFilePath();
+        QVERIFY(writeFile(dir.filePath("disk2/Other/content.opf"), "book X"));
+        QVERIFY(writeFile(dir.filePath("home/Other/content.opf"), "book Y"));
+        const QString climbing = dir.filePath("home/Documents/../Other");
+
+        QCOMPARE(Vellor::Files::systemPath(climbing + "/content.opf"), real + "/content.opf");
+        QCOMPARE(Vellor::Files::systemPath(climbing + "/new/deeper.css"), real + "/new/deeper.css");
+        QCOMPARE(Vellor::Files::systemPath(dir.filePath("home/Documents")),
+                 QFileInfo(dir.path()).canonicalFilePath() + "/home/Documents");
+        QVERIFY(Vellor::Files::liesInside(climbing, climbing + "/content.opf"));
+        QVERIFY(Vellor::Files::liesInside(real, climbing + "/content.opf"));
+        QString why;
+        QVERIFY(!Vellor::Files::liesInside(dir.filePath("home/Other"), climbing + "/content.opf", &why));
+        QVERIFY(!Vellor::Files::writeWholeInside(dir.filePath("home/Other"), climbing + "/content.opf", "written"));
+
+        QVERIFY(Vellor::Files::writeWholeInside(climbing, climbing + "/content.opf", "written", &why));
+        QCOMPARE(readFile(dir.filePath("disk2/Other/content.opf")), QByteArray("written"));
+        QCOMPARE(readFile(dir.filePath("home/Other/content.opf")), QByteArray("book Y"));
+        // A link whose own text climbs after another link.
+        link("../../home/Documents/../Other/content.opf", dir.filePath("disk2/Other/alias.opf"));
+        QVERIFY(Vellor::Files::writeWholeInside(real, dir.filePath("disk2/Other/alias.opf"), "through the alias", &why));
+        QCOMPARE(readFile(dir.filePath("disk2/Other/content.opf")), QByteArray("through the alias"));
+        QCOMPARE(readFile(dir.filePath("home/Other/content.opf")), QByteArray("book Y"));
     }
 };
 

@@ -2,8 +2,10 @@
 #include "ui_CSSEditingDialog.h"
 
 #include "book/BookType.h"
+#include "book/Constants.h"
 #include "book/FixedLayoutBook.h"
 #include "book/HtmlUtils.h"
+#include "book/OPFDocument.h"
 #include "book/Page.h"
 #include "platform/Logger.h"
 #include "web/bridges/CSSEditingJSB.h"
@@ -12,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QUrl>
 #include <QWebElement>
 #include <QWebFrame>
@@ -178,12 +181,44 @@ void CSSEditingDialog::saveAllCSS()
 {
     keepEdits();
     logger()->info(QStringLiteral("Saving edits to CSS"));
+    // Asked once, before anything is written, as a save of the book asks: Cancel keeps every
+    // file as the other program left it and the edits here.
+    QStringList changed;
     for (int index = 0; index < ui->cbCSSFiles->count(); ++index) {
-        const Vellor::CSSEditingData data = entry(index);
-        if (data.pageSpecific())
+        if (entry(index).changedOnDisk())
+            changed << entry(index).path();
+    }
+    if (!changed.isEmpty()) {
+        logger()->warn(QStringLiteral("Style sheets changed on disk since they were read: %1").arg(changed.join(", ")));
+        if (!OPFDocument::askOverwrite(QString(), changed)) {
+            logger()->info(QStringLiteral("Style sheets not written: they changed on disk"));
+            return;
+        }
+    }
+    QStringList failed;
+    for (int index = 0; index < ui->cbCSSFiles->count(); ++index) {
+        Vellor::CSSEditingData data = entry(index);
+        if (data.pageSpecific()) {
             emit pageSpecificCSSModified(data.cssText());
-        else if (!data.save())
-            logger()->error(QStringLiteral("Could not write %1").arg(data.path()));
+            continue;
+        }
+        QString why;
+        if (!data.save(&why)) {
+            logger()->error(QStringLiteral("Could not write %1: %2").arg(data.path(), why));
+            failed << QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(data.path()), why);
+        }
+        // What was written is the file's text now; what failed keeps its edits.
+        ui->cbCSSFiles->setItemData(index, QVariant::fromValue(data));
+        if (index == m_currentIndex)
+            m_current = data;
+    }
+    if (!failed.isEmpty()) {
+        // The dialog stays, with every edit, so that nothing is lost while the author frees
+        // the disk or copies the text.
+        QMessageBox::warning(this, kProductName,
+                             tr("These style sheets could not be saved; your edits are still here:\n%1")
+                                 .arg(failed.join(QLatin1Char('\n'))));
+        return;
     }
     done(QDialog::Accepted);
 }

@@ -32,6 +32,8 @@ void CSSEditingData::load()
     if (!file.isFile() || !file.isReadable())
         return;
     m_readable = true;
+    // Noted before the read: a change made meanwhile is asked about, never missed.
+    m_disk.noteFile(m_path);
     m_cssText = QFileUtils::readTextFile(m_path);
     m_loadedText = m_cssText;
     // Without the book's folder nothing says where the sheet may be written: read only.
@@ -39,14 +41,25 @@ void CSSEditingData::load()
     m_writable = file.isWritable() && !m_outsideBook && m_rebuiltBy == RebuiltBy::Nobody;
 }
 
-bool CSSEditingData::save() const
+bool CSSEditingData::save(QString *error)
 {
     if (!isValid() || m_pageSpecific || !m_writable)
         return true;
     // A sheet only shown is left as its file holds it, byte for byte.
     if (m_cssText == m_loadedText)
         return true;
-    return QFileUtils::writeTextFileInside(m_bookFolder, m_path, m_cssText);
+    // UTF-8 with its mark, as the book's other text files are written.
+    const QByteArray bytes = QByteArrayLiteral("\xEF\xBB\xBF") + m_cssText.toUtf8();
+    if (!Files::writeWholeInside(m_bookFolder, m_path, bytes, error))
+        return false;
+    m_loadedText = m_cssText;
+    m_disk.note(m_path, bytes);
+    return true;
+}
+
+bool CSSEditingData::changedOnDisk() const
+{
+    return isValid() && !m_pageSpecific && m_writable && m_cssText != m_loadedText && m_disk.isChanged(m_path);
 }
 
 void CSSEditingData::setCssText(const QString &css)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "book/FileStamp.h"
+
 #include <QMetaType>
 #include <QString>
 
@@ -25,8 +27,12 @@ public:
 
     // Reads the file once; a page-level entry counts as loaded from the start.
     void load();
-    // Writes a writable file entry whole (UTF-8); false when it was due and failed.
-    bool save() const;
+    // Writes a writable file entry whole (UTF-8) when it holds edits; false, with the reason in
+    // error, when it was due and failed. Once written, the text is what the file holds.
+    bool save(QString *error = nullptr);
+    // Whether the entry holds edits to write and its file was changed since it was read, by
+    // another program: writing would lose what that program saved.
+    bool changedOnDisk() const;
 
     // Kept only for a valid, writable entry.
     void setCssText(const QString &css);
@@ -50,6 +56,8 @@ private:
     QString m_cssText;
     QString m_loadedText;
     QString m_bookFolder;
+    // What the file held when read or last written here.
+    FileStamp m_disk;
     bool m_readable = false;
     bool m_writable = false;
     bool m_loaded = false;
