@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -170,7 +171,7 @@ protected:
     // keeps its entries for the pages that remain.
     void updateOutline();
     bool hasHandMadeOutline() const;
-    void rebuildOutline();
+    void rebuildOutline(const QSet<const Page *> &left = {});
     void keepOutlineOfRemainingPages();
     // A deleted page leaves the page list (and is destroyed when it was in it) and the package.
     void takeOutPage(Page *page);
@@ -178,7 +179,7 @@ protected:
     void removeDeletedPageFile(const QString &path, bool saved);
     // At every save: an outline the editor generated follows the pages as a Build would
     // rebuild it, and each page name the outline cannot give back is kept beside it.
-    void keepOutlineInStep();
+    void keepOutlineInStep(const QSet<const Page *> &left = {});
     // Names of the pages that no entry of the outline leads to.
     QStringList pagesMissingFromOutline() const;
     // Whether the save that comes writes the contents page (see mayWritePackage).

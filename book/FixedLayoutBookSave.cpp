@@ -220,12 +220,20 @@ bool FixedLayoutBook::save()
     const bool templateSheet = QFileInfo::exists(templateCssPath());
     // The images named by page files that hold their pages now.
     QSet<QString> namedImages;
+    // New pages whose file could not be written: the package and outline on disk must not name
+    // them; the next save lists them again.
+    QSet<const Page *> unwritten;
     for (Page *page : m_pages) {
         // A page whose file already holds it is not written again.
-        if (page->needsSave(fontsSheet, templateSheet) && !page->save())
+        if (page->needsSave(fontsSheet, templateSheet) && !page->save()) {
             failed.append(page->getFilePath());
-        else if (!page->getImagePath().isEmpty())
+            if (!QFileInfo(page->getFilePath()).isFile()) {
+                unwritten.insert(page);
+                continue;
+            }
+        } else if (!page->getImagePath().isEmpty()) {
             namedImages.insert(QFileInfo(page->getImagePath()).absoluteFilePath());
+        }
         spinePages.append({QFileInfo(page->getFilePath()).absoluteFilePath(), page->pageFlags()});
     }
     opf->setSpinePages(spinePages);
@@ -242,7 +250,7 @@ bool FixedLayoutBook::save()
             logger()->warn(QStringLiteral("Failed to create NCX File"));
     }
 
-    keepOutlineInStep();
+    keepOutlineInStep(unwritten);
     addBookLogToManifest();
 
     // The contents page before the package that lists it; one the package does not list yet
@@ -410,12 +418,14 @@ bool FixedLayoutBook::hasHandMadeOutline() const
     return m_ncxDocument && !m_ncxDocument->isGenerated() && !m_ncxDocument->getNavPoints().isEmpty();
 }
 
-void FixedLayoutBook::rebuildOutline()
+void FixedLayoutBook::rebuildOutline(const QSet<const Page *> &left)
 {
     m_ncxDocument->clearNavMap();
     const QDir bookDir = m_ncxDocument->getBookDir();
     int number = 1;
     for (Page *page : m_pages) {
+        if (left.contains(page))
+            continue;
         QString label = page->getPageName();
         if (label.isEmpty())
             label = QStringLiteral("Page-%1").arg(number);
@@ -452,13 +462,13 @@ QStringList FixedLayoutBook::pagesMissingFromOutline() const
     return missing;
 }
 
-void FixedLayoutBook::keepOutlineInStep()
+void FixedLayoutBook::keepOutlineInStep(const QSet<const Page *> &left)
 {
     if (!m_ncxDocument || !m_ncxDocument->isLoaded())
         return;
     // Only the editor's own outline: any other stays as it is until a Build.
     if (m_ncxDocument->isGenerated())
-        rebuildOutline();
+        rebuildOutline(left);
     const NcxTitles titles = m_ncxDocument->pageTitles();
     const QDir bookDir = m_ncxDocument->getBookDir();
     QVector<QPair<QString, QString>> kept;
