@@ -599,23 +599,33 @@ private slots:
     void aSpineOfManyMissingPagesOpensInTimeLinearInItsLength()
     {
         QTemporaryDir dir;
-        double perItem[2] = {0, 0};
         const int counts[2] = {10000, 40000};
-        for (int c = 0; c < 2; ++c) {
-            const QString opfPath = missingSpine(dir.filePath(QString::number(counts[c])), counts[c]);
-            double best = -1;
-            for (int run = 0; run < 2; ++run) {
-                const double start = threadCpuMs();
-                std::unique_ptr<Vellor::FixedLayoutBook> book(Vellor::BookFactory::instance()->openBook(opfPath));
-                const double spent = threadCpuMs() - start;
-                QVERIFY(book);
-                QCOMPARE(book->pageCount(), 0);
-                QCOMPARE(book->takeOpenMessages().filter("File Not Found").size(), counts[c]);
-                best = best < 0 ? spent : std::min(best, spent);
+        QString opfPaths[2];
+        for (int c = 0; c < 2; ++c)
+            opfPaths[c] = missingSpine(dir.filePath(QString::number(counts[c])), counts[c]);
+        auto open = [&](int c) {
+            const double start = threadCpuMs();
+            std::unique_ptr<Vellor::FixedLayoutBook> book(Vellor::BookFactory::instance()->openBook(opfPaths[c]));
+            const double spent = threadCpuMs() - start;
+            if (!book || book->pageCount() != 0
+                || book->takeOpenMessages().filter("File Not Found").size() != counts[c])
+                return -1.0;
+            return spent;
+        };
+        // The first open warms the heap, whose fresh pages cost far more than the work itself.
+        QVERIFY(open(1) >= 0);
+        // Sizes take turns and the best of each counts, so a busy moment of the machine weighs on
+        // both; a spine walked once per item costs four times as much an item at four times the length.
+        double best[2] = {-1, -1};
+        for (int run = 0; run < 3; ++run) {
+            for (int c = 0; c < 2; ++c) {
+                const double spent = open(c);
+                QVERIFY(spent >= 0);
+                best[c] = best[c] < 0 ? spent : std::min(best[c], spent);
             }
-            perItem[c] = best / counts[c];
         }
-        QVERIFY2(perItem[1] <= 2 * perItem[0],
+        const double perItem[2] = {best[0] / counts[0], best[1] / counts[1]};
+        QVERIFY2(perItem[1] <= 3 * perItem[0],
                  qPrintable(QString("%1 ms an item at 10000, %2 at 40000").arg(perItem[0]).arg(perItem[1])));
     }
 
