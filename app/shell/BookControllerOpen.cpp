@@ -23,7 +23,6 @@
 #include <QProgressDialog>
 #include <QRegularExpression>
 #include <QSettings>
-#include <QWebSettings>
 
 #include <utility>
 
@@ -172,7 +171,6 @@ void BookController::openBook(const QString &path, std::unique_ptr<Vellor::BookL
     }
     takeBook(book);
     logger()->info(QStringLiteral("BookFactory: Opened the book %1").arg(path));
-    QWebSettings::clearMemoryCaches();
     emit bookLoaded(book);
     // Said while the book was made, before it had a listener: pages left out, and why.
     const QStringList openMessages = book->takeOpenMessages();
