@@ -628,12 +628,13 @@ int main(int argc, char **argv)
     QDir().mkpath(home);
     qputenv("HOME", QFile::encodeName(home));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(home + QStringLiteral("/.config")));
-    Vellor::Utils::ScriptEngineOptions::apply();
     QCoreApplication::setOrganizationName(AppInfo::kOrganizationName);
     QCoreApplication::setApplicationName(AppInfo::kApplicationName);
     QSettings::setDefaultFormat(QSettings::IniFormat);
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, home + QStringLiteral("/.config"));
     LXApplication app(argc, argv);
+    // As PX2 starts: the engine's settings need the application.
+    Vellor::Utils::ScriptEngineOptions::apply();
     Vellor::Utils::XmlEntityPolicy::refuseExternalEntities();
     app.setStyleSheet(QString::fromUtf8(QFileUtils::readFile(AppInfo::kStyleSheetResource)));
 

@@ -175,6 +175,8 @@ protected:
     void keepOutlineOfRemainingPages();
     // A deleted page leaves the page list (and is destroyed when it was in it) and the package.
     void takeOutPage(Page *page);
+    // As takeOutPage for each, in one pass over the pages and the spine.
+    void takeOutPages(const QList<Page *> &pages);
     // Removes a deleted page's file once a save wrote the package without it.
     void removeDeletedPageFile(const QString &path, bool saved);
     // At every save: an outline the editor generated follows the pages as a Build would

@@ -98,10 +98,9 @@ void FixedLayoutBook::deletePages(const QList<Page *> &pages, bool deleteFiles)
             return;
     }
     QStringList paths;
-    for (Page *page : qAsConst(doomed)) {
+    for (Page *page : qAsConst(doomed))
         paths.append(page->getFilePath());
-        takeOutPage(page);
-    }
+    takeOutPages(doomed);
     updateOutline();
     if (m_tocDocument && m_tocDocument->isGeneratedByApp())
         generateTocPage();
@@ -124,6 +123,30 @@ void FixedLayoutBook::takeOutPage(Page *page)
     }
     if (m_opfDocument)
         m_opfDocument->removeFromSpine(path);
+}
+
+void FixedLayoutBook::takeOutPages(const QList<Page *> &pages)
+{
+    QStringList paths;
+    paths.reserve(pages.size());
+    for (Page *page : pages)
+        paths.append(page->getFilePath());
+    const QSet<Page *> doomed(pages.begin(), pages.end());
+    std::vector<Page *> kept;
+    kept.reserve(m_pages.size());
+    QList<Page *> gone;
+    for (Page *page : m_pages) {
+        if (doomed.contains(page)) {
+            logger()->info(QString::asprintf("Deleting page from index %d", int(kept.size())));
+            gone.append(page);
+        } else {
+            kept.push_back(page);
+        }
+    }
+    m_pages.swap(kept);
+    qDeleteAll(gone);
+    if (m_opfDocument)
+        m_opfDocument->removeFromSpine(paths);
 }
 
 void FixedLayoutBook::removeDeletedPageFile(const QString &path, bool saved)

@@ -628,6 +628,31 @@ void OPFDocument::removeFromSpine(const QString &href)
         removeSpineItem(id);
 }
 
+void OPFDocument::removeFromSpine(const QStringList &hrefs)
+{
+    // How many itemrefs each id still loses: one a removed item, the first in the spine.
+    QHash<QString, int> pending;
+    for (const QString &href : hrefs) {
+        const QString id = removeManifestItemByHref(href);
+        // An item without an id matches the first spine child without an idref, as one by one.
+        if (id.isEmpty() && !id.isNull())
+            removeSpineItem(id);
+        else if (!id.isNull())
+            ++pending[id];
+    }
+    const QString idref = QStringLiteral("idref");
+    for (QDomElement ref = m_spine.firstChildElement(); !ref.isNull() && !pending.isEmpty();) {
+        const QDomElement next = ref.nextSiblingElement();
+        const auto it = pending.find(ref.attribute(idref));
+        if (it != pending.end()) {
+            m_spine.removeChild(ref);
+            if (--it.value() == 0)
+                pending.erase(it);
+        }
+        ref = next;
+    }
+}
+
 void OPFDocument::clearSpine()
 {
     if (!m_spine.hasChildNodes())

@@ -113,6 +113,8 @@ public:
     void addPage(const QString &href, int pageFlags);
     void removeSpineItem(const QString &idref);
     void removeFromSpine(const QString &href);
+    // As removeFromSpine for each, walking the spine once.
+    void removeFromSpine(const QStringList &hrefs);
     void clearSpine();
     // The spine item stays in the package as it is, though the book holds no page for it.
     void keepSpineItem(int index);

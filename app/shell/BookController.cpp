@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QWebSettings>
 
 PX_LOGGER("BookController")
 
@@ -226,5 +227,9 @@ bool BookController::closeBook(UserSaveAction action, bool isCancelled)
     delete book;
     m_bookLock.reset();
     emit bookClosed();
+    // With the views gone, what the page engine kept of the closed book goes too: a book opened
+    // next at the same place shows its files as they are on disk now. Done here, not at the open,
+    // so the next book's window answers without waiting for it.
+    QWebSettings::clearMemoryCaches();
     return true;
 }

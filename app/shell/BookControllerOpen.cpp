@@ -24,7 +24,6 @@
 #include <QProgressDialog>
 #include <QRegularExpression>
 #include <QSettings>
-#include <QWebSettings>
 
 #include <utility>
 
@@ -176,7 +175,6 @@ void BookController::openBook(const QString &givenPath, std::unique_ptr<Vellor::
     }
     takeBook(book);
     logger()->info(QStringLiteral("BookFactory: Opened the book %1").arg(path));
-    QWebSettings::clearMemoryCaches();
     emit bookLoaded(book);
     // Said while the book was made, before it had a listener: pages left out, and why.
     const QStringList openMessages = book->takeOpenMessages();

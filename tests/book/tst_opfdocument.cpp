@@ -239,6 +239,8 @@ private slots:
     void addManifestItemRules();
     void spineItems();
     void removeFromSpine();
+    void removeFromSpineManyAsOneByOne_data();
+    void removeFromSpineManyAsOneByOne();
     void clearSpineKeepsTocItem();
     void lookupsFollowEveryEdit_data();
     void lookupsFollowEveryEdit();
@@ -790,6 +792,33 @@ void TestOPFDocument::removeFromSpine()
     const QString before = canonical(*doc);
     doc->removeFromSpine(m_dir.filePath("html/not-there.html"));
     QCOMPARE(canonical(*doc), before);
+}
+
+void TestOPFDocument::removeFromSpineManyAsOneByOne_data()
+{
+    QTest::addColumn<QStringList>("hrefs");
+    QTest::addColumn<QStringList>("spine");
+    QTest::newRow("two in order") << QStringList{"html/page-1.html", "html/page-3.html"}
+                                  << QStringList{"p2"};
+    QTest::newRow("reversed, one missing") << QStringList{"html/page-3.html", "html/none.html", "html/page-2.html"}
+                                           << QStringList{"p1"};
+    QTest::newRow("named twice") << QStringList{"html/page-2.html", "html/./page-2.html"}
+                                 << QStringList{"p1", "p3"};
+    QTest::newRow("every page") << QStringList{"html/page-2.html", "html/page-1.html", "html/page-3.html"}
+                                << QStringList{};
+}
+
+void TestOPFDocument::removeFromSpineManyAsOneByOne()
+{
+    QFETCH(QStringList, hrefs);
+    QFETCH(QStringList, spine);
+    auto oneByOne = loaded(kPackage);
+    for (const QString &href : hrefs)
+        oneByOne->removeFromSpine(href);
+    auto atOnce = loaded(kPackage);
+    atOnce->removeFromSpine(hrefs);
+    QCOMPARE(childIds(section(*atOnce, "spine"), "idref"), spine);
+    QCOMPARE(canonical(*atOnce), canonical(*oneByOne));
 }
 
 void TestOPFDocument::clearSpineKeepsTocItem()
