@@ -256,6 +256,8 @@ private slots:
     void pagesDeletedAtOnceLeaveWhatDeletingThemOneByOneLeaves_data();
     void pagesDeletedAtOnceLeaveWhatDeletingThemOneByOneLeaves();
     void aPageWhoseFileIsGoneLetsTheAuthorTurnOn();
+    void aPageWithABrokenImageLetsTheAuthorTurnOn();
+    void deletingThePageBeingLoadedKeepsTheEditOfThePageBefore();
 
 private:
     FileBrowserTree *list() const { return window()->bookManager()->tree(); }
@@ -279,6 +281,7 @@ private:
     QTemporaryDir m_home;
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_bookFolder;
+    QString m_opf;
 };
 
 PanelManagerTree *TestTurnCommands::panels() const
@@ -343,9 +346,9 @@ void TestTurnCommands::init()
     m_sandbox.clear();
     m_dir = std::make_unique<QTemporaryDir>();
     m_bookFolder = m_dir->filePath(QStringLiteral("book"));
-    const QString opf = writeBook(m_bookFolder);
-    QVERIFY(!opf.isEmpty());
-    window()->bookController()->openBookAction(opf);
+    m_opf = writeBook(m_bookFolder);
+    QVERIFY(!m_opf.isEmpty());
+    window()->bookController()->openBookAction(m_opf);
     QVERIFY(window()->book());
     window()->setWindowState(Qt::WindowNoState);
     window()->resize(1400, 900);
@@ -545,6 +548,68 @@ void TestTurnCommands::aPageWhoseFileIsGoneLetsTheAuthorTurnOn()
         if (!file.endsWith(QLatin1String(".log")))
             QVERIFY2(after[file] == before[file], qPrintable(file));
     }
+}
+
+void TestTurnCommands::aPageWithABrokenImageLetsTheAuthorTurnOn()
+{
+    const QString image = page(2)->getImagePath();
+    QFile file(image);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("not a picture");
+    file.close();
+    const QMap<QString, QByteArray> before = filesOf(m_bookFolder);
+    pressFast(2);
+    QCOMPARE(list()->selectedPage(), page(2));
+    QTRY_VERIFY_WITH_TIMEOUT(view()->webView()->updatesEnabled() && panels()->updatesEnabled()
+                                 && view()->currentPage() == page(2),
+                             kTimeoutMs);
+    pressDown();
+    QTRY_VERIFY_WITH_TIMEOUT(complete(page(3)), kTimeoutMs);
+    QVERIFY(!window()->book()->isModified());
+    QVERIFY(window()->bookController()->closeBook(BookController::DiscardChanges));
+    const QMap<QString, QByteArray> after = filesOf(m_bookFolder);
+    QCOMPARE(after.keys(), before.keys());
+    for (const QString &name : before.keys()) {
+        if (!name.endsWith(QLatin1String(".log")))
+            QVERIFY2(after[name] == before[name], qPrintable(name));
+    }
+}
+
+void TestTurnCommands::deletingThePageBeingLoadedKeepsTheEditOfThePageBefore()
+{
+    Vellor::Page *edited = list()->selectedPage();
+    const QString editedFile = QDir(m_bookFolder).relativeFilePath(edited->getFilePath());
+    const QMap<QString, QByteArray> before = filesOf(m_bookFolder);
+    const double leftBefore = view()->frame()->evaluateJavaScript(kPanelLeft).toDouble();
+    view()->frame()->evaluateJavaScript(QStringLiteral(
+        "(function(){var p=$('div.fs > div').has('a.app-orvn-magnify').eq(1)[0];"
+        "p.style.left = ($(p).position().left + 12) + 'px';})()"));
+    auto deleted = std::make_shared<bool>(false);
+    // Delete Page pressed while the page turned to is loading.
+    const QMetaObject::Connection started = connect(view()->webView(), &QWebView::loadStarted, this, [=] {
+        QMetaObject::invokeMethod(this, [=] {
+            if (*deleted)
+                return;
+            *deleted = true;
+            QVERIFY(!view()->isReady());
+            QCOMPARE(list()->selectedPage(), page(1));
+            deleteSelected(true);
+        }, Qt::QueuedConnection);
+    });
+    pressDown();
+    QTRY_VERIFY_WITH_TIMEOUT(*deleted, kTimeoutMs);
+    disconnect(started);
+    QCOMPARE(window()->book()->pageCount(), kPages - 1);
+    QTRY_VERIFY_WITH_TIMEOUT(list()->selectedPage() && complete(list()->selectedPage()), kTimeoutMs);
+    QVERIFY(window()->bookController()->closeBook(BookController::DiscardChanges));
+    const QMap<QString, QByteArray> after = filesOf(m_bookFolder);
+    QVERIFY2(after[editedFile] != before[editedFile], qPrintable(editedFile));
+    window()->bookController()->openBookAction(m_opf);
+    QVERIFY(window()->book());
+    QCOMPARE(window()->book()->pageCount(), kPages - 1);
+    QTRY_VERIFY_WITH_TIMEOUT(complete(page(0)), kTimeoutMs);
+    const double stored = view()->frame()->evaluateJavaScript(kPanelLeft).toDouble() - leftBefore;
+    QVERIFY2(qAbs(stored - 12) < 1, qPrintable(QString::number(stored)));
 }
 
 QTEST_MAIN(TestTurnCommands)
