@@ -1,5 +1,7 @@
-// An edit followed by fast turns in the page list, then a command before the list's last move
-// is followed: the edit is stored once and nothing else changes.
+// Commands given while pages are turned in the main window's page list (Save, Delete Page before
+// the last move is followed or while the page loads), several pages deleted at once, and pages
+// that cannot be shown: the edit made before is stored once, nothing else changes, and the
+// author can turn on.
 
 #include "app/docks/BookManagerDock.h"
 #include "app/docks/FileBrowserTree.h"
@@ -491,6 +493,16 @@ void TestTurnCommands::pagesDeletedAtOnceLeaveWhatDeletingThemOneByOneLeaves()
     selectRows(list(), pages);
     deleteSelected(files);
     QCOMPARE(window()->book()->pageCount(), kPages - doomed.size());
+    // The rows name the pages left, in the book's order.
+    QList<Vellor::Page *> rows;
+    for (QTreeWidgetItemIterator it(list()); *it; ++it) {
+        if (Vellor::Page *shown = FileBrowserTree::pageOf(*it, 0))
+            rows << shown;
+    }
+    QList<Vellor::Page *> left;
+    for (int i = 0; i < window()->book()->pageCount(); ++i)
+        left << page(i);
+    QCOMPARE(rows, left);
     QVERIFY(window()->bookController()->closeBook(BookController::DiscardChanges));
     const QMap<QString, QByteArray> atOnce = filesOf(m_bookFolder);
 
