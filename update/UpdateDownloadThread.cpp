@@ -232,7 +232,8 @@ UpdateDownloadThread::Answer UpdateDownloadThread::judgedAnswer()
 UpdateDownloadThread::Answer UpdateDownloadThread::judgeAnswer() const
 {
     const int status = httpStatus();
-    if (status >= kHttpFirstRedirect || reply->error() != QNetworkReply::NoError)
+    // A transport error after a good status line leaves the body received so far valid.
+    if (status == 0 || status >= kHttpFirstRedirect)
         return Answer::Retry;
     if (m_expectedStart == 0)
         return (status == kHttpOk || status == kHttpPartialContent) ? Answer::Accept : Answer::Retry;
@@ -259,13 +260,20 @@ void UpdateDownloadThread::savePartial()
         inactivityTimer->start(m_timings.inactivityTimeout);
         return;
     }
+    if (!storeAvailable())
+        return;
+    inactivityTimer->start(m_timings.inactivityTimeout);
+}
+
+bool UpdateDownloadThread::storeAvailable()
+{
     // One buffer for the whole run: fresh memory per chunk costs more than the copy.
     if (m_chunk.isEmpty())
         m_chunk.resize(kChunkSize);
     for (;;) {
         const qint64 count = reply->read(m_chunk.data(), m_chunk.size());
         if (count <= 0)
-            break;
+            return true;
         const qint64 written = file->write(m_chunk.constData(), count);
         if (written > 0)
             update->savedBytes += written;
@@ -273,15 +281,19 @@ void UpdateDownloadThread::savePartial()
             logger()->error(QStringLiteral("Couldn't write downloaded bytes: ") + file->errorString());
             dropReply();
             endRun(false);
-            return;
+            return false;
         }
     }
-    inactivityTimer->start(m_timings.inactivityTimeout);
 }
 
 void UpdateDownloadThread::finished()
 {
     inactivityTimer->stop();
+    // A dropped connection can end the reply with its last bytes not yet announced; they
+    // were received whole and count as saved.
+    if (!resuming && file->isOpen() && reply->bytesAvailable() > 0 && judgedAnswer() == Answer::Accept
+        && !storeAvailable())
+        return;
     if (file->isOpen())
         file->close();
 

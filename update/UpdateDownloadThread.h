@@ -59,6 +59,9 @@ protected:
 private:
     enum class Answer { Accept, StartOver, Retry };
 
+    // Writes what the reply holds; false when a write failed and the run ended.
+    bool storeAvailable();
+
     bool prepareFile();
     void prepareRequest();
     void downloadFromStart();

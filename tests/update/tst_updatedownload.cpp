@@ -243,7 +243,12 @@ private slots:
         });
         launch(record());
         verifyCompleted();
-        QCOMPARE(ranges(), (QList<QByteArray>{"bytes=0-", "bytes=99989-99999", "bytes=100000-"}));
+        const QList<QByteArray> expected{"bytes=0-", "bytes=99989-99999", "bytes=100000-"};
+        if (ranges() != expected) {
+            for (const auto &line : m_capture->records())
+                qWarning("worker: %s", qPrintable(line.message));
+        }
+        QCOMPARE(ranges(), expected);
         QVERIFY(logged("Scheduling restart"));
         QVERIFY(logged("Attempting to resume download"));
         QVERIFY(logged("Partial match verified. Resuming..."));
