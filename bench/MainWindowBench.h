@@ -10,6 +10,7 @@
 
 #include <functional>
 
+class DesignView;
 class MainWindow;
 class QTextStream;
 
@@ -27,6 +28,8 @@ MainWindow *showMainWindow();
 // Opens the book at opf in the window and waits until its page list is filled and its first
 // page shown; false when it did not open.
 bool openBook(MainWindow *window, const QString &opf, int timeoutMs = 120000);
+// The design view of the window's page tabs, if it has one.
+DesignView *designViewOf(MainWindow *window);
 // The temporary folder of this run (removed at exit).
 QString workFolder();
 

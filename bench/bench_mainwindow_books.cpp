@@ -18,7 +18,9 @@
 
 #include "bench/BookFileTimes.h"
 #include "bench/MainWindowBench.h"
+#include "book/BookMetadata.h"
 #include "book/FixedLayoutBook.h"
+#include "web/designviews/DesignView.h"
 #include "book/ImageUtils.h"
 #include "book/Page.h"
 #include "platform/Logger.h"
@@ -197,6 +199,26 @@ bool waitFor(const std::function<bool()> &done, int timeoutMs = 120000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     }
     return true;
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Waits until the design view shows the page selected in the page list, ready; false (said)
+// when it does not come.
+bool waitForSelectedPageShown(const QElapsedTimer &since)
+{
+    const bool shown = waitFor([] {
+        DesignView *view = MainWindowBench::designViewOf(window());
+        Vellor::Page *selected = window()->bookManager()->tree()->selectedPage();
+        return view && selected && view->currentPage() == selected && view->isReady();
+    });
+    if (!shown)
+        std::fprintf(stderr, "the page after the deleted ones was not shown %.0f ms after the answer\n", msSince(since));
+    return shown;
 }
 
 // Milliseconds until a posted event is handled: the window answers again.
@@ -378,6 +400,7 @@ int benchDelete(const QString &work, const QStringList &scans)
     for (int pages : sizes) {
         std::vector<double> saves;
         std::vector<double> deletes;
+        std::vector<double> shown;
         for (int round = 0; round < kRounds; ++round) {
             const QString opf = writeBook(QStringLiteral("%1/delete%2").arg(work).arg(pages), pages, scans);
             window()->bookController()->openBookAction(opf);
@@ -387,14 +410,22 @@ int benchDelete(const QString &work, const QStringList &scans)
                 return 1;
             }
             // Saved once as the editor saves an author's book, its pages linking the book's sheets;
-            // the floor is the save after that.
+            // the floor is the author's next Save of the book after an edit of its title, which
+            // writes the package as a deletion does.
             book->setModified();
-            book->save();
-            book->setModified();
+            book->generateOPF();
+            BookMetadata metadata = book->bookMetadata();
+            metadata.setTitle(metadata.title() + QStringLiteral(" (edited)"));
+            book->setBookMetadata(metadata);
+            const QByteArray packageBefore = readAll(opf);
             QElapsedTimer t;
             t.start();
-            book->save();
+            book->generateOPF();
             saves.push_back(msSince(t));
+            if (book->isModified() || readAll(opf) == packageBefore) {
+                std::fprintf(stderr, "the save of the %d-page book did not write its package\n", pages);
+                return 1;
+            }
 
             FileBrowserTree *tree = window()->bookManager()->tree();
             QTreeWidgetItem *top = tree->topLevelItem(0);
@@ -412,6 +443,10 @@ int benchDelete(const QString &work, const QStringList &scans)
             auto *button = window()->bookManager()->findChild<QToolButton *>(QStringLiteral("tbDeletePageButton"));
             button->click();
             deletes.push_back(msSince(t));
+            // The page list shows the book without them; the page selected next loads after.
+            if (!waitForSelectedPageShown(t))
+                return 1;
+            shown.push_back(msSince(t));
             if (book->pageCount() != pages - doomed || doomed != pages / 4) {
                 std::fprintf(stderr, "%d pages of %d deleted, %d asked\n", pages - book->pageCount(), pages, doomed);
                 return 1;
@@ -424,8 +459,8 @@ int benchDelete(const QString &work, const QStringList &scans)
         perPage.push_back(del / (pages / 4));
         met = met && del / save <= 2;
         std::printf("delete a quarter of %4d pages: %.1f ms (%.2f ms a page), one save of the book %.1f ms: "
-                    "ratio %.2f (goal <= 2)\n",
-                    pages, del, perPage.back(), save, del / save);
+                    "ratio %.2f (goal <= 2); the next page shown %.1f ms after the answer\n",
+                    pages, del, perPage.back(), save, del / save, median(shown));
     }
     const double growth = perPage.back() / perPage.front();
     std::printf("delete growth a page from %d to %d pages: %.2fx (goal <= 1.3)\n", sizes.front(), sizes.back(), growth);

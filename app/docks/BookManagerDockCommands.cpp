@@ -6,6 +6,7 @@
 #include "ui_BookManagerDock.h"
 
 #include "FileBrowserTree.h"
+#include "PageToolbar.h"
 
 #include "web/dialogs/DeleteConfirmationBox.h"
 #include "app/dialogs/BookMetadataDialog.h"
@@ -126,14 +127,20 @@ void BookManagerDock::deleteComicPage()
     m_book->deletePages(pages, deleteFiles);
 
     {
-        // The rows of the deleted pages still stand: nobody may ask them for pages now.
+        // The rows of the deleted pages still stand: nobody may ask them for pages now. The
+        // rebuilt list reaches the screen before the page views load the page now selected.
         const QSignalBlocker blocker(list);
         list->clearSelection();
         if (next && !lastIsBook && nextPage)
             list->setCurrentItem(next, 0);
+        updateBookManager(false);
     }
-    updateBookManager(false);
-    emit itemSelectionChanged();
+    if (m_pageToolbar)
+        m_pageToolbar->updatePageSelection();
+    QTimer::singleShot(0, this, [this] {
+        if (m_book)
+            emit itemSelectionChanged();
+    });
 }
 
 void BookManagerDock::editMetadata()

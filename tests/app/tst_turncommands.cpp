@@ -418,7 +418,12 @@ void TestTurnCommands::anEditThenFastTurnsThenDeletingThePageReachedKeepsTheEdit
     answers.queueAccept();
     window()->bookManager()->deleteComicPage();
     QCOMPARE(window()->book()->pageCount(), kPages - 1);
-    QTRY_VERIFY_WITH_TIMEOUT(window()->tabManager()->currentPage() && view()->isReady(), kTimeoutMs);
+    // The list shows the book without the page at once; the page views follow its selection.
+    FileBrowserTree *list = window()->bookManager()->tree();
+    QCOMPARE(list->topLevelItem(0)->childCount(), kPages - 1);
+    Vellor::Page *selected = list->selectedPage();
+    QVERIFY(selected);
+    QTRY_VERIFY_WITH_TIMEOUT(window()->tabManager()->currentPage() == selected && view()->isReady(), kTimeoutMs);
     // Deleting a page saves the book.
     const QMap<QString, QByteArray> after = filesOf(m_bookFolder);
     QVERIFY2(after[editedFile] != before[editedFile], qPrintable(editedFile));
