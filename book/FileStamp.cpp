@@ -4,7 +4,6 @@
 
 #include <QCryptographicHash>
 #include <QFile>
-#include <QFileInfo>
 
 #include <sys/stat.h>
 
@@ -15,14 +14,26 @@ QByteArray hashOf(const QByteArray &bytes)
     return QCryptographicHash::hash(bytes, QCryptographicHash::Sha1);
 }
 
+// Size and modification time of what path names (a link followed); false when nothing is there
+// or it is no regular file.
+bool sizeAndTime(const QString &path, qint64 *size, qint64 *modifiedNs)
+{
+    struct stat st;
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return false;
+    *size = qint64(st.st_size);
+    *modifiedNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    return true;
+}
+
 } // namespace
 
 void FileStamp::note(const QString &path, const QByteArray &bytes)
 {
-    const QFileInfo info(path);
     m_known = true;
-    m_size = info.size();
-    m_modified = info.lastModified();
+    m_size = -1;
+    m_modifiedNs = 0;
+    sizeAndTime(path, &m_size, &m_modifiedNs);
     m_identity = identityOf(path);
     m_safe = true;
     m_syncFailures = Vellor::Files::folderSyncFailures();
@@ -48,10 +59,11 @@ bool FileStamp::isChanged(const QString &path) const
 {
     if (!m_known)
         return false;
-    const QFileInfo info(path);
-    if (!info.isFile())
+    qint64 size = 0;
+    qint64 modifiedNs = 0;
+    if (!sizeAndTime(path, &size, &modifiedNs))
         return false;
-    if (info.size() == m_size && info.lastModified() == m_modified)
+    if (size == m_size && modifiedNs == m_modifiedNs)
         return false;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -59,8 +71,8 @@ bool FileStamp::isChanged(const QString &path) const
     if (hashOf(file.readAll()) != m_hash)
         return true;
     // Touched, not changed: the next look need not read it again.
-    m_size = info.size();
-    m_modified = info.lastModified();
+    m_size = size;
+    m_modifiedNs = modifiedNs;
     m_identity = identityOf(path);
     return false;
 }

@@ -49,7 +49,7 @@ private:
 
     bool m_known = false;
     mutable qint64 m_size = 0;
-    mutable QDateTime m_modified;
+    mutable qint64 m_modifiedNs = 0;
     mutable Identity m_identity;
     bool m_safe = false;
     quint64 m_syncFailures = 0;

@@ -166,10 +166,15 @@ void Page::acceptFilesOnDisk()
         sheetStamp.noteFile(resolveInPageFolder(pageCssPath));
 }
 
-QString Page::pageFileText()
+QString Page::pageFileText(QByteArray *bytes)
 {
-    if (QFileInfo(filePath).isFile())
-        return QFileUtils::readTextFile(filePath);
+    if (QFileInfo(filePath).isFile()) {
+        QFile file(filePath);
+        if (!file.open(QIODevice::ReadOnly))
+            return QString();
+        *bytes = file.readAll();
+        return QFileUtils::decodeText(*bytes);
+    }
     const QString image = book ? book->imageShownBy(filePath) : QString();
     if (image.isEmpty())
         return QString();
@@ -303,7 +308,9 @@ void Page::parsePage()
         return;
     }
     if (!parsed) {
-        const QString text = filePath.isEmpty() ? QString() : pageFileText();
+        // Read once: the stamp is of the very bytes the model is read from.
+        QByteArray bytes;
+        const QString text = filePath.isEmpty() ? QString() : pageFileText(&bytes);
         const PageDocument file(text);
         noteFileContents(file);
         if (file.entitiesTooLarge()) {
@@ -325,7 +332,9 @@ void Page::parsePage()
             else
                 emit emitConsoleMessage(message);
         }
-        if (!filePath.isEmpty())
+        if (!bytes.isNull())
+            fileStamp.note(filePath, bytes);
+        else if (!filePath.isEmpty())
             fileStamp.noteFile(filePath);
         parseFile(file, text);
         parsed = true;

@@ -203,7 +203,8 @@ protected:
     static HiddenView hiddenView();
     // The text of the page file; for a page made for an image of the spine that has no file
     // yet, a page that shows the image.
-    QString pageFileText();
+    // bytes: the file's own, when the text was read from it; null when it could not be read.
+    QString pageFileText(QByteArray *bytes);
     // The page file as an HTML reader (a web view) must get it: an XHTML file's empty elements
     // written out, since "<title/>" read as HTML takes the whole page into the title.
     QByteArray pageFileForView() const;

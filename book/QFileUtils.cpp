@@ -159,7 +159,11 @@ QByteArray QFileUtils::readFile(const QString &path)
 
 QString QFileUtils::readTextFile(const QString &path)
 {
-    const QByteArray data = readFile(path);
+    return decodeText(readFile(path));
+}
+
+QString QFileUtils::decodeText(const QByteArray &data)
+{
     QTextCodec *latin1 = QTextCodec::codecForName("ISO-8859-1");
     QTextCodec *codec = QTextCodec::codecForHtml(data, nullptr);
     if (codec)

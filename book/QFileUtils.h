@@ -34,6 +34,8 @@ public:
 
     static QByteArray readFile(const QString &path);
     static QString readTextFile(const QString &path);
+    // The text of bytes read from a file, decoded as readTextFile decodes them.
+    static QString decodeText(const QByteArray &data);
     static QStringList readLines(const QString &path);
 
     // A file that belongs to no book, bounded by its own folder (a link never leads the write
