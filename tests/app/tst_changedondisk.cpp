@@ -22,6 +22,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 using Vellor::FixedLayoutBook;
 
 namespace {
@@ -76,6 +80,8 @@ private slots:
     void aSaveOverFilesChangedOnDiskAsksOnceFirst();
     void theContentsPageIsAskedAboutOnlyBySavesThatRewriteIt_data();
     void theContentsPageIsAskedAboutOnlyBySavesThatRewriteIt();
+    void aPageAnotherProgramRewroteIsAskedAboutWhateverItsTime_data();
+    void aPageAnotherProgramRewroteIsAskedAboutWhateverItsTime();
 
 private:
     SettingsSandbox m_sandbox;
@@ -288,6 +294,103 @@ void TestChangedOnDisk::theContentsPageIsAskedAboutOnlyBySavesThatRewriteIt()
     mine->setModified();
     QVERIFY(m_controller->saveBook(true));
     QCOMPARE(none.answered(), 0);
+}
+
+void TestChangedOnDisk::aPageAnotherProgramRewroteIsAskedAboutWhateverItsTime_data()
+{
+    // How the other program leaves the time of the page it rewrote with as many bytes: the
+    // time the editor read (a tool that keeps times), an older one, a newer one; or the page
+    // replaced by a link to its own copy outside the book.
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("answer");
+    for (const char *answer : {"Cancel", "Save"}) {
+        for (const char *how : {"same time", "older time", "newer time", "link"})
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(how, answer))) << how << answer;
+    }
+}
+
+void TestChangedOnDisk::aPageAnotherProgramRewroteIsAskedAboutWhateverItsTime()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, answer);
+    const QString folder = m_dir->filePath("Harbour");
+    const QString opf = PagedBooks::writeComic(folder, 2);
+    m_controller->openBookAction(opf);
+    FixedLayoutBook *mine = m_controller->book();
+    QVERIFY(mine);
+    {
+        PxTest::ModalAnswerer none;
+        mine->setModified();
+        QVERIFY(m_controller->saveBook(true));
+        QCOMPARE(none.answered(), 0);
+    }
+    Vellor::Page *edited = mine->page(0);
+    const QString path = edited->getFilePath();
+    const QByteArray ours = PackageFixture::readFile(path);
+    QVERIFY(ours.contains("</title>"));
+    struct stat read;
+    QCOMPARE(::stat(QFile::encodeName(path).constData(), &read), 0);
+
+    // The author edits the page; the other program changes letters of it, keeping its size.
+    edited->setEditedHTML(QString::fromUtf8(ours).replace("</title>", " (edited)</title>"));
+    mine->setModified();
+    QByteArray theirs = ours;
+    const int at = theirs.indexOf("</title>") - 1;
+    QVERIFY(at > 0);
+    theirs[at] = theirs[at] == 'Z' ? 'Q' : 'Z';
+    QCOMPARE(theirs.size(), ours.size());
+    const QString outside = m_dir->filePath("their-copy.html");
+    if (how == QLatin1String("link")) {
+        PackageFixture::writeFile(outside, theirs);
+        QVERIFY(QFile::remove(path));
+        QVERIFY(QFile::link(outside, path));
+    } else {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QCOMPARE(file.write(theirs), qint64(theirs.size()));
+        file.close();
+        struct timespec times[2] = {read.st_atim, read.st_mtim};
+        if (how == QLatin1String("older time"))
+            times[1].tv_sec -= 3600;
+        else if (how == QLatin1String("newer time"))
+            times[1].tv_sec += 3600;
+        QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+    }
+    const QMap<QString, QByteArray> before = folderBytes(folder);
+
+    QSignalSpy console(mine, &FixedLayoutBook::emitConsoleMessage);
+    PxTest::ModalAnswerer answerer;
+    answerer.queueButton(answer);
+    const bool saved = m_controller->saveBook(true);
+    QStringList said = answerer.texts();
+    for (const QList<QVariant> &args : console)
+        said << args.value(0).toString();
+    // Their bytes are never written over unasked.
+    QVERIFY2(answerer.answered() >= 1 && answerer.texts().value(0).contains(path), qPrintable(said.join('\n')));
+    const bool link = how == QLatin1String("link");
+    // Written over only as the author says, and never through a link out of the book: that
+    // save fails, saying so, and keeps the edit.
+    QVERIFY2(saved == (answer == QLatin1String("Save") && !link), qPrintable(said.join('\n')));
+    if (link) {
+        QCOMPARE(PackageFixture::readFile(outside), theirs);
+        QVERIFY(QFileInfo(path).isSymLink());
+        if (answer == QLatin1String("Save"))
+            QVERIFY2(said.filter(QStringLiteral("lies outside the book folder")).size() == 1, qPrintable(said.join('\n')));
+    }
+    if (answer == QLatin1String("Cancel") || link) {
+        // The package a failed save may write is the editor's own; the page is theirs.
+        QMap<QString, QByteArray> after = folderBytes(folder);
+        if (link && answer == QLatin1String("Save"))
+            after.insert(opf, before.value(opf));
+        QCOMPARE(after.keys(), before.keys());
+        for (auto it = after.cbegin(); it != after.cend(); ++it)
+            QVERIFY2(before.value(it.key()) == it.value(), qPrintable(it.key()));
+        QVERIFY(mine->isModified());
+        QVERIFY(edited->needsSave());
+        return;
+    }
+    QVERIFY(PackageFixture::readFile(path).contains("(edited)</title>"));
+    QVERIFY(!mine->isModified());
 }
 
 QTEST_MAIN(TestChangedOnDisk)

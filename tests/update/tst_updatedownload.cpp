@@ -80,6 +80,8 @@ LoopbackHttpServer::Response status(int code)
 
 } // namespace
 
+Q_DECLARE_METATYPE(LoopbackHttpServer::Response)
+
 class TestUpdateDownload : public QObject
 {
     Q_OBJECT
@@ -318,6 +320,56 @@ private slots:
         verifyCompleted();
         QCOMPARE(ranges(), (QList<QByteArray>{"bytes=0-", "bytes=99989-99999", "bytes=100000-", "bytes=0-"}));
         QVERIFY(logged("Server did not continue at 100000 bytes"));
+    }
+
+    void dropsAndOddAnswersEndInTheServersFileOnly_data()
+    {
+        // The answers to the requests in turn; those past the list get the whole ranged file.
+        QTest::addColumn<QList<LoopbackHttpServer::Response>>("answers");
+        using Response = LoopbackHttpServer::Response;
+        auto cutStatus = [](int code, qint64 cutAfter) {
+            Response response = status(code);
+            response.body = QByteArray(5000, 'E');
+            response.cutAfter = cutAfter;
+            return response;
+        };
+        auto whole = [this](qint64 cutAfter) {
+            Response response = ranged(m_payload, cutAfter);
+            response.honourRange = false;
+            return response;
+        };
+        for (qint64 cut : {qint64(0), qint64(1), qint64(10), qint64(11), qint64(12), kCut, qint64(kPayloadSize - 1)}) {
+            QTest::newRow(qPrintable(QStringLiteral("dropped after %1 bytes").arg(cut)))
+                << QList<Response>{ranged(m_payload, cut)};
+            QTest::newRow(qPrintable(QStringLiteral("dropped after %1, then after 1 more").arg(cut)))
+                << QList<Response>{ranged(m_payload, cut), ranged(m_payload), ranged(m_payload, 1)};
+        }
+        QTest::newRow("an error page dropped mid body") << QList<Response>{cutStatus(503, 100)};
+        QTest::newRow("an error page dropped before its body") << QList<Response>{cutStatus(500, 0)};
+        QTest::newRow("a drop, then an error page for the probe, dropped")
+            << QList<Response>{ranged(m_payload, kCut), cutStatus(503, 3)};
+        QTest::newRow("a drop, then an error page for the continuation, dropped")
+            << QList<Response>{ranged(m_payload, kCut), ranged(m_payload), cutStatus(502, 40)};
+        QTest::newRow("a drop, then 200 with the whole file for the continuation")
+            << QList<Response>{ranged(m_payload, kCut), ranged(m_payload), whole(-1)};
+        QTest::newRow("a drop, then 200 for the continuation, dropped")
+            << QList<Response>{ranged(m_payload, kCut), ranged(m_payload), whole(kCut + 5)};
+        QTest::newRow("a drop, then 200 for the probe, dropped")
+            << QList<Response>{ranged(m_payload, kCut), whole(kCut)};
+        QTest::newRow("a drop, then 200 for the probe and the continuation, dropped")
+            << QList<Response>{ranged(m_payload, kCut), whole(kCut), whole(kCut - 7), ranged(m_payload, 20)};
+    }
+    void dropsAndOddAnswersEndInTheServersFileOnly()
+    {
+        QFETCH(QList<LoopbackHttpServer::Response>, answers);
+        m_server->setResponder([this, answers](const LoopbackHttpServer::Request &, int index) {
+            return index < answers.size() ? answers.at(index) : ranged(m_payload);
+        });
+        launch(record());
+        verifyCompleted();
+        // No partial file is left beside the installer.
+        const QStringList left = QDir(m_folder).entryList(QDir::Files | QDir::Hidden);
+        QVERIFY2(left.filter(QStringLiteral("Setup.exe")) == QStringList{"Setup.exe"}, qPrintable(left.join(' ')));
     }
 
     void anErrorPageNeverLandsInTheFile()
