@@ -82,6 +82,8 @@ private slots:
     void theContentsPageIsAskedAboutOnlyBySavesThatRewriteIt();
     void aPageAnotherProgramRewroteIsAskedAboutWhateverItsTime_data();
     void aPageAnotherProgramRewroteIsAskedAboutWhateverItsTime();
+    void aPageReplacedByALinkToAFileInTheBookFolderIsNotWrittenThrough_data();
+    void aPageReplacedByALinkToAFileInTheBookFolderIsNotWrittenThrough();
 
 private:
     SettingsSandbox m_sandbox;
@@ -391,6 +393,61 @@ void TestChangedOnDisk::aPageAnotherProgramRewroteIsAskedAboutWhateverItsTime()
     }
     QVERIFY(PackageFixture::readFile(path).contains("(edited)</title>"));
     QVERIFY(!mine->isModified());
+}
+
+void TestChangedOnDisk::aPageReplacedByALinkToAFileInTheBookFolderIsNotWrittenThrough_data()
+{
+    // A page the editor never read (nor saved) is not known to it: only the second is asked about.
+    QTest::addColumn<bool>("savedFirst");
+    QTest::newRow("as opened") << false;
+    QTest::newRow("saved once by the editor") << true;
+}
+
+void TestChangedOnDisk::aPageReplacedByALinkToAFileInTheBookFolderIsNotWrittenThrough()
+{
+    QFETCH(bool, savedFirst);
+    const QString folder = m_dir->filePath("Harbour");
+    const QString opf = PagedBooks::writeComic(folder, 2);
+    m_controller->openBookAction(opf);
+    FixedLayoutBook *mine = m_controller->book();
+    QVERIFY(mine);
+    if (savedFirst) {
+        PxTest::ModalAnswerer none;
+        mine->setModified();
+        QVERIFY(m_controller->saveBook(true));
+        QCOMPARE(none.answered(), 0);
+    }
+    Vellor::Page *edited = mine->page(0);
+    const QString path = edited->getFilePath();
+    const QByteArray ours = PackageFixture::readFile(path);
+    edited->setEditedHTML(QString::fromUtf8(ours).replace("</title>", " (edited)</title>"));
+    mine->setModified();
+    // Another program keeps its own version beside the page and links the page's name to it.
+    const QString theirPath = QFileInfo(path).absolutePath() + QStringLiteral("/their-version.html");
+    const QByteArray theirs = QByteArray(ours).replace("</head>", "<!-- " + kTheirMark + " --></head>");
+    PackageFixture::writeFile(theirPath, theirs);
+    QVERIFY(QFile::remove(path));
+    QVERIFY(QFile::link(QStringLiteral("their-version.html"), path));
+
+    QSignalSpy console(mine, &FixedLayoutBook::emitConsoleMessage);
+    PxTest::ModalAnswerer answerer;
+    answerer.queueButton(QStringLiteral("Save"));
+    const bool saved = m_controller->saveBook(true);
+    QStringList said = answerer.texts();
+    for (const QList<QVariant> &args : console)
+        said << args.value(0).toString();
+    said << QStringLiteral("asked %1 times, saved: %2, page a link: %3")
+                .arg(answerer.answered())
+                .arg(saved)
+                .arg(QFileInfo(path).isSymLink());
+    // Their file is not the page: the author's Save writes the page, never their file; the
+    // page's name holding other bytes than the editor read is asked about first.
+    QVERIFY2(answerer.answered() == (savedFirst ? 1 : 0), qPrintable(said.join('\n')));
+    QVERIFY2(PackageFixture::readFile(theirPath) == theirs, qPrintable(said.join('\n')));
+    if (saved)
+        QVERIFY(PackageFixture::readFile(path).contains("(edited)</title>"));
+    else
+        QVERIFY(mine->isModified());
 }
 
 QTEST_MAIN(TestChangedOnDisk)
