@@ -63,7 +63,9 @@ bool FileStamp::isChanged(const QString &path) const
     qint64 modifiedNs = 0;
     if (!sizeAndTime(path, &size, &modifiedNs))
         return false;
-    if (size == m_size && modifiedNs == m_modifiedNs)
+    // A write that sets the modification time back still moves the change time, and a link
+    // put in the file's place is another file: such a one is read again.
+    if (size == m_size && modifiedNs == m_modifiedNs && identityOf(path) == m_identity)
         return false;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
