@@ -1,8 +1,10 @@
-// The script engine's options reach the engine and no other program: the programs the editor
-// starts (previewer, converter, what a link opens) get the environment it was started with.
+// The web and script engines' options reach the engines and no other program: the programs
+// the editor starts (previewer, converter, what a link opens) get the environment it was
+// started with.
 
 #include "web/core/ScriptEngineOptions.h"
 
+#include <QPainter>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QWebFrame>
@@ -10,6 +12,7 @@
 #include <QtTest>
 
 #include <cstdio>
+#include <malloc.h>
 #include <unistd.h>
 
 using Vellor::Utils::ScriptEngineOptions;
@@ -81,6 +84,34 @@ void TestScriptEngineOptions::theEngineRunsWithTheOptionsAndChildrenGetTheEnviro
     // Pages run on that engine.
     QWebPage page;
     QCOMPARE(page.mainFrame()->evaluateJavaScript("6 * 7").toInt(), 42);
+
+    // The engine keeps a shown picture in the system's allocator: both the decoded picture and
+    // the engine's copy that it draws from (its own allocator would hold the copy, and give it
+    // back to the system soon after).
+    const QSize pictureSize(2000, 2000);
+    QImage picture(pictureSize, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    QVERIFY(picture.save(dir.filePath("picture.jpg")));
+    page.setViewportSize(QSize(100, 100));
+    QSignalSpy loaded(&page, &QWebPage::loadFinished);
+    page.mainFrame()->setHtml("<html><body style='margin:0'><img src='picture.jpg' width='50' height='50'/></body></html>",
+                              QUrl::fromLocalFile(dir.filePath("index.html")));
+    QTRY_COMPARE_WITH_TIMEOUT(loaded.count(), 1, 60000);
+    const auto systemHeap = [] {
+        const struct mallinfo2 heap = mallinfo2();
+        return qint64(heap.uordblks + heap.hblkhd);
+    };
+    const qint64 before = systemHeap();
+    QImage drawn(page.viewportSize(), QImage::Format_ARGB32_Premultiplied);
+    {
+        QPainter painter(&drawn);
+        page.mainFrame()->render(&painter);
+    }
+    const qint64 pictureBytes = qint64(pictureSize.width()) * pictureSize.height() * 4;
+    QVERIFY2(systemHeap() - before >= pictureBytes * 3 / 2,
+             qPrintable(QStringLiteral("the system heap grew by %1 bytes for a picture of %2")
+                            .arg(systemHeap() - before)
+                            .arg(pictureBytes)));
 
     // This process's environment is as it started, so is every child's.
     QCOMPARE(sorted(QProcessEnvironment::systemEnvironment().toStringList()), started);

@@ -19,6 +19,11 @@ QList<QPair<QByteArray, QByteArray>> ScriptEngineOptions::values()
         // the next page. A collection may take at most a quarter of the time it waits for.
         {"JSC_percentCPUPerMBForFullTimer", "0.1"},
         {"JSC_collectionTimerMaxPercentCPU", "0.25"},
+        // The web engine's own allocator gives the memory of a page's decoded picture back to
+        // the system within a second; the next page shown after a pause (the author read the
+        // page, or held a key) then touches all of its picture's memory anew, which costs as
+        // much again as decoding it. The system's allocator keeps it for the next page.
+        {"Malloc", "1"},
     };
 }
 

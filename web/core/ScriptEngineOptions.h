@@ -7,9 +7,9 @@
 namespace Vellor {
 namespace Utils {
 
-// How the pages' script engine runs in this program. The engine reads its options from the
-// environment once, when the web settings are first made. A value already in the environment
-// is kept, so each can still be changed for one run.
+// How the web engine and the pages' script engine run in this program. They read their
+// options from the environment once, when the web settings are first made. A value already in
+// the environment is kept, so each can still be changed for one run.
 class ScriptEngineOptions
 {
 public:
