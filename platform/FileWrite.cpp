@@ -76,15 +76,58 @@ bool entryExists(const QString &path)
     return ::lstat(QFile::encodeName(path).constData(), &st) == 0;
 }
 
+// systemPath; folderResolved tells whether the system resolved the folder the path's last
+// name stands in (not only one further up, as for a folder not there or not searchable).
+QString resolvedPath(const QString &path, bool *folderResolved)
+{
+    if (folderResolved)
+        *folderResolved = false;
+    QString absolute = QFileInfo(path).isAbsolute() ? path : QDir::currentPath() + QLatin1Char('/') + path;
+    while (absolute.size() > 1 && absolute.endsWith(QLatin1Char('/')))
+        absolute.chop(1);
+    int cut = absolute.lastIndexOf(QLatin1Char('/'));
+    QString folder = absolute.left(cut);
+    QString rest = absolute.mid(cut + 1);
+    if (rest == QLatin1String(".") || rest == QLatin1String("..")) {
+        folder = absolute;
+        rest.clear();
+    }
+    // The nearest folder on the way that is there, resolved by the system: a ".." after a link
+    // climbs from where the link leads, not from the link's own folder.
+    for (;;) {
+        if (folder.isEmpty())
+            folder = QStringLiteral("/");
+        char resolved[PATH_MAX];
+        if (::realpath(QFile::encodeName(folder).constData(), resolved)) {
+            // The folder the name stands in, not one further up.
+            if (folderResolved)
+                *folderResolved = !rest.contains(QLatin1Char('/'));
+            return QDir::cleanPath(QFile::decodeName(resolved) + QLatin1Char('/') + rest);
+        }
+        if (folder == QLatin1String("/"))
+            return QDir::cleanPath(absolute);
+        cut = folder.lastIndexOf(QLatin1Char('/'));
+        rest = folder.mid(cut + 1) + QLatin1Char('/') + rest;
+        folder = folder.left(cut);
+    }
+}
+
 // Where path really is: with followLast the chain of links at its end followed, then every
 // folder above it resolved. A name not there yet keeps its place under its nearest existing
 // folder; a dangling link on the way has no real location.
 bool realLocation(const QString &path, bool followLast, QString *real, QString *error)
 {
-    QString target = systemPath(path);
+    bool folderResolved = false;
+    QString target = resolvedPath(path, &folderResolved);
+    const QString resolved = target;
     if (followLast && !followLinks(target, &target, error))
         return false;
     QString parent = QFileInfo(target).absolutePath();
+    // No link at its end: the folder it stands in was resolved by the system just now.
+    if (folderResolved && target == resolved) {
+        *real = target;
+        return true;
+    }
     QString rest = QFileInfo(target).fileName();
     while (!entryExists(parent)) {
         const QString up = QFileInfo(parent).absolutePath();
@@ -339,31 +382,9 @@ bool nameTooLong(const QString &path)
 
 QString systemPath(const QString &path)
 {
-    QString absolute = QFileInfo(path).isAbsolute() ? path : QDir::currentPath() + QLatin1Char('/') + path;
-    while (absolute.size() > 1 && absolute.endsWith(QLatin1Char('/')))
-        absolute.chop(1);
-    int cut = absolute.lastIndexOf(QLatin1Char('/'));
-    QString folder = absolute.left(cut);
-    QString rest = absolute.mid(cut + 1);
-    if (rest == QLatin1String(".") || rest == QLatin1String("..")) {
-        folder = absolute;
-        rest.clear();
-    }
-    // The nearest folder on the way that is there, resolved by the system: a ".." after a link
-    // climbs from where the link leads, not from the link's own folder.
-    for (;;) {
-        if (folder.isEmpty())
-            folder = QStringLiteral("/");
-        char resolved[PATH_MAX];
-        if (::realpath(QFile::encodeName(folder).constData(), resolved))
-            return QDir::cleanPath(QFile::decodeName(resolved) + QLatin1Char('/') + rest);
-        if (folder == QLatin1String("/"))
-            return QDir::cleanPath(absolute);
-        cut = folder.lastIndexOf(QLatin1Char('/'));
-        rest = folder.mid(cut + 1) + QLatin1Char('/') + rest;
-        folder = folder.left(cut);
-    }
+    return resolvedPath(path, nullptr);
 }
+
 
 bool isTemporaryName(const QString &name)
 {

@@ -134,6 +134,7 @@ private slots:
         QTest::newRow("chain that leaves the book") << "html/chain.css";
         QTest::newRow("through a linked folder") << "html/common/fonts.css";
         QTest::newRow("new file in a linked folder") << "html/common/new.css";
+        QTest::newRow("new file in a folder not made yet under a linked folder") << "html/common/sub/new.css";
         QTest::newRow("up and out") << "html/../../common/fonts.css";
         QTest::newRow("the book folder itself") << "";
     }
