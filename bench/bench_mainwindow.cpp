@@ -2,7 +2,8 @@
 // real-size scans (RealScanBook), each action against a baseline measured in the same run:
 //   turn: a page turned with Down in the page list until the new page is complete (its picture
 //         painted, its panels listed, the Panel Manager's thumbnails drawn), against a bare web
-//         view showing the same page of a second copy of the book, the two taking turns; and
+//         view showing the same page of a second copy of the book, the two taking turns, also
+//         after each was left alone a while as when the author reads a page; and
 //         whether the list's highlight moved before any page work, and whether the view ever
 //         showed a frame without a page between two pages;
 //   and ten Down keys 100 ms apart until the last page is complete, against one turn, and
@@ -145,6 +146,10 @@ using namespace MainWindowBench;
 const int kTurnPages = 64;
 const int kWarmTurns = 2;
 const int kTurns = 9;
+// Turns after the author looked at the page a while: long enough for memory left idle to go
+// back to the system.
+const int kReadTurns = 5;
+const int kReadMs = 1500;
 const int kKeyRounds = 3;
 const int kKeys = 10;
 const int kKeyGapMs = 100;
@@ -434,6 +439,30 @@ int runTurn(MainWindow *window, const QString &bareCopy, QTextStream &out, doubl
         highlightTimes << watch.highlightMs();
         highlightFirst += watch.highlightFirst() ? 1 : 0;
     }
+    // Turns after the author read the page a while, both views left alone as long.
+    QList<double> readBareTimes;
+    QList<double> readTurnTimes;
+    for (int i = 0; i < kReadTurns; ++i) {
+        Vellor::Page *next = book->page(book->indexOfPage(list->selectedPage()) + 1);
+        if (!next) {
+            out << "the book ran out of pages\n";
+            return 1;
+        }
+        settle(kReadMs);
+        QElapsedTimer timer;
+        timer.start();
+        if (!bare.show(bareBook.filePath(bookDir.relativeFilePath(next->getFilePath())))) {
+            out << "the bare view did not show the page\n";
+            return 1;
+        }
+        readBareTimes << timer.nsecsElapsed() / 1e6;
+        settle(kReadMs);
+        if (!turnOnce(window, watch)) {
+            out << "the page was not complete after a turn\n";
+            return 1;
+        }
+        readTurnTimes << watch.elapsedMs();
+    }
     // Frames checked in turns of their own: taking screenshots costs time. The Panel Manager is
     // shown for them, as an author who works on panels has it.
     showPanelManager(window);
@@ -470,6 +499,13 @@ int runTurn(MainWindow *window, const QString &bareCopy, QTextStream &out, doubl
                .arg(bareMs, 0, 'f', 1)
                .arg(turnMs, 0, 'f', 1)
                .arg(turnMs / bareMs, 0, 'f', 2);
+    out << QStringLiteral("  after the page was read for %1 s: bare web view %2 ms, main window page complete %3 ms: "
+                          "ratio %4 (goal at most 3; medians of %5 turns)\n")
+               .arg(kReadMs / 1000.0, 0, 'f', 1)
+               .arg(median(readBareTimes), 0, 'f', 1)
+               .arg(median(readTurnTimes), 0, 'f', 1)
+               .arg(median(readTurnTimes) / median(readBareTimes), 0, 'f', 2)
+               .arg(kReadTurns);
     out << QStringLiteral("  page list highlight moved after %1 ms, before any page work in %2 of %3 turns "
                           "(goal: all)\n")
                .arg(median(highlightTimes), 0, 'f', 1)
