@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -205,6 +206,34 @@ private slots:
         QCOMPARE(treeBytes(dir.path()), before);
         QVERIFY(Vellor::Files::writeWhole(dir.filePath("html/near.css"), "y"));
         QCOMPARE(readFile(dir.filePath("html/sibling.css")), QByteArray("y"));
+    }
+
+    // A name whose bytes are no UTF-8 reads back as U+FFFD, the text of another name: the book
+    // "b\uFFFD" (bytes EF BF BD) beside "b\xff". A link into "b\xff" leads outside however the
+    // name it comes back as reads; here that text names a link of the book leading elsewhere.
+    void aNameThatIsNoTextIsJudgedWhereItsBytesLead()
+    {
+        QTemporaryDir dir;
+        const QString book = dir.filePath(QStringLiteral("b") + QChar(0xFFFD));
+        QVERIFY(QDir().mkpath(book) && QDir().mkpath(dir.filePath("elsewhere")));
+        const QByteArray outside = QFile::encodeName(dir.path()) + "/b\xff";
+        // QTemporaryDir cannot remove names that are no text.
+        const auto removeOutside = qScopeGuard([outside] {
+            ::unlink(outside + "/sub/page.css");
+            ::rmdir(outside + "/sub");
+            ::rmdir(outside);
+        });
+        QVERIFY(::mkdir(outside.constData(), 0755) == 0);
+        QVERIFY(::mkdir(outside + "/sub", 0755) == 0);
+        link(dir.filePath("elsewhere"), book + "/sub");
+        QVERIFY(::symlink(outside + "/sub", QFile::encodeName(book + "/l").constData()) == 0);
+        const QString path = book + "/l/page.css";
+
+        QString why;
+        QVERIFY2(!Vellor::Files::liesInside(book, path, &why), "b\\xff/sub/page.css lies outside the book");
+        QVERIFY(!Vellor::Files::writeWholeInside(book, path, "x"));
+        QVERIFY(::access(outside + "/sub/page.css", F_OK) != 0);
+        QCOMPARE(entries(dir.filePath("elsewhere")), QStringList());
     }
 
     void aLoopOfLinksIsRefused()
