@@ -34,12 +34,9 @@ bool BookPath::isInside(const QString &folder, const QString &path)
 {
     if (folder.trimmed().isEmpty() || path.trimmed().isEmpty())
         return false;
-    // The folder is resolved by liesInside; a relative path is joined to the resolved folder,
-    // not cleaned: a ".." after a link is the system's to take (Files::systemPath).
-    if (QFileInfo(path).isAbsolute())
-        return Vellor::Files::liesInside(folder, path);
+    // Joined, not cleaned: a ".." after a link is the system's to take (Files::systemPath).
     const QString realFolder = Vellor::Files::systemPath(folder);
-    return Vellor::Files::liesInside(realFolder, realFolder + QLatin1Char('/') + path);
+    return Vellor::Files::liesInside(realFolder, QFileInfo(path).isAbsolute() ? path : realFolder + QLatin1Char('/') + path);
 }
 
 QString BookPath::refusal(const QString &path, const QString &folder)

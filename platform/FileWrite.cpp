@@ -99,10 +99,12 @@ QString resolvedPath(const QString &path, bool *folderResolved)
             folder = QStringLiteral("/");
         char resolved[PATH_MAX];
         if (::realpath(QFile::encodeName(folder).constData(), resolved)) {
-            // The folder the name stands in, not one further up.
+            const QString text = QFile::decodeName(resolved);
+            // The folder the name stands in, not one further up, and named by text that leads
+            // back to the same bytes (a name that is no text reads back as another name).
             if (folderResolved)
-                *folderResolved = !rest.contains(QLatin1Char('/'));
-            return QDir::cleanPath(QFile::decodeName(resolved) + QLatin1Char('/') + rest);
+                *folderResolved = !rest.contains(QLatin1Char('/')) && QFile::encodeName(text) == resolved;
+            return QDir::cleanPath(text + QLatin1Char('/') + rest);
         }
         if (folder == QLatin1String("/"))
             return QDir::cleanPath(absolute);

@@ -57,6 +57,16 @@ private slots:
         QCOMPARE(BookPath::isInside(m_book, path), inside);
     }
 
+    // The folder's ".." after html/out climbs from where the link leads, as the system climbs:
+    // it names the book again, not a folder "html/book" that is not there.
+    void aBookFolderNamedThroughALinkAndAClimbIsWhereTheSystemTakesIt()
+    {
+        const QString folder = m_book + QStringLiteral("/html/out/../book");
+        QVERIFY(BookPath::isInside(folder, m_book + QStringLiteral("/html/a.html")));
+        QVERIFY(BookPath::isInside(folder, QStringLiteral("toc.ncx")));
+        QVERIFY(!BookPath::isInside(folder, m_dir.filePath(QStringLiteral("other/a.css"))));
+    }
+
     void noFolderMeansNothingIsInside()
     {
         QVERIFY(!BookPath::isInside(QString(), QStringLiteral("/tmp/a.html")));
