@@ -85,7 +85,7 @@ function(px_add_tests)
     target_link_libraries(${exe} PRIVATE ${helper_lib} px_tests_support Qt5::Test ${ARG_LIBS})
     target_compile_definitions(${exe} PRIVATE PX_SOURCE_DIR="${CMAKE_SOURCE_DIR}" PX_BINARY_DIR="${CMAKE_BINARY_DIR}")
     add_test(NAME ${exe} COMMAND ${exe})
-    # The pages' script engine as the editor runs it (ScriptEngineOptions).
+    # The web and script engines as the editor runs them (ScriptEngineOptions).
     set_tests_properties(${exe} PROPERTIES LABELS ${ARG_LABEL} TIMEOUT ${ARG_TIMEOUT}
       ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8;LC_ALL=C.UTF-8;JSC_useJIT=false;JSC_percentCPUPerMBForFullTimer=0.1;JSC_collectionTimerMaxPercentCPU=0.25;Malloc=1;${ARG_ENV}")
   endforeach()

@@ -124,12 +124,12 @@ bool realLocation(const QString &path, bool followLast, QString *real, QString *
     const QString resolved = target;
     if (followLast && !followLinks(target, &target, error))
         return false;
-    QString parent = QFileInfo(target).absolutePath();
     // No link at its end: the folder it stands in was resolved by the system just now.
     if (folderResolved && target == resolved) {
         *real = target;
         return true;
     }
+    QString parent = QFileInfo(target).absolutePath();
     QString rest = QFileInfo(target).fileName();
     while (!entryExists(parent)) {
         const QString up = QFileInfo(parent).absolutePath();
@@ -386,7 +386,6 @@ QString systemPath(const QString &path)
 {
     return resolvedPath(path, nullptr);
 }
-
 
 bool isTemporaryName(const QString &name)
 {

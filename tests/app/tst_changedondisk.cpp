@@ -86,6 +86,10 @@ private slots:
     void aPageReplacedByALinkToAFileInTheBookFolderIsNotWrittenThrough();
 
 private:
+    // The book opened, and with savedFirst saved once by this editor without a question; null
+    // when either failed.
+    FixedLayoutBook *openBook(const QString &opf, bool savedFirst);
+
     SettingsSandbox m_sandbox;
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<BookController> m_controller;
@@ -103,6 +107,17 @@ void TestChangedOnDisk::cleanup()
     if (m_controller->book())
         m_controller->closeBook(BookController::DiscardChanges);
     m_controller.reset();
+}
+
+FixedLayoutBook *TestChangedOnDisk::openBook(const QString &opf, bool savedFirst)
+{
+    m_controller->openBookAction(opf);
+    FixedLayoutBook *book = m_controller->book();
+    if (!book || !savedFirst)
+        return book;
+    PxTest::ModalAnswerer none;
+    book->setModified();
+    return m_controller->saveBook(true) && none.answered() == 0 ? book : nullptr;
 }
 
 void TestChangedOnDisk::aSaveOverFilesChangedOnDiskAsksOnceFirst_data()
@@ -127,16 +142,9 @@ void TestChangedOnDisk::aSaveOverFilesChangedOnDiskAsksOnceFirst()
     QFETCH(QString, answer);
     const QString folder = m_dir->filePath("Harbour");
     const QString opf = PagedBooks::writeComic(folder, 2);
-    m_controller->openBookAction(opf);
-    FixedLayoutBook *mine = m_controller->book();
-    QVERIFY(mine);
     // Saved once by this editor: every file is in the editor's shape and known to it.
-    {
-        PxTest::ModalAnswerer none;
-        mine->setModified();
-        QVERIFY(m_controller->saveBook(true));
-        QCOMPARE(none.answered(), 0);
-    }
+    FixedLayoutBook *mine = openBook(opf, true);
+    QVERIFY(mine);
     QStringList paths;
     for (const QString &file : changed) {
         paths << QDir(folder).filePath(file);
@@ -317,15 +325,8 @@ void TestChangedOnDisk::aPageAnotherProgramRewroteIsAskedAboutWhateverItsTime()
     QFETCH(QString, answer);
     const QString folder = m_dir->filePath("Harbour");
     const QString opf = PagedBooks::writeComic(folder, 2);
-    m_controller->openBookAction(opf);
-    FixedLayoutBook *mine = m_controller->book();
+    FixedLayoutBook *mine = openBook(opf, true);
     QVERIFY(mine);
-    {
-        PxTest::ModalAnswerer none;
-        mine->setModified();
-        QVERIFY(m_controller->saveBook(true));
-        QCOMPARE(none.answered(), 0);
-    }
     Vellor::Page *edited = mine->page(0);
     const QString path = edited->getFilePath();
     const QByteArray ours = PackageFixture::readFile(path);
@@ -416,15 +417,8 @@ void TestChangedOnDisk::aPageReplacedByALinkToAFileInTheBookFolderIsNotWrittenTh
     QFETCH(QString, answer);
     const QString folder = m_dir->filePath("Harbour");
     const QString opf = PagedBooks::writeComic(folder, 2);
-    m_controller->openBookAction(opf);
-    FixedLayoutBook *mine = m_controller->book();
+    FixedLayoutBook *mine = openBook(opf, savedFirst);
     QVERIFY(mine);
-    if (savedFirst) {
-        PxTest::ModalAnswerer none;
-        mine->setModified();
-        QVERIFY(m_controller->saveBook(true));
-        QCOMPARE(none.answered(), 0);
-    }
     Vellor::Page *edited = mine->page(0);
     // Read as the page list reads every page when the book opens.
     edited->getPageName();
