@@ -48,6 +48,7 @@ FixedLayoutBook *BookFactory::openBook(QString opfPath)
     const bool manga = (regionMag.isEmpty() && regionMagnification.isEmpty())
         || (!regionMag.isEmpty() && regionMag != QLatin1String("true"))
         || (!regionMagnification.isEmpty() && regionMagnification != QLatin1String("true"));
+    emit readingBook(manga ? MangaBookType : ComicBookType);
     if (manga)
         return new MangaBook(opfPath, std::move(package));
     return new ComicBook(opfPath, std::move(package));

@@ -21,6 +21,8 @@ public:
 signals:
     void emitConsoleMessage(QString message);
     void invalidBookType(QString opfPath);
+    // The package says which kind of book it is; its pages are read next.
+    void readingBook(int bookType);
 
 private:
     BookFactory() = default;

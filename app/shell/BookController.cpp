@@ -27,6 +27,10 @@ BookController::BookController()
     Vellor::BookFactory *factory = Vellor::BookFactory::instance();
     connect(factory, &Vellor::BookFactory::emitConsoleMessage, this, &BookController::consoleMessage);
     connect(factory, &Vellor::BookFactory::invalidBookType, this, &BookController::getBookTypeDialog);
+    connect(factory, &Vellor::BookFactory::readingBook, this, [this](int bookType) {
+        if (m_openRunning)
+            emit bookTypeRead(bookType);
+    });
     m_builder = new Vellor::Voravaziz::VoravazizBuilder;
     // Whatever writes the package (a save, a deleted page, a repair) asks the same question.
     OPFDocument::setOverwriteAsker(&BookController::askOverwritePackage);

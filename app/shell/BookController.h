@@ -54,6 +54,10 @@ signals:
     void bookOpening();
     void showErrorDialog(QString message);
     void bookLoaded(FixedLayoutBook *book);
+    // While an open reads the book: the kind of book it will be, before its pages are read.
+    void bookTypeRead(int bookType);
+    // An open ended, whether a book came of it or not.
+    void bookOpenEnded();
     void valuesChanged();
     void forceShowConsole();
     // A build's validation ran: it may have turned pages whose partner is missing into single pages.

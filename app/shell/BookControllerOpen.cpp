@@ -23,6 +23,7 @@
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSettings>
 
 #include <utility>
@@ -71,6 +72,7 @@ void BookController::openBook(const QString &givenPath, std::unique_ptr<Vellor::
     // system finds, and the package, the pages, the lock and every write must be the same book.
     const QString path = Vellor::Files::systemPath(givenPath);
     emit bookOpening();
+    const auto ended = qScopeGuard([this] { emit bookOpenEnded(); });
 
     const QFileInfo info(path);
     QProgressDialog dialog;

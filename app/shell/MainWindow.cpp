@@ -107,6 +107,9 @@ MainWindow::MainWindow(QWidget *parent)
     setUpTabShortcuts();
     MangaViewUtils::setViewModeSource([this] { return m_viewMode; });
     retranslate();
+    // The form's tab icons, kept for every book's tabs: each one read anew costs an SVG parse.
+    for (QWidget *tab : {ui->designTab, ui->htmlEditorTab, ui->previewTab})
+        m_tabIcons.append(ui->pageTabWidget->tabIcon(ui->pageTabWidget->indexOf(tab)));
     showWelcome();
     setStatusBar(nullptr);
     setUpUpdateManager();
@@ -118,6 +121,7 @@ MainWindow::~MainWindow()
 {
     // The update workers first: nothing they report to may be gone while they still run.
     m_updateManager.reset();
+    dropPreparedDesignView();
     ui.reset();
     delete m_bookController;
     logger()->info(QStringLiteral("Application terminated"));
@@ -158,6 +162,8 @@ void MainWindow::setUpBookController()
     connect(m_bookController, &BookController::bookLoaded, this, &MainWindow::hideWelcome);
     // Set up before the page list fills, so the tabs follow its first selection.
     connect(m_bookController, &BookController::bookLoaded, this, &MainWindow::setUpBookLoad);
+    connect(m_bookController, &BookController::bookTypeRead, this, &MainWindow::prepareDesignView);
+    connect(m_bookController, &BookController::bookOpenEnded, this, &MainWindow::dropPreparedDesignView);
     connect(m_bookController, &BookController::bookLoaded, this, &MainWindow::updateMenus);
     connect(m_bookController, &BookController::bookClosed, this, &MainWindow::showWelcome);
 }
@@ -295,10 +301,9 @@ void MainWindow::updateMenus()
 void MainWindow::hideWelcome()
 {
     ui->pageTabWidget->clear();
-    ui->pageTabWidget->insertTab(0, ui->designTab, QIcon(QStringLiteral(":/icon/icons/designview.svg")), tr("Design"));
-    ui->pageTabWidget->insertTab(1, ui->htmlEditorTab, QIcon(QStringLiteral(":/icon/icons/text-html.svg")), tr("HTML"));
-    ui->pageTabWidget->insertTab(2, ui->previewTab, QIcon(QStringLiteral(":/icon/icons/preview.svg")),
-                                 tr("HTML Preview"));
+    ui->pageTabWidget->insertTab(0, ui->designTab, m_tabIcons.value(0), tr("Design"));
+    ui->pageTabWidget->insertTab(1, ui->htmlEditorTab, m_tabIcons.value(1), tr("HTML"));
+    ui->pageTabWidget->insertTab(2, ui->previewTab, m_tabIcons.value(2), tr("HTML Preview"));
 }
 
 void MainWindow::setUpBookLoad()
@@ -340,8 +345,13 @@ void MainWindow::placePlugins()
         return;
     m_plugins.dropCurrentDocks();
     logger()->debug(QStringLiteral("Setting up tab manager"));
-    m_tabManager->setBookType(book()->bookMetadata().bookType());
+    const int bookType = book()->bookMetadata().bookType();
     auto *designTab = static_cast<DesignViewTab *>(m_tabManager->tab(TabManager::DesignTabIndex));
+    if (m_preparedView && m_preparedType == bookType) {
+        designTab->adoptView(m_preparedView);
+        m_preparedView = nullptr;
+    }
+    m_tabManager->setBookType(bookType);
     if (DesignView *design = designTab->designView()) {
         connect(design, &DesignView::detectPanesInAllPagesRequested, this, &MainWindow::detectPanesInAllPages);
         connect(design, &DesignView::viewModeRequested, this, &MainWindow::setViewMode);
@@ -352,6 +362,23 @@ void MainWindow::placePlugins()
     PluginPlacement::rememberVisibility(plugins);
     // So that the first tab switch hides them, also for a book whose pages were never listed.
     m_plugins.setCurrent(m_tabManager->currentTabPlugins());
+}
+
+void MainWindow::prepareDesignView(int bookType)
+{
+    // A book already set up keeps its view; the open will not replace it.
+    if (m_tabManager)
+        return;
+    dropPreparedDesignView();
+    m_preparedView = DesignView::create(bookType);
+    m_preparedType = bookType;
+}
+
+void MainWindow::dropPreparedDesignView()
+{
+    delete m_preparedView;
+    m_preparedView = nullptr;
+    m_preparedType = -1;
 }
 
 void MainWindow::saveLayout()

@@ -6,6 +6,7 @@
 #include "PluginPlacement.h"
 
 #include <QDir>
+#include <QIcon>
 #include <QList>
 #include <QMainWindow>
 #include <QPointer>
@@ -128,6 +129,9 @@ private:
     // A fresh font manager for the book set-up, hidden in the right dock area.
     void setUpFontManager();
     void placePlugins();
+    // While an open reads a book, the design view for its kind is made meanwhile.
+    void prepareDesignView(int bookType);
+    void dropPreparedDesignView();
     // The layout of the open book's kind; both show the window maximised after.
     void saveLayout();
     void restoreLayout();
@@ -141,8 +145,13 @@ private:
     BookManagerDock *m_bookManager = nullptr;
     PageTurns *m_pageTurns = nullptr;
     TabManager *m_tabManager = nullptr;
+    // Made while the open read the book; owned until the design tab takes it.
+    QPointer<DesignView> m_preparedView;
+    int m_preparedType = -1;
     PluginPlacement m_plugins{this};
     QList<QWidget *> m_docks;
+    // The icons of the design, HTML and preview tabs.
+    QList<QIcon> m_tabIcons;
     // The tab for which plug-ins and menus were last refreshed.
     GenericTab *m_lastTab = nullptr;
     // The font manager of the book set-up, when there is one.

@@ -7,6 +7,8 @@
 #include <QLayout>
 #include <QWidget>
 
+#include <utility>
+
 PX_LOGGER("DesignViewTab")
 
 DesignViewTab::DesignViewTab(QWidget *tabPage)
@@ -26,7 +28,7 @@ DesignViewTab::~DesignViewTab()
 
 void DesignViewTab::setBookType(int bookType)
 {
-    m_view = DesignView::create(bookType);
+    m_view = m_adopted ? std::exchange(m_adopted, nullptr) : DesignView::create(bookType);
     if (m_view && tabPage()->layout())
         tabPage()->layout()->addWidget(m_view->widget());
 }

@@ -11,6 +11,8 @@ public:
     explicit DesignViewTab(QWidget *tabPage);
     ~DesignViewTab() override;
 
+    // The next setBookType takes this view, made for that book type, instead of making one.
+    void adoptView(DesignView *view) { m_adopted = view; }
     void setBookType(int bookType) override;
     void showPage(Vellor::Page *page) override;
     void savePage(Vellor::Page *page) override;
@@ -23,4 +25,5 @@ public:
 
 private:
     DesignView *m_view = nullptr;
+    DesignView *m_adopted = nullptr;
 };

@@ -1,6 +1,7 @@
 // What the editor does right after it loads a book: a book with pages shows its first page, an
 // empty comic or manga book asks for pages by itself and, once pages came, congratulates once
-// per book type until "Don't show this again" is ticked.
+// per book type until "Don't show this again" is ticked. The design view is made while the
+// book's pages are read, and an open that ends without a book leaves none behind.
 
 #include "app/docks/BookManagerDock.h"
 #include "app/shell/BookController.h"
@@ -9,6 +10,7 @@
 #include "app/tabs/DesignViewTab.h"
 #include "app/tabs/TabManager.h"
 
+#include "book/BookFactory.h"
 #include "book/Constants.h"
 #include "book/FixedLayoutBook.h"
 #include "book/Page.h"
@@ -24,6 +26,7 @@
 #include <QLabel>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QSemaphore>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -78,8 +81,14 @@ private slots:
     void aBookWithPagesShowsItsFirstPage();
     void anEmptyBookAsksForPagesAndCongratulatesOncePerBookType();
     void noPagesChosenMeansNoCongratulation();
+    void theDesignViewIsMadeWhileThePagesAreRead_data();
+    void theDesignViewIsMadeWhileThePagesAreRead();
+    void anOpenCancelledWhileThePagesAreReadLeavesNoViewBehind();
 
 private:
+    // Opens opf; once the package is read, and before any page is, the worker waits until
+    // duringRead has run on the user-interface thread. False when that never came.
+    bool openPausedWhileReading(const QString &opf, const std::function<void()> &duringRead);
     // Opens an empty book of that kind with the answers queued; the number of file choosers seen.
     int openEmpty(ShellBooks::Kind kind, const QList<PxTest::ModalAnswerer::Answer> &answers,
                   Congratulation *seen = nullptr);
@@ -217,6 +226,94 @@ void TestMainWindowBookLoad::noPagesChosenMeansNoCongratulation()
     QCOMPARE(window()->book()->pageCount(), 0);
     QVERIFY(!seen.shown);
     QVERIFY(!QSettings().contains("dontshow.congrat0"));
+}
+
+bool TestMainWindowBookLoad::openPausedWhileReading(const QString &opf, const std::function<void()> &duringRead)
+{
+    QSemaphore ran;
+    bool timedOut = false;
+    // Runs on the open's worker: the pages are read only after the window had its turn.
+    const auto pause = connect(Vellor::BookFactory::instance(), &Vellor::BookFactory::readingBook, this,
+                               [&ran, &timedOut](int) { timedOut = !ran.tryAcquire(1, 60000); },
+                               Qt::DirectConnection);
+    // Connected after the window's own handler: the window has done its part when this runs.
+    const auto turn = connect(window()->bookController(), &BookController::bookTypeRead, this, [&] {
+        duringRead();
+        ran.release();
+    });
+    window()->bookController()->openBookAction(opf);
+    disconnect(pause);
+    disconnect(turn);
+    return !timedOut;
+}
+
+namespace {
+
+QList<DesignView *> viewsOutsideTheWindow()
+{
+    QList<DesignView *> views;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *view = qobject_cast<DesignView *>(widget))
+            views << view;
+    }
+    return views;
+}
+
+} // namespace
+
+void TestMainWindowBookLoad::theDesignViewIsMadeWhileThePagesAreRead_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("viewClass");
+    QTest::newRow("comic") << int(ShellBooks::Kind::Comic) << "ComicDesignView";
+    QTest::newRow("manga") << int(ShellBooks::Kind::Manga) << "MangaDesignView";
+}
+
+void TestMainWindowBookLoad::theDesignViewIsMadeWhileThePagesAreRead()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, viewClass);
+    const QString opf = ShellBooks::write(m_dir->filePath("read"), ShellBooks::Kind(kind), 3);
+    QList<DesignView *> made;
+    bool bookThen = true;
+    QVERIFY(openPausedWhileReading(opf, [&] {
+        made = viewsOutsideTheWindow();
+        bookThen = window()->book() != nullptr;
+    }));
+    QVERIFY(!bookThen);
+    QCOMPARE(made.size(), 1);
+    QVERIFY(window()->book());
+    auto *design = static_cast<DesignViewTab *>(window()->tabManager()->tab(TabManager::DesignTabIndex));
+    // The view made meanwhile is the tab's, of the book's kind, and shows the first page.
+    QCOMPARE(design->designView(), made.first());
+    QCOMPARE(QString::fromLatin1(made.first()->metaObject()->className()), viewClass);
+    QCOMPARE(design->designView()->currentPage(), window()->book()->page(0));
+    QVERIFY(viewsOutsideTheWindow().isEmpty());
+}
+
+void TestMainWindowBookLoad::anOpenCancelledWhileThePagesAreReadLeavesNoViewBehind()
+{
+    const QString opf = ShellBooks::write(m_dir->filePath("cancelled"), ShellBooks::Kind::Comic, 3);
+    QPointer<DesignView> made;
+    QVERIFY(openPausedWhileReading(opf, [&made] {
+        const QList<DesignView *> views = viewsOutsideTheWindow();
+        made = views.value(0);
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (auto *progress = qobject_cast<QProgressDialog *>(widget))
+                progress->cancel();
+        }
+    }));
+    QVERIFY(!window()->book());
+    QVERIFY(made.isNull());
+    QVERIFY(viewsOutsideTheWindow().isEmpty());
+
+    // The next open makes its own view and shows its page.
+    const QString next = ShellBooks::write(m_dir->filePath("next"), ShellBooks::Kind::Manga, 2);
+    window()->bookController()->openBookAction(next);
+    QVERIFY(window()->book());
+    auto *design = static_cast<DesignViewTab *>(window()->tabManager()->tab(TabManager::DesignTabIndex));
+    QCOMPARE(QString::fromLatin1(design->designView()->metaObject()->className()), QStringLiteral("MangaDesignView"));
+    QCOMPARE(design->designView()->currentPage(), window()->book()->page(0));
 }
 
 int main(int argc, char **argv)
