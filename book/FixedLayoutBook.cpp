@@ -13,6 +13,7 @@
 #include "platform/Logger.h"
 
 #include <QDir>
+#include <QDirIterator>
 
 #include <algorithm>
 
@@ -414,16 +415,32 @@ QStringList FixedLayoutBook::removeWriteLeftovers()
     // one of them may be another book's (a copy unpacked into this book's folder, open in
     // another editor that is writing it now), and a large tree is not walked.
     for (const QString &folder : writeFolders(*this)) {
-        const QDir dir(folder);
-        // A folder holding another book's package or mark is that book's to tidy.
-        if (folder != ownFolder
-            && !dir.entryList({QStringLiteral("*.opf"), BookLock::kFileName}, QDir::Files | QDir::Hidden | QDir::System)
-                    .isEmpty())
+        // One pass over the names: a page folder holds hundreds of files and few, if any, leftovers.
+        bool othersBook = false;
+        QStringList names;
+        QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        while (it.hasNext()) {
+            it.next();
+            const QString name = it.fileName();
+            // A folder holding another book's package or mark is that book's to tidy.
+            if (folder != ownFolder
+                && (name.endsWith(QLatin1String(".opf"), Qt::CaseInsensitive)
+                    || name.compare(BookLock::kFileName, Qt::CaseInsensitive) == 0)) {
+                othersBook = true;
+                break;
+            }
+            if (Files::isTemporaryName(name))
+                names << name;
+        }
+        if (othersBook)
             continue;
-        const QFileInfoList entries = dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-        for (const QFileInfo &info : entries) {
+        std::sort(names.begin(), names.end(),
+                  [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+        const QDir dir(folder);
+        for (const QString &name : qAsConst(names)) {
+            const QFileInfo info(dir, name);
             // Links are not followed: what lies behind one is not the book's to tidy.
-            if (!Files::isTemporaryName(info.fileName()) || info.isSymLink() || !info.isFile())
+            if (info.isSymLink() || !info.isFile())
                 continue;
             const QString path = info.absoluteFilePath();
             QString why;

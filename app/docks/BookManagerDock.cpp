@@ -273,8 +273,8 @@ void BookManagerDock::updateBookManager(bool showDialog)
             list->setCurrentItem(target, targetColumn, QItemSelectionModel::Select);
     }
     updateContextMenus();
+    // Announces the menus' change too.
     updatePageToolbar();
-    emit menuChanged();
     setVisible(m_book != nullptr);
 }
 

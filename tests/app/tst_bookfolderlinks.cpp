@@ -85,6 +85,7 @@ private slots:
     void deletingAPageForGoodThroughALinkedFolderRemovesNothingOutside();
     void aPageImageForALinkedImageFolderLeavesNothingOutside();
     void openingABookRemovesExactlyTheLeftoversOfAKilledSave();
+    void leftoverNamesBehindALinkOrBesideAnotherBookStay();
     void aBookNamedThroughALinkAndAClimbIsReadAndWrittenInOnePlace();
 
 private:
@@ -218,6 +219,33 @@ void TestBookFolderLinks::openingABookRemovesExactlyTheLeftoversOfAKilledSave()
             after.remove(name);
     }
     QVERIFY2(after == expected, qPrintable(differences(expected, after)));
+    QCOMPARE(treeBytes(m_dir->filePath("outside")), outsideBefore);
+}
+
+void TestBookFolderLinks::leftoverNamesBehindALinkOrBesideAnotherBookStay()
+{
+    const QString opf = PagedBooks::writeComic(m_dir->filePath("book"), 2);
+    QVERIFY(m_host->open(opf));
+    m_host->controller()->closeBook(BookController::DiscardChanges);
+    // The fonts folder holds another book's package, its name in capitals: nothing there is ours.
+    const QString fonts = m_dir->filePath("book/fonts");
+    QVERIFY(QFileInfo(fonts).isDir());
+    writeBytes(fonts + "/OTHER.OPF", "another book");
+    writeBytes(fonts + "/" + Vellor::Files::temporaryName("OTHER.OPF", "0a1b2c3d4e5f"), "the other book's save");
+    // A link named as a leftover leads out of the book: neither it nor its target goes.
+    writeBytes(m_dir->filePath("outside/p1.html"), "not ours");
+    const QString linked = m_dir->filePath("book/html/" + Vellor::Files::temporaryName("p1.html", "0a1b2c3d4e5f"));
+    link("../../outside/p1.html", linked);
+    // A real leftover beside them still goes.
+    const QString leftover = m_dir->filePath("book/html/" + Vellor::Files::temporaryName("p2.html", "0a1b2c3d4e5f"));
+    writeBytes(leftover, "half a save");
+    const QMap<QString, QByteArray> outsideBefore = treeBytes(m_dir->filePath("outside"));
+    const QMap<QString, QByteArray> fontsBefore = treeBytes(fonts);
+
+    QVERIFY(m_host->open(opf));
+    QVERIFY(!QFileInfo::exists(leftover));
+    QVERIFY(QFileInfo(linked).isSymLink());
+    QCOMPARE(treeBytes(fonts), fontsBefore);
     QCOMPARE(treeBytes(m_dir->filePath("outside")), outsideBefore);
 }
 
