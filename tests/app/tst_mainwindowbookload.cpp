@@ -84,6 +84,10 @@ private slots:
     void theDesignViewIsMadeWhileThePagesAreRead_data();
     void theDesignViewIsMadeWhileThePagesAreRead();
     void anOpenCancelledWhileThePagesAreReadLeavesNoViewBehind();
+    void cancelledOpensLeaveNoWindowBehind_data();
+    void cancelledOpensLeaveNoWindowBehind();
+    void openedAndClosedBooksLeaveNoWindowBehind_data();
+    void openedAndClosedBooksLeaveNoWindowBehind();
 
 private:
     // Opens opf; once the package is read, and before any page is, the worker waits until
@@ -314,6 +318,85 @@ void TestMainWindowBookLoad::anOpenCancelledWhileThePagesAreReadLeavesNoViewBehi
     auto *design = static_cast<DesignViewTab *>(window()->tabManager()->tab(TabManager::DesignTabIndex));
     QCOMPARE(QString::fromLatin1(design->designView()->metaObject()->className()), QStringLiteral("MangaDesignView"));
     QCOMPARE(design->designView()->currentPage(), window()->book()->page(0));
+}
+
+namespace {
+
+// How many top-level widgets of each class there are now, once deferred deletions ran.
+QMap<QString, int> topLevels()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QMap<QString, int> counts;
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        ++counts[QString::fromLatin1(widget->metaObject()->className())];
+    return counts;
+}
+
+// The classes of which there are more top-level widgets now than before, and how many more.
+QStringList grown(const QMap<QString, int> &before, const QMap<QString, int> &now)
+{
+    QStringList more;
+    for (auto it = now.begin(); it != now.end(); ++it) {
+        if (it.value() > before.value(it.key()))
+            more << QStringLiteral("%1 +%2").arg(it.key()).arg(it.value() - before.value(it.key()));
+    }
+    return more;
+}
+
+} // namespace
+
+void TestMainWindowBookLoad::cancelledOpensLeaveNoWindowBehind_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("comic") << int(ShellBooks::Kind::Comic);
+    QTest::newRow("manga") << int(ShellBooks::Kind::Manga);
+}
+
+void TestMainWindowBookLoad::cancelledOpensLeaveNoWindowBehind()
+{
+    QFETCH(int, kind);
+    const QString opf = ShellBooks::write(m_dir->filePath("cancelled"), ShellBooks::Kind(kind), 2);
+    const auto cancel = [] {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (auto *progress = qobject_cast<QProgressDialog *>(widget))
+                progress->cancel();
+        }
+    };
+    // The first open may make what the application keeps for all books.
+    QVERIFY(openPausedWhileReading(opf, cancel));
+    const QMap<QString, int> before = topLevels();
+    for (int i = 0; i < 3; ++i) {
+        QVERIFY(openPausedWhileReading(opf, cancel));
+        QVERIFY(!window()->book());
+    }
+    const QStringList left = grown(before, topLevels());
+    // The docks and tool bars of a view never placed go with it.
+    QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1String(", "))));
+}
+
+void TestMainWindowBookLoad::openedAndClosedBooksLeaveNoWindowBehind_data()
+{
+    cancelledOpensLeaveNoWindowBehind_data();
+}
+
+void TestMainWindowBookLoad::openedAndClosedBooksLeaveNoWindowBehind()
+{
+    QFETCH(int, kind);
+    const QString opf = ShellBooks::write(m_dir->filePath("cycled"), ShellBooks::Kind(kind), 2);
+    const auto cycle = [&opf] {
+        window()->bookController()->openBookAction(opf);
+        if (!window()->book())
+            return false;
+        window()->bookController()->closeBook(BookController::DiscardChanges);
+        return !window()->book();
+    };
+    // The first one may make what the application keeps for all books.
+    QVERIFY(cycle());
+    const QMap<QString, int> before = topLevels();
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(cycle());
+    const QStringList left = grown(before, topLevels());
+    QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1String(", "))));
 }
 
 int main(int argc, char **argv)

@@ -135,6 +135,16 @@ ComicDesignView::ComicDesignView(QWidget *parent)
 ComicDesignView::~ComicDesignView()
 {
     delete m_targetDialog;
+    // Plug-ins the window never took in (a view made for an open that did not happen) are
+    // this view's own; placed ones belong to the window, which drops them.
+    const auto dropUnplaced = [](QWidget *plugin) {
+        if (plugin && !plugin->parent())
+            delete plugin;
+    };
+    dropUnplaced(m_panelManagerDock);
+    dropUnplaced(m_propertiesDock);
+    dropUnplaced(m_imageManagerDock);
+    dropUnplaced(m_panelToolBar);
     delete ui;
 }
 
