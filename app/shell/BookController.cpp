@@ -28,7 +28,8 @@ BookController::BookController()
     connect(factory, &Vellor::BookFactory::emitConsoleMessage, this, &BookController::consoleMessage);
     connect(factory, &Vellor::BookFactory::invalidBookType, this, &BookController::getBookTypeDialog);
     connect(factory, &Vellor::BookFactory::readingBook, this, [this](int bookType) {
-        if (m_openRunning)
+        // An open being given up makes nothing more for its book.
+        if (m_openRunning && !m_discardingOpen)
             emit bookTypeRead(bookType);
     });
     m_builder = new Vellor::Voravaziz::VoravazizBuilder;
