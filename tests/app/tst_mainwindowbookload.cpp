@@ -253,6 +253,15 @@ bool TestMainWindowBookLoad::openPausedWhileReading(const QString &opf, const st
 
 namespace {
 
+// Cancel on the open's busy dialog.
+void cancelOpen()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *progress = qobject_cast<QProgressDialog *>(widget))
+            progress->cancel();
+    }
+}
+
 QList<DesignView *> viewsOutsideTheWindow()
 {
     QList<DesignView *> views;
@@ -300,12 +309,8 @@ void TestMainWindowBookLoad::anOpenCancelledWhileThePagesAreReadLeavesNoViewBehi
     const QString opf = ShellBooks::write(m_dir->filePath("cancelled"), ShellBooks::Kind::Comic, 3);
     QPointer<DesignView> made;
     QVERIFY(openPausedWhileReading(opf, [&made] {
-        const QList<DesignView *> views = viewsOutsideTheWindow();
-        made = views.value(0);
-        for (QWidget *widget : QApplication::topLevelWidgets()) {
-            if (auto *progress = qobject_cast<QProgressDialog *>(widget))
-                progress->cancel();
-        }
+        made = viewsOutsideTheWindow().value(0);
+        cancelOpen();
     }));
     QVERIFY(!window()->book());
     QVERIFY(made.isNull());
@@ -347,26 +352,18 @@ QStringList grown(const QMap<QString, int> &before, const QMap<QString, int> &no
 
 void TestMainWindowBookLoad::cancelledOpensLeaveNoWindowBehind_data()
 {
-    QTest::addColumn<int>("kind");
-    QTest::newRow("comic") << int(ShellBooks::Kind::Comic);
-    QTest::newRow("manga") << int(ShellBooks::Kind::Manga);
+    aBookWithPagesShowsItsFirstPage_data();
 }
 
 void TestMainWindowBookLoad::cancelledOpensLeaveNoWindowBehind()
 {
     QFETCH(int, kind);
     const QString opf = ShellBooks::write(m_dir->filePath("cancelled"), ShellBooks::Kind(kind), 2);
-    const auto cancel = [] {
-        for (QWidget *widget : QApplication::topLevelWidgets()) {
-            if (auto *progress = qobject_cast<QProgressDialog *>(widget))
-                progress->cancel();
-        }
-    };
     // The first open may make what the application keeps for all books.
-    QVERIFY(openPausedWhileReading(opf, cancel));
+    QVERIFY(openPausedWhileReading(opf, cancelOpen));
     const QMap<QString, int> before = topLevels();
     for (int i = 0; i < 3; ++i) {
-        QVERIFY(openPausedWhileReading(opf, cancel));
+        QVERIFY(openPausedWhileReading(opf, cancelOpen));
         QVERIFY(!window()->book());
     }
     const QStringList left = grown(before, topLevels());
