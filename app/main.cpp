@@ -15,10 +15,15 @@
 
 #include <QSettings>
 
+#include <csignal>
+
 PX_LOGGER("PX2")
 
 int main(int argc, char **argv)
 {
+    // A file that may not grow (a size limit, a quota) fails the write that would grow it, as a
+    // full disk does, and the author's work stays open; the signal would end the editor at once.
+    std::signal(SIGXFSZ, SIG_IGN);
     QCoreApplication::setOrganizationName(AppInfo::kOrganizationName);
     QCoreApplication::setApplicationName(AppInfo::kApplicationName);
     QSettings::setDefaultFormat(QSettings::IniFormat);

@@ -14,6 +14,8 @@
 
 #include <csignal>
 
+#include <sys/resource.h>
+
 namespace {
 
 const QString kProgram = QStringLiteral(PX_BINARY_DIR "/bin/PX2");
@@ -40,6 +42,7 @@ private slots:
     void oneArgumentOpensAnEpubOrAZenoBook();
     void twoArgumentsOpenNothing();
     void crashLeavesAReportInTheLogFolder();
+    void filesThatMayNotGrowEndNothing();
 
 private:
     QString home() const { return m_dir->filePath("home"); }
@@ -47,6 +50,9 @@ private:
     QString log(const QString &path = QString()) const;
     // Starts PX2 and waits until its window is set up.
     void start(const QStringList &arguments, const QString &logFile = QString());
+    // Starts PX2 with no file allowed to grow past limit bytes.
+    void startLimited(const QStringList &arguments, qint64 limit);
+    QProcessEnvironment environment() const;
     void stop();
 
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -71,10 +77,8 @@ QString TestPx2Process::log(const QString &path) const
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
-void TestPx2Process::start(const QStringList &arguments, const QString &logFile)
+QProcessEnvironment TestPx2Process::environment() const
 {
-    stop();
-    const int readyBefore = log(logFile).count(kReady);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("HOME", home());
     env.insert("XDG_CONFIG_HOME", m_dir->filePath("config"));
@@ -83,8 +87,15 @@ void TestPx2Process::start(const QStringList &arguments, const QString &logFile)
     env.insert("XDG_RUNTIME_DIR", m_dir->path());
     env.insert("TMPDIR", m_dir->path());
     env.insert("QT_QPA_PLATFORM", "offscreen");
+    return env;
+}
+
+void TestPx2Process::start(const QStringList &arguments, const QString &logFile)
+{
+    stop();
+    const int readyBefore = log(logFile).count(kReady);
     m_process = std::make_unique<QProcess>();
-    m_process->setProcessEnvironment(env);
+    m_process->setProcessEnvironment(environment());
     m_process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_process->start(kProgram, arguments);
     QVERIFY(m_process->waitForStarted());
@@ -196,6 +207,56 @@ void TestPx2Process::crashLeavesAReportInTheLogFolder()
     QVERIFY2(report.contains("signal 11 (Segmentation fault)"), qPrintable(report.left(400)));
     QVERIFY(report.contains(kVersionLine));
     QVERIFY2(report.contains("main.cpp"), qPrintable(report));
+}
+
+namespace {
+
+// A process whose files may not grow past a limit, as under a quota or "ulimit -f".
+class LimitedProcess : public QProcess
+{
+public:
+    explicit LimitedProcess(qint64 limit) : m_limit(limit) {}
+
+protected:
+    void setupChildProcess() override
+    {
+        const rlimit size{rlim_t(m_limit), rlim_t(m_limit)};
+        setrlimit(RLIMIT_FSIZE, &size);
+    }
+
+private:
+    qint64 m_limit;
+};
+
+} // namespace
+
+void TestPx2Process::startLimited(const QStringList &arguments, qint64 limit)
+{
+    stop();
+    m_process = std::make_unique<LimitedProcess>(limit);
+    m_process->setProcessEnvironment(environment());
+    m_process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_process->start(kProgram, arguments);
+    QVERIFY(m_process->waitForStarted());
+}
+
+void TestPx2Process::filesThatMayNotGrowEndNothing()
+{
+    // The log is as long as files may grow: every line the editor writes fails, as on a full
+    // disk, and it goes on to open the book named on its command line.
+    const qint64 limit = 64 * 1024;
+    const QString opf = ShellBooks::write(m_dir->filePath("books/Harbour"));
+    QVERIFY(QDir().mkpath(QFileInfo(logPath()).absolutePath()));
+    QFile full(logPath());
+    QVERIFY(full.open(QIODevice::WriteOnly));
+    QCOMPARE(full.write(QByteArray(int(limit), '-')), limit);
+    full.close();
+    startLimited({opf}, limit);
+    const QString lock = QDir(m_dir->filePath("books/Harbour")).filePath(".px2-book.lock");
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(lock) || m_process->state() != QProcess::Running, kStartTimeoutMs);
+    QCOMPARE(m_process->state(), QProcess::Running);
+    QVERIFY(QFileInfo::exists(lock));
+    QCOMPARE(QFileInfo(logPath()).size(), limit);
 }
 
 QTEST_GUILESS_MAIN(TestPx2Process)
