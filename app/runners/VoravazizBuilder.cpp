@@ -6,6 +6,8 @@
 #include "platform/Logger.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,8 +17,13 @@
 #include <QTextDecoder>
 #include <QTimer>
 
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <ctime>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -28,6 +35,12 @@ namespace {
 
 const QString kConverterName = QStringLiteral("voravaziz");
 const QString kAsideSuffix = QStringLiteral(".previous");
+// Room for a build's own part of a set-aside name: "<process id>-<number>".
+const int kAsideTagRoom = 21;
+// Room for the book's file name in a set-aside name ".<name>.<tag>.previous".
+const int kAsideStemRoom = VoravazizBuilder::kMaxNameBytes - 2 - kAsideTagRoom - int(sizeof(".previous") - 1);
+const int kHashChars = 8;
+const int kMaxAsideAttempts = 1000;
 const int kKillWaitMs = 30000;
 const qint64 kCopyChunk = 1 << 20;
 
@@ -61,11 +74,17 @@ const char *const kOutcomeTexts[] = {
     struct stat st;
     while (::lstat(aside, &st) == 0 && ::kill(editor, 0) == 0)
         ::nanosleep(&pause, nullptr);
+    // The name is this build's alone: a later build's previous book is never touched here. A
+    // book that reached the output meanwhile is whole and newer, and is never written over.
     if (::lstat(aside, &st) == 0) {
+        if (::renameat2(AT_FDCWD, aside, AT_FDCWD, output, RENAME_NOREPLACE) == 0)
+            ::_exit(0);
+        if (errno == EINVAL || errno == ENOSYS) {
+            if (::lstat(output, &st) != 0 && ::rename(aside, output) == 0)
+                ::_exit(0);
+        }
         if (::lstat(output, &st) == 0)
             ::unlink(aside);
-        else
-            ::rename(aside, output);
     }
     ::_exit(0);
 }
@@ -103,6 +122,56 @@ private:
     QByteArray m_output;
     QByteArray m_aside;
 };
+
+// As much of name as fits in bytes, cut between characters.
+QString leading(const QString &name, int bytes)
+{
+    int used = 0;
+    int length = 0;
+    while (length < name.size()) {
+        const int step = name.at(length).isHighSurrogate() && length + 1 < name.size() ? 2 : 1;
+        const int size = QFile::encodeName(name.mid(length, step)).size();
+        if (used + size > bytes)
+            break;
+        used += size;
+        length += step;
+    }
+    return name.left(length);
+}
+
+// What names the book's file in its set-aside names: the name itself, or for a long one its
+// beginning and a hash of the whole, so that another book's set-aside copies never match.
+QString asideStem(const QString &fileName)
+{
+    const QByteArray bytes = QFile::encodeName(fileName);
+    if (bytes.size() <= kAsideStemRoom)
+        return fileName;
+    const QByteArray hash = QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex().left(kHashChars);
+    return leading(fileName, kAsideStemRoom - 1 - kHashChars) + QLatin1Char('~') + QString::fromLatin1(hash);
+}
+
+// The set-aside name of earlier versions, one for every build: their leftovers come back too.
+QString sharedAsideName(const QString &fileName)
+{
+    return QLatin1Char('.') + fileName + kAsideSuffix;
+}
+
+bool isTag(const QStringRef &tag)
+{
+    const int dash = tag.indexOf(QLatin1Char('-'));
+    if (dash <= 0 || dash == tag.size() - 1)
+        return false;
+    for (int i = 0; i < tag.size(); ++i) {
+        if (i != dash && !tag.at(i).isDigit())
+            return false;
+    }
+    return true;
+}
+
+bool existsOrIsLink(const QString &path)
+{
+    return QFileInfo::exists(path) || QFileInfo(path).isSymLink();
+}
 
 } // namespace
 
@@ -179,6 +248,9 @@ void VoravazizBuilder::releaseProcess()
 void VoravazizBuilder::buildFile(QString filePath, QString outputFileName, QString tPath, QString compressionType,
                                  bool verbose)
 {
+    // A build still running gives back what it set aside before this one looks.
+    if (m_process && m_process->state() != QProcess::NotRunning)
+        cancelBuild();
     releaseProcess();
     auto *process = new ConverterProcess();
     m_process = process;
@@ -189,6 +261,16 @@ void VoravazizBuilder::buildFile(QString filePath, QString outputFileName, QStri
         outputFileName.isEmpty() ? opf.completeBaseName() + QStringLiteral(".zeno") : outputFileName));
     m_decoder.reset(QTextCodec::codecForName("UTF-8")->makeDecoder());
     m_asidePath.clear();
+    const QString outputName = QFileInfo(m_outputPath).fileName();
+    const int nameBytes = QFile::encodeName(outputName).size();
+    if (nameBytes > kMaxNameBytes) {
+        failBeforeStart(tr("The book was not built: its file name %1 is %2 bytes long, more than the %3 bytes a "
+                           "file name can have.")
+                            .arg(outputName)
+                            .arg(nameBytes)
+                            .arg(kMaxNameBytes));
+        return;
+    }
     recoverSetAsideBook(m_outputPath);
 
     // Only a book this build writes may count as its result.
@@ -291,43 +373,76 @@ QString VoravazizBuilder::outputFolder(const QString &outputPath)
     return QFileInfo(outputPath).absolutePath();
 }
 
-QString VoravazizBuilder::setAsidePath(const QString &outputPath)
+QString VoravazizBuilder::newSetAsidePath(const QString &outputPath)
 {
-    // Hidden, so that the converter, which packs the book folder, leaves it out of the new book.
+    // Hidden, so that the converter, which packs the book folder, leaves it out of the new book;
+    // a name of its own, so that a keeper of an earlier build that was killed acts on its own
+    // set-aside book only, never on this build's.
+    static std::atomic<quint32> builds{0};
     const QFileInfo output(outputPath);
-    return output.dir().filePath(QLatin1Char('.') + output.fileName() + kAsideSuffix);
+    const QString stem = QLatin1Char('.') + asideStem(output.fileName()) + QLatin1Char('.');
+    const QString pid = QString::number(QCoreApplication::applicationPid());
+    for (int attempt = 0; attempt < kMaxAsideAttempts; ++attempt) {
+        const QString path = output.dir().filePath(stem + pid + QLatin1Char('-') + QString::number(++builds) + kAsideSuffix);
+        if (!existsOrIsLink(path))
+            return path;
+    }
+    return QString();
+}
+
+QStringList VoravazizBuilder::setAsideBooks(const QString &outputPath)
+{
+    const QFileInfo output(outputPath);
+    const QString fileName = output.fileName();
+    const QString prefix = QLatin1Char('.') + asideStem(fileName) + QLatin1Char('.');
+    const QString shared = sharedAsideName(fileName);
+    QFileInfoList found;
+    const QFileInfoList entries = output.dir().entryInfoList({QStringLiteral(".*") + kAsideSuffix},
+                                                             QDir::Files | QDir::Hidden | QDir::System);
+    for (const QFileInfo &entry : entries) {
+        const QString name = entry.fileName();
+        const bool own = name.size() > prefix.size() + kAsideSuffix.size() && name.startsWith(prefix)
+            && isTag(name.midRef(prefix.size(), name.size() - prefix.size() - kAsideSuffix.size()));
+        if ((own || name == shared) && entry.isFile())
+            found << entry;
+    }
+    std::sort(found.begin(), found.end(), [](const QFileInfo &a, const QFileInfo &b) {
+        return a.lastModified() > b.lastModified();
+    });
+    QStringList paths;
+    for (const QFileInfo &entry : found)
+        paths << output.dir().filePath(entry.fileName());
+    return paths;
 }
 
 void VoravazizBuilder::recoverSetAsideBook(const QString &outputPath)
 {
     if (outputPath.isEmpty())
         return;
-    const QString aside = setAsidePath(outputPath);
-    if (!QFileInfo(aside).isFile())
-        return;
-    // The converter writes its book beside and renames it into place: a book there is whole,
-    // and newer than the one set aside before it was built.
-    if (QFileInfo::exists(outputPath)) {
-        logger()->info(QStringLiteral("Removing the book %1 set aside by an unfinished build").arg(aside));
+    const QString folder = outputFolder(outputPath);
+    for (const QString &aside : setAsideBooks(outputPath)) {
         QString why;
-        if (!Vellor::Files::removeInside(outputFolder(outputPath), aside, &why))
-            logger()->warn(QStringLiteral("Could not remove %1: %2").arg(aside, why));
-    } else {
-        logger()->info(QStringLiteral("Putting back the book %1 set aside by an unfinished build").arg(outputPath));
-        QString why;
-        if (!Vellor::Files::renameInside(outputFolder(outputPath), aside, outputPath, &why))
-            logger()->warn(QStringLiteral("Could not put back %1 as %2: %3").arg(aside, outputPath, why));
+        // The converter writes its book beside and renames it into place: a book there is whole,
+        // and newer than the one set aside before it was built.
+        if (QFileInfo::exists(outputPath)) {
+            logger()->info(QStringLiteral("Removing the book %1 set aside by an unfinished build").arg(aside));
+            if (!Vellor::Files::removeInside(folder, aside, &why))
+                logger()->warn(QStringLiteral("Could not remove %1: %2").arg(aside, why));
+        } else {
+            logger()->info(QStringLiteral("Putting back the book %1 set aside by an unfinished build").arg(outputPath));
+            if (!Vellor::Files::renameInside(folder, aside, outputPath, &why))
+                logger()->warn(QStringLiteral("Could not put back %1 as %2: %3").arg(aside, outputPath, why));
+        }
     }
 }
 
 bool VoravazizBuilder::moveOldOutputAside()
 {
-    if (!QFileInfo::exists(m_outputPath) && !QFileInfo(m_outputPath).isSymLink())
+    if (!existsOrIsLink(m_outputPath))
         return true;
-    const QString aside = setAsidePath(m_outputPath);
-    QString why;
-    // Over any book set aside before: one the recovery could not put back stays until this works.
-    if (!Vellor::Files::renameInside(outputFolder(m_outputPath), m_outputPath, aside, &why)) {
+    const QString aside = newSetAsidePath(m_outputPath);
+    QString why = QStringLiteral("no free name beside it");
+    if (aside.isEmpty() || !Vellor::Files::renameInside(outputFolder(m_outputPath), m_outputPath, aside, &why)) {
         logger()->warn(QStringLiteral("Could not move %1 aside: %2").arg(m_outputPath, why));
         return false;
     }
@@ -339,12 +454,10 @@ void VoravazizBuilder::restoreOldOutput()
 {
     if (m_asidePath.isEmpty())
         return;
-    // A failed build leaves the book it had before, not a fragment of its own.
-    const QString folder = outputFolder(m_outputPath);
+    // A failed or cancelled build leaves the book it had before: renamed over whatever is at the
+    // output now, a fragment of its own or a book of an earlier build that was killed, in one step.
     QString why;
-    if (QFileInfo::exists(m_outputPath) || QFileInfo(m_outputPath).isSymLink())
-        Vellor::Files::removeInside(folder, m_outputPath, &why);
-    if (!Vellor::Files::renameInside(folder, m_asidePath, m_outputPath, &why))
+    if (!Vellor::Files::renameInside(outputFolder(m_outputPath), m_asidePath, m_outputPath, &why))
         logger()->warn(QStringLiteral("Could not put back %1 as %2: %3").arg(m_asidePath, m_outputPath, why));
     m_asidePath.clear();
 }
@@ -392,10 +505,12 @@ void VoravazizBuilder::cancelBuild()
         logger()->debug(m_outputPath);
         m_process->deleteLater();
         m_process = nullptr;
-        // A killed converter may have left a fragment; the previous book, if any, comes back.
-        if (QFileInfo::exists(m_outputPath) || QFileInfo(m_outputPath).isSymLink())
+        // A killed converter may have left a fragment: the previous book takes its place, and
+        // with none the place is left empty, as it was when the build began.
+        if (!m_asidePath.isEmpty())
+            restoreOldOutput();
+        else if (existsOrIsLink(m_outputPath))
             Vellor::Files::removeInside(outputFolder(m_outputPath), m_outputPath);
-        restoreOldOutput();
         return;
     }
     delete m_process;

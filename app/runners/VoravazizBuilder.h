@@ -41,14 +41,21 @@ public:
     // A build outcome (kBuildSucceededMessage, kBuildFailedMessage) as the console shows it, in the
     // interface language; the log keeps the English text.
     static QString outcomeText(const QString &message);
-    // Where a build keeps the previous book at outputPath while the converter runs.
-    static QString setAsidePath(const QString &outputPath);
+    // The longest name a folder takes, in bytes: the built book's name and every name a build
+    // makes beside it stay within it.
+    static const int kMaxNameBytes = 255;
+    // A hidden name beside outputPath that no entry has yet, where one build keeps the previous
+    // book while the converter runs: each build has its own, within kMaxNameBytes.
+    static QString newSetAsidePath(const QString &outputPath);
+    // The previous books of outputPath that builds have set aside and not yet put back or
+    // removed, this program's and earlier ones', the most recently written first.
+    static QStringList setAsideBooks(const QString &outputPath);
     // The folder the build writes into; nothing outside it is renamed or removed.
     static QString outputFolder(const QString &outputPath);
     // A build that was killed leaves the previous book set aside: it is put back when no newer
     // book was built since, else removed. Called before each build and when a book is opened;
-    // a build whose editor is killed has a process of its own do the same once the converter
-    // has ended.
+    // a build whose editor is killed has a process of its own do the same with its own set-aside
+    // book once the converter has ended.
     static void recoverSetAsideBook(const QString &outputPath);
 
 signals:

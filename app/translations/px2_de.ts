@@ -2416,6 +2416,10 @@
         <source>The book was exported to %1</source>
         <translation>Das Buch wurde nach %1 exportiert</translation>
     </message>
+    <message>
+        <source>The book was not built: its file name %1 is %2 bytes long, more than the %3 bytes a file name can have.</source>
+        <translation>Das Buch wurde nicht erstellt: Sein Dateiname %1 ist %2 Byte lang, mehr als die %3 Byte, die ein Dateiname haben kann.</translation>
+    </message>
 </context>
 <context>
     <name>WelcomeScreen</name>

@@ -2416,6 +2416,10 @@
         <source>The book was exported to %1</source>
         <translation>El libro se ha exportado a %1</translation>
     </message>
+    <message>
+        <source>The book was not built: its file name %1 is %2 bytes long, more than the %3 bytes a file name can have.</source>
+        <translation>El libro no se ha generado: su nombre de archivo %1 tiene %2 bytes, más que los %3 bytes que puede tener un nombre de archivo.</translation>
+    </message>
 </context>
 <context>
     <name>WelcomeScreen</name>

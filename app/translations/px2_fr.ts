@@ -2416,6 +2416,10 @@
         <source>The book was exported to %1</source>
         <translation>Le livre a été exporté vers %1</translation>
     </message>
+    <message>
+        <source>The book was not built: its file name %1 is %2 bytes long, more than the %3 bytes a file name can have.</source>
+        <translation>Le livre n&apos;a pas été généré : son nom de fichier %1 fait %2 octets, plus que les %3 octets qu&apos;un nom de fichier peut avoir.</translation>
+    </message>
 </context>
 <context>
     <name>WelcomeScreen</name>

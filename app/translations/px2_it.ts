@@ -2416,6 +2416,10 @@
         <source>The book was exported to %1</source>
         <translation>Il libro è stato esportato in %1</translation>
     </message>
+    <message>
+        <source>The book was not built: its file name %1 is %2 bytes long, more than the %3 bytes a file name can have.</source>
+        <translation>Il libro non è stato generato: il suo nome di file %1 è lungo %2 byte, più dei %3 byte che un nome di file può avere.</translation>
+    </message>
 </context>
 <context>
     <name>WelcomeScreen</name>

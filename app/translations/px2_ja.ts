@@ -2415,6 +2415,10 @@
         <source>The book was exported to %1</source>
         <translation>本を %1 にエクスポートしました</translation>
     </message>
+    <message>
+        <source>The book was not built: its file name %1 is %2 bytes long, more than the %3 bytes a file name can have.</source>
+        <translation>ブックはビルドされませんでした: ファイル名 %1 は %2 バイトあり、ファイル名に使える %3 バイトを超えています。</translation>
+    </message>
 </context>
 <context>
     <name>WelcomeScreen</name>

@@ -2416,6 +2416,10 @@
         <source>The book was exported to %1</source>
         <translation>Het boek is geëxporteerd naar %1</translation>
     </message>
+    <message>
+        <source>The book was not built: its file name %1 is %2 bytes long, more than the %3 bytes a file name can have.</source>
+        <translation>Het boek is niet gebouwd: de bestandsnaam %1 is %2 bytes lang, meer dan de %3 bytes die een bestandsnaam mag hebben.</translation>
+    </message>
 </context>
 <context>
     <name>WelcomeScreen</name>

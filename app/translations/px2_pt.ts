@@ -2416,6 +2416,10 @@
         <source>The book was exported to %1</source>
         <translation>O livro foi exportado para %1</translation>
     </message>
+    <message>
+        <source>The book was not built: its file name %1 is %2 bytes long, more than the %3 bytes a file name can have.</source>
+        <translation>O livro não foi gerado: o nome de arquivo %1 tem %2 bytes, mais que os %3 bytes que um nome de arquivo pode ter.</translation>
+    </message>
 </context>
 <context>
     <name>WelcomeScreen</name>

@@ -2417,6 +2417,10 @@
         <source>The book was exported to %1</source>
         <translation>Книга экспортирована в %1</translation>
     </message>
+    <message>
+        <source>The book was not built: its file name %1 is %2 bytes long, more than the %3 bytes a file name can have.</source>
+        <translation>Книга не собрана: имя файла %1 занимает %2 байт, больше чем %3 байт, допустимые для имени файла.</translation>
+    </message>
 </context>
 <context>
     <name>WelcomeScreen</name>

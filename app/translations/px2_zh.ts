@@ -2415,6 +2415,10 @@
         <source>The book was exported to %1</source>
         <translation>图书已导出到 %1</translation>
     </message>
+    <message>
+        <source>The book was not built: its file name %1 is %2 bytes long, more than the %3 bytes a file name can have.</source>
+        <translation>未生成图书：文件名 %1 长 %2 字节，超过了文件名最多可有的 %3 字节。</translation>
+    </message>
 </context>
 <context>
     <name>WelcomeScreen</name>

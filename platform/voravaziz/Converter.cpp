@@ -12,6 +12,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The longest name a folder of the usual file systems takes, in bytes.
+const size_t kNameMax = 255;
+
 bool endsWith(const std::string &s, const std::string &suffix)
 {
     if (s.size() < suffix.size())
@@ -49,6 +52,17 @@ std::string escaped(const std::string &text)
             out += c;
     }
     return out;
+}
+
+// A scratch file's name beside the output: as much of the output's name as keeps the whole
+// within kNameMax, cut between UTF-8 characters; the process id keeps it apart from another run's.
+std::string scratchName(const std::string &outputName, const std::string &kind)
+{
+    const std::string tail = kind + "." + std::to_string(getpid()) + Converter::scratchSuffix();
+    size_t keep = std::min(outputName.size(), kNameMax - tail.size());
+    while (keep > 0 && keep < outputName.size() && (static_cast<unsigned char>(outputName[keep]) & 0xC0) == 0x80)
+        --keep;
+    return outputName.substr(0, keep) + tail;
 }
 
 void removeQuietly(const fs::path &path)
@@ -123,6 +137,11 @@ int Converter::run()
     }
     const fs::path folder = opf.parent_path();
     const std::string outputName = m_options.outputName.empty() ? opf.stem().string() + ".zeno" : m_options.outputName;
+    if (outputName.size() > kNameMax) {
+        m_console.error("the output name is " + std::to_string(outputName.size()) + " bytes long; a file name can have at most "
+                        + std::to_string(kNameMax) + " bytes");
+        return finish(Failed);
+    }
     const fs::path output = folder / outputName;
     if (fs::is_directory(output, ec)) {
         m_console.error("the output path is a folder: " + output.string());
@@ -146,9 +165,8 @@ int Converter::run()
     m_console.line("Packing " + std::to_string(files.size()) + " files of " + std::to_string(info.pages.size())
                    + " pages");
 
-    const std::string scratch = "." + std::to_string(getpid()) + scratchSuffix();
-    const fs::path epubPath = folder / (outputName + ".epub" + scratch);
-    const fs::path partPath = folder / (outputName + scratch);
+    const fs::path epubPath = folder / scratchName(outputName, ".epub");
+    const fs::path partPath = folder / scratchName(outputName, "");
     EpubWriter epub;
     bool ok = epub.create(epubPath.string(), m_options.compression)
         && epub.addBytes("mimetype", "application/epub+zip", true)

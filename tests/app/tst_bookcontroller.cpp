@@ -831,19 +831,26 @@ void TestBookController::aBookSetAsideByAKilledBuildIsPutBackOrRemovedAtOpen_dat
 {
     QTest::addColumn<QByteArray>("built"); // what the killed build's converter left; empty: nothing
     QTest::addColumn<QByteArray>("kept");
-    QTest::newRow("the conversion failed") << QByteArray() << QByteArray("last good book");
-    QTest::newRow("the conversion finished") << QByteArray("newer book") << QByteArray("newer book");
+    QTest::addColumn<QString>("asideName"); // the name the build set the book aside under
+    const QString own = QStringLiteral(".Harbour.zeno.4242-7.previous");
+    const QString shared = QStringLiteral(".Harbour.zeno.previous"); // every build's, in earlier versions
+    QTest::newRow("the conversion failed") << QByteArray() << QByteArray("last good book") << own;
+    QTest::newRow("the conversion finished") << QByteArray("newer book") << QByteArray("newer book") << own;
+    QTest::newRow("an earlier version's conversion failed") << QByteArray() << QByteArray("last good book") << shared;
+    QTest::newRow("an earlier version's conversion finished")
+        << QByteArray("newer book") << QByteArray("newer book") << shared;
 }
 
 void TestBookController::aBookSetAsideByAKilledBuildIsPutBackOrRemovedAtOpen()
 {
     QFETCH(QByteArray, built);
     QFETCH(QByteArray, kept);
+    QFETCH(QString, asideName);
     const QString folder = m_dir->filePath("book");
     const QString opf = ShellBooks::write(folder, Kind::Comic, 1);
     // What a build leaves when the editor is killed while the converter runs.
     const QString output = QDir(folder).filePath("Harbour.zeno");
-    const QString aside = QDir(folder).filePath(".Harbour.zeno.previous");
+    const QString aside = QDir(folder).filePath(asideName);
     const auto write = [](const QString &path, const QByteArray &bytes) {
         QFile f(path);
         return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();

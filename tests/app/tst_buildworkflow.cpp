@@ -13,6 +13,7 @@
 #include "app/dialogs/NCXTreeWidget.h"
 #include "app/dialogs/TOCDialog.h"
 #include "app/runners/DivivaRudodavavHelper.h"
+#include "app/runners/VoravazizBuilder.h"
 #include "app/shell/BookController.h"
 #include "app/shell/MainWindow.h"
 #include "app/docks/BookManagerDock.h"
@@ -41,6 +42,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPainter>
+#include <QProcess>
 #include <QTextEdit>
 #include <QPushButton>
 #include <QSettings>
@@ -52,7 +54,10 @@
 #include <QWebPage>
 #include <QtTest>
 
+#include <cstring>
+
 using Vellor::FixedLayoutBook;
+using Vellor::Voravaziz::VoravazizBuilder;
 using Vellor::Log::CaptureAppender;
 using Vellor::Log::Level;
 using Vellor::Log::Logger;
@@ -65,6 +70,9 @@ const QString kBuildLabel = QStringLiteral("Please Wait.. Generating Book..");
 const QString kOpeningPreviewer = QStringLiteral("Opening previewer");
 const QString kPreviewerLogger = QStringLiteral("Vellor::DivivaRudodavav::DivivaRudodavavHelper");
 const int kPreviewTimeoutMs = 30000;
+const int kBuildTimeoutMs = 60000;
+// The child process that builds until it is killed, as an editor does: the test program itself.
+const char kBuildUntilKilled[] = "--build-until-killed";
 
 // One finding as the results dialog lists it.
 struct Listed
@@ -189,6 +197,10 @@ private slots:
     void anExportedBookOpensAgainWithItsPagesPairsAndPanels();
     void anOutlineEditedInTheDialogSurvivesTheBuild();
     void overlappingPanelsAreFindingsThatNameTheirPageAndPanels();
+    void aKilledBuildEndingLateTakesNothingFromTheNextBuild_data();
+    void aKilledBuildEndingLateTakesNothingFromTheNextBuild();
+    void aTitleUpToTheNameLimitBuildsAndALongerOneIsRefusedByItsLength_data();
+    void aTitleUpToTheNameLimitBuildsAndALongerOneIsRefusedByItsLength();
 
 private:
     // A book written in folder and opened through the controller; null on failure.
@@ -920,5 +932,185 @@ void TestBuildWorkflow::anOutlineEditedInTheDialogSurvivesTheBuild()
     QCOMPARE(m_controller->book()->page(1)->getPageName(), QStringLiteral("Departure"));
 }
 
-QTEST_MAIN(TestBuildWorkflow)
+namespace {
+
+// What a build leaves beside the book: set-aside copies and the converter's scratch files.
+QStringList buildLeftovers(const QString &folder)
+{
+    return QDir(folder).entryList({QStringLiteral("*.previous"), QStringLiteral("*voravaziz-tmp*")},
+                                  QDir::Files | QDir::Hidden | QDir::System);
+}
+
+} // namespace
+
+void TestBuildWorkflow::aKilledBuildEndingLateTakesNothingFromTheNextBuild_data()
+{
+    QTest::addColumn<QByteArray>("firstEnds"); // how the killed build's converter ends, once let go
+    QTest::addColumn<bool>("cancelled");       // the next build cancelled, else its converter fails
+    const QByteArray builds = "exec '" + QFile::encodeName(standIn(QStringLiteral("voravaziz"))) + "' \"$@\"\n";
+    const QByteArray fails = "echo 'ERROR: the package is broken'\nexit 2\n";
+    QTest::newRow("the first builds a whole book, the next is cancelled") << builds << true;
+    QTest::newRow("the first builds a whole book, the next fails") << builds << false;
+    QTest::newRow("the first fails, the next is cancelled") << fails << true;
+    QTest::newRow("the first fails, the next fails") << fails << false;
+}
+
+// The editor is killed while its build's converter runs, started again and builds at once; the
+// first converter ends while the second runs, then the second build is cancelled or fails: the
+// book built before either is in its place, byte for byte.
+void TestBuildWorkflow::aKilledBuildEndingLateTakesNothingFromTheNextBuild()
+{
+    QFETCH(QByteArray, firstEnds);
+    QFETCH(bool, cancelled);
+    FixedLayoutBook *book = openBook(0, QStringLiteral("Kept %1").arg(++m_books), {QStringLiteral("A"), QStringLiteral("B")});
+    QVERIFY(book);
+    const QString opf = book->opfPath();
+    const QString output = book->outputPath();
+    const QString folder = book->bookDirectory();
+    {
+        PxTest::ModalAnswerer answerer;
+        m_controller->previewAction();
+    }
+    QVERIFY2(m_console->lines.contains(kBuildSucceededMessage), qPrintable(m_console->text()));
+    const QByteArray previous = bytesOf(output);
+    QVERIFY(previous.size() > 1000);
+    const int previews = previewerStarts();
+    QVERIFY(m_controller->closeBook(BookController::DiscardChanges));
+
+    const QString scratch = m_dir.filePath(QStringLiteral("killed-%1").arg(m_books));
+    const QString firstPid = scratch + QStringLiteral("/first.pid");
+    const QString firstGo = scratch + QStringLiteral("/first.go");
+    const QString secondPid = scratch + QStringLiteral("/second.pid");
+    const QString secondGo = scratch + QStringLiteral("/second.go");
+    QVERIFY(QDir().mkpath(scratch + QStringLiteral("/first")));
+    QVERIFY(QDir().mkpath(scratch + QStringLiteral("/second")));
+    writeFakeConverter(scratch + QStringLiteral("/first"),
+                       "echo $$ > '" + QFile::encodeName(firstPid) + "'\nwhile [ ! -e '" + QFile::encodeName(firstGo)
+                           + "' ]; do sleep 0.05; done\n" + firstEnds);
+    writeFakeConverter(scratch + QStringLiteral("/second"),
+                       "echo $$ > '" + QFile::encodeName(secondPid) + "'\nwhile [ ! -e '" + QFile::encodeName(secondGo)
+                           + "' ]; do sleep 0.05; done\necho 'ERROR: the pages are broken'\nexit 2\n");
+
+    // The editor builds and is killed while the converter runs.
+    useStandIns(scratch + QStringLiteral("/first"));
+    const QStringList editorArguments{QString::fromLatin1(kBuildUntilKilled), opf, QFileInfo(output).fileName()};
+    QProcess editor;
+    editor.setProcessChannelMode(QProcess::ForwardedChannels);
+    editor.start(QCoreApplication::applicationFilePath(), editorArguments);
+    QVERIFY(editor.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(!bytesOf(firstPid).trimmed().isEmpty(), kBuildTimeoutMs);
+    const qint64 first = bytesOf(firstPid).trimmed().toLongLong();
+    QVERIFY(!QFileInfo::exists(output));
+    QCOMPARE(VoravazizBuilder::setAsideBooks(output).size(), 1);
+    editor.kill();
+    QVERIFY(editor.waitForFinished(kBuildTimeoutMs));
+    // Left behind: the converter, and the keeper of the killed build's previous book.
+    QVERIFY(!processEnded(first));
+    QCOMPARE(processesWith(editorArguments).size(), 1);
+
+    // Started again, the editor opens the book: the previous book is back.
+    useStandIns(scratch + QStringLiteral("/second"));
+    m_controller->openBookAction(opf);
+    QVERIFY(m_controller->book());
+    QCOMPARE(bytesOf(output), previous);
+    QCOMPARE(VoravazizBuilder::setAsideBooks(output), QStringList());
+
+    // It builds at once; while that build runs, the first converter ends and its keeper with it.
+    bool timedOut = false;
+    QElapsedTimer timer;
+    timer.start();
+    PxTest::ModalAnswerer answerer;
+    answerer.queue([&](QWidget *dialog) {
+        auto *progress = qobject_cast<QProgressDialog *>(dialog);
+        if (!progress || progress->labelText() != kBuildLabel || bytesOf(secondPid).trimmed().isEmpty())
+            return false;
+        if (!QFileInfo::exists(firstGo))
+            writeBytes(firstGo, "go");
+        timedOut = timer.elapsed() > kBuildTimeoutMs;
+        if (!timedOut && (!processEnded(first) || !processesWith(editorArguments).isEmpty()))
+            return false;
+        if (cancelled || timedOut)
+            QTest::mouseClick(progress->findChild<QPushButton *>(), Qt::LeftButton);
+        else
+            writeBytes(secondGo, "go");
+        return true;
+    });
+    m_controller->previewAction();
+    useStandIns();
+    QVERIFY(!timedOut);
+
+    QCOMPARE(bytesOf(output), previous);
+    QCOMPARE(buildLeftovers(folder), QStringList());
+    if (cancelled) {
+        QVERIFY(m_log->contains(QStringLiteral("VoravazizBuilder"), Level::Info, kBuildCancelledMessage));
+    } else {
+        QVERIFY2(m_console->text().contains(QStringLiteral("ERROR: the pages are broken")), qPrintable(m_console->text()));
+        QCOMPARE(m_console->lines.last(), kBuildFailedMessage);
+    }
+    QCOMPARE(previewerStarts(), previews);
+    QCOMPARE(processesWith(editorArguments), QList<qint64>());
+}
+
+void TestBuildWorkflow::aTitleUpToTheNameLimitBuildsAndALongerOneIsRefusedByItsLength_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<bool>("builds");
+    QTest::newRow("240 bytes, the longest the new-book wizard takes") << QString(240, QLatin1Char('L')) << true;
+    QTest::newRow("240 bytes of CJK characters") << QString(80, QChar(0x6F2B)) << true;
+    QTest::newRow("250 bytes, a book file of 255") << QString(250, QLatin1Char('L')) << true;
+    QTest::newRow("251 bytes, a book file of 256") << QString(251, QLatin1Char('L')) << false;
+}
+
+void TestBuildWorkflow::aTitleUpToTheNameLimitBuildsAndALongerOneIsRefusedByItsLength()
+{
+    QFETCH(QString, title);
+    QFETCH(bool, builds);
+    const QString folder = m_dir.filePath(QStringLiteral("Long %1").arg(++m_books));
+    QString opf;
+    {
+        auto made = makeBook(0, folder, title, {QStringLiteral("A"), QStringLiteral("B")});
+        QVERIFY(made);
+        opf = made->opfPath();
+    }
+    m_controller->openBookAction(opf);
+    FixedLayoutBook *book = m_controller->book();
+    QVERIFY(book);
+    const QString name = title + QStringLiteral(".zeno");
+    QCOMPARE(QFileInfo(book->outputPath()).fileName(), name);
+    if (builds)
+        writeBytes(book->outputPath(), "an earlier build");
+
+    {
+        PxTest::ModalAnswerer answerer;
+        m_controller->previewAction();
+    }
+
+    if (builds) {
+        QCOMPARE(m_console->lines.last(), kBuildSucceededMessage);
+        QVERIFY(QFileInfo(book->outputPath()).size() > 1000);
+        QCOMPARE(previewerStarts(), 1);
+    } else {
+        const QString refusal = QStringLiteral("The book was not built: its file name %1 is 256 bytes long, more than "
+                                               "the 255 bytes a file name can have.")
+                                    .arg(name);
+        QVERIFY2(m_console->lines.contains(refusal), qPrintable(m_console->text()));
+        QCOMPARE(m_console->lines.last(), kBuildFailedMessage);
+        QCOMPARE(previewerStarts(), 0);
+    }
+    QCOMPARE(buildLeftovers(folder), QStringList());
+}
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    if (argc == 4 && std::strcmp(argv[1], kBuildUntilKilled) == 0) {
+        VoravazizBuilder builder;
+        builder.buildFile(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]), QString());
+        return app.exec();
+    }
+    TestBuildWorkflow test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_buildworkflow.moc"

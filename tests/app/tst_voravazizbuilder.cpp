@@ -12,9 +12,11 @@
 #include "book/LocalizationUtils.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -74,6 +76,8 @@ private slots:
     void aBookPlaceLinkedOutOfTheFolderTakesNothingOutside_data();
     void aBookPlaceLinkedOutOfTheFolderTakesNothingOutside();
     void aBuildEndedWithTheEditorPutsThePreviousBookBack();
+    void eachBuildSetsAsideUnderAHiddenNameOfItsOwnWithinTheNameLimit_data();
+    void eachBuildSetsAsideUnderAHiddenNameOfItsOwnWithinTheNameLimit();
 
 private:
     // Runs one build and waits for its end; false when buildFinished() never came.
@@ -222,7 +226,7 @@ void TestVoravazizBuilder::fakeConverterOutcomes()
     if (built) {
         QCOMPARE(bytesOf(output), QByteArray("new book"));
         QCOMPARE(bytesOf(target), QByteArray("new book"));
-        QVERIFY(!QFileInfo::exists(QDir(QFileInfo(output).absolutePath()).filePath(QStringLiteral(".Fake.zeno.previous"))));
+        QCOMPARE(VoravazizBuilder::setAsideBooks(output), QStringList());
         QCOMPARE(QDir(QFileInfo(output).absolutePath()).entryList({QStringLiteral("*.previous")}, QDir::Files | QDir::Hidden),
                  QStringList());
     } else {
@@ -355,8 +359,6 @@ void TestVoravazizBuilder::aKilledBuildsPreviousBookIsPutBackOrRemovedOnceTheCon
     QFETCH(QByteArray, orphan);
     QFETCH(QByteArray, kept);
     const QString output = QDir(QFileInfo(m_opf).absolutePath()).filePath(QStringLiteral("Killed.zeno"));
-    const QString aside = VoravazizBuilder::setAsidePath(output);
-    QCOMPARE(QFileInfo(aside).fileName(), QStringLiteral(".Killed.zeno.previous"));
     writeBytes(output, "last good book");
     const QString pidFile = m_dir.filePath(QStringLiteral("orphan.pid"));
     const QString goFile = m_dir.filePath(QStringLiteral("orphan.go"));
@@ -375,7 +377,13 @@ void TestVoravazizBuilder::aKilledBuildsPreviousBookIsPutBackOrRemovedOnceTheCon
     QTRY_VERIFY_WITH_TIMEOUT(!bytesOf(pidFile).trimmed().isEmpty(), kBuildTimeoutMs);
     const QByteArray pid = bytesOf(pidFile).trimmed();
     QVERIFY(!QFileInfo::exists(output));
-    QCOMPARE(bytesOf(aside), QByteArray("last good book"));
+    const QStringList asides = VoravazizBuilder::setAsideBooks(output);
+    QCOMPARE(asides.size(), 1);
+    QVERIFY2(QRegularExpression(QStringLiteral("^\\.Killed\\.zeno\\.%1-\\d+\\.previous$").arg(editor.processId()))
+                 .match(QFileInfo(asides.first()).fileName())
+                 .hasMatch(),
+             qPrintable(asides.first()));
+    QCOMPARE(bytesOf(asides.first()), QByteArray("last good book"));
     editor.kill();
     QVERIFY(editor.waitForFinished(kBuildTimeoutMs));
     QCOMPARE(editor.exitStatus(), QProcess::CrashExit);
@@ -386,7 +394,7 @@ void TestVoravazizBuilder::aKilledBuildsPreviousBookIsPutBackOrRemovedOnceTheCon
     QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(QStringLiteral("/proc/") + pid + QStringLiteral("/cmdline"))
                                  || bytesOf(QStringLiteral("/proc/") + pid + QStringLiteral("/stat")).contains(" Z "),
                              kBuildTimeoutMs);
-    QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(aside), kBuildTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(asides.first()), kBuildTimeoutMs);
     QCOMPARE(bytesOf(output), kept);
 
     // The next build fails and hands on what was there.
@@ -396,7 +404,6 @@ void TestVoravazizBuilder::aKilledBuildsPreviousBookIsPutBackOrRemovedOnceTheCon
     QVERIFY(build(builder, console, m_opf, QStringLiteral("Killed.zeno"), QString()));
     QVERIFY(!builder.succeeded());
     QCOMPARE(bytesOf(output), kept);
-    QVERIFY(!QFileInfo::exists(aside));
     QCOMPARE(QDir(QFileInfo(output).absolutePath()).entryList({QStringLiteral("*.previous")}, QDir::Files | QDir::Hidden),
              QStringList());
     QFile::remove(output);
@@ -406,12 +413,15 @@ void TestVoravazizBuilder::aBookPlaceLinkedOutOfTheFolderTakesNothingOutside_dat
 {
     // A name is "@name" for a link to that name in the folder outside, else the bytes it holds.
     QTest::addColumn<QByteArray>("output");
-    QTest::addColumn<QByteArray>("aside");
-    QTest::newRow("the book's place a link to a book outside") << QByteArray("@Linked.zeno") << QByteArray();
+    QTest::addColumn<QByteArray>("aside"); // under the name every build of earlier versions used
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("the book's place a link to a book outside") << QByteArray("@Linked.zeno") << QByteArray() << true;
     QTest::newRow("the book's place a dangling link, a book set aside")
-        << QByteArray("@Missing.zeno") << QByteArray("last good book");
-    QTest::newRow("the set-aside name a link to a file outside") << QByteArray("last good book") << QByteArray("@Linked.zeno");
-    QTest::newRow("the set-aside name a dangling link") << QByteArray("last good book") << QByteArray("@Missing.zeno");
+        << QByteArray("@Missing.zeno") << QByteArray("last good book") << true;
+    // Each build sets aside under a name of its own: one left at another name is no obstacle.
+    QTest::newRow("the set-aside name a link to a file outside")
+        << QByteArray("last good book") << QByteArray("@Linked.zeno") << false;
+    QTest::newRow("the set-aside name a dangling link") << QByteArray("last good book") << QByteArray("@Missing.zeno") << false;
 }
 
 // Setting the previous book aside, putting it back and removing it act only inside the folder the
@@ -420,13 +430,14 @@ void TestVoravazizBuilder::aBookPlaceLinkedOutOfTheFolderTakesNothingOutside()
 {
     QFETCH(QByteArray, output);
     QFETCH(QByteArray, aside);
+    QFETCH(bool, refused);
     const QString outside = m_dir.filePath(QStringLiteral("outside"));
     QVERIFY(QDir(outside).removeRecursively());
     writeBytes(outside + QStringLiteral("/Linked.zeno"), "someone else's book");
     writeBytes(outside + QStringLiteral("/other.txt"), "someone else's file");
     const QMap<QString, QByteArray> outsideBefore = treeBytes(outside);
     const QString outputPath = QDir(QFileInfo(m_opf).absolutePath()).filePath(QStringLiteral("Linked.zeno"));
-    const QString asidePath = VoravazizBuilder::setAsidePath(outputPath);
+    const QString asidePath = QDir(QFileInfo(m_opf).absolutePath()).filePath(QStringLiteral(".Linked.zeno.previous"));
     QFile::remove(outputPath);
     QFile::remove(asidePath);
     auto place = [&](const QString &path, const QByteArray &what) {
@@ -446,13 +457,20 @@ void TestVoravazizBuilder::aBookPlaceLinkedOutOfTheFolderTakesNothingOutside()
     ConsoleRecorder console;
     QVERIFY(build(builder, console, m_opf, QStringLiteral("Linked.zeno"), QString()));
     QCOMPARE(treeBytes(outside), outsideBefore);
-    // Refused before the converter ran: the book that was there is where it was.
-    QVERIFY2(!builder.succeeded(), qPrintable(console.text()));
-    QVERIFY(console.text().contains(QStringLiteral("could not be moved aside")));
-    const QString kept = output.startsWith('@') ? asidePath : outputPath;
-    const QByteArray keptBytes = output.startsWith('@') ? aside : output;
-    if (!keptBytes.isEmpty())
-        QCOMPARE(bytesOf(kept), keptBytes);
+    if (refused) {
+        // Refused before the converter ran: the book that was there is where it was.
+        QVERIFY2(!builder.succeeded(), qPrintable(console.text()));
+        QVERIFY(console.text().contains(QStringLiteral("could not be moved aside")));
+        const QString kept = output.startsWith('@') ? asidePath : outputPath;
+        const QByteArray keptBytes = output.startsWith('@') ? aside : output;
+        if (!keptBytes.isEmpty())
+            QCOMPARE(bytesOf(kept), keptBytes);
+    } else {
+        QVERIFY2(builder.succeeded(), qPrintable(console.text()));
+        QCOMPARE(bytesOf(outputPath), QByteArray("new book"));
+        // The link leads outside: it is neither followed nor taken for this book's.
+        QVERIFY(QFileInfo(asidePath).isSymLink());
+    }
     QFile::remove(outputPath);
     QFile::remove(asidePath);
 }
@@ -460,7 +478,6 @@ void TestVoravazizBuilder::aBookPlaceLinkedOutOfTheFolderTakesNothingOutside()
 void TestVoravazizBuilder::aBuildEndedWithTheEditorPutsThePreviousBookBack()
 {
     const QString output = QDir(QFileInfo(m_opf).absolutePath()).filePath(QStringLiteral("Ended.zeno"));
-    const QString aside = VoravazizBuilder::setAsidePath(output);
     writeBytes(output, "last good book");
     const QString pidFile = m_dir.filePath(QStringLiteral("ended.pid"));
     QFile::remove(pidFile);
@@ -476,8 +493,67 @@ void TestVoravazizBuilder::aBuildEndedWithTheEditorPutsThePreviousBookBack()
         QVERIFY(!QFileInfo::exists(output));
     }
     QCOMPARE(bytesOf(output), QByteArray("last good book"));
-    QVERIFY(!QFileInfo::exists(aside));
+    QCOMPARE(VoravazizBuilder::setAsideBooks(output), QStringList());
     QFile::remove(output);
+}
+
+void TestVoravazizBuilder::eachBuildSetsAsideUnderAHiddenNameOfItsOwnWithinTheNameLimit_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("other"); // another book's file in the same folder
+    const QString cjk(80, QChar(0x6F2B));
+    QTest::newRow("a short name") << "Harbour.zeno" << "Harbour.zeno.zeno";
+    QTest::newRow("240 bytes of title") << QString(240, QLatin1Char('t')) + ".zeno" << QString(240, QLatin1Char('t')) + "x.zeno";
+    QTest::newRow("240 bytes of CJK title") << cjk + ".zeno" << cjk + QChar(0x6D77) + ".zeno";
+    QTest::newRow("250 bytes of title") << QString(250, QLatin1Char('t')) + ".zeno" << QString(249, QLatin1Char('t')) + ".zeno";
+}
+
+void TestVoravazizBuilder::eachBuildSetsAsideUnderAHiddenNameOfItsOwnWithinTheNameLimit()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, other);
+    QTemporaryDir dir;
+    const QString output = dir.filePath(name);
+    // Two builds, the first one's copy older; the book file may be made at all.
+    writeBytes(output, "book");
+    const QString first = VoravazizBuilder::newSetAsidePath(output);
+    writeBytes(first, "first");
+    QFile older(first);
+    QVERIFY(older.open(QIODevice::ReadWrite));
+    QVERIFY(older.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+    older.close();
+    const QString second = VoravazizBuilder::newSetAsidePath(output);
+    QVERIFY(second != first);
+    writeBytes(second, "second");
+    for (const QString &aside : {first, second}) {
+        QCOMPARE(QFileInfo(aside).absolutePath(), dir.path());
+        QVERIFY(QFileInfo(aside).fileName().startsWith(QLatin1Char('.')));
+        QVERIFY(QFile::encodeName(QFileInfo(aside).fileName()).size() <= VoravazizBuilder::kMaxNameBytes);
+    }
+    QStringList expected{second, first};
+    // The one name every build of an earlier version used, where it fits.
+    const QString shared = dir.filePath(QLatin1Char('.') + name + QStringLiteral(".previous"));
+    if (QFile::encodeName(QFileInfo(shared).fileName()).size() <= VoravazizBuilder::kMaxNameBytes) {
+        writeBytes(shared, "an earlier version's");
+        QFile oldest(shared);
+        QVERIFY(oldest.open(QIODevice::ReadWrite));
+        QVERIFY(oldest.setFileTime(QDateTime::currentDateTime().addSecs(-7200), QFileDevice::FileModificationTime));
+        expected << shared;
+    }
+    QCOMPARE(VoravazizBuilder::setAsideBooks(output), expected);
+
+    // Another book's copies are not this book's, nor the other way round.
+    const QString others = VoravazizBuilder::newSetAsidePath(dir.filePath(other));
+    writeBytes(others, "another book");
+    QCOMPARE(VoravazizBuilder::setAsideBooks(output), expected);
+    QCOMPARE(VoravazizBuilder::setAsideBooks(dir.filePath(other)), QStringList{others});
+
+    // Each comes back or goes: the newest is put back, the older ones are removed.
+    QFile::remove(output);
+    VoravazizBuilder::recoverSetAsideBook(output);
+    QCOMPARE(bytesOf(output), QByteArray("second"));
+    QCOMPARE(VoravazizBuilder::setAsideBooks(output), QStringList());
+    QCOMPARE(bytesOf(others), QByteArray("another book"));
 }
 
 int main(int argc, char **argv)

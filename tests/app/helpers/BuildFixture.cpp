@@ -90,6 +90,33 @@ void writeFakeConverter(const QString &folder, const QByteArray &script)
     QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ExeOwner | QFileDevice::ExeUser);
 }
 
+bool processEnded(qint64 pid)
+{
+    const QString proc = QStringLiteral("/proc/%1/").arg(pid);
+    // The state follows the name, which is in parentheses and may hold spaces.
+    const QByteArray stat = bytesOf(proc + QStringLiteral("stat"));
+    return stat.isEmpty() || stat.mid(stat.lastIndexOf(')') + 1).trimmed().startsWith('Z');
+}
+
+QList<qint64> processesWith(const QStringList &arguments)
+{
+    QList<qint64> pids;
+    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &entry : entries) {
+        bool number = false;
+        const qint64 pid = entry.toLongLong(&number);
+        if (!number)
+            continue;
+        const QList<QByteArray> given = bytesOf(QStringLiteral("/proc/%1/cmdline").arg(pid)).split('\0');
+        bool all = !given.isEmpty();
+        for (const QString &argument : arguments)
+            all = all && given.contains(QFile::encodeName(argument));
+        if (all && !processEnded(pid))
+            pids << pid;
+    }
+    return pids;
+}
+
 QByteArray bytesOf(const QString &path)
 {
     QFile file(path);

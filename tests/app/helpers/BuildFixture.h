@@ -24,6 +24,12 @@ QString standIn(const QString &name);
 // Writes an executable shell script named "voravaziz" into folder.
 void writeFakeConverter(const QString &folder, const QByteArray &script);
 
+// The processes whose arguments include every one of arguments; a process that has ended and
+// waits to be reaped counts as gone.
+QList<qint64> processesWith(const QStringList &arguments);
+// Whether the process pid has ended (gone, or ended and waiting to be reaped).
+bool processEnded(qint64 pid);
+
 QByteArray bytesOf(const QString &path);
 void writeBytes(const QString &path, const QByteArray &bytes);
 

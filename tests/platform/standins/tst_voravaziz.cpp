@@ -221,6 +221,9 @@ void TestVoravaziz::refusedCommandLinesBuildNothing_data()
                                              << "ERROR: the output name must be a plain file name";
     QTest::newRow("output is dot dot") << QStringList{"-locale", "de", "-o", "..", opf}
                                        << "ERROR: the output name must be a plain file name";
+    QTest::newRow("output name over 255 bytes")
+        << QStringList{"-locale", "de", "-o", QString(251, QLatin1Char('L')) + ".zeno", opf}
+        << "ERROR: the output name is 256 bytes long; a file name can have at most 255 bytes";
     QTest::newRow("no package") << QStringList{"-locale", "de"} << "ERROR: no package file (.opf) given";
     QTest::newRow("missing package") << QStringList{"-locale", "de", "@DIR@/nothing/content.opf"}
                                      << "ERROR: package file not found";
