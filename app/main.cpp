@@ -41,9 +41,11 @@ int main(int argc, char **argv)
         CrashHandler crashHandler(window->logDirectory().absolutePath());
         TerminationSignals termination;
         bool ending = false;
-        QObject::connect(&termination, &TerminationSignals::received, &app, [&ending](int signalNumber) {
+        QObject::connect(&termination, &TerminationSignals::received, &app, [&ending, window](int signalNumber) {
             logger()->info(QStringLiteral("Ending on signal %1").arg(signalNumber));
             ending = true;
+            // An open under way is given up as at Cancel: its worker would hold the end back.
+            window->bookController()->stopOpen();
             QCoreApplication::quit();
         });
         window->showMaximized();
