@@ -15,15 +15,34 @@
 
 #include <QSettings>
 
-#include <csignal>
+#include <signal.h>
 
 PX_LOGGER("PX2")
 
+namespace {
+
+void fileSizeLimitReached(int) {}
+
+// A file that may not grow (a size limit, a quota) then fails the write that would grow it, as a
+// full disk does, and the author's work stays open: the signal's default would end the editor.
+// Caught rather than ignored, since the programs the editor starts get a caught signal back at
+// its default but keep an ignored one; ignored from the start, it stays ignored for them too.
+void keepTheEditorAtFileSizeLimits()
+{
+    struct sigaction current = {};
+    if (::sigaction(SIGXFSZ, nullptr, &current) != 0 || current.sa_handler == SIG_IGN)
+        return;
+    struct sigaction action = {};
+    action.sa_handler = fileSizeLimitReached;
+    sigemptyset(&action.sa_mask);
+    ::sigaction(SIGXFSZ, &action, nullptr);
+}
+
+} // namespace
+
 int main(int argc, char **argv)
 {
-    // A file that may not grow (a size limit, a quota) fails the write that would grow it, as a
-    // full disk does, and the author's work stays open; the signal would end the editor at once.
-    std::signal(SIGXFSZ, SIG_IGN);
+    keepTheEditorAtFileSizeLimits();
     QCoreApplication::setOrganizationName(AppInfo::kOrganizationName);
     QCoreApplication::setApplicationName(AppInfo::kApplicationName);
     QSettings::setDefaultFormat(QSettings::IniFormat);
