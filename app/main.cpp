@@ -70,8 +70,8 @@ int main(int argc, char **argv)
         window->showMaximized();
         if (argc == 2)
             window->bookController()->openBookAction(QString::fromLocal8Bit(argv[1]));
-        // A quit asked while the book named on the command line opened ended only the loops
-        // running then; the main loop, not started yet, would not hear it.
+        // A quit asked while the book named on the command line opens ends only the loops
+        // running then: the main loop, started after the open, would not hear it.
         if (!ending)
             result = app.exec();
         // However the loop ended, the window, the book and every worker go before the
