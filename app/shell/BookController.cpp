@@ -107,7 +107,8 @@ bool BookController::holdBookLock(std::unique_ptr<Vellor::BookLock> lock)
         m_bookLock = std::move(lock);
         return true;
     case Vellor::BookLock::Result::Unavailable:
-        // A folder that takes no mark (read-only media) is opened as before.
+        // A folder that takes no mark (read-only media) is opened all the same: refusing it would
+        // keep such books from being read at all.
         m_bookLock.reset();
         return true;
     case Vellor::BookLock::Result::HeldElsewhere:
@@ -233,8 +234,8 @@ bool BookController::closeBook(UserSaveAction action, bool isCancelled)
     m_bookLock.reset();
     emit bookClosed();
     // With the views gone, what the page engine kept of the closed book goes too: a book opened
-    // next at the same place shows its files as they are on disk now. Done here, not at the open,
-    // so the next book's window answers without waiting for it.
+    // next at the same place shows its files as they are on disk now. Cleared at the close, so
+    // that the next book's window answers without waiting for it.
     QWebSettings::clearMemoryCaches();
     return true;
 }

@@ -22,6 +22,8 @@ class DivivaRudodavavHelper;
 }
 using Vellor::FixedLayoutBook;
 
+class OpenBookThread;
+class QEventLoop;
 class TabManager;
 
 class BookController : public QObject
@@ -82,6 +84,10 @@ public slots:
     void exportAction();
     void previewTZ7();
     void getBookTypeDialog(QString filename);
+    // Gives up the open under way as its Cancel does, for a program that is ending: the open
+    // returns once its worker has stopped, and what it unpacked is removed. Nothing when no
+    // open runs.
+    void stopOpen();
 
 private:
     // heldLock, when given, is the book folder's mark, taken before something was written there.
@@ -117,4 +123,9 @@ private:
     // comic open would find its own folder marked as held.
     bool m_openRunning = false;
     QString m_untypedPackage;
+    // The worker of the open under way and the loop that waits for it, for stopOpen(); null
+    // outside that wait.
+    OpenBookThread *m_openWorker = nullptr;
+    QEventLoop *m_openWait = nullptr;
+    bool m_openStopped = false;
 };

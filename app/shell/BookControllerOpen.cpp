@@ -94,9 +94,13 @@ void BookController::openBook(const QString &givenPath, std::unique_ptr<Vellor::
     connect(&dialog, &QProgressDialog::canceled, &wait, &QEventLoop::quit);
     m_openRunning = true;
     m_untypedPackage.clear();
+    m_openStopped = false;
+    m_openWorker = &worker;
+    m_openWait = &wait;
     worker.start(QThread::InheritPriority);
     if (!worker.isFinished())
         wait.exec();
+    m_openWait = nullptr;
 
     // What this open unpacked goes again unless a book opens from it: an open cancelled or
     // refused must not leave a copy of the book behind.
@@ -116,9 +120,10 @@ void BookController::openBook(const QString &givenPath, std::unique_ptr<Vellor::
             emit forceShowConsole();
     };
 
-    if (dialog.wasCanceled()) {
-        // Stopping the thread by force could leave a lock held or a half-built book: the
-        // unpacking stops at its next piece, the rest of the open runs to its end. Hide the
+    // The wait ends early for Cancel, stopOpen() or a quit of every loop: each gives the open up.
+    if (dialog.wasCanceled() || m_openStopped || !worker.isFinished()) {
+        // Stopping the thread by force could leave a lock held or a half-built book: asked to
+        // stop, the worker ends srcpeel and the unpacking at once and reads no book. Hide the
         // dialog, let the worker end, drop what it made, and ask nothing that it asked for
         // meanwhile.
         worker.requestInterruption();
@@ -131,16 +136,21 @@ void BookController::openBook(const QString &givenPath, std::unique_ptr<Vellor::
                 finish.exec(QEventLoop::ExcludeUserInputEvents);
         }
         worker.wait();
+        m_openWorker = nullptr;
         QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
         m_discardingOpen = false;
         m_openRunning = false;
         m_untypedPackage.clear();
-        logger()->info(QStringLiteral("User cancelled opening the book"));
+        if (dialog.wasCanceled() && !m_openStopped)
+            logger()->info(QStringLiteral("User cancelled opening the book"));
+        else
+            logger()->info(QStringLiteral("Opening the book stopped: the program is ending"));
         delete worker.book();
         dropUnpacked();
         return;
     }
     worker.wait();
+    m_openWorker = nullptr;
     // What the worker said reaches the console before the outcome is shown.
     QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
     m_openRunning = false;
@@ -188,6 +198,16 @@ void BookController::openBook(const QString &givenPath, std::unique_ptr<Vellor::
     if (!kSupportedBaseName.match(baseName).hasMatch())
         emit consoleMessage(tr("Unsupported characters in path. Book may not get generated"));
     logger()->info(QStringLiteral("Opened the book %1").arg(path));
+}
+
+void BookController::stopOpen()
+{
+    if (!m_openWorker)
+        return;
+    m_openStopped = true;
+    m_openWorker->requestInterruption();
+    if (m_openWait)
+        m_openWait->quit();
 }
 
 void BookController::getBookTypeDialog(QString filename)

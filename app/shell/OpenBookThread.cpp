@@ -76,7 +76,7 @@ void OpenBookThread::open()
         m_lock = std::make_unique<Vellor::BookLock>(bookDirectory);
         m_lock->tryLock();
     }
-    if (!m_lock->allowsOpen())
+    if (!m_lock->allowsOpen() || isInterruptionRequested())
         return;
     Vellor::FixedLayoutBook *book = Vellor::BookFactory::instance()->openBook(opfPath);
     if (!book) {

@@ -8,6 +8,19 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QThread>
+
+namespace {
+
+// How often a running tool looks whether its open was cancelled.
+constexpr int kStopCheckMs = 50;
+
+bool stopRequested()
+{
+    return QThread::currentThread()->isInterruptionRequested();
+}
+
+} // namespace
 
 Zeno::Zeno(const QString &zenoPath, const QString &outDir)
     : epub(nullptr)
@@ -23,20 +36,32 @@ Zeno::~Zeno()
 
 int Zeno::extractSource()
 {
+    if (stopRequested())
+        return ExtractionStopped;
     QProcess process;
     // The tool's console output is never read; discarding it keeps it from piling up.
     process.setStandardOutputFile(QProcess::nullDevice());
     process.setStandardErrorFile(QProcess::nullDevice());
     process.start(ExternalTool::path("srcpeel"), {zenoPath, "-outdir=" + outDir}, QIODevice::ReadWrite);
-    if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit) {
+    // A large book keeps the tool busy for long: a cancelled open ends it instead of waiting.
+    bool finished = false;
+    while (!finished && process.state() != QProcess::NotRunning) {
+        if (stopRequested()) {
+            process.kill();
+            process.waitForFinished(-1);
+            return ExtractionStopped;
+        }
+        finished = process.waitForFinished(kStopCheckMs);
+    }
+    if (!finished || process.exitStatus() != QProcess::NormalExit) {
         emit emitConsoleMessage(tr("Internal Error: %1").arg(zenoPath));
-        return 2;
+        return ToolNotRun;
     }
     if (process.exitCode() != 0) {
         emit emitConsoleMessage(tr("Error: Source Not Found in %1").arg(zenoPath));
-        return 1;
+        return ToolReportedFailure;
     }
-    return 0;
+    return SourceExtracted;
 }
 
 void Zeno::importSource()

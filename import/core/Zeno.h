@@ -17,7 +17,11 @@ public:
     Zeno(const QString &zenoPath, const QString &outDir);
     ~Zeno() override;
 
-    // 0 source extracted, 1 the tool reported failure, 2 the tool could not be run.
+    // What extractSource() did: ExtractionStopped when the calling thread was asked to stop
+    // (QThread::requestInterruption); the tool was then ended and waited for, and nothing is said.
+    enum Extraction { SourceExtracted = 0, ToolReportedFailure = 1, ToolNotRun = 2, ExtractionStopped = 3 };
+
+    // One of Extraction.
     int extractSource();
     void importSource();
     // The package document relative to the output folder; empty without a package.

@@ -16,8 +16,12 @@ Zeno *ZenoImporter::import(const QString &zenoPath, const QString &outDir)
     auto *zeno = new Zeno(zenoPath, outDir);
     connect(zeno, &Zeno::emitConsoleMessage, this, &ZenoImporter::emitConsoleMessage);
     emit emitConsoleMessage(tr("Opening Zeno: ") + zenoPath);
-    if (zeno->extractSource() != 0) {
+    const int extracted = zeno->extractSource();
+    if (extracted == Zeno::ExtractionStopped)
+        logger()->info("The source of the zeno file was not taken out: the open was cancelled.");
+    else if (extracted != Zeno::SourceExtracted)
         logger()->error("Unable to open zeno file.");
+    if (extracted != Zeno::SourceExtracted) {
         delete zeno;
         return nullptr;
     }

@@ -17,7 +17,9 @@
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/PackageFixture.h"
 #include "tests/support/SettingsSandbox.h"
+#include "tests/support/ZenoFixture.h"
 #include "helpers/ShellBooks.h"
+#include "helpers/SlowSrcpeel.h"
 #include "platform/Logger.h"
 #include "tests/support/ModalAnswerer.h"
 
@@ -29,6 +31,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QMap>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -48,6 +51,8 @@ namespace {
 
 const QString kLogger = QStringLiteral("BookController");
 const QString kNewTitle = QStringLiteral("Harbour Revised");
+// An open that is stopped returns within this, however long its tool or unpacking would run.
+constexpr qint64 kPromptMs = 2000;
 
 QStringList texts(const QSignalSpy &spy)
 {
@@ -149,7 +154,8 @@ private slots:
     void anUnknownTypeEpubLeavesOnlyWhatAnOpenKeeps_data();
     void anUnknownTypeEpubLeavesOnlyWhatAnOpenKeeps();
     void cancellingTheBusyDialogOfAnEpubLeavesNoFolder();
-    void cancellingWhileAnEpubUnpacksStopsItAndLeavesNothing();
+    void stoppingAnOpenEndsItsToolOrUnpackingAtOnceAndLeavesNothing_data();
+    void stoppingAnOpenEndsItsToolOrUnpackingAtOnceAndLeavesNothing();
     void anEpubThatWouldUnpackFarLargerIsRefusedAndLeavesNothing();
     void untypedBookIsOfferedAsComic_data();
     void untypedBookIsOfferedAsComic();
@@ -584,33 +590,77 @@ void TestBookController::cancellingTheBusyDialogOfAnEpubLeavesNoFolder()
     QCOMPARE(PackageFixture::readFile(epub), bytes);
 }
 
-void TestBookController::cancellingWhileAnEpubUnpacksStopsItAndLeavesNothing()
+void TestBookController::stoppingAnOpenEndsItsToolOrUnpackingAtOnceAndLeavesNothing_data()
 {
-    // So many entries that the unpacking is still running when Cancel is pressed.
-    const QString epub = m_dir->filePath("Many.epub");
-    QVERIFY(writeEpubWithManyEntries(epub, "OEBPS/content.opf", {{"OEBPS/content.opf", "<package/>"}}, 100000));
-    const QByteArray bytes = PackageFixture::readFile(epub);
+    QTest::addColumn<bool>("zeno");
+    QTest::addColumn<bool>("byCancel");
+    QTest::newRow("Cancel while srcpeel takes out a Zeno book's source") << true << true;
+    QTest::newRow("Cancel while an EPUB unpacks") << false << true;
+    QTest::newRow("the program ending while srcpeel takes out a Zeno book's source") << true << false;
+    QTest::newRow("the program ending while an EPUB unpacks") << false << false;
+}
+
+void TestBookController::stoppingAnOpenEndsItsToolOrUnpackingAtOnceAndLeavesNothing()
+{
+    QFETCH(bool, zeno);
+    QFETCH(bool, byCancel);
+    const QString books = m_dir->filePath("books");
+    QVERIFY(QDir().mkpath(books));
+    const QString pidFile = m_dir->filePath("srcpeel.pid");
+    const QByteArray searchPath = qgetenv("PATH");
+    const auto restorePath = qScopeGuard([&searchPath] { qputenv("PATH", searchPath); });
+    QString book;
+    if (zeno) {
+        book = QDir(books).filePath("Harbour.zeno");
+        QVERIFY(ZenoFixture::writePackageBook(book, {QByteArray("PK\003\004 the source package")}));
+        QVERIFY(SlowSrcpeel::write(m_dir->filePath("bin"), pidFile));
+        qputenv("PATH", QFile::encodeName(m_dir->filePath("bin")) + ":/usr/bin:/bin");
+    } else {
+        // So many entries that the unpacking is still running when the open is stopped.
+        book = QDir(books).filePath("Many.epub");
+        QVERIFY(writeEpubWithManyEntries(book, "OEBPS/content.opf", {{"OEBPS/content.opf", "<package/>"}}, 100000));
+    }
+    const QByteArray bytes = PackageFixture::readFile(book);
+    const QString folder = QDir(books).filePath("px2-" + QFileInfo(book).completeBaseName());
+    const auto underWay = [&] {
+        return zeno ? SlowSrcpeel::pid(pidFile) != 0 : QFileInfo::exists(folder + "/OEBPS/many/000");
+    };
+    QElapsedTimer sinceStopped;
     PxTest::ModalAnswerer answerer;
-    // Its Cancel button pressed, as the author does.
-    answerer.queue([](QWidget *dialog) {
+    answerer.queue([&](QWidget *dialog) {
         auto *cancel = qobject_cast<QProgressDialog *>(dialog) ? dialog->findChild<QPushButton *>() : nullptr;
-        if (cancel)
+        if (!cancel || !underWay())
+            return false;
+        sinceStopped.start();
+        // Its Cancel button pressed, as the author does; or given up as at a termination signal.
+        if (byCancel)
             cancel->click();
-        return cancel != nullptr;
+        else
+            m_controller->stopOpen();
+        return true;
     });
     QSignalSpy loaded(m_controller.get(), &BookController::bookLoaded);
     QSignalSpy messages(m_controller.get(), &BookController::consoleMessage);
-    open(epub);
+    open(book);
 
-    QCOMPARE(answerer.texts().value(0), QStringLiteral("Opening Many.epub ..."));
+    QVERIFY(sinceStopped.isValid());
+    const qint64 returnedMs = sinceStopped.elapsed();
+    qInfo("The open returned %lld ms after it was stopped", returnedMs);
+    QVERIFY2(returnedMs < kPromptMs, qPrintable(QString::number(returnedMs)));
     QCOMPARE(loaded.count(), 0);
-    QVERIFY(m_log->contains("EPubImporter", Level::Info, QStringLiteral("Unpacking %1 was cancelled").arg(epub)));
-    QVERIFY(m_log->contains(kLogger, Level::Info, "User cancelled opening the book"));
-    // A cancel is no failure: nothing is said of the book.
-    QVERIFY2(!texts(messages).join('\n').contains("Many.epub"), qPrintable(texts(messages).join('\n')));
-    QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-             QStringList{"Many.epub"});
-    QCOMPARE(PackageFixture::readFile(epub), bytes);
+    QVERIFY(!m_controller->book());
+    if (zeno)
+        QVERIFY(!SlowSrcpeel::exists(SlowSrcpeel::pid(pidFile)));
+    else
+        QVERIFY(m_log->contains("EPubImporter", Level::Info, QStringLiteral("Unpacking %1 was cancelled").arg(book)));
+    QVERIFY(m_log->contains(kLogger, Level::Info,
+                            byCancel ? "User cancelled opening the book"
+                                     : "Opening the book stopped: the program is ending"));
+    // A stop is no failure: nothing is said of the book.
+    QVERIFY2(texts(messages).isEmpty(), qPrintable(texts(messages).join('\n')));
+    QCOMPARE(QDir(books).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{QFileInfo(book).fileName()});
+    QCOMPARE(PackageFixture::readFile(book), bytes);
 }
 
 void TestBookController::anEpubThatWouldUnpackFarLargerIsRefusedAndLeavesNothing()

@@ -3,10 +3,15 @@
 // waiting for its answer is stopped and waited for, and the process ends normally.
 
 #include "helpers/PagedBooks.h"
+#include "helpers/SlowSrcpeel.h"
+#include "tests/support/EpubFixture.h"
+#include "tests/support/ZenoFixture.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -28,6 +33,8 @@ const QString kOpening = QStringLiteral("Attempting to open file");
 constexpr int kStartTimeoutMs = 30000;
 constexpr int kEndTimeoutMs = 30000;
 constexpr int kFileExit = 0;
+// A signal ends the editor within this, whatever its open was doing.
+constexpr qint64 kPromptMs = 2000;
 
 int visibleWindows()
 {
@@ -50,6 +57,8 @@ private slots:
     void everyWayOfEndingStopsTheWorkersAndEndsCleanly_data();
     void everyWayOfEndingStopsTheWorkersAndEndsCleanly();
     void aTermWhileTheBookOfTheCommandLineOpensEndsTheEditor();
+    void aTermDuringAnOpenStopsItsToolOrUnpackingAndEndsTheEditorAtOnce_data();
+    void aTermDuringAnOpenStopsItsToolOrUnpackingAndEndsTheEditorAtOnce();
 
 private:
     QString home() const { return m_dir->filePath(QStringLiteral("home")); }
@@ -194,6 +203,73 @@ void TestPx2Exit::aTermWhileTheBookOfTheCommandLineOpensEndsTheEditor()
     const QString text = log();
     QVERIFY2(text.indexOf(kTerminated) > text.indexOf(QStringLiteral("Ending on signal")), qPrintable(text.right(800)));
     QVERIFY(QDir(QDir(home()).filePath(".vellor")).entryList({"PX2-crash-*.txt"}, QDir::Files).isEmpty());
+}
+
+void TestPx2Exit::aTermDuringAnOpenStopsItsToolOrUnpackingAndEndsTheEditorAtOnce_data()
+{
+    QTest::addColumn<bool>("zeno");
+    QTest::newRow("srcpeel taking out a Zeno book's source") << true;
+    QTest::newRow("an EPUB unpacking") << false;
+}
+
+void TestPx2Exit::aTermDuringAnOpenStopsItsToolOrUnpackingAndEndsTheEditorAtOnce()
+{
+    QFETCH(bool, zeno);
+    const QString books = m_dir->filePath(QStringLiteral("books"));
+    QVERIFY(QDir().mkpath(books));
+    const QString pidFile = m_dir->filePath(QStringLiteral("srcpeel.pid"));
+    QString program = kProgram;
+    QString book;
+    if (zeno) {
+        // The editor in a folder of its own runs the slow srcpeel beside it.
+        const QString bin = m_dir->filePath(QStringLiteral("bin"));
+        program = SlowSrcpeel::placeEditor(bin);
+        QVERIFY(!program.isEmpty());
+        QVERIFY(SlowSrcpeel::write(bin, pidFile));
+        book = QDir(books).filePath(QStringLiteral("Harbour.zeno"));
+        QVERIFY(ZenoFixture::writePackageBook(book, {QByteArray("PK\003\004 the source package")}));
+    } else {
+        // So many entries that the unpacking is still running when the signal comes.
+        book = QDir(books).filePath(QStringLiteral("Many.epub"));
+        QVERIFY(writeEpubWithManyEntries(book, "OEBPS/content.opf", {{"OEBPS/content.opf", "<package/>"}}, 100000));
+    }
+    const QString folder = QDir(books).filePath(QStringLiteral("px2-") + QFileInfo(book).completeBaseName());
+    const QByteArray bytes = ZenoFixture::readFile(book);
+    const auto cleanUp = qScopeGuard([&pidFile] {
+        if (SlowSrcpeel::exists(SlowSrcpeel::pid(pidFile)))
+            ::kill(pid_t(SlowSrcpeel::pid(pidFile)), SIGKILL);
+    });
+
+    m_process = std::make_unique<QProcess>();
+    m_process->setProcessEnvironment(environment());
+    m_process->setProcessChannelMode(QProcess::ForwardedChannels);
+    m_process->start(program, {book});
+    QVERIFY(m_process->waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT((zeno ? SlowSrcpeel::pid(pidFile) != 0
+                                   : QFileInfo::exists(folder + QStringLiteral("/OEBPS/many/000")))
+                                 || m_process->state() != QProcess::Running,
+                             kStartTimeoutMs);
+    QCOMPARE(m_process->state(), QProcess::Running);
+    QElapsedTimer sinceSignal;
+    sinceSignal.start();
+    ::kill(pid_t(m_process->processId()), SIGTERM);
+    QVERIFY2(m_process->waitForFinished(kEndTimeoutMs), qPrintable(log().right(800)));
+    const qint64 endedMs = sinceSignal.elapsed();
+    qInfo("The editor ended %lld ms after the signal", endedMs);
+    QVERIFY2(endedMs < kPromptMs, qPrintable(QString::number(endedMs)));
+    QCOMPARE(m_process->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(m_process->exitCode(), 0);
+
+    const QString text = log();
+    QVERIFY(text.contains(QStringLiteral("Opening the book stopped: the program is ending")));
+    if (zeno)
+        QVERIFY(!SlowSrcpeel::exists(SlowSrcpeel::pid(pidFile)));
+    else
+        QVERIFY2(text.contains(QStringLiteral("Unpacking %1 was cancelled").arg(book)), qPrintable(text.right(800)));
+    QVERIFY2(text.indexOf(kTerminated) > text.indexOf(QStringLiteral("Ending on signal")), qPrintable(text.right(800)));
+    QCOMPARE(QDir(books).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{QFileInfo(book).fileName()});
+    QCOMPARE(ZenoFixture::readFile(book), bytes);
 }
 
 int main(int argc, char **argv)

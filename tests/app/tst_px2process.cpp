@@ -3,11 +3,13 @@
 
 #include "tests/support/PackageFixture.h"
 #include "helpers/ShellBooks.h"
+#include "helpers/SlowSrcpeel.h"
 #include "tests/support/ZenoFixture.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -43,6 +45,8 @@ private slots:
     void twoArgumentsOpenNothing();
     void crashLeavesAReportInTheLogFolder();
     void filesThatMayNotGrowEndNothing();
+    void programsTheEditorStartsGetTheSignalHandlingItStartedWith_data();
+    void programsTheEditorStartsGetTheSignalHandlingItStartedWith();
 
 private:
     QString home() const { return m_dir->filePath("home"); }
@@ -257,6 +261,72 @@ void TestPx2Process::filesThatMayNotGrowEndNothing()
     QCOMPARE(m_process->state(), QProcess::Running);
     QVERIFY(QFileInfo::exists(lock));
     QCOMPARE(QFileInfo(logPath()).size(), limit);
+}
+
+namespace {
+
+// A process that starts with SIGXFSZ ignored or at its default, whatever the test's own is.
+class FileSizeSignalProcess : public QProcess
+{
+public:
+    explicit FileSizeSignalProcess(bool ignored) : m_ignored(ignored) {}
+
+protected:
+    void setupChildProcess() override { std::signal(SIGXFSZ, m_ignored ? SIG_IGN : SIG_DFL); }
+
+private:
+    bool m_ignored;
+};
+
+} // namespace
+
+void TestPx2Process::programsTheEditorStartsGetTheSignalHandlingItStartedWith_data()
+{
+    QTest::addColumn<bool>("ignoredAtStart");
+    QTest::newRow("SIGXFSZ at its default") << false;
+    QTest::newRow("SIGXFSZ ignored") << true;
+}
+
+void TestPx2Process::programsTheEditorStartsGetTheSignalHandlingItStartedWith()
+{
+    QFETCH(bool, ignoredAtStart);
+    // The editor in a folder of its own runs the srcpeel beside it, which stays for the look.
+    const QString bin = m_dir->filePath("bin");
+    const QString program = SlowSrcpeel::placeEditor(bin);
+    QVERIFY(!program.isEmpty());
+    const QString pidFile = m_dir->filePath("srcpeel.pid");
+    QVERIFY(SlowSrcpeel::write(bin, pidFile));
+    const auto endTool = qScopeGuard([&pidFile] {
+        if (SlowSrcpeel::exists(SlowSrcpeel::pid(pidFile)))
+            ::kill(pid_t(SlowSrcpeel::pid(pidFile)), SIGKILL);
+    });
+    QVERIFY(QDir().mkpath(m_dir->filePath("books")));
+    const QString book = m_dir->filePath("books/Harbour.zeno");
+    QVERIFY(ZenoFixture::writePackageBook(book, {QByteArray("PK\003\004 the source package")}));
+
+    // What the editor started with: a program started the same way shows it.
+    FileSizeSignalProcess reference(ignoredAtStart);
+    reference.start("sleep", {"60"});
+    QVERIFY(reference.waitForStarted());
+    const qint64 ignored = SlowSrcpeel::signalMask(reference.processId(), "SigIgn");
+    const qint64 blocked = SlowSrcpeel::signalMask(reference.processId(), "SigBlk");
+    reference.kill();
+    reference.waitForFinished();
+    QVERIFY(ignored >= 0 && blocked >= 0);
+    QCOMPARE(bool(ignored & (1LL << (SIGXFSZ - 1))), ignoredAtStart);
+
+    stop();
+    m_process = std::make_unique<FileSizeSignalProcess>(ignoredAtStart);
+    m_process->setProcessEnvironment(environment());
+    m_process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_process->start(program, {book});
+    QVERIFY(m_process->waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(SlowSrcpeel::pid(pidFile) != 0 || m_process->state() != QProcess::Running,
+                             kStartTimeoutMs);
+    QCOMPARE(m_process->state(), QProcess::Running);
+    const qint64 tool = SlowSrcpeel::pid(pidFile);
+    QCOMPARE(SlowSrcpeel::signalMask(tool, "SigIgn"), ignored);
+    QCOMPARE(SlowSrcpeel::signalMask(tool, "SigBlk"), blocked);
 }
 
 QTEST_GUILESS_MAIN(TestPx2Process)

@@ -13,6 +13,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
+#include <csignal>
+
 using namespace Vellor::Log;
 
 namespace {
@@ -59,6 +62,7 @@ class TestZeno : public QObject
                          "  none) exit 0;;\n"
                          "  fail) exit 36;;\n"
                          "  crash) kill -SEGV $$;;\n"
+                         "  slow) echo $$ > \"$FAKE_PID.part\"; mv \"$FAKE_PID.part\" \"$FAKE_PID\"; exec sleep 60;;\n"
                          "esac\n");
             script.close();
             script.setPermissions(script.permissions() | QFile::ExeOwner | QFile::ExeUser);
@@ -203,6 +207,33 @@ private slots:
         QSignalSpy spy(&importer, &ZenoImporter::emitConsoleMessage);
         QCOMPARE(importer.import(book, dir + "/out"), nullptr);
         QCOMPARE(messages(spy), QStringList({"Opening Zeno: " + book, message.arg(book)}));
+    }
+
+    void aStopRequestEndsTheRunningToolAndSaysNothing()
+    {
+        searchOnly(fakeTool() + ":/usr/bin:/bin");
+        const QString dir = m_tmp.filePath("stopped");
+        QDir().mkpath(dir + "/out");
+        const QString pidFile = dir + "/tool.pid";
+        qputenv("FAKE_MODE", "slow");
+        qputenv("FAKE_PID", QFile::encodeName(pidFile));
+        qputenv("FAKE_ARGS", QFile::encodeName(dir + "/args.txt"));
+        const QString book = dir + "/Book.zeno";
+
+        ZenoImporter importer;
+        QSignalSpy spy(&importer, &ZenoImporter::emitConsoleMessage);
+        Zeno *zeno = nullptr;
+        std::unique_ptr<QThread> worker(QThread::create([&] { zeno = importer.import(book, dir + "/out"); }));
+        worker->start();
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(pidFile), 30000);
+        const pid_t tool = pid_t(readAll(pidFile).trimmed().toLongLong());
+        QVERIFY(::kill(tool, 0) == 0);
+        worker->requestInterruption();
+        QVERIFY(worker->wait(30000));
+        QCOMPARE(zeno, nullptr);
+        // Ended and waited for: no such process is left, not even one waiting to be reaped.
+        QVERIFY(::kill(tool, 0) != 0 && errno == ESRCH);
+        QCOMPARE(messages(spy), QStringList{"Opening Zeno: " + book});
     }
 
     void noPackageLeft()
