@@ -4,6 +4,7 @@
 #include "book/BookType.h"
 #include "book/ComicBook.h"
 #include "book/ComicPage.h"
+#include "book/MangaBook.h"
 #include "book/PanelRegion.h"
 
 #include <QCoreApplication>
@@ -20,6 +21,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 namespace RealScanBook {
@@ -70,6 +72,13 @@ bool putInPlace(const QString &made, const QString &target)
         return true;
     QDir(made).removeRecursively();
     return QFileInfo(target).isDir();
+}
+
+// The cache's folder of the book of that many pages and kind.
+QString cachedBookFolder(int pages, int bookType)
+{
+    const QString kind = bookType == Vellor::MangaBookType ? QStringLiteral("manga") : QStringLiteral("book");
+    return QDir(cacheRoot()).filePath(QStringLiteral("%1-%2").arg(kind).arg(pages));
 }
 
 QString partName(const QString &target)
@@ -195,21 +204,28 @@ QString scansFolder(int count)
     return putInPlace(made, target) ? target : QString();
 }
 
-QString cachedBook(int pages)
+QString cachedBook(int pages, int bookType)
 {
-    const QString target = QDir(cacheRoot()).filePath(QStringLiteral("book-%1").arg(pages));
+    const bool manga = bookType == Vellor::MangaBookType;
+    const QString target = cachedBookFolder(pages, bookType);
     if (QFileInfo(target).isDir())
         return findPackage(target);
     const QString scans = scansFolder(pages);
     if (scans.isEmpty())
         return QString();
-    std::fprintf(stderr, "making a book of %d pages in %s (once)\n", pages, qPrintable(target));
+    std::fprintf(stderr, "making a %s book of %d pages in %s (once)\n", manga ? "manga" : "comic", pages,
+                 qPrintable(target));
     const QString made = partName(target);
     QDir(made).removeRecursively();
     {
-        Vellor::ComicBook book(QStringLiteral("Real Scans"), made);
+        std::unique_ptr<Vellor::FixedLayoutBook> kept;
+        if (manga)
+            kept = std::make_unique<Vellor::MangaBook>(QStringLiteral("Real Scans"), made);
+        else
+            kept = std::make_unique<Vellor::ComicBook>(QStringLiteral("Real Scans"), made);
+        Vellor::FixedLayoutBook &book = *kept;
         BookMetadata metadata = book.bookMetadata();
-        metadata.bookType = Vellor::ComicBookType;
+        metadata.bookType = manga ? Vellor::MangaBookType : Vellor::ComicBookType;
         metadata.setLanguage(QStringLiteral("en"));
         metadata.setAuthor(QStringLiteral("Bench"));
         metadata.setOriginalWidth(kCanvasSize.width());
@@ -222,14 +238,14 @@ QString cachedBook(int pages)
                                           r.width() * 100.0 / kScanSize.width(),
                                           r.height() * 100.0 / kScanSize.height()));
         for (int i = 0; i < pages; ++i) {
-            Vellor::Page *page = book.insertPage(Vellor::ComicBookType, i);
+            Vellor::Page *page = book.insertPage(metadata.bookType, i);
             page->scaleImage(QDir(scans).filePath(scanName(i)), QString(), QRect());
             if ((i + 1) % kBatch == 0 && !waitForScaling(book, i + 1 - kBatch))
                 return QString();
         }
         if (!waitForScaling(book, 0))
             return QString();
-        for (int i = 0; i < pages; ++i) {
+        for (int i = 0; i < pages && !manga; ++i) {
             auto *page = static_cast<Vellor::ComicPage *>(book.page(i));
             page->setRegions(regions);
         }
@@ -245,12 +261,12 @@ QString cachedBook(int pages)
     return findPackage(target);
 }
 
-QString copyBook(int pages, const QString &folder)
+QString copyBook(int pages, const QString &folder, int bookType)
 {
-    const QString package = cachedBook(pages);
+    const QString package = cachedBook(pages, bookType);
     if (package.isEmpty() || QFileInfo::exists(folder))
         return QString();
-    const QString source = QDir(cacheRoot()).filePath(QStringLiteral("book-%1").arg(pages));
+    const QString source = cachedBookFolder(pages, bookType);
     if (QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-a"), source, folder}) != 0)
         return QString();
     return QDir(folder).filePath(QDir(source).relativeFilePath(package));

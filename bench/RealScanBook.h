@@ -34,10 +34,11 @@ QString cacheRoot();
 QString scansFolder(int count);
 // A saved comic book of `pages` pages made from those scans the way the editor adds pages
 // (each page's copy scaled and written by the page, its six panels set, the book saved),
-// made once; returns its package path, empty on failure. Read only: open a copy.
-QString cachedBook(int pages);
+// made once; returns its package path, empty on failure. Read only: open a copy. With
+// bookType 2 a manga book of the same scans, one scan a page.
+QString cachedBook(int pages, int bookType = 0);
 // A fresh copy of that book in folder (which must not exist yet); returns the copy's package
 // path, empty on failure.
-QString copyBook(int pages, const QString &folder);
+QString copyBook(int pages, const QString &folder, int bookType = 0);
 
 } // namespace RealScanBook

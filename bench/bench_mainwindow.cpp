@@ -7,7 +7,9 @@
 //         whether the list's highlight moved before any page work, and whether the view ever
 //         showed a frame without a page between two pages;
 //   and ten Down keys 100 ms apart until the last page is complete, against one turn, and
-//         how many of the pages passed were loaded whole.
+//         how many of the pages passed were loaded whole;
+//   then the same screen checks on a manga book of the same scans, whose view loads its device
+//         template anew for every page: whether it ever showed a frame without a page.
 // The book-wide modes (open, tiff, delete) are in bench_mainwindow_books.cpp when present.
 // Usage: bench_mainwindow [turn|open|tiff|delete] [arguments of the mode]
 //        bench_mainwindow make PAGES... makes the cached books ahead of a run.
@@ -24,6 +26,7 @@
 #include "app/tabs/DesignViewTab.h"
 #include "app/tabs/TabManager.h"
 
+#include "book/BookType.h"
 #include "book/FixedLayoutBook.h"
 #include "book/Page.h"
 #include "book/QFileUtils.h"
@@ -33,6 +36,7 @@
 #include "web/PluginWidget.h"
 #include "web/designviews/ComicDesignView.h"
 #include "web/designviews/DesignView.h"
+#include "web/designviews/MangaDesignView.h"
 #include "web/docks/PanelManagerDock.h"
 #include "web/docks/PanelManagerTree.h"
 
@@ -111,12 +115,32 @@ DesignView *designViewOf(MainWindow *window)
     return tab ? tab->designView() : nullptr;
 }
 
+QWebView *webViewOf(DesignView *view)
+{
+    if (auto *comic = qobject_cast<ComicDesignView *>(view))
+        return comic->webView();
+    if (auto *manga = qobject_cast<MangaDesignView *>(view))
+        return manga->webView();
+    return nullptr;
+}
+
+bool pageDrawn(DesignView *view)
+{
+    // The manga view's template never reports ready: its page is drawn once its frames have
+    // loaded and the view shows it.
+    if (auto *manga = qobject_cast<MangaDesignView *>(view))
+        return !manga->isPictureHeld()
+               && manga->webView()->page()->mainFrame()->evaluateJavaScript(QStringLiteral("hasAllFramesLoaded()")).toInt()
+                      == 1;
+    return view && view->isReady();
+}
+
 bool openBook(MainWindow *window, const QString &opf, int timeoutMs)
 {
     window->bookController()->openBookAction(opf);
     return spin([window] {
         DesignView *view = designViewOf(window);
-        return window->book() && view && view->currentPage() && view->isReady();
+        return window->book() && view && view->currentPage() && pageDrawn(view);
     }, timeoutMs);
 }
 
@@ -215,10 +239,11 @@ public:
         : m_window(window), m_checkFrames(checkFrames)
     {
         m_list = window->bookManager()->tree();
-        m_view = qobject_cast<ComicDesignView *>(designViewOf(window));
+        m_view = designViewOf(window);
+        m_web = webViewOf(m_view);
         m_panels = panelListOf(m_view);
         m_list->viewport()->installEventFilter(this);
-        m_view->webView()->installEventFilter(this);
+        m_web->installEventFilter(this);
         if (m_checkFrames)
             qApp->installEventFilter(this);
         connect(m_view, &DesignView::pageReady, this, [this] { m_ready << m_view->currentPage(); });
@@ -242,8 +267,12 @@ public:
 
     bool complete() const
     {
-        return m_to && m_paintedMs >= 0 && m_view->isReady() && m_view->currentPage() == m_to && m_panels
-               && m_panels->topLevelItemCount() == RealScanBook::kPanelsPerPage && m_panels->thumbnailsCurrent()
+        if (!m_to || m_paintedMs < 0 || !pageDrawn(m_view) || m_view->currentPage() != m_to)
+            return false;
+        // A view without a panel list (manga) is complete once its page is drawn.
+        if (!m_panels)
+            return !qobject_cast<ComicDesignView *>(m_view);
+        return m_panels->topLevelItemCount() == RealScanBook::kPanelsPerPage && m_panels->thumbnailsCurrent()
                && m_panels->updatesEnabled();
     }
     double highlightMs() const { return m_highlightMs; }
@@ -264,12 +293,11 @@ protected:
             // No page work yet: the view still holds the page turned from.
             m_highlightFirst = m_view->currentPage() == m_from;
         }
-        if (watched == m_view->webView() && m_paintedMs < 0 && m_to && m_view->isReady()
-            && m_view->currentPage() == m_to)
+        if (watched == m_web && m_paintedMs < 0 && m_to && m_view->currentPage() == m_to && pageDrawn(m_view))
             m_paintedMs = elapsedMs();
         auto *widget = qobject_cast<QWidget *>(watched);
         if (m_checkFrames && !m_samplePending && widget && widget->window() == m_window
-            && (overlaps(widget, m_view->webView()) || overlaps(widget, m_panels))) {
+            && (overlaps(widget, m_web) || overlaps(widget, m_panels))) {
             // What reached the screen once this update is flushed.
             m_samplePending = true;
             QMetaObject::invokeMethod(this, [this] { sampleFrame(); }, Qt::QueuedConnection);
@@ -297,7 +325,7 @@ private:
         Vellor::FixedLayoutBook *book = m_window->book();
         const int from = book->indexOfPage(m_from);
         const int to = m_to ? book->indexOfPage(m_to) : from + 1;
-        const QImage view = shot(m_view->webView());
+        const QImage view = shot(m_web);
         m_viewFrames << pageInFrame(view, from, to);
         if (m_panels && m_panels->isVisible())
             m_listFrames << pageInFrame(shot(m_panels), from, to);
@@ -312,7 +340,8 @@ private:
     MainWindow *m_window;
     bool m_checkFrames;
     FileBrowserTree *m_list = nullptr;
-    ComicDesignView *m_view = nullptr;
+    DesignView *m_view = nullptr;
+    QWebView *m_web = nullptr;
     PanelManagerTree *m_panels = nullptr;
     Vellor::Page *m_from = nullptr;
     Vellor::Page *m_to = nullptr;
@@ -602,6 +631,59 @@ int runKeys(MainWindow *window, double turnMs, QTextStream &out)
     return 0;
 }
 
+// The manga view on a book of the same scans: turns and a round of ten keys, every screen
+// update of the view checked for a page.
+int runMangaTurns(MainWindow *window, QTextStream &out)
+{
+    FileBrowserTree *list = window->bookManager()->tree();
+    list->setFocus();
+    if (!qobject_cast<MangaDesignView *>(designViewOf(window))) {
+        out << "the design view is not a manga view\n";
+        return 1;
+    }
+    TurnWatch frames(window, true);
+    QList<double> turnTimes;
+    int framesSeen = 0;
+    int withoutPage = 0;
+    for (int i = 0; i < kWarmTurns + kTurns; ++i) {
+        settle(100);
+        if (!turnOnce(window, frames)) {
+            out << "the manga page was not complete after a turn\n";
+            return 1;
+        }
+        const double turnMs = frames.elapsedMs();
+        settle(200);
+        if (i < kWarmTurns)
+            continue;
+        turnTimes << turnMs;
+        for (int shown : frames.viewFrames()) {
+            ++framesSeen;
+            withoutPage += shown < 0 ? 1 : 0;
+        }
+    }
+    settle(200);
+    QList<double> ignored;
+    if (!pressKeys(window, frames, &ignored)) {
+        out << "the last manga page was not complete after ten keys\n";
+        return 1;
+    }
+    settle(200);
+    const QList<int> keyFrames = frames.viewFrames();
+    out << QStringLiteral("manga view (the same scans, one a page; its device template loaded anew for every page)\n");
+    out << QStringLiteral("  page turned (Down in the page list): %1 ms (median of %2 turns, screen checked)\n")
+               .arg(median(turnTimes), 0, 'f', 1)
+               .arg(kTurns);
+    out << QStringLiteral("  screen updates while turning: %1, the view without a page in %2 (goal 0)\n")
+               .arg(framesSeen)
+               .arg(withoutPage);
+    out << QStringLiteral("  screen updates in a round of ten Down keys %1 ms apart: %2, the view without a page in %3 "
+                          "(goal 0)\n")
+               .arg(kKeyGapMs)
+               .arg(keyFrames.size())
+               .arg(int(std::count(keyFrames.begin(), keyFrames.end(), -1)));
+    return 0;
+}
+
 int runTurnModes(const QString &mode, const QStringList &arguments, QTextStream &out)
 {
     if (mode == QLatin1String("make")) {
@@ -644,6 +726,25 @@ int runTurnModes(const QString &mode, const QStringList &arguments, QTextStream 
     out.flush();
     if (result == 0)
         result = runKeys(window, turnMs, out);
+    window->bookController()->closeBook(BookController::DiscardChanges);
+    out.flush();
+    if (result != 0)
+        return result;
+
+    const QString manga = RealScanBook::copyBook(kTurnPages, QDir(workFolder()).filePath(QStringLiteral("manga")),
+                                                 Vellor::MangaBookType);
+    if (manga.isEmpty()) {
+        out << "could not make the manga book\n";
+        return 1;
+    }
+    if (!openBook(window, manga)) {
+        out << "the manga book did not open\n";
+        return 1;
+    }
+    window->setWindowState(Qt::WindowNoState);
+    window->resize(1600, 1000);
+    settle(300);
+    result = runMangaTurns(window, out);
     window->bookController()->closeBook(BookController::DiscardChanges);
     return result;
 }

@@ -116,7 +116,7 @@ ComicDesignView::ComicDesignView(QWidget *parent)
     connect(m_imageManagerDock.data(), &ImageManagerDock::imageReplaced, this, &ComicDesignView::saveAndRefresh);
     connect(this, &DesignView::pageSpecificCSSModified, m_pageBridge, &ComicPageJSB::stylesheetModified);
 
-    m_viewHold = new PictureHold(ui->wvDesignView);
+    keepPictureOf(ui->wvDesignView);
     m_listHold = new PictureHold(m_panelManagerDock->panelTree());
     m_holdLimit = new QTimer(this);
     m_holdLimit->setSingleShot(true);
@@ -289,8 +289,7 @@ void ComicDesignView::stopLoading()
 
 void ComicDesignView::holdShownPage()
 {
-    m_viewHold->hold();
-    ui->wvDesignView->setUpdatesEnabled(false);
+    holdPicture();
     if (m_panelManagerDock && m_listHold) {
         m_listHold->hold();
         m_panelManagerDock->panelTree()->setUpdatesEnabled(false);
@@ -305,9 +304,7 @@ bool ComicDesignView::isPanelListHeld() const
 
 void ComicDesignView::showViewAgain()
 {
-    if (!ui->wvDesignView->updatesEnabled())
-        ui->wvDesignView->setUpdatesEnabled(true);
-    m_viewHold->release();
+    showPictureAgain();
     if (!isPanelListHeld())
         m_holdLimit->stop();
 }

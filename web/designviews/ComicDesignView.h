@@ -144,6 +144,5 @@ private:
     // loaded first.
     bool m_clearPending = false;
     QTimer *m_holdLimit = nullptr;
-    PictureHold *m_viewHold = nullptr;
     QPointer<PictureHold> m_listHold;
 };

@@ -8,8 +8,10 @@
 #include <QUrl>
 
 class CSSEditingDialog;
+class PictureHold;
 class PluginWidget;
 class QRecursiveMutex;
+class QTimer;
 class QWebFrame;
 class QWebView;
 
@@ -51,6 +53,8 @@ public:
     void viewReadyWrapper();
     bool isReady() const;
     Vellor::Page *currentPage() const { return m_currentPage; }
+    // Whether the screen still shows the page before, the current one not drawn yet.
+    bool isPictureHeld() const;
 
     // The view for a book type (0 comic, 1 children's book, 2 manga); null for any other.
     static DesignView *create(int bookType);
@@ -80,8 +84,22 @@ public slots:
 protected:
     void setCurrentPage(Vellor::Page *page) { m_currentPage = page; }
 
+    // While a page loads, the web view keeps showing what it showed before, so that no blank
+    // or half-built frame reaches the screen: holdPicture as the load starts, showPictureAgain
+    // once the page is drawn; a page that never is shows as it is after a bound. webView is
+    // the view's web view, given once.
+    void keepPictureOf(QWidget *webView);
+    void holdPicture();
+    void showPictureAgain();
+    // The view was emptied: it shows so once the event loop turns, unless a page loads first.
+    void showPictureAgainUnlessReloaded();
+
 private:
     Vellor::Page *m_currentPage = nullptr;
     QRecursiveMutex *m_readyMutex;
     bool m_ready = false;
+    QWidget *m_pictureView = nullptr;
+    PictureHold *m_pictureHold = nullptr;
+    QTimer *m_pictureLimit = nullptr;
+    bool m_clearedOnly = false;
 };

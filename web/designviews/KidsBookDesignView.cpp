@@ -69,6 +69,7 @@ KidsBookDesignView::KidsBookDesignView(QWidget *parent)
     m_toolBar->addWidget(m_zoomBox);
 
     initWebView();
+    keepPictureOf(ui->wvDesignView);
 
     m_bridge = new Vellor::KidsBookJSB(this);
     m_propertiesBridge = new PropertiesBridge(this);
@@ -128,6 +129,7 @@ QVariant KidsBookDesignView::evaluate(const QString &script) const
 void KidsBookDesignView::clearView()
 {
     ui->wvDesignView->setHtml(QString(), QUrl());
+    showPictureAgainUnlessReloaded();
     if (m_imageManagerDock)
         m_imageManagerDock->resetPlugin();
 }
@@ -159,12 +161,18 @@ void KidsBookDesignView::setPage(Vellor::Page *page)
 
 void KidsBookDesignView::reloadPage()
 {
-    if (!m_page)
+    if (!m_page) {
+        showPictureAgain();
         return;
+    }
     const QUrl url = QUrl::fromLocalFile(m_page->getFilePath());
     std::unique_ptr<QString> html(m_page->getDesignViewHTML());
-    if (!html || html->isEmpty())
+    if (!html || html->isEmpty()) {
+        showPictureAgain();
         return;
+    }
+    // Until the page's script reports it ready, the view keeps showing the page before.
+    holdPicture();
     ui->wvDesignView->setHtml(deviceFrameHtml(url), url);
     QWebFrame *design = frame();
     if (m_boundFrame && m_boundFrame != design)
@@ -192,6 +200,7 @@ void KidsBookDesignView::addBridgeObject()
     design->addToJavaScriptWindowObject(QStringLiteral("propertyBridge"), m_propertiesBridge);
     injectLocale();
     connect(m_bridge, &Vellor::KidsBookJSB::loadingDone, this, &KidsBookDesignView::viewReadyWrapper);
+    connect(m_bridge, &Vellor::KidsBookJSB::loadingDone, this, &KidsBookDesignView::showPictureAgain);
     // The page loads without jQuery UI, so that it holds up no page shown: it goes in
     // once the page is ready, after what waits for that; a use before takes it at once.
     connect(m_bridge, &Vellor::KidsBookJSB::loadingDone, this, [this] {

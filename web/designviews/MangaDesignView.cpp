@@ -47,6 +47,7 @@ MangaDesignView::MangaDesignView(QWidget *parent)
     m_toolBar->hide();
 
     initWebView();
+    keepPictureOf(ui->wvDesignView);
     m_imageManager = new ImageManagerDock();
     connect(ui->wvDesignView->networkManager(), &Vellor::Utils::LXNetworkAccessManager::addImage,
             m_imageManager.data(), &ImageManagerDock::addImage);
@@ -82,7 +83,9 @@ QWebView *MangaDesignView::webView() const
 void MangaDesignView::clearView()
 {
     m_displayPending = false;
+    m_drawPending = false;
     ui->wvDesignView->setHtml(QString(), QUrl());
+    showPictureAgainUnlessReloaded();
     if (m_imageManager)
         m_imageManager->resetPlugin();
 }
@@ -109,19 +112,42 @@ void MangaDesignView::setPage(Vellor::Page *page)
 
 void MangaDesignView::reloadPage()
 {
-    if (!m_page)
+    if (!m_page) {
+        showPictureAgain();
         return;
+    }
+    // Every page loads the template anew: until the page is drawn in it, the view keeps
+    // showing the page before, not a white view and then an empty device.
+    holdPicture();
     m_displayPending = true;
+    m_drawPending = false;
     ui->wvDesignView->page()->mainFrame()->setHtml(MangaViewUtils::deviceTemplateHtml(kTemplate),
                                                    QUrl::fromLocalFile(m_page->getFilePath()));
 }
 
 void MangaDesignView::displayPage(bool ok)
 {
-    if (!ok || !m_displayPending)
+    if (!ok)
         return;
-    m_displayPending = false;
-    MangaViewUtils::showPages(m_page, ui->wvDesignView);
+    if (m_displayPending) {
+        m_displayPending = false;
+        m_drawPending = MangaViewUtils::showPages(m_page, ui->wvDesignView);
+        if (!m_drawPending) {
+            showPictureAgain();
+            return;
+        }
+    }
+    showPageOnceDrawn();
+}
+
+void MangaDesignView::showPageOnceDrawn()
+{
+    // The frames' loads end the template's load again; the last one has laid out its page.
+    if (!m_drawPending
+        || ui->wvDesignView->page()->mainFrame()->evaluateJavaScript(QStringLiteral("hasAllFramesLoaded()")).toInt() != 1)
+        return;
+    m_drawPending = false;
+    showPictureAgain();
 }
 
 void MangaDesignView::injectLocale()

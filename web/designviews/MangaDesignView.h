@@ -50,6 +50,9 @@ protected:
     virtual void initWebView();
 
 private:
+    // Shows the view again once the frames hold the page laid out.
+    void showPageOnceDrawn();
+
     ToolBarPlugin *m_toolBar;
     ZoomLevelComboBox *m_zoomBox;
     Vellor::Page *m_page = nullptr;
@@ -58,4 +61,6 @@ private:
     // Set by reloadPage until its template's pages are laid out: the frames' own loads end the
     // main frame's load again and must not lay them out anew.
     bool m_displayPending = false;
+    // Set once the template lays its pages out, until they are drawn.
+    bool m_drawPending = false;
 };

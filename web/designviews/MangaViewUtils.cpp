@@ -137,10 +137,10 @@ QString MangaViewUtils::deviceTemplateHtml(const QString &templatePath)
     return StringUtils::replacePlaceholders(QFileUtils::readTextFile(templatePath), replacements);
 }
 
-void MangaViewUtils::showPages(Vellor::Page *page, QWebView *view)
+bool MangaViewUtils::showPages(Vellor::Page *page, QWebView *view)
 {
     if (!page || !view || !page->getBook())
-        return;
+        return false;
     Vellor::FixedLayoutBook *book = page->getBook();
     const BookMetadata metadata = book->bookMetadata();
     const int writingMode = metadata.writingMode();
@@ -173,7 +173,7 @@ void MangaViewUtils::showPages(Vellor::Page *page, QWebView *view)
     const QString firstAddress = copies->add(first);
     const QString secondAddress = second ? copies->add(second) : firstAddress;
     if (firstAddress.isEmpty() || secondAddress.isEmpty())
-        return;
+        return false;
     const QString firstProperties = OPFDocument::flagsToProperties(first->pageFlags());
     const QString numbers = QStringLiteral("%1,%2,%3").arg(width).arg(height).arg(ltr ? 1 : 0);
 
@@ -193,4 +193,5 @@ void MangaViewUtils::showPages(Vellor::Page *page, QWebView *view)
     for (const QString &script : qAsConst(scripts))
         frame->evaluateJavaScript(script);
     copies->armAfterThisLoad();
+    return true;
 }

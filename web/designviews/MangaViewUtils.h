@@ -24,8 +24,9 @@ public:
     static QString deviceTemplateHtml(const QString &templatePath);
     // Lays out page, or page and its partner in two-page view, in the frame view has loaded.
     // The frames load copies of the pages written beside them under temporary names; the
-    // book's own files are not written for a display.
-    static void showPages(Vellor::Page *page, QWebView *view);
+    // book's own files are not written for a display. False when nothing was laid out (no
+    // page, or a copy that could not be written).
+    static bool showPages(Vellor::Page *page, QWebView *view);
 
 private:
     MangaViewUtils() = delete;

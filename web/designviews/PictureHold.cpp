@@ -66,7 +66,9 @@ void PictureHold::paintEvent(QPaintEvent *event)
 bool PictureHold::eventFilter(QObject *watched, QEvent *event)
 {
     // A target moved or resized while held is shown as it is: the picture no longer fits.
-    if (watched == m_target && isVisible() && (event->type() == QEvent::Resize || event->type() == QEvent::Move))
+    if (watched == m_target && isVisible() && (event->type() == QEvent::Resize || event->type() == QEvent::Move)) {
         release();
+        emit released();
+    }
     return QWidget::eventFilter(watched, event);
 }

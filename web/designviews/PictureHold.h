@@ -22,6 +22,10 @@ public:
     void release();
     bool isHeld() const { return isVisible(); }
 
+signals:
+    // The hold was given up on its own: the target moved or changed its size.
+    void released();
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;

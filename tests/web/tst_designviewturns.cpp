@@ -1,0 +1,312 @@
+// Pages turned in the design views that load every page anew (the manga view's template, the
+// children's-book view's device frame), as the design tab turns them: every screen update
+// while turning shows the page turned from or the page turned to, never a blank view or a
+// device without its page, and the view shows the new page once it is drawn.
+
+#include "tests/support/ComicFixture.h"
+#include "tests/support/SettingsSandbox.h"
+
+#include "book/BookMetadata.h"
+#include "book/BookType.h"
+#include "book/KidsBookPage.h"
+#include "book/MangaBook.h"
+#include "book/Page.h"
+#include "book/QFileUtils.h"
+#include "web/PluginWidget.h"
+#include "web/designviews/DesignView.h"
+#include "web/designviews/KidsBookDesignView.h"
+#include "web/designviews/MangaDesignView.h"
+#include "web/designviews/MangaViewUtils.h"
+
+#include <QDirIterator>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QVBoxLayout>
+#include <QWebFrame>
+#include <QWebView>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const int kTimeoutMs = 30000;
+const QColor kColours[] = {QColor(220, 30, 30), QColor(30, 170, 40), QColor(40, 60, 220)};
+const int kPages = 3;
+// A picture shows a page when this share of its pixels has the page's colour.
+const double kPageShare = 0.05;
+
+// Which of the pages a picture shows by their colours: -1 when it shows none.
+int pageShown(const QImage &picture)
+{
+    int samples = 0;
+    int counts[kPages] = {};
+    for (int y = 0; y < picture.height(); y += 3) {
+        for (int x = 0; x < picture.width(); x += 3) {
+            ++samples;
+            const QColor c(picture.pixel(x, y));
+            for (int i = 0; i < kPages; ++i) {
+                if (qAbs(c.red() - kColours[i].red()) + qAbs(c.green() - kColours[i].green())
+                        + qAbs(c.blue() - kColours[i].blue()) < 60)
+                    ++counts[i];
+            }
+        }
+    }
+    int best = -1;
+    for (int i = 0; i < kPages; ++i) {
+        if (samples > 0 && double(counts[i]) / samples >= kPageShare && (best < 0 || counts[i] > counts[best]))
+            best = i;
+    }
+    return best;
+}
+
+// The web view's picture on the screen after every screen update of its window that touched it.
+class ScreenWatch : public QObject
+{
+public:
+    explicit ScreenWatch(QWidget *view)
+        : m_view(view)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~ScreenWatch() override { qApp->removeEventFilter(this); }
+
+    QList<QImage> pictures;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (event->type() != QEvent::Paint || m_pending || !widget || widget->window() != m_view->window()
+            || !onWindow(widget).intersects(onWindow(m_view)))
+            return false;
+        // Taken once the update has reached the screen.
+        m_pending = true;
+        QMetaObject::invokeMethod(this, [this] {
+            m_pending = false;
+            const QRect r = onWindow(m_view);
+            QWidget *window = m_view->window();
+            pictures << window->screen()->grabWindow(window->winId(), r.x(), r.y(), r.width(), r.height()).toImage();
+        }, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    QRect onWindow(QWidget *widget) const
+    {
+        return QRect(widget->mapTo(m_view->window(), QPoint(0, 0)), widget->size());
+    }
+
+    QWidget *m_view;
+    bool m_pending = false;
+};
+
+// A children's-book page whose frame is filled with one colour.
+QString kidsPageXhtml(const QColor &colour)
+{
+    return QStringLiteral(
+               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+               "<html xmlns=\"http://www.w3.org/1999/xhtml\"><head><title>Page</title></head>"
+               "<body><div class=\"fs\" style=\"position: relative; width: 600px; height: 800px; background-color: %1\">"
+               "<p id=\"base\" style=\"position: absolute; left: 20px; top: 400px; width: 300px\">The fox ran home</p>"
+               "</div></body></html>")
+        .arg(colour.name());
+}
+
+} // namespace
+
+class TestDesignViewTurns : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void theScreenShowsTheOldPageUntilTheNewOneIsDrawn_data();
+    void theScreenShowsTheOldPageUntilTheNewOneIsDrawn();
+    void anEmptiedViewShowsEmpty_data();
+    void anEmptiedViewShowsEmpty();
+
+private:
+    void makeView(int bookType);
+    // As the design tab shows a page.
+    void turnTo(int index)
+    {
+        m_view->clearView();
+        m_view->showPage(m_pages.at(index));
+    }
+    // The page is drawn and the screen shows it.
+    bool drawn(int index) const;
+    QWebView *webView() const;
+
+    SettingsSandbox m_sandbox;
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<Vellor::MangaBook> m_manga;
+    std::unique_ptr<ComicFixtureBook> m_kidsBook;
+    std::vector<std::unique_ptr<Vellor::KidsBookPage>> m_kidsPages;
+    QList<Vellor::Page *> m_pages;
+    std::unique_ptr<QWidget> m_window;
+    DesignView *m_view = nullptr;
+};
+
+void TestDesignViewTurns::init()
+{
+    m_sandbox.clear();
+    MangaViewUtils::setViewModeSource([] { return 0; });
+    m_dir = std::make_unique<QTemporaryDir>();
+}
+
+void TestDesignViewTurns::cleanup()
+{
+    if (m_view) {
+        for (PluginWidget *plugin : m_view->plugins()) {
+            if (auto *widget = dynamic_cast<QWidget *>(plugin); widget && !widget->parent())
+                delete widget;
+        }
+    }
+    m_window.reset();
+    m_view = nullptr;
+    m_pages.clear();
+    m_kidsPages.clear();
+    m_kidsBook.reset();
+    m_manga.reset();
+    m_dir.reset();
+    MangaViewUtils::setViewModeSource(nullptr);
+}
+
+void TestDesignViewTurns::makeView(int bookType)
+{
+    if (bookType == Vellor::MangaBookType) {
+        m_manga = std::make_unique<Vellor::MangaBook>(QStringLiteral("Tsuki"), m_dir->filePath(QStringLiteral("manga")));
+        QDir().mkpath(m_dir->filePath(QStringLiteral("scans")));
+        for (int i = 0; i < kPages; ++i) {
+            QImage scan(QSize(900, 1400), QImage::Format_RGB32);
+            scan.fill(kColours[i]);
+            const QString path = m_dir->filePath(QStringLiteral("scans/%1.png").arg(i));
+            QVERIFY(scan.save(path));
+            Vellor::Page *page = m_manga->insertPage(Vellor::MangaBookType, i);
+            page->scaleImage(path, QString(), QRect());
+            QVERIFY(QTest::qWaitFor([page] { return !page->isScaling(); }, kTimeoutMs));
+            m_pages << page;
+        }
+        m_manga->generateNCX(true);
+        m_manga->generateOPF();
+    } else {
+        m_kidsBook = std::make_unique<ComicFixtureBook>(m_dir->filePath(QStringLiteral("kids")), QSize(600, 800),
+                                                        Vellor::ChildrensBookType);
+        QDir().mkpath(m_kidsBook->htmlDirectory());
+        for (int i = 0; i < kPages; ++i) {
+            const QString path = m_kidsBook->htmlDirectory() + QStringLiteral("/Page-%1.xhtml").arg(i);
+            QVERIFY(QFileUtils::writePlainTextFile(path, kidsPageXhtml(kColours[i])));
+            m_kidsPages.push_back(std::make_unique<Vellor::KidsBookPage>(path, m_kidsBook.get()));
+            m_pages << m_kidsPages.back().get();
+        }
+    }
+    m_window = std::make_unique<QWidget>();
+    m_window->resize(1000, 900);
+    auto *layout = new QVBoxLayout(m_window.get());
+    m_view = DesignView::create(bookType);
+    QVERIFY(m_view);
+    layout->addWidget(m_view->widget());
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+}
+
+QWebView *TestDesignViewTurns::webView() const
+{
+    if (auto *manga = qobject_cast<MangaDesignView *>(m_view))
+        return manga->webView();
+    return static_cast<KidsBookDesignView *>(m_view)->webView();
+}
+
+bool TestDesignViewTurns::drawn(int index) const
+{
+    if (m_view->currentPage() != m_pages.at(index) || m_view->isPictureHeld() || !webView()->updatesEnabled())
+        return false;
+    if (qobject_cast<MangaDesignView *>(m_view))
+        return webView()->page()->mainFrame()->evaluateJavaScript(QStringLiteral("hasAllFramesLoaded()")).toInt() == 1;
+    return m_view->isReady();
+}
+
+void TestDesignViewTurns::theScreenShowsTheOldPageUntilTheNewOneIsDrawn_data()
+{
+    QTest::addColumn<int>("bookType");
+    QTest::addColumn<bool>("turnedAgainWhileLoading");
+    QTest::newRow("manga, one turn") << int(Vellor::MangaBookType) << false;
+    QTest::newRow("manga, turned on before the page was drawn") << int(Vellor::MangaBookType) << true;
+    QTest::newRow("children's book, one turn") << int(Vellor::ChildrensBookType) << false;
+    QTest::newRow("children's book, turned on before the page was drawn") << int(Vellor::ChildrensBookType) << true;
+}
+
+void TestDesignViewTurns::theScreenShowsTheOldPageUntilTheNewOneIsDrawn()
+{
+    QFETCH(int, bookType);
+    QFETCH(bool, turnedAgainWhileLoading);
+    makeView(bookType);
+    turnTo(0);
+    QTRY_VERIFY_WITH_TIMEOUT(drawn(0), kTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(pageShown(webView()->grab().toImage()), 0, kTimeoutMs);
+
+    ScreenWatch screen(webView());
+    const int to = turnedAgainWhileLoading ? 2 : 1;
+    if (turnedAgainWhileLoading) {
+        // The second turn comes as the first page's load has started, long before it is drawn.
+        bool second = false;
+        const QMetaObject::Connection started = connect(webView(), &QWebView::loadStarted, this, [&] {
+            QMetaObject::invokeMethod(this, [&] {
+                if (second)
+                    return;
+                second = true;
+                QVERIFY(!drawn(1));
+                turnTo(2);
+            }, Qt::QueuedConnection);
+        });
+        turnTo(1);
+        QTRY_VERIFY_WITH_TIMEOUT(second, kTimeoutMs);
+        disconnect(started);
+    } else {
+        turnTo(1);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(drawn(to) && !screen.pictures.isEmpty() && pageShown(screen.pictures.last()) == to,
+                             kTimeoutMs);
+    for (int i = 0; i < screen.pictures.size(); ++i) {
+        // Each picture shows the page turned from or the page turned to, never another or none.
+        const int shown = pageShown(screen.pictures.at(i));
+        QVERIFY2(shown == 0 || shown == to, qPrintable(QStringLiteral("update %1 of %2 shows %3")
+                                                           .arg(i)
+                                                           .arg(screen.pictures.size())
+                                                           .arg(shown)));
+    }
+}
+
+void TestDesignViewTurns::anEmptiedViewShowsEmpty_data()
+{
+    QTest::addColumn<int>("bookType");
+    QTest::addColumn<bool>("noPage");
+    QTest::newRow("manga, no page shown") << int(Vellor::MangaBookType) << true;
+    QTest::newRow("manga, emptied only") << int(Vellor::MangaBookType) << false;
+    QTest::newRow("children's book, no page shown") << int(Vellor::ChildrensBookType) << true;
+    QTest::newRow("children's book, emptied only") << int(Vellor::ChildrensBookType) << false;
+}
+
+void TestDesignViewTurns::anEmptiedViewShowsEmpty()
+{
+    QFETCH(int, bookType);
+    QFETCH(bool, noPage);
+    makeView(bookType);
+    turnTo(0);
+    QTRY_VERIFY_WITH_TIMEOUT(drawn(0), kTimeoutMs);
+    // A page starts loading, and the view is emptied before it is drawn (the book closes).
+    turnTo(1);
+    QVERIFY(m_view->isPictureHeld());
+    m_view->clearView();
+    if (noPage)
+        m_view->showPage(nullptr);
+    // Shown as it is at once, not after the bound of a page that is never drawn.
+    QTRY_VERIFY_WITH_TIMEOUT(!m_view->isPictureHeld() && webView()->updatesEnabled(), 2000);
+    QCOMPARE(pageShown(webView()->grab().toImage()), -1);
+}
+
+QTEST_MAIN(TestDesignViewTurns)
+#include "tst_designviewturns.moc"
