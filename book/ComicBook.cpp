@@ -161,7 +161,9 @@ bool ComicBook::updateStyleSheet()
             return true;
         }
     }
-    if (!QFileUtils::writePlainTextFileInside(packageRoot(), m_templateCssPath, css)) {
+    const bool replaceLink =
+        m_templateStampPath == m_templateCssPath && m_templateStamp.linkPutInPlace(m_templateCssPath);
+    if (!QFileUtils::writePlainTextFileInside(packageRoot(), m_templateCssPath, css, replaceLink)) {
         logger()->error(QStringLiteral("Failed to write the style sheet %1").arg(m_templateCssPath));
         emit emitConsoleMessage(tr("ERROR: The style sheet %1 could not be written").arg(m_templateCssPath));
         return false;

@@ -30,11 +30,16 @@ bool sizeAndTime(const QString &path, qint64 *size, qint64 *modifiedNs)
 
 void FileStamp::note(const QString &path, const QByteArray &bytes)
 {
+    // Taking the file as it is now (the author's Save over a change) keeps that a link found
+    // at a name read as a regular file was put there since.
+    const bool regularBefore = m_known && path == m_path && m_regularAtName;
     m_known = true;
     m_size = -1;
     m_modifiedNs = 0;
     sizeAndTime(path, &m_size, &m_modifiedNs);
     m_identity = identityOf(path);
+    m_path = path;
+    m_regularAtName = m_identity.regular || regularBefore;
     m_safe = true;
     m_syncFailures = Vellor::Files::folderSyncFailures();
     m_hash = hashOf(bytes);
@@ -77,6 +82,13 @@ bool FileStamp::isChanged(const QString &path) const
     m_modifiedNs = modifiedNs;
     m_identity = identityOf(path);
     return false;
+}
+
+bool FileStamp::linkPutInPlace(const QString &path) const
+{
+    struct stat st;
+    return m_known && m_regularAtName && path == m_path && ::lstat(QFile::encodeName(path).constData(), &st) == 0
+           && S_ISLNK(st.st_mode);
 }
 
 bool FileStamp::holds(const QString &path, const QByteArray &bytes) const

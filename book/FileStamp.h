@@ -23,6 +23,11 @@ public:
     // Whether the file at path holds other bytes than noted. False when nothing was noted and
     // when no file is there any more (nothing of another program's is lost then).
     bool isChanged(const QString &path) const;
+    // Whether the name path was a regular file when noted and is a symbolic link now: another
+    // program put the link in the file's place, so writing where it leads would change another
+    // file than the one read. A write replaces such a link (Files::replaceWholeInside); a name
+    // that was a link when read is the book's own and is followed.
+    bool linkPutInPlace(const QString &path) const;
     // Whether the file at path is still the regular file noted, untouched since, and bytes are
     // what it holds: writing them again would change nothing. False after any folder sync
     // failed since (the rename that put the file there may not be on the disk). Reads nothing
@@ -48,6 +53,8 @@ private:
     static Identity identityOf(const QString &path);
 
     bool m_known = false;
+    QString m_path;
+    bool m_regularAtName = false;
     mutable qint64 m_size = 0;
     mutable qint64 m_modifiedNs = 0;
     mutable Identity m_identity;

@@ -267,7 +267,10 @@ bool NcxDocument::save()
         return true;
     }
     QString error;
-    if (!Vellor::Files::writeWholeInside(bookFolder(), m_path, bytes, &error)) {
+    const bool written = m_disk.linkPutInPlace(m_path)
+                             ? Vellor::Files::replaceWholeInside(bookFolder(), m_path, bytes, &error)
+                             : Vellor::Files::writeWholeInside(bookFolder(), m_path, bytes, &error);
+    if (!written) {
         logger()->warn(QStringLiteral("Can not write NCX file"));
         logger()->debug(m_path + QStringLiteral(": ") + error);
         return false;

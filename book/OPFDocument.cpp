@@ -209,7 +209,10 @@ bool OPFDocument::save()
     }
     QString error;
     bool opened = false;
-    if (!Vellor::Files::writeWholeInside(bookFolder(), m_opfPath, bytes, &error, &opened)) {
+    const bool written = m_disk.linkPutInPlace(m_opfPath)
+                             ? Vellor::Files::replaceWholeInside(bookFolder(), m_opfPath, bytes, &error, &opened)
+                             : Vellor::Files::writeWholeInside(bookFolder(), m_opfPath, bytes, &error, &opened);
+    if (!written) {
         if (opened)
             logger()->error(QStringLiteral("Failed to write OPF: %1").arg(error));
         else

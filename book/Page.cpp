@@ -129,7 +129,7 @@ bool Page::save()
         // An untouched file keeps all it had; an edit that cannot be stored is a failed save.
         return untouched;
     }
-    if (!QFileUtils::writeTextFileInside(writeBound(filePath), filePath, xhtml)) {
+    if (!QFileUtils::writeTextFileInside(writeBound(filePath), filePath, xhtml, fileStamp.linkPutInPlace(filePath))) {
         logger()->error(QStringLiteral("Failed to save page %1").arg(filePath));
         emit emitConsoleMessage(tr("Failed to save page %1").arg(filePath));
         return false;
@@ -785,7 +785,7 @@ bool Page::storePageLevelCSS()
         sheetStamp.noteFile(path);
         return true;
     }
-    if (!QFileUtils::writePlainTextFileInside(writeBound(path), path, notedSheetCss)) {
+    if (!QFileUtils::writePlainTextFileInside(writeBound(path), path, notedSheetCss, sheetStamp.linkPutInPlace(path))) {
         logger()->error(QStringLiteral("Page style sheet %1 could not be written").arg(path));
         emit emitConsoleMessage(tr("The page style sheet %1 could not be written").arg(path));
         return false;

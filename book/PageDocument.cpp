@@ -1223,30 +1223,6 @@ bool blank(const xmlNode *n)
     return n->type == XML_TEXT_NODE && str(n->content).trimmed().isEmpty();
 }
 
-// The child indexes that lead from scope down to n.
-QVector<int> pathTo(const xmlNode *scope, const xmlNode *n)
-{
-    QVector<int> path;
-    for (const xmlNode *p = n; p && p != scope; p = p->parent) {
-        int i = 0;
-        for (const xmlNode *s = p->parent ? p->parent->children : nullptr; s && s != p; s = s->next)
-            ++i;
-        path.prepend(i);
-    }
-    return path;
-}
-
-xmlNodePtr nodeAt(xmlNodePtr scope, const QVector<int> &path)
-{
-    xmlNodePtr n = scope;
-    for (int i : path) {
-        n = n ? n->children : nullptr;
-        for (int k = 0; n && k < i; ++k)
-            n = n->next;
-    }
-    return n;
-}
-
 // The page's own image element with what the design view's differs in: its class and a new src.
 void takeImageAttributes(xmlNodePtr kept, const xmlNode *designed)
 {

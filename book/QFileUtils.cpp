@@ -35,7 +35,8 @@ PX_LOGGER("QFileUtils")
 
 const int kMaxCreateAttempts = 1000;
 
-bool writeWithCodec(const QString &folder, const QString &path, const QString &text, const char *codecName, bool bom)
+bool writeWithCodec(const QString &folder, const QString &path, const QString &text, const char *codecName, bool bom,
+                    bool replaceLink = false)
 {
     QTextCodec *codec = QTextCodec::codecForName(codecName);
     QByteArray bytes = codec ? codec->fromUnicode(text) : text.toUtf8();
@@ -44,7 +45,9 @@ bool writeWithCodec(const QString &folder, const QString &path, const QString &t
 
     // Written beside and renamed into place, so a failure leaves the previous file whole.
     QString error;
-    if (!Vellor::Files::writeWholeInside(folder, path, bytes, &error)) {
+    const bool written = replaceLink ? Vellor::Files::replaceWholeInside(folder, path, bytes, &error)
+                                     : Vellor::Files::writeWholeInside(folder, path, bytes, &error);
+    if (!written) {
         logger()->warn(QStringLiteral("Could not write %1: %2").arg(path, error));
         return false;
     }
@@ -190,14 +193,16 @@ bool QFileUtils::writeTextFile(const QString &path, const QString &text,
                           "UTF-8", true);
 }
 
-bool QFileUtils::writeTextFileInside(const QString &folder, const QString &path, const QString &text)
+bool QFileUtils::writeTextFileInside(const QString &folder, const QString &path, const QString &text,
+                                     bool replaceLink)
 {
-    return writeWithCodec(folder, path, text, "UTF-8", true);
+    return writeWithCodec(folder, path, text, "UTF-8", true, replaceLink);
 }
 
-bool QFileUtils::writePlainTextFileInside(const QString &folder, const QString &path, const QString &text)
+bool QFileUtils::writePlainTextFileInside(const QString &folder, const QString &path, const QString &text,
+                                          bool replaceLink)
 {
-    return writeWithCodec(folder, path, text, "UTF-8", false);
+    return writeWithCodec(folder, path, text, "UTF-8", false, replaceLink);
 }
 
 bool QFileUtils::writePlainTextFile(const QString &path, const QString &text,

@@ -47,9 +47,12 @@ public:
     static bool writePlainTextFile(const QString &path, const QString &text,
                                    const QMap<QString, QString> &replacements = QMap<QString, QString>());
     // As above for a file of the book in folder: refused (and logged) unless its real location
-    // lies inside the folder (Vellor::Files::liesInside); refused without a folder.
-    static bool writeTextFileInside(const QString &folder, const QString &path, const QString &text);
-    static bool writePlainTextFileInside(const QString &folder, const QString &path, const QString &text);
+    // lies inside the folder (Vellor::Files::liesInside); refused without a folder. With
+    // replaceLink a link at path is replaced by the file, not followed (FileStamp::linkPutInPlace).
+    static bool writeTextFileInside(const QString &folder, const QString &path, const QString &text,
+                                    bool replaceLink = false);
+    static bool writePlainTextFileInside(const QString &folder, const QString &path, const QString &text,
+                                         bool replaceLink = false);
 
     // Removes the folder tree; symbolic links are removed, never followed.
     static bool removeDirectory(const QString &dir);

@@ -80,7 +80,8 @@ bool TocDocument::save()
     if (!m_unsaved)
         return true;
     if (!BookPath::isInside(m_metadata.bookDirectory(), m_path)
-        || !QFileUtils::writeTextFileInside(m_metadata.bookDirectory(), m_path, m_page)) {
+        || !QFileUtils::writeTextFileInside(m_metadata.bookDirectory(), m_path, m_page,
+                                            m_disk.linkPutInPlace(m_path))) {
         logger()->error(QStringLiteral("Table of contents page %1 could not be written").arg(m_path));
         return false;
     }

@@ -419,13 +419,16 @@ bool writeWhole(const QString &path, const QByteArray &bytes, QString *error, bo
     return writeWholeInside(QFileInfo(path).absolutePath(), path, bytes, error, opened);
 }
 
-bool writeWholeInside(const QString &bound, const QString &path, const QByteArray &bytes, QString *error,
-                      bool *opened)
+namespace {
+
+// writeWholeInside, and with followLast false replaceWholeInside.
+bool writeWholeAt(const QString &bound, const QString &path, const QByteArray &bytes, bool followLast,
+                  QString *error, bool *opened)
 {
     if (opened)
         *opened = false;
     Place where;
-    if (!place(bound, path, true, &where, error))
+    if (!place(bound, path, followLast, &where, error))
         return false;
     const int folder = where.folder.fd();
     const QString target = where.folder.path() + QLatin1Char('/') + QFile::decodeName(where.name);
@@ -433,7 +436,9 @@ bool writeWholeInside(const QString &bound, const QString &path, const QByteArra
     const bool exists = ::fstatat(folder, where.name.constData(), &old, AT_SYMLINK_NOFOLLOW) == 0;
     if (!exists && errno != ENOENT)
         return fail(error, systemError(errno));
-    if (exists) {
+    // A link to be replaced is the name only: nothing of the file it leads to is kept.
+    const bool replacedLink = exists && !followLast && S_ISLNK(old.st_mode);
+    if (exists && !replacedLink) {
         // The end of the chain was no link when checked: one now was put there since.
         if (S_ISLNK(old.st_mode))
             return fail(error, QStringLiteral("%1 changed while it was being written").arg(target));
@@ -451,7 +456,7 @@ bool writeWholeInside(const QString &bound, const QString &path, const QByteArra
     if (fd < 0)
         return fail(error, systemError(errno));
     int code = 0;
-    bool ok = finishFile(fd, bytes, exists ? &old : nullptr, &code);
+    bool ok = finishFile(fd, bytes, exists && !replacedLink ? &old : nullptr, &code);
     if (ok && ::renameat(folder, tempName.constData(), folder, where.name.constData()) != 0) {
         ok = false;
         code = errno;
@@ -461,6 +466,20 @@ bool writeWholeInside(const QString &bound, const QString &path, const QByteArra
         return fail(error, systemError(code));
     }
     return where.folder.sync(error);
+}
+
+} // namespace
+
+bool writeWholeInside(const QString &bound, const QString &path, const QByteArray &bytes, QString *error,
+                      bool *opened)
+{
+    return writeWholeAt(bound, path, bytes, true, error, opened);
+}
+
+bool replaceWholeInside(const QString &bound, const QString &path, const QByteArray &bytes, QString *error,
+                        bool *opened)
+{
+    return writeWholeAt(bound, path, bytes, false, error, opened);
 }
 
 struct PieceWriter::State

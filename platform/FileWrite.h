@@ -29,6 +29,11 @@ bool liesInside(const QString &folder, const QString &path, QString *why = nullp
 // when path was left as it was; opened tells whether the file beside could be made at all.
 bool writeWholeInside(const QString &folder, const QString &path, const QByteArray &bytes, QString *error = nullptr,
                       bool *opened = nullptr);
+// As writeWholeInside, but a symbolic link at path itself is replaced by the new file, not
+// followed: the file it leads to is left as it is. The link must lead inside folder too, as for
+// removeInside; links in the folders on the way are followed as writeWholeInside follows them.
+bool replaceWholeInside(const QString &folder, const QString &path, const QByteArray &bytes, QString *error = nullptr,
+                        bool *opened = nullptr);
 // As writeWholeInside with the folder that holds path: a link never leads the write elsewhere.
 bool writeWhole(const QString &path, const QByteArray &bytes, QString *error = nullptr, bool *opened = nullptr);
 

@@ -94,24 +94,17 @@ public:
 protected:
     void sink_it_(const spdlog::details::log_msg &msg) override
     {
-        if (m_fd < 0)
-            return;
         spdlog::memory_buf_t out;
         formatter_->format(msg, out);
-        if (m_size > 0 && m_size + qint64(out.size()) > m_maxSize)
+        const qint64 length = qint64(out.size());
+        if (m_size > 0 && m_size + length > m_maxSize)
             rollOver();
-        const char *p = out.data();
-        size_t left = out.size();
-        while (left > 0) {
-            const ssize_t n = ::write(m_fd, p, left);
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0)
-                break;
-            p += n;
-            left -= size_t(n);
-            m_size += n;
+        if (m_fd < 0) {
+            // Dropped, and counted: the roll-over is tried again once as much as a whole file is.
+            m_size += length;
+            return;
         }
+        writeOut(out.data(), out.size());
     }
     // Every line goes straight to the file: nothing is buffered here.
     void flush_() override {}
@@ -138,23 +131,46 @@ private:
         struct stat st;
         return ::lstat(QFile::encodeName(path).constData(), &st) == 0;
     }
-    // The file stays open while the names move and is replaced only once the new one is open:
-    // a rotation refused or failed (a name the bound refuses, another editor that shares the
-    // log rotating it at the same moment) leaves the lines going where they went, and the next
-    // line tries again. Without the file at its name (moved by the other editor, or by a
-    // rotation whose new file could not be opened) only the new file is opened, so that the
-    // backups are not moved once a line.
+    void writeOut(const char *p, size_t left)
+    {
+        while (left > 0) {
+            const ssize_t n = ::write(m_fd, p, left);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                break;
+            p += n;
+            left -= size_t(n);
+            m_size += n;
+        }
+    }
+    // Whether the open file is still the one at the log's name, and not moved away meanwhile
+    // (by another editor that shares the log, or with its folder).
+    bool openFileAtName() const
+    {
+        struct stat open;
+        struct stat named;
+        return m_fd >= 0 && ::fstat(m_fd, &open) == 0
+               && ::lstat(QFile::encodeName(m_path).constData(), &named) == 0 && open.st_dev == named.st_dev
+               && open.st_ino == named.st_ino;
+    }
+    // The file never grows past its size. The names move while the file stays open, and the
+    // file is replaced only once the new one is open. When another editor sharing the log moved
+    // the file away first, a new file takes the free name. A rotation refused or failed (a name
+    // the bound refuses, a folder where a backup goes) is not tried again at every line: the file
+    // still at the log's name starts again, with a line that says why, as a log without backups
+    // does; a file no longer there is left, and the lines are dropped. Either way the next try
+    // comes once a whole file's worth of lines has come.
     void rollOver()
     {
-        if (m_maxBackups <= 0) {
-            // Nothing kept: the file starts again, through the descriptor already checked.
-            if (::ftruncate(m_fd, 0) == 0)
-                m_size = 0;
+        if (m_maxBackups <= 0 && m_fd >= 0) {
+            if (!startAgain(QString()))
+                dropLines();
             return;
         }
         QString why;
         bool ok = true;
-        if (present(m_path)) {
+        if (m_maxBackups > 0 && present(m_path)) {
             if (present(backup(m_maxBackups)))
                 ok = Files::removeInside(m_bound, backup(m_maxBackups), &why);
             for (int i = m_maxBackups - 1; ok && i >= 1; --i) {
@@ -163,19 +179,46 @@ private:
             }
             ok = ok && Files::renameInside(m_bound, m_path, backup(1), &why);
         }
+        if (!ok && !present(m_path))
+            ok = true;
         const int fd = ok ? Files::openAppendInside(m_bound, m_path, &why) : -1;
-        if (fd < 0) {
-            // Said once for a run of refusals, not once a line.
-            if (!m_rollOverFailing)
-                std::fprintf(stderr, "Log %s not rolled over: %s\n", qPrintable(m_path), qPrintable(why));
-            m_rollOverFailing = true;
+        if (fd >= 0) {
+            m_rollOverFailing = false;
+            closeFile();
+            m_fd = fd;
+            struct stat st;
+            m_size = ::fstat(m_fd, &st) == 0 ? qint64(st.st_size) : 0;
             return;
         }
-        m_rollOverFailing = false;
+        // Said once for a run of refusals, not once a try.
+        if (!m_rollOverFailing)
+            std::fprintf(stderr, "Log %s not rolled over: %s\n", qPrintable(m_path), qPrintable(why));
+        m_rollOverFailing = true;
+        if (!openFileAtName() || !startAgain(why))
+            dropLines();
+    }
+    void dropLines()
+    {
         closeFile();
-        m_fd = fd;
-        struct stat st;
-        m_size = ::fstat(m_fd, &st) == 0 ? qint64(st.st_size) : 0;
+        m_size = 0;
+    }
+    // Empties the file through the descriptor already checked; with a reason, its first line
+    // says why the lines before it are gone.
+    bool startAgain(const QString &why)
+    {
+        if (::ftruncate(m_fd, 0) != 0)
+            return false;
+        m_size = 0;
+        if (why.isEmpty())
+            return true;
+        const QByteArray text =
+            QStringLiteral("Log not rolled over, the lines before were dropped: %1").arg(why).toUtf8();
+        const spdlog::details::log_msg note(spdlog::string_view_t("Logger"), spdlog::level::warn,
+                                            spdlog::string_view_t(text.constData(), size_t(text.size())));
+        spdlog::memory_buf_t out;
+        formatter_->format(note, out);
+        writeOut(out.data(), out.size());
+        return true;
     }
 
     QString m_path;

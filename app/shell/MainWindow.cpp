@@ -680,9 +680,7 @@ void MainWindow::showAboutDialog()
 
 void MainWindow::openUserGuideInExternalBrowser()
 {
-    const QUrl guide = WindowCommands::userGuideUrl(LocalizationUtils::locale());
-    logger()->info(guide.toLocalFile());
-    QDesktopServices::openUrl(guide);
+    WindowCommands::openUserGuide(this, LocalizationUtils::locale());
 }
 
 void MainWindow::sendFeedback()

@@ -14,6 +14,7 @@
 #include "platform/Logger.h"
 
 #include <QCoreApplication>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -109,6 +110,30 @@ QUrl WindowCommands::userGuideUrl(const QString &languageCode)
 {
     const QString name = QStringLiteral("PX2UserGuide") + QStringLiteral("_%1.pdf").arg(languageCode);
     return QUrl::fromLocalFile(QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(name));
+}
+
+bool WindowCommands::openUserGuide(QWidget *parent, const QString &languageCode)
+{
+    const QUrl guide = userGuideUrl(languageCode);
+    const QString path = guide.toLocalFile();
+    logger()->info(path);
+    QString problem;
+    if (!QFileInfo(path).isFile()) {
+        logger()->warn(QStringLiteral("The user guide %1 is not installed").arg(path));
+        problem = QCoreApplication::translate("MainWindow", "The user guide %1 is not installed with this copy of PX2.");
+    } else if (QDesktopServices::openUrl(guide)) {
+        return true;
+    } else {
+        logger()->warn(QStringLiteral("The user guide %1 could not be opened").arg(path));
+        problem = QCoreApplication::translate(
+            "MainWindow", "The user guide %1 could not be opened: no program on this computer opens PDF files.");
+    }
+    QMessageBox box(parent);
+    box.setWindowTitle(kProductName);
+    box.setIcon(QMessageBox::Warning);
+    box.setText(problem.arg(QDir::toNativeSeparators(path)));
+    box.exec();
+    return false;
 }
 
 QUrl WindowCommands::feedbackUrl(const QString &logFilePath)

@@ -24,6 +24,10 @@ public:
     static QStringList addEmbeddedFonts(QWidget *parent, Vellor::FixedLayoutBook *book);
     // The user guide of the language code, in the program's folder.
     static QUrl userGuideUrl(const QString &languageCode);
+    // Opens the user guide of the language code in the desktop's program for it. A guide not
+    // installed, or one the desktop cannot open, is logged and told in a message box over
+    // parent: the desktop does not tell the author. False then.
+    static bool openUserGuide(QWidget *parent, const QString &languageCode);
     static QUrl feedbackUrl(const QString &logFilePath);
 
 private:

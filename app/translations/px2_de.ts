@@ -1161,6 +1161,14 @@
         <source>Font Files (*.ttf *.otf);;All Files (*)</source>
         <translation>Schriftdateien (*.ttf *.otf);;Alle Dateien (*)</translation>
     </message>
+    <message>
+        <source>The user guide %1 is not installed with this copy of PX2.</source>
+        <translation>Das Benutzerhandbuch %1 ist mit dieser Kopie von PX2 nicht installiert.</translation>
+    </message>
+    <message>
+        <source>The user guide %1 could not be opened: no program on this computer opens PDF files.</source>
+        <translation>Das Benutzerhandbuch %1 konnte nicht geöffnet werden: Auf diesem Computer öffnet kein Programm PDF-Dateien.</translation>
+    </message>
 </context>
 <context>
     <name>MangaDesignView</name>

@@ -1161,6 +1161,14 @@
         <source>Font Files (*.ttf *.otf);;All Files (*)</source>
         <translation>Archivos de fuente (*.ttf *.otf);;Todos los archivos (*)</translation>
     </message>
+    <message>
+        <source>The user guide %1 is not installed with this copy of PX2.</source>
+        <translation>La guía del usuario %1 no está instalada con esta copia de PX2.</translation>
+    </message>
+    <message>
+        <source>The user guide %1 could not be opened: no program on this computer opens PDF files.</source>
+        <translation>No se pudo abrir la guía del usuario %1: ningún programa de este equipo abre archivos PDF.</translation>
+    </message>
 </context>
 <context>
     <name>MangaDesignView</name>

@@ -1161,6 +1161,14 @@
         <source>Font Files (*.ttf *.otf);;All Files (*)</source>
         <translation>Fichiers de police (*.ttf *.otf);;Tous les fichiers (*)</translation>
     </message>
+    <message>
+        <source>The user guide %1 is not installed with this copy of PX2.</source>
+        <translation>Le guide de l&apos;utilisateur %1 n&apos;est pas installé avec cette copie de PX2.</translation>
+    </message>
+    <message>
+        <source>The user guide %1 could not be opened: no program on this computer opens PDF files.</source>
+        <translation>Le guide de l&apos;utilisateur %1 n&apos;a pas pu être ouvert : aucun programme de cet ordinateur n&apos;ouvre les fichiers PDF.</translation>
+    </message>
 </context>
 <context>
     <name>MangaDesignView</name>

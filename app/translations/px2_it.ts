@@ -1161,6 +1161,14 @@
         <source>Font Files (*.ttf *.otf);;All Files (*)</source>
         <translation>File di caratteri (*.ttf *.otf);;Tutti i file (*)</translation>
     </message>
+    <message>
+        <source>The user guide %1 is not installed with this copy of PX2.</source>
+        <translation>La guida utente %1 non è installata con questa copia di PX2.</translation>
+    </message>
+    <message>
+        <source>The user guide %1 could not be opened: no program on this computer opens PDF files.</source>
+        <translation>Impossibile aprire la guida utente %1: nessun programma su questo computer apre i file PDF.</translation>
+    </message>
 </context>
 <context>
     <name>MangaDesignView</name>

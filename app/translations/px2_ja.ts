@@ -1160,6 +1160,14 @@
         <source>Font Files (*.ttf *.otf);;All Files (*)</source>
         <translation>フォントファイル (*.ttf *.otf);;すべてのファイル (*)</translation>
     </message>
+    <message>
+        <source>The user guide %1 is not installed with this copy of PX2.</source>
+        <translation>ユーザーガイド %1 は、この PX2 と一緒にインストールされていません。</translation>
+    </message>
+    <message>
+        <source>The user guide %1 could not be opened: no program on this computer opens PDF files.</source>
+        <translation>ユーザーガイド %1 を開けませんでした: このコンピューターには PDF ファイルを開くプログラムがありません。</translation>
+    </message>
 </context>
 <context>
     <name>MangaDesignView</name>

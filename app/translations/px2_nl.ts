@@ -1161,6 +1161,14 @@
         <source>Font Files (*.ttf *.otf);;All Files (*)</source>
         <translation>Lettertypebestanden (*.ttf *.otf);;Alle bestanden (*)</translation>
     </message>
+    <message>
+        <source>The user guide %1 is not installed with this copy of PX2.</source>
+        <translation>De gebruikershandleiding %1 is niet geïnstalleerd bij deze kopie van PX2.</translation>
+    </message>
+    <message>
+        <source>The user guide %1 could not be opened: no program on this computer opens PDF files.</source>
+        <translation>De gebruikershandleiding %1 kon niet worden geopend: geen programma op deze computer opent PDF-bestanden.</translation>
+    </message>
 </context>
 <context>
     <name>MangaDesignView</name>

@@ -1161,6 +1161,14 @@
         <source>Font Files (*.ttf *.otf);;All Files (*)</source>
         <translation>Arquivos de fonte (*.ttf *.otf);;Todos os arquivos (*)</translation>
     </message>
+    <message>
+        <source>The user guide %1 is not installed with this copy of PX2.</source>
+        <translation>O guia do usuário %1 não está instalado com esta cópia do PX2.</translation>
+    </message>
+    <message>
+        <source>The user guide %1 could not be opened: no program on this computer opens PDF files.</source>
+        <translation>Não foi possível abrir o guia do usuário %1: nenhum programa deste computador abre arquivos PDF.</translation>
+    </message>
 </context>
 <context>
     <name>MangaDesignView</name>

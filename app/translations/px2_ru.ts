@@ -1162,6 +1162,14 @@
         <source>Font Files (*.ttf *.otf);;All Files (*)</source>
         <translation>Файлы шрифтов (*.ttf *.otf);;Все файлы (*)</translation>
     </message>
+    <message>
+        <source>The user guide %1 is not installed with this copy of PX2.</source>
+        <translation>Руководство пользователя %1 не установлено вместе с этой копией PX2.</translation>
+    </message>
+    <message>
+        <source>The user guide %1 could not be opened: no program on this computer opens PDF files.</source>
+        <translation>Не удалось открыть руководство пользователя %1: на этом компьютере нет программы, открывающей файлы PDF.</translation>
+    </message>
 </context>
 <context>
     <name>MangaDesignView</name>

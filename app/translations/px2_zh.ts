@@ -1160,6 +1160,14 @@
         <source>Font Files (*.ttf *.otf);;All Files (*)</source>
         <translation>字体文件 (*.ttf *.otf);;所有文件 (*)</translation>
     </message>
+    <message>
+        <source>The user guide %1 is not installed with this copy of PX2.</source>
+        <translation>此 PX2 副本未安装用户指南 %1。</translation>
+    </message>
+    <message>
+        <source>The user guide %1 could not be opened: no program on this computer opens PDF files.</source>
+        <translation>无法打开用户指南 %1：此计算机上没有可打开 PDF 文件的程序。</translation>
+    </message>
 </context>
 <context>
     <name>MangaDesignView</name>

@@ -82,8 +82,8 @@ private slots:
     void theContentsPageIsAskedAboutOnlyBySavesThatRewriteIt();
     void aPageAnotherProgramRewroteIsAskedAboutWhateverItsTime_data();
     void aPageAnotherProgramRewroteIsAskedAboutWhateverItsTime();
-    void aPageReplacedByALinkToAFileInTheBookFolderIsNotWrittenThrough_data();
-    void aPageReplacedByALinkToAFileInTheBookFolderIsNotWrittenThrough();
+    void aFileReplacedByALinkToAnotherFileInTheBookFolderIsNotWrittenThrough_data();
+    void aFileReplacedByALinkToAnotherFileInTheBookFolderIsNotWrittenThrough();
 
 private:
     // The book opened, and with savedFirst saved once by this editor without a question; null
@@ -396,23 +396,42 @@ void TestChangedOnDisk::aPageAnotherProgramRewroteIsAskedAboutWhateverItsTime()
     QVERIFY(!mine->isModified());
 }
 
-void TestChangedOnDisk::aPageReplacedByALinkToAFileInTheBookFolderIsNotWrittenThrough_data()
+void TestChangedOnDisk::aFileReplacedByALinkToAnotherFileInTheBookFolderIsNotWrittenThrough_data()
 {
+    QTest::addColumn<QString>("file"); // relative to the book folder
+    QTest::addColumn<QString>("target"); // what the link leads to, relative to the file's folder
     QTest::addColumn<bool>("savedFirst");
     QTest::addColumn<QString>("answer");
-    for (const bool savedFirst : {false, true}) {
+    struct Case
+    {
+        const char *name;
+        const char *file;
+        const char *target;
+        bool savedFirst;
+    };
+    const QList<Case> cases{
+        {"a page as read, to their version", "html/p1.html", "their-version.html", false},
+        {"a page saved once, to their version", "html/p1.html", "their-version.html", true},
+        {"a page, to the next page", "html/p1.html", "p2.html", true},
+        {"toc.ncx", "toc.ncx", "their-toc.ncx", true},
+        {"the template sheet", "html/orvn-lx-style-template.css", "their-template.css", true},
+        {"the package", "content.opf", "their-content.opf", true},
+    };
+    for (const Case &c : cases) {
         for (const char *answer : {"Cancel", "Save"})
-            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(savedFirst ? "saved once" : "as read", answer)))
-                << savedFirst << QString::fromLatin1(answer);
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(c.name, answer)))
+                << QString::fromLatin1(c.file) << QString::fromLatin1(c.target) << c.savedFirst
+                << QString::fromLatin1(answer);
     }
 }
 
-// A page name another program turned into a link to its own file in the book is another file
-// than the one the editor read: the save asks first, and Cancel leaves both as they are. A
-// name the book itself links inside its folder is written through (stored books rely on it),
-// so Save writes where the name leads, as the author was told.
-void TestChangedOnDisk::aPageReplacedByALinkToAFileInTheBookFolderIsNotWrittenThrough()
+// A name another program turned into a link to another file of the book is not the file the
+// editor read: the save asks first, Cancel leaves both as they are, and Save puts the editor's
+// file in the link's place, never into the file the link leads to (another page, maybe).
+void TestChangedOnDisk::aFileReplacedByALinkToAnotherFileInTheBookFolderIsNotWrittenThrough()
 {
+    QFETCH(QString, file);
+    QFETCH(QString, target);
     QFETCH(bool, savedFirst);
     QFETCH(QString, answer);
     const QString folder = m_dir->filePath("Harbour");
@@ -422,31 +441,60 @@ void TestChangedOnDisk::aPageReplacedByALinkToAFileInTheBookFolderIsNotWrittenTh
     Vellor::Page *edited = mine->page(0);
     // Read as the page list reads every page when the book opens.
     edited->getPageName();
-    const QString path = edited->getFilePath();
-    const QByteArray ours = PackageFixture::readFile(path);
-    edited->setEditedHTML(QString::fromUtf8(ours).replace("</title>", " (edited)</title>"));
+    const QByteArray page = PackageFixture::readFile(edited->getFilePath());
+    edited->setEditedHTML(QString::fromUtf8(page).replace("</title>", " (edited)</title>"));
     mine->setModified();
-    const QString theirPath = QFileInfo(path).absolutePath() + QStringLiteral("/their-version.html");
-    const QByteArray theirs = QByteArray(ours).replace("</head>", "<!-- " + kTheirMark + " --></head>");
-    PackageFixture::writeFile(theirPath, theirs);
+
+    const QString path = QDir(folder).filePath(file);
+    const QString theirPath = QFileInfo(path).absoluteDir().filePath(target);
+    const QByteArray ours = PackageFixture::readFile(path);
+    QVERIFY(!ours.isEmpty());
+    if (!QFileInfo::exists(theirPath)) {
+        QByteArray theirs = ours;
+        if (file.endsWith(QLatin1String(".ncx")))
+            theirs = relabelled(theirs);
+        else if (file.endsWith(QLatin1String(".css")))
+            theirs += "/* " + kTheirMark + " */\n";
+        else if (file.endsWith(QLatin1String(".opf")))
+            theirs.replace("</dc:title>", " (" + kTheirMark + ")</dc:title>");
+        else
+            theirs.replace("</head>", "<!-- " + kTheirMark + " --></head>");
+        PackageFixture::writeFile(theirPath, theirs);
+    }
+    const QByteArray theirs = PackageFixture::readFile(theirPath);
+    QVERIFY(theirs != ours);
     QVERIFY(QFile::remove(path));
-    QVERIFY(QFile::link(QStringLiteral("their-version.html"), path));
+    QVERIFY(QFile::link(target, path));
+    const QMap<QString, QByteArray> before = folderBytes(folder);
 
     PxTest::ModalAnswerer answerer;
     answerer.queueButton(answer);
     const bool saved = m_controller->saveBook(true);
     const QString said = answerer.texts().join('\n');
     QVERIFY2(answerer.answered() == 1, qPrintable(QStringLiteral("asked %1 times").arg(answerer.answered())));
-    QVERIFY2(said.contains(QStringLiteral("p1.html")), qPrintable(said));
-    QVERIFY(QFileInfo(path).isSymLink());
+    QVERIFY2(said.contains(path), qPrintable(said));
+    // Their file keeps its bytes whatever the answer.
+    QCOMPARE(PackageFixture::readFile(theirPath), theirs);
     if (answer == QLatin1String("Cancel")) {
         QVERIFY(!saved);
         QVERIFY(mine->isModified());
-        QCOMPARE(PackageFixture::readFile(theirPath), theirs);
-    } else {
-        QVERIFY(saved);
-        QVERIFY(PackageFixture::readFile(theirPath).contains("(edited)</title>"));
+        QVERIFY(QFileInfo(path).isSymLink());
+        QCOMPARE(folderBytes(folder), before);
+        return;
     }
+    QVERIFY(saved);
+    QVERIFY(!mine->isModified());
+    QVERIFY(!QFileInfo(path).isSymLink());
+    QVERIFY(QFileInfo(path).isFile());
+    QVERIFY(PackageFixture::readFile(edited->getFilePath()).contains("(edited)</title>"));
+    QVERIFY(!PackageFixture::readFile(path).contains(kTheirMark));
+    // The file in the link's place is the editor's own now: the next save asks nothing.
+    PxTest::ModalAnswerer none;
+    edited->setDirty();
+    mine->setModified();
+    QVERIFY(m_controller->saveBook(true));
+    QCOMPARE(none.answered(), 0);
+    QCOMPARE(PackageFixture::readFile(theirPath), theirs);
 }
 
 QTEST_MAIN(TestChangedOnDisk)

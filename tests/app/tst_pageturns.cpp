@@ -3,155 +3,32 @@
 // the Panel Manager without thumbnails between two pages, pages passed faster than they load
 // are not loaded, and an edit made before fast turns is stored once.
 
-#include "app/docks/BookManagerDock.h"
+#include "helpers/PageTurnWindow.h"
+#include "tests/support/TintedComic.h"
+
 #include "app/docks/FileBrowserTree.h"
 #include "app/shell/BookController.h"
 #include "app/shell/MainWindow.h"
-#include "app/tabs/DesignViewTab.h"
 #include "app/tabs/TabManager.h"
-
-#include "tests/support/SettingsSandbox.h"
-
-#include "book/BookMetadata.h"
-#include "book/BookType.h"
-#include "book/ComicBook.h"
-#include "book/ComicPage.h"
 #include "book/FixedLayoutBook.h"
-#include "book/PanelRegion.h"
-#include "book/QFileUtils.h"
-#include "web/PluginWidget.h"
+#include "book/Page.h"
 #include "web/designviews/ComicDesignView.h"
-#include "web/docks/PanelManagerDock.h"
 #include "web/docks/PanelManagerTree.h"
 
-#include <QDirIterator>
-#include <QDockWidget>
-#include <QPainter>
+#include <QDir>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QWebFrame>
 #include <QWebSettings>
 #include <QWebView>
 #include <QtTest>
 
-#include <cmath>
-#include <memory>
+using namespace TintedComic;
 
 namespace {
-
-const QSize kPageSize(400, 600);
-const int kPages = 8;
-const int kPanels = 3;
-const int kTimeoutMs = 30000;
-// A frame shows a page when this share of its pixels has the panels' colour.
-const double kInkShare = 0.05;
 
 MainWindow *window()
 {
     return MainWindow::instance();
-}
-
-// Hues far apart, so that neighbouring pages never look alike.
-QColor tint(int index)
-{
-    return QColor::fromHsv((index * 137) % 360, 200, 210);
-}
-
-QList<QRect> panelRects()
-{
-    return {QRect(20, 20, 360, 170), QRect(20, 215, 360, 170), QRect(20, 410, 360, 170)};
-}
-
-QImage pageImage(int index)
-{
-    QImage image(kPageSize, QImage::Format_RGB32);
-    image.fill(QColor(245, 242, 235));
-    QPainter painter(&image);
-    for (const QRect &r : panelRects()) {
-        painter.fillRect(r, tint(index));
-        painter.setPen(QPen(Qt::black, 4));
-        painter.drawRect(r.adjusted(2, 2, -2, -2));
-    }
-    return image;
-}
-
-// A comic book made and saved by the editor's own book: pages p0.. with three panels each,
-// each page's panels in a colour of its own.
-QString writeBook(const QString &folder)
-{
-    QDir().mkpath(folder + QStringLiteral("-scans"));
-    Vellor::ComicBook book(QStringLiteral("Turns"), folder);
-    BookMetadata metadata = book.bookMetadata();
-    metadata.bookType = Vellor::ComicBookType;
-    metadata.setOriginalWidth(kPageSize.width());
-    metadata.setOriginalHeight(kPageSize.height());
-    metadata.setOrientation(BookMetadata::Portrait);
-    book.setBookMetadata(metadata);
-    for (int i = 0; i < kPages; ++i) {
-        const QString scan = QStringLiteral("%1-scans/p%2.png").arg(folder).arg(i);
-        pageImage(i).save(scan);
-        book.insertPage(Vellor::ComicBookType, i)->scaleImage(scan, QString(), QRect());
-    }
-    std::vector<PanelRegion> regions;
-    for (const QRect &r : panelRects())
-        regions.push_back(PanelRegion(r.x() * 100.0 / kPageSize.width(), r.y() * 100.0 / kPageSize.height(),
-                                      r.width() * 100.0 / kPageSize.width(), r.height() * 100.0 / kPageSize.height()));
-    for (int i = 0; i < kPages; ++i) {
-        if (!QTest::qWaitFor([&book, i] { return !book.page(i)->isScaling(); }, kTimeoutMs))
-            return QString();
-        static_cast<Vellor::ComicPage *>(book.page(i))->setRegions(regions);
-    }
-    book.generateNCX(true);
-    book.generateOPF();
-    return book.isModified() ? QString() : book.opfPath();
-}
-
-// Every file of the folder, by path, with its bytes.
-QMap<QString, QByteArray> filesOf(const QString &folder)
-{
-    QMap<QString, QByteArray> files;
-    QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        QFile file(path);
-        if (file.open(QIODevice::ReadOnly))
-            files.insert(QDir(folder).relativeFilePath(path), file.readAll());
-    }
-    return files;
-}
-
-// Which page a picture shows, by the colour of its panels: -1 when it shows none.
-int pageShown(const QImage &picture, const QList<int> &candidates)
-{
-    int inked = 0;
-    int samples = 0;
-    double x = 0;
-    double y = 0;
-    for (int py = 0; py < picture.height(); py += 3) {
-        for (int px = 0; px < picture.width(); px += 3) {
-            ++samples;
-            const QColor c = QColor(picture.pixel(px, py)).toHsv();
-            if (c.hsvSaturation() < 90 || c.value() < 80)
-                continue;
-            ++inked;
-            x += std::cos(c.hsvHueF() * 2 * M_PI);
-            y += std::sin(c.hsvHueF() * 2 * M_PI);
-        }
-    }
-    if (samples == 0 || double(inked) / samples < kInkShare)
-        return -1;
-    const double hue = std::atan2(y, x) * 180 / M_PI;
-    int best = -1;
-    double bestDistance = 360;
-    for (int index : candidates) {
-        const double d = std::fabs(std::fmod(hue - tint(index).hsvHue() + 720.0, 360.0));
-        const double distance = std::min(d, 360.0 - d);
-        if (distance < bestDistance) {
-            bestDistance = distance;
-            best = index;
-        }
-    }
-    return bestDistance < 25 ? best : -1;
 }
 
 // The pictures of the view and of the Panel Manager's list after every screen update of the
@@ -239,14 +116,14 @@ private:
 
 } // namespace
 
-class TestPageTurns : public QObject
+class TestPageTurns : public PageTurnWindow
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
+    void initTestCase() { showWindow(); }
+    void init() { openBook(); }
+    void cleanup() { closeBook(); }
 
     void theListDrawsItsNewRowBeforeAnyPageWork();
     void theScreenShowsTheOldPageUntilTheNewOneIsReady_data();
@@ -254,111 +131,7 @@ private slots:
     void pagesPassedFasterThanTheyLoadAreNotLoaded();
     void aPagePassedWhileLoadingAndComeBackToIsLoaded();
     void anEditThenFastTurnsIsStoredOnce();
-
-private:
-    FileBrowserTree *list() const { return window()->bookManager()->tree(); }
-    ComicDesignView *view() const
-    {
-        auto *tab = static_cast<DesignViewTab *>(window()->tabManager()->tab(TabManager::DesignTabIndex));
-        return qobject_cast<ComicDesignView *>(tab->designView());
-    }
-    PanelManagerTree *panels() const;
-    Vellor::Page *page(int index) const { return window()->book()->page(index); }
-    int indexOf(Vellor::Page *page) const { return window()->book()->indexOfPage(page); }
-    // The page in the view, ready, its panels listed with their thumbnails, the screen updated.
-    bool complete(Vellor::Page *page) const;
-    void showPanelManager();
-    void pressDown() { QTest::keyClick(list(), Qt::Key_Down); }
-    // Presses the key that many times, faster than pages load: the second while the first's
-    // page is loading, the rest at once after it.
-    void pressFast(int keys, Qt::Key key = Qt::Key_Down);
-
-    SettingsSandbox m_sandbox;
-    QTemporaryDir m_home;
-    std::unique_ptr<QTemporaryDir> m_dir;
-    QString m_bookFolder;
 };
-
-PanelManagerTree *TestPageTurns::panels() const
-{
-    for (PluginWidget *plugin : view()->plugins()) {
-        if (auto *dock = dynamic_cast<PanelManagerDock *>(plugin))
-            return dock->panelTree();
-    }
-    return nullptr;
-}
-
-bool TestPageTurns::complete(Vellor::Page *page) const
-{
-    PanelManagerTree *tree = panels();
-    return view()->currentPage() == page && view()->isReady() && view()->webView()->updatesEnabled() && tree
-           && tree->topLevelItemCount() == kPanels && tree->thumbnailsCurrent() && tree->updatesEnabled();
-}
-
-void TestPageTurns::showPanelManager()
-{
-    for (QWidget *up = panels(); up; up = up->parentWidget()) {
-        if (auto *dock = qobject_cast<QDockWidget *>(up)) {
-            dock->show();
-            dock->raise();
-            return;
-        }
-    }
-}
-
-void TestPageTurns::pressFast(int keys, Qt::Key key)
-{
-    QTest::keyClick(list(), key);
-    if (keys == 1)
-        return;
-    auto second = std::make_shared<bool>(false);
-    // Queued from the load's start: it comes before the page has loaded.
-    const QMetaObject::Connection started = connect(view()->webView(), &QWebView::loadStarted, this, [=] {
-        QMetaObject::invokeMethod(this, [=] {
-            if (*second)
-                return;
-            *second = true;
-            QVERIFY(!view()->isReady());
-            QTest::keyClick(list(), key);
-        }, Qt::QueuedConnection);
-    });
-    QTRY_VERIFY_WITH_TIMEOUT(*second, kTimeoutMs);
-    disconnect(started);
-    for (int k = 2; k < keys; ++k)
-        QTest::keyClick(list(), key);
-}
-
-void TestPageTurns::initTestCase()
-{
-    qputenv("HOME", QFile::encodeName(m_home.path()));
-    window()->resize(1400, 900);
-    window()->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window()));
-}
-
-void TestPageTurns::init()
-{
-    m_sandbox.clear();
-    m_dir = std::make_unique<QTemporaryDir>();
-    m_bookFolder = m_dir->filePath(QStringLiteral("book"));
-    const QString opf = writeBook(m_bookFolder);
-    QVERIFY(!opf.isEmpty());
-    window()->bookController()->openBookAction(opf);
-    QVERIFY(window()->book());
-    window()->setWindowState(Qt::WindowNoState);
-    window()->resize(1400, 900);
-    showPanelManager();
-    QTRY_VERIFY_WITH_TIMEOUT(complete(list()->selectedPage()), kTimeoutMs);
-    QCOMPARE(list()->selectedPage(), page(0));
-    list()->setFocus();
-}
-
-void TestPageTurns::cleanup()
-{
-    if (window()->book())
-        window()->bookController()->closeBook(BookController::DiscardChanges);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
 
 void TestPageTurns::theListDrawsItsNewRowBeforeAnyPageWork()
 {

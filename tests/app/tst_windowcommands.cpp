@@ -15,6 +15,7 @@
 #include "book/LXSettings.h"
 #include "book/LocalizationUtils.h"
 #include "helpers/ShellBooks.h"
+#include "tests/support/CaptureAppender.h"
 #include "tests/support/ComicFixture.h"
 #include "tests/support/ModalAnswerer.h"
 #include "tests/support/SettingsSandbox.h"
@@ -24,6 +25,7 @@
 #include <QDesktopServices>
 #include <QLabel>
 #include <QProgressDialog>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QUrlQuery>
@@ -78,7 +80,8 @@ private slots:
     void detectionAskedOnlyForComicsAndCancelChangesNothing();
     void detectionOverAllPagesStopsAfterThePageRunningAtCancel();
     void embeddedFontIsCopiedIntoTheBookAndAnnounced();
-    void userGuideOpensTheGuideOfTheLanguage();
+    void userGuideOpensTheGuideOfTheLanguageOrTellsTheAuthorWhy_data();
+    void userGuideOpensTheGuideOfTheLanguageOrTellsTheAuthorWhy();
     void feedbackMailCarriesSubjectAndBodyIntact();
     void aboutShowsVersionAndRevision();
     void preferencesRunFromTheirShortcut();
@@ -262,13 +265,57 @@ void TestWindowCommands::embeddedFontIsCopiedIntoTheBookAndAnnounced()
     QVERIFY(QFile::exists(QDir(m_dir->filePath("book")).filePath("fonts/DejaVuSans.ttf")));
 }
 
-void TestWindowCommands::userGuideOpensTheGuideOfTheLanguage()
+void TestWindowCommands::userGuideOpensTheGuideOfTheLanguageOrTellsTheAuthorWhy_data()
 {
+    QTest::addColumn<bool>("installed");
+    QTest::addColumn<bool>("desktopOpensIt");
+    QTest::newRow("installed") << true << true;
+    QTest::newRow("not installed") << false << true;
+    QTest::newRow("installed, no program opens it") << true << false;
+}
+
+void TestWindowCommands::userGuideOpensTheGuideOfTheLanguageOrTellsTheAuthorWhy()
+{
+    QFETCH(bool, installed);
+    QFETCH(bool, desktopOpensIt);
+    const QString guide = QDir(QCoreApplication::applicationDirPath()).filePath("PX2UserGuide_de.pdf");
+    QFile::remove(guide);
+    const auto removeGuide = qScopeGuard([&guide] { QFile::remove(guide); });
+    if (installed) {
+        QFile file(guide);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.write("%PDF-1.4\n%%EOF\n") > 0);
+    }
+    // Without a handler the offscreen desktop opens no document.
+    if (!desktopOpensIt)
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    const auto restoreHandler = qScopeGuard(
+        [this] { QDesktopServices::setUrlHandler(QStringLiteral("file"), &m_catcher, "open"); });
+    auto log = std::make_shared<Vellor::Log::CaptureAppender>();
+    Vellor::Log::Logger::addAppender(log);
+    const auto detach = qScopeGuard([&log] { Vellor::Log::Logger::removeAppender(log); });
+
     LocalizationUtils::setLocale(QStringLiteral("de"));
+    PxTest::ModalAnswerer answerer;
     action("actionPX3_Tutorial")->trigger();
-    QCOMPARE(m_catcher.urls.size(), 1);
-    QCOMPARE(m_catcher.urls.at(0),
-             QUrl::fromLocalFile(QDir(QCoreApplication::applicationDirPath()).filePath("PX2UserGuide_de.pdf")));
+
+    QVERIFY(log->containsText(guide));
+    if (installed && desktopOpensIt) {
+        QCOMPARE(m_catcher.urls, QList<QUrl>{QUrl::fromLocalFile(guide)});
+        QCOMPARE(answerer.answered(), 0);
+        return;
+    }
+    QVERIFY(m_catcher.urls.isEmpty());
+    // The author is told which guide and why; the log says it too.
+    QCOMPARE(answerer.answered(), 1);
+    const QString said = answerer.texts().value(0);
+    QVERIFY2(said.contains(guide), qPrintable(said));
+    QVERIFY2(said.contains(installed ? QStringLiteral("could not be opened") : QStringLiteral("is not installed")),
+             qPrintable(said));
+    QVERIFY(log->contains(QStringLiteral("MainWindow"), Vellor::Log::Level::Warn,
+                          QStringLiteral("The user guide %1 %2")
+                              .arg(guide, installed ? QStringLiteral("could not be opened")
+                                                    : QStringLiteral("is not installed"))));
 }
 
 void TestWindowCommands::feedbackMailCarriesSubjectAndBodyIntact()

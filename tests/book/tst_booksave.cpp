@@ -588,12 +588,18 @@ private slots:
         const QString ownMisc = swapped ? book + QStringLiteral("/misc.away") : misc;
         if (swap != QLatin1String("misc"))
             QCOMPARE(bytesOf(ownMisc + QStringLiteral("/kept.txt")), QByteArray("the book's own\n"));
-        if (swap == QLatin1String("backup") || swap == QLatin1String("while open")) {
-            // Opened inside the book before the link came: its lines arrived there, and the
-            // refused roll-over left the log going on in that file.
-            const QString kept = ownMisc + QStringLiteral("/lx_book.log");
-            QVERIFY(bytesOf(kept).contains("INFO Filler - first line"));
+        const QString kept = ownMisc + QStringLiteral("/lx_book.log");
+        if (swap == QLatin1String("backup")) {
+            // The refused roll-over started the log again within its size, saying why.
+            QVERIFY(bytesOf(kept).contains("WARN Logger - Log not rolled over"));
             QVERIFY(bytesOf(kept).contains("INFO Filler - last line\n"));
+            QVERIFY(QFileInfo(kept).size() <= 524288);
+        }
+        if (swap == QLatin1String("while open")) {
+            // Opened inside the book before the link came: its lines arrived there until the
+            // file was full, and the log moved away with its folder grew no further.
+            QVERIFY(bytesOf(kept).contains("INFO Filler - first line"));
+            QVERIFY(QFileInfo(kept).size() <= 524288);
         }
     }
 };

@@ -37,8 +37,9 @@ QString meta(const QString &name, const QString &content)
 // A book of kPages pages p1..p12 with an NCX; a manga's pages 2-3 are a spread and 4-5 and
 // 8-9 facing pairs. outline: "generated" (the editor's), "hand-made" (entries for some pages
 // only, among them pages deleted later), "contents page" (hand-made, with the contents page
-// the editor makes for it, saved).
-QString writeBook(const QString &folder, const QString &kind, const QString &outline)
+// the editor makes for it, saved). savedByTheEditor: saved once by the editor, as an author's
+// book is, its pages linking the book's sheets; otherwise as another tool made it.
+QString writeBook(const QString &folder, const QString &kind, const QString &outline, bool savedByTheEditor)
 {
     const bool manga = kind == kManga;
     QString metadata = QStringLiteral("<dc:title>Long Shore</dc:title>") + meta("fixed-layout", "true")
@@ -74,7 +75,8 @@ QString writeBook(const QString &folder, const QString &kind, const QString &out
     writeFile(folder + QStringLiteral("/toc.ncx"),
               ncxText(entries, outline == QLatin1String("generated") ? QStringLiteral("true") : QStringLiteral("false"))
                   .toUtf8());
-    // Saved once by the editor, as an author's book is: its pages link the book's sheets.
+    if (!savedByTheEditor)
+        return opf;
     std::unique_ptr<FixedLayoutBook> book(Vellor::BookFactory::instance()->openBook(opf));
     if (!book)
         return QString();
@@ -133,24 +135,33 @@ private slots:
         QTest::addColumn<QString>("before"); // "nothing", "edited", "new page"
         QTest::addColumn<QList<int>>("doomed"); // book indexes, in the order the list hands them on
         QTest::addColumn<bool>("deleteFiles");
+        QTest::addColumn<bool>("savedByTheEditor");
         for (const QString &kind : {kComic, kManga}) {
-            for (const bool deleteFiles : {true, false}) {
-                const QString files = deleteFiles ? QStringLiteral(", files deleted") : QStringLiteral(", files kept");
-                QTest::newRow(qPrintable(kind + ", a quarter, generated outline" + files))
-                    << kind << "generated" << "nothing" << QList<int>{1, 4, 7, 10} << deleteFiles;
-                QTest::newRow(qPrintable(kind + ", pairs and outline entries, hand-made outline" + files))
-                    << kind << "hand-made" << "nothing" << QList<int>{2, 3, 8, 10} << deleteFiles;
-                QTest::newRow(qPrintable(kind + ", half of a pair each, contents page" + files))
-                    << kind << "contents page" << "nothing" << QList<int>{4, 0, 7} << deleteFiles;
-                QTest::newRow(qPrintable(kind + ", a later page edited before" + files))
-                    << kind << "hand-made" << "edited" << QList<int>{5, 6, 11} << deleteFiles;
-                QTest::newRow(qPrintable(kind + ", a new page among them" + files))
-                    << kind << "generated" << "new page" << QList<int>{0, 1, 6} << deleteFiles;
-                QTest::newRow(qPrintable(kind + ", all but one" + files))
-                    << kind << "hand-made" << "nothing" << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10} << deleteFiles;
+            for (const bool saved : {true, false}) {
+                for (const bool deleteFiles : {true, false}) {
+                    const QString how = QString(saved ? QStringLiteral(", saved by the editor") : QStringLiteral(", made by another tool"))
+                                        + (deleteFiles ? QStringLiteral(", files deleted") : QStringLiteral(", files kept"));
+                    QTest::newRow(qPrintable(kind + ", a quarter, generated outline" + how))
+                        << kind << "generated" << "nothing" << QList<int>{1, 4, 7, 10} << deleteFiles << saved;
+                    QTest::newRow(qPrintable(kind + ", pairs and outline entries, hand-made outline" + how))
+                        << kind << "hand-made" << "nothing" << QList<int>{2, 3, 8, 10} << deleteFiles << saved;
+                    // The contents page is the editor's own: a book that has one was saved by it.
+                    if (saved)
+                        QTest::newRow(qPrintable(kind + ", half of a pair each, contents page" + how))
+                            << kind << "contents page" << "nothing" << QList<int>{4, 0, 7} << deleteFiles << saved;
+                    QTest::newRow(qPrintable(kind + ", a later page edited before" + how))
+                        << kind << "hand-made" << "edited" << QList<int>{5, 6, 11} << deleteFiles << saved;
+                    QTest::newRow(qPrintable(kind + ", a new page among them" + how))
+                        << kind << "generated" << "new page" << QList<int>{0, 1, 6} << deleteFiles << saved;
+                    QTest::newRow(qPrintable(kind + ", all but one" + how))
+                        << kind << "hand-made" << "nothing" << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10} << deleteFiles
+                        << saved;
+                }
             }
         }
-        QTest::newRow("one page") << kComic << "hand-made" << "nothing" << QList<int>{3} << true;
+        QTest::newRow("one page") << kComic << "hand-made" << "nothing" << QList<int>{3} << true << true;
+        QTest::newRow("one page of a book made by another tool")
+            << kComic << "hand-made" << "nothing" << QList<int>{3} << true << false;
     }
 
     void deletingManyPagesLeavesTheFilesOfDeletingThemOneByOne()
@@ -160,10 +171,11 @@ private slots:
         QFETCH(QString, before);
         QFETCH(QList<int>, doomed);
         QFETCH(bool, deleteFiles);
+        QFETCH(bool, savedByTheEditor);
         QTemporaryDir dir;
         const QString one = dir.filePath(QStringLiteral("one/Shore"));
         const QString all = dir.filePath(QStringLiteral("all/Shore"));
-        QVERIFY(!writeBook(one, kind, outline).isEmpty());
+        QVERIFY(!writeBook(one, kind, outline, savedByTheEditor).isEmpty());
         copyTree(one, all);
         const QString source = dir.filePath(QStringLiteral("scans/new.png"));
         QDir().mkpath(QFileInfo(source).absolutePath());
@@ -235,7 +247,7 @@ private slots:
     {
         QTemporaryDir dir;
         const QString folder = dir.filePath(QStringLiteral("Shore"));
-        QVERIFY(!writeBook(folder, kComic, QStringLiteral("generated")).isEmpty());
+        QVERIFY(!writeBook(folder, kComic, QStringLiteral("generated"), false).isEmpty());
         std::unique_ptr<FixedLayoutBook> book(Vellor::BookFactory::instance()->openBook(folder + "/content.opf"));
         QVERIFY(book);
         Page *first = book->page(0);

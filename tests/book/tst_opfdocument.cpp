@@ -578,9 +578,10 @@ void TestOPFDocument::saveWritesOnlyAPackageTheFileDoesNotHold()
 
     const QByteArray expected = QDomUtils::toByteArray(*doc, 4);
     if (change == QLatin1String("link")) {
-        // Written through the link, which stays.
-        QVERIFY(QFileInfo(path()).isSymLink());
-        QCOMPARE(bytesOf(path("held.opf")), expected);
+        // The link put where the package was read is replaced; the file it led to is left.
+        QVERIFY(!QFileInfo(path()).isSymLink());
+        QCOMPARE(bytesOf(path()), expected);
+        QCOMPARE(bytesOf(path("held.opf")), saved);
         return;
     }
     QCOMPARE(bytesOf(path()), expected);

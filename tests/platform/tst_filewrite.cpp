@@ -164,6 +164,8 @@ private slots:
         QVERIFY(!Vellor::Files::writeWholeInside(book, target, "rewritten", &error, &opened));
         QVERIFY(!opened);
         QVERIFY2(error.contains(target), qPrintable(error));
+        QVERIFY(!Vellor::Files::replaceWholeInside(book, target, "rewritten", &error, &opened));
+        QVERIFY(!opened);
         QVERIFY(!Vellor::Files::removeInside(book, target));
         QVERIFY(!Vellor::Files::renameInside(book, series.filePath("vol1/html/page.css"), target));
         QCOMPARE(treeBytes(series.path()), before);
@@ -191,6 +193,38 @@ private slots:
         expected.remove("book/html/fonts.css");
         expected.insert("book/html/moved.css", expected.take("book/common/new.css"));
         QCOMPARE(treeBytes(dir.path()), expected);
+    }
+
+    // A link another program put at a name: the new file takes the name, what the link leads to
+    // stays as it is; a regular file at the name is written as writeWholeInside writes it.
+    void aReplacedLinkLeavesWhatItLeadsTo()
+    {
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkpath("book/html"));
+        const QString book = dir.filePath("book");
+        const auto at = [&dir](const char *name) { return dir.filePath(QLatin1String(name)); };
+        QVERIFY(writeFile(at("book/html/p2.html"), "page two"));
+        QVERIFY(::chmod(QFile::encodeName(at("book/html/p2.html")).constData(), 0600) == 0);
+        link("p2.html", at("book/html/p1.html"));
+        link("gone.html", at("book/html/p3.html"));
+        QVERIFY(writeFile(at("book/html/p4.html"), "page four"));
+        QVERIFY(::chmod(QFile::encodeName(at("book/html/p4.html")).constData(), 0640) == 0);
+        const mode_t mask = ::umask(022);
+        ::umask(mask);
+
+        for (const char *name : {"book/html/p1.html", "book/html/p3.html", "book/html/p4.html"}) {
+            QString error;
+            QVERIFY2(Vellor::Files::replaceWholeInside(book, at(name), "replaced", &error), qPrintable(error));
+            QVERIFY(S_ISREG(modeOf(at(name))));
+            QCOMPARE(readFile(at(name)), QByteArray("replaced"));
+        }
+        QCOMPARE(readFile(at("book/html/p2.html")), QByteArray("page two"));
+        QCOMPARE(modeOf(at("book/html/p2.html")) & 07777, mode_t(0600));
+        QVERIFY(!QFileInfo::exists(at("book/html/gone.html")));
+        // A replaced link's mode comes from the umask, a written file keeps its own.
+        QCOMPARE(modeOf(at("book/html/p1.html")) & 07777, mode_t(0666 & ~mask));
+        QCOMPARE(modeOf(at("book/html/p4.html")) & 07777, mode_t(0640));
+        QCOMPARE(entries(at("book/html")), QStringList({"p1.html", "p2.html", "p3.html", "p4.html"}));
     }
 
     // Without a book, a file's own folder bounds it: a link never leads the write elsewhere.

@@ -14,6 +14,16 @@ using namespace Vellor::Log;
 
 PX_LOGGER("FixedLayoutBook.TestLogger")
 
+namespace {
+
+QByteArray bytesOf(const QString &name)
+{
+    QFile file(name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
 class TestLogger : public QObject
 {
     Q_OBJECT
@@ -94,69 +104,93 @@ private slots:
         QVERIFY(text.endsWith('\n'));
     }
 
-    void aRefusedRollOverLeavesLoggingOn_data()
+    void aRefusedRollOverKeepsTheLogWithinItsSize_data()
     {
-        QTest::addColumn<QString>("refusal");
         QTest::addColumn<int>("backups");
+        QTest::addColumn<int>("blocked");
         // Neither removed nor moved: a name the log may not take over.
-        QTest::newRow("a folder where the backup goes") << "folder" << 1;
-        // Two editors share one log: the other moved the file to the backup's name first.
-        QTest::newRow("another editor rolled the log over first") << "other editor" << 9;
+        QTest::newRow("a folder where the backup goes") << 1 << 1;
+        QTest::newRow("a folder where the last of five backups goes") << 5 << 5;
     }
 
-    void aRefusedRollOverLeavesLoggingOn()
+    void aRefusedRollOverKeepsTheLogWithinItsSize()
     {
-        QFETCH(QString, refusal);
         QFETCH(int, backups);
+        QFETCH(int, blocked);
+        const qint64 maxSize = 2048;
+        QTemporaryDir dir;
+        const QString path = dir.path() + "/misc/lx_book.log";
+        const QString backup = path + QLatin1Char('.') + QString::number(blocked);
+        QVERIFY(QDir().mkpath(backup + "/kept"));
+        auto appender = std::make_shared<RollingFileAppender>(path, maxSize, backups, dir.path());
+        Logger::addAppender(appender);
+        // Every try of the roll-over checks the blocked name once.
+        int tries = 0;
+        Vellor::Files::setCheckedHook([&](const QString &checked) {
+            if (checked == backup)
+                ++tries;
+        });
+        const QString filler(80, QLatin1Char('x'));
+        const int lines = 200;
+        qint64 largest = 0;
+        for (int i = 0; i < lines; ++i) {
+            Logger::logger("FixedLayoutBook")->info(QStringLiteral("line %1 %2 end").arg(i).arg(filler));
+            largest = qMax(largest, QFileInfo(path).size());
+        }
+        Vellor::Files::setCheckedHook(nullptr);
+
+        // Within its size at every line, the latest lines kept, and why the earlier went.
+        QVERIFY2(largest <= maxSize, qPrintable(QString::number(largest)));
+        QVERIFY(bytesOf(path).contains(QStringLiteral("line %1 %2 end\n").arg(lines - 1).arg(filler).toUtf8()));
+        QVERIFY(bytesOf(path).contains("WARN Logger - Log not rolled over, the lines before were dropped: "));
+        QVERIFY(QFileInfo(backup + "/kept").isDir());
+        // Tried again once a file's worth of lines has come, not at every line.
+        const QList<QByteArray> written = bytesOf(path).split('\n');
+        const qint64 lineBytes = written.value(written.size() - 2).size() + 1;
+        const qint64 noteBytes = 400;
+        const int fileFuls = int(lines * lineBytes / (maxSize - noteBytes)) + 1;
+        QVERIFY2(tries >= 1 && tries <= fileFuls, qPrintable(QStringLiteral("%1 tries").arg(tries)));
+
+        // Once the name is free, the next try rolls the log over.
+        QVERIFY(QDir(backup).removeRecursively());
+        for (int i = 0; i < 30; ++i)
+            Logger::logger("FixedLayoutBook")->info(QStringLiteral("after %1 %2 end").arg(i).arg(filler));
+        Logger::removeAppender(appender);
+        QVERIFY(QFileInfo(path + ".1").isFile());
+        QVERIFY(bytesOf(path).contains(QStringLiteral("after 29 %1 end\n").arg(filler).toUtf8()));
+        QVERIFY(QFileInfo(path).size() <= maxSize);
+        QVERIFY(QFileInfo(path + ".1").size() <= maxSize);
+    }
+
+    // Two editors share one log: the other moved the file to the backup's name first. The
+    // lines after it go to a new file at the log's name, and none is lost.
+    void aLogAnotherEditorRolledOverGoesOnInANewFile()
+    {
         QTemporaryDir dir;
         const QString path = dir.path() + "/misc/lx_book.log";
         const QString backup = path + ".1";
         QVERIFY(QDir().mkpath(dir.path() + "/misc"));
-        if (refusal == QLatin1String("folder"))
-            QVERIFY(QDir().mkpath(backup + "/kept"));
         bool movedAway = false;
-        if (refusal == QLatin1String("other editor")) {
-            Vellor::Files::setCheckedHook([&](const QString &) {
-                if (!movedAway && QFileInfo(path).size() > 0)
-                    movedAway = QFile::rename(path, backup);
-            });
-        }
-        auto appender = std::make_shared<RollingFileAppender>(path, 2048, backups, dir.path());
+        Vellor::Files::setCheckedHook([&](const QString &) {
+            if (!movedAway && QFileInfo(path).size() > 0)
+                movedAway = QFile::rename(path, backup);
+        });
+        auto appender = std::make_shared<RollingFileAppender>(path, 2048, 9, dir.path());
         Logger::addAppender(appender);
         const QString filler(80, QLatin1Char('x'));
         for (int i = 0; i < 60; ++i)
             Logger::logger("FixedLayoutBook")->info(QStringLiteral("line %1 %2 end").arg(i).arg(filler));
         Vellor::Files::setCheckedHook(nullptr);
+        Logger::removeAppender(appender);
 
-        // Every line reached a file: none was dropped by the refused roll-over.
-        const auto bytesOf = [](const QString &name) {
-            QFile file(name);
-            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-        };
+        QVERIFY(movedAway);
         QByteArray written = bytesOf(path);
-        for (int i = 1; i <= backups; ++i)
+        for (int i = 1; i <= 9; ++i)
             written += bytesOf(path + QLatin1Char('.') + QString::number(i));
         for (int i = 0; i < 60; ++i)
             QVERIFY2(written.contains(QStringLiteral("line %1 %2 end\n").arg(i).arg(filler).toUtf8()), qPrintable(QString::number(i)));
-
-        if (refusal == QLatin1String("folder")) {
-            // The lines went on in the file, past its size; the folder is as it was.
-            QVERIFY(QFileInfo(path).size() > 60 * 80);
-            QVERIFY(QFileInfo(backup + "/kept").isDir());
-            // Once the name is free the next line rolls the log over.
-            QVERIFY(QDir(backup).removeRecursively());
-            Logger::logger("FixedLayoutBook")->info("after the folder went");
-            QVERIFY(QFileInfo(backup).isFile());
-            QVERIFY(bytesOf(backup).contains("line 59 "));
-            QVERIFY(bytesOf(path).contains("INFO FixedLayoutBook - after the folder went\n"));
-            QVERIFY(QFileInfo(path).size() <= 2048);
-        } else {
-            QVERIFY(movedAway);
-            // The lines after the other editor's move went to a new file at the log's name.
-            QVERIFY(bytesOf(path).contains("line 59 "));
-            QVERIFY(QFileInfo(path).size() <= 2048);
-        }
-        Logger::removeAppender(appender);
+        QVERIFY(bytesOf(path).contains("line 59 "));
+        QVERIFY(QFileInfo(path).size() <= 2048);
     }
 
     void appendsToExistingFile()
