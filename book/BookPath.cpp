@@ -1,27 +1,19 @@
 #include "BookPath.h"
 
+#include "import/core/EpubContainer.h"
 #include "platform/FileWrite.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QXmlStreamReader>
 
 namespace {
 
 // Whether the container in root lists opfPath as a rootfile.
 bool containerNames(const QString &root, const QString &opfPath)
 {
-    QFile file(root + QStringLiteral("/META-INF/container.xml"));
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    // A stream reader loads no DTD and expands no external entity.
-    QXmlStreamReader xml(&file);
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != QLatin1String("rootfile"))
-            continue;
-        const QString fullPath = xml.attributes().value(QStringLiteral("full-path")).toString();
+    const QStringList rootFiles = EpubContainer(root + QStringLiteral("/META-INF/container.xml")).rootFiles();
+    for (const QString &fullPath : rootFiles) {
         if (!fullPath.isEmpty() && QDir::cleanPath(QDir(root).absoluteFilePath(fullPath)) == opfPath)
             return true;
     }

@@ -1,6 +1,5 @@
 #include "ComicBook.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 #include "BookPath.h"
@@ -154,8 +153,7 @@ bool ComicBook::updateStyleSheet()
     // Every open makes the sheet again: a file that holds it already is taken as it is.
     if (m_templateStampPath != m_templateCssPath) {
         const QFileInfo info(m_templateCssPath);
-        QFile file(m_templateCssPath);
-        if (info.isFile() && !info.isSymLink() && file.open(QIODevice::ReadOnly) && file.readAll() == bytes) {
+        if (info.isFile() && !info.isSymLink() && QFileUtils::fileHolds(m_templateCssPath, bytes)) {
             m_templateStamp.note(m_templateCssPath, bytes);
             m_templateStampPath = m_templateCssPath;
             return true;

@@ -339,7 +339,7 @@ void ComicPage::takeOwnTextFromFile()
     // A page the editor generated, or one made anew, is written from its model.
     if (generatedByApp || !fileCurrent || !QFileUtils::fileExists(filePath))
         return;
-    const QString text = QFileUtils::readTextFile(filePath);
+    const QString text = QFileUtils::readDocumentText(filePath);
     if (PageDocument::isWellFormedXml(text))
         ownText = text;
 }
@@ -347,7 +347,7 @@ void ComicPage::takeOwnTextFromFile()
 bool ComicPage::editedMatchesFile(QWebFrame *frame)
 {
     const bool exists = QFileUtils::fileExists(filePath);
-    const QByteArray bytes = exists ? QFileUtils::readFile(filePath) : QByteArray();
+    const QByteArray bytes = exists ? QFileUtils::readDocumentFile(filePath) : QByteArray();
     FileComparison &last = lastFileComparison;
     if (last.valid && last.fileExists == exists && last.file == bytes && last.edited == *editedHtml)
         return last.same;

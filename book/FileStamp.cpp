@@ -14,6 +14,13 @@ QByteArray hashOf(const QByteArray &bytes)
     return QCryptographicHash::hash(bytes, QCryptographicHash::Sha1);
 }
 
+// Read in pieces: a file of any size costs no more memory than a small one.
+QByteArray hashOf(QFile *file)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    return hash.addData(file) ? hash.result() : QByteArray();
+}
+
 // Size and modification time of what path names (a link followed); false when nothing is there
 // or it is no regular file.
 bool sizeAndTime(const QString &path, qint64 *size, qint64 *modifiedNs)
@@ -54,10 +61,17 @@ void FileStamp::noteUnsafe(const QString &path, const QByteArray &bytes)
 void FileStamp::noteFile(const QString &path)
 {
     QFile file(path);
-    if (file.open(QIODevice::ReadOnly))
-        note(path, file.readAll());
-    else
+    if (!file.open(QIODevice::ReadOnly)) {
         forget();
+        return;
+    }
+    const QByteArray hash = hashOf(&file);
+    if (hash.isEmpty()) {
+        forget();
+        return;
+    }
+    note(path, QByteArray());
+    m_hash = hash;
 }
 
 bool FileStamp::isChanged(const QString &path) const
@@ -75,7 +89,7 @@ bool FileStamp::isChanged(const QString &path) const
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return true;
-    if (hashOf(file.readAll()) != m_hash)
+    if (hashOf(&file) != m_hash)
         return true;
     // Touched, not changed: the next look need not read it again.
     m_size = size;

@@ -6,6 +6,7 @@
 #include "Href.h"
 #include "NcxDocument.h"
 #include "OPFDocument.h"
+#include "QDomUtils.h"
 #include "Page.h"
 #include "QFileUtils.h"
 #include "TocDocument.h"
@@ -260,6 +261,16 @@ void FixedLayoutBook::parseOPF()
         }
         if (title.isEmpty())
             title = QStringLiteral("Page-%1").arg(i + 1);
+        // Read whole and parsed, a page takes many times its size in memory.
+        if (QFileInfo(pagePath).size() > QDomUtils::kLargestDocument) {
+            logger()->warn(QStringLiteral("Page %1 is larger than a page may be; left out").arg(pagePath));
+            emit emitConsoleMessage(tr("The page %1 is larger than %2 MB, more than a page of a book may be: it is left "
+                                       "out, and kept as it is")
+                                        .arg(pagePath)
+                                        .arg(QDomUtils::kLargestDocument >> 20));
+            opf->keepSpineItem(spine[i].itemref);
+            continue;
+        }
 
         Page *newPage = addPage(pagePath, title);
         if (!newPage) {

@@ -38,7 +38,14 @@ bool sameFileContents(const QString &a, const QString &b)
     QFile fb(b);
     if (!fa.open(QIODevice::ReadOnly) || !fb.open(QIODevice::ReadOnly) || fa.size() != fb.size())
         return false;
-    return fa.readAll() == fb.readAll();
+    // In pieces: a font may be tens of megabytes.
+    for (;;) {
+        const QByteArray pa = fa.read(1 << 20);
+        if (pa != fb.read(1 << 20))
+            return false;
+        if (pa.isEmpty())
+            return fb.atEnd();
+    }
 }
 
 // A relative path as a URL path: what a URL reader takes for something else (an escape, a
@@ -357,7 +364,12 @@ QString FixedLayoutBook::repointNavigationDocument()
         if (!image.isEmpty())
             pageOfImage.insert(QDir::cleanPath(image), QDir::cleanPath(QFileInfo(page->getFilePath()).absoluteFilePath()));
     }
-    const QByteArray bytes = QFileUtils::readFile(navPath);
+    // Another tool's file: one larger than a page may be is left as it is.
+    const QByteArray bytes = QFileUtils::readDocumentFile(navPath);
+    if (bytes.isNull()) {
+        logger()->warn(QStringLiteral("Navigation document %1 not read; its links are left as they are").arg(navPath));
+        return QString();
+    }
     const QString text = QString::fromUtf8(bytes);
     const QDir navDir = QFileInfo(navPath).absoluteDir();
     // The document is another tool's: only the values of the links change, every other byte stays.
@@ -577,12 +589,14 @@ bool FixedLayoutBook::addFont(QString fontFile)
         + QStringLiteral(");\n")
         + QStringLiteral("}\n");
 
-    QString sheet = QFileUtils::readTextFile(m_fontsCssPath);
+    bool sheetTooLarge = false;
+    QString sheet = QFileUtils::readDocumentText(m_fontsCssPath, &sheetTooLarge);
     if (!sheet.contains(QLatin1String("@charset"), Qt::CaseInsensitive))
         sheet.prepend(QStringLiteral("@charset UTF-8;\n"));
     if (!sheet.contains(rule))
         sheet.append(rule);
-    if (!isInsideBook(m_fontsCssPath) || !QFileUtils::writeTextFileInside(packageRoot(), m_fontsCssPath, sheet)) {
+    if (sheetTooLarge || !isInsideBook(m_fontsCssPath)
+        || !QFileUtils::writeTextFileInside(packageRoot(), m_fontsCssPath, sheet)) {
         logger()->error(QStringLiteral("Failed to write the fonts style sheet %1").arg(m_fontsCssPath));
         emit emitConsoleMessage(tr("ERROR: The font %1 could not be embedded").arg(fontFile));
         if (copiedNow)

@@ -34,7 +34,7 @@ KidsBookPage::KidsBookPage(const QString &filePath, FixedLayoutBook *book, const
 
 QString *KidsBookPage::getHTML()
 {
-    return new QString(QFileUtils::readTextFile(filePath));
+    return new QString(QFileUtils::readDocumentText(filePath));
 }
 
 QString KidsBookPage::getPageName() const
@@ -68,7 +68,7 @@ void KidsBookPage::loadIntoView(Utils::LXQWebView *view)
 {
     QWebFrame *frame = view->page()->mainFrame();
     if (!editedHtml) {
-        frame->setContent(QFileUtils::readFile(filePath), QString(), QUrl());
+        frame->setContent(QFileUtils::readDocumentFile(filePath), QString(), QUrl());
         // Taking the file's own text is no change to the page.
         const bool current = fileCurrent;
         setEditedHTML(frame->toHtml());

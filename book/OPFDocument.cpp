@@ -7,6 +7,7 @@
 #include "BookType.h"
 #include "Href.h"
 #include "QDomUtils.h"
+#include "QFileUtils.h"
 #include "platform/FileWrite.h"
 #include "platform/Logger.h"
 
@@ -220,8 +221,7 @@ bool OPFDocument::save()
         logger()->debug(m_opfPath);
         // Put in place before a later step failed: the file holds this document, not another
         // program's save.
-        QFile file(m_opfPath);
-        if (file.open(QIODevice::ReadOnly) && file.readAll() == bytes)
+        if (QFileUtils::fileHolds(m_opfPath, bytes))
             m_disk.noteUnsafe(m_opfPath, bytes);
         return false;
     }

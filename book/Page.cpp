@@ -5,6 +5,7 @@
 #include "FixedLayoutBook.h"
 #include "HtmlUtils.h"
 #include "PageDocument.h"
+#include "QDomUtils.h"
 #include "QFileUtils.h"
 #include "platform/FileWrite.h"
 #include "platform/Logger.h"
@@ -14,7 +15,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QThread>
 #include <QUrl>
@@ -86,6 +86,14 @@ bool Page::save()
     // A page nobody changed keeps its file and only gains the book's sheets: the web view's
     // serialisation of it would rewrite what another tool wrote.
     const bool untouched = !dirty && fileCurrent && QFileInfo(filePath).isFile();
+    if ((fileTooLarge || fileLargerThanAPage()) && QFileInfo(filePath).isFile()) {
+        // What the page holds was not read from the file: written, it would replace all of it.
+        if (!dirty)
+            return true;
+        logger()->error(QStringLiteral("The page %1 is larger than a page may be: not written").arg(filePath));
+        emit emitConsoleMessage(sizeRefusal());
+        return false;
+    }
     if (fileEntitiesRefused && !untouched && QFileInfo(filePath).isFile()) {
         // The view read the file its own way: what it serialises is not the page either.
         logger()->error(QStringLiteral("The page %1 could not be read whole: not written").arg(filePath));
@@ -110,7 +118,7 @@ bool Page::save()
         return false;
     }
     // The web view serialises HTML; the file is declared XHTML and must parse as XML.
-    PageDocument page(untouched ? QFileUtils::readTextFile(filePath)
+    PageDocument page(untouched ? QFileUtils::readDocumentText(filePath)
                                 : HtmlUtils::normalizeMagnifyAttributes(html ? *html : QString()));
     delete html;
     if (untouched)
@@ -169,11 +177,10 @@ void Page::acceptFilesOnDisk()
 QString Page::pageFileText(QByteArray *bytes)
 {
     if (QFileInfo(filePath).isFile()) {
-        QFile file(filePath);
-        if (!file.open(QIODevice::ReadOnly))
-            return QString();
-        *bytes = file.readAll();
-        return QFileUtils::decodeText(*bytes);
+        bool tooLarge = false;
+        *bytes = QFileUtils::readDocumentFile(filePath, &tooLarge);
+        fileTooLarge = tooLarge;
+        return bytes->isNull() ? QString() : QFileUtils::decodeText(*bytes);
     }
     const QString image = book ? book->imageShownBy(filePath) : QString();
     if (image.isEmpty())
@@ -189,8 +196,9 @@ QString Page::pageFileText(QByteArray *bytes)
 
 QByteArray Page::pageFileForView() const
 {
-    const PageDocument file(QFileUtils::readTextFile(filePath));
-    return file.isXml() ? file.toXhtml().toUtf8() : QFileUtils::readFile(filePath);
+    const QByteArray bytes = QFileUtils::readDocumentFile(filePath);
+    const PageDocument file(QFileUtils::decodeText(bytes));
+    return file.isXml() ? file.toXhtml().toUtf8() : bytes;
 }
 
 bool Page::needsSave() const
@@ -206,6 +214,35 @@ bool Page::needsSave(bool fontsSheetExists, bool templateSheetExists) const
     if (!usesBookStyleSheets() || !book)
         return false;
     return fontsSheetExists != fileLinksFonts || (templateSheetExists && !fileLinksTemplate);
+}
+
+void Page::tell(const QString &message)
+{
+    // A page is read as it is made, before its own messages reach the book's.
+    if (book)
+        emit book->emitConsoleMessage(message);
+    else
+        emit emitConsoleMessage(message);
+}
+
+QString Page::sizeRefusal() const
+{
+    return tr("The page %1 is larger than %2 MB, more than a page of a book may be: it is not read, and an edit of it "
+              "is not saved, so that nothing of it is lost")
+        .arg(filePath)
+        .arg(QDomUtils::kLargestDocument >> 20);
+}
+
+QString Page::sheetSizeRefusal(const QString &href) const
+{
+    return tr("Refused the page style sheet %1: it is larger than %2 MB, more than a style sheet of a book may be")
+        .arg(href)
+        .arg(QDomUtils::kLargestDocument >> 20);
+}
+
+bool Page::fileLargerThanAPage() const
+{
+    return QFileInfo(filePath).size() > QDomUtils::kLargestDocument;
 }
 
 QString Page::entitiesRefusal() const
@@ -237,6 +274,10 @@ void Page::takeCreatedStyleSheets(const PageDocument &doc)
         logger()->warn(QStringLiteral("Refused page style sheet outside the book folder: %1").arg(href));
         emit emitConsoleMessage(tr("Refused the page style sheet %1: it lies outside the book folder").arg(href));
         href.clear();
+    } else if (QFileInfo(resolveInPageFolder(href)).size() > QDomUtils::kLargestDocument) {
+        logger()->warn(QStringLiteral("Refused page style sheet larger than a page may be: %1").arg(href));
+        tell(sheetSizeRefusal(href));
+        href.clear();
     } else {
         pageCssPath = href;
         sheetPathChanged();
@@ -253,7 +294,7 @@ void Page::takeCreatedStyleSheets(const PageDocument &doc)
     }
     if (!href.isEmpty() && !pageLevelCss) {
         logger()->info(QStringLiteral("Reading the content from %1 created style sheet").arg(kProductName));
-        pageLevelCss = new QString(QFileUtils::readTextFile(resolveInPageFolder(href)));
+        pageLevelCss = new QString(QFileUtils::readDocumentText(resolveInPageFolder(href)));
         sheetStamp.noteFile(resolveInPageFolder(href));
     } else {
         logger()->info(QStringLiteral("%1 created stylesheet not found and already stripped.").arg(kProductName));
@@ -313,6 +354,10 @@ void Page::parsePage()
         const QString text = filePath.isEmpty() ? QString() : pageFileText(&bytes);
         const PageDocument file(text);
         noteFileContents(file);
+        if (fileTooLarge) {
+            logger()->error(QStringLiteral("The page %1 is larger than a page may be: not read").arg(filePath));
+            tell(sizeRefusal());
+        }
         if (file.entitiesTooLarge()) {
             logger()->error(QStringLiteral("The page %1 declares entities that grow too large: refused").arg(filePath));
             // A page is read as it is made, before its own messages reach the book's.
@@ -683,6 +728,10 @@ void Page::extractCreatedStyleSheets(QWebElement root)
         logger()->warn(QStringLiteral("Refused page style sheet outside the book folder: %1").arg(href));
         emit emitConsoleMessage(tr("Refused the page style sheet %1: it lies outside the book folder").arg(href));
         href.clear();
+    } else if (QFileInfo(resolveInPageFolder(href)).size() > QDomUtils::kLargestDocument) {
+        logger()->warn(QStringLiteral("Refused page style sheet larger than a page may be: %1").arg(href));
+        tell(sheetSizeRefusal(href));
+        href.clear();
     } else {
         pageCssPath = href;
         sheetPathChanged();
@@ -705,7 +754,7 @@ void Page::extractCreatedStyleSheets(QWebElement root)
 
     if (!href.isEmpty() && !pageLevelCss) {
         logger()->info(QStringLiteral("Reading the content from %1 created style sheet").arg(kProductName));
-        pageLevelCss = new QString(QFileUtils::readTextFile(resolveInPageFolder(href)));
+        pageLevelCss = new QString(QFileUtils::readDocumentText(resolveInPageFolder(href)));
         sheetStamp.noteFile(resolveInPageFolder(href));
     } else {
         logger()->info(QStringLiteral("%1 created stylesheet not found and already stripped.").arg(kProductName));
@@ -781,7 +830,7 @@ bool Page::storePageLevelCSS()
         return true;
     }
     // A sheet that already holds the text is left as it is.
-    if (QFileUtils::readFile(path) == notedSheetCss.toUtf8()) {
+    if (QFileUtils::fileHolds(path, notedSheetCss.toUtf8())) {
         sheetStamp.noteFile(path);
         return true;
     }

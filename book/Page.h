@@ -214,6 +214,13 @@ protected:
     void noteFileContents(const PageDocument &file);
     // What the author is told of a page whose entities grow past the reader's bound.
     QString entitiesRefusal() const;
+    // What the author is told of a page file larger than a page may be, and of such a sheet.
+    QString sizeRefusal() const;
+    QString sheetSizeRefusal(const QString &href) const;
+    // Says message where the book's listeners hear it, also while the page is being made.
+    void tell(const QString &message);
+    // Whether the page file is now larger than a page may be.
+    bool fileLargerThanAPage() const;
     // Learns the generated style sheets from a parsed page, as extractCreatedStyleSheets does
     // from a web view's document (nothing is removed: the parsed document is not kept).
     void takeCreatedStyleSheets(const PageDocument &doc);
@@ -273,6 +280,8 @@ protected:
     bool fileEntitiesRefused = false;
     // The file nests elements deeper than the web view keeps: no edit replaces it.
     bool fileTooDeepForView = false;
+    // The file was larger than a page may be when it was read: not read, and no edit replaces it.
+    bool fileTooLarge = false;
     FileStamp fileStamp;
     FileStamp sheetStamp;
     bool fileLinksFonts = false;

@@ -19,8 +19,9 @@ public:
     // Whether the page HTML held by the model and the one a web view holds count as the same page.
     static bool compareHTML(const QString &modelHtml, const QString &viewHtml);
 
-    // The largest package or NCX file read: past it the work and memory a DOM tree takes grow
-    // far beyond any book's (a package lists a page in some hundred bytes).
+    // The largest file of a book that is read whole (package, NCX, page, style sheet, EPUB
+    // container): past it the work and memory a parsed tree takes grow far beyond any book's (a
+    // package lists a page in some hundred bytes).
     static constexpr qint64 kLargestDocument = 16 << 20;
 
     // The document in UTF-8, as Qt's DOM writer lays it out (same indentation and escaping),

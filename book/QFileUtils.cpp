@@ -1,6 +1,7 @@
 #include "QFileUtils.h"
 
 #include "HtmlDependenciesTracker.h"
+#include "QDomUtils.h"
 #include "LocalizationUtils.h"
 #include "StringUtils.h"
 
@@ -163,6 +164,39 @@ QByteArray QFileUtils::readFile(const QString &path)
 QString QFileUtils::readTextFile(const QString &path)
 {
     return decodeText(readFile(path));
+}
+
+QByteArray QFileUtils::readDocumentFile(const QString &path, bool *tooLarge)
+{
+    if (tooLarge)
+        *tooLarge = false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    // Read past the bound rather than trusting the size: the file may grow meanwhile.
+    QByteArray data = file.read(QDomUtils::kLargestDocument + 1);
+    if (data.size() > QDomUtils::kLargestDocument) {
+        if (tooLarge)
+            *tooLarge = true;
+        return QByteArray();
+    }
+    // Read, an empty file is an empty text, not a missing one.
+    if (data.isNull())
+        data = QByteArray("");
+    return data;
+}
+
+QString QFileUtils::readDocumentText(const QString &path, bool *tooLarge)
+{
+    return decodeText(readDocumentFile(path, tooLarge));
+}
+
+bool QFileUtils::fileHolds(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() != bytes.size())
+        return false;
+    return file.read(bytes.size() + 1) == bytes;
 }
 
 QString QFileUtils::decodeText(const QByteArray &data)

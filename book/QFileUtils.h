@@ -34,6 +34,13 @@ public:
 
     static QByteArray readFile(const QString &path);
     static QString readTextFile(const QString &path);
+    // A file of a book that is read whole (a page, a style sheet, a contents page), read only
+    // when it is at most QDomUtils::kLargestDocument bytes: parsed, a larger one would cost many
+    // times its size in memory. Null when it cannot be read, or is larger (then *tooLarge).
+    static QByteArray readDocumentFile(const QString &path, bool *tooLarge = nullptr);
+    static QString readDocumentText(const QString &path, bool *tooLarge = nullptr);
+    // Whether the file at path holds exactly bytes; read only when its size is theirs.
+    static bool fileHolds(const QString &path, const QByteArray &bytes);
     // The text of bytes read from a file, decoded as readTextFile decodes them.
     static QString decodeText(const QByteArray &data);
     static QStringList readLines(const QString &path);

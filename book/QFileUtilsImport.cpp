@@ -7,6 +7,7 @@
 
 #include "import/core/EPub.h"
 #include "import/core/EPubImporter.h"
+#include "import/core/EpubContainer.h"
 #include "import/core/Zeno.h"
 #include "import/core/ZenoImporter.h"
 #include "platform/Logger.h"
@@ -91,7 +92,18 @@ QString checkedPackage(const QString &bookFile, const QString &folder, const QSt
 template <typename Package>
 QString finish(const QString &bookFile, const QString &folder, Package *package, QString *message)
 {
-    const QString opf = package ? checkedPackage(bookFile, folder, package->opfPath(), message) : QString();
+    QString opf;
+    if (package) {
+        const QString entry = package->opfPath();
+        if (entry.isEmpty() && !package->containerTooLarge().isEmpty())
+            report(message, QCoreApplication::translate("QFileUtils", "Error: %1 in %2 is larger than %3 MB, more than "
+                                                                      "the container of a book may be; the book is not "
+                                                                      "opened")
+                                .arg(package->containerTooLarge(), bookFile)
+                                .arg(EpubContainer::kLargest >> 20));
+        else
+            opf = checkedPackage(bookFile, folder, entry, message);
+    }
     // The folder was made for this book alone: nothing of a failed open stays behind.
     if (opf.isEmpty() && !folder.isEmpty())
         QFileUtils::removeDirectory(folder);

@@ -2,6 +2,7 @@
 
 #include "BookPath.h"
 #include "NcxDocument.h"
+#include "QDomUtils.h"
 #include "QFileUtils.h"
 #include "platform/Logger.h"
 
@@ -55,7 +56,10 @@ void TocDocument::load(BookMetadata metadata)
 void TocDocument::reload()
 {
     clear();
-    const QString text = QFileUtils::readTextFile(m_path);
+    bool tooLarge = false;
+    const QString text = QFileUtils::readDocumentText(m_path, &tooLarge);
+    if (tooLarge)
+        logger()->warn(QStringLiteral("Table of contents page %1 is larger than a page may be: not read").arg(m_path));
     m_disk.noteFile(m_path);
     if (!text.isEmpty())
         setContent(text, false);
@@ -125,7 +129,8 @@ bool TocDocument::build()
 
     // A page the file already holds is not written again.
     const QFileInfo file(m_path);
-    m_unsaved = !file.isFile() || QFileUtils::readTextFile(m_path) != page;
+    m_unsaved = !file.isFile() || file.size() > QDomUtils::kLargestDocument
+                || QFileUtils::readDocumentText(m_path) != page;
     m_page = m_unsaved ? page : QString();
     clear();
     setContent(page, false);

@@ -4,13 +4,13 @@
 #include "BookPath.h"
 #include "Constants.h"
 
+#include "import/core/EpubContainer.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
-#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QXmlStreamReader>
 
 #include <algorithm>
 
@@ -30,14 +30,8 @@ bool isCopyName(const QString &name, const QString &bookFile)
 // The package document the folder's container names, when it is a file inside the folder.
 QString packageIn(const QString &folder)
 {
-    QFile file(folder + QStringLiteral("/META-INF/container.xml"));
-    if (!file.open(QIODevice::ReadOnly))
-        return QString();
-    QXmlStreamReader xml(&file);
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != QLatin1String("rootfile"))
-            continue;
-        const QString fullPath = xml.attributes().value(QStringLiteral("full-path")).toString();
+    const QStringList rootFiles = EpubContainer(folder + QStringLiteral("/META-INF/container.xml")).rootFiles();
+    for (const QString &fullPath : rootFiles) {
         const QString opf = QDir::cleanPath(QDir(folder).absoluteFilePath(fullPath));
         if (!fullPath.isEmpty() && BookPath::isInside(folder, opf) && QFileInfo(opf).isFile())
             return opf;

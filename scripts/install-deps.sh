@@ -13,7 +13,7 @@ packages=(
   clang libclang-rt-14-dev
   qttranslations5-l10n
   xvfb xdotool tango-icon-theme
-  strace epubcheck
+  strace epubcheck zip
 )
 
 missing=()

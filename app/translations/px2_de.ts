@@ -1870,6 +1870,10 @@
         <source>Error: %1 could not be unpacked: it is not a readable zip archive (damaged, or of another kind).</source>
         <translation>Fehler: %1 konnte nicht entpackt werden: Es ist kein lesbares ZIP-Archiv (beschädigt oder von anderer Art).</translation>
     </message>
+    <message>
+        <source>Error: %1 in %2 is larger than %3 MB, more than the container of a book may be; the book is not opened</source>
+        <translation>Fehler: %1 in %2 ist größer als %3 MB, mehr als der Container eines Buchs sein darf; das Buch wird nicht geöffnet</translation>
+    </message>
 </context>
 <context>
     <name>RichTextToolbar</name>
@@ -2099,6 +2103,10 @@
         <source>with it the archive would take %1 on the disk, more than the %2 free there</source>
         <translation>mit ihm würde das Archiv %1 auf dem Datenträger belegen, mehr als die dort freien %2</translation>
     </message>
+    <message>
+        <source>entry number %1</source>
+        <translation>Eintrag Nummer %1</translation>
+    </message>
 </context>
 <context>
     <name>ValidationResultDialog</name>
@@ -2232,6 +2240,10 @@
         <source>File %1 could not be deleted: %2</source>
         <translation>Die Datei %1 konnte nicht gelöscht werden: %2</translation>
     </message>
+    <message>
+        <source>The page %1 is larger than %2 MB, more than a page of a book may be: it is left out, and kept as it is</source>
+        <translation>Die Seite %1 ist größer als %2 MB, mehr als eine Seite eines Buchs sein darf: Sie wird ausgelassen und bleibt, wie sie ist</translation>
+    </message>
 </context>
 <context>
     <name>Vellor::ImageFileImporter</name>
@@ -2324,6 +2336,14 @@
     <message>
         <source>The page %1 nests its elements deeper than %2 levels, more than the editor keeps: it is shown flattened, and an edit of it cannot be saved</source>
         <translation>Die Seite %1 verschachtelt ihre Elemente tiefer als %2 Ebenen, tiefer als der Editor sie behält: Sie wird abgeflacht angezeigt, und eine Änderung an ihr kann nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>The page %1 is larger than %2 MB, more than a page of a book may be: it is not read, and an edit of it is not saved, so that nothing of it is lost</source>
+        <translation>Die Seite %1 ist größer als %2 MB, mehr als eine Seite eines Buchs sein darf: Sie wird nicht gelesen, und eine Änderung an ihr wird nicht gespeichert, damit nichts von ihr verloren geht</translation>
+    </message>
+    <message>
+        <source>Refused the page style sheet %1: it is larger than %2 MB, more than a style sheet of a book may be</source>
+        <translation>Das Seiten-Stylesheet %1 wurde abgelehnt: Es ist größer als %2 MB, mehr als ein Stylesheet eines Buchs sein darf</translation>
     </message>
 </context>
 <context>

@@ -1870,6 +1870,10 @@
         <source>Error: %1 could not be unpacked: it is not a readable zip archive (damaged, or of another kind).</source>
         <translation>Error: %1 no se pudo descomprimir: no es un archivo zip legible (está dañado o es de otro tipo).</translation>
     </message>
+    <message>
+        <source>Error: %1 in %2 is larger than %3 MB, more than the container of a book may be; the book is not opened</source>
+        <translation>Error: %1 en %2 ocupa más de %3 MB, más de lo que puede ocupar el contenedor de un libro; el libro no se abre</translation>
+    </message>
 </context>
 <context>
     <name>RichTextToolbar</name>
@@ -2099,6 +2103,10 @@
         <source>with it the archive would take %1 on the disk, more than the %2 free there</source>
         <translation>con ella el archivo comprimido ocuparía %1 en el disco, más de los %2 libres allí</translation>
     </message>
+    <message>
+        <source>entry number %1</source>
+        <translation>entrada número %1</translation>
+    </message>
 </context>
 <context>
     <name>ValidationResultDialog</name>
@@ -2232,6 +2240,10 @@
         <source>File %1 could not be deleted: %2</source>
         <translation>No se pudo eliminar el archivo %1: %2</translation>
     </message>
+    <message>
+        <source>The page %1 is larger than %2 MB, more than a page of a book may be: it is left out, and kept as it is</source>
+        <translation>La página %1 ocupa más de %2 MB, más de lo que puede ocupar una página de un libro: se deja fuera y se conserva tal como está</translation>
+    </message>
 </context>
 <context>
     <name>Vellor::ImageFileImporter</name>
@@ -2324,6 +2336,14 @@
     <message>
         <source>The page %1 nests its elements deeper than %2 levels, more than the editor keeps: it is shown flattened, and an edit of it cannot be saved</source>
         <translation>La página %1 anida sus elementos a más de %2 niveles, más de los que conserva el editor: se muestra aplanada y no se puede guardar ningún cambio en ella</translation>
+    </message>
+    <message>
+        <source>The page %1 is larger than %2 MB, more than a page of a book may be: it is not read, and an edit of it is not saved, so that nothing of it is lost</source>
+        <translation>La página %1 ocupa más de %2 MB, más de lo que puede ocupar una página de un libro: no se lee, y una edición de ella no se guarda, para que no se pierda nada de ella</translation>
+    </message>
+    <message>
+        <source>Refused the page style sheet %1: it is larger than %2 MB, more than a style sheet of a book may be</source>
+        <translation>Hoja de estilo de página %1 rechazada: ocupa más de %2 MB, más de lo que puede ocupar una hoja de estilo de un libro</translation>
     </message>
 </context>
 <context>

@@ -1870,6 +1870,10 @@
         <source>Error: %1 could not be unpacked: it is not a readable zip archive (damaged, or of another kind).</source>
         <translation>Erreur : %1 n&apos;a pas pu être décompressé : ce n&apos;est pas une archive zip lisible (endommagée ou d&apos;un autre type).</translation>
     </message>
+    <message>
+        <source>Error: %1 in %2 is larger than %3 MB, more than the container of a book may be; the book is not opened</source>
+        <translation>Erreur : %1 dans %2 dépasse %3 Mo, plus que ne peut en avoir le conteneur d&apos;un livre ; le livre n&apos;est pas ouvert</translation>
+    </message>
 </context>
 <context>
     <name>RichTextToolbar</name>
@@ -2099,6 +2103,10 @@
         <source>with it the archive would take %1 on the disk, more than the %2 free there</source>
         <translation>avec elle l&apos;archive occuperait %1 sur le disque, plus que les %2 libres</translation>
     </message>
+    <message>
+        <source>entry number %1</source>
+        <translation>entrée numéro %1</translation>
+    </message>
 </context>
 <context>
     <name>ValidationResultDialog</name>
@@ -2232,6 +2240,10 @@
         <source>File %1 could not be deleted: %2</source>
         <translation>Le fichier %1 n&apos;a pas pu être supprimé : %2</translation>
     </message>
+    <message>
+        <source>The page %1 is larger than %2 MB, more than a page of a book may be: it is left out, and kept as it is</source>
+        <translation>La page %1 dépasse %2 Mo, plus que ne peut en avoir une page d&apos;un livre : elle est laissée de côté et conservée telle quelle</translation>
+    </message>
 </context>
 <context>
     <name>Vellor::ImageFileImporter</name>
@@ -2324,6 +2336,14 @@
     <message>
         <source>The page %1 nests its elements deeper than %2 levels, more than the editor keeps: it is shown flattened, and an edit of it cannot be saved</source>
         <translation>La page %1 imbrique ses éléments sur plus de %2 niveaux, plus que l&apos;éditeur n&apos;en conserve : elle est affichée aplatie, et une modification de celle-ci ne peut pas être enregistrée</translation>
+    </message>
+    <message>
+        <source>The page %1 is larger than %2 MB, more than a page of a book may be: it is not read, and an edit of it is not saved, so that nothing of it is lost</source>
+        <translation>La page %1 dépasse %2 Mo, plus que ne peut en avoir une page d&apos;un livre : elle n&apos;est pas lue, et une modification de celle-ci n&apos;est pas enregistrée, pour que rien n&apos;en soit perdu</translation>
+    </message>
+    <message>
+        <source>Refused the page style sheet %1: it is larger than %2 MB, more than a style sheet of a book may be</source>
+        <translation>Feuille de style de page %1 refusée : elle dépasse %2 Mo, plus que ne peut en avoir une feuille de style d&apos;un livre</translation>
     </message>
 </context>
 <context>

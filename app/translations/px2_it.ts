@@ -1870,6 +1870,10 @@
         <source>Error: %1 could not be unpacked: it is not a readable zip archive (damaged, or of another kind).</source>
         <translation>Errore: non è stato possibile estrarre %1: non è un archivio zip leggibile (danneggiato o di altro tipo).</translation>
     </message>
+    <message>
+        <source>Error: %1 in %2 is larger than %3 MB, more than the container of a book may be; the book is not opened</source>
+        <translation>Errore: %1 in %2 supera %3 MB, più di quanto possa essere il contenitore di un libro; il libro non viene aperto</translation>
+    </message>
 </context>
 <context>
     <name>RichTextToolbar</name>
@@ -2099,6 +2103,10 @@
         <source>with it the archive would take %1 on the disk, more than the %2 free there</source>
         <translation>con essa l&apos;archivio occuperebbe %1 sul disco, più dei %2 liberi</translation>
     </message>
+    <message>
+        <source>entry number %1</source>
+        <translation>voce numero %1</translation>
+    </message>
 </context>
 <context>
     <name>ValidationResultDialog</name>
@@ -2232,6 +2240,10 @@
         <source>File %1 could not be deleted: %2</source>
         <translation>Impossibile eliminare il file %1: %2</translation>
     </message>
+    <message>
+        <source>The page %1 is larger than %2 MB, more than a page of a book may be: it is left out, and kept as it is</source>
+        <translation>La pagina %1 supera %2 MB, più di quanto possa essere una pagina di un libro: viene esclusa e conservata così com&apos;è</translation>
+    </message>
 </context>
 <context>
     <name>Vellor::ImageFileImporter</name>
@@ -2324,6 +2336,14 @@
     <message>
         <source>The page %1 nests its elements deeper than %2 levels, more than the editor keeps: it is shown flattened, and an edit of it cannot be saved</source>
         <translation>La pagina %1 annida i suoi elementi oltre %2 livelli, più di quanti ne conservi l&apos;editor: viene mostrata appiattita e una sua modifica non può essere salvata</translation>
+    </message>
+    <message>
+        <source>The page %1 is larger than %2 MB, more than a page of a book may be: it is not read, and an edit of it is not saved, so that nothing of it is lost</source>
+        <translation>La pagina %1 supera %2 MB, più di quanto possa essere una pagina di un libro: non viene letta, e una sua modifica non viene salvata, così che nulla vada perso</translation>
+    </message>
+    <message>
+        <source>Refused the page style sheet %1: it is larger than %2 MB, more than a style sheet of a book may be</source>
+        <translation>Foglio di stile della pagina %1 rifiutato: supera %2 MB, più di quanto possa essere un foglio di stile di un libro</translation>
     </message>
 </context>
 <context>

@@ -1869,6 +1869,10 @@
         <source>Error: %1 could not be unpacked: it is not a readable zip archive (damaged, or of another kind).</source>
         <translation>エラー: %1 を展開できませんでした。読み取り可能な ZIP アーカイブではありません (破損しているか、別の形式です)。</translation>
     </message>
+    <message>
+        <source>Error: %1 in %2 is larger than %3 MB, more than the container of a book may be; the book is not opened</source>
+        <translation>エラー: %2 の %1 は %3 MB を超えており、本のコンテナーとして許される大きさを超えています。本は開きません</translation>
+    </message>
 </context>
 <context>
     <name>RichTextToolbar</name>
@@ -2098,6 +2102,10 @@
         <source>with it the archive would take %1 on the disk, more than the %2 free there</source>
         <translation>この項目までで展開後のアーカイブはディスク上で %1 を使い、空き容量 %2 を超えます</translation>
     </message>
+    <message>
+        <source>entry number %1</source>
+        <translation>%1 番目の項目</translation>
+    </message>
 </context>
 <context>
     <name>ValidationResultDialog</name>
@@ -2231,6 +2239,10 @@
         <source>File %1 could not be deleted: %2</source>
         <translation>ファイル %1 を削除できませんでした: %2</translation>
     </message>
+    <message>
+        <source>The page %1 is larger than %2 MB, more than a page of a book may be: it is left out, and kept as it is</source>
+        <translation>ページ %1 は %2 MB を超えており、本のページとして許される大きさを超えています。このページは除外され、そのまま残されます</translation>
+    </message>
 </context>
 <context>
     <name>Vellor::ImageFileImporter</name>
@@ -2323,6 +2335,14 @@
     <message>
         <source>The page %1 nests its elements deeper than %2 levels, more than the editor keeps: it is shown flattened, and an edit of it cannot be saved</source>
         <translation>ページ %1 は要素の入れ子が %2 階層を超えており、エディターが保持できる深さを超えています。平坦化して表示され、変更は保存できません</translation>
+    </message>
+    <message>
+        <source>The page %1 is larger than %2 MB, more than a page of a book may be: it is not read, and an edit of it is not saved, so that nothing of it is lost</source>
+        <translation>ページ %1 は %2 MB を超えており、本のページとして許される大きさを超えています。内容を失わないよう、読み込まれず、編集しても保存されません</translation>
+    </message>
+    <message>
+        <source>Refused the page style sheet %1: it is larger than %2 MB, more than a style sheet of a book may be</source>
+        <translation>ページのスタイルシート %1 を拒否しました: %2 MB を超えており、本のスタイルシートとして許される大きさを超えています</translation>
     </message>
 </context>
 <context>

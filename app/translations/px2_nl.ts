@@ -1870,6 +1870,10 @@
         <source>Error: %1 could not be unpacked: it is not a readable zip archive (damaged, or of another kind).</source>
         <translation>Fout: %1 kon niet worden uitgepakt: het is geen leesbaar zip-archief (beschadigd of van een ander soort).</translation>
     </message>
+    <message>
+        <source>Error: %1 in %2 is larger than %3 MB, more than the container of a book may be; the book is not opened</source>
+        <translation>Fout: %1 in %2 is groter dan %3 MB, groter dan de container van een boek mag zijn; het boek wordt niet geopend</translation>
+    </message>
 </context>
 <context>
     <name>RichTextToolbar</name>
@@ -2099,6 +2103,10 @@
         <source>with it the archive would take %1 on the disk, more than the %2 free there</source>
         <translation>daarmee zou het archief %1 op de schijf innemen, meer dan de %2 die daar vrij is</translation>
     </message>
+    <message>
+        <source>entry number %1</source>
+        <translation>item nummer %1</translation>
+    </message>
 </context>
 <context>
     <name>ValidationResultDialog</name>
@@ -2232,6 +2240,10 @@
         <source>File %1 could not be deleted: %2</source>
         <translation>Bestand %1 kon niet worden verwijderd: %2</translation>
     </message>
+    <message>
+        <source>The page %1 is larger than %2 MB, more than a page of a book may be: it is left out, and kept as it is</source>
+        <translation>De pagina %1 is groter dan %2 MB, groter dan een pagina van een boek mag zijn: ze wordt weggelaten en blijft zoals ze is</translation>
+    </message>
 </context>
 <context>
     <name>Vellor::ImageFileImporter</name>
@@ -2324,6 +2336,14 @@
     <message>
         <source>The page %1 nests its elements deeper than %2 levels, more than the editor keeps: it is shown flattened, and an edit of it cannot be saved</source>
         <translation>De pagina %1 nest haar elementen dieper dan %2 niveaus, dieper dan de editor bewaart: ze wordt afgevlakt getoond en een wijziging ervan kan niet worden opgeslagen</translation>
+    </message>
+    <message>
+        <source>The page %1 is larger than %2 MB, more than a page of a book may be: it is not read, and an edit of it is not saved, so that nothing of it is lost</source>
+        <translation>De pagina %1 is groter dan %2 MB, groter dan een pagina van een boek mag zijn: ze wordt niet gelezen, en een bewerking ervan wordt niet opgeslagen, zodat er niets van verloren gaat</translation>
+    </message>
+    <message>
+        <source>Refused the page style sheet %1: it is larger than %2 MB, more than a style sheet of a book may be</source>
+        <translation>Paginastijlblad %1 geweigerd: het is groter dan %2 MB, groter dan een stijlblad van een boek mag zijn</translation>
     </message>
 </context>
 <context>

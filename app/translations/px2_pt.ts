@@ -1870,6 +1870,10 @@
         <source>Error: %1 could not be unpacked: it is not a readable zip archive (damaged, or of another kind).</source>
         <translation>Erro: não foi possível descompactar %1: não é um arquivo zip legível (danificado ou de outro tipo).</translation>
     </message>
+    <message>
+        <source>Error: %1 in %2 is larger than %3 MB, more than the container of a book may be; the book is not opened</source>
+        <translation>Erro: %1 em %2 tem mais de %3 MB, mais do que o contêiner de um livro pode ter; o livro não é aberto</translation>
+    </message>
 </context>
 <context>
     <name>RichTextToolbar</name>
@@ -2099,6 +2103,10 @@
         <source>with it the archive would take %1 on the disk, more than the %2 free there</source>
         <translation>com ela o arquivo compactado ocuparia %1 no disco, mais do que os %2 livres ali</translation>
     </message>
+    <message>
+        <source>entry number %1</source>
+        <translation>entrada número %1</translation>
+    </message>
 </context>
 <context>
     <name>ValidationResultDialog</name>
@@ -2232,6 +2240,10 @@
         <source>File %1 could not be deleted: %2</source>
         <translation>Não foi possível excluir o arquivo %1: %2</translation>
     </message>
+    <message>
+        <source>The page %1 is larger than %2 MB, more than a page of a book may be: it is left out, and kept as it is</source>
+        <translation>A página %1 tem mais de %2 MB, mais do que uma página de um livro pode ter: fica de fora e é mantida como está</translation>
+    </message>
 </context>
 <context>
     <name>Vellor::ImageFileImporter</name>
@@ -2324,6 +2336,14 @@
     <message>
         <source>The page %1 nests its elements deeper than %2 levels, more than the editor keeps: it is shown flattened, and an edit of it cannot be saved</source>
         <translation>A página %1 aninha seus elementos em mais de %2 níveis, mais do que o editor mantém: ela é mostrada achatada, e uma alteração nela não pode ser salva</translation>
+    </message>
+    <message>
+        <source>The page %1 is larger than %2 MB, more than a page of a book may be: it is not read, and an edit of it is not saved, so that nothing of it is lost</source>
+        <translation>A página %1 tem mais de %2 MB, mais do que uma página de um livro pode ter: não é lida, e uma edição dela não é salva, para que nada dela se perca</translation>
+    </message>
+    <message>
+        <source>Refused the page style sheet %1: it is larger than %2 MB, more than a style sheet of a book may be</source>
+        <translation>Folha de estilo da página %1 recusada: tem mais de %2 MB, mais do que uma folha de estilo de um livro pode ter</translation>
     </message>
 </context>
 <context>

@@ -1871,6 +1871,10 @@
         <source>Error: %1 could not be unpacked: it is not a readable zip archive (damaged, or of another kind).</source>
         <translation>Ошибка: не удалось распаковать %1: это не читаемый zip-архив (он повреждён или другого типа).</translation>
     </message>
+    <message>
+        <source>Error: %1 in %2 is larger than %3 MB, more than the container of a book may be; the book is not opened</source>
+        <translation>Ошибка: %1 в %2 больше %3 МБ — больше, чем может быть контейнер книги; книга не открывается</translation>
+    </message>
 </context>
 <context>
     <name>RichTextToolbar</name>
@@ -2100,6 +2104,10 @@
         <source>with it the archive would take %1 on the disk, more than the %2 free there</source>
         <translation>с ним архив занял бы на диске %1, больше, чем свободные там %2</translation>
     </message>
+    <message>
+        <source>entry number %1</source>
+        <translation>элемент номер %1</translation>
+    </message>
 </context>
 <context>
     <name>ValidationResultDialog</name>
@@ -2233,6 +2241,10 @@
         <source>File %1 could not be deleted: %2</source>
         <translation>Не удалось удалить файл %1: %2</translation>
     </message>
+    <message>
+        <source>The page %1 is larger than %2 MB, more than a page of a book may be: it is left out, and kept as it is</source>
+        <translation>Страница %1 больше %2 МБ — больше, чем может быть страница книги: она пропускается и остаётся как есть</translation>
+    </message>
 </context>
 <context>
     <name>Vellor::ImageFileImporter</name>
@@ -2325,6 +2337,14 @@
     <message>
         <source>The page %1 nests its elements deeper than %2 levels, more than the editor keeps: it is shown flattened, and an edit of it cannot be saved</source>
         <translation>Страница %1 вкладывает свои элементы глубже %2 уровней — глубже, чем сохраняет редактор: она показана уплощённой, и её изменение нельзя сохранить</translation>
+    </message>
+    <message>
+        <source>The page %1 is larger than %2 MB, more than a page of a book may be: it is not read, and an edit of it is not saved, so that nothing of it is lost</source>
+        <translation>Страница %1 больше %2 МБ — больше, чем может быть страница книги: она не читается, а её изменения не сохраняются, чтобы ничего из неё не потерять</translation>
+    </message>
+    <message>
+        <source>Refused the page style sheet %1: it is larger than %2 MB, more than a style sheet of a book may be</source>
+        <translation>Таблица стилей страницы %1 отклонена: она больше %2 МБ — больше, чем может быть таблица стилей книги</translation>
     </message>
 </context>
 <context>

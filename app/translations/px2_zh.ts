@@ -1869,6 +1869,10 @@
         <source>Error: %1 could not be unpacked: it is not a readable zip archive (damaged, or of another kind).</source>
         <translation>错误：无法解压 %1：它不是可读取的 zip 压缩包（已损坏或为其他格式）。</translation>
     </message>
+    <message>
+        <source>Error: %1 in %2 is larger than %3 MB, more than the container of a book may be; the book is not opened</source>
+        <translation>错误：%2 中的 %1 大于 %3 MB，超过了书籍容器文件允许的大小；不会打开该书</translation>
+    </message>
 </context>
 <context>
     <name>RichTextToolbar</name>
@@ -2098,6 +2102,10 @@
         <source>with it the archive would take %1 on the disk, more than the %2 free there</source>
         <translation>到此条目为止，压缩包将在磁盘上占用 %1，超过那里剩余的 %2</translation>
     </message>
+    <message>
+        <source>entry number %1</source>
+        <translation>第 %1 个条目</translation>
+    </message>
 </context>
 <context>
     <name>ValidationResultDialog</name>
@@ -2231,6 +2239,10 @@
         <source>File %1 could not be deleted: %2</source>
         <translation>无法删除文件 %1：%2</translation>
     </message>
+    <message>
+        <source>The page %1 is larger than %2 MB, more than a page of a book may be: it is left out, and kept as it is</source>
+        <translation>页面 %1 大于 %2 MB，超过了书籍页面允许的大小：该页面被略过，并保持原样</translation>
+    </message>
 </context>
 <context>
     <name>Vellor::ImageFileImporter</name>
@@ -2323,6 +2335,14 @@
     <message>
         <source>The page %1 nests its elements deeper than %2 levels, more than the editor keeps: it is shown flattened, and an edit of it cannot be saved</source>
         <translation>页面 %1 的元素嵌套深于 %2 层，超过了编辑器能保留的深度：它以扁平化方式显示，对它的更改无法保存</translation>
+    </message>
+    <message>
+        <source>The page %1 is larger than %2 MB, more than a page of a book may be: it is not read, and an edit of it is not saved, so that nothing of it is lost</source>
+        <translation>页面 %1 大于 %2 MB，超过了书籍页面允许的大小：为避免丢失任何内容，不会读取该页面，对它的编辑也不会保存</translation>
+    </message>
+    <message>
+        <source>Refused the page style sheet %1: it is larger than %2 MB, more than a style sheet of a book may be</source>
+        <translation>已拒绝页面样式表 %1：它大于 %2 MB，超过了书籍样式表允许的大小</translation>
     </message>
 </context>
 <context>

@@ -1,10 +1,9 @@
 #include "EPub.h"
 
+#include "EpubContainer.h"
 #include "UnzipWrapper.h"
 
-#include <QFile>
 #include <QRegularExpression>
-#include <QXmlStreamReader>
 
 EPub::EPub(const QString &epubPath, const QString &extractDir)
     : epubPath(epubPath)
@@ -46,20 +45,6 @@ QHash<QString, QString> EPub::failureReasons() const
     return zip->failureReasons();
 }
 
-QString EPub::containerRootFile(const QString &containerEntry)
-{
-    QFile file(QDir(extractDir).filePath(containerEntry));
-    if (!file.open(QIODevice::ReadOnly))
-        return QString();
-    QXmlStreamReader xml(&file);
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (xml.isStartElement() && xml.qualifiedName() == QLatin1String("rootfile"))
-            return xml.attributes().value(QLatin1String("full-path")).toString();
-    }
-    return QString();
-}
-
 QString EPub::opfPath()
 {
     if (!opfPath_.isEmpty())
@@ -73,7 +58,13 @@ QString EPub::opfPath()
         if (!unpackedWhole && zip->extractFile(name, extractDir) != 0) {
             emit emitConsoleMessage(tr("Unable to open container.xml"));
         } else {
-            const QString candidate = containerRootFile(name);
+            const EpubContainer container(QDir(extractDir).filePath(name));
+            if (container.isTooLarge()) {
+                // Another package of the archive would not be the one the book names.
+                tooLarge = name;
+                return QString();
+            }
+            const QString candidate = container.rootFiles().value(0);
             if (!candidate.isEmpty() && names.contains(candidate) && isExtractable(candidate)) {
                 opfPath_ = candidate;
                 return opfPath_;

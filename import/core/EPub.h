@@ -26,20 +26,23 @@ public:
     QHash<QString, QString> failureReasons() const;
     // Whether the last extractAll stopped on a requested interruption of its thread.
     bool cancelled() const;
-    // The package document's entry name, relative to the extraction folder; empty when none.
+    // The package document's entry name, relative to the extraction folder; empty when none,
+    // or when the container is too large to be read (containerTooLarge() names it then).
     QString opfPath();
+    // The container entry that opfPath found larger than a container may be; empty when none.
+    QString containerTooLarge() const { return tooLarge; }
 
 signals:
     void emitConsoleMessage(QString message);
     void emitConsoleDebugMessage(QString message);
 
 private:
-    QString containerRootFile(const QString &containerEntry);
     bool isExtractable(const QString &entryName) const;
 
     QString epubPath;
     QString extractDir;
     QString opfPath_;
+    QString tooLarge;
     UnzipWrapper *zip;
     // Every entry was unpacked: the container is read where extractAll put it.
     bool unpackedWhole = false;

@@ -1,5 +1,6 @@
 #include "UnzipWrapper.h"
 
+#include "Zip64SizeView.h"
 #include "platform/FileWrite.h"
 
 #include <QFile>
@@ -10,6 +11,7 @@
 #include <QThread>
 
 #include <minizip/unzip.h>
+#include <zlib.h>
 
 namespace {
 
@@ -26,6 +28,56 @@ constexpr unsigned long long kDiskBlock = 4096;
 constexpr unsigned long kUtf8NameFlag = 0x800;
 // The longest file name the file systems of this platform take, in bytes.
 constexpr int kMaxNameBytes = 255;
+// A size the directory gives in its zip64 extra field instead.
+constexpr unsigned long long kZip64Size = 0xFFFFFFFFULL;
+constexpr unsigned kZip64ExtraId = 0x0001;
+// Where a central directory entry keeps its compressed and uncompressed sizes.
+constexpr int kCompressedSizeField = 20;
+constexpr int kUncompressedSizeField = 24;
+
+unsigned littleEndian16(const uchar *p)
+{
+    return unsigned(p[0]) | unsigned(p[1]) << 8;
+}
+
+quint32 littleEndian32(const uchar *p)
+{
+    return quint32(littleEndian16(p)) | quint32(littleEndian16(p + 2)) << 16;
+}
+
+unsigned long long littleEndian64(const uchar *p)
+{
+    return (unsigned long long)littleEndian32(p) | (unsigned long long)littleEndian32(p + 4) << 32;
+}
+
+// Takes the sizes of a directory entry from its zip64 extra field where its own fields say
+// 0xFFFFFFFF: the uncompressed size first, then the compressed one, each there only when its
+// field says so.
+void takeZip64Sizes(const QByteArray &extra, unsigned long long *uncompressed, unsigned long long *compressed)
+{
+    if (*uncompressed != kZip64Size && *compressed != kZip64Size)
+        return;
+    const auto *p = reinterpret_cast<const uchar *>(extra.constData());
+    for (int at = 0; at + 4 <= extra.size();) {
+        const unsigned id = littleEndian16(p + at);
+        const int length = int(littleEndian16(p + at + 2));
+        if (at + 4 + length > extra.size())
+            return;
+        if (id == kZip64ExtraId) {
+            int field = at + 4;
+            for (unsigned long long *size : {uncompressed, compressed}) {
+                if (*size != kZip64Size)
+                    continue;
+                if (field + 8 > at + 4 + length)
+                    return;
+                *size = littleEndian64(p + field);
+                field += 8;
+            }
+            return;
+        }
+        at += 4 + length;
+    }
+}
 
 QString decodeEntryName(const QByteArray &raw, unsigned long flags)
 {
@@ -92,30 +144,80 @@ QStringList UnzipWrapper::fileList()
     if (!handle || unzGetGlobalInfo64(handle, &global) != UNZ_OK)
         return entries;
 
-    entryCount = global.number_entry;
     QStringList directories;
     QStringList files;
+    entryPastBound.clear();
+    pastEntryBound = false;
     int status = unzGoToFirstFile(handle);
-    // One past the bound is enough to name the entry that passes it.
-    for (unsigned long long listed = 0; status == UNZ_OK && listed <= kMaxEntries; ++listed) {
+    // Counted as walked: the end record's count may be anything (0xFFFF reads as "unknown").
+    for (unsigned long long listed = 0; status == UNZ_OK; ++listed) {
         unz_file_info64 info;
         if (unzGetCurrentFileInfo64(handle, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK)
             break;
         // Sized from the entry itself, so that long names are read whole.
         QByteArray raw(int(info.size_filename), '\0');
-        if (unzGetCurrentFileInfo64(handle, &info, raw.data(), uLong(raw.size()), nullptr, 0, nullptr, 0) != UNZ_OK)
+        QByteArray extra(int(info.size_file_extra), '\0');
+        if (unzGetCurrentFileInfo64(handle, &info, raw.data(), uLong(raw.size()), extra.data(), uLong(extra.size()),
+                                    nullptr, 0)
+            != UNZ_OK)
             break;
         const QString name = decodeEntryName(raw, info.flag);
+        // One past the bound is enough to name the entry that passes it.
+        if (listed == kMaxEntries) {
+            pastEntryBound = true;
+            entryPastBound = name;
+            break;
+        }
+        unsigned long long size = info.uncompressed_size;
+        unsigned long long packed = info.compressed_size;
+        takeZip64Sizes(extra, &size, &packed);
         unz64_file_pos position;
-        if (!name.isEmpty() && unzGetFilePos64(handle, &position) == UNZ_OK) {
+        const bool placed = unzGetFilePos64(handle, &position) == UNZ_OK;
+        if (placed && (size != info.uncompressed_size || packed != info.compressed_size))
+            showZip64Sizes(position.pos_in_zip_directory, info, size, packed);
+        if (!name.isEmpty() && placed) {
             if (!positions.contains(name))
-                positions.insert(name, {position.pos_in_zip_directory, position.num_of_file, info.uncompressed_size});
+                positions.insert(name, {position.pos_in_zip_directory, position.num_of_file, size});
             (name.endsWith('/') ? directories : files) << name;
         }
         status = unzGoToNextFile(handle);
     }
     entries = directories + files;
+    directory.close();
+    // Read again through a view that shows minizip the sizes it could not take: the entries'
+    // places in the directory stay as listed.
+    if (sizeView && !sizeView->isEmpty() && !sizeViewOpen) {
+        unzClose(handle);
+        handle = unzOpen2_64(QFile::encodeName(zipPath).constData(), sizeView->fileFunctions());
+        sizeViewOpen = true;
+    }
     return entries;
+}
+
+void UnzipWrapper::showZip64Sizes(unsigned long long directoryOffset, const unz_file_info64 &info,
+                                  unsigned long long size, unsigned long long packed)
+{
+    // Sizes that need 64 bits stay as they are; so does an archive behind other data, whose
+    // directory offsets are not file offsets.
+    if (size >= kZip64Size || packed >= kZip64Size)
+        return;
+    if (!directory.isOpen()) {
+        directory.setFileName(zipPath);
+        if (!directory.open(QIODevice::ReadOnly))
+            return;
+    }
+    if (!directory.seek(qint64(directoryOffset)))
+        return;
+    const QByteArray header = directory.read(kUncompressedSizeField + 4);
+    const auto *p = reinterpret_cast<const uchar *>(header.constData());
+    if (header.size() != kUncompressedSizeField + 4 || littleEndian32(p) != 0x02014b50
+        || littleEndian32(p + kCompressedSizeField) != info.compressed_size
+        || littleEndian32(p + kUncompressedSizeField) != info.uncompressed_size)
+        return;
+    if (!sizeView)
+        sizeView = std::make_unique<Zip64SizeView>();
+    sizeView->show(directoryOffset + kCompressedSizeField, quint32(packed));
+    sizeView->show(directoryOffset + kUncompressedSizeField, quint32(size));
 }
 
 bool UnzipWrapper::goToEntry(const QString &entryName)
@@ -177,6 +279,7 @@ int UnzipWrapper::fail(const QString &reason)
 int UnzipWrapper::extractFile(const QString &entryName, const QString &destinationDir)
 {
     madeFolders.clear();
+    unpackedBytes = 0;
     return extractEntry(entryName, destinationDir, Vellor::Files::DataSync::Now);
 }
 
@@ -199,10 +302,22 @@ int UnzipWrapper::extractEntry(const QString &entryName, const QString &destinat
     }
     const QString damaged = tr("its data in the archive is damaged");
     unz_file_info64 info;
-    if (unzGetCurrentFileInfo64(handle, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK) {
+    QByteArray extra;
+    if (unzGetCurrentFileInfo64(handle, &info, nullptr, 0, nullptr, 0, nullptr, 0) == UNZ_OK) {
+        extra = QByteArray(int(info.size_file_extra), '\0');
+        if (unzGetCurrentFileInfo64(handle, &info, nullptr, 0, extra.data(), uLong(extra.size()), nullptr, 0) != UNZ_OK)
+            extra.clear();
+    } else {
         emit emitConsoleMessage(tr("Unable to retrieve File Information: ") + entryName);
         return fail(damaged);
     }
+    unsigned long long size = info.uncompressed_size;
+    unsigned long long packed = info.compressed_size;
+    takeZip64Sizes(extra, &size, &packed);
+    // minizip checks the data against its checksum only when it read the size it took (an
+    // archive the view could not mend).
+    const bool ownCheck = size != info.uncompressed_size;
+    uLong crc = crc32(0L, Z_NULL, 0);
     if (unzOpenCurrentFile(handle) != UNZ_OK) {
         emit emitConsoleMessage(tr("Unable to retrieve Open File: ") + entryName);
         return fail(damaged);
@@ -245,13 +360,21 @@ int UnzipWrapper::extractEntry(const QString &entryName, const QString &destinat
         }
         const int read = unzReadCurrentFile(handle, buffer.data(), unsigned(buffer.size()));
         written += read > 0 ? unsigned(read) : 0;
-        // minizip stops at the size the directory gives; more would be a damaged archive.
-        if (read < 0 || written > info.uncompressed_size) {
+        // The directory's size is the entry's: more, or less, is a damaged archive.
+        if (read < 0 || written > size || (read == 0 && written != size)) {
             unzCloseCurrentFile(handle);
             return fail(damaged);
         }
         if (read == 0)
             break;
+        // Bounded as written too, whatever the directory said.
+        unpackedBytes += unsigned(read);
+        if (unpackedBytes > unpackBound()) {
+            unzCloseCurrentFile(handle);
+            return fail(growthRefusal(unpackedBytes));
+        }
+        if (ownCheck)
+            crc = crc32(crc, reinterpret_cast<const Bytef *>(buffer.constData()), uInt(read));
         if (!file.write(buffer.constData(), read, &why)) {
             unzCloseCurrentFile(handle);
             emit emitConsoleMessage(tr("Unable to write File: ") + entryName);
@@ -259,7 +382,7 @@ int UnzipWrapper::extractEntry(const QString &entryName, const QString &destinat
             return fail(notWritten);
         }
     }
-    if (unzCloseCurrentFile(handle) != UNZ_OK) {
+    if (unzCloseCurrentFile(handle) != UNZ_OK || (ownCheck && crc != info.crc)) {
         emit emitConsoleMessage(tr("Error closing file: ") + entryName);
         return fail(damaged);
     }
@@ -271,16 +394,28 @@ int UnzipWrapper::extractEntry(const QString &entryName, const QString &destinat
     return 0;
 }
 
+unsigned long long UnzipWrapper::unpackBound() const
+{
+    return qMax(kFreeUnpackedBytes, kMaxGrowth * (unsigned long long)qMax<qint64>(QFileInfo(zipPath).size(), 0));
+}
+
+QString UnzipWrapper::growthRefusal(unsigned long long unpacked) const
+{
+    const QLocale locale;
+    return tr("with it the archive would unpack to %1, more than %2 times its own size of %3")
+        .arg(locale.formattedDataSize(qint64(unpacked)), locale.toString(kMaxGrowth),
+             locale.formattedDataSize(QFileInfo(zipPath).size()));
+}
+
 QString UnzipWrapper::refusedEntry(const QStringList &names, const QString &destinationDir, QString *reason)
 {
     const QLocale locale;
-    if (entryCount > kMaxEntries && names.size() > int(kMaxEntries)) {
+    if (pastEntryBound) {
         *reason = tr("it is entry number %1; an archive of more than %2 entries is refused")
                       .arg(locale.toString(kMaxEntries + 1), locale.toString(kMaxEntries));
-        return names.at(int(kMaxEntries));
+        return entryPastBound.isEmpty() ? tr("entry number %1").arg(locale.toString(kMaxEntries + 1)) : entryPastBound;
     }
-    const qint64 archiveBytes = QFileInfo(zipPath).size();
-    const unsigned long long bound = qMax(kFreeUnpackedBytes, kMaxGrowth * (unsigned long long)qMax<qint64>(archiveBytes, 0));
+    const unsigned long long bound = unpackBound();
     const qint64 freeBytes = freeBytesFor(destinationDir);
     unsigned long long unpacked = 0;
     unsigned long long onDisk = 0;
@@ -291,9 +426,7 @@ QString UnzipWrapper::refusedEntry(const QStringList &names, const QString &dest
         unpacked += size;
         onDisk += (size + kDiskBlock - 1) / kDiskBlock * kDiskBlock;
         if (unpacked > bound) {
-            *reason = tr("with it the archive would unpack to %1, more than %2 times its own size of %3")
-                          .arg(locale.formattedDataSize(qint64(unpacked)), locale.toString(kMaxGrowth),
-                               locale.formattedDataSize(archiveBytes));
+            *reason = growthRefusal(unpacked);
             return name;
         }
         if (freeBytes >= 0 && onDisk > (unsigned long long)freeBytes) {
@@ -311,6 +444,7 @@ QDir UnzipWrapper::extractAll(const QString &destinationDir)
     reasons.clear();
     madeFolders.clear();
     stopped = false;
+    unpackedBytes = 0;
     const QStringList names = fileList();
     QDir destination(destinationDir);
     QString refusal;

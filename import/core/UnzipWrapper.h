@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDir>
+#include <QFile>
 #include <QHash>
 #include <QObject>
 #include <QSet>
@@ -8,6 +9,11 @@
 #include <QStringList>
 
 #include "platform/FileWrite.h"
+
+#include <memory>
+
+class Zip64SizeView;
+struct unz_file_info64_s;
 
 // One zip archive on disk: lists its entries and extracts them.
 class UnzipWrapper : public QObject
@@ -35,8 +41,10 @@ public:
     // streamed to its file in pieces, and the files reach the disk together at the end. An
     // archive that would not fit on the disk, that would unpack to more than a bound (any
     // archive may take 1 GiB, a larger one at most 100 times its own size), or that holds more
-    // than 200,000 entries is refused before anything is written: the entry that passes the
-    // bound is its one failed entry. On a QThread whose interruption was requested the
+    // than 200,000 entries (counted in its directory, whatever its end record says) is refused
+    // before anything is written: the entry that passes the bound is its one failed entry. The
+    // bytes written are held to the same bound, and each entry to the size its directory gives
+    // (from the zip64 extra field where it keeps it there). On a QThread whose interruption was requested the
     // extraction stops before the next piece; the entry it was writing is left unwritten and
     // failed, and cancelled() tells.
     QDir extractAll(const QString &destinationDir);
@@ -60,6 +68,7 @@ private:
     {
         unsigned long long directoryOffset;
         unsigned long long fileNumber;
+        // The uncompressed size, from the zip64 extra field where the directory keeps it there.
         unsigned long long size;
     };
 
@@ -69,6 +78,14 @@ private:
     int extractEntry(const QString &entryName, const QString &destinationDir, Vellor::Files::DataSync sync);
     // The entry at which the archive passes a bound, with why in reason; empty when none.
     QString refusedEntry(const QStringList &names, const QString &destinationDir, QString *reason);
+    // What the archive may unpack to, in bytes.
+    unsigned long long unpackBound() const;
+    // Why unpacking to so many bytes is refused.
+    QString growthRefusal(unsigned long long unpacked) const;
+    // Shows minizip, once the archive is read again, the sizes of the directory entry at
+    // directoryOffset that its zip64 field holds.
+    void showZip64Sizes(unsigned long long directoryOffset, const unz_file_info64_s &info, unsigned long long size,
+                        unsigned long long packed);
     // Why no file or folder of that name can exist on this system; empty when one can.
     static QString unusableName(const QString &entryName);
     int fail(const QString &reason);
@@ -84,8 +101,16 @@ private:
     QString lastFailure;
     // Listed names lead back to their entries whatever encoding the names were stored in.
     QHash<QString, EntryPosition> positions;
-    // How many entries the central directory holds, read when it is listed.
-    unsigned long long entryCount = 0;
+    // Whether the directory holds more entries than are unpacked, and the first one past it.
+    bool pastEntryBound = false;
+    QString entryPastBound;
+    // Bytes written by this extraction, bounded as they are written.
+    unsigned long long unpackedBytes = 0;
+    // Sizes minizip is shown in place of those it cannot read, and whether the archive is read
+    // through it; the archive file itself, read to place them.
+    std::unique_ptr<Zip64SizeView> sizeView;
+    bool sizeViewOpen = false;
+    QFile directory;
     bool stopped = false;
     // Reused for every entry: a new buffer per entry would cost more than small entries.
     QByteArray buffer;

@@ -86,3 +86,8 @@ QString Zeno::opfPath()
 {
     return epub ? epub->opfPath() : QString();
 }
+
+QString Zeno::containerTooLarge() const
+{
+    return epub ? epub->containerTooLarge() : QString();
+}

@@ -26,6 +26,8 @@ public:
     void importSource();
     // The package document relative to the output folder; empty without a package.
     QString opfPath();
+    // The container entry of the source package too large to be read; empty when none.
+    QString containerTooLarge() const;
     // The entries of the source package that importSource could not write.
     QStringList failedEntries() const { return failed; }
     QHash<QString, QString> failureReasons() const { return reasons; }

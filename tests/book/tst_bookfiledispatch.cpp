@@ -1,13 +1,21 @@
 #include "tests/support/CaptureAppender.h"
 
+#include "book/BookFactory.h"
+#include "book/FixedLayoutBook.h"
+#include "book/Page.h"
 #include "book/QFileUtils.h"
 #include "tests/support/EpubFixture.h"
 #include "tests/support/FileSizeLimit.h"
+#include "tests/support/PackageFixture.h"
 
 #include "platform/FileWrite.h"
 #include "platform/Logger.h"
 
+#include <QBuffer>
 #include <QDirIterator>
+#include <QImage>
+#include <QProcess>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
@@ -30,7 +38,10 @@ QByteArray readAll(const QString &path)
 
 // How far an import may raise the peak memory of the editor.
 constexpr qint64 kMemoryBound = 64LL << 20;
+// How far opening a book whose largest files are as large as a book's files may be may raise it.
+constexpr qint64 kLargestOpenMemory = 256LL << 20;
 constexpr qint64 kNoFileSizeLimit = std::numeric_limits<qint64>::max();
+const QString kEpubcheckJar = QStringLiteral("/usr/share/java/epubcheck.jar");
 const QList<QPair<QByteArray, QByteArray>> kBookFiles{{"OEBPS/content.opf", kOpf}, {"OEBPS/html/p1.xhtml", "<p/>"}};
 
 // A field of /proc/self/status in bytes (its value is in kB); -1 when missing.
@@ -61,6 +72,90 @@ QStringList filesUnder(const QString &folder)
     while (it.hasNext())
         files << QDir(folder).relativeFilePath(it.next());
     return files;
+}
+
+// A comic book of two pages in folder; files holds the bytes of what it is made of, by path
+// relative to folder.
+QMap<QString, QByteArray> writeTwoPageComic(const QString &folder)
+{
+    PackageFixture::writePackage(folder,
+                                 "<dc:title>Tide</dc:title><meta name=\"book-type\" content=\"comic\"/>"
+                                 "<meta name=\"fixed-layout\" content=\"true\"/>"
+                                 "<meta name=\"original-resolution\" content=\"600x800\"/>"
+                                 "<meta name=\"region-mag\" content=\"true\"/>",
+                                 {{"p1", "html/p1.xhtml", QString()}, {"p2", "html/p2.xhtml", QString()}});
+    QMap<QString, QByteArray> files;
+    for (const char *name : {"content.opf", "html/p1.xhtml", "html/p2.xhtml"})
+        files.insert(name, readAll(QDir(folder).filePath(name)));
+    return files;
+}
+
+// An EPUB of the files, its container naming content.opf unless container is given.
+bool writeEpubOf(const QString &epub, const QMap<QString, QByteArray> &files, const QByteArray &container = {})
+{
+    QList<QPair<QByteArray, QByteArray>> entries;
+    if (!container.isEmpty())
+        entries.append({"META-INF/container.xml", container});
+    for (auto it = files.cbegin(); it != files.cend(); ++it)
+        entries.append({it.key().toUtf8(), it.value()});
+    return container.isEmpty() ? writeEpub(epub, "content.opf", entries) : writeZip(epub, entries);
+}
+
+// The files of a fixed-layout comic in EPUB 3 that the validator passes, by path.
+QMap<QString, QByteArray> validEpubFiles()
+{
+    QMap<QString, QByteArray> files;
+    files.insert("mimetype", "application/epub+zip");
+    files.insert("META-INF/container.xml",
+                 "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<container version=\"1.0\" "
+                 "xmlns=\"urn:oasis:names:tc:opendocument:xmlns:container\"><rootfiles><rootfile "
+                 "full-path=\"OEBPS/content.opf\" media-type=\"application/oebps-package+xml\"/></rootfiles>"
+                 "</container>\n");
+    files.insert("OEBPS/content.opf",
+                 "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<package xmlns=\"http://www.idpf.org/2007/opf\" "
+                 "version=\"3.0\" unique-identifier=\"uid\" prefix=\"rendition: http://www.idpf.org/vocab/rendition/#\">\n"
+                 "<metadata xmlns:dc=\"http://purl.org/dc/elements/1.1/\">\n"
+                 "<dc:identifier id=\"uid\">urn:uuid:5f1d2c3e-0a4b-4c6d-8e9f-0123456789ab</dc:identifier>\n"
+                 "<dc:title>Tide</dc:title><dc:language>en</dc:language>\n"
+                 "<meta property=\"dcterms:modified\">2024-01-01T00:00:00Z</meta>\n"
+                 "<meta property=\"rendition:layout\">pre-paginated</meta>\n"
+                 "<meta name=\"book-type\" content=\"comic\"/><meta name=\"region-mag\" content=\"true\"/>\n"
+                 "<meta name=\"original-resolution\" content=\"600x800\"/>\n</metadata>\n<manifest>\n"
+                 "<item id=\"nav\" href=\"html/nav.xhtml\" media-type=\"application/xhtml+xml\" properties=\"nav\"/>\n"
+                 "<item id=\"p1\" href=\"html/p1.xhtml\" media-type=\"application/xhtml+xml\"/>\n"
+                 "<item id=\"p2\" href=\"html/p2.xhtml\" media-type=\"application/xhtml+xml\"/>\n"
+                 "<item id=\"img\" href=\"images/p.png\" media-type=\"image/png\"/>\n</manifest>\n"
+                 "<spine><itemref idref=\"p1\"/><itemref idref=\"p2\"/></spine>\n</package>\n");
+    for (const QByteArray &page : {QByteArray("p1"), QByteArray("p2")}) {
+        files.insert("OEBPS/html/" + page + ".xhtml",
+                     "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE html>\n<html "
+                     "xmlns=\"http://www.w3.org/1999/xhtml\"><head><title>" + page + "</title><meta name=\"viewport\" "
+                     "content=\"width=600, height=800\"/></head><body><div><img src=\"../images/p.png\" alt=\"" + page
+                     + "\"/></div></body></html>\n");
+    }
+    files.insert("OEBPS/html/nav.xhtml",
+                 "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE html>\n<html "
+                 "xmlns=\"http://www.w3.org/1999/xhtml\" xmlns:epub=\"http://www.idpf.org/2007/ops\"><head><title>Contents"
+                 "</title></head><body><nav epub:type=\"toc\"><ol><li><a href=\"p1.xhtml\">One</a></li><li><a "
+                 "href=\"p2.xhtml\">Two</a></li></ol></nav></body></html>\n");
+    QImage image(600, 800, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, qRgb(x % 256, y % 256, (x * y) % 256));
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    files.insert("OEBPS/images/p.png", png);
+    return files;
+}
+
+// A page whose body holds size bytes of text.
+QByteArray pageOfSize(qint64 size)
+{
+    QByteArray page = PackageFixture::pageXhtml("Large").toUtf8();
+    page.replace("</body>", "<p>" + QByteArray(int(size), 'a') + "</p></body>");
+    return page;
 }
 
 bool onlyZeros(const QString &path)
@@ -104,6 +199,39 @@ public:
         QFile report(arguments.value(1));
         return baseline > 0 && report.open(QIODevice::WriteOnly)
                && report.write((opf + '\n' + message + '\n' + QString::number(rise) + '\n').toUtf8()) > 0;
+    }
+
+    // As openAndMeasure, then the book is opened from the package and every page read as the
+    // editor reads it to show it. Written into arguments[1], one to a line: the package, how
+    // many pages the book has (-1 without a book), the rise of the peak memory, then the
+    // messages the open gave.
+    Q_INVOKABLE bool openBookAndMeasure(const QStringList &arguments)
+    {
+        if (!resetPeakMemory())
+            return false;
+        const qint64 baseline = statusBytes("VmHWM");
+        QString message;
+        const QString opf = QFileUtils::opfPathFor(arguments.value(0), &message);
+        QStringList said;
+        if (!message.isEmpty())
+            said << message;
+        int pages = -1;
+        if (!opf.isEmpty()) {
+            QSignalSpy factory(Vellor::BookFactory::instance(), &Vellor::BookFactory::emitConsoleMessage);
+            std::unique_ptr<Vellor::FixedLayoutBook> book(Vellor::BookFactory::instance()->openBook(opf));
+            for (const QList<QVariant> &args : qAsConst(factory))
+                said << args.at(0).toString();
+            if (book) {
+                pages = book->pageCount();
+                for (int i = 0; i < pages; ++i)
+                    book->page(i)->parsePage();
+                said << book->takeOpenMessages();
+            }
+        }
+        const qint64 rise = statusBytes("VmHWM") - baseline;
+        QFile report(arguments.value(1));
+        const QStringList lines = QStringList{opf, QString::number(pages), QString::number(rise)} + said;
+        return baseline > 0 && report.open(QIODevice::WriteOnly) && report.write(lines.join('\n').toUtf8()) > 0;
     }
 
 private slots:
@@ -304,6 +432,202 @@ private slots:
         }
     }
 
+    // A writer that keeps no count says 0xFFFF in the end record: the entries are counted as
+    // the directory is read, and past the bound nothing is written.
+    void entriesPastTheBoundAreRefusedWhateverTheEndRecordCounts()
+    {
+        QTemporaryDir dir;
+        const QString epub = dir.filePath("Many.epub");
+        constexpr int kEntries = 200010;
+        QVERIFY(writeEpubWithManyEntries(epub, "OEBPS/content.opf", kBookFiles, kEntries - 4));
+        QVERIFY(hideEntryCount(epub));
+        const QByteArray before = readAll(epub);
+        QCOMPARE(before.mid(before.size() - 22 + 8, 4), QByteArray("\xff\xff\xff\xff", 4));
+
+        QString message;
+        QCOMPARE(QFileUtils::opfPathFor(epub, &message), QString());
+        // Entry number 200,001: the mimetype, the container and the two book files come first.
+        const QLocale locale;
+        QCOMPARE(message, QStringLiteral("Error: %1 could not be unpacked completely (%2: it is entry number %3; an "
+                                         "archive of more than %4 entries is refused). The book is not opened.")
+                              .arg(epub, QString::fromUtf8(manyEntriesName(200001 - 4 - 1)),
+                                   locale.toString(200001), locale.toString(200000)));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList{"Many.epub"});
+        QCOMPARE(readAll(epub), before);
+    }
+
+    // zip keeps the sizes of each entry in its zip64 field when asked to (-fz): an EPUB that
+    // the validator passes, so made, opens with every file as it was packed.
+    void aValidEpubWithZip64SizesOpensWhole()
+    {
+        QVERIFY2(QFileInfo::exists(kEpubcheckJar), "epubcheck is missing: run scripts/install-deps.sh");
+        QTemporaryDir dir;
+        const QString source = dir.filePath("source");
+        const QMap<QString, QByteArray> files = validEpubFiles();
+        for (auto it = files.cbegin(); it != files.cend(); ++it)
+            PackageFixture::writeFile(QDir(source).filePath(it.key()), it.value());
+        const QString epub = dir.filePath("Tide.epub");
+        // The mimetype first, stored, with no extra field; the rest added behind it (-g).
+        for (const QStringList &arguments : {QStringList{"-X", "-0", epub, "mimetype"},
+                                             QStringList{"-X", "-r", "-g", "-fz", epub, "META-INF", "OEBPS"}}) {
+            QProcess zip;
+            zip.setWorkingDirectory(source);
+            zip.start("zip", arguments);
+            QVERIFY2(zip.waitForFinished(60000) && zip.exitStatus() == QProcess::NormalExit && zip.exitCode() == 0,
+                     qPrintable(zip.errorString() + zip.readAllStandardError()));
+        }
+        // The directory gives no size of its own for the entries: it says 0xFFFFFFFF.
+        const QByteArray bytes = readAll(epub);
+        for (int at = bytes.indexOf(QByteArray("PK\x01\x02", 4)); at >= 0;
+             at = bytes.indexOf(QByteArray("PK\x01\x02", 4), at + 4))
+            QCOMPARE(bytes.mid(at + 24, 4), QByteArray("\xff\xff\xff\xff", 4));
+        QProcess check;
+        check.setProcessChannelMode(QProcess::MergedChannels);
+        check.start("java", {"-XX:TieredStopAtLevel=1", "-XX:+UseSerialGC", "-jar", kEpubcheckJar, epub});
+        QVERIFY(check.waitForFinished(300000));
+        const QString checked = QString::fromUtf8(check.readAll());
+        QVERIFY2(checked.contains("Messages: 0 fatals / 0 errors / 0 warnings"), qPrintable(checked));
+
+        QString message;
+        const QString opf = QFileUtils::opfPathFor(epub, &message);
+        QCOMPARE(message, QString());
+        const QString folder = dir.filePath("px2-Tide");
+        QCOMPARE(opf, folder + "/OEBPS/content.opf");
+        QStringList unpacked = filesUnder(folder);
+        unpacked.sort();
+        QCOMPARE(unpacked, QStringList(files.keys()));
+        for (auto it = files.cbegin(); it != files.cend(); ++it)
+            QCOMPARE(readAll(folder + '/' + it.key()), it.value());
+        std::unique_ptr<Vellor::FixedLayoutBook> book(Vellor::BookFactory::instance()->openBook(opf));
+        QVERIFY(book);
+        QCOMPARE(book->pageCount(), 2);
+        QCOMPARE(QDir::cleanPath(book->page(1)->getImagePath()), folder + "/OEBPS/images/p.png");
+    }
+
+    // Every file of a book that is read whole has a bound: past it the container refuses the
+    // book, a page or its sheet is left out, each said; the open's memory never grows with the
+    // file's size.
+    void filesPastTheBoundAreRefusedInBoundedMemory_data()
+    {
+        constexpr qint64 kLargest = 16 << 20;
+        QTest::addColumn<QString>("kind");     // how the book is opened: epub, zeno or opf
+        QTest::addColumn<QString>("large");    // the file made large
+        QTest::addColumn<int>("pages");        // pages the book opens with; -1 for none
+        QTest::addColumn<QString>("said");     // what is said of it, %1 the book, %2 its folder
+        QTest::addColumn<qint64>("size");      // its size in bytes
+        QTest::addColumn<qint64>("memory");    // how far the open may raise the peak memory
+        QTest::newRow("a container of 32 MiB")
+            << "epub" << "META-INF/container.xml" << -1
+            << "Error: META-INF/container.xml in %1 is larger than 16 MB, more than the container of a book may be; "
+               "the book is not opened"
+            << (32LL << 20) << kMemoryBound;
+        QTest::newRow("a container of 32 MiB in a Zeno book's source")
+            << "zeno" << "META-INF/container.xml" << -1
+            << "Error: META-INF/container.xml in %1 is larger than 16 MB, more than the container of a book may be; "
+               "the book is not opened"
+            << (32LL << 20) << kMemoryBound;
+        QTest::newRow("a page of 128 MiB")
+            << "epub" << "html/p2.xhtml" << 1
+            << "The page %2/html/p2.xhtml is larger than 16 MB, more than a page of a book may be: it is left out, "
+               "and kept as it is"
+            << (128LL << 20) << kMemoryBound;
+        QTest::newRow("a page of 128 MiB in a package opened as it is")
+            << "opf" << "html/p2.xhtml" << 1
+            << "The page %2/html/p2.xhtml is larger than 16 MB, more than a page of a book may be: it is left out, "
+               "and kept as it is"
+            << (128LL << 20) << kMemoryBound;
+        QTest::newRow("a page's sheet of 32 MiB")
+            << "epub" << "html/p1.css" << 2
+            << "Refused the page style sheet p1.css: it is larger than 16 MB, more than a style sheet of a book may be"
+            << (32LL << 20) << kMemoryBound;
+        // At the bound the files are read: what that costs is the most any open costs.
+        QTest::newRow("a container of 16 MiB") << "epub" << "META-INF/container.xml" << 2 << QString() << kLargest
+                                               << kLargestOpenMemory;
+        QTest::newRow("a page of 16 MiB") << "epub" << "html/p2.xhtml" << 2 << QString() << kLargest
+                                          << kLargestOpenMemory;
+        QTest::newRow("a page's sheet of 16 MiB") << "epub" << "html/p1.css" << 2 << QString() << kLargest
+                                                  << kLargestOpenMemory;
+    }
+
+    void filesPastTheBoundAreRefusedInBoundedMemory()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, large);
+        QFETCH(int, pages);
+        QFETCH(QString, said);
+        QFETCH(qint64, size);
+        QFETCH(qint64, memory);
+        QTemporaryDir dir;
+        QMap<QString, QByteArray> files = writeTwoPageComic(dir.filePath("Tide"));
+        QByteArray container;
+        if (large == "META-INF/container.xml") {
+            // A name that no entry has: the first package is taken instead.
+            const QByteArray start = "<?xml version=\"1.0\"?><container version=\"1.0\" "
+                                     "xmlns=\"urn:oasis:names:tc:opendocument:xmlns:container\"><rootfiles><rootfile "
+                                     "full-path=\"";
+            const QByteArray end = "\"/></rootfiles></container>";
+            container = start + QByteArray(int(size) - start.size() - end.size(), 'a') + end;
+        } else if (large.endsWith(".css")) {
+            files["html/p1.xhtml"].replace("</head>", "<link rel=\"stylesheet\" type=\"text/css\" href=\"p1.css\" "
+                                                      "data-app-orvn-lx-created-style=\"data-app-orvn-lx-created-style\"/>"
+                                                      "</head>");
+            const QByteArray rule = "p { color: red; }\n/*";
+            files.insert(large, rule + QByteArray(int(size) - rule.size() - 3, '*') + "*/\n");
+        } else {
+            const QByteArray page = pageOfSize(0);
+            files.insert(large, pageOfSize(size - page.size()));
+        }
+        QVERIFY(large == "META-INF/container.xml" ? container.size() == size : files.value(large).size() == size);
+        QString book;
+        QString folder;
+        if (kind == "opf") {
+            folder = dir.filePath("Tide");
+            for (auto it = files.cbegin(); it != files.cend(); ++it)
+                PackageFixture::writeFile(QDir(folder).filePath(it.key()), it.value());
+            book = folder + "/content.opf";
+        } else if (kind == "epub") {
+            book = dir.filePath("Tide.epub");
+            folder = dir.filePath("px2-Tide");
+            QVERIFY(writeEpubOf(book, files, container));
+        } else {
+            // A stand-in for srcpeel that leaves the source package in the folder it is given.
+            const QString source = dir.filePath("source.epub");
+            QVERIFY(writeEpubOf(source, files, container));
+            QDir().mkpath(dir.filePath("bin"));
+            QFile tool(dir.filePath("bin/srcpeel"));
+            QVERIFY(tool.open(QIODevice::WriteOnly));
+            tool.write("#!/bin/sh\ncp \"$SOURCE\" \"${2#-outdir=}/Book.epub\"\n");
+            tool.close();
+            tool.setPermissions(tool.permissions() | QFile::ExeOwner);
+            qputenv("PATH", QFile::encodeName(dir.filePath("bin")) + ":/usr/bin:/bin");
+            qputenv("SOURCE", QFile::encodeName(source));
+            book = dir.filePath("Tide.zeno");
+            folder = dir.filePath("px2-Tide");
+        }
+        const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        QTemporaryDir reportDir;
+        const QString reportPath = reportDir.filePath("report");
+
+        QCOMPARE(FileSizeLimit::run(kNoFileSizeLimit, "openBookAndMeasure", {book, reportPath}), 0);
+        const QStringList report = QString::fromUtf8(readAll(reportPath)).split('\n');
+        const qint64 rise = report.value(2).toLongLong();
+        qInfo("%s: the peak memory rose by %lld MiB", QTest::currentDataTag(), rise >> 20);
+        QVERIFY2(rise <= memory, qPrintable(QStringLiteral("the peak memory rose by %1 MiB").arg(rise >> 20)));
+        const QString told = report.mid(3).join('\n');
+        said.replace("%1", book).replace("%2", folder);
+        QVERIFY2(said.isEmpty() ? !told.contains("larger than") : told.contains(said), qPrintable(told));
+        QCOMPARE(report.value(1).toInt(), pages);
+        if (pages < 0) {
+            QCOMPARE(report.value(0), QString());
+            QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before);
+            return;
+        }
+        QCOMPARE(report.value(0), folder + "/content.opf");
+        // The file is kept as it is.
+        QCOMPARE(readAll(folder + '/' + large), container.isEmpty() ? files.value(large) : container);
+    }
+
     // Cancel, while the entries are being written: the unpacking stops at the entry it is
     // writing, says nothing, and takes away what it wrote.
     void aCancelledOpenStopsUnpackingAndLeavesNothing()
@@ -446,5 +770,5 @@ private slots:
     }
 };
 
-PX_TEST_GUILESS_MAIN_WITH_STEPS(TestBookFileDispatch)
+PX_TEST_MAIN_WITH_STEPS(TestBookFileDispatch)
 #include "tst_bookfiledispatch.moc"

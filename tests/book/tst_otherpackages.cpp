@@ -7,12 +7,14 @@
 #include "book/NcxDocument.h"
 #include "book/OPFDocument.h"
 #include "book/Page.h"
+#include "book/QDomUtils.h"
 #include "tests/support/CaptureAppender.h"
 #include "tests/support/TestFiles.h"
 
 #include <QDir>
 #include <QDomDocument>
 #include <QMutex>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
@@ -122,6 +124,14 @@ Opened open(const QString &opfPath)
     result.book.reset(book);
     if (book)
         result.openMessages = book->takeOpenMessages();
+    return result;
+}
+
+QStringList texts(const QSignalSpy &spy)
+{
+    QStringList result;
+    for (const QList<QVariant> &args : spy)
+        result << args.at(0).toString();
     return result;
 }
 
@@ -256,13 +266,16 @@ private slots:
     void theOpfFolderIsTheBookWhenNoContainerNamesThePackage_data()
     {
         QTest::addColumn<QString>("containerEntry");
-        QTest::newRow("container names another package") << "OEBPS/other.opf";
-        QTest::newRow("no container") << QString();
+        QTest::addColumn<bool>("large");   // the container is larger than a book's files may be
+        QTest::newRow("container names another package") << "OEBPS/other.opf" << false;
+        QTest::newRow("no container") << QString() << false;
+        QTest::newRow("a container too large to be read") << "OEBPS/opf/content.opf" << true;
     }
 
     void theOpfFolderIsTheBookWhenNoContainerNamesThePackage()
     {
         QFETCH(QString, containerEntry);
+        QFETCH(bool, large);
         QTemporaryDir dir;
         const QString opfPath = writeUnpackedEpub(dir.path(), "OEBPS/opf/content.opf",
                                                   {{"a", "../Text/a.xhtml", "../Text/a.xhtml", ""}});
@@ -270,8 +283,8 @@ private slots:
             QVERIFY(QDir(dir.filePath("META-INF")).removeRecursively());
         else
             writeBytes(dir.filePath("META-INF/container.xml"),
-                       QStringLiteral("<container><rootfiles><rootfile full-path=\"%1\"/></rootfiles></container>")
-                           .arg(containerEntry)
+                       QStringLiteral("<container><rootfiles><rootfile full-path=\"%1\"/></rootfiles>%2</container>")
+                           .arg(containerEntry, large ? QString(QDomUtils::kLargestDocument, QLatin1Char(' ')) : QString())
                            .toUtf8());
         Opened opened = open(opfPath);
         QVERIFY(opened.book);
@@ -284,10 +297,18 @@ private slots:
         QTest::addColumn<QString>("href");
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("said");
-        QTest::newRow("missing file") << "Text/gone.xhtml" << QString() << "File Not Found : %1/OEBPS/Text/gone.xhtml";
+        QTest::addColumn<bool>("large");   // the file is larger than a page may be
+        QTest::newRow("missing file") << "Text/gone.xhtml" << QString() << "File Not Found : %1/OEBPS/Text/gone.xhtml"
+                                      << false;
         QTest::newRow("outside the package") << "../../outside.xhtml" << "../../outside.xhtml"
-                                             << "Page %1/outside.xhtml lies outside the book folder and is left out";
-        QTest::newRow("a folder") << "Text/" << QString() << "File Not Found : %1/OEBPS/Text";
+                                             << "Page %1/outside.xhtml lies outside the book folder and is left out"
+                                             << false;
+        QTest::newRow("a folder") << "Text/" << QString() << "File Not Found : %1/OEBPS/Text" << false;
+        QTest::newRow("larger than a page may be")
+            << "Text/large.xhtml" << "Text/large.xhtml"
+            << "The page %1/OEBPS/Text/large.xhtml is larger than 16 MB, more than a page of a book may be: it is left "
+               "out, and kept as it is"
+            << true;
     }
 
     void aPageTheEditorCannotOpenStaysInThePackage()
@@ -295,12 +316,18 @@ private slots:
         QFETCH(QString, href);
         QFETCH(QString, file);
         QFETCH(QString, said);
+        QFETCH(bool, large);
         QTemporaryDir parent;
         const QString root = parent.filePath("book");
         const QString opfPath = writeUnpackedEpub(root, "OEBPS/content.opf",
                                                   {{"a", "Text/a.xhtml", "Text/a.xhtml", "page-spread-left"},
                                                    {"left-out", href, file, "page-spread-right"},
                                                    {"c", "Text/c.xhtml", "Text/c.xhtml", ""}});
+        QByteArray fileBytes = pageBytes("left-out");
+        if (large) {
+            fileBytes.replace("</body>", "<p>" + QByteArray(QDomUtils::kLargestDocument, 'a') + "</p></body>");
+            writeBytes(QDir(root).filePath("OEBPS/" + file), fileBytes);
+        }
         const QString message = said.arg(said.contains("outside") ? parent.path() : root);
         const QStringList spineBefore = spineOnDisk(opfPath);
         Opened opened = open(opfPath);
@@ -308,7 +335,8 @@ private slots:
         QCOMPARE(opened.book->pageCount(), 2);
         QCOMPARE(opened.openMessages, QStringList{message});
         QVERIFY(m_capture->containsText(said.contains("outside") ? QString("outside.xhtml lies outside")
-                                                                  : QStringLiteral("File Not Found")));
+                                        : large                  ? QString("is larger than a page may be; left out")
+                                                                 : QStringLiteral("File Not Found")));
 
         QVERIFY(saveAll(opened.book.get()));
         QCOMPARE(spineOnDisk(opfPath), spineBefore);
@@ -324,7 +352,46 @@ private slots:
         QCOMPARE(again.book->pageCount(), 2);
         QCOMPARE(again.openMessages, QStringList{message});
         if (!file.isEmpty())
-            QCOMPARE(bytesOf(QDir(root).filePath("OEBPS/" + file)), pageBytes("left-out"));
+            QCOMPARE(bytesOf(QDir(root).filePath("OEBPS/" + file)), fileBytes);
+    }
+
+    // A page that another program made larger than a page may be after the open is not read
+    // when it is first shown; a save leaves it as it is, and an edit of it is not written.
+    void aPageGrownPastTheBoundAfterTheOpenIsNeitherReadNorWritten()
+    {
+        QTemporaryDir dir;
+        const QString opfPath = writeUnpackedEpub(dir.path(), "OEBPS/content.opf",
+                                                  {{"a", "Text/a.xhtml", "Text/a.xhtml", ""},
+                                                   {"c", "Text/c.xhtml", "Text/c.xhtml", ""}});
+        Opened opened = open(opfPath);
+        QVERIFY(opened.book);
+        QCOMPARE(opened.book->pageCount(), 2);
+        const QString pagePath = dir.filePath("OEBPS/Text/a.xhtml");
+        QByteArray grown = pageBytes("a");
+        grown.replace("</body>", "<p>" + QByteArray(QDomUtils::kLargestDocument, 'a') + "</p></body>");
+        writeBytes(pagePath, grown);
+        const QString refusal = QStringLiteral("The page %1 is larger than 16 MB, more than a page of a book may be: it "
+                                               "is not read, and an edit of it is not saved, so that nothing of it is "
+                                               "lost")
+                                    .arg(pagePath);
+
+        QSignalSpy said(opened.book.get(), &FixedLayoutBook::emitConsoleMessage);
+        Page *page = opened.book->page(0);
+        page->parsePage();
+        QCOMPARE(said.count(), 1);
+        QCOMPARE(said.at(0).at(0).toString(), refusal);
+        QCOMPARE(page->getImagePath(), QString());
+
+        opened.book->setModified();
+        QVERIFY(opened.book->save());
+        QCOMPARE(bytesOf(pagePath), grown);
+
+        said.clear();
+        page->setEditedHTML(QString::fromUtf8(pageBytes("edited")));
+        page->setDirty();
+        QVERIFY(!opened.book->save());
+        QVERIFY2(texts(said).contains(refusal), qPrintable(texts(said).join('\n')));
+        QCOMPARE(bytesOf(pagePath), grown);
     }
 
     void aDeletedPageLeavesThePackage()

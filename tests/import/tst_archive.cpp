@@ -12,6 +12,7 @@
 #include "platform/Logger.h"
 
 #include <QDirIterator>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -270,6 +271,64 @@ private slots:
         QVERIFY(!QFileInfo::exists(dest + "/bad.txt"));
         QCOMPARE(readAll(dest + "/good.txt"), QByteArray("fine"));
         zip.close();
+    }
+
+    void zip64SizedEntriesAreWrittenWholeAndChecked_data()
+    {
+        QTest::addColumn<QString>("method");   // zip's option: -0 stored, -6 deflated
+        QTest::addColumn<bool>("damaged");     // a byte of the first entry's data changed
+        QTest::newRow("stored") << "-0" << false;
+        QTest::newRow("deflated") << "-6" << false;
+        QTest::newRow("stored, its data damaged") << "-0" << true;
+        QTest::newRow("deflated, its data damaged") << "-6" << true;
+    }
+
+    // zip writes each entry's size in its zip64 field when asked to (-fz), and the directory's
+    // own size field then says 0xFFFFFFFF: each entry is written whole all the same, and its
+    // data checked against its checksum.
+    void zip64SizedEntriesAreWrittenWholeAndChecked()
+    {
+        QFETCH(QString, method);
+        QFETCH(bool, damaged);
+        QTemporaryDir root;
+        const QByteArray text = QByteArray("PAYLOAD-0123456789-").repeated(5000);
+        QByteArray noise(200000, '\0');
+        for (int i = 0; i < noise.size(); ++i)
+            noise[i] = char((i * 2654435761u) >> 24);
+        writeBytes(root.filePath("in/a.txt"), text);
+        writeBytes(root.filePath("in/images/b.bin"), noise);
+        const QString path = root.filePath("book.zip");
+        QProcess zip;
+        zip.setWorkingDirectory(root.filePath("in"));
+        zip.start("zip", {"-X", "-r", "-fz", method, path, "a.txt", "images"});
+        QVERIFY2(zip.waitForFinished(60000) && zip.exitStatus() == QProcess::NormalExit && zip.exitCode() == 0,
+                 qPrintable(zip.errorString() + zip.readAllStandardError()));
+        QByteArray bytes = readAll(path);
+        const int directory = bytes.indexOf(QByteArray("PK\x01\x02", 4));
+        QVERIFY(directory > 0);
+        QCOMPARE(bytes.mid(directory + 24, 4), QByteArray("\xff\xff\xff\xff", 4));
+        if (damaged) {
+            // Into the first entry's data, behind its local header, name and extra field.
+            const auto le16 = [&bytes](int at) { return int(uchar(bytes[at])) | int(uchar(bytes[at + 1])) << 8; };
+            const int at = 30 + le16(26) + le16(28) + 40;
+            bytes[at] = char(bytes[at] ^ 0x5a);
+            writeBytes(path, bytes);
+        }
+
+        UnzipWrapper unzip(path);
+        QVERIFY(!unzip.open());
+        const QString dest = root.filePath("out");
+        unzip.extractAll(dest);
+        unzip.close();
+        if (damaged) {
+            QCOMPARE(unzip.failedEntries(), QStringList{"a.txt"});
+            QCOMPARE(unzip.failureReasons().value("a.txt"), QString("its data in the archive is damaged"));
+            QVERIFY(!QFileInfo::exists(dest + "/a.txt"));
+        } else {
+            QCOMPARE(unzip.failedEntries(), QStringList());
+            QCOMPARE(readAll(dest + "/a.txt"), text);
+        }
+        QCOMPARE(readAll(dest + "/images/b.bin"), noise);
     }
 
     void eachEntryNotWrittenIsGivenItsCause_data()

@@ -1,6 +1,7 @@
 #include "tests/support/EpubFixture.h"
 
 #include <QFile>
+#include <QtEndian>
 
 #include <minizip/zip.h>
 #include <zlib.h>
@@ -131,4 +132,42 @@ bool writeEpubWithManyEntries(const QString &path, const QByteArray &opfEntry,
              && zipCloseFileInZip(zf) == ZIP_OK;
     }
     return zipClose(zf, nullptr) == ZIP_OK && ok;
+}
+
+bool hideEntryCount(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite))
+        return false;
+    // The end record, its comment (none here) and the zip64 records before it.
+    constexpr qint64 kTail = 1024;
+    const qint64 tailStart = qMax<qint64>(0, file.size() - kTail);
+    if (!file.seek(tailStart))
+        return false;
+    const QByteArray tail = file.readAll();
+    const int end = tail.lastIndexOf(QByteArray("PK\x05\x06", 4));
+    if (end < 0 || tail.size() - end < 22)
+        return false;
+    QByteArray record = tail.mid(end, 22);
+    auto *fields = reinterpret_cast<uchar *>(record.data());
+    qint64 cut = tailStart + end;
+    const int locator = end - 20;
+    if (locator >= 0 && tail.mid(locator, 4) == QByteArray("PK\x06\x07", 4)) {
+        const auto zip64End = qint64(qFromLittleEndian<quint64>(tail.constData() + locator + 8));
+        if (zip64End < tailStart || zip64End > tailStart + locator)
+            return false;
+        const char *zip64 = tail.constData() + (zip64End - tailStart);
+        if (QByteArray(zip64, 4) != QByteArray("PK\x06\x06", 4))
+            return false;
+        const quint64 directorySize = qFromLittleEndian<quint64>(zip64 + 40);
+        const quint64 directoryOffset = qFromLittleEndian<quint64>(zip64 + 48);
+        if (directoryOffset + directorySize > 0xFFFFFFFFULL)
+            return false;
+        qToLittleEndian<quint32>(quint32(directorySize), fields + 12);
+        qToLittleEndian<quint32>(quint32(directoryOffset), fields + 16);
+        cut = zip64End;
+    }
+    qToLittleEndian<quint16>(0xFFFF, fields + 8);
+    qToLittleEndian<quint16>(0xFFFF, fields + 10);
+    return file.resize(cut) && file.seek(cut) && file.write(record) == record.size();
 }

@@ -25,3 +25,8 @@ bool writeEpubWithManyEntries(const QString &path, const QByteArray &opfEntry,
 // The name and content of the index-th of those entries.
 QByteArray manyEntriesName(int index);
 QByteArray manyEntriesContent(int index);
+
+// Rewrites the end of the zip archive at path as a writer does that keeps no count: the zip64
+// end records (which minizip writes past 65,534 entries) are dropped, and the end record's
+// counts say 0xFFFF. The central directory must start below 4 GiB.
+bool hideEntryCount(const QString &path);
