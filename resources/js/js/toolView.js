@@ -14,6 +14,11 @@ var lxInjectedSheets = [
 // Menus open above the edge strips, the shown panel view and the warning buttons.
 var lxMenuZIndex = 20000;
 
+// Menus fade rather than slide: jQuery cuts a sliding box with "overflow: hidden" and, on a
+// page zoomed out when it first slides, misreads its browser test and leaves the cut in
+// place, so that the sub-menu of an entry could no longer be seen or clicked.
+var lxMenuAnimation = { duration: 50, show: "fadeIn", hide: "fadeOut" };
+
 // The page's frame is as large as the page and never scrolls itself: what the author sees of
 // it is the part inside the window of the device frame around it, which is scrolled, zoomed,
 // and may show the page scaled down. That part in pixels of the page; the frame's own window
@@ -61,6 +66,7 @@ function lxFitAlong(at, size, low, high) {
 // a new panel is placed at.
 function lxPlaceMenu(opt, x, y) {
     if (!x && !y) {
+        delete opt.lxAt;
         opt.determinePosition.call(this, opt.$menu);
         return;
     }
@@ -399,6 +405,7 @@ toolView.prototype.setUpContextMenus = function () {
     $.contextMenu({
         selector: ".fs",
         zIndex: lxMenuZIndex,
+        animation: lxMenuAnimation,
         position: lxPlaceMenu,
         positionSubmenu: lxPlaceSubmenu,
         callback: function (key, options) {
@@ -438,6 +445,7 @@ toolView.prototype.setUpContextMenus = function () {
     $.contextMenu({
         selector: "a.app-orvn-magnify, p.ordinalLabel",
         zIndex: lxMenuZIndex,
+        animation: lxMenuAnimation,
         position: lxPlaceMenu,
         positionSubmenu: lxPlaceSubmenu,
         callback: function (key, options) {
@@ -467,6 +475,7 @@ toolView.prototype.setUpContextMenus = function () {
     $.contextMenu({
         selector: ".target-mag",
         zIndex: lxMenuZIndex,
+        animation: lxMenuAnimation,
         position: lxPlaceMenu,
         positionSubmenu: lxPlaceSubmenu,
         callback: function () {
