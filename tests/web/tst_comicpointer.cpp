@@ -1,7 +1,7 @@
-// The comic design view under the author's pointer: the real view in a window with its tool
-// bar, a page of a real book, and mouse and key events sent through the window as the
-// platform delivers them (a press of the right button brings its context menu event), at
-// several zoom levels.
+// The comic design view under the author's pointer and keys: the real view in a window with
+// its tool bar, a page of a real book, and mouse and key events sent through the window as
+// the platform delivers them (a press of the right button brings its context menu event, a
+// press gives the focus as the widget's focus policy says), at several zoom levels.
 
 #include "tests/support/ComicFixture.h"
 #include "tests/support/ModalAnswerer.h"
@@ -16,7 +16,10 @@
 #include "web/dialogs/ZoomLevelComboBox.h"
 #include "web/toolbars/ToolBarPlugin.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QFile>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QTemporaryDir>
@@ -330,6 +333,85 @@ private slots:
         QVERIFY2(panel.contains(clicked), qPrintable(QStringLiteral("panel %1,%2 %3x%4, right-click %5,%6")
                                                          .arg(panel.x()).arg(panel.y()).arg(panel.width())
                                                          .arg(panel.height()).arg(clicked.x()).arg(clicked.y())));
+        QCOMPARE(dialogs, QStringList());
+    }
+
+    void deleteAfterTheZoomBoxRemovesTheClickedPanel_data()
+    {
+        QTest::addColumn<QString>("use");
+        QTest::newRow("a zoom typed") << "typed";
+        QTest::newRow("a zoom picked from the list") << "picked";
+    }
+
+    // The box keeps the keys until the author clicks in the page: then the page has them, and
+    // the box shows no cursor or selection of its own.
+    void deleteAfterTheZoomBoxRemovesTheClickedPanel()
+    {
+        QFETCH(QString, use);
+        openPage();
+        ZoomLevelComboBox *box = view->zoomBox();
+        QLineEdit *edit = box->lineEdit();
+        const QPoint inBox = edit->mapTo(window.get(), edit->rect().center());
+        QTest::mouseClick(handle(), Qt::LeftButton, {}, inBox);
+        QTRY_VERIFY(edit->hasFocus());
+        if (use == "typed") {
+            QTest::keyClick(handle(), Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(handle(), Qt::Key_7);
+            QTest::keyClick(handle(), Qt::Key_5);
+            QTest::keyClick(handle(), Qt::Key_Return);
+            QCOMPARE(view->webView()->zoomFactor(), 0.75);
+        } else {
+            QTest::keyClick(handle(), Qt::Key_F4);
+            QTRY_VERIFY(box->view()->isVisible());
+            QTest::keyClick(box->view()->window()->windowHandle(), Qt::Key_Down);
+            QTest::keyClick(box->view()->window()->windowHandle(), Qt::Key_Return);
+            QTRY_VERIFY(!box->view()->isVisible());
+            QVERIFY(view->webView()->zoomFactor() != 1.0);
+        }
+        QTest::keyClick(handle(), Qt::Key_A, Qt::ControlModifier);
+        QVERIFY(edit->hasSelectedText());
+
+        const QPoint onPanel = pointOf("#reg-2", {0.5, 0.6});
+        QTest::mouseMove(handle(), onPanel);
+        QTest::mouseClick(handle(), Qt::LeftButton, {}, onPanel);
+        QCOMPARE(QApplication::focusWidget(), view->webView());
+        QVERIFY(!edit->hasSelectedText());
+        QTRY_VERIFY(js("$('#reg-2').hasClass(CustomClasses.currentPanel)").toBool());
+
+        answerer.reset(new ModalAnswerer);
+        answerer->queue([this](QWidget *dialog) {
+            dialogs << dialog->windowTitle();
+            return ModalAnswerer::accept(dialog);
+        });
+        QTest::keyClick(handle(), Qt::Key_Delete);
+        QTRY_COMPARE(panelCount(), 1);
+        QCOMPARE(dialogs, QStringList{"Delete Panel"});
+        QCOMPARE(js("document.getElementById('reg-2') === null && document.getElementById('reg-1') !== null").toBool(),
+                 true);
+    }
+
+    // In a text panel's text Delete deletes text; the panel stays and nobody is asked.
+    void deleteInAPanelsTextDeletesText()
+    {
+        openPage();
+        const QPoint at = pointOf("div.fs", {0.5, 0.75});
+        rightPress(at);
+        QTest::mouseRelease(handle(), Qt::RightButton, {}, at);
+        QTRY_VERIFY(menuShown());
+        chooseEntry({"New Text Panel"});
+        QTRY_COMPARE(panelCount(), 3);
+        // Its text is typed in its panel view, which a double-click shows with the text focused.
+        QTest::mouseDClick(handle(), Qt::LeftButton, {}, at);
+        QTRY_VERIFY(js("$('#reg-3-magTarget').parent().hasClass('displayblock')").toBool());
+        const QString text = "$('#reg-3-magTarget .target-mag-text')";
+        QTRY_VERIFY(js(text + "[0] === document.activeElement").toBool());
+        for (Qt::Key key : {Qt::Key_A, Qt::Key_B, Qt::Key_C})
+            QTest::keyClick(handle(), key);
+        QTRY_COMPARE(js(text + ".text()").toString(), QStringLiteral("abc"));
+        QTest::keyClick(handle(), Qt::Key_Home);
+        QTest::keyClick(handle(), Qt::Key_Delete);
+        QTRY_COMPARE(js(text + ".text()").toString(), QStringLiteral("bc"));
+        QCOMPARE(panelCount(), 3);
         QCOMPARE(dialogs, QStringList());
     }
 };

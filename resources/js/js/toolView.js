@@ -261,7 +261,26 @@ toolView.prototype.bindPanelEvents = function () {
     });
     $fs.on("keypress.lxview textInput.lxview paste.lxview", ".target-mag-text", lxSelectTextPlaceholder);
     $fs.on("keypress.lxview", ".target-mag-text", keypressEditHelper);
+    // Delete removes the selected panel as its menu's entry does, through the panel list's
+    // question; in a text it deletes text.
+    $(document).off("keydown.lxview").on("keydown.lxview", function (event) {
+        if (event.keyCode !== 46 || event.altKey || event.ctrlKey || event.metaKey || event.shiftKey)
+            return;
+        if (lxTakesText(event.target))
+            return;
+        var current = lxCurrentPanel();
+        if (!current)
+            return;
+        event.preventDefault();
+        self.requestPanelRemoval(self.anchorOfSource(current));
+    });
 };
+
+function lxTakesText(element) {
+    if (!element || element.nodeType !== 1)
+        return false;
+    return element.isContentEditable || /^(INPUT|TEXTAREA|SELECT)$/.test(element.nodeName);
+}
 
 // A new text panel holds one no-break space of the editor's, so that it has a line to type on:
 // selected before the author's first typing or paste, it is replaced by what they put there.
