@@ -144,6 +144,9 @@ class TestComicPointer : public QObject
         view->comicToolBar()->show();
         window->resize(1000, 800);
         window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        // Keys go to the active window.
+        window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
         view->showPage(page);
         QVERIFY(QTest::qWaitFor([this] { return view->isReady(); }, kReadyTimeoutMs));
