@@ -151,6 +151,23 @@ private slots:
         QCOMPARE(box->count(), 10);
     }
 
+    // The box shows it has lost the keys: no selection left in it, and a complete value is not
+    // emitted again.
+    void leavingTheBoxTakesAwayItsSelection()
+    {
+        box->setCurrentIndex(5);
+        box->setFocus();
+        QTRY_VERIFY(box->hasFocus());
+        box->lineEdit()->selectAll();
+        QVERIFY(box->lineEdit()->hasSelectedText());
+        QSignalSpy spy(box.get(), &ZoomLevelComboBox::zoomLevelChanged);
+        QTest::mouseClick(elsewhere.get(), Qt::LeftButton);
+        QTRY_VERIFY(!box->hasFocus());
+        QVERIFY(!box->lineEdit()->hasSelectedText());
+        QCOMPARE(box->currentText(), QStringLiteral("150%"));
+        QCOMPARE(emitted(spy), QList<int>());
+    }
+
     void emptyTextEmitsOneHundredAndLeavingShowsIt()
     {
         box->setFocus();

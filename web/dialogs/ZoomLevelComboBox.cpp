@@ -1,5 +1,7 @@
 #include "ZoomLevelComboBox.h"
 
+#include <QCoreApplication>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
@@ -50,11 +52,14 @@ void ZoomLevelComboBox::validate(const QString &text)
         emit zoomLevelChanged(kDefaultZoom);
 }
 
-void ZoomLevelComboBox::focusOutEvent(QFocusEvent *)
+void ZoomLevelComboBox::focusOutEvent(QFocusEvent *event)
 {
-    // Deliberately not passed on: the box only normalises its text when it loses the focus.
+    // Not passed on to QComboBox: the box itself only normalises its text when it loses the
+    // focus. Its line edit is told, or it goes on showing a cursor and a selection as if the
+    // keys still went there.
     const QString text = currentText();
-    if (accepts(m_percentValidator, text))
-        return;
-    setEditText(accepts(m_numberValidator, text) ? text + kPercentSign : kDefaultZoomText);
+    if (!accepts(m_percentValidator, text))
+        setEditText(accepts(m_numberValidator, text) ? text + kPercentSign : kDefaultZoomText);
+    if (lineEdit())
+        QCoreApplication::sendEvent(lineEdit(), event);
 }

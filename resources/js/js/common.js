@@ -519,6 +519,32 @@ function lxPosition(element) {
 function restoreMenuZoom(zoom) {
 }
 
+// A context menu opens on the press of the right button with its corner at the pointer, and
+// its entries act on a release: the release of that press, or of any press begun off the
+// menus, would choose an entry the author never clicked. An entry is chosen only by a press
+// and a release on the menus.
+(function () {
+    var pressOnMenu = false;
+
+    function onMenu(node) {
+        for (; node && node.nodeType === 1; node = node.parentNode) {
+            if (node.classList.contains("context-menu-list"))
+                return true;
+        }
+        return false;
+    }
+
+    window.addEventListener("mousedown", function (event) {
+        pressOnMenu = onMenu(event.target);
+    }, true);
+    window.addEventListener("mouseup", function (event) {
+        var begunOnMenu = pressOnMenu;
+        pressOnMenu = false;
+        if (!begunOnMenu && onMenu(event.target))
+            event.stopPropagation();
+    }, true);
+})();
+
 // Images are not dragged out of the page. Refused at the drag's start instead of with a
 // draggable attribute on each image, which would reach the saved page.
 function disableImageDragging() {

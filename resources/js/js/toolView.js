@@ -14,6 +14,11 @@ var lxInjectedSheets = [
 // Menus open above the edge strips, the shown panel view and the warning buttons.
 var lxMenuZIndex = 20000;
 
+// Menus fade rather than slide: jQuery cuts a sliding box with "overflow: hidden" and, on a
+// page zoomed out when it first slides, misreads its browser test and leaves the cut in
+// place, so that the sub-menu of an entry could no longer be seen or clicked.
+var lxMenuAnimation = { duration: 50, show: "fadeIn", hide: "fadeOut" };
+
 // The page's frame is as large as the page and never scrolls itself: what the author sees of
 // it is the part inside the window of the device frame around it, which is scrolled, zoomed,
 // and may show the page scaled down. That part in pixels of the page; the frame's own window
@@ -61,6 +66,7 @@ function lxFitAlong(at, size, low, high) {
 // a new panel is placed at.
 function lxPlaceMenu(opt, x, y) {
     if (!x && !y) {
+        delete opt.lxAt;
         opt.determinePosition.call(this, opt.$menu);
         return;
     }
@@ -255,7 +261,26 @@ toolView.prototype.bindPanelEvents = function () {
     });
     $fs.on("keypress.lxview textInput.lxview paste.lxview", ".target-mag-text", lxSelectTextPlaceholder);
     $fs.on("keypress.lxview", ".target-mag-text", keypressEditHelper);
+    // Delete removes the selected panel as its menu's entry does, through the panel list's
+    // question; in a text it deletes text.
+    $(document).off("keydown.lxview").on("keydown.lxview", function (event) {
+        if (event.keyCode !== 46 || event.altKey || event.ctrlKey || event.metaKey || event.shiftKey)
+            return;
+        if (lxTakesText(event.target))
+            return;
+        var current = lxCurrentPanel();
+        if (!current)
+            return;
+        event.preventDefault();
+        self.requestPanelRemoval(self.anchorOfSource(current));
+    });
 };
+
+function lxTakesText(element) {
+    if (!element || element.nodeType !== 1)
+        return false;
+    return element.isContentEditable || /^(INPUT|TEXTAREA|SELECT)$/.test(element.nodeName);
+}
 
 // A new text panel holds one no-break space of the editor's, so that it has a line to type on:
 // selected before the author's first typing or paste, it is replaced by what they put there.
@@ -399,6 +424,7 @@ toolView.prototype.setUpContextMenus = function () {
     $.contextMenu({
         selector: ".fs",
         zIndex: lxMenuZIndex,
+        animation: lxMenuAnimation,
         position: lxPlaceMenu,
         positionSubmenu: lxPlaceSubmenu,
         callback: function (key, options) {
@@ -438,6 +464,7 @@ toolView.prototype.setUpContextMenus = function () {
     $.contextMenu({
         selector: "a.app-orvn-magnify, p.ordinalLabel",
         zIndex: lxMenuZIndex,
+        animation: lxMenuAnimation,
         position: lxPlaceMenu,
         positionSubmenu: lxPlaceSubmenu,
         callback: function (key, options) {
@@ -467,6 +494,7 @@ toolView.prototype.setUpContextMenus = function () {
     $.contextMenu({
         selector: ".target-mag",
         zIndex: lxMenuZIndex,
+        animation: lxMenuAnimation,
         position: lxPlaceMenu,
         positionSubmenu: lxPlaceSubmenu,
         callback: function () {

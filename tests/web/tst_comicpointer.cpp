@@ -1,0 +1,423 @@
+// The comic design view under the author's pointer and keys: the real view in a window with
+// its tool bar, a page of a real book, and mouse and key events sent through the window as
+// the platform delivers them (a press of the right button brings its context menu event, a
+// press gives the focus as the widget's focus policy says), at several zoom levels.
+
+#include "tests/support/ComicFixture.h"
+#include "tests/support/ModalAnswerer.h"
+#include "tests/support/SettingsSandbox.h"
+
+#include "book/ComicPage.h"
+#include "book/Constants.h"
+#include "book/LXSettings.h"
+#include "web/PluginWidget.h"
+#include "web/designviews/ComicDesignView.h"
+#include "web/dialogs/MagFactorDialog.h"
+#include "web/dialogs/ZoomLevelComboBox.h"
+#include "web/toolbars/ToolBarPlugin.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QtMath>
+#include <QTest>
+#include <QWebFrame>
+#include <QWebView>
+
+#include <memory>
+
+using PxTest::ModalAnswerer;
+using Vellor::ComicPage;
+
+namespace {
+
+const int kReadyTimeoutMs = 15000;
+const QSize kPageSize(600, 800);
+const QString kVisibleMenu = QStringLiteral("ul.context-menu-list:visible");
+
+QString quoted(const QString &text)
+{
+    QString t = text;
+    t.replace(QLatin1String("\\"), QLatin1String("\\\\")).replace(QLatin1String("'"), QLatin1String("\\'"));
+    return QLatin1Char('\'') + t + QLatin1Char('\'');
+}
+
+QString entry(const QString &text)
+{
+    return kVisibleMenu + QStringLiteral(" > li.context-menu-item:visible > span:contains(%1)").arg(quoted(text));
+}
+
+} // namespace
+
+class TestComicPointer : public QObject
+{
+    Q_OBJECT
+
+    SettingsSandbox sandbox;
+    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<ComicFixtureBook> book;
+    std::unique_ptr<QMainWindow> window;
+    ComicDesignView *view = nullptr;
+    // Class names of the dialogs that opened, each answered with Cancel.
+    QStringList dialogs;
+    std::unique_ptr<ModalAnswerer> answerer;
+
+    QVariant js(const QString &script) { return view->frame()->evaluateJavaScript(script); }
+    QWindow *handle() { return window->windowHandle(); }
+    int count(const QString &selector) { return js(QStringLiteral("$(%1).length").arg(quoted(selector))).toInt(); }
+    int panelCount() { return js("document.querySelectorAll('div.fs a.app-orvn-magnify').length").toInt(); }
+
+    // The page's point under a point of the web view, in pixels of the page's "div.fs" block.
+    QPointF pagePoint(QPoint inWindow)
+    {
+        QWebView *web = view->webView();
+        const QPointF at = QPointF(web->mapFrom(window.get(), inWindow)) / web->zoomFactor();
+        const QVariantList frame = web->page()->mainFrame()->evaluateJavaScript(
+            "(function(){var r=document.querySelector('iframe').getBoundingClientRect();"
+            "return [r.left, r.top];})()").toList();
+        const QVariantList fs = js("(function(){var r=$('div.fs')[0].getBoundingClientRect();"
+                                   "return [r.left, r.top];})()").toList();
+        return at - QPointF(frame.value(0).toDouble() + fs.value(0).toDouble(),
+                            frame.value(1).toDouble() + fs.value(1).toDouble());
+    }
+
+    // Where a point of an element (fractions of its box) lies in the window. The device frame
+    // is scrolled first when the point is out of sight, or, for a place of the view other than
+    // its centre, to bring the point to that place.
+    QPoint pointOf(const QString &selector, QPointF fraction = {0.5, 0.5}, QPointF inView = {0.5, 0.5})
+    {
+        QWebView *web = view->webView();
+        QWebFrame *main = web->page()->mainFrame();
+        const QString box = QStringLiteral("(function(){var e=$(%1)[0]; if(!e) return [];"
+                                           "var r=e.getBoundingClientRect();"
+                                           "return [r.left+%2*r.width, r.top+%3*r.height];})()")
+                                .arg(quoted(selector))
+                                .arg(fraction.x())
+                                .arg(fraction.y());
+        const QRect seen = web->rect().adjusted(10, 10, -10, -10);
+        for (int tries = 0; tries < 3; ++tries) {
+            const QVariantList inner = js(box).toList();
+            const QVariantList frame = main->evaluateJavaScript(
+                "(function(){var r=document.querySelector('iframe').getBoundingClientRect();"
+                "return [r.left, r.top];})()").toList();
+            if (inner.size() != 2 || frame.size() != 2)
+                return {};
+            const double z = web->zoomFactor();
+            const QPoint at(qFloor((frame[0].toDouble() + inner[0].toDouble()) * z),
+                            qFloor((frame[1].toDouble() + inner[1].toDouble()) * z));
+            const QPoint wanted(qRound(web->width() * inView.x()), qRound(web->height() * inView.y()));
+            if (seen.contains(at) && (inView == QPointF(0.5, 0.5) || (at - wanted).manhattanLength() < 4))
+                return web->mapTo(window.get(), at);
+            main->setScrollPosition(main->scrollPosition() + at - wanted);
+        }
+        return {};
+    }
+
+    ComicPage *savedPage(const QString &name, const std::vector<PanelRegion> &regions)
+    {
+        ComicPage *page = book->insertComicPage(name);
+        const QString image = dir->filePath(name + ".png");
+        ComicImages::page(kPageSize, ComicImages::grid(kPageSize)).save(image);
+        page->scaleImage(image, QString(), QRect());
+        page->completeScaling();
+        page->setRegions(regions);
+        if (!page->save())
+            return nullptr;
+        page->parsePage();
+        return page;
+    }
+
+    // Two panels at the top of the page, the lower half empty; the view in a window with the
+    // comic tool bar, as the main window places them.
+    void openPage()
+    {
+        ComicPage *page = savedPage("Page-1", {PanelRegion(5, 5, 40, 30), PanelRegion(55, 5, 40, 30)});
+        QVERIFY(page);
+        window = std::make_unique<QMainWindow>();
+        view = static_cast<ComicDesignView *>(DesignView::create(Vellor::ComicBookType));
+        window->setCentralWidget(view);
+        window->addToolBar(view->comicToolBar());
+        view->comicToolBar()->show();
+        window->resize(1000, 800);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        // Keys go to the active window.
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        view->showPage(page);
+        QVERIFY(QTest::qWaitFor([this] { return view->isReady(); }, kReadyTimeoutMs));
+        QTRY_VERIFY_WITH_TIMEOUT(js("pageLoaded === true").toBool(), kReadyTimeoutMs);
+        QCOMPARE(panelCount(), 2);
+    }
+
+    void pickZoom(int percent)
+    {
+        ZoomLevelComboBox *box = view->zoomBox();
+        box->setCurrentIndex(box->findText(QString::number(percent) + "%"));
+        QCOMPARE(view->webView()->zoomFactor(), percent / 100.0);
+    }
+
+    bool menuShown() { return js(QStringLiteral("$('%1').length === 1 && $(':animated').length === 0").arg(kVisibleMenu)).toBool(); }
+
+    void rightPress(QPoint at)
+    {
+        QTest::mouseMove(handle(), at);
+        QTest::mousePress(handle(), Qt::RightButton, {}, at);
+    }
+
+    // Moves through the entries that open sub-menus and clicks the last one.
+    void chooseEntry(const QStringList &path)
+    {
+        for (const QString &text : path) {
+            QTRY_VERIFY2(count(entry(text)) == 1, qPrintable("no menu entry " + text));
+            const QPoint p = pointOf(entry(text));
+            QTest::mouseMove(handle(), p);
+            if (text == path.last())
+                QTest::mouseClick(handle(), Qt::LeftButton, {}, p);
+        }
+        QTRY_COMPARE(count(kVisibleMenu), 0);
+    }
+
+private slots:
+    void init()
+    {
+        sandbox.clear();
+        LXSettings::instance()->setDeviceMode(kTabletDeviceName);
+        dir = std::make_unique<QTemporaryDir>();
+        book = std::make_unique<ComicFixtureBook>(dir->filePath("book"), kPageSize);
+        book->writeBookStyleSheets();
+        // The book's own panel rules, in which a panel's anchor covers the panel.
+        QFile source(":/css/css/template-style.css");
+        QFile sheet(book->templateCssPath());
+        QVERIFY(source.open(QIODevice::ReadOnly) && sheet.open(QIODevice::WriteOnly));
+        sheet.write(QString::fromUtf8(source.readAll())
+                        .replace("%%lx-border-width%%", "2")
+                        .replace("%%lx-border-color%%", "#000000")
+                        .toUtf8());
+        dialogs.clear();
+        answerer = std::make_unique<ModalAnswerer>();
+        for (int i = 0; i < 8; ++i) {
+            answerer->queue([this](QWidget *dialog) {
+                dialogs << dialog->metaObject()->className();
+                return ModalAnswerer::reject(dialog);
+            });
+        }
+    }
+
+    void cleanup()
+    {
+        answerer.reset();
+        if (view) {
+            for (PluginWidget *plugin : view->plugins()) {
+                if (auto *w = dynamic_cast<QWidget *>(plugin); w && !w->parent())
+                    delete w;
+            }
+        }
+        window.reset();
+        view = nullptr;
+        book.reset();
+        dir.reset();
+    }
+
+    void aRightClickOpensTheMenuAndChoosesNothing_data()
+    {
+        QTest::addColumn<int>("zoom");
+        QTest::addColumn<QString>("place");
+        QTest::addColumn<QString>("release");
+        QTest::addColumn<QStringList>("later");
+        QTest::addColumn<QString>("dialog");
+        const QString magnification = MagFactorDialog::staticMetaObject.className();
+        // The view asks before it detects the panels of a page that has some.
+        const QString question = QMessageBox::staticMetaObject.className();
+        for (int zoom : {50, 75, 100, 150}) {
+            for (const QString release : {"where pressed", "over the first entry"}) {
+                QTest::addRow("%d%%, on a panel, released %s", zoom, qPrintable(release))
+                    << zoom << "#reg-2" << release << QStringList{"Set Zoom Level"} << magnification;
+                QTest::addRow("%d%%, on an empty place, released %s", zoom, qPrintable(release))
+                    << zoom << "div.fs" << release << QStringList{"Detect Panels", "In This Page"} << question;
+            }
+        }
+    }
+
+    // The press opens the menu under the pointer; its release, where it was pressed or after
+    // the pointer went onto an entry, chooses nothing. A click on an entry later does.
+    void aRightClickOpensTheMenuAndChoosesNothing()
+    {
+        QFETCH(int, zoom);
+        QFETCH(QString, place);
+        QFETCH(QString, release);
+        QFETCH(QStringList, later);
+        QFETCH(QString, dialog);
+        openPage();
+        pickZoom(zoom);
+        const QPoint at = pointOf(place, place == "div.fs" ? QPointF(0.5, 0.75) : QPointF(0.5, 0.5));
+        QVERIFY(!at.isNull());
+        // Where the menu's corner falls against the pointer depends on the pixel pressed: a
+        // block of pixels meets every phase of the zoom's pixels against the page's.
+        QList<QPoint> presses{at};
+        if (release == "where pressed") {
+            for (int dy = 0; dy < 3; ++dy) {
+                for (int dx = 0; dx < 3; ++dx) {
+                    if (dx || dy)
+                        presses << at + QPoint(dx, dy);
+                }
+            }
+        }
+        for (const QPoint &pressed : presses) {
+            if (count(kVisibleMenu) > 0) {
+                QTest::keyClick(handle(), Qt::Key_Escape);
+                QTRY_COMPARE(count(kVisibleMenu), 0);
+            }
+            rightPress(pressed);
+            QTRY_VERIFY(menuShown());
+
+            QPoint up = pressed;
+            if (release == "over the first entry") {
+                up = pointOf(kVisibleMenu + " > li.context-menu-item:first");
+                QTest::mouseMove(handle(), up);
+            }
+            QTest::mouseRelease(handle(), Qt::RightButton, {}, up);
+            // Anything the release chose would have run inside it: its dialog is open by now.
+            QCOMPARE(dialogs, QStringList());
+            QVERIFY(menuShown());
+            QCOMPARE(panelCount(), 2);
+        }
+        chooseEntry(later);
+        QTRY_COMPARE(dialogs, QStringList{dialog});
+    }
+
+    void aNewPanelCoversThePlaceRightClicked_data()
+    {
+        QTest::addColumn<int>("zoom");
+        QTest::addColumn<QString>("choice");
+        QTest::addColumn<QPointF>("onPage");
+        QTest::addColumn<QPointF>("inView");
+        const QPointF middle(0.5, 0.75);
+        const QPointF centre(0.5, 0.5);
+        for (const QString choice : {"New Vellor Panel", "New Text Panel"}) {
+            QTest::addRow("%s at 75%%", qPrintable(choice)) << 75 << choice << middle << centre;
+            QTest::addRow("%s at 150%%", qPrintable(choice)) << 150 << choice << QPointF(0.3, 0.8) << centre;
+            // The menu is moved up and left into sight; the panel stays at the right-click.
+            QTest::addRow("%s at 150%%, menu moved into sight", qPrintable(choice))
+                << 150 << choice << QPointF(0.95, 0.9) << QPointF(0.95, 0.95);
+        }
+    }
+
+    void aNewPanelCoversThePlaceRightClicked()
+    {
+        QFETCH(int, zoom);
+        QFETCH(QString, choice);
+        QFETCH(QPointF, onPage);
+        QFETCH(QPointF, inView);
+        openPage();
+        pickZoom(zoom);
+        const QPoint at = pointOf("div.fs", onPage, inView);
+        QVERIFY(!at.isNull());
+        const QPointF clicked = pagePoint(at);
+        rightPress(at);
+        QTest::mouseRelease(handle(), Qt::RightButton, {}, at);
+        QTRY_VERIFY(menuShown());
+        const QVariantList menu = js(QStringLiteral("(function(){var o=$('%1').offset(); return [o.left, o.top];})()")
+                                         .arg(kVisibleMenu)).toList();
+        if (inView != QPointF(0.5, 0.5))
+            QVERIFY2(menu.value(0).toDouble() < clicked.x() && menu.value(1).toDouble() < clicked.y(),
+                     "the menu opened at the pointer: the row tests nothing of its own");
+        chooseEntry({choice});
+        QTRY_COMPARE(panelCount(), 3);
+        const QVariantList box = js("(function(){var s=$('div.fs a.app-orvn-magnify').last().parent()[0];"
+                                    "var r=s.getBoundingClientRect(), f=$('div.fs')[0].getBoundingClientRect();"
+                                    "return [r.left-f.left, r.top-f.top, r.width, r.height];})()").toList();
+        const QRectF panel(box.value(0).toDouble(), box.value(1).toDouble(), box.value(2).toDouble(),
+                           box.value(3).toDouble());
+        QVERIFY2(panel.contains(clicked), qPrintable(QStringLiteral("panel %1,%2 %3x%4, right-click %5,%6")
+                                                         .arg(panel.x()).arg(panel.y()).arg(panel.width())
+                                                         .arg(panel.height()).arg(clicked.x()).arg(clicked.y())));
+        QCOMPARE(dialogs, QStringList());
+    }
+
+    void deleteAfterTheZoomBoxRemovesTheClickedPanel_data()
+    {
+        QTest::addColumn<QString>("use");
+        QTest::newRow("a zoom typed") << "typed";
+        QTest::newRow("a zoom picked from the list") << "picked";
+    }
+
+    // The box keeps the keys until the author clicks in the page: then the page has them, and
+    // the box shows no cursor or selection of its own.
+    void deleteAfterTheZoomBoxRemovesTheClickedPanel()
+    {
+        QFETCH(QString, use);
+        openPage();
+        ZoomLevelComboBox *box = view->zoomBox();
+        QLineEdit *edit = box->lineEdit();
+        const QPoint inBox = edit->mapTo(window.get(), edit->rect().center());
+        QTest::mouseClick(handle(), Qt::LeftButton, {}, inBox);
+        QTRY_VERIFY(edit->hasFocus());
+        if (use == "typed") {
+            QTest::keyClick(handle(), Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(handle(), Qt::Key_7);
+            QTest::keyClick(handle(), Qt::Key_5);
+            QTest::keyClick(handle(), Qt::Key_Return);
+            QCOMPARE(view->webView()->zoomFactor(), 0.75);
+        } else {
+            QTest::keyClick(handle(), Qt::Key_F4);
+            QTRY_VERIFY(box->view()->isVisible());
+            QTest::keyClick(box->view()->window()->windowHandle(), Qt::Key_Down);
+            QTest::keyClick(box->view()->window()->windowHandle(), Qt::Key_Return);
+            QTRY_VERIFY(!box->view()->isVisible());
+            QVERIFY(view->webView()->zoomFactor() != 1.0);
+        }
+        QTest::keyClick(handle(), Qt::Key_A, Qt::ControlModifier);
+        QVERIFY(edit->hasSelectedText());
+
+        const QPoint onPanel = pointOf("#reg-2", {0.5, 0.6});
+        QTest::mouseMove(handle(), onPanel);
+        QTest::mouseClick(handle(), Qt::LeftButton, {}, onPanel);
+        QCOMPARE(QApplication::focusWidget(), view->webView());
+        QVERIFY(!edit->hasSelectedText());
+        QTRY_VERIFY(js("$('#reg-2').hasClass(CustomClasses.currentPanel)").toBool());
+
+        answerer.reset(new ModalAnswerer);
+        answerer->queue([this](QWidget *dialog) {
+            dialogs << dialog->windowTitle();
+            return ModalAnswerer::accept(dialog);
+        });
+        QTest::keyClick(handle(), Qt::Key_Delete);
+        QTRY_COMPARE(panelCount(), 1);
+        QCOMPARE(dialogs, QStringList{"Delete Panel"});
+        QCOMPARE(js("document.getElementById('reg-2') === null && document.getElementById('reg-1') !== null").toBool(),
+                 true);
+    }
+
+    // In a text panel's text Delete deletes text; the panel stays and nobody is asked.
+    void deleteInAPanelsTextDeletesText()
+    {
+        openPage();
+        const QPoint at = pointOf("div.fs", {0.5, 0.75});
+        rightPress(at);
+        QTest::mouseRelease(handle(), Qt::RightButton, {}, at);
+        QTRY_VERIFY(menuShown());
+        chooseEntry({"New Text Panel"});
+        QTRY_COMPARE(panelCount(), 3);
+        // Its text is typed in its panel view, which a double-click shows with the text focused.
+        QTest::mouseDClick(handle(), Qt::LeftButton, {}, at);
+        QTRY_VERIFY(js("$('#reg-3-magTarget').parent().hasClass('displayblock')").toBool());
+        const QString text = "$('#reg-3-magTarget .target-mag-text')";
+        QTRY_VERIFY(js(text + "[0] === document.activeElement").toBool());
+        for (Qt::Key key : {Qt::Key_A, Qt::Key_B, Qt::Key_C})
+            QTest::keyClick(handle(), key);
+        QTRY_COMPARE(js(text + ".text()").toString(), QStringLiteral("abc"));
+        QTest::keyClick(handle(), Qt::Key_Home);
+        QTest::keyClick(handle(), Qt::Key_Delete);
+        QTRY_COMPARE(js(text + ".text()").toString(), QStringLiteral("bc"));
+        QCOMPARE(panelCount(), 3);
+        QCOMPARE(dialogs, QStringList());
+    }
+};
+
+QTEST_MAIN(TestComicPointer)
+#include "tst_comicpointer.moc"
