@@ -9,6 +9,7 @@
 #include "app/tabs/DesignViewTab.h"
 #include "app/tabs/TabManager.h"
 
+#include "tests/support/ScreenWatch.h"
 #include "tests/support/SettingsSandbox.h"
 
 #include "book/BookMetadata.h"
@@ -20,7 +21,6 @@
 
 #include <QElapsedTimer>
 #include <QKeyEvent>
-#include <QScreen>
 #include <QTemporaryDir>
 #include <QWebFrame>
 #include <QWebView>
@@ -111,43 +111,6 @@ int pageShown(const QImage &picture, const QList<int> &candidates)
     }
     return bestDistance < 20 ? best : -1;
 }
-
-// The view's picture on the screen after every screen update of the window that touched it.
-class ScreenWatch : public QObject
-{
-public:
-    explicit ScreenWatch(QWidget *view)
-        : m_view(view)
-    {
-        qApp->installEventFilter(this);
-    }
-    ~ScreenWatch() override { qApp->removeEventFilter(this); }
-
-    QList<QImage> pictures;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        auto *widget = qobject_cast<QWidget *>(watched);
-        if (event->type() != QEvent::Paint || m_pending || !widget || widget->window() != window()
-            || !onWindow(widget).intersects(onWindow(m_view)))
-            return false;
-        // Taken once the update has reached the screen.
-        m_pending = true;
-        QMetaObject::invokeMethod(this, [this] {
-            m_pending = false;
-            const QRect r = onWindow(m_view);
-            pictures << window()->screen()->grabWindow(window()->winId(), r.x(), r.y(), r.width(), r.height()).toImage();
-        }, Qt::QueuedConnection);
-        return false;
-    }
-
-private:
-    static QRect onWindow(QWidget *widget) { return QRect(widget->mapTo(window(), QPoint(0, 0)), widget->size()); }
-
-    QWidget *m_view;
-    bool m_pending = false;
-};
 
 } // namespace
 

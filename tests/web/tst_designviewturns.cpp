@@ -4,6 +4,7 @@
 // device without its page, and the view shows the new page once it is drawn.
 
 #include "tests/support/ComicFixture.h"
+#include "tests/support/ScreenWatch.h"
 #include "tests/support/SettingsSandbox.h"
 
 #include "book/BookMetadata.h"
@@ -19,7 +20,6 @@
 #include "web/designviews/MangaViewUtils.h"
 
 #include <QDirIterator>
-#include <QScreen>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 #include <QWebFrame>
@@ -59,47 +59,6 @@ int pageShown(const QImage &picture)
     }
     return best;
 }
-
-// The web view's picture on the screen after every screen update of its window that touched it.
-class ScreenWatch : public QObject
-{
-public:
-    explicit ScreenWatch(QWidget *view)
-        : m_view(view)
-    {
-        qApp->installEventFilter(this);
-    }
-    ~ScreenWatch() override { qApp->removeEventFilter(this); }
-
-    QList<QImage> pictures;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        auto *widget = qobject_cast<QWidget *>(watched);
-        if (event->type() != QEvent::Paint || m_pending || !widget || widget->window() != m_view->window()
-            || !onWindow(widget).intersects(onWindow(m_view)))
-            return false;
-        // Taken once the update has reached the screen.
-        m_pending = true;
-        QMetaObject::invokeMethod(this, [this] {
-            m_pending = false;
-            const QRect r = onWindow(m_view);
-            QWidget *window = m_view->window();
-            pictures << window->screen()->grabWindow(window->winId(), r.x(), r.y(), r.width(), r.height()).toImage();
-        }, Qt::QueuedConnection);
-        return false;
-    }
-
-private:
-    QRect onWindow(QWidget *widget) const
-    {
-        return QRect(widget->mapTo(m_view->window(), QPoint(0, 0)), widget->size());
-    }
-
-    QWidget *m_view;
-    bool m_pending = false;
-};
 
 // A children's-book page whose frame is filled with one colour.
 QString kidsPageXhtml(const QColor &colour)

@@ -12,7 +12,7 @@
 #include "book/QFileUtils.h"
 #include "book/StringUtils.h"
 #include "platform/Logger.h"
-#include "web/designviews/PictureHold.h"
+#include "web/designviews/PageLoadHold.h"
 #include "web/dialogs/CSSEditingDialog.h"
 
 #include <QDialog>
@@ -21,7 +21,6 @@
 #include <QMutexLocker>
 #include <QRecursiveMutex>
 #include <QRegularExpression>
-#include <QTimer>
 #include <QWebFrame>
 #include <QWebSettings>
 #include <QWebView>
@@ -42,8 +41,6 @@ const QString kTabletLandscapeSkin = QStringLiteral("url('qrc:/html/html/ember_s
 const QString kFrameTransformPlaceholder = QStringLiteral("%%px3-frame-transform%%");
 const QString kFrameBoxOpenPlaceholder = QStringLiteral("%%px3-frame-box-open%%");
 const QString kFrameBoxClosePlaceholder = QStringLiteral("%%px3-frame-box-close%%");
-// A page that is never drawn is shown as it is after this long.
-const int kPictureLimitMs = 3000;
 
 // The page path goes into a quoted attribute: encoded, so that blanks, '#' and '?' in a book
 // folder stay part of the path, and escaped for the attribute.
@@ -116,45 +113,25 @@ bool DesignView::isReady() const
 
 void DesignView::keepPictureOf(QWidget *webView)
 {
-    m_pictureView = webView;
-    m_pictureHold = new PictureHold(webView);
-    m_pictureLimit = new QTimer(this);
-    m_pictureLimit->setSingleShot(true);
-    m_pictureLimit->setInterval(kPictureLimitMs);
-    connect(m_pictureLimit, &QTimer::timeout, this, &DesignView::showPictureAgain);
-    // A hold given up on its own (the view was resized) shows the view as it is.
-    connect(m_pictureHold, &PictureHold::released, this, &DesignView::showPictureAgain);
+    m_pictureHold = new PageLoadHold(webView, this);
 }
 
 void DesignView::holdPicture()
 {
-    m_clearedOnly = false;
-    if (!m_pictureHold)
-        return;
-    m_pictureHold->hold();
-    // Nothing the view draws meanwhile is seen: it need not draw it.
-    m_pictureView->setUpdatesEnabled(false);
-    m_pictureLimit->start();
+    if (m_pictureHold)
+        m_pictureHold->hold();
 }
 
 void DesignView::showPictureAgain()
 {
-    m_clearedOnly = false;
-    if (!m_pictureHold)
-        return;
-    m_pictureLimit->stop();
-    if (!m_pictureView->updatesEnabled())
-        m_pictureView->setUpdatesEnabled(true);
-    m_pictureHold->release();
+    if (m_pictureHold)
+        m_pictureHold->showAgain();
 }
 
 void DesignView::showPictureAgainUnlessReloaded()
 {
-    m_clearedOnly = true;
-    QTimer::singleShot(0, this, [this] {
-        if (m_clearedOnly)
-            showPictureAgain();
-    });
+    if (m_pictureHold)
+        m_pictureHold->showAgainUnlessHeldAgain();
 }
 
 bool DesignView::isPictureHeld() const

@@ -8,10 +8,9 @@
 #include <QUrl>
 
 class CSSEditingDialog;
-class PictureHold;
+class PageLoadHold;
 class PluginWidget;
 class QRecursiveMutex;
-class QTimer;
 class QWebFrame;
 class QWebView;
 
@@ -98,8 +97,5 @@ private:
     Vellor::Page *m_currentPage = nullptr;
     QRecursiveMutex *m_readyMutex;
     bool m_ready = false;
-    QWidget *m_pictureView = nullptr;
-    PictureHold *m_pictureHold = nullptr;
-    QTimer *m_pictureLimit = nullptr;
-    bool m_clearedOnly = false;
+    PageLoadHold *m_pictureHold = nullptr;
 };

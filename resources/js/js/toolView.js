@@ -534,6 +534,34 @@ toolView.prototype.setEditingEnabled = function (enabled, except) {
     });
 };
 
+// Glyphs reach past their advance (an italic "f", a "J"): where the book clips a text panel's
+// text block at its sides, the comic editor's sheet lets such ink show beyond them, and the
+// view panel around lets it through once every text block in it cuts its own text above and
+// below as the book does. The mark changes no box: no line or glyph moves. It is written
+// nowhere: the page's HTML is generated anew (generateHTML).
+var lxWholeGlyphsClass = orvnPrefix + "whole-glyphs";
+
+function lxShowGlyphsWhole(viewPanel) {
+    var mark = lxWholeGlyphsClass;
+    var texts = $(viewPanel).children(".target-mag-text").get();
+    var boxes = [viewPanel].concat(texts);
+    for (var i = 0; i < boxes.length; ++i)
+        boxes[i].classList.remove(mark);
+    var clips = function (box) {
+        var style = window.getComputedStyle(box, null);
+        return style.overflowX === "hidden" && style.overflowY === "hidden";
+    };
+    var allClip = texts.length > 0;
+    for (var j = 0; j < texts.length; ++j) {
+        if (clips(texts[j]))
+            texts[j].classList.add(mark);
+        else
+            allClip = false;
+    }
+    if (allClip && clips(viewPanel))
+        viewPanel.classList.add(mark);
+}
+
 toolView.prototype.showPanelView = function (anchor) {
     var self = this;
     var $anchor = $(lxElement(anchor));
@@ -554,8 +582,10 @@ toolView.prototype.showPanelView = function (anchor) {
         model._lastTargetPopped = index;
     $(paneParentElement + " a.app-orvn-magnify").addClass("hide");
     $(".fs").contextMenu(false);
-    if (self.isTextPanel($anchor[0].parentNode))
+    if (self.isTextPanel($anchor[0].parentNode)) {
+        lxShowGlyphsWhole(viewPanel[0]);
         lxRichText("setCurrentElement", viewPanel[0]);
+    }
     self.setEditingEnabled(false, target);
     var offset = viewPanel.offset();
     if (offset)

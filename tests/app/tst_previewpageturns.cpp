@@ -1,0 +1,250 @@
+// Pages turned in the preview tab, as the tab manager turns them: the tab loads every page
+// anew (a comic page as its own document, a manga page in the device frame), and still every
+// screen update while turning shows the page turned from or the page turned to, never a blank
+// view or a device without its page; the tab shows the new page once it is drawn.
+
+#include "tests/support/ScreenWatch.h"
+#include "tests/support/SettingsSandbox.h"
+
+#include "app/tabs/PreviewTab.h"
+#include "book/BookMetadata.h"
+#include "book/BookType.h"
+#include "book/ComicBook.h"
+#include "book/MangaBook.h"
+#include "book/Page.h"
+#include "web/core/LXQWebView.h"
+#include "web/designviews/MangaViewUtils.h"
+
+#include <QHBoxLayout>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QWebFrame>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const int kTimeoutMs = 30000;
+const QColor kColours[] = {QColor(220, 30, 30), QColor(30, 170, 40), QColor(40, 60, 220)};
+const int kPages = 3;
+// A picture shows a page when this share of its pixels has the page's colour.
+const double kPageShare = 0.05;
+
+// Which of the pages a picture shows by their colours: -1 when it shows none.
+int pageShown(const QImage &picture)
+{
+    int samples = 0;
+    int counts[kPages] = {};
+    for (int y = 0; y < picture.height(); y += 3) {
+        for (int x = 0; x < picture.width(); x += 3) {
+            ++samples;
+            const QColor c(picture.pixel(x, y));
+            for (int i = 0; i < kPages; ++i) {
+                if (qAbs(c.red() - kColours[i].red()) + qAbs(c.green() - kColours[i].green())
+                        + qAbs(c.blue() - kColours[i].blue()) < 60)
+                    ++counts[i];
+            }
+        }
+    }
+    int best = -1;
+    for (int i = 0; i < kPages; ++i) {
+        if (samples > 0 && double(counts[i]) / samples >= kPageShare && (best < 0 || counts[i] > counts[best]))
+            best = i;
+    }
+    return best;
+}
+
+} // namespace
+
+class TestPreviewPageTurns : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void theScreenShowsTheOldPageUntilTheNewOneIsDrawn_data();
+    void theScreenShowsTheOldPageUntilTheNewOneIsDrawn();
+    void anEmptiedTabShowsEmpty_data();
+    void anEmptiedTabShowsEmpty();
+
+private:
+    // A book of kPages pages, each a scan of one colour, made and saved by the editor's book.
+    void makeBook(int bookType);
+    // As the tab manager turns a page.
+    void turnTo(int index) { m_tab->showPage(m_pages.at(index)); }
+    // The page is drawn and the screen shows it.
+    bool drawn(int index) const;
+    QWebView *webView() const { return m_tab->webView(); }
+    // The web view's picture as it is on the screen.
+    QImage onScreen() const
+    {
+        QWidget *window = webView()->window();
+        const QPoint at = webView()->mapTo(window, QPoint(0, 0));
+        return window->screen()
+            ->grabWindow(window->winId(), at.x(), at.y(), webView()->width(), webView()->height())
+            .toImage();
+    }
+    bool showsManga() const { return bool(m_manga); }
+
+    SettingsSandbox m_sandbox;
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<Vellor::ComicBook> m_comic;
+    std::unique_ptr<Vellor::MangaBook> m_manga;
+    QList<Vellor::Page *> m_pages;
+    std::unique_ptr<QWidget> m_tabPage;
+    std::unique_ptr<PreviewTab> m_tab;
+};
+
+void TestPreviewPageTurns::init()
+{
+    m_sandbox.clear();
+    MangaViewUtils::setViewModeSource([] { return 0; });
+    m_dir = std::make_unique<QTemporaryDir>();
+}
+
+void TestPreviewPageTurns::cleanup()
+{
+    m_tab.reset();
+    m_tabPage.reset();
+    m_pages.clear();
+    m_comic.reset();
+    m_manga.reset();
+    m_dir.reset();
+    MangaViewUtils::setViewModeSource(nullptr);
+}
+
+void TestPreviewPageTurns::makeBook(int bookType)
+{
+    const QString folder = m_dir->filePath(QStringLiteral("book"));
+    Vellor::FixedLayoutBook *book = nullptr;
+    if (bookType == Vellor::MangaBookType) {
+        m_manga = std::make_unique<Vellor::MangaBook>(QStringLiteral("Tsuki"), folder);
+        book = m_manga.get();
+    } else {
+        m_comic = std::make_unique<Vellor::ComicBook>(QStringLiteral("Porto"), folder);
+        BookMetadata metadata = m_comic->bookMetadata();
+        metadata.bookType = Vellor::ComicBookType;
+        metadata.setOriginalWidth(600);
+        metadata.setOriginalHeight(800);
+        metadata.setOrientation(BookMetadata::Portrait);
+        m_comic->setBookMetadata(metadata);
+        book = m_comic.get();
+    }
+    QDir().mkpath(m_dir->filePath(QStringLiteral("scans")));
+    for (int i = 0; i < kPages; ++i) {
+        QImage scan(QSize(900, 1200), QImage::Format_RGB32);
+        scan.fill(kColours[i]);
+        const QString path = m_dir->filePath(QStringLiteral("scans/%1.png").arg(i));
+        QVERIFY(scan.save(path));
+        Vellor::Page *page = book->insertPage(bookType, i);
+        page->scaleImage(path, QString(), QRect());
+        QVERIFY(QTest::qWaitFor([page] { return !page->isScaling(); }, kTimeoutMs));
+        m_pages << page;
+    }
+    book->generateNCX(true);
+    book->generateOPF();
+
+    m_tabPage = std::make_unique<QWidget>();
+    new QHBoxLayout(m_tabPage.get());
+    m_tabPage->resize(1000, 1100);
+    m_tab = std::make_unique<PreviewTab>(m_tabPage.get());
+    m_tabPage->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_tabPage.get()));
+}
+
+bool TestPreviewPageTurns::drawn(int index) const
+{
+    if (m_tab->page() != m_pages.at(index) || m_tab->isPictureHeld() || !webView()->updatesEnabled())
+        return false;
+    QWebFrame *frame = webView()->page()->mainFrame();
+    if (showsManga())
+        return frame->evaluateJavaScript(QStringLiteral("hasAllFramesLoaded()")).toInt() == 1;
+    // The previewer scripts run once the page has loaded.
+    return frame->evaluateJavaScript(QStringLiteral("typeof initComicBook")).toString() == QLatin1String("function");
+}
+
+void TestPreviewPageTurns::theScreenShowsTheOldPageUntilTheNewOneIsDrawn_data()
+{
+    QTest::addColumn<int>("bookType");
+    QTest::addColumn<bool>("turnedAgainWhileLoading");
+    QTest::newRow("comic, one turn") << int(Vellor::ComicBookType) << false;
+    QTest::newRow("comic, turned on before the page was drawn") << int(Vellor::ComicBookType) << true;
+    QTest::newRow("manga, one turn") << int(Vellor::MangaBookType) << false;
+    QTest::newRow("manga, turned on before the page was drawn") << int(Vellor::MangaBookType) << true;
+}
+
+void TestPreviewPageTurns::theScreenShowsTheOldPageUntilTheNewOneIsDrawn()
+{
+    QFETCH(int, bookType);
+    QFETCH(bool, turnedAgainWhileLoading);
+    makeBook(bookType);
+    turnTo(0);
+    QTRY_VERIFY_WITH_TIMEOUT(drawn(0), kTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(pageShown(onScreen()), 0, kTimeoutMs);
+
+    ScreenWatch screen(webView());
+    const int to = turnedAgainWhileLoading ? 2 : 1;
+    if (turnedAgainWhileLoading) {
+        // The second turn comes as the first page's load has started, before it is drawn.
+        bool second = false;
+        const QMetaObject::Connection started = connect(webView(), &QWebView::loadStarted, this, [&] {
+            QMetaObject::invokeMethod(this, [&] {
+                if (second)
+                    return;
+                second = true;
+                QVERIFY(!drawn(1));
+                turnTo(2);
+            }, Qt::QueuedConnection);
+        });
+        turnTo(1);
+        QTRY_VERIFY_WITH_TIMEOUT(second, kTimeoutMs);
+        disconnect(started);
+    } else {
+        turnTo(1);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(drawn(to) && !screen.pictures.isEmpty() && pageShown(screen.pictures.last()) == to,
+                             kTimeoutMs);
+    for (int i = 0; i < screen.pictures.size(); ++i) {
+        // Each picture shows the page turned from or the page turned to, never another or none.
+        const int shown = pageShown(screen.pictures.at(i));
+        QVERIFY2(shown == 0 || shown == to, qPrintable(QStringLiteral("update %1 of %2 shows %3")
+                                                           .arg(i)
+                                                           .arg(screen.pictures.size())
+                                                           .arg(shown)));
+    }
+}
+
+void TestPreviewPageTurns::anEmptiedTabShowsEmpty_data()
+{
+    QTest::addColumn<int>("bookType");
+    QTest::newRow("comic") << int(Vellor::ComicBookType);
+    QTest::newRow("manga") << int(Vellor::MangaBookType);
+}
+
+void TestPreviewPageTurns::anEmptiedTabShowsEmpty()
+{
+    QFETCH(int, bookType);
+    makeBook(bookType);
+    turnTo(0);
+    QTRY_VERIFY_WITH_TIMEOUT(drawn(0), kTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(pageShown(onScreen()), 0, kTimeoutMs);
+    // A page starts loading, and the tab is emptied before it is drawn (it is left, or the
+    // book closes).
+    turnTo(1);
+    QVERIFY(m_tab->isPictureHeld());
+    m_tab->clearPage();
+    // Shown as it is at once, not after the bound of a page that is never drawn.
+    QTRY_VERIFY_WITH_TIMEOUT(!m_tab->isPictureHeld() && webView()->updatesEnabled(), 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(pageShown(onScreen()), -1, 2000);
+    // The emptied tab keeps nothing for the page shown next (as the tab is entered again).
+    turnTo(2);
+    QVERIFY(!m_tab->isPictureHeld());
+    QTRY_VERIFY_WITH_TIMEOUT(drawn(2), kTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(pageShown(onScreen()), 2, kTimeoutMs);
+}
+
+QTEST_MAIN(TestPreviewPageTurns)
+#include "tst_previewpageturns.moc"

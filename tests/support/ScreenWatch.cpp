@@ -1,0 +1,40 @@
+#include "ScreenWatch.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QPixmap>
+#include <QScreen>
+#include <QWidget>
+
+ScreenWatch::ScreenWatch(QWidget *widget)
+    : m_widget(widget)
+{
+    qApp->installEventFilter(this);
+}
+
+ScreenWatch::~ScreenWatch()
+{
+    qApp->removeEventFilter(this);
+}
+
+bool ScreenWatch::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *widget = qobject_cast<QWidget *>(watched);
+    if (event->type() != QEvent::Paint || m_pending || !widget || widget->window() != m_widget->window()
+        || !onWindow(widget).intersects(onWindow(m_widget)))
+        return false;
+    // Taken once the update has reached the screen.
+    m_pending = true;
+    QMetaObject::invokeMethod(this, [this] {
+        m_pending = false;
+        const QRect r = onWindow(m_widget);
+        QWidget *window = m_widget->window();
+        pictures << window->screen()->grabWindow(window->winId(), r.x(), r.y(), r.width(), r.height()).toImage();
+    }, Qt::QueuedConnection);
+    return false;
+}
+
+QRect ScreenWatch::onWindow(QWidget *widget) const
+{
+    return QRect(widget->mapTo(m_widget->window(), QPoint(0, 0)), widget->size());
+}
