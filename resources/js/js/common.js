@@ -519,6 +519,93 @@ function lxPosition(element) {
 function restoreMenuZoom(zoom) {
 }
 
+// The page's frame is as large as the page and never scrolls itself: what the author sees of
+// it is the part inside the window of the device frame around it, which is scrolled, zoomed,
+// and may show the page scaled down. That part in pixels of the page; the frame's own window
+// where the device frame cannot be reached.
+function lxVisiblePageArea() {
+    var root = document.documentElement;
+    var area = {
+        left: window.pageXOffset,
+        top: window.pageYOffset,
+        right: window.pageXOffset + root.clientWidth,
+        bottom: window.pageYOffset + root.clientHeight
+    };
+    var host = null;
+    try {
+        host = window.frameElement;
+    } catch (e) {
+        host = null;
+    }
+    if (!host || !host.offsetWidth || !host.offsetHeight)
+        return area;
+    var outer = host.ownerDocument.documentElement;
+    var box = host.getBoundingClientRect();
+    var scaleX = box.width / host.offsetWidth;
+    var scaleY = box.height / host.offsetHeight;
+    if (!(scaleX > 0) || !(scaleY > 0))
+        return area;
+    area.left = Math.max(area.left, window.pageXOffset - box.left / scaleX);
+    area.top = Math.max(area.top, window.pageYOffset - box.top / scaleY);
+    area.right = Math.min(area.right, window.pageXOffset + (outer.clientWidth - box.left) / scaleX);
+    area.bottom = Math.min(area.bottom, window.pageYOffset + (outer.clientHeight - box.top) / scaleY);
+    return area;
+}
+
+// Where a box of the size starts to lie between low and high: at the pointer, else ending at
+// it, else as far in as it fits.
+function lxFitAlong(at, size, low, high) {
+    if (at + size <= high)
+        return Math.max(at, low);
+    if (at - size >= low)
+        return at - size;
+    return Math.max(low, high - size);
+}
+
+// A menu opens where all its entries can be seen; the point it was asked for is kept for the
+// entries that place something there (lxMenuPoint).
+function lxPlaceMenu(opt, x, y) {
+    if (!x && !y) {
+        delete opt.lxAt;
+        opt.determinePosition.call(this, opt.$menu);
+        return;
+    }
+    var offset = (x === "maintain" && y === "maintain") ? opt.$menu.position() : { top: y, left: x };
+    if (!(x === "maintain" && y === "maintain"))
+        opt.lxAt = { left: x, top: y };
+    var area = lxVisiblePageArea();
+    offset.top = lxFitAlong(offset.top, opt.$menu.outerHeight(), area.top, area.bottom);
+    offset.left = lxFitAlong(offset.left, opt.$menu.outerWidth(), area.left, area.right);
+    opt.$menu.css(offset);
+}
+
+// A sub-menu opens beside its entry, on the side where it can be seen.
+function lxPlaceSubmenu($menu) {
+    $menu.css("display", "block");
+    var area = lxVisiblePageArea();
+    var item = this.offset();
+    var width = $menu.outerWidth();
+    var height = $menu.outerHeight();
+    var left = item.left + this.outerWidth();
+    if (left + width > area.right)
+        left = item.left - width;
+    left = Math.max(area.left, left);
+    var top = item.top;
+    if (top + height > area.bottom)
+        top = area.bottom - height;
+    top = Math.max(area.top, top);
+    $menu.offset({ top: top, left: left });
+    $menu.css("display", "");
+}
+
+// The point a menu was opened at, in pixels of the document: where the author right-clicked,
+// also when the menu itself was moved into sight.
+function lxMenuPoint(opt) {
+    if (opt.lxAt)
+        return { left: opt.lxAt.left, top: opt.lxAt.top };
+    return { left: parseFloat(opt.$menu.css("left")) || 0, top: parseFloat(opt.$menu.css("top")) || 0 };
+}
+
 // A context menu opens on the press of the right button with its corner at the pointer, and
 // its entries act on a release: the release of that press, or of any press begun off the
 // menus, would choose an entry the author never clicked. An entry is chosen only by a press

@@ -49,7 +49,19 @@ function createLXKidsEditPopUpAdder(editor) {
         editor.moveRegion(element);
     }
 
-    function addTextPopUp(aPos, width, height) {
+    // The position moved in just enough for a box of the size to lie inside the page element:
+    // a point inside the page stays inside the box.
+    function keptInside(position, width, height, page) {
+        var at = lxOffset(page);
+        var left = at.left + page.clientLeft, top = at.top + page.clientTop;
+        return {
+            left: Math.max(left, Math.min(position.left, left + page.clientWidth - width)),
+            top: Math.max(top, Math.min(position.top, top + page.clientHeight - height))
+        };
+    }
+
+    // With page, the pop-up is kept inside that element.
+    function addTextPopUp(aPos, width, height, page) {
         var parent = container();
         var n = nextIndex();
         var ordinal = nextOrdinal();
@@ -64,9 +76,12 @@ function createLXKidsEditPopUpAdder(editor) {
         source.append(anchor);
         $(parent).append(source).append(region);
 
+        var size = { width: width || 250, height: height || 25 };
         var position = aPos || { left: 0, top: 0 };
+        if (page)
+            position = keptInside(position, size.width, size.height, page);
         place(source[0], "#orvn-lx-txt-cont-" + n, position);
-        source.css({ width: (width || 250) + "px", height: (height || 25) + "px" });
+        source.css({ width: size.width + "px", height: size.height + "px" });
         editor.resizeRegion(source[0]);
 
         editor.modifyCustomCreatedStyleSheet(".orvn-lx-txt-mag", [

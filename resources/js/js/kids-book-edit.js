@@ -761,6 +761,8 @@ function createLXKidsEdit() {
             return;
         $.contextMenu({
             selector: "a.app-orvn-magnify",
+            position: lxPlaceMenu,
+            positionSubmenu: lxPlaceSubmenu,
             build: function () {
                 return {
                     callback: function (key, options) {
@@ -777,14 +779,13 @@ function createLXKidsEdit() {
         });
         $.contextMenu({
             selector: "div.fs",
+            position: lxPlaceMenu,
+            positionSubmenu: lxPlaceSubmenu,
             build: function () {
                 return {
                     callback: function (key, options) {
                         if (key === "addPopup") {
-                            var fs = $("div.fs").offset() || { left: 0, top: 0 };
-                            var x = (parseFloat(options.$menu.css("left")) || 0);
-                            var y = (parseFloat(options.$menu.css("top")) || 0);
-                            addPopup({ left: x, top: y }, undefined, undefined, fs);
+                            addPopup(lxMenuPoint(options), undefined, undefined, options.$trigger[0]);
                         } else if (key === "addPopupFromSelected") {
                             createPopupFromSelection();
                         }
@@ -801,10 +802,10 @@ function createLXKidsEdit() {
         });
     }
 
-    function addPopup(position, width, height) {
+    function addPopup(position, width, height, page) {
         if (!adder)
             return null;
-        var anchor = adder.addTextPopUp(position, width, height);
+        var anchor = adder.addTextPopUp(position, width, height, page);
         if (anchor)
             makePopupEditable(anchor);
         return anchor;

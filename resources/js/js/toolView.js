@@ -19,85 +19,6 @@ var lxMenuZIndex = 20000;
 // place, so that the sub-menu of an entry could no longer be seen or clicked.
 var lxMenuAnimation = { duration: 50, show: "fadeIn", hide: "fadeOut" };
 
-// The page's frame is as large as the page and never scrolls itself: what the author sees of
-// it is the part inside the window of the device frame around it, which is scrolled, zoomed,
-// and may show the page scaled down. That part in pixels of the page; the frame's own window
-// where the device frame cannot be reached.
-function lxVisiblePageArea() {
-    var root = document.documentElement;
-    var area = {
-        left: window.pageXOffset,
-        top: window.pageYOffset,
-        right: window.pageXOffset + root.clientWidth,
-        bottom: window.pageYOffset + root.clientHeight
-    };
-    var host = null;
-    try {
-        host = window.frameElement;
-    } catch (e) {
-        host = null;
-    }
-    if (!host || !host.offsetWidth || !host.offsetHeight)
-        return area;
-    var outer = host.ownerDocument.documentElement;
-    var box = host.getBoundingClientRect();
-    var scaleX = box.width / host.offsetWidth;
-    var scaleY = box.height / host.offsetHeight;
-    if (!(scaleX > 0) || !(scaleY > 0))
-        return area;
-    area.left = Math.max(area.left, window.pageXOffset - box.left / scaleX);
-    area.top = Math.max(area.top, window.pageYOffset - box.top / scaleY);
-    area.right = Math.min(area.right, window.pageXOffset + (outer.clientWidth - box.left) / scaleX);
-    area.bottom = Math.min(area.bottom, window.pageYOffset + (outer.clientHeight - box.top) / scaleY);
-    return area;
-}
-
-// Where a box of the size starts to lie between low and high: at the pointer, else ending at
-// it, else as far in as it fits.
-function lxFitAlong(at, size, low, high) {
-    if (at + size <= high)
-        return Math.max(at, low);
-    if (at - size >= low)
-        return at - size;
-    return Math.max(low, high - size);
-}
-
-// A menu opens where all its entries can be seen; the point it was asked for stays the point
-// a new panel is placed at.
-function lxPlaceMenu(opt, x, y) {
-    if (!x && !y) {
-        delete opt.lxAt;
-        opt.determinePosition.call(this, opt.$menu);
-        return;
-    }
-    var offset = (x === "maintain" && y === "maintain") ? opt.$menu.position() : { top: y, left: x };
-    if (!(x === "maintain" && y === "maintain"))
-        opt.lxAt = { left: x, top: y };
-    var area = lxVisiblePageArea();
-    offset.top = lxFitAlong(offset.top, opt.$menu.outerHeight(), area.top, area.bottom);
-    offset.left = lxFitAlong(offset.left, opt.$menu.outerWidth(), area.left, area.right);
-    opt.$menu.css(offset);
-}
-
-// A sub-menu opens beside its entry, on the side where it can be seen.
-function lxPlaceSubmenu($menu) {
-    $menu.css("display", "block");
-    var area = lxVisiblePageArea();
-    var item = this.offset();
-    var width = $menu.outerWidth();
-    var height = $menu.outerHeight();
-    var left = item.left + this.outerWidth();
-    if (left + width > area.right)
-        left = item.left - width;
-    left = Math.max(area.left, left);
-    var top = item.top;
-    if (top + height > area.bottom)
-        top = area.bottom - height;
-    top = Math.max(area.top, top);
-    $menu.offset({ top: top, left: left });
-    $menu.css("display", "");
-}
-
 function toolView(controller, model) {
     this._controller = controller;
     this._model = model;
@@ -439,10 +360,7 @@ toolView.prototype.setUpContextMenus = function () {
                 return;
             }
             var fsOffset = $("div.fs").offset();
-            var at = options.lxAt || {
-                left: parseFloat(options.$menu.css("left")) || 0,
-                top: parseFloat(options.$menu.css("top")) || 0
-            };
+            var at = lxMenuPoint(options);
             var position = { x: at.left - fsOffset.left, y: at.top - fsOffset.top };
             self.handleAdd(self, key === "newTextPane" ? ops.ADD_TEXT_PANE : ops.ADD_ZOOM_PANE, position);
         },
