@@ -196,6 +196,27 @@ private slots:
             QVERIFY2(report.value(2).contains(Vellor::ImageBound::refusal(path, named)), qPrintable(told));
         }
     }
+
+    // A text file the page asks for is served only up to the bound of a page; kept as it is.
+    void aTextFilePastTheBoundIsNotServed()
+    {
+        auto capture = std::make_shared<CaptureAppender>();
+        Logger::addAppender(capture);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("large.css");
+        const QByteArray bytes = "/*" + QByteArray((16 << 20) + 1, '*') + "*/";
+        QVERIFY(writeFile(path, bytes));
+        Vellor::Utils::LXNetworkAccessManager manager(Vellor::Utils::LXNetworkAccessManager::AnyLocalResource);
+        std::unique_ptr<QNetworkReply> reply(manager.get(QNetworkRequest(QUrl::fromLocalFile(path))));
+        QSignalSpy finished(reply.get(), &QNetworkReply::finished);
+        while (!reply->isFinished() && finished.isEmpty())
+            QVERIFY(finished.wait(5000));
+        QVERIFY(reply->error() != QNetworkReply::NoError);
+        QVERIFY(reply->readAll().isEmpty());
+        QVERIFY(capture->containsText(path + " is larger than 16 MB"));
+        Logger::removeAppender(capture);
+        QCOMPARE(readAll(path), bytes);
+    }
 };
 
 PX_TEST_MAIN_WITH_STEPS(TestImageBound)
