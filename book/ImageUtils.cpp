@@ -1,5 +1,6 @@
 #include "ImageUtils.h"
 
+#include "import/core/ImageBound.h"
 #include "web/core/WebFileUtils.h"
 
 #include <QCoreApplication>
@@ -42,13 +43,15 @@ QString ImageUtils::saveFormatForFile(const QString &pathOrSuffix)
     return kPngSuffix;
 }
 
-QImage ImageUtils::loadImage(const QString &path)
+QImage ImageUtils::loadImage(const QString &path, QString *refusal)
 {
     // A device or a pipe named as a page image would be read without end.
     if (!QFileInfo(path).isFile())
         return QImage();
     QImageReader reader(QFileInfo(path).absoluteFilePath());
     reader.setDecideFormatFromContent(true);
+    if (!Vellor::ImageBound::allows(reader, path, refusal))
+        return QImage();
     return reader.read();
 }
 
@@ -62,23 +65,24 @@ QSize ImageUtils::imageSize(const QString &path)
     const QSize size = reader.size();
     if (!size.isEmpty())
         return size;
-    // Some formats say their size only once decoded.
-    const QImage image = loadImage(path);
-    return image.isNull() ? QSize() : image.size();
+    // A name whose format is not the content's: the content's plug-in reads the header. An
+    // image whose header names no size is one the editor does not decode either.
+    QImageReader byContent(QFileInfo(path).absoluteFilePath());
+    byContent.setDecideFormatFromContent(true);
+    const QSize named = byContent.size();
+    return named.isEmpty() ? QSize() : named;
 }
 
-QImage ImageUtils::loadThumbnail(const QString &path, int bound)
+QImage ImageUtils::loadThumbnail(const QString &path, int bound, QString *refusal)
 {
     if (path.isEmpty() || !QFileInfo(path).isFile())
         return QImage();
     QImageReader reader(QFileInfo(path).absoluteFilePath());
     reader.setDecideFormatFromContent(true);
+    if (!Vellor::ImageBound::allows(reader, path, refusal))
+        return QImage();
     const QSize size = reader.size();
-    if (!size.isEmpty()) {
-        reader.setScaledSize(size.scaled(bound, bound, Qt::KeepAspectRatio));
-        reader.setQuality(100);
-        return reader.read();
-    }
-    const QImage image = loadImage(path);
-    return image.isNull() ? image : image.scaled(bound, bound, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    reader.setScaledSize(size.scaled(bound, bound, Qt::KeepAspectRatio));
+    reader.setQuality(100);
+    return reader.read();
 }

@@ -4,6 +4,7 @@
 #include "book/ImageUtils.h"
 #include "book/PageImageScaler.h"
 #include "book/QFileUtils.h"
+#include "import/core/ImageBound.h"
 #include "platform/Logger.h"
 
 #include <QDir>
@@ -59,7 +60,9 @@ QString ImageFileImporter::failureWith(const QString &reason) const
 
 QString ImageFileImporter::unusablePage(const QString &imagePath)
 {
-    return unusablePage(ImageUtils::loadImage(imagePath));
+    QString refusal;
+    const QImage image = ImageUtils::loadImage(imagePath, &refusal);
+    return refusal.isEmpty() ? unusablePage(image) : refusal;
 }
 
 QString ImageFileImporter::unusablePage(const QImage &image)
@@ -79,8 +82,14 @@ QString ImageFileImporter::tryPage(const QString &imagePath, PreparedPage *page,
     } else {
         QImageReader reader(QFileInfo(imagePath).absoluteFilePath());
         reader.setDecideFormatFromContent(true);
-        if (!reader.read(&buffer))
+        QString refusal;
+        if (!Vellor::ImageBound::allows(reader, imagePath, &refusal)) {
             buffer = QImage();
+            if (!refusal.isEmpty())
+                return refusal;
+        } else if (!reader.read(&buffer)) {
+            buffer = QImage();
+        }
     }
     const QString reason = unusablePage(buffer);
     if (!reason.isEmpty() || prepareLimit <= 0)

@@ -2152,6 +2152,10 @@
         <source>This is a page&apos;s own style sheet, which the editor writes anew from that page when it is saved: it is shown, not changed. Edit it as Page Specific CSS of its page</source>
         <translation>Dies ist das eigene Stylesheet einer Seite, das der Editor beim Speichern dieser Seite neu schreibt: Es wird angezeigt, aber nicht geändert. Bearbeiten Sie es als Seitenspezifisches CSS seiner Seite</translation>
     </message>
+    <message>
+        <source>This style sheet is larger than %1 MB, more than a style sheet of a book may be: it is not read, and it is kept as it is</source>
+        <translation>Dieses Stylesheet ist größer als %1 MB, mehr als ein Stylesheet eines Buches sein darf: Es wird nicht gelesen und bleibt unverändert</translation>
+    </message>
 </context>
 <context>
     <name>Vellor::ComicBook</name>
@@ -2243,6 +2247,13 @@
     <message>
         <source>The page %1 is larger than %2 MB, more than a page of a book may be: it is left out, and kept as it is</source>
         <translation>Die Seite %1 ist größer als %2 MB, mehr als eine Seite eines Buchs sein darf: Sie wird ausgelassen und bleibt, wie sie ist</translation>
+    </message>
+</context>
+<context>
+    <name>Vellor::ImageBound</name>
+    <message>
+        <source>The image %1 is %2 x %3 pixels, more than the %4 million pixels an image of a book may have: it is not read, and it is kept as it is</source>
+        <translation>Das Bild %1 hat %2 x %3 Pixel, mehr als die %4 Millionen Pixel, die ein Bild eines Buches haben darf: Es wird nicht gelesen und bleibt unverändert</translation>
     </message>
 </context>
 <context>

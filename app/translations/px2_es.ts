@@ -2152,6 +2152,10 @@
         <source>This is a page&apos;s own style sheet, which the editor writes anew from that page when it is saved: it is shown, not changed. Edit it as Page Specific CSS of its page</source>
         <translation>Esta es la hoja de estilo propia de una página, que el editor vuelve a escribir a partir de esa página al guardarla: se muestra, pero no se modifica. Edítela como CSS propio de la página, en su página</translation>
     </message>
+    <message>
+        <source>This style sheet is larger than %1 MB, more than a style sheet of a book may be: it is not read, and it is kept as it is</source>
+        <translation>Esta hoja de estilo ocupa más de %1 MB, más de lo que puede ocupar una hoja de estilo de un libro: no se lee y se conserva tal como está</translation>
+    </message>
 </context>
 <context>
     <name>Vellor::ComicBook</name>
@@ -2243,6 +2247,13 @@
     <message>
         <source>The page %1 is larger than %2 MB, more than a page of a book may be: it is left out, and kept as it is</source>
         <translation>La página %1 ocupa más de %2 MB, más de lo que puede ocupar una página de un libro: se deja fuera y se conserva tal como está</translation>
+    </message>
+</context>
+<context>
+    <name>Vellor::ImageBound</name>
+    <message>
+        <source>The image %1 is %2 x %3 pixels, more than the %4 million pixels an image of a book may have: it is not read, and it is kept as it is</source>
+        <translation>La imagen %1 tiene %2 x %3 píxeles, más de los %4 millones de píxeles que puede tener una imagen de un libro: no se lee y se conserva tal como está</translation>
     </message>
 </context>
 <context>

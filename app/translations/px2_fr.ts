@@ -2152,6 +2152,10 @@
         <source>This is a page&apos;s own style sheet, which the editor writes anew from that page when it is saved: it is shown, not changed. Edit it as Page Specific CSS of its page</source>
         <translation>Cette feuille de style est propre à une page, et l&apos;éditeur la réécrit d&apos;après cette page quand elle est enregistrée : elle est affichée, pas modifiée. Modifiez-la comme CSS propre à la page, sur sa page</translation>
     </message>
+    <message>
+        <source>This style sheet is larger than %1 MB, more than a style sheet of a book may be: it is not read, and it is kept as it is</source>
+        <translation>Cette feuille de style dépasse %1 Mo, plus que ne peut en avoir une feuille de style d’un livre : elle n’est pas lue et reste telle quelle</translation>
+    </message>
 </context>
 <context>
     <name>Vellor::ComicBook</name>
@@ -2243,6 +2247,13 @@
     <message>
         <source>The page %1 is larger than %2 MB, more than a page of a book may be: it is left out, and kept as it is</source>
         <translation>La page %1 dépasse %2 Mo, plus que ne peut en avoir une page d&apos;un livre : elle est laissée de côté et conservée telle quelle</translation>
+    </message>
+</context>
+<context>
+    <name>Vellor::ImageBound</name>
+    <message>
+        <source>The image %1 is %2 x %3 pixels, more than the %4 million pixels an image of a book may have: it is not read, and it is kept as it is</source>
+        <translation>L’image %1 fait %2 x %3 pixels, plus que les %4 millions de pixels que peut avoir une image d’un livre : elle n’est pas lue et reste telle quelle</translation>
     </message>
 </context>
 <context>

@@ -2152,6 +2152,10 @@
         <source>This is a page&apos;s own style sheet, which the editor writes anew from that page when it is saved: it is shown, not changed. Edit it as Page Specific CSS of its page</source>
         <translation>Questo è il foglio di stile proprio di una pagina, che l&apos;editor riscrive da quella pagina quando viene salvata: viene mostrato, non modificato. Modificalo come CSS specifico della pagina, nella sua pagina</translation>
     </message>
+    <message>
+        <source>This style sheet is larger than %1 MB, more than a style sheet of a book may be: it is not read, and it is kept as it is</source>
+        <translation>Questo foglio di stile supera %1 MB, più di quanto possa essere un foglio di stile di un libro: non viene letto e resta com’è</translation>
+    </message>
 </context>
 <context>
     <name>Vellor::ComicBook</name>
@@ -2243,6 +2247,13 @@
     <message>
         <source>The page %1 is larger than %2 MB, more than a page of a book may be: it is left out, and kept as it is</source>
         <translation>La pagina %1 supera %2 MB, più di quanto possa essere una pagina di un libro: viene esclusa e conservata così com&apos;è</translation>
+    </message>
+</context>
+<context>
+    <name>Vellor::ImageBound</name>
+    <message>
+        <source>The image %1 is %2 x %3 pixels, more than the %4 million pixels an image of a book may have: it is not read, and it is kept as it is</source>
+        <translation>L’immagine %1 è di %2 x %3 pixel, più dei %4 milioni di pixel che può avere un’immagine di un libro: non viene letta e resta com’è</translation>
     </message>
 </context>
 <context>

@@ -2151,6 +2151,10 @@
         <source>This is a page&apos;s own style sheet, which the editor writes anew from that page when it is saved: it is shown, not changed. Edit it as Page Specific CSS of its page</source>
         <translation>これはページ固有のスタイルシートで、そのページの保存時にエディターが書き直します: 表示のみで、変更されません。そのページでページ固有の CSS として編集してください</translation>
     </message>
+    <message>
+        <source>This style sheet is larger than %1 MB, more than a style sheet of a book may be: it is not read, and it is kept as it is</source>
+        <translation>このスタイルシートは %1 MB を超えており、本のスタイルシートの上限を超えています。読み込まれず、そのまま残されます</translation>
+    </message>
 </context>
 <context>
     <name>Vellor::ComicBook</name>
@@ -2242,6 +2246,13 @@
     <message>
         <source>The page %1 is larger than %2 MB, more than a page of a book may be: it is left out, and kept as it is</source>
         <translation>ページ %1 は %2 MB を超えており、本のページとして許される大きさを超えています。このページは除外され、そのまま残されます</translation>
+    </message>
+</context>
+<context>
+    <name>Vellor::ImageBound</name>
+    <message>
+        <source>The image %1 is %2 x %3 pixels, more than the %4 million pixels an image of a book may have: it is not read, and it is kept as it is</source>
+        <translation>画像 %1 は %2 x %3 ピクセルで、本の画像に許される %4 百万ピクセルを超えています。読み込まれず、そのまま残されます</translation>
     </message>
 </context>
 <context>

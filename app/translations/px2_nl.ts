@@ -2152,6 +2152,10 @@
         <source>This is a page&apos;s own style sheet, which the editor writes anew from that page when it is saved: it is shown, not changed. Edit it as Page Specific CSS of its page</source>
         <translation>Dit is het eigen stijlblad van een pagina, dat de editor opnieuw schrijft wanneer die pagina wordt opgeslagen: het wordt getoond, niet gewijzigd. Bewerk het als Paginaspecifieke CSS op die pagina</translation>
     </message>
+    <message>
+        <source>This style sheet is larger than %1 MB, more than a style sheet of a book may be: it is not read, and it is kept as it is</source>
+        <translation>Dit stijlblad is groter dan %1 MB, groter dan een stijlblad van een boek mag zijn: het wordt niet gelezen en blijft zoals het is</translation>
+    </message>
 </context>
 <context>
     <name>Vellor::ComicBook</name>
@@ -2243,6 +2247,13 @@
     <message>
         <source>The page %1 is larger than %2 MB, more than a page of a book may be: it is left out, and kept as it is</source>
         <translation>De pagina %1 is groter dan %2 MB, groter dan een pagina van een boek mag zijn: ze wordt weggelaten en blijft zoals ze is</translation>
+    </message>
+</context>
+<context>
+    <name>Vellor::ImageBound</name>
+    <message>
+        <source>The image %1 is %2 x %3 pixels, more than the %4 million pixels an image of a book may have: it is not read, and it is kept as it is</source>
+        <translation>De afbeelding %1 is %2 x %3 pixels, meer dan de %4 miljoen pixels die een afbeelding van een boek mag hebben: ze wordt niet gelezen en blijft zoals ze is</translation>
     </message>
 </context>
 <context>

@@ -2152,6 +2152,10 @@
         <source>This is a page&apos;s own style sheet, which the editor writes anew from that page when it is saved: it is shown, not changed. Edit it as Page Specific CSS of its page</source>
         <translation>Esta é a folha de estilos própria de uma página, que o editor reescreve a partir dessa página quando ela é gravada: é mostrada, não alterada. Edite-a como CSS específico da página, na sua página</translation>
     </message>
+    <message>
+        <source>This style sheet is larger than %1 MB, more than a style sheet of a book may be: it is not read, and it is kept as it is</source>
+        <translation>Esta folha de estilo tem mais de %1 MB, mais do que uma folha de estilo de um livro pode ter: não é lida e é mantida como está</translation>
+    </message>
 </context>
 <context>
     <name>Vellor::ComicBook</name>
@@ -2243,6 +2247,13 @@
     <message>
         <source>The page %1 is larger than %2 MB, more than a page of a book may be: it is left out, and kept as it is</source>
         <translation>A página %1 tem mais de %2 MB, mais do que uma página de um livro pode ter: fica de fora e é mantida como está</translation>
+    </message>
+</context>
+<context>
+    <name>Vellor::ImageBound</name>
+    <message>
+        <source>The image %1 is %2 x %3 pixels, more than the %4 million pixels an image of a book may have: it is not read, and it is kept as it is</source>
+        <translation>A imagem %1 tem %2 x %3 pixels, mais do que os %4 milhões de pixels que uma imagem de um livro pode ter: não é lida e é mantida como está</translation>
     </message>
 </context>
 <context>

@@ -2153,6 +2153,10 @@
         <source>This is a page&apos;s own style sheet, which the editor writes anew from that page when it is saved: it is shown, not changed. Edit it as Page Specific CSS of its page</source>
         <translation>Это собственная таблица стилей страницы, которую редактор заново записывает при сохранении этой страницы: она показана, но не изменяется. Измените её как CSS страницы на её странице</translation>
     </message>
+    <message>
+        <source>This style sheet is larger than %1 MB, more than a style sheet of a book may be: it is not read, and it is kept as it is</source>
+        <translation>Эта таблица стилей больше %1 МБ — больше, чем допустимо для таблицы стилей книги: она не читается и остаётся без изменений</translation>
+    </message>
 </context>
 <context>
     <name>Vellor::ComicBook</name>
@@ -2244,6 +2248,13 @@
     <message>
         <source>The page %1 is larger than %2 MB, more than a page of a book may be: it is left out, and kept as it is</source>
         <translation>Страница %1 больше %2 МБ — больше, чем может быть страница книги: она пропускается и остаётся как есть</translation>
+    </message>
+</context>
+<context>
+    <name>Vellor::ImageBound</name>
+    <message>
+        <source>The image %1 is %2 x %3 pixels, more than the %4 million pixels an image of a book may have: it is not read, and it is kept as it is</source>
+        <translation>Изображение %1 имеет размер %2 x %3 пикселей — больше %4 миллионов пикселей, допустимых для изображения книги: оно не читается и остаётся без изменений</translation>
     </message>
 </context>
 <context>

@@ -2151,6 +2151,10 @@
         <source>This is a page&apos;s own style sheet, which the editor writes anew from that page when it is saved: it is shown, not changed. Edit it as Page Specific CSS of its page</source>
         <translation>这是某一页面自己的样式表，编辑器会在保存该页面时重新写入：仅显示，不会更改。请在该页面中以页面专用 CSS 编辑它</translation>
     </message>
+    <message>
+        <source>This style sheet is larger than %1 MB, more than a style sheet of a book may be: it is not read, and it is kept as it is</source>
+        <translation>此样式表大于 %1 MB，超过了书中样式表允许的大小：不会读取它，并保持原样</translation>
+    </message>
 </context>
 <context>
     <name>Vellor::ComicBook</name>
@@ -2242,6 +2246,13 @@
     <message>
         <source>The page %1 is larger than %2 MB, more than a page of a book may be: it is left out, and kept as it is</source>
         <translation>页面 %1 大于 %2 MB，超过了书籍页面允许的大小：该页面被略过，并保持原样</translation>
+    </message>
+</context>
+<context>
+    <name>Vellor::ImageBound</name>
+    <message>
+        <source>The image %1 is %2 x %3 pixels, more than the %4 million pixels an image of a book may have: it is not read, and it is kept as it is</source>
+        <translation>图像 %1 为 %2 x %3 像素，超过了书中图像允许的 %4 百万像素：不会读取它，并保持原样</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "RegionDetector.h"
 
+#include "ImageBound.h"
 #include "RegionDetectorSteps.h"
 
 #include <opencv2/imgcodecs.hpp>
@@ -85,6 +86,9 @@ void RegionDetector::setMargins(int right, int left, int top, int bottom)
 
 std::vector<DetectedRegion> RegionDetector::detect(std::string imagePath, int red, int green, int blue)
 {
+    // The decoder asks for whatever the header names: a small file can name gigabytes.
+    if (!Vellor::ImageBound::allowsFile(QString::fromStdString(imagePath)))
+        return {};
     // Orientation tags are ignored: the page's own image size does not apply them either.
     const cv::Mat loaded = cv::imread(imagePath, cv::IMREAD_COLOR | cv::IMREAD_IGNORE_ORIENTATION);
     if (loaded.empty() || loaded.depth() != CV_8U || loaded.channels() != 3)

@@ -7,6 +7,7 @@
 #include "tests/support/EpubFixture.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/PackageFixture.h"
+#include "tests/support/PeakMemory.h"
 
 #include "platform/FileWrite.h"
 #include "platform/Logger.h"
@@ -43,26 +44,6 @@ constexpr qint64 kLargestOpenMemory = 256LL << 20;
 constexpr qint64 kNoFileSizeLimit = std::numeric_limits<qint64>::max();
 const QString kEpubcheckJar = QStringLiteral("/usr/share/java/epubcheck.jar");
 const QList<QPair<QByteArray, QByteArray>> kBookFiles{{"OEBPS/content.opf", kOpf}, {"OEBPS/html/p1.xhtml", "<p/>"}};
-
-// A field of /proc/self/status in bytes (its value is in kB); -1 when missing.
-qint64 statusBytes(const QByteArray &field)
-{
-    QFile status("/proc/self/status");
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith(field + ':'))
-            return line.mid(field.size() + 1).trimmed().split(' ').value(0).toLongLong() * 1024;
-    }
-    return -1;
-}
-
-// The peak resident memory starts again from what is resident now.
-bool resetPeakMemory()
-{
-    QFile clear("/proc/self/clear_refs");
-    return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1 && clear.flush();
-}
 
 // Every file under folder, relative to it, temporary files too.
 QStringList filesUnder(const QString &folder)
@@ -190,12 +171,12 @@ public:
     // message and how far the peak resident memory rose.
     Q_INVOKABLE bool openAndMeasure(const QStringList &arguments)
     {
-        if (!resetPeakMemory())
+        if (!PeakMemory::reset())
             return false;
-        const qint64 baseline = statusBytes("VmHWM");
+        const qint64 baseline = PeakMemory::peak();
         QString message;
         const QString opf = QFileUtils::opfPathFor(arguments.value(0), &message);
-        const qint64 rise = statusBytes("VmHWM") - baseline;
+        const qint64 rise = PeakMemory::peak() - baseline;
         QFile report(arguments.value(1));
         return baseline > 0 && report.open(QIODevice::WriteOnly)
                && report.write((opf + '\n' + message + '\n' + QString::number(rise) + '\n').toUtf8()) > 0;
@@ -207,9 +188,9 @@ public:
     // messages the open gave.
     Q_INVOKABLE bool openBookAndMeasure(const QStringList &arguments)
     {
-        if (!resetPeakMemory())
+        if (!PeakMemory::reset())
             return false;
-        const qint64 baseline = statusBytes("VmHWM");
+        const qint64 baseline = PeakMemory::peak();
         QString message;
         const QString opf = QFileUtils::opfPathFor(arguments.value(0), &message);
         QStringList said;
@@ -228,7 +209,7 @@ public:
                 said << book->takeOpenMessages();
             }
         }
-        const qint64 rise = statusBytes("VmHWM") - baseline;
+        const qint64 rise = PeakMemory::peak() - baseline;
         QFile report(arguments.value(1));
         const QStringList lines = QStringList{opf, QString::number(pages), QString::number(rise)} + said;
         return baseline > 0 && report.open(QIODevice::WriteOnly) && report.write(lines.join('\n').toUtf8()) > 0;

@@ -1,5 +1,6 @@
 #include "CSSEditingJSB.h"
 
+#include "book/QDomUtils.h"
 #include "web/editing/CSSEditingController.h"
 
 namespace Vellor {
@@ -30,7 +31,11 @@ QVariantMap CSSEditingJSB::getCSSInfo()
             else
                 status = tr("Read Only CSS File!");
         }
-        if (!info.readable())
+        if (info.tooLarge())
+            status = tr("This style sheet is larger than %1 MB, more than a style sheet of a book may be: it is not "
+                        "read, and it is kept as it is")
+                         .arg(QDomUtils::kLargestDocument >> 20);
+        else if (!info.readable())
             status = tr("File inaccessible or does not exist!");
     }
     QVariantMap result;

@@ -4,12 +4,14 @@
 #include "LXQByteArrayNetworkReply.h"
 #include "LXRefusedNetworkReply.h"
 #include "WebFileUtils.h"
+#include "import/core/ImageBound.h"
 #include "platform/Logger.h"
 #include "typeretag/TypeRetag.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QImageReader>
 #include <QMutex>
 #include <QMutexLocker>
 
@@ -65,6 +67,10 @@ QNetworkReply *LXNetworkAccessManager::answerRequest(bool refuse, const QString 
         emit requestRejected(request.url());
         return refusedReply(op, request);
     }
+    if (op == GetOperation && request.url().isLocalFile() && !servable(request.url().toLocalFile(), suffix)) {
+        emit requestRejected(request.url());
+        return refusedReply(op, request);
+    }
     if (WebFileUtils::isFontSuffix(suffix) && op == GetOperation) {
         logger()->debug(QStringLiteral("Requested url is a font file. So renaming the font"));
         return fontReply(GetOperation, request, nullptr);
@@ -82,6 +88,43 @@ QNetworkReply *LXNetworkAccessManager::answerRequest(bool refuse, const QString 
             return new LXQByteArrayNetworkReply(GetOperation, request, bytes, this, type);
     }
     return QNetworkAccessManager::createRequest(op, request, outgoingData);
+}
+
+bool LXNetworkAccessManager::servable(const QString &path, const QString &suffix)
+{
+    const QFileInfo file(path);
+    if (!file.isFile())
+        return true;
+    if (WebFileUtils::isFontSuffix(suffix)) {
+        if (file.size() <= WebFileUtils::kLargestFont)
+            return true;
+        logger()->error(QStringLiteral("The font %1 is larger than %2 MB, more than a font of a book may be: not "
+                                       "served, and kept as it is")
+                            .arg(path)
+                            .arg(WebFileUtils::kLargestFont >> 20));
+        return false;
+    }
+    // The page's engine decodes an image whatever its name: judged by its content.
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    const QByteArray format = reader.format();
+    if (!format.isEmpty() && !format.startsWith("svg")) {
+        QString refusal;
+        if (ImageBound::allows(reader, path, &refusal) && file.size() <= kLargestImageFile)
+            return true;
+        logger()->error(refusal.isEmpty() ? QStringLiteral("The image %1 is larger than an image of a book may be: "
+                                                           "not served, and kept as it is")
+                                                .arg(path)
+                                          : refusal);
+        return false;
+    }
+    if (file.size() <= WebFileUtils::kLargestText)
+        return true;
+    logger()->error(QStringLiteral("The file %1 is larger than %2 MB, more than a text file of a book may be: not "
+                                   "served, and kept as it is")
+                        .arg(path)
+                        .arg(WebFileUtils::kLargestText >> 20));
+    return false;
 }
 
 QByteArray LXNetworkAccessManager::resourceBytes(const QUrl &url)

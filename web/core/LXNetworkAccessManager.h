@@ -1,5 +1,7 @@
 #pragma once
 
+#include "import/core/ImageBound.h"
+
 #include <QNetworkAccessManager>
 #include <QUrl>
 
@@ -24,6 +26,11 @@ public:
 
     QNetworkReply *fontReply(Operation op, const QNetworkRequest &request, QIODevice *outgoingData);
 
+    // Whether a local file is small enough to be given to a page, by its kind: a font, an image
+    // the page's engine would decode (its content says so, not its name), any other file
+    // (a page, a style sheet, a script) as text. A refusal is logged and the file kept.
+    static bool servable(const QString &path, const QString &suffix);
+
     // The bytes of an embedded file by its qrc URL, read once; null when there is no such file.
     static QByteArray resourceBytes(const QUrl &url);
 
@@ -38,6 +45,9 @@ protected:
                                  const QNetworkRequest &request, QIODevice *outgoingData);
 
 private:
+    // An image file within the pixel bound holds at most four bytes a pixel, uncompressed.
+    static constexpr qint64 kLargestImageFile = ImageBound::kLargestImagePixels * 4;
+
     QNetworkReply *refusedReply(Operation op, const QNetworkRequest &request);
 
     const int accessMode;

@@ -11,6 +11,14 @@ namespace Utils {
 class WebFileUtils
 {
 public:
+    // The most bytes a text file of a book (a page, a style sheet, a script) served to a page
+    // may hold, as many as the book model reads of one: parsed, a larger one costs many times
+    // its size.
+    static constexpr qint64 kLargestText = 16 << 20;
+    // The most bytes a font served to a page may hold: it is read and renamed whole. The
+    // largest CJK fonts hold about 20 MB.
+    static constexpr qint64 kLargestFont = 64 << 20;
+
     // 24 letters and digits from a fresh random UUID; always ends in "33".
     static QString generateUniqueName();
 

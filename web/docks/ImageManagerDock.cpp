@@ -4,6 +4,7 @@
 #include "book/Constants.h"
 #include "book/ImageUtils.h"
 #include "platform/FileWrite.h"
+#include "import/core/ImageBound.h"
 #include "platform/Logger.h"
 
 #include <QAction>
@@ -99,6 +100,13 @@ private:
     QIcon m_icon;
     bool m_decoded = false;
 };
+
+// Whether the image decodes, one past the bound never being decoded.
+bool decodes(const QString &path)
+{
+    QImageReader reader(path);
+    return Vellor::ImageBound::allows(reader, path) && !reader.read().isNull();
+}
 
 QIcon thumbnailIcon(const QString &path)
 {
@@ -269,7 +277,7 @@ void ImageManagerDock::recoverInterruptedReplacement(const QString &image)
         && kept.readAll() == shown.readAll();
     kept.close();
     shown.close();
-    if (!same && QImageReader(image).read().isNull() && !QImageReader(backup).read().isNull()) {
+    if (!same && !decodes(image) && decodes(backup)) {
         logger()->warn(QStringLiteral("The image %1 does not decode; putting back its backup").arg(image));
         if (!Vellor::Files::renameInside(m_bookFolder, backup, image))
             logger()->error(QStringLiteral("The image %1 could not be restored from %2").arg(image, backup));

@@ -1,6 +1,7 @@
 #include "PanelManagerTree.h"
 #include "PanelManagerTreeItem.h"
 
+#include "import/core/ImageBound.h"
 #include "platform/Logger.h"
 #include "web/designviews/DesignView.h"
 #include "web/dialogs/DeleteConfirmationBox.h"
@@ -124,6 +125,8 @@ QRectF boxOf(const QVariant &value)
 bool readImage(const QString &path, QImage *into)
 {
     QImageReader reader(path);
+    if (!Vellor::ImageBound::allows(reader, path))
+        return false;
     // As the page's engine decodes it: gamma corrected to the screen's, never turned.
     reader.setGamma(float(1.0 / 2.2));
     reader.setAutoTransform(false);

@@ -2,11 +2,14 @@
 
 #include "book/QFileUtils.h"
 #include "platform/FileWrite.h"
+#include "platform/Logger.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 
 namespace Vellor {
+
+PX_LOGGER("CSSEditingData")
 
 namespace {
 const int registered = qRegisterMetaType<CSSEditingData>("Vellor::CSSEditingData");
@@ -31,10 +34,18 @@ void CSSEditingData::load()
     const QFileInfo file(m_path);
     if (!file.isFile() || !file.isReadable())
         return;
-    m_readable = true;
     // Noted before the read: a change made meanwhile is asked about, never missed.
     m_disk.noteFile(m_path);
-    m_cssText = QFileUtils::readTextFile(m_path);
+    bool tooLarge = false;
+    const QByteArray bytes = QFileUtils::readDocumentFile(m_path, &tooLarge);
+    if (tooLarge) {
+        // Neither read nor written: the file is kept as it is.
+        logger()->error(QStringLiteral("The style sheet %1 is larger than a style sheet may be: not read").arg(m_path));
+        m_tooLarge = true;
+        return;
+    }
+    m_readable = true;
+    m_cssText = QFileUtils::decodeText(bytes);
     m_loadedText = m_cssText;
     // Without the book's folder nothing says where the sheet may be written: read only.
     m_outsideBook = file.isWritable() && (m_bookFolder.isEmpty() || !Files::liesInside(m_bookFolder, m_path));

@@ -43,6 +43,8 @@ public:
     QString name() const { return m_name; }
     QString cssText() const { return m_cssText; }
     bool readable() const { return m_readable; }
+    // Larger than a style sheet of a book may be: not read, shown empty and never written.
+    bool tooLarge() const { return m_tooLarge; }
     bool writable() const { return m_writable; }
     bool loaded() const { return m_loaded; }
     bool pageSpecific() const { return m_pageSpecific; }
@@ -63,6 +65,7 @@ private:
     bool m_loaded = false;
     bool m_pageSpecific = false;
     bool m_outsideBook = false;
+    bool m_tooLarge = false;
     RebuiltBy m_rebuiltBy = RebuiltBy::Nobody;
 };
 

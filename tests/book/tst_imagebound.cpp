@@ -1,0 +1,223 @@
+#include "tests/support/CaptureAppender.h"
+
+#include "book/ImageUtils.h"
+#include "import/core/ImageBound.h"
+#include "import/core/ImageProbe.h"
+#include "import/core/RegionDetector.h"
+#include "tests/support/FileSizeLimit.h"
+#include "tests/support/PeakMemory.h"
+#include "web/core/LXNetworkAccessManager.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QNetworkReply>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <limits>
+#include <memory>
+
+using namespace Vellor::Log;
+
+namespace {
+
+constexpr qint64 kNoFileSizeLimit = std::numeric_limits<qint64>::max();
+// How far a refused decode may raise the peak memory: well under what the image asks.
+constexpr qint64 kRefusedDecodeMemory = 64LL << 20;
+// Past the bound (2^28 pixels) by a little, so that Qt 5 can still make the image: 1.1 GB.
+const QSize kPastTheBound(20000, 14000);
+const QSize kWithinTheBound(600, 800);
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+// A JPEG of a few hundred bytes whose header names size: its decoder fills the pixels its data
+// does not hold, so the whole image is made and written.
+QByteArray jpegNaming(const QSize &size)
+{
+    QImage small(16, 16, QImage::Format_RGB32);
+    small.fill(Qt::darkCyan);
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    small.save(&buffer, "JPEG");
+    const int frame = jpeg.indexOf("\xFF\xC0");
+    if (frame < 0)
+        return QByteArray();
+    jpeg[frame + 5] = char(size.height() >> 8);
+    jpeg[frame + 6] = char(size.height() & 0xFF);
+    jpeg[frame + 7] = char(size.width() >> 8);
+    jpeg[frame + 8] = char(size.width() & 0xFF);
+    return jpeg;
+}
+
+// The CRC-32 a PNG chunk ends with.
+quint32 crc32(const QByteArray &bytes)
+{
+    quint32 crc = 0xFFFFFFFFu;
+    for (const char byte : bytes) {
+        crc ^= quint8(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+// A PNG of a few dozen bytes, naming 60,000 x 60,000 pixels.
+QByteArray hugePngHeader()
+{
+    QImage small(1, 1, QImage::Format_ARGB32);
+    small.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    small.save(&buffer, "PNG");
+    const int header = png.indexOf("IHDR");
+    const QByteArray side = QByteArray::fromHex("0000EA60");
+    png.replace(header + 4, 4, side);
+    png.replace(header + 8, 4, side);
+    const quint32 crc = crc32(png.mid(header, 4 + 13));
+    for (int i = 0; i < 4; ++i)
+        png[header + 17 + i] = char(crc >> (24 - 8 * i));
+    return png;
+}
+
+} // namespace
+
+class TestImageBound : public QObject
+{
+    Q_OBJECT
+
+public:
+    // In a process of its own: decodes arguments[1] along the road arguments[0] and writes
+    // into arguments[2], one to a line: whether an image came out, how far the peak memory
+    // rose, then what the author and the log were told.
+    Q_INVOKABLE bool decodeAndMeasure(const QStringList &arguments)
+    {
+        auto capture = std::make_shared<CaptureAppender>();
+        Logger::addAppender(capture);
+        const QString road = arguments.value(0);
+        const QString path = arguments.value(1);
+        if (!PeakMemory::reset())
+            return false;
+        const qint64 baseline = PeakMemory::peak();
+        QString told;
+        bool decoded = false;
+        if (road == "loadImage") {
+            decoded = !ImageUtils::loadImage(path, &told).isNull();
+        } else if (road == "loadThumbnail") {
+            decoded = !ImageUtils::loadThumbnail(path, 150, &told).isNull();
+        } else if (road == "detector") {
+            RegionDetection::RegionDetector detector;
+            detector.detect(path.toStdString(), 255, 255, 255);
+            decoded = RegionDetection::isReadableImage(path.toStdString());
+        } else if (road == "served") {
+            Vellor::Utils::LXNetworkAccessManager manager(Vellor::Utils::LXNetworkAccessManager::AnyLocalResource);
+            std::unique_ptr<QNetworkReply> reply(manager.get(QNetworkRequest(QUrl::fromLocalFile(path))));
+            QSignalSpy finished(reply.get(), &QNetworkReply::finished);
+            while (!reply->isFinished() && finished.isEmpty())
+                finished.wait(1000);
+            // As the page's engine does with an image it was given.
+            decoded = reply->error() == QNetworkReply::NoError && !QImage::fromData(reply->readAll()).isNull();
+        } else {
+            return false;
+        }
+        const qint64 rise = PeakMemory::peak() - baseline;
+        QStringList lines{decoded ? "decoded" : "not decoded", QString::number(rise), told};
+        for (const CaptureAppender::Record &record : capture->records()) {
+            if (record.level >= Level::Warn)
+                lines << record.message;
+        }
+        Logger::removeAppender(capture);
+        QFile report(arguments.value(2));
+        return baseline > 0 && report.open(QIODevice::WriteOnly) && report.write(lines.join('\n').toUtf8()) > 0;
+    }
+
+private slots:
+    void anImagePastThePixelBoundIsRefusedOnEveryRoadAndKept_data()
+    {
+        QTest::addColumn<QString>("road");
+        QTest::addColumn<QString>("image"); // "jpeg" past the bound, "png" header past it, "small" within
+        for (const char *road : {"loadImage", "loadThumbnail", "detector", "served"}) {
+            for (const char *image : {"jpeg", "png", "small"})
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(road, image))) << road << image;
+        }
+    }
+    void anImagePastThePixelBoundIsRefusedOnEveryRoadAndKept()
+    {
+        QFETCH(QString, road);
+        QFETCH(QString, image);
+        QTemporaryDir dir;
+        // Named as the other format: the content decides, not the name.
+        const QString path = dir.filePath(image == "png" ? "page.jpg" : "page.png");
+        QByteArray bytes;
+        QSize named;
+        if (image == "jpeg") {
+            named = kPastTheBound;
+            bytes = jpegNaming(named);
+        } else if (image == "png") {
+            named = QSize(60000, 60000);
+            bytes = hugePngHeader();
+        } else {
+            named = kWithinTheBound;
+            bytes = jpegNaming(named);
+        }
+        QVERIFY(!bytes.isEmpty() && bytes.size() < 4096);
+        QVERIFY(writeFile(path, bytes));
+        QTemporaryDir reportDir;
+        const QString reportPath = reportDir.filePath("report");
+
+        QCOMPARE(FileSizeLimit::run(kNoFileSizeLimit, "decodeAndMeasure", {road, path, reportPath}), 0);
+        const QStringList report = QString::fromUtf8(readAll(reportPath)).split('\n');
+        const qint64 rise = report.value(1).toLongLong();
+        qInfo("%s: the peak memory rose by %lld MiB", QTest::currentDataTag(), rise >> 20);
+        const QString told = report.mid(2).join('\n');
+        const QString pixels = QStringLiteral("%1 x %2 pixels").arg(named.width()).arg(named.height());
+        QCOMPARE(readAll(path), bytes);
+        if (image == "small") {
+            QCOMPARE(report.value(0), QString("decoded"));
+            QVERIFY2(!told.contains("pixels"), qPrintable(told));
+            return;
+        }
+        QCOMPARE(report.value(0), QString("not decoded"));
+        QVERIFY2(rise <= kRefusedDecodeMemory, qPrintable(QStringLiteral("the peak memory rose by %1 MiB").arg(rise >> 20)));
+        QVERIFY2(told.contains(path) && told.contains(pixels), qPrintable(told));
+        if (road.startsWith("load")) {
+            // What the author is told, beside the log.
+            QVERIFY2(report.value(2).contains(Vellor::ImageBound::refusal(path, named)), qPrintable(told));
+        }
+    }
+
+    // A text file the page asks for is served only up to the bound of a page; kept as it is.
+    void aTextFilePastTheBoundIsNotServed()
+    {
+        auto capture = std::make_shared<CaptureAppender>();
+        Logger::addAppender(capture);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("large.css");
+        const QByteArray bytes = "/*" + QByteArray((16 << 20) + 1, '*') + "*/";
+        QVERIFY(writeFile(path, bytes));
+        Vellor::Utils::LXNetworkAccessManager manager(Vellor::Utils::LXNetworkAccessManager::AnyLocalResource);
+        std::unique_ptr<QNetworkReply> reply(manager.get(QNetworkRequest(QUrl::fromLocalFile(path))));
+        QSignalSpy finished(reply.get(), &QNetworkReply::finished);
+        while (!reply->isFinished() && finished.isEmpty())
+            QVERIFY(finished.wait(5000));
+        QVERIFY(reply->error() != QNetworkReply::NoError);
+        QVERIFY(reply->readAll().isEmpty());
+        QVERIFY(capture->containsText(path + " is larger than 16 MB"));
+        Logger::removeAppender(capture);
+        QCOMPARE(readAll(path), bytes);
+    }
+};
+
+PX_TEST_MAIN_WITH_STEPS(TestImageBound)
+#include "tst_imagebound.moc"
