@@ -749,7 +749,7 @@ private slots:
         QMap<QString, QByteArray> before = identitiesOf(folder);
 
         QList<QStringList> asked;
-        OPFDocument::setOverwriteAsker([&](const QString &, const QStringList &changed) {
+        OPFDocument::setOverwriteAsker([&](const QString &, const QStringList &changed, OPFDocument::ReadBy) {
             asked.append(changed);
             return writeOver;
         });
