@@ -31,6 +31,12 @@ bool BookPath::isInside(const QString &folder, const QString &path)
     return Vellor::Files::liesInside(realFolder, QFileInfo(path).isAbsolute() ? path : realFolder + QLatin1Char('/') + path);
 }
 
+QString BookPath::chosenFolder(const QString &folder)
+{
+    // The folder's own "." is its last name: the folder, a link too, is then resolved whole.
+    return Vellor::Files::systemPath(folder + QStringLiteral("/."));
+}
+
 QString BookPath::refusal(const QString &path, const QString &folder)
 {
     return QCoreApplication::translate("BookPath", "Refused to change %1: it lies outside the book folder %2, "

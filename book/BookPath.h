@@ -11,6 +11,11 @@ public:
     // from folder: path's real location lies inside folder's (not folder itself). A folder
     // that is not there holds nothing.
     static bool isInside(const QString &folder, const QString &path);
+    // A book folder the author chose, as an open of a package in it finds that package: the
+    // system's reading (Files::systemPath, a ".." after a link climbing from where the link
+    // leads), a link at its end followed too. What is not there yet keeps its place under the
+    // nearest folder that is. Relative paths are taken from the current folder.
+    static QString chosenFolder(const QString &folder);
     // What the author is told when a file of the book is not changed because it lies outside.
     static QString refusal(const QString &path, const QString &folder);
     // The folder of the whole package the package document belongs to: the nearest folder

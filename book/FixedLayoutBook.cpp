@@ -91,19 +91,21 @@ FixedLayoutBook::~FixedLayoutBook()
     }
 }
 
-void FixedLayoutBook::makeBookFolder(const QString &folder)
+bool FixedLayoutBook::makeBookFolder(const QString &folder)
 {
     QString error;
-    if (!QDir(folder).exists() && !Files::makeFoldersInside(packageRoot(), folder, &error))
-        logger()->warn(QStringLiteral("Folder %1 not made: %2").arg(folder, error));
+    if (QDir(folder).exists() || Files::makeFoldersInside(packageRoot(), folder, &error))
+        return true;
+    logger()->warn(QStringLiteral("Folder %1 not made: %2").arg(folder, error));
+    return false;
 }
 
 void FixedLayoutBook::createBookFolders()
 {
     m_htmlDirectory = m_bookDirectory + QLatin1Char('/') + kHtmlFolder;
     makeBookFolder(m_htmlDirectory);
+    // Made by the first font added: an empty folder in a package is a finding of EPUB checkers.
     m_fontsDirectory = m_bookDirectory + QLatin1Char('/') + kFontsFolder;
-    makeBookFolder(m_fontsDirectory);
     m_templateCssPath = QDir(m_htmlDirectory).absoluteFilePath(kTemplateCssFileName);
     m_fontsCssPath = QDir(m_htmlDirectory).absoluteFilePath(kFontsCssFileName);
 }
@@ -115,8 +117,8 @@ void FixedLayoutBook::initBookFolders()
         QDir().mkpath(m_bookDirectory);
     m_htmlDirectory = m_bookDirectory + QLatin1Char('/') + kHtmlFolder;
     makeBookFolder(m_htmlDirectory);
+    // Made by the first image copied into it, as the fonts folder.
     m_scaledImagesDirectory = m_htmlDirectory + QLatin1Char('/') + kScaledImagesFolder;
-    makeBookFolder(m_scaledImagesDirectory);
     if (m_opfPath.isEmpty())
         m_opfPath = m_bookDirectory + QLatin1Char('/') + kOpfFileName;
     // The title names a file in the book folder; separators in it must not lead elsewhere.

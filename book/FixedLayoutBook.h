@@ -93,8 +93,12 @@ public:
     QString opfPath() const { return m_opfPath; }
     QString outputPath() const { return m_outputPath; }
     QString htmlDirectory() const { return m_htmlDirectory; }
+    // The fonts and scaled-images folders are made when a file first goes in (makeBookFolder).
     QString fontsDirectory() const { return m_fontsDirectory; }
     QString scaledImagesDirectory() const { return m_scaledImagesDirectory; }
+    // Makes folder and those missing above it when it lies inside the book (Files::makeFoldersInside);
+    // true when it is there. A refusal is logged.
+    bool makeBookFolder(const QString &folder);
     QString templateCssPath() const { return m_templateCssPath; }
     QString fontsCssPath() const { return m_fontsCssPath; }
     // Both refuse (and report) a path outside the book folder: the book writes these files.
@@ -164,8 +168,6 @@ protected:
                        bool regionMagnification);
     void createBookFolders();
     void initBookFolders();
-    // Makes a folder of the book through the gate; a refusal is logged.
-    void makeBookFolder(const QString &folder);
     void loadNcx(const QFileInfo &opfFile);
     // The outline after a page command: a generated one follows the pages, a hand-made one
     // keeps its entries for the pages that remain.

@@ -566,7 +566,8 @@ bool FixedLayoutBook::addFont(QString fontFile)
     bool copiedNow = false;
     if (!alreadyEmbedded) {
         QString error;
-        if (!source.isFile() || !Files::copyInside(packageRoot(), fontFile, target, &error)) {
+        if (!source.isFile() || !makeBookFolder(m_fontsDirectory)
+            || !Files::copyInside(packageRoot(), fontFile, target, &error)) {
             // Another font of that name, or no font at all: the book must not point to it.
             logger()->error(QStringLiteral("Failed to copy font."));
             logger()->debug(error);

@@ -168,10 +168,10 @@ bool OPFDocument::hasOverwriteAsker()
     return bool(overwriteAsker());
 }
 
-bool OPFDocument::askOverwrite(const QString &opfPath, const QStringList &changedFiles)
+bool OPFDocument::askOverwrite(const QString &opfPath, const QStringList &changedFiles, ReadBy readBy)
 {
     const OverwriteAsker &asker = overwriteAsker();
-    return !asker || asker(opfPath, changedFiles);
+    return !asker || asker(opfPath, changedFiles, readBy);
 }
 
 bool OPFDocument::mayWrite()
@@ -180,7 +180,7 @@ bool OPFDocument::mayWrite()
     if (!asker || !isChangedOnDisk())
         return true;
     logger()->warn(QStringLiteral("The package %1 changed on disk since it was read").arg(m_opfPath));
-    if (!asker(m_opfPath, {m_opfPath})) {
+    if (!asker(m_opfPath, {m_opfPath}, ReadBy::Book)) {
         logger()->info(QStringLiteral("Package not written: it changed on disk"));
         return false;
     }

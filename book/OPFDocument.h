@@ -55,14 +55,18 @@ public:
     bool isChangedOnDisk() const;
     // Takes the file as it is now for the one last read, so that saving writes over it.
     void acceptFileOnDisk();
+    // Who read the changed files last (or wrote them): the book, or the CSS editor, which reads
+    // each style sheet when it first shows it. The question names the right one.
+    enum class ReadBy { Book, CssEditor };
     // Asked once before a save writes over files of the book changed on disk (changedFiles,
     // the package among them or not); true writes over them. None installed (console tools)
     // writes as before.
-    using OverwriteAsker = std::function<bool(const QString &opfPath, const QStringList &changedFiles)>;
+    using OverwriteAsker =
+        std::function<bool(const QString &opfPath, const QStringList &changedFiles, ReadBy readBy)>;
     static void setOverwriteAsker(const OverwriteAsker &asker);
     static bool hasOverwriteAsker();
     // The installed asker's answer; true when none is installed.
-    static bool askOverwrite(const QString &opfPath, const QStringList &changedFiles);
+    static bool askOverwrite(const QString &opfPath, const QStringList &changedFiles, ReadBy readBy = ReadBy::Book);
     // Whether the package may be written now: unchanged on disk, or the asker said so.
     bool mayWrite();
 

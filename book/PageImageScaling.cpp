@@ -35,6 +35,10 @@ bool entryExists(const QString &path)
 QString reserveCopyPath(const QString &bookFolder, const QString &folder, const QString &baseName,
                         const QString &format)
 {
+    // The folder comes with its first copy: a book without one keeps no empty folder.
+    QString madeError;
+    if (!QFileInfo(folder).isDir() && !Files::makeFoldersInside(bookFolder, folder, &madeError))
+        logger()->warn(QStringLiteral("Folder %1 not made: %2").arg(folder, madeError));
     QString candidate = QFileUtils::uniqueFilePath(folder, baseName, format);
     for (int attempt = 0; attempt < 1000; ++attempt) {
         QString error;

@@ -139,12 +139,17 @@ bool BookController::mayOverwritePackage(bool outlineRebuilt)
     return m_book->mayWritePackage(outlineRebuilt);
 }
 
-bool BookController::askOverwritePackage(const QString &opfPath, const QStringList &changedFiles)
+bool BookController::askOverwritePackage(const QString &opfPath, const QStringList &changedFiles,
+                                         OPFDocument::ReadBy readBy)
 {
     QMessageBox box;
     box.setWindowTitle(kProductName);
     box.setIcon(QMessageBox::Warning);
-    if (changedFiles == QStringList{opfPath})
+    if (readBy == OPFDocument::ReadBy::CssEditor)
+        box.setText(tr("These style sheets were changed on disk since the CSS editor read or saved them, by another "
+                       "program or another copy of PX2:\n%1")
+                        .arg(changedFiles.join(QLatin1Char('\n'))));
+    else if (changedFiles == QStringList{opfPath})
         box.setText(tr("The book's package %1 was changed on disk since it was opened, by another program or "
                        "another copy of PX2.")
                         .arg(opfPath));

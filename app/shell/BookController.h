@@ -3,6 +3,7 @@
 // life cycle announced through its signals, which the rest of the shell follows.
 
 #include "app/validation/ValidationMessage.h"
+#include "book/OPFDocument.h"
 
 #include <QList>
 #include <QObject>
@@ -102,7 +103,8 @@ private:
     // Asks before a save would write over files of the book that changed on disk since they
     // were read.
     bool mayOverwritePackage(bool outlineRebuilt);
-    static bool askOverwritePackage(const QString &opfPath, const QStringList &changedFiles);
+    static bool askOverwritePackage(const QString &opfPath, const QStringList &changedFiles,
+                                    OPFDocument::ReadBy readBy);
     int askSaveChanges();
     // False when the user closed the results with Escape or the window's close button.
     bool validateBook();

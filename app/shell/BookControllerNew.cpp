@@ -33,15 +33,17 @@ void BookController::newBook()
         return;
 
     BookMetadata metadata = wizard.bookMetadata();
+    // The folder as the system resolved it once: made, marked and written in one place.
+    const QString folder = metadata.bookDirectory();
     // Marked before the book writes its first file there.
-    QDir().mkpath(wizard.bookDirectory());
-    if (!lockBookFolder(wizard.bookDirectory()))
+    QDir().mkpath(folder);
+    if (!lockBookFolder(folder))
         return;
     FixedLayoutBook *book = nullptr;
     if (metadata.bookType() == Vellor::MangaBookType)
-        book = new Vellor::MangaBook(metadata.title(), wizard.bookDirectory());
+        book = new Vellor::MangaBook(metadata.title(), folder);
     else
-        book = new Vellor::ComicBook(metadata.title(), wizard.bookDirectory());
+        book = new Vellor::ComicBook(metadata.title(), folder);
     takeBook(book);
 
     metadata.importCoverImage(book->opfPath());

@@ -139,6 +139,12 @@
         <source>The book was not built: %1, where the built book goes, lies outside the book folder %2.</source>
         <translation>Das Buch wurde nicht erstellt: %1, wo das erstellte Buch abgelegt wird, liegt außerhalb des Buchordners %2.</translation>
     </message>
+    <message>
+        <source>These style sheets were changed on disk since the CSS editor read or saved them, by another program or another copy of PX2:
+%1</source>
+        <translation>Diese Stylesheets wurden auf dem Datenträger geändert, seit der CSS-Editor sie gelesen oder gespeichert hat, von einem anderen Programm oder einer anderen PX2-Instanz:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>BookManagerDock</name>

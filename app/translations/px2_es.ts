@@ -139,6 +139,12 @@
         <source>The book was not built: %1, where the built book goes, lies outside the book folder %2.</source>
         <translation>El libro no se ha generado: %1, donde va el libro generado, está fuera de la carpeta del libro %2.</translation>
     </message>
+    <message>
+        <source>These style sheets were changed on disk since the CSS editor read or saved them, by another program or another copy of PX2:
+%1</source>
+        <translation>Estas hojas de estilo se han modificado en el disco desde que el editor CSS las leyó o guardó, por otro programa u otra copia de PX2:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>BookManagerDock</name>

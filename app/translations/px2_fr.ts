@@ -139,6 +139,12 @@
         <source>The book was not built: %1, where the built book goes, lies outside the book folder %2.</source>
         <translation>Le livre n&apos;a pas été généré : %1, où va le livre généré, se trouve hors du dossier du livre %2.</translation>
     </message>
+    <message>
+        <source>These style sheets were changed on disk since the CSS editor read or saved them, by another program or another copy of PX2:
+%1</source>
+        <translation>Ces feuilles de style ont été modifiées sur le disque depuis que l&apos;éditeur CSS les a lues ou enregistrées, par un autre programme ou une autre instance de PX2 :
+%1</translation>
+    </message>
 </context>
 <context>
     <name>BookManagerDock</name>

@@ -139,6 +139,12 @@
         <source>The book was not built: %1, where the built book goes, lies outside the book folder %2.</source>
         <translation>Il libro non è stato generato: %1, dove va il libro generato, si trova fuori dalla cartella del libro %2.</translation>
     </message>
+    <message>
+        <source>These style sheets were changed on disk since the CSS editor read or saved them, by another program or another copy of PX2:
+%1</source>
+        <translation>Questi fogli di stile sono stati modificati sul disco dopo che l&apos;editor CSS li ha letti o salvati, da un altro programma o da un&apos;altra copia di PX2:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>BookManagerDock</name>

@@ -138,6 +138,12 @@
         <source>The book was not built: %1, where the built book goes, lies outside the book folder %2.</source>
         <translation>ブックはビルドされませんでした: ビルドしたブックの保存先 %1 は、ブックフォルダー %2 の外にあります。</translation>
     </message>
+    <message>
+        <source>These style sheets were changed on disk since the CSS editor read or saved them, by another program or another copy of PX2:
+%1</source>
+        <translation>次のスタイルシートは、CSS エディターが読み込んだか保存した後に、別のプログラムまたは別の PX2 によってディスク上で変更されました:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>BookManagerDock</name>

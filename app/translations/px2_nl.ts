@@ -139,6 +139,12 @@
         <source>The book was not built: %1, where the built book goes, lies outside the book folder %2.</source>
         <translation>Het boek is niet gebouwd: %1, waar het gebouwde boek komt, ligt buiten de boekmap %2.</translation>
     </message>
+    <message>
+        <source>These style sheets were changed on disk since the CSS editor read or saved them, by another program or another copy of PX2:
+%1</source>
+        <translation>Deze stijlbladen zijn op de schijf gewijzigd nadat de CSS-editor ze heeft gelezen of opgeslagen, door een ander programma of een ander exemplaar van PX2:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>BookManagerDock</name>

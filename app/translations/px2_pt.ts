@@ -139,6 +139,12 @@
         <source>The book was not built: %1, where the built book goes, lies outside the book folder %2.</source>
         <translation>O livro não foi gerado: %1, onde fica o livro gerado, está fora da pasta do livro %2.</translation>
     </message>
+    <message>
+        <source>These style sheets were changed on disk since the CSS editor read or saved them, by another program or another copy of PX2:
+%1</source>
+        <translation>Estas folhas de estilo foram alteradas no disco desde que o editor de CSS as leu ou salvou, por outro programa ou outra cópia do PX2:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>BookManagerDock</name>

@@ -140,6 +140,12 @@
         <source>The book was not built: %1, where the built book goes, lies outside the book folder %2.</source>
         <translation>Книга не собрана: %1, куда помещается собранная книга, находится за пределами папки книги %2.</translation>
     </message>
+    <message>
+        <source>These style sheets were changed on disk since the CSS editor read or saved them, by another program or another copy of PX2:
+%1</source>
+        <translation>Эти таблицы стилей были изменены на диске другой программой или другой копией PX2 после того, как редактор CSS прочитал или сохранил их:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>BookManagerDock</name>

@@ -138,6 +138,12 @@
         <source>The book was not built: %1, where the built book goes, lies outside the book folder %2.</source>
         <translation>未生成图书：生成的图书所在位置 %1 位于图书文件夹 %2 之外。</translation>
     </message>
+    <message>
+        <source>These style sheets were changed on disk since the CSS editor read or saved them, by another program or another copy of PX2:
+%1</source>
+        <translation>以下样式表在 CSS 编辑器读取或保存后已被其他程序或另一个 PX2 在磁盘上修改：
+%1</translation>
+    </message>
 </context>
 <context>
     <name>BookManagerDock</name>

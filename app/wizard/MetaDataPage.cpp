@@ -2,6 +2,7 @@
 
 #include "ui_MetaDataPage.h"
 
+#include "book/BookPath.h"
 #include "book/Constants.h"
 #include "book/ImageUtils.h"
 #include "book/QFileUtils.h"
@@ -278,19 +279,22 @@ bool MetaDataPage::validateFolder()
 {
     if (m_editMode)
         return true;
-    const QString folder = bookDirectory();
-    if (folder.isEmpty()) {
-        m_errors << tr("Unknown error while setting folder path : %1").arg(shortened(folder));
+    const QString typed = bookDirectory();
+    if (typed.isEmpty()) {
+        m_errors << tr("Unknown error while setting folder path : %1").arg(shortened(typed));
         return false;
     }
     // No folder of such a name can be made: every later save would fail.
-    const QString overlong = overlongName(folder);
+    const QString overlong = overlongName(typed);
     if (!overlong.isEmpty()) {
         m_errors << tr("The folder name %1 is longer than %2 bytes; no such folder can be made.")
                         .arg(shortened(overlong))
                         .arg(kMaxNameBytes);
         return false;
     }
+    // Checked where the book will be made: the system's reading of the path, a ".." after a link
+    // climbing from where the link leads (a relative path is refused below as it is).
+    const QString folder = QFileInfo(typed).isRelative() ? typed : BookPath::chosenFolder(typed);
     const QFileInfo folderInfo(folder);
     if (folderInfo.exists()
         && (!folderInfo.isDir() || !folderInfo.isReadable() || !QFileUtils::isDirectoryWritable(folder))) {
@@ -303,7 +307,7 @@ bool MetaDataPage::validateFolder()
                         && QFileUtils::isDirectoryWritable(parent.absoluteFilePath());
     // A home without a documents folder still takes the default: the book is made with it.
     if (!parentExists && !parent.isRelative()
-        && parent.absoluteFilePath() == QFileInfo(documentsFolder()).absoluteFilePath()) {
+        && parent.absoluteFilePath() == BookPath::chosenFolder(documentsFolder())) {
         const QFileInfo home(parent.path());
         parentExists = home.isDir();
         parentUsable = home.isReadable() && QFileUtils::isDirectoryWritable(home.absoluteFilePath());

@@ -4,6 +4,7 @@
 #include "PanelSelectionPage.h"
 #include "SideBarWidget.h"
 
+#include "book/BookPath.h"
 #include "book/BookType.h"
 #include "book/Constants.h"
 #include "book/CoverImage.h"
@@ -106,7 +107,10 @@ void NewBookWizard::accept()
     m_metadata.setAuthor(m_metaDataPage->author());
     m_metadata.setTitle(m_metaDataPage->title());
     m_metadata.setPublisher(m_metaDataPage->publisher());
-    m_metadata.setBookDirectory(bookDirectory());
+    // Resolved once, as an open resolves a book's path: the folder made, marked, written and
+    // opened again later is the one the system finds, also after a ".." that follows a link.
+    const QString folder = BookPath::chosenFolder(bookDirectory());
+    m_metadata.setBookDirectory(folder);
     m_metadata.setCoverImage(CoverImage(kCoverImageManifestId, m_metaDataPage->coverImage()));
     m_metadata.borderWidth = m_metaDataPage->borderWidth();
     m_metadata.borderColor = m_metaDataPage->borderColor();
@@ -117,8 +121,8 @@ void NewBookWizard::accept()
 
     // The next new book starts beside this one.
     QSettings settings;
-    settings.setValue(kNewDirectoryKey, QFileInfo(bookDirectory()).path());
-    logger()->debug(QStringLiteral("New book in %1").arg(bookDirectory()));
+    settings.setValue(kNewDirectoryKey, QFileInfo(folder).path());
+    logger()->debug(QStringLiteral("New book in %1").arg(folder));
     QWizard::accept();
 }
 

@@ -18,9 +18,10 @@ public:
     explicit NewBookWizard(QWidget *parent);
     ~NewBookWizard() override;
 
-    // Valid after an accepted run only; a default record before.
+    // Valid after an accepted run only; a default record before. Its book folder is the typed
+    // one as the system resolves it (BookPath::chosenFolder), the place every file of the book goes.
     BookMetadata bookMetadata() const { return m_metadata; }
-    // The folder as the metadata page gives it now, without trailing separators.
+    // The folder as the metadata page gives it now, as typed, without trailing separators.
     QString bookDirectory() const;
 
 signals:

@@ -227,9 +227,10 @@ void TestBookFolderLinks::leftoverNamesBehindALinkOrBesideAnotherBookStay()
     const QString opf = PagedBooks::writeComic(m_dir->filePath("book"), 2);
     QVERIFY(m_host->open(opf));
     m_host->controller()->closeBook(BookController::DiscardChanges);
-    // The fonts folder holds another book's package, its name in capitals: nothing there is ours.
+    // The fonts folder, made as a font was added, holds another book's package, its name in
+    // capitals: nothing there is ours.
     const QString fonts = m_dir->filePath("book/fonts");
-    QVERIFY(QFileInfo(fonts).isDir());
+    QVERIFY(QDir().mkpath(fonts));
     writeBytes(fonts + "/OTHER.OPF", "another book");
     writeBytes(fonts + "/" + Vellor::Files::temporaryName("OTHER.OPF", "0a1b2c3d4e5f"), "the other book's save");
     // A link named as a leftover leads out of the book: neither it nor its target goes.

@@ -32,7 +32,8 @@ const QString kSheet = QStringLiteral("css/author.css");
 const QByteArray kAuthorCss("p.caption { color: #223344; }\n");
 const QByteArray kTheirRule("h1.theirs { color: red; }\n");
 const QString kMine = QStringLiteral("p.caption { color: #223344; }\np.mine { margin: 0; } /* ページ */\n");
-const QString kChangedQuestion = QStringLiteral("These files of the book were changed on disk since it was opened");
+const QString kChangedQuestion =
+    QStringLiteral("These style sheets were changed on disk since the CSS editor read or saved them");
 const QString kNotSaved = QStringLiteral("These style sheets could not be saved; your edits are still here:");
 
 QByteArray readBytes(const QString &path)

@@ -17,6 +17,7 @@
 #include "app/wizard/NewBookWizard.h"
 #include "web/dialogs/ZoomLevelComboBox.h"
 #include "book/BookFactory.h"
+#include "book/BookLock.h"
 #include "book/BookMetadata.h"
 #include "book/BookType.h"
 #include "book/FixedLayoutBook.h"
@@ -41,6 +42,8 @@
 
 #include <functional>
 #include <memory>
+
+#include <unistd.h>
 
 namespace {
 
@@ -141,6 +144,8 @@ private slots:
     void aNewBookOpensAgainBeforeItsFirstSave_data();
     void aNewBookOpensAgainBeforeItsFirstSave();
     void aNewComicShowsTheComicToolBarWithTheZoomOfItsPage();
+    void aFolderTypedWithAClimbAfterALinkHoldsTheBookItsMarkAndItsReopen_data();
+    void aFolderTypedWithAClimbAfterALinkHoldsTheBookItsMarkAndItsReopen();
 
 private:
     QString writeCover(const QString &name, const QSize &size) const;
@@ -572,6 +577,69 @@ void TestNewBook::aNewComicShowsTheComicToolBarWithTheZoomOfItsPage()
     QTRY_VERIFY(comicToolBar() && comicToolBar()->isVisible());
     box = comicToolBar()->findChild<ZoomLevelComboBox *>();
     QTRY_COMPARE(shownZoom(box), qRound(designWebView()->zoomFactor() * 100));
+}
+
+void TestNewBook::aFolderTypedWithAClimbAfterALinkHoldsTheBookItsMarkAndItsReopen_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("bookType");
+    QTest::newRow("comic") << "English" << int(Vellor::ComicBookType);
+    QTest::newRow("manga") << "Japanese" << int(Vellor::MangaBookType);
+}
+
+void TestNewBook::aFolderTypedWithAClimbAfterALinkHoldsTheBookItsMarkAndItsReopen()
+{
+    QFETCH(QString, language);
+    QFETCH(int, bookType);
+    // link leads to real/deep: link/../Harbour is real/Harbour to the system, though its name
+    // reads as Harbour beside link.
+    const QString root = QFileInfo(m_dir->path()).canonicalFilePath();
+    QVERIFY(QDir(root).mkpath("real/deep"));
+    QCOMPARE(::symlink("real/deep", QFile::encodeName(root + "/link").constData()), 0);
+    const QString typed = root + "/link/../Harbour";
+    const QString real = root + "/real/Harbour";
+    const QString byName = root + "/Harbour";
+
+    NewBookChoice choice;
+    choice.language = language;
+    choice.title = "Harbour";
+    choice.author = "Mira Okafor";
+    choice.cover = writeCover("harbour.png", QSize(700, 1000));
+    choice.folder = typed;
+    PxTest::ModalAnswerer answerer;
+    answerer.queue(runWizard([&](WizardDriver &driver) {
+        driver.fill(choice);
+        driver.press(QWizard::FinishButton);
+    }));
+    answerer.queue(addNoPages);
+    action("actionNewComic")->trigger();
+
+    Vellor::FixedLayoutBook *book = controller()->book();
+    QVERIFY(book);
+    QCOMPARE(book->bookType(), bookType);
+    QCOMPARE(book->bookDirectory(), real);
+    QCOMPARE(book->opfPath(), real + "/content.opf");
+    QVERIFY(QFileInfo(real + "/content.opf").isFile());
+    QVERIFY(QFileInfo(real + "/" + Vellor::BookLock::kFileName).isFile());
+    QVERIFY(QFileInfo(QDir(real).absoluteFilePath(book->bookMetadata().coverImage().path())).isFile());
+    QVERIFY2(!QFileInfo::exists(byName), qPrintable(byName));
+    QCOMPARE(QSettings().value("comics.new.directory").toString(), root + "/real");
+
+    // Closed without a save and opened again by the path as typed: the same book, nothing
+    // made beside the link.
+    QVERIFY(controller()->closeBook(BookController::DiscardChanges));
+    QVERIFY(!QFileInfo::exists(real + "/" + Vellor::BookLock::kFileName));
+    PxTest::ModalAnswerer reopen;
+    reopen.queue(addNoPages);
+    controller()->openBookAction(typed + "/content.opf");
+    book = controller()->book();
+    QVERIFY(book);
+    QCOMPARE(book->opfPath(), real + "/content.opf");
+    QCOMPARE(book->bookType(), bookType);
+    QCOMPARE(book->bookMetadata().title(), choice.title);
+    QCOMPARE(book->bookMetadata().author(), choice.author);
+    QVERIFY(QFileInfo(real + "/" + Vellor::BookLock::kFileName).isFile());
+    QVERIFY2(!QFileInfo::exists(byName), qPrintable(byName));
 }
 
 int main(int argc, char **argv)

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -65,6 +66,32 @@ private slots:
         QVERIFY(BookPath::isInside(folder, m_book + QStringLiteral("/html/a.html")));
         QVERIFY(BookPath::isInside(folder, QStringLiteral("toc.ncx")));
         QVERIFY(!BookPath::isInside(folder, m_dir.filePath(QStringLiteral("other/a.css"))));
+    }
+
+    // As an open of the package in it would read it: the place every file of a new book goes.
+    void aChosenFolderIsWhereTheSystemTakesIt_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("real");
+        QTest::newRow("a folder that is there") << "@/book" << "@/book";
+        QTest::newRow("a new folder") << "@/new" << "@/new";
+        QTest::newRow("a new folder in new folders") << "@/new/deeper/Book" << "@/new/deeper/Book";
+        QTest::newRow("a linked folder") << "@/book/html/out" << "@/other";
+        QTest::newRow("a new folder in a linked folder") << "@/book/html/out/New" << "@/other/New";
+        // The climb after html/out starts where it leads: beside other, not in book/html.
+        QTest::newRow("a climb after a link") << "@/book/html/out/../Harbour" << "@/Harbour";
+        QTest::newRow("a climb after a link, then a link") << "@/book/html/out/../book/html/out" << "@/other";
+        QTest::newRow("trailing separators") << "@/book/html/out//" << "@/other";
+    }
+
+    void aChosenFolderIsWhereTheSystemTakesIt()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(QString, real);
+        const QString root = QFileInfo(m_dir.path()).canonicalFilePath();
+        chosen.replace(QLatin1Char('@'), root);
+        real.replace(QLatin1Char('@'), root);
+        QCOMPARE(BookPath::chosenFolder(chosen), real);
     }
 
     void noFolderMeansNothingIsInside()

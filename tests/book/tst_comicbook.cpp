@@ -156,8 +156,10 @@ private slots:
             QCOMPARE(book.bookType(), 0);
             QCOMPARE(book.opfPath(), folder + QStringLiteral("/content.opf"));
             QCOMPARE(book.outputPath(), folder + QStringLiteral("/My Comic.zeno"));
-            for (const QString &sub : {QStringLiteral("html"), QStringLiteral("fonts"), QStringLiteral("html/scaled-images")})
-                QVERIFY2(QFileInfo(folder + QLatin1Char('/') + sub).isDir(), qPrintable(sub));
+            QVERIFY(QFileInfo(folder + QStringLiteral("/html")).isDir());
+            // Made with their first file: an empty folder is a finding of EPUB checkers.
+            for (const QString &sub : {QStringLiteral("fonts"), QStringLiteral("html/scaled-images")})
+                QVERIFY2(!QFileInfo::exists(folder + QLatin1Char('/') + sub), qPrintable(sub));
             QCOMPARE(book.bookMetadata().orientation(), 0);
             QCOMPARE(int(book.bookMetadata().bookType), 0);
             QCOMPARE(book.bookMetadata().borderColor, QColor(Qt::black));
@@ -749,7 +751,7 @@ private slots:
         QMap<QString, QByteArray> before = identitiesOf(folder);
 
         QList<QStringList> asked;
-        OPFDocument::setOverwriteAsker([&](const QString &, const QStringList &changed) {
+        OPFDocument::setOverwriteAsker([&](const QString &, const QStringList &changed, OPFDocument::ReadBy) {
             asked.append(changed);
             return writeOver;
         });

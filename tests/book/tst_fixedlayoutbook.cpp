@@ -133,9 +133,11 @@ private slots:
         const QString root = QDir(dir.path()).absolutePath();
         QCOMPARE(book.opfPath(), opfPath);
         QVERIFY(QFileInfo(root + QStringLiteral("/html")).isDir());
-        QVERIFY(QFileInfo(root + QStringLiteral("/fonts")).isDir());
-        QVERIFY(QFileInfo(root + QStringLiteral("/html/scaled-images")).isDir());
+        // Named, and made when a font or an image copy first goes in.
+        QCOMPARE(book.fontsDirectory(), root + QStringLiteral("/fonts"));
         QCOMPARE(book.scaledImagesDirectory(), root + QStringLiteral("/html/scaled-images"));
+        QVERIFY(!QFileInfo::exists(book.fontsDirectory()));
+        QVERIFY(!QFileInfo::exists(book.scaledImagesDirectory()));
         QCOMPARE(book.templateCssPath(), root + QStringLiteral("/html/orvn-lx-style-template.css"));
         QCOMPARE(book.fontsCssPath(), root + QStringLiteral("/html/orvn-lx-style-fonts.css"));
         // A separator in the title does not lead the converter's output out of the book folder.

@@ -44,7 +44,9 @@ private slots:
         QCOMPARE(book.bookType(), 2);
         QCOMPARE(int(book.bookMetadata().bookType), 2);
         QCOMPARE(book.bookMetadata().orientation(), 2);
-        QVERIFY(QFileInfo(folder + QStringLiteral("/html/scaled-images")).isDir());
+        QVERIFY(QFileInfo(folder + QStringLiteral("/html")).isDir());
+        QCOMPARE(book.scaledImagesDirectory(), folder + QStringLiteral("/html/scaled-images"));
+        QVERIFY(!QFileInfo::exists(book.scaledImagesDirectory()));
         QVERIFY(QFileInfo::exists(folder + QStringLiteral("/misc/lx_book.log")));
         // No template style sheet and, until the first save, no "region-mag".
         QVERIFY(!QFileInfo::exists(book.templateCssPath()));

@@ -615,7 +615,7 @@ void TestOPFDocument::packageChangedOnDiskIsAskedAboutWhenNothingElseChanged()
     QVERIFY(writeFile(path(), theirs));
 
     QStringList asked;
-    OPFDocument::setOverwriteAsker([&](const QString &opfPath, const QStringList &changed) {
+    OPFDocument::setOverwriteAsker([&](const QString &opfPath, const QStringList &changed, OPFDocument::ReadBy) {
         asked.append(opfPath);
         asked.append(changed);
         return writeOver;

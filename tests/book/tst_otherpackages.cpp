@@ -8,11 +8,16 @@
 #include "book/OPFDocument.h"
 #include "book/Page.h"
 #include "book/QDomUtils.h"
+#include "book/QFileUtils.h"
 #include "tests/support/CaptureAppender.h"
+#include "tests/support/EpubFixture.h"
 #include "tests/support/TestFiles.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QDirIterator>
 #include <QDomDocument>
+#include <QImage>
 #include <QMutex>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -175,6 +180,76 @@ bool isPageOnDisk(const QString &path)
 {
     QDomDocument doc;
     return doc.setContent(bytesOf(path), true) && doc.elementsByTagName("img").count() == 1;
+}
+
+QByteArray jpegBytes(const QColor &color)
+{
+    QImage image(300, 400, QImage::Format_RGB32);
+    image.fill(color);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG");
+    return bytes;
+}
+
+// An EPUB as another tool lays one out: the package in OEBPS, pages in Text, images in Images,
+// a style sheet in Styles; no html or fonts folder. Panels magnified: a comic, else a manga.
+bool writeAnotherToolsEpub(const QString &path, bool regionMagnification)
+{
+    const QByteArray opf =
+        QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                   "<package xmlns=\"http://www.idpf.org/2007/opf\" version=\"2.0\" unique-identifier=\"uid\">\n"
+                   "<metadata xmlns:dc=\"http://purl.org/dc/elements/1.1/\" xmlns:opf=\"http://www.idpf.org/2007/opf\">"
+                   "<dc:title>Other Tool</dc:title><dc:language>es</dc:language>"
+                   "<dc:identifier id=\"uid\">urn:uuid:0a1b2c3d-0000-4000-8000-000000000001</dc:identifier>"
+                   "<meta name=\"book-type\" content=\"comic\"/>"
+                   "<meta name=\"region-mag\" content=\"")
+        + (regionMagnification ? "true" : "false")
+        + "\"/><meta name=\"original-resolution\" content=\"300x400\"/></metadata>\n<manifest>\n"
+          "<item id=\"ncx\" href=\"toc.ncx\" media-type=\"application/x-dtbncx+xml\"/>\n"
+          "<item id=\"css\" href=\"Styles/style.css\" media-type=\"text/css\"/>\n"
+          "<item id=\"p1\" href=\"Text/p1.xhtml\" media-type=\"application/xhtml+xml\"/>\n"
+          "<item id=\"p2\" href=\"Text/p2.xhtml\" media-type=\"application/xhtml+xml\"/>\n"
+          "<item id=\"i1\" href=\"Images/p1.jpg\" media-type=\"image/jpeg\"/>\n"
+          "<item id=\"i2\" href=\"Images/p2.jpg\" media-type=\"image/jpeg\"/>\n"
+          "</manifest>\n<spine toc=\"ncx\"><itemref idref=\"p1\"/><itemref idref=\"p2\"/></spine>\n</package>\n";
+    const auto page = [](const QByteArray &n) {
+        return QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<html xmlns=\"http://www.w3.org/1999/xhtml\">"
+                          "<head><title>p")
+            + n + "</title><link rel=\"stylesheet\" type=\"text/css\" href=\"../Styles/style.css\"/></head>"
+                  "<body><div><img src=\"../Images/p" + n + ".jpg\" alt=\"\"/></div></body></html>\n";
+    };
+    return writeEpub(path, "OEBPS/content.opf",
+                     {{"OEBPS/content.opf", opf},
+                      {"OEBPS/toc.ncx", ncxOf({{"Text/p1.xhtml", "Uno"}, {"Text/p2.xhtml", "Dos"}}).toUtf8()},
+                      {"OEBPS/Styles/style.css", "img { width: 100%; }\n"},
+                      {"OEBPS/Text/p1.xhtml", page("1")},
+                      {"OEBPS/Text/p2.xhtml", page("2")},
+                      {"OEBPS/Images/p1.jpg", jpegBytes(Qt::red)},
+                      {"OEBPS/Images/p2.jpg", jpegBytes(Qt::blue)}});
+}
+
+// The folders under root that hold nothing at all.
+QStringList emptyFolders(const QString &root)
+{
+    QStringList empty;
+    QDirIterator it(root, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString folder = it.next();
+        if (QDir(folder).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+            empty << QDir(root).relativeFilePath(folder);
+    }
+    empty.sort();
+    return empty;
+}
+
+// Saves as the shell's Save does.
+bool saveAsTheShellDoes(FixedLayoutBook *book)
+{
+    book->generateNCX(true);
+    book->generateOPF();
+    return !book->isModified();
 }
 
 } // namespace
@@ -540,6 +615,60 @@ private slots:
         QCOMPARE(again.book->page(0)->getPageName(), QStringLiteral("Chapter Zed"));
         QCOMPARE(NcxDocument::getNavLabel(again.book->ncxDocument()->getNavPoints().value(0)),
                  QStringLiteral("Chapter Zed"));
+    }
+
+    void anotherToolsEpubOpenedAndSavedGainsNoEmptyFolder_data()
+    {
+        QTest::addColumn<bool>("regionMagnification");
+        QTest::addColumn<int>("bookType");
+        QTest::newRow("comic") << true << 0;
+        QTest::newRow("manga") << false << 2;
+    }
+
+    void anotherToolsEpubOpenedAndSavedGainsNoEmptyFolder()
+    {
+        QFETCH(bool, regionMagnification);
+        QFETCH(int, bookType);
+        QTemporaryDir dir;
+        const QString epub = dir.filePath("other.epub");
+        QVERIFY(writeAnotherToolsEpub(epub, regionMagnification));
+        QString why;
+        const QString opfPath = QFileUtils::opfPathFor(epub, &why);
+        QVERIFY2(!opfPath.isEmpty(), qPrintable(why));
+        const QString root = QDir::cleanPath(QFileInfo(opfPath).absoluteDir().absoluteFilePath(".."));
+        Opened opened = open(opfPath);
+        QVERIFY(opened.book);
+        QCOMPARE(opened.book->bookType(), bookType);
+        QCOMPARE(opened.book->pageCount(), 2);
+        QVERIFY(saveAll(opened.book.get()));
+        QVERIFY(saveAsTheShellDoes(opened.book.get()));
+        QVERIFY2(emptyFolders(root).isEmpty(), qPrintable(emptyFolders(root).join(", ")));
+        QVERIFY(!QFileInfo::exists(opened.book->fontsDirectory()));
+        QVERIFY(!QFileInfo::exists(opened.book->scaledImagesDirectory()));
+
+        // A font and a page added later make their folders and go in.
+        QVERIFY(opened.book->addFont(QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf")));
+        QVERIFY(QFileInfo(opened.book->fontsDirectory() + "/DejaVuSans.ttf").isFile());
+        const QString scan = dir.filePath("scan.png");
+        QImage image(300, 400, QImage::Format_RGB32);
+        image.fill(Qt::green);
+        QVERIFY(image.save(scan));
+        Page *added = opened.book->insertPage(bookType, 2);
+        QVERIFY(added);
+        added->scaleImage(scan, QString(), QRect());
+        QTRY_VERIFY_WITH_TIMEOUT(!added->isScaling(), 20000);
+        QCOMPARE(QFileInfo(added->getImagePath()).absolutePath(), opened.book->scaledImagesDirectory());
+        QVERIFY(QImage(added->getImagePath()).size() == QSize(300, 400));
+        const QString addedImage = added->getImagePath();
+        QVERIFY(saveAsTheShellDoes(opened.book.get()));
+        QVERIFY2(emptyFolders(root).isEmpty(), qPrintable(emptyFolders(root).join(", ")));
+        opened.book.reset();
+
+        Opened again = open(opfPath);
+        QVERIFY(again.book);
+        QCOMPARE(again.book->pageCount(), 3);
+        again.book->page(2)->parsePage();
+        QCOMPARE(again.book->page(2)->getImagePath(), addedImage);
     }
 
 private:

@@ -62,7 +62,7 @@ int saveBook(const QString &opfPath)
     if (!shimRefuses(QFileInfo(opfPath).absolutePath()))
         return ChildWithoutShim;
     int asked = 0;
-    OPFDocument::setOverwriteAsker([&asked](const QString &, const QStringList &) {
+    OPFDocument::setOverwriteAsker([&asked](const QString &, const QStringList &, OPFDocument::ReadBy) {
         ++asked;
         return false;
     });

@@ -181,7 +181,7 @@ private slots:
         sandbox.clear();
         LXSettings::instance()->setDeviceMode(kTabletDeviceName);
         asked.clear();
-        OPFDocument::setOverwriteAsker([this](const QString &, const QStringList &files) {
+        OPFDocument::setOverwriteAsker([this](const QString &, const QStringList &files, OPFDocument::ReadBy) {
             asked << files;
             return false;
         });

@@ -190,7 +190,7 @@ void CSSEditingDialog::saveAllCSS()
     }
     if (!changed.isEmpty()) {
         logger()->warn(QStringLiteral("Style sheets changed on disk since they were read: %1").arg(changed.join(", ")));
-        if (!OPFDocument::askOverwrite(QString(), changed)) {
+        if (!OPFDocument::askOverwrite(QString(), changed, OPFDocument::ReadBy::CssEditor)) {
             logger()->info(QStringLiteral("Style sheets not written: they changed on disk"));
             return;
         }

@@ -17,9 +17,10 @@ class FixedLayoutBook;
 
 // Edits the page-level style sheet and each style sheet the page links, one at a time, in a
 // CodeMirror page; "Save All" writes the shown writable files and hands the page-level CSS
-// back. Nothing reaches disk or the page before that. A sheet another program changed since it
-// was read is asked about first (the book's question, OPFDocument::askOverwrite); a write that
-// fails keeps the dialog open with the reason and every edit.
+// back. Nothing reaches disk or the page before that. A sheet another program changed since the
+// dialog read it (when it first showed it) or wrote it is asked about first, through the book's
+// asker (OPFDocument::askOverwrite); a write that fails keeps the dialog open with the reason and
+// every edit.
 class CSSEditingDialog : public QDialog, public CSSEditingController
 {
     Q_OBJECT

@@ -193,7 +193,7 @@ QString RichTextToolbar::getImagePath()
         return path;
     const QString copy = QFileUtils::uniqueFilePath(folder, chosen.completeBaseName(), chosen.suffix());
     QString error;
-    if (!Vellor::Files::copyInside(m_book->packageRoot(), path, copy, &error)) {
+    if (!m_book->makeBookFolder(folder) || !Vellor::Files::copyInside(m_book->packageRoot(), path, copy, &error)) {
         logger()->error(QStringLiteral("Could not copy %1 to %2: %3").arg(path, copy, error));
         if (!BookPath::isInside(m_book->packageRoot(), copy))
             emit m_book->emitConsoleMessage(BookPath::refusal(copy, m_book->packageRoot()));
