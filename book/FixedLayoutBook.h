@@ -188,6 +188,8 @@ protected:
     QStringList pagesMissingFromOutline() const;
     // Whether the save that comes writes the contents page (see mayWritePackage).
     bool writesTocPage(bool outlineRebuilt) const;
+    // Whether the package lays its pages out at a fixed size (EPUB 3 rendition).
+    bool isPrePaginated() const;
     // Whether the package's guide names the record's contents page.
     bool packageListsTocPage() const;
     // The new files a save made part of the book are no longer removed at close; those of

@@ -524,8 +524,12 @@ void FixedLayoutBook::generateTocPage()
         noteRecord();
         return;
     }
+    const bool epub3 = m_opfDocument
+        && m_opfDocument->documentElement().attribute(QStringLiteral("version")).startsWith(QLatin1Char('3'));
+    // An EPUB 3 reader expects an XHTML page to be named so.
     if (m_metadata.tocPage().isEmpty())
-        m_metadata.setTocPage(QFileUtils::uniqueFilePath(m_htmlDirectory, kTocName, QStringLiteral("html")));
+        m_metadata.setTocPage(QFileUtils::uniqueFilePath(m_htmlDirectory, kTocName,
+                                                         epub3 ? QStringLiteral("xhtml") : QStringLiteral("html")));
 
     const QString tocPath =
         QDir::cleanPath(QFileInfo(m_opfPath).absoluteDir().absoluteFilePath(m_metadata.tocPage()));
@@ -540,6 +544,8 @@ void FixedLayoutBook::generateTocPage()
     }
     m_metadata.setTocPage(tocPath);
     if (m_tocDocument) {
+        const QSize resolution(m_metadata.originalWidth(), m_metadata.originalHeight());
+        m_tocDocument->setPackageForm(epub3, epub3 && isPrePaginated() && !resolution.isEmpty() ? resolution : QSize());
         m_tocDocument->load(m_metadata);
         // Built here, written by the next save with the outline and package it follows.
         m_tocDocument->build();
@@ -551,6 +557,20 @@ void FixedLayoutBook::generateTocPage()
     // A page to write is a change: Close asks, and Discard leaves the file as it is.
     if (m_tocDocument && m_tocDocument->isUnsaved())
         m_modified = true;
+}
+
+bool FixedLayoutBook::isPrePaginated() const
+{
+    if (!m_opfDocument)
+        return false;
+    const QDomNodeList metas = m_opfDocument->elementsByTagName(QStringLiteral("meta"));
+    for (int i = 0; i < metas.count(); ++i) {
+        const QDomElement meta = metas.item(i).toElement();
+        if (meta.attribute(QStringLiteral("property")).trimmed() == QLatin1String("rendition:layout")
+            && meta.text().trimmed() == QLatin1String("pre-paginated"))
+            return true;
+    }
+    return false;
 }
 
 bool FixedLayoutBook::addFont(QString fontFile)

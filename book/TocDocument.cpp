@@ -126,6 +126,19 @@ bool TocDocument::build()
         last = match.capturedEnd();
     }
     page += templateText.midRef(last);
+    if (m_html) {
+        static const QRegularExpression doctype(QStringLiteral("^(\\x{feff})?<!DOCTYPE html [^>]*>"));
+        page.replace(doctype, QStringLiteral("\\1<!DOCTYPE html>"));
+    }
+    if (m_viewport.isValid()) {
+        const QString generator = QStringLiteral(" name=\"generator\"/>");
+        const int at = page.indexOf(generator);
+        if (at >= 0)
+            page.insert(at + generator.size(),
+                        QStringLiteral("\r\n<meta name=\"viewport\" content=\"width=%1, height=%2\"/>")
+                            .arg(m_viewport.width())
+                            .arg(m_viewport.height()));
+    }
 
     // A page the file already holds is not written again.
     const QFileInfo file(m_path);
@@ -135,6 +148,12 @@ bool TocDocument::build()
     clear();
     setContent(page, false);
     return true;
+}
+
+void TocDocument::setPackageForm(bool html, const QSize &viewport)
+{
+    m_html = html;
+    m_viewport = viewport;
 }
 
 bool TocDocument::isGeneratedByApp() const

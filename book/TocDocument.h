@@ -5,6 +5,7 @@
 
 #include <QDomDocument>
 #include <QDomNode>
+#include <QSize>
 #include <QString>
 
 class NcxDocument;
@@ -37,6 +38,10 @@ public:
     // Whether the page is one the editor wrote (or no page has been read yet).
     bool isGeneratedByApp() const;
     QString buildTocList(const QDomNode &node);
+    // How the page suits its package: an EPUB 3 package reads pages as HTML, which refuses an
+    // external document type, and a fixed-layout one needs the size of every page it shows.
+    // Takes effect with the next build().
+    void setPackageForm(bool html, const QSize &viewport);
 
     QString path() const { return m_path; }
 
@@ -48,5 +53,7 @@ private:
     NcxDocument *m_ncx = nullptr;
     QString m_page;
     bool m_unsaved = false;
+    bool m_html = false;
+    QSize m_viewport;
     FileStamp m_disk;
 };

@@ -1,0 +1,245 @@
+// Another tool's EPUB, opened and saved with an outline of its own: the contents page the
+// editor adds suits the package it joins, so the saved book gains no validator finding.
+
+#include "book/BookFactory.h"
+#include "book/FixedLayoutBook.h"
+#include "book/QFileUtils.h"
+#include "tests/support/EpubFixture.h"
+#include "tests/support/TestFiles.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QDomDocument>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QtTest>
+
+#include <memory>
+
+using namespace Vellor;
+
+namespace {
+
+const QString kEpubcheckJar = QStringLiteral("/usr/share/java/epubcheck.jar");
+const QString kXhtmlNs = QStringLiteral("http://www.w3.org/1999/xhtml");
+
+QByteArray jpegBytes(const QColor &color)
+{
+    QImage image(300, 400, QImage::Format_RGB32);
+    image.fill(color);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG");
+    return bytes;
+}
+
+// A comic as another tool packs one: a page per image, a navigation document (EPUB 3) and an
+// NCX whose entries are the tool's own; EPUB 3 books are laid out at a fixed size.
+bool writeToolEpub(const QString &path, bool epub3)
+{
+    const QByteArray doctype = epub3 ? "<!DOCTYPE html>\n"
+                                     : "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.1//EN\" "
+                                       "\"http://www.w3.org/TR/xhtml11/DTD/xhtml11.dtd\">\n";
+    const QByteArray viewport = epub3 ? "<meta name=\"viewport\" content=\"width=300, height=400\"/>" : "";
+    const auto page = [&](const QByteArray &n) {
+        return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + doctype
+               + "<html xmlns=\"http://www.w3.org/1999/xhtml\"><head><title>p" + n + "</title>" + viewport
+               + "</head><body><div><img src=\"../images/p" + n + ".jpg\" alt=\"\"/></div></body></html>\n";
+    };
+    QByteArray opf = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<package xmlns=\"http://www.idpf.org/2007/opf\" version=\""
+                     + QByteArray(epub3 ? "3.0" : "2.0")
+                     + "\" unique-identifier=\"uid\">\n<metadata xmlns:dc=\"http://purl.org/dc/elements/1.1/\" "
+                       "xmlns:opf=\"http://www.idpf.org/2007/opf\">"
+                       "<dc:identifier id=\"uid\">urn:uuid:0a1b2c3d-0000-4000-8000-000000000002</dc:identifier>"
+                       "<dc:title>Harbour</dc:title><dc:language>ja</dc:language>";
+    if (epub3)
+        opf += "<meta property=\"dcterms:modified\">2020-01-01T00:00:00Z</meta>"
+               "<meta property=\"rendition:layout\">pre-paginated</meta>";
+    opf += "<meta name=\"book-type\" content=\"comic\"/><meta name=\"original-resolution\" content=\"300x400\"/>"
+           "</metadata>\n<manifest>\n";
+    if (epub3)
+        opf += "<item id=\"nav\" href=\"xhtml/nav.xhtml\" media-type=\"application/xhtml+xml\" properties=\"nav\"/>\n";
+    opf += "<item id=\"ncx\" href=\"xhtml/toc.ncx\" media-type=\"application/x-dtbncx+xml\"/>\n"
+           "<item id=\"p1\" href=\"xhtml/p1.xhtml\" media-type=\"application/xhtml+xml\"/>\n"
+           "<item id=\"p2\" href=\"xhtml/p2.xhtml\" media-type=\"application/xhtml+xml\"/>\n"
+           "<item id=\"i1\" href=\"images/p1.jpg\" media-type=\"image/jpeg\"/>\n"
+           "<item id=\"i2\" href=\"images/p2.jpg\" media-type=\"image/jpeg\"/>\n"
+           "</manifest>\n<spine toc=\"ncx\"><itemref idref=\"p1\"/><itemref idref=\"p2\"/></spine>\n</package>\n";
+    const QByteArray ncx =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<ncx xmlns=\"http://www.daisy.org/z3986/2005/ncx/\" version=\"2005-1\">\n"
+        "<head><meta name=\"dtb:uid\" content=\"urn:uuid:0a1b2c3d-0000-4000-8000-000000000002\"/>"
+        "<meta name=\"dtb:depth\" content=\"1\"/><meta name=\"dtb:totalPageCount\" content=\"0\"/>"
+        "<meta name=\"dtb:maxPageNumber\" content=\"0\"/></head>"
+        "<docTitle><text>Harbour</text></docTitle><navMap>\n"
+        "<navPoint id=\"n1\" playOrder=\"1\"><navLabel><text>Uno</text></navLabel><content src=\"p1.xhtml\"/></navPoint>\n"
+        "<navPoint id=\"n2\" playOrder=\"2\"><navLabel><text>Dos</text></navLabel><content src=\"p2.xhtml\"/></navPoint>\n"
+        "</navMap></ncx>\n";
+    QList<QPair<QByteArray, QByteArray>> files{{"OPS/package.opf", opf},
+                                               {"OPS/xhtml/toc.ncx", ncx},
+                                               {"OPS/xhtml/p1.xhtml", page("1")},
+                                               {"OPS/xhtml/p2.xhtml", page("2")},
+                                               {"OPS/images/p1.jpg", jpegBytes(Qt::red)},
+                                               {"OPS/images/p2.jpg", jpegBytes(Qt::blue)}};
+    if (epub3)
+        files.append(qMakePair(QByteArray("OPS/xhtml/nav.xhtml"),
+                      QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE html>\n<html xmlns=\"http://www.w3.org/1999/xhtml\" "
+                      "xmlns:epub=\"http://www.idpf.org/2007/ops\"><head><title>Contents</title></head><body>"
+                      "<nav epub:type=\"toc\"><ol><li><a href=\"p1.xhtml\">Uno</a></li><li><a href=\"p2.xhtml\">Dos</a>"
+                      "</li></ol></nav></body></html>\n")));
+    return writeEpub(path, "OPS/package.opf", files);
+}
+
+// Opens as the shell does: made on a worker thread, then taken on this one.
+std::unique_ptr<FixedLayoutBook> open(const QString &opfPath)
+{
+    FixedLayoutBook *book = nullptr;
+    std::unique_ptr<QThread> worker(QThread::create([&] {
+        book = BookFactory::instance()->openBook(opfPath);
+        if (book)
+            book->moveToThread(QCoreApplication::instance()->thread());
+    }));
+    worker->start();
+    worker->wait();
+    return std::unique_ptr<FixedLayoutBook>(book);
+}
+
+// Saves as the shell's Save does, outline rebuilt.
+bool saveAsTheShellDoes(FixedLayoutBook *book)
+{
+    book->generateNCX(true);
+    book->generateOPF();
+    return !book->isModified();
+}
+
+// The packed book as a reader gets it: the mimetype first and stored, then the rest.
+bool zipFolder(const QString &folder, const QString &epub)
+{
+    for (const QStringList &arguments :
+         {QStringList{"-X", "-0", "-q", epub, "mimetype"}, QStringList{"-X", "-r", "-q", epub, ".", "-x", "mimetype"}}) {
+        QProcess zip;
+        zip.setWorkingDirectory(folder);
+        zip.start("zip", arguments);
+        if (!zip.waitForFinished(60000) || zip.exitStatus() != QProcess::NormalExit || zip.exitCode() != 0)
+            return false;
+    }
+    return true;
+}
+
+// The validator's findings about an EPUB, each without the file's path.
+QStringList epubcheckFindings(const QString &epub, QString *output)
+{
+    QProcess check;
+    check.setProcessChannelMode(QProcess::MergedChannels);
+    // Compiled only so far: a check takes a third of the time.
+    check.start("java", {"-XX:TieredStopAtLevel=1", "-XX:+UseSerialGC", "-jar", kEpubcheckJar, epub});
+    check.waitForFinished(300000);
+    *output = QString::fromUtf8(check.readAll());
+    QStringList findings;
+    static const QRegularExpression finding(QStringLiteral("^(FATAL|ERROR|WARNING)\\b"));
+    for (QString line : output->split(QLatin1Char('\n'))) {
+        if (!finding.match(line).hasMatch())
+            continue;
+        line.replace(epub, QStringLiteral("<book>"));
+        findings << line.trimmed();
+    }
+    findings.sort();
+    return findings;
+}
+
+// The contents page the package's guide names, as a path inside the book.
+QString contentsPageOf(const QString &opfPath)
+{
+    QDomDocument opf;
+    opf.setContent(bytesOf(opfPath), false);
+    const QString href = opf.elementsByTagName("reference").item(0).toElement().attribute("href");
+    return href.isEmpty() ? QString() : QFileInfo(opfPath).absoluteDir().absoluteFilePath(href);
+}
+
+} // namespace
+
+class TestForeignContentsPage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void theContentsPageSuitsThePackageAndAddsNoFinding_data()
+    {
+        QTest::addColumn<bool>("epub3");
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<QString>("viewport");
+        QTest::newRow("EPUB 3, fixed layout") << true << "xhtml" << "width=300, height=400";
+        QTest::newRow("EPUB 2") << false << "html" << "";
+    }
+
+    void theContentsPageSuitsThePackageAndAddsNoFinding()
+    {
+        QFETCH(bool, epub3);
+        QFETCH(QString, suffix);
+        QFETCH(QString, viewport);
+        QTemporaryDir dir;
+        const QString original = dir.filePath("Harbour.epub");
+        QVERIFY(writeToolEpub(original, epub3));
+        QString why;
+        const QString opfPath = QFileUtils::opfPathFor(original, &why);
+        QVERIFY2(!opfPath.isEmpty(), qPrintable(why));
+        const QString root = QDir::cleanPath(QFileInfo(opfPath).absoluteDir().absoluteFilePath(".."));
+
+        std::unique_ptr<FixedLayoutBook> book = open(opfPath);
+        QVERIFY(book);
+        QVERIFY(saveAsTheShellDoes(book.get()));
+        book.reset();
+
+        const QString tocPath = contentsPageOf(opfPath);
+        QCOMPARE(QFileInfo(tocPath).fileName(), "toc." + suffix);
+        const QByteArray tocBytes = bytesOf(tocPath);
+        QDomDocument page;
+        QString error;
+        int line = 0;
+        QVERIFY2(page.setContent(tocBytes, true, &error, &line), qPrintable(QStringLiteral("%1 at line %2: %3")
+                                                                                .arg(error).arg(line)
+                                                                                .arg(QString::fromUtf8(tocBytes))));
+        QCOMPARE(page.documentElement().namespaceURI(), kXhtmlNs);
+        QCOMPARE(page.documentElement().localName(), QStringLiteral("html"));
+        // An EPUB 3 reader takes the HTML document type only; an EPUB 2 book keeps the XHTML one.
+        QCOMPARE(page.doctype().name(), QStringLiteral("html"));
+        QCOMPARE(page.doctype().systemId().isEmpty(), epub3);
+        QCOMPARE(tocBytes.contains("DTD"), !epub3);
+        QString viewportFound;
+        const QDomNodeList metas = page.elementsByTagNameNS(kXhtmlNs, "meta");
+        for (int i = 0; i < metas.count(); ++i) {
+            if (metas.item(i).toElement().attribute("name") == "viewport")
+                viewportFound = metas.item(i).toElement().attribute("content");
+        }
+        QCOMPARE(viewportFound, viewport);
+        QCOMPARE(page.elementsByTagNameNS(kXhtmlNs, "a").count(), 2);
+
+        // Opened and saved again, the editor knows the page for its own and writes the same.
+        book = open(opfPath);
+        QVERIFY(book);
+        QVERIFY(saveAsTheShellDoes(book.get()));
+        book.reset();
+        QCOMPARE(contentsPageOf(opfPath), tocPath);
+        QCOMPARE(bytesOf(tocPath), tocBytes);
+
+        if (!QFileInfo::exists(kEpubcheckJar))
+            QSKIP("epubcheck is missing: run scripts/install-deps.sh");
+        const QString saved = dir.filePath("Saved.epub");
+        QVERIFY(zipFolder(root, saved));
+        QString output;
+        const QStringList before = epubcheckFindings(original, &output);
+        QVERIFY2(output.contains(QLatin1String("EPUBCheck completed")), qPrintable(output));
+        QStringList after = epubcheckFindings(saved, &output);
+        QVERIFY2(output.contains(QLatin1String("EPUBCheck completed")), qPrintable(output));
+        for (const QString &found : before)
+            after.removeOne(found);
+        QVERIFY2(after.isEmpty(), qPrintable(after.join('\n')));
+    }
+};
+
+QTEST_MAIN(TestForeignContentsPage)
+#include "tst_foreigncontentspage.moc"
