@@ -365,6 +365,7 @@ QString FixedLayoutBook::repointNavigationDocument()
             pageOfImage.insert(QDir::cleanPath(image), QDir::cleanPath(QFileInfo(page->getFilePath()).absoluteFilePath()));
     }
     // Another tool's file: one larger than a page may be is left as it is.
+    const bool navReadAsLink = Files::linkAtName(navPath);
     const QByteArray bytes = QFileUtils::readDocumentFile(navPath);
     if (bytes.isNull()) {
         logger()->warn(QStringLiteral("Navigation document %1 not read; its links are left as they are").arg(navPath));
@@ -391,7 +392,7 @@ QString FixedLayoutBook::repointNavigationDocument()
         return QString();
     out += text.midRef(last);
     logger()->info(QStringLiteral("The navigation document %1 now leads to the pages made for spine images").arg(navPath));
-    if (!QFileUtils::writePlainTextFileInside(packageRoot(), navPath, out)) {
+    if (!QFileUtils::writePlainTextFileInside(packageRoot(), navPath, out, !navReadAsLink)) {
         logger()->error(QStringLiteral("The navigation document %1 could not be written").arg(navPath));
         return navPath;
     }
@@ -611,13 +612,14 @@ bool FixedLayoutBook::addFont(QString fontFile)
         + QStringLiteral("}\n");
 
     bool sheetTooLarge = false;
+    const bool sheetReadAsLink = Files::linkAtName(m_fontsCssPath);
     QString sheet = QFileUtils::readDocumentText(m_fontsCssPath, &sheetTooLarge);
     if (!sheet.contains(QLatin1String("@charset"), Qt::CaseInsensitive))
         sheet.prepend(QStringLiteral("@charset UTF-8;\n"));
     if (!sheet.contains(rule))
         sheet.append(rule);
     if (sheetTooLarge || !isInsideBook(m_fontsCssPath)
-        || !QFileUtils::writeTextFileInside(packageRoot(), m_fontsCssPath, sheet)) {
+        || !QFileUtils::writeTextFileInside(packageRoot(), m_fontsCssPath, sheet, !sheetReadAsLink)) {
         logger()->error(QStringLiteral("Failed to write the fonts style sheet %1").arg(m_fontsCssPath));
         emit emitConsoleMessage(tr("ERROR: The font %1 could not be embedded").arg(fontFile));
         if (copiedNow)

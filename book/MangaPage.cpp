@@ -122,7 +122,8 @@ QString *MangaPage::getEditedHTML()
             QString *html = getHTML();
             // Every page file is written as XHTML, this first one too.
             if (mayWrite(filePath))
-                QFileUtils::writeTextFileInside(writeBound(filePath), filePath, PageDocument::toXhtml(*html));
+                // A new file: a link put at its name since is replaced, never followed.
+                QFileUtils::writeTextFileInside(writeBound(filePath), filePath, PageDocument::toXhtml(*html), true);
             setEditedHTML(*html);
             delete html;
         }

@@ -112,7 +112,7 @@ void Page::takeScaledCopy(const QString &sourcePath, const QString &nameSuffix, 
     markChanged();
     scalingJob = ScalingJob(sourcePath, QRect());
     QString error;
-    if (bytes.isEmpty() || !Files::writeWholeInside(writeBound(imagePath), imagePath, bytes, &error)) {
+    if (bytes.isEmpty() || !Files::replaceWholeInside(writeBound(imagePath), imagePath, bytes, &error)) {
         logger()->error(QStringLiteral("Image %1 not written: %2").arg(imagePath, error));
         emit emitConsoleMessage(tr("Failed to save scaled image %1").arg(imagePath));
         copyFailed = true;

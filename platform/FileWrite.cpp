@@ -470,6 +470,12 @@ bool writeWholeAt(const QString &bound, const QString &path, const QByteArray &b
 
 } // namespace
 
+bool linkAtName(const QString &path)
+{
+    struct stat st;
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
 bool writeWholeInside(const QString &bound, const QString &path, const QByteArray &bytes, QString *error,
                       bool *opened)
 {

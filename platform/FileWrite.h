@@ -34,6 +34,10 @@ bool writeWholeInside(const QString &folder, const QString &path, const QByteArr
 // removeInside; links in the folders on the way are followed as writeWholeInside follows them.
 bool replaceWholeInside(const QString &folder, const QString &path, const QByteArray &bytes, QString *error = nullptr,
                         bool *opened = nullptr);
+// Whether the name path itself is a symbolic link now. Noted when a book file is read: a name
+// that was no link then and is one at the write was put there by another program, and the write
+// replaces it (replaceWholeInside) rather than change the file it leads to.
+bool linkAtName(const QString &path);
 // As writeWholeInside with the folder that holds path: a link never leads the write elsewhere.
 bool writeWhole(const QString &path, const QByteArray &bytes, QString *error = nullptr, bool *opened = nullptr);
 

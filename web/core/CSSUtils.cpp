@@ -21,10 +21,13 @@ struct CssText
 {
     QString text;
     bool hadByteOrderMark = false;
+    // A link the sheet's name was when read is followed at the write; one put there since is replaced.
+    bool readAsLink = false;
 };
 
 bool readCss(const QString &path, CssText *css)
 {
+    css->readAsLink = Vellor::Files::linkAtName(path);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         logger()->error(QStringLiteral("Could not read CSS file %1").arg(path));
@@ -53,7 +56,9 @@ bool writeCss(const QString &path, const CssText &css, const QString &folder)
         data.append("\xEF\xBB\xBF");
     data.append((css.text + QLatin1Char('\n')).toUtf8());
     QString error;
-    if (!Vellor::Files::writeWholeInside(folder, path, data, &error)) {
+    const bool written = css.readAsLink ? Vellor::Files::writeWholeInside(folder, path, data, &error)
+                                        : Vellor::Files::replaceWholeInside(folder, path, data, &error);
+    if (!written) {
         logger()->error(QStringLiteral("Could not write CSS file %1: %2").arg(path, error));
         return false;
     }

@@ -149,6 +149,7 @@ void ImageManagerDock::clearImages()
 {
     m_imageList->clear();
     m_imagePaths.clear();
+    m_linksWhenListed.clear();
 }
 
 void ImageManagerDock::appendItem(const QString &path)
@@ -180,6 +181,8 @@ void ImageManagerDock::addImage(const QString &path)
         return;
     }
     m_imagePaths << path;
+    if (Vellor::Files::linkAtName(path))
+        m_linksWhenListed.insert(path);
     appendItem(path);
 }
 
@@ -242,8 +245,13 @@ bool ImageManagerDock::replaceFile(const QString &current, const QString &chosen
     QString error = source.errorString();
     // Written beside the image and renamed over it: interrupted anywhere, the old image or
     // the new one is whole in its place.
-    if (source.error() != QFileDevice::NoError
-        || !Vellor::Files::writeWholeInside(m_bookFolder, current, bytes, &error)) {
+    // A link the image's name was when listed is followed; one put there since is replaced.
+    const bool read = source.error() == QFileDevice::NoError;
+    const bool written = read
+                         && (m_linksWhenListed.contains(current)
+                                 ? Vellor::Files::writeWholeInside(m_bookFolder, current, bytes, &error)
+                                 : Vellor::Files::replaceWholeInside(m_bookFolder, current, bytes, &error));
+    if (!written) {
         logger()->warn(QStringLiteral("Can not copy selected file to new location. Image replace failed."));
         logger()->debug(QStringLiteral("%1 -> %2: %3").arg(chosen, current, error));
         emit imageReplaceFailed(tr("Can not copy selected file to new location. Image replace failed."));

@@ -6,6 +6,7 @@
 #include <QDockWidget>
 #include <QHash>
 #include <QIcon>
+#include <QSet>
 #include <QStringList>
 
 class QAction;
@@ -61,6 +62,8 @@ private:
     QToolBar *m_toolBar;
     QAction *m_replaceAction;
     QStringList m_imagePaths;
+    // Listed images whose names were symbolic links then: followed at a replace, as the book has them.
+    QSet<QString> m_linksWhenListed;
     QString m_bookFolder;
 
     // Icons of files already listed, by path, while the file stays the same: a page shown

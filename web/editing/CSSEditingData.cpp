@@ -61,7 +61,9 @@ bool CSSEditingData::save(QString *error)
         return true;
     // UTF-8 with its mark, as the book's other text files are written.
     const QByteArray bytes = QByteArrayLiteral("\xEF\xBB\xBF") + m_cssText.toUtf8();
-    if (!Files::writeWholeInside(m_bookFolder, m_path, bytes, error))
+    const bool written = m_disk.linkPutInPlace(m_path) ? Files::replaceWholeInside(m_bookFolder, m_path, bytes, error)
+                                                       : Files::writeWholeInside(m_bookFolder, m_path, bytes, error);
+    if (!written)
         return false;
     m_loadedText = m_cssText;
     m_disk.note(m_path, bytes);
