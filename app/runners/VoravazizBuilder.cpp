@@ -9,6 +9,7 @@
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -24,6 +25,7 @@
 #include <cstdio>
 #include <ctime>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -52,11 +54,111 @@ const char *const kOutcomeTexts[] = {
     QT_TRANSLATE_NOOP("Vellor::Voravaziz::VoravazizBuilder", "Building TZ7 Failed."),
 };
 
-// Once the converter has ended and the editor is gone without ending the build its way, puts
-// the previous book back (no new one at output) or drops it (a new one is there: the converter
-// renames a whole book into place). Runs in a process of its own, forked from the converter's
-// before it starts, so only calls safe after a fork in a threaded program are used.
-[[noreturn]] void runKeeper(pid_t editor, pid_t converter, const char *output, const char *aside)
+bool isTag(const QStringRef &tag)
+{
+    const int dash = tag.indexOf(QLatin1Char('-'));
+    if (dash <= 0 || dash == tag.size() - 1)
+        return false;
+    for (int i = 0; i < tag.size(); ++i) {
+        if (i != dash && !tag.at(i).isDigit())
+            return false;
+    }
+    return true;
+}
+
+const long kKeeperPollNs = 50L * 1000 * 1000;
+// How long a converter whose editor is gone has to end on SIGTERM before it gets SIGKILL.
+const int kStopGraceMs = 1000;
+const int kKeeperWaitPollMs = 20;
+
+// The state letter and the parent of pid, read from /proc with calls safe after a fork.
+bool readStat(pid_t pid, char *state, pid_t *parent)
+{
+    char path[32] = "/proc/";
+    char digits[16];
+    int count = 0;
+    for (unsigned long value = static_cast<unsigned long>(pid); value > 0 || count == 0; value /= 10)
+        digits[count++] = char('0' + value % 10);
+    int at = 6;
+    while (count > 0)
+        path[at++] = digits[--count];
+    for (const char *tail = "/stat"; *tail; ++tail)
+        path[at++] = *tail;
+    path[at] = '\0';
+    const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    char text[512];
+    const ssize_t length = ::read(fd, text, sizeof text - 1);
+    ::close(fd);
+    if (length <= 0)
+        return false;
+    // "pid (name) S ppid ...": the name may hold spaces and parentheses, so the last ")" counts.
+    const char *closing = nullptr;
+    for (ssize_t i = 0; i < length; ++i) {
+        if (text[i] == ')')
+            closing = text + i;
+    }
+    if (!closing || closing + 4 > text + length)
+        return false;
+    *state = closing[2];
+    pid_t value = 0;
+    for (const char *c = closing + 4; c < text + length && *c >= '0' && *c <= '9'; ++c)
+        value = value * 10 + (*c - '0');
+    *parent = value;
+    return true;
+}
+
+// Gone, or ended and waiting to be reaped: a zombie that nobody reaps counts as ended.
+bool hasEnded(pid_t pid)
+{
+    if (::kill(pid, 0) != 0 && errno == ESRCH)
+        return true;
+    char state = 0;
+    pid_t parent = 0;
+    return readStat(pid, &state, &parent) && (state == 'Z' || state == 'X');
+}
+
+// The editor is gone once it has ended, or once the converter it started is no longer its child
+// (the editor's number may be another process's by then).
+bool editorGone(pid_t editor, pid_t converter)
+{
+    char state = 0;
+    pid_t parent = 0;
+    return hasEnded(editor) || (readStat(converter, &state, &parent) && parent != editor);
+}
+
+void sleepMs(int ms)
+{
+    const struct timespec pause = {ms / 1000, (ms % 1000) * 1000L * 1000};
+    ::nanosleep(&pause, nullptr);
+}
+
+// SIGTERM, then SIGKILL after a grace, to the converter and what it started; returns once the
+// converter has ended, so that nothing of it renames a book into place afterwards.
+void stopConverter(pid_t converter, bool group)
+{
+    const auto send = [converter, group](int signalNumber) {
+        if (group)
+            ::kill(-converter, signalNumber);
+        ::kill(converter, signalNumber);
+    };
+    send(SIGTERM);
+    for (int waited = 0; waited < kStopGraceMs && !hasEnded(converter); waited += kKeeperWaitPollMs)
+        sleepMs(kKeeperWaitPollMs);
+    // The group outlives its first process while any other of it runs: those end too.
+    send(SIGKILL);
+    while (!hasEnded(converter))
+        sleepMs(kKeeperWaitPollMs);
+}
+
+// Beside the converter while the editor lives; once the editor is gone without ending the build
+// its way, ends the converter, then puts the previous book back (no new one at output) or drops
+// it (a new one is there: the converter renames a whole book into place). Holds lock, a lock on
+// the set-aside book, until done, so that an editor started again waits for it. Runs in a
+// process of its own, forked from the converter's before it starts, so only calls safe after a
+// fork in a threaded program are used.
+[[noreturn]] void runKeeper(pid_t editor, pid_t converter, bool group, const char *output, const char *aside, int lock)
 {
     ::setsid();
     struct sigaction ignore = {};
@@ -64,15 +166,25 @@ const char *const kOutcomeTexts[] = {
     for (int signalNumber : {SIGHUP, SIGINT, SIGTERM, SIGQUIT, SIGPIPE})
         ::sigaction(signalNumber, &ignore, nullptr);
     // No pipe of the editor's stays open here: its reads would never end.
-    if (::close_range(0, ~0U, 0) != 0) {
-        for (int fd = 0; fd < 65536; ++fd)
+    unsigned first = 0;
+    if (lock >= 0 && ::dup2(lock, 0) == 0)
+        first = 1;
+    if (::close_range(first, ~0U, 0) != 0) {
+        for (int fd = int(first); fd < 65536; ++fd)
             ::close(fd);
     }
-    const struct timespec pause = {0, 50 * 1000 * 1000};
-    while (::kill(converter, 0) == 0)
+    const struct timespec pause = {0, kKeeperPollNs};
+    while (!hasEnded(converter)) {
+        if (editorGone(editor, converter)) {
+            stopConverter(converter, group);
+            break;
+        }
         ::nanosleep(&pause, nullptr);
+    }
+    if (!aside)
+        ::_exit(0);
     struct stat st;
-    while (::lstat(aside, &st) == 0 && ::kill(editor, 0) == 0)
+    while (::lstat(aside, &st) == 0 && !hasEnded(editor))
         ::nanosleep(&pause, nullptr);
     // The name is this build's alone: a later build's previous book is never touched here. A
     // book that reached the output meanwhile is whole and newer, and is never written over.
@@ -89,8 +201,8 @@ const char *const kOutcomeTexts[] = {
     ::_exit(0);
 }
 
-// The converter's process, with a keeper of the previous book beside it when one was set
-// aside: a build killed part way, with the editor, never leaves that book hidden.
+// The converter's process, in a process group of its own, with a keeper beside it: a build
+// whose editor is killed never goes on to write a book later, nor leaves the previous one hidden.
 class ConverterProcess : public QProcess
 {
 public:
@@ -100,28 +212,87 @@ public:
         m_aside = QFile::encodeName(aside);
     }
 
+    // Kills the converter and whatever it started.
+    void killAll()
+    {
+        const qint64 pid = processId();
+        if (pid > 0 && state() != NotRunning)
+            ::kill(-pid_t(pid), SIGKILL);
+        kill();
+    }
+
 protected:
     void setupChildProcess() override
     {
-        if (m_aside.isEmpty())
-            return;
         const pid_t editor = ::getppid();
         const pid_t converter = ::getpid();
+        const bool group = ::setpgid(0, 0) == 0;
+        const char *aside = m_aside.isEmpty() ? nullptr : m_aside.constData();
+        const int lock = aside ? ::open(aside, O_RDONLY | O_CLOEXEC | O_NOFOLLOW) : -1;
+        if (lock >= 0)
+            ::flock(lock, LOCK_EX | LOCK_NB);
         // Forked twice, so that the keeper is no child the converter could wait for.
         const pid_t middle = ::fork();
         if (middle == 0) {
             if (::fork() == 0)
-                runKeeper(editor, converter, m_output.constData(), m_aside.constData());
+                runKeeper(editor, converter, group, m_output.constData(), aside, lock);
             ::_exit(0);
         }
         if (middle > 0)
             ::waitpid(middle, nullptr, 0);
+        if (lock >= 0)
+            ::close(lock);
     }
 
 private:
     QByteArray m_output;
     QByteArray m_aside;
 };
+
+// Every converter process of the builder is one of these.
+void killConverter(QProcess *process)
+{
+    static_cast<ConverterProcess *>(process)->killAll();
+}
+
+// The process number in a set-aside name's tag "<process id>-<number>", else 0.
+qint64 tagProcess(const QString &asidePath)
+{
+    const QString name = QFileInfo(asidePath).fileName();
+    if (!name.endsWith(kAsideSuffix))
+        return 0;
+    const QString inner = name.left(name.size() - kAsideSuffix.size());
+    const QString tag = inner.mid(inner.lastIndexOf(QLatin1Char('.')) + 1);
+    if (!isTag(QStringRef(&tag)))
+        return 0;
+    return tag.left(tag.indexOf(QLatin1Char('-'))).toLongLong();
+}
+
+// Whether the keeper of a killed build still works on aside (ending its converter, then
+// putting the book back): waits for it, up to a bound. False when aside belongs to a build of
+// an editor still running, which this one leaves alone.
+bool waitForKeeper(const QString &aside)
+{
+    const int fd = ::open(QFile::encodeName(aside).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0)
+        return true;
+    bool free = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+    const qint64 owner = tagProcess(aside);
+    if (!free && owner > 0 && !hasEnded(pid_t(owner))) {
+        ::close(fd);
+        return false;
+    }
+    QElapsedTimer timer;
+    timer.start();
+    while (!free && timer.elapsed() < kKillWaitMs) {
+        sleepMs(kKeeperWaitPollMs);
+        free = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+    }
+    if (!free)
+        logger()->warn(QStringLiteral("The keeper of %1 did not finish in time").arg(aside));
+    ::close(fd);
+    return true;
+}
 
 // As much of name as fits in bytes, cut between characters.
 QString leading(const QString &name, int bytes)
@@ -154,18 +325,6 @@ QString asideStem(const QString &fileName)
 QString sharedAsideName(const QString &fileName)
 {
     return QLatin1Char('.') + fileName + kAsideSuffix;
-}
-
-bool isTag(const QStringRef &tag)
-{
-    const int dash = tag.indexOf(QLatin1Char('-'));
-    if (dash <= 0 || dash == tag.size() - 1)
-        return false;
-    for (int i = 0; i < tag.size(); ++i) {
-        if (i != dash && !tag.at(i).isDigit())
-            return false;
-    }
-    return true;
 }
 
 bool existsOrIsLink(const QString &path)
@@ -238,7 +397,7 @@ void VoravazizBuilder::releaseProcess()
         return;
     m_process->blockSignals(true);
     if (m_process->state() != QProcess::NotRunning) {
-        m_process->kill();
+        killConverter(m_process);
         m_process->waitForFinished(kKillWaitMs);
     }
     delete m_process;
@@ -421,6 +580,8 @@ void VoravazizBuilder::recoverSetAsideBook(const QString &outputPath)
         return;
     const QString folder = outputFolder(outputPath);
     for (const QString &aside : setAsideBooks(outputPath)) {
+        if (!waitForKeeper(aside) || !existsOrIsLink(aside))
+            continue;
         QString why;
         // The converter writes its book beside and renames it into place: a book there is whole,
         // and newer than the one set aside before it was built.
@@ -498,7 +659,7 @@ void VoravazizBuilder::cancelBuild()
 {
     if (m_process && m_process->state() != QProcess::NotRunning) {
         m_process->blockSignals(true);
-        m_process->kill();
+        killConverter(m_process);
         if (!m_process->waitForFinished(kKillWaitMs))
             return;
         logger()->info(kBuildCancelledMessage);

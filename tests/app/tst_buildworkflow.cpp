@@ -197,8 +197,8 @@ private slots:
     void anExportedBookOpensAgainWithItsPagesPairsAndPanels();
     void anOutlineEditedInTheDialogSurvivesTheBuild();
     void overlappingPanelsAreFindingsThatNameTheirPageAndPanels();
-    void aKilledBuildEndingLateTakesNothingFromTheNextBuild_data();
-    void aKilledBuildEndingLateTakesNothingFromTheNextBuild();
+    void aKilledEditorsConverterIsStoppedAndNeverReplacesTheNextBook_data();
+    void aKilledEditorsConverterIsStoppedAndNeverReplacesTheNextBook();
     void aTitleUpToTheNameLimitBuildsAndALongerOneIsRefusedByItsLength_data();
     void aTitleUpToTheNameLimitBuildsAndALongerOneIsRefusedByItsLength();
 
@@ -943,112 +943,107 @@ QStringList buildLeftovers(const QString &folder)
 
 } // namespace
 
-void TestBuildWorkflow::aKilledBuildEndingLateTakesNothingFromTheNextBuild_data()
+void TestBuildWorkflow::aKilledEditorsConverterIsStoppedAndNeverReplacesTheNextBook_data()
 {
-    QTest::addColumn<QByteArray>("firstEnds"); // how the killed build's converter ends, once let go
-    QTest::addColumn<bool>("cancelled");       // the next build cancelled, else its converter fails
-    const QByteArray builds = "exec '" + QFile::encodeName(standIn(QStringLiteral("voravaziz"))) + "' \"$@\"\n";
-    const QByteArray fails = "echo 'ERROR: the package is broken'\nexit 2\n";
-    QTest::newRow("the first builds a whole book, the next is cancelled") << builds << true;
-    QTest::newRow("the first builds a whole book, the next fails") << builds << false;
-    QTest::newRow("the first fails, the next is cancelled") << fails << true;
-    QTest::newRow("the first fails, the next fails") << fails << false;
+    QTest::addColumn<bool>("hadBook");    // a book built before, which the killed build set aside
+    QTest::addColumn<bool>("ignoresTerm"); // the converter's work goes on through SIGTERM
+    QTest::addColumn<bool>("inAChild");    // the converter's work is done by a process it started
+    QTest::newRow("a converter that ends on SIGTERM") << true << false << false;
+    QTest::newRow("a converter that ignores SIGTERM") << true << true << false;
+    QTest::newRow("a converter whose child does the work and ignores SIGTERM") << true << true << true;
+    QTest::newRow("no book built before, a converter that ignores SIGTERM") << false << true << false;
 }
 
-// The editor is killed while its build's converter runs, started again and builds at once; the
-// first converter ends while the second runs, then the second build is cancelled or fails: the
-// book built before either is in its place, byte for byte.
-void TestBuildWorkflow::aKilledBuildEndingLateTakesNothingFromTheNextBuild()
+// The editor is killed while its build's converter works and is started again at once: the
+// converter is stopped, the book built before is back, and the book the next build makes stays
+// when the killed build's converter would have ended, renaming its own book into place.
+void TestBuildWorkflow::aKilledEditorsConverterIsStoppedAndNeverReplacesTheNextBook()
 {
-    QFETCH(QByteArray, firstEnds);
-    QFETCH(bool, cancelled);
+    QFETCH(bool, hadBook);
+    QFETCH(bool, ignoresTerm);
+    QFETCH(bool, inAChild);
     FixedLayoutBook *book = openBook(0, QStringLiteral("Kept %1").arg(++m_books), {QStringLiteral("A"), QStringLiteral("B")});
     QVERIFY(book);
     const QString opf = book->opfPath();
     const QString output = book->outputPath();
     const QString folder = book->bookDirectory();
-    {
+    QByteArray previous;
+    if (hadBook) {
         PxTest::ModalAnswerer answerer;
         m_controller->previewAction();
+        QVERIFY2(m_console->lines.contains(kBuildSucceededMessage), qPrintable(m_console->text()));
+        previous = bytesOf(output);
+        QVERIFY(previous.size() > 1000);
     }
-    QVERIFY2(m_console->lines.contains(kBuildSucceededMessage), qPrintable(m_console->text()));
-    const QByteArray previous = bytesOf(output);
-    QVERIFY(previous.size() > 1000);
-    const int previews = previewerStarts();
+    QCOMPARE(QFileInfo::exists(output), hadBook);
     QVERIFY(m_controller->closeBook(BookController::DiscardChanges));
 
+    // The killed build's converter, once let go, writes its book beside and renames it into place.
     const QString scratch = m_dir.filePath(QStringLiteral("killed-%1").arg(m_books));
-    const QString firstPid = scratch + QStringLiteral("/first.pid");
-    const QString firstGo = scratch + QStringLiteral("/first.go");
-    const QString secondPid = scratch + QStringLiteral("/second.pid");
-    const QString secondGo = scratch + QStringLiteral("/second.go");
-    QVERIFY(QDir().mkpath(scratch + QStringLiteral("/first")));
-    QVERIFY(QDir().mkpath(scratch + QStringLiteral("/second")));
-    writeFakeConverter(scratch + QStringLiteral("/first"),
-                       "echo $$ > '" + QFile::encodeName(firstPid) + "'\nwhile [ ! -e '" + QFile::encodeName(firstGo)
-                           + "' ]; do sleep 0.05; done\n" + firstEnds);
-    writeFakeConverter(scratch + QStringLiteral("/second"),
-                       "echo $$ > '" + QFile::encodeName(secondPid) + "'\nwhile [ ! -e '" + QFile::encodeName(secondGo)
-                           + "' ]; do sleep 0.05; done\necho 'ERROR: the pages are broken'\nexit 2\n");
+    const QString pids = scratch + QStringLiteral("/pids");
+    const QString go = scratch + QStringLiteral("/go");
+    const QByteArray stale = "the killed build's book";
+    QVERIFY(QDir().mkpath(scratch + QStringLiteral("/bin")));
+    const QByteArray work = "echo $$ >> '" + QFile::encodeName(pids) + "'\n" + (ignoresTerm ? "trap '' TERM\n" : "")
+        + "while [ ! -e '" + QFile::encodeName(go) + "' ]; do sleep 0.05; done\nprintf '%s' \"" + stale + "\" > '"
+        + QFile::encodeName(scratch) + "/tmp'\nmv -f '" + QFile::encodeName(scratch) + "/tmp' '"
+        + QFile::encodeName(output) + "'\n";
+    const QString worker = scratch + QStringLiteral("/worker");
+    writeBytes(worker, work);
+    writeFakeConverter(scratch + QStringLiteral("/bin"),
+                       inAChild ? "echo $$ >> '" + QFile::encodeName(pids) + "'\nsh '" + QFile::encodeName(worker) + "'\n"
+                                : work);
+    const int converters = inAChild ? 2 : 1;
+    const auto convertersEnded = [&] {
+        const QList<QByteArray> lines = bytesOf(pids).trimmed().split('\n');
+        bool ended = lines.size() == converters;
+        for (const QByteArray &line : lines)
+            ended = ended && processEnded(line.toLongLong());
+        return ended;
+    };
 
-    // The editor builds and is killed while the converter runs.
-    useStandIns(scratch + QStringLiteral("/first"));
+    // The editor builds and is killed while the converter works.
+    useStandIns(scratch + QStringLiteral("/bin"));
     const QStringList editorArguments{QString::fromLatin1(kBuildUntilKilled), opf, QFileInfo(output).fileName()};
     QProcess editor;
     editor.setProcessChannelMode(QProcess::ForwardedChannels);
     editor.start(QCoreApplication::applicationFilePath(), editorArguments);
     QVERIFY(editor.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(!bytesOf(firstPid).trimmed().isEmpty(), kBuildTimeoutMs);
-    const qint64 first = bytesOf(firstPid).trimmed().toLongLong();
+    QTRY_COMPARE_WITH_TIMEOUT(bytesOf(pids).trimmed().split('\n').size(), converters, kBuildTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(bytesOf(pids).endsWith('\n'), kBuildTimeoutMs);
     QVERIFY(!QFileInfo::exists(output));
-    QCOMPARE(VoravazizBuilder::setAsideBooks(output).size(), 1);
+    QCOMPARE(VoravazizBuilder::setAsideBooks(output).size(), hadBook ? 1 : 0);
     editor.kill();
     QVERIFY(editor.waitForFinished(kBuildTimeoutMs));
-    // Left behind: the converter, and the keeper of the killed build's previous book.
-    QVERIFY(!processEnded(first));
-    QCOMPARE(processesWith(editorArguments).size(), 1);
 
-    // Started again, the editor opens the book: the previous book is back.
-    useStandIns(scratch + QStringLiteral("/second"));
+    // Started again at once, the editor opens the book: the book built before is back.
+    useStandIns();
     m_controller->openBookAction(opf);
     QVERIFY(m_controller->book());
-    QCOMPARE(bytesOf(output), previous);
+    if (hadBook)
+        QCOMPARE(bytesOf(output), previous);
+    else
+        QVERIFY(!QFileInfo::exists(output));
     QCOMPARE(VoravazizBuilder::setAsideBooks(output), QStringList());
+    // The converter and the keeper of the killed build are gone, without being let go.
+    QTRY_VERIFY_WITH_TIMEOUT(convertersEnded(), kBuildTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(processesWith(editorArguments), QList<qint64>(), kBuildTimeoutMs);
+    QVERIFY(!QFileInfo::exists(go));
 
-    // It builds at once; while that build runs, the first converter ends and its keeper with it.
-    bool timedOut = false;
-    QElapsedTimer timer;
-    timer.start();
-    PxTest::ModalAnswerer answerer;
-    answerer.queue([&](QWidget *dialog) {
-        auto *progress = qobject_cast<QProgressDialog *>(dialog);
-        if (!progress || progress->labelText() != kBuildLabel || bytesOf(secondPid).trimmed().isEmpty())
-            return false;
-        if (!QFileInfo::exists(firstGo))
-            writeBytes(firstGo, "go");
-        timedOut = timer.elapsed() > kBuildTimeoutMs;
-        if (!timedOut && (!processEnded(first) || !processesWith(editorArguments).isEmpty()))
-            return false;
-        if (cancelled || timedOut)
-            QTest::mouseClick(progress->findChild<QPushButton *>(), Qt::LeftButton);
-        else
-            writeBytes(secondGo, "go");
-        return true;
-    });
-    m_controller->previewAction();
-    useStandIns();
-    QVERIFY(!timedOut);
-
-    QCOMPARE(bytesOf(output), previous);
-    QCOMPARE(buildLeftovers(folder), QStringList());
-    if (cancelled) {
-        QVERIFY(m_log->contains(QStringLiteral("VoravazizBuilder"), Level::Info, kBuildCancelledMessage));
-    } else {
-        QVERIFY2(m_console->text().contains(QStringLiteral("ERROR: the pages are broken")), qPrintable(m_console->text()));
-        QCOMPARE(m_console->lines.last(), kBuildFailedMessage);
+    // The author changes the book and builds it; then the killed build's converter would end.
+    writeBytes(QDir(folder).filePath(QStringLiteral("notes.txt")), "a change made after the restart");
+    {
+        PxTest::ModalAnswerer answerer;
+        m_controller->previewAction();
     }
-    QCOMPARE(previewerStarts(), previews);
-    QCOMPARE(processesWith(editorArguments), QList<qint64>());
+    QCOMPARE(m_console->lines.last(), kBuildSucceededMessage);
+    const QByteArray built = bytesOf(output);
+    QVERIFY(built.size() > 1000);
+    QVERIFY(built != previous);
+    writeBytes(go, "go");
+    QTRY_VERIFY_WITH_TIMEOUT(convertersEnded(), kBuildTimeoutMs);
+    QCOMPARE(bytesOf(output), built);
+    QCOMPARE(buildLeftovers(folder), QStringList());
 }
 
 void TestBuildWorkflow::aTitleUpToTheNameLimitBuildsAndALongerOneIsRefusedByItsLength_data()

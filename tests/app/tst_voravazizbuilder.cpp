@@ -348,10 +348,10 @@ void TestVoravazizBuilder::aKilledBuildsPreviousBookIsPutBackOrRemovedOnceTheCon
     QTest::newRow("the conversion fails") << QByteArray("exit 2\n") << QByteArray("last good book");
     // As when the editor's end takes the converter with it (its output pipe closed).
     QTest::newRow("the converter is killed too") << QByteArray("kill -KILL $$\n") << QByteArray("last good book");
-    // As the real converter: written beside, renamed into place.
-    QTest::newRow("the conversion finishes")
+    // As the real converter: written beside, renamed into place; stopped before it gets there.
+    QTest::newRow("the conversion would finish")
         << QByteArray("out=\"$(dirname \"$7\")/$6\"\nprintf 'newer book' > \"$out.part\"\nmv \"$out.part\" \"$out\"\nexit 0\n")
-        << QByteArray("newer book");
+        << QByteArray("last good book");
 }
 
 void TestVoravazizBuilder::aKilledBuildsPreviousBookIsPutBackOrRemovedOnceTheConverterEnds()
@@ -388,8 +388,8 @@ void TestVoravazizBuilder::aKilledBuildsPreviousBookIsPutBackOrRemovedOnceTheCon
     QVERIFY(editor.waitForFinished(kBuildTimeoutMs));
     QCOMPARE(editor.exitStatus(), QProcess::CrashExit);
 
-    // The converter goes on alone and ends its way; then the book the author had is in its
-    // place again, or the whole new one is, with nothing hidden beside it.
+    // The converter is stopped, let go or not; then the book the author had is in its place
+    // again, with nothing hidden beside it.
     writeBytes(goFile, "go");
     QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(QStringLiteral("/proc/") + pid + QStringLiteral("/cmdline"))
                                  || bytesOf(QStringLiteral("/proc/") + pid + QStringLiteral("/stat")).contains(" Z "),
