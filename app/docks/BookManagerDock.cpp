@@ -171,7 +171,7 @@ void BookManagerDock::closeBook()
 void BookManagerDock::clearBookManager()
 {
     ui->twComicTree->clear();
-    ui->twComicTree->headerItem()->setText(0, tr("Book"));
+    ui->twComicTree->setHeaderLabel(tr("Book"));
     m_pageToolbar->hide();
     hide();
 }
@@ -423,10 +423,7 @@ bool BookManagerDock::canFormTwoPageView(Vellor::Page *first, Vellor::Page *seco
 
 void BookManagerDock::updateHeaderLabels()
 {
-    const QString label = BookMetadata::bookTypeName(m_book->bookType());
-    const QStringList labels{label, QStringLiteral(" "), QStringLiteral(" ")};
-    for (int column = 0; column < ui->twComicTree->columnCount() && column < labels.size(); ++column)
-        ui->twComicTree->headerItem()->setText(column, labels[column]);
+    ui->twComicTree->setHeaderLabel(BookMetadata::bookTypeName(m_book->bookType()));
 }
 
 void BookManagerDock::changeEvent(QEvent *event)

@@ -97,7 +97,7 @@ FileBrowserTree::FileBrowserTree(QWidget *parent)
     setDragEnabled(true);
     setDefaultDropAction(Qt::MoveAction);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
-    headerItem()->setText(0, tr("Book"));
+    setHeaderLabel(tr("Book"));
     setRootIsDecorated(true);
     setItemDelegate(m_delegate);
     connect(m_delegate, &QAbstractItemDelegate::commitData, this, &FileBrowserTree::dataModified);
@@ -130,6 +130,7 @@ void FileBrowserTree::setViewMode(int mode)
         setIconSize(QSize(120, 120));
         setIndentation(0);
     }
+    placeHeaderLabel();
 }
 
 QTreeWidgetItem *FileBrowserTree::bookItem() const
@@ -148,11 +149,32 @@ QTreeWidgetItem *FileBrowserTree::addBookItem(const QString &title, const QStrin
     item->setData(0, Qt::SizeHintRole, QSize(48, 48));
     addTopLevelItem(item);
     item->setFirstColumnSpanned(true);
-    // The header keeps the view's column count: the title view has one column.
-    const QStringList labels{headerLabel, QStringLiteral(" "), QStringLiteral(" ")};
-    for (int column = 0; column < columnCount() && column < labels.size(); ++column)
-        headerItem()->setText(column, labels[column]);
+    setHeaderLabel(headerLabel);
     return item;
+}
+
+void FileBrowserTree::setHeaderLabel(const QString &label)
+{
+    m_headerLabel = label;
+    placeHeaderLabel();
+}
+
+// Right to left, column 0 lies at the right and the last column, which takes the room left
+// over, at the left: the caption goes there, at its left end, as the book row is drawn.
+void FileBrowserTree::placeHeaderLabel()
+{
+    const bool fromRight = layoutDirection() == Qt::RightToLeft && columnCount() > 1;
+    const int labelled = fromRight ? columnCount() - 1 : 0;
+    for (int column = 0; column < columnCount(); ++column)
+        headerItem()->setText(column, column == labelled ? m_headerLabel : QStringLiteral(" "));
+    header()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter);
+}
+
+void FileBrowserTree::changeEvent(QEvent *event)
+{
+    QTreeWidget::changeEvent(event);
+    if (event->type() == QEvent::LayoutDirectionChange)
+        placeHeaderLabel();
 }
 
 QTreeWidgetItem *FileBrowserTree::addPageItem(Vellor::Page *page)

@@ -35,6 +35,9 @@ public:
     QTreeWidgetItem *addPageItem(Vellor::Page *page);
     QTreeWidgetItem *addPagePairItem(Vellor::Page *left, Vellor::Page *right);
     void setBookTitle(const QString &title);
+    // The list's caption: it heads the column seen first, also when a book that reads right to
+    // left lays the columns out from the right.
+    void setHeaderLabel(const QString &label);
 
     Vellor::Page *selectedPage() const;
     QList<Vellor::Page *> selectedPages(bool wholeRows) const;
@@ -61,6 +64,7 @@ protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
     void drawRow(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    void changeEvent(QEvent *event) override;
 
 private:
     // Starts making the page's thumbnail, once at a time; the rows are drawn again with it.
@@ -68,10 +72,12 @@ private:
     QTreeWidgetItem *bookItem() const;
     int usedColumns(const QTreeWidgetItem *item) const;
     void markBookModified(Vellor::Page *page);
+    void placeHeaderLabel();
 
     FileBrowserDelegate *m_delegate;
     QList<QTreeWidgetItem *> m_draggedItems;
     int m_viewMode = TitleView;
+    QString m_headerLabel;
     // Thumbnails are decoded there, so that the list answers while they are made.
     QThreadPool *m_thumbnailPool;
     mutable QSet<quintptr> m_thumbnailsPending;

@@ -19,6 +19,7 @@
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
@@ -333,13 +334,28 @@ void TestBookManagerDock::theHeaderNamesTheKindOfBook()
 {
     QFETCH(bool, manga);
     QFETCH(QString, header);
+    // The caption heads the column seen at the left, also where the columns run from the
+    // right; the other columns have none.
+    const auto caption = [this] {
+        QHeaderView *h = list()->header();
+        const int leftmost = h->logicalIndexAt(2);
+        for (int column = 0; column < list()->columnCount(); ++column) {
+            if (column != leftmost && !list()->headerItem()->text(column).trimmed().isEmpty())
+                return QStringLiteral("caption also in column %1").arg(column);
+        }
+        return list()->headerItem()->text(leftmost);
+    };
     open(manga ? PagedBooks::writeManga(m_dir->path()) : PagedBooks::writeComic(m_dir->path(), 2));
-    QCOMPARE(list()->headerItem()->text(0), header);
+    QCOMPARE(caption(), header);
     QTest::mouseClick(m_dock->findChild<QPushButton *>(QStringLiteral("pbTitleView")), Qt::LeftButton);
-    QCOMPARE(list()->headerItem()->text(0), header);
+    QCOMPARE(caption(), header);
+    QTest::mouseClick(m_dock->findChild<QPushButton *>(QStringLiteral("pbThumbnailView")), Qt::LeftButton);
+    QCOMPARE(caption(), header);
     QEvent languageChange(QEvent::LanguageChange);
     QApplication::sendEvent(m_dock, &languageChange);
-    QCOMPARE(list()->headerItem()->text(0), header);
+    QCOMPARE(caption(), header);
+    QVERIFY(m_host->controller()->closeBook(BookController::DiscardChanges));
+    QCOMPARE(caption(), QStringLiteral("Book"));
 }
 
 void TestBookManagerDock::mangaThumbnailViewPairsPagesRightToLeftAndTitleViewDoesNot()

@@ -37,6 +37,7 @@ private slots:
     void dontShowAgainIsReportedHoweverTheDialogCloses_data();
     void dontShowAgainIsReportedHoweverTheDialogCloses();
     void dontShowAgainShowsRichText();
+    void dontShowAgainTextKeepsClearOfTheSidesAndTheWindowOnlyCloses();
 
 private:
     SettingsSandbox m_sandbox;
@@ -252,6 +253,23 @@ void TestSmallDialogs::dontShowAgainShowsRichText()
     QVERIFY(Qt::mightBeRichText(label->text()));
     QCOMPARE(dialog.size(), QSize(435, 115));
     QVERIFY(!dialog.dontShowAgain());
+}
+
+// A message box: its text stands clear of every side of the window, which offers only to close.
+void TestSmallDialogs::dontShowAgainTextKeepsClearOfTheSidesAndTheWindowOnlyCloses()
+{
+    DontShowAgainDialog dialog(nullptr);
+    dialog.setMessage("<p><b><center>Bom trabalho, as p\u00e1ginas foram importadas!</center></b></p>");
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto *label = dialog.findChild<QLabel *>("text");
+    const QRect text = label->contentsRect().translated(label->mapTo(&dialog, QPoint()));
+    QVERIFY2(text.left() >= 12 && dialog.width() - text.right() > 12, qPrintable(QString::number(text.left())));
+    QVERIFY(text.top() >= 12);
+    const Qt::WindowFlags flags = dialog.windowFlags();
+    QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
 }
 
 QTEST_MAIN(TestSmallDialogs)

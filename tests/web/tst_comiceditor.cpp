@@ -1393,6 +1393,51 @@ private slots:
         QCOMPARE(js("$('ul.context-menu-list.context-menu-root').length").toInt(), 3);
     }
 
+    void pageMenuEntriesKeepToOneLineAtEveryZoom_data()
+    {
+        QTest::addColumn<double>("zoom");
+        QTest::newRow("75%") << 0.75;
+        QTest::newRow("100%") << 1.0;
+        QTest::newRow("150%") << 1.5;
+        QTest::newRow("200%") << 2.0;
+    }
+
+    // Long entries of some languages, a menu opened near the page's right side, between panels.
+    void pageMenuEntriesKeepToOneLineAtEveryZoom()
+    {
+        QFETCH(double, zoom);
+        openBookInEditor();
+        js("MenuLabels = MenuLabels_L['pt']");
+        page->view()->setZoomFactor(zoom);
+        const QVariantMap fs = js("(function(){var r=$('div.fs')[0].getBoundingClientRect();"
+                                  "return {right:r.right, top:r.top};})()")
+                                   .toMap();
+        QWidget *w = page->view();
+        const QPoint at(qMin(qRound(fs.value("right").toDouble() * zoom), w->width() - 40) - 20,
+                        qRound((fs.value("top").toDouble() + 395) * zoom));
+        send(QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
+        send(QEvent::MouseButtonPress, at, Qt::RightButton, Qt::RightButton);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, w->mapToGlobal(at));
+        QApplication::sendEvent(w, &event);
+        send(QEvent::MouseButtonRelease, at, Qt::RightButton, Qt::NoButton);
+        QTRY_COMPARE(js("$('ul.context-menu-list:visible').length").toInt(), 1);
+        // Per entry: the lines its text takes and the room between the text's end and the menu's.
+        const QVariantList entries = js("(function(){var m=$('ul.context-menu-list:visible')[0];"
+                                        "var right=m.getBoundingClientRect().right;"
+                                        "return $(m).children('li').map(function(){var s=$(this).children('span')[0];"
+                                        "var lines={}; $.each(s.getClientRects(),function(i,r){lines[Math.round(r.top)]=1;});"
+                                        "return [[s.textContent, Object.keys(lines).length,"
+                                        "right - s.getBoundingClientRect().right]];}).get();})()")
+                                         .toList();
+        QCOMPARE(entries.size(), 3);
+        for (const QVariant &e : entries) {
+            const QVariantList entry = e.toList();
+            QVERIFY2(entry.value(1).toInt() == 1, qPrintable(entry.value(0).toString() + " wraps"));
+            QVERIFY2(entry.value(2).toDouble() >= 12, qPrintable(entry.value(0).toString() + " touches the right side"));
+        }
+        QVERIFY(js("$('ul.context-menu-list:visible span:contains(\"Novo quadro de texto\")').length === 1").toBool());
+    }
+
     void detectionIsAskedFromThePageMenu()
     {
         openBookInEditor();
