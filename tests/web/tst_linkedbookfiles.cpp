@@ -84,6 +84,7 @@ void TestLinkedBookFiles::aFileTurnedIntoALinkIsReplacedNotWrittenThrough_data()
     QTest::newRow("the CSS editor saves a sheet") << Road::CssEditor;
     QTest::newRow("the font manager removes a font face") << Road::FontFaceRemoved;
     QTest::newRow("the font manager replaces a font") << Road::FontReplaced;
+    QTest::newRow("the image manager replaces an image") << Road::ImageReplaced;
 }
 
 void TestLinkedBookFiles::aFileTurnedIntoALinkIsReplacedNotWrittenThrough()
@@ -100,7 +101,10 @@ void TestLinkedBookFiles::aFileTurnedIntoALinkIsReplacedNotWrittenThrough()
     const QByteArray pageBytes = QByteArrayLiteral("<?xml version=\"1.0\"?>\n<html><body><p>Page four</p></body></html>\n");
     writeFile(page, pageBytes);
     writeFile(sheet, QByteArrayLiteral("@font-face { font-family: Alt; src: url(a.ttf); }\nh1 { font-family: Alt; }\n"));
-    QImage(40, 60, QImage::Format_RGB32).save(image);
+    QImage bookImage(40, 60, QImage::Format_RGB32);
+    bookImage.fill(Qt::red);
+    QVERIFY(QDir().mkpath(QFileInfo(image).absolutePath()));
+    QVERIFY(bookImage.save(image));
     QImage chosenImage(40, 60, QImage::Format_RGB32);
     chosenImage.fill(Qt::green);
     const QString chosen = outside + QStringLiteral("/new.png");
