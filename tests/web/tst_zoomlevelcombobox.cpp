@@ -140,9 +140,12 @@ private slots:
         QTest::keyClicks(box->lineEdit(), typed);
         QCOMPARE(box->currentText(), typed);
         QCOMPARE(emitted(spy).value(emitted(spy).size() - 1), typed.toInt());
-        if (pressReturn)
+        if (pressReturn) {
             QTest::keyClick(box->lineEdit(), Qt::Key_Return);
-        QCOMPARE(box->currentText(), typed);
+            QCOMPARE(box->currentText(), typed + "%");
+        } else {
+            QCOMPARE(box->currentText(), typed);
+        }
         QTest::mouseClick(elsewhere.get(), Qt::LeftButton);
         QTRY_COMPARE(box->currentText(), typed + "%");
         QVERIFY(!emitted(spy).isEmpty());
@@ -189,6 +192,38 @@ private slots:
         box->lineEdit()->clear();
         QTest::keyClicks(box->lineEdit(), "1234");
         QCOMPARE(box->currentText(), QStringLiteral("123"));
+    }
+
+    // Return shows the value as the presets are written at once, not only when the box is left.
+    void returnShowsTheTypedValueAsAPercentage_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("zoom");
+        QTest::newRow("a preset without its sign") << "100" << "100%" << 100;
+        QTest::newRow("another number") << "42" << "42%" << 42;
+        QTest::newRow("with the sign") << "150%" << "150%" << 150;
+        QTest::newRow("nothing") << "" << "100%" << 100;
+    }
+    void returnShowsTheTypedValueAsAPercentage()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(int, zoom);
+        box->setCurrentIndex(2);
+        box->setFocus();
+        QTRY_VERIFY(box->lineEdit()->hasFocus());
+        box->lineEdit()->selectAll();
+        QTest::keyClick(box->lineEdit(), Qt::Key_Delete);
+        QSignalSpy spy(box.get(), &ZoomLevelComboBox::zoomLevelChanged);
+        QTest::keyClicks(box->lineEdit(), typed);
+        QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+        QCOMPARE(box->currentText(), shown);
+        QCOMPARE(box->lineEdit()->text(), shown);
+        QVERIFY(box->lineEdit()->hasFocus());
+        QVERIFY(!emitted(spy).isEmpty());
+        QCOMPARE(emitted(spy).last(), zoom);
+        QCOMPARE(box->count(), 10);
     }
 
     void aTypedValueIsNotAddedToThePresets()

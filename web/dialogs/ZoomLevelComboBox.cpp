@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
@@ -52,14 +53,26 @@ void ZoomLevelComboBox::validate(const QString &text)
         emit zoomLevelChanged(kDefaultZoom);
 }
 
-void ZoomLevelComboBox::focusOutEvent(QFocusEvent *event)
+void ZoomLevelComboBox::normaliseText()
 {
-    // Not passed on to QComboBox: the box itself only normalises its text when it loses the
-    // focus. Its line edit is told, or it goes on showing a cursor and a selection as if the
-    // keys still went there.
     const QString text = currentText();
     if (!accepts(m_percentValidator, text))
         setEditText(accepts(m_numberValidator, text) ? text + kPercentSign : kDefaultZoomText);
+}
+
+void ZoomLevelComboBox::keyPressEvent(QKeyEvent *event)
+{
+    // The line edit passes Return on to the box, also for an empty text its validator holds back.
+    if (isEditable() && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter))
+        normaliseText();
+    QComboBox::keyPressEvent(event);
+}
+
+void ZoomLevelComboBox::focusOutEvent(QFocusEvent *event)
+{
+    // Not passed on to QComboBox: the box itself normalises its text. Its line edit is told, or
+    // it goes on showing a cursor and a selection as if the keys still went there.
+    normaliseText();
     if (lineEdit())
         QCoreApplication::sendEvent(lineEdit(), event);
 }

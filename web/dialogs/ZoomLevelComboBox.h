@@ -13,8 +13,8 @@ class ZoomLevelComboBox : public QComboBox
 public:
     explicit ZoomLevelComboBox(QWidget *parent = nullptr);
 
-    // Selects "100%" (which emits 100) and installs the input validator; the box must already
-    // be editable.
+    // Selects "100%" (which emits 100), installs the input validator and normalises the text on
+    // Return; the box must already be editable.
     void setDefaultZoom();
 
 signals:
@@ -25,9 +25,12 @@ public slots:
     void validate(const QString &text);
 
 protected:
+    void keyPressEvent(QKeyEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
+    // Shows the text as the presets are written: "NN%", or "100%" for an empty or incomplete text.
+    void normaliseText();
     bool accepts(QRegularExpressionValidator *validator, const QString &text) const;
 
     QRegularExpressionValidator *m_inputValidator;
