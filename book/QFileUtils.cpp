@@ -116,6 +116,13 @@ bool QFileUtils::fileExists(const QString &path)
     return Vellor::Utils::WebFileUtils::fileExists(path);
 }
 
+QString QFileUtils::dialogStartFolder(const QString &remembered)
+{
+    if (!remembered.isEmpty() && QFileInfo(remembered).isDir())
+        return remembered;
+    return QDir::homePath();
+}
+
 bool QFileUtils::isHtmlSuffix(const QString &suffix)
 {
     return Vellor::Utils::WebFileUtils::isHtmlSuffix(suffix);

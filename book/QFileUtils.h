@@ -21,6 +21,9 @@ public:
     static QString relativePath(const QString &fromFile, const QString &toFile);
     static QString percentEncode(const QString &text);
     static bool fileExists(const QString &path);
+    // Where a file dialog starts: the remembered folder while it is there, else the user's home
+    // (an empty or lost folder would open the dialog in the program's working folder).
+    static QString dialogStartFolder(const QString &remembered);
 
     static bool isHtmlSuffix(const QString &suffix);
     static bool isCssSuffix(const QString &suffix);

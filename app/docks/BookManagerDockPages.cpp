@@ -9,6 +9,7 @@
 #include "app/dialogs/DontShowAgainDialog.h"
 #include "import/dialogs/ComicImporterDialog.h"
 
+#include "book/QFileUtils.h"
 #include "book/BookType.h"
 #include "book/BookUtils.h"
 #include "book/Constants.h"
@@ -104,7 +105,7 @@ void BookManagerDock::addFixedLayoutBookPages(bool isAdvanced, QStringList *sele
         index = selected->getPageIndex() + 1;
     logger()->info(QStringLiteral("Adding page(s) to comic..."));
     QSettings settings;
-    const QString lastDir = settings.value(kImagesDirectoryKey).toString();
+    const QString lastDir = QFileUtils::dialogStartFolder(settings.value(kImagesDirectoryKey).toString());
     const QStringList files = selectedFiles ? *selectedFiles
                                             : inNameOrder(QFileDialog::getOpenFileNames(
                                                 this, tr("Add Pages"), lastDir, ImageUtils::importImageFilter()));

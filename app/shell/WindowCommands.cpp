@@ -5,6 +5,7 @@
 #include "app/tabs/GenericTab.h"
 #include "app/tabs/TabManager.h"
 
+#include "book/QFileUtils.h"
 #include "book/BookMetadata.h"
 #include "book/BookType.h"
 #include "book/ComicPage.h"
@@ -94,7 +95,7 @@ QStringList WindowCommands::addEmbeddedFonts(QWidget *parent, Vellor::FixedLayou
 {
     if (!book)
         return {};
-    const QString folder = QSettings().value(QStringLiteral("images.directory")).toString();
+    const QString folder = QFileUtils::dialogStartFolder(QSettings().value(QStringLiteral("images.directory")).toString());
     const QStringList files = QFileDialog::getOpenFileNames(
         parent, QCoreApplication::translate("MainWindow", "Add Embedded Font"), folder,
         QCoreApplication::translate("MainWindow", "Font Files (*.ttf *.otf);;All Files (*)"));

@@ -386,7 +386,7 @@ bool MetaDataPage::validateTitle()
 void MetaDataPage::showImageFolderSelector()
 {
     QSettings settings;
-    const QString start = settings.value(kCoverFolderKey).toString();
+    const QString start = QFileUtils::dialogStartFolder(settings.value(kCoverFolderKey).toString());
     const QString file = QFileDialog::getOpenFileName(this, tr("Choose Cover image"), start,
                                                       ImageUtils::coverImageFilter());
     // A cancelled chooser keeps the chosen cover and the remembered folder.
@@ -398,7 +398,7 @@ void MetaDataPage::showImageFolderSelector()
 
 void MetaDataPage::showTocFolderSelector()
 {
-    const QString start = QSettings().value(kCoverFolderKey).toString();
+    const QString start = QFileUtils::dialogStartFolder(QSettings().value(kCoverFolderKey).toString());
     // Cancelling is how the optional page is cleared again.
     ui->txtHtmlToc->setText(QFileDialog::getOpenFileName(this, tr("Choose HTML TOC"), start,
                                                          QStringLiteral("HTML (*.html *.htm *.xhtml)")));
@@ -406,7 +406,7 @@ void MetaDataPage::showTocFolderSelector()
 
 void MetaDataPage::showFolderSelector()
 {
-    const QString start = QSettings().value(kNewBookFolderKey, QDir::homePath()).toString();
+    const QString start = QFileUtils::dialogStartFolder(QSettings().value(kNewBookFolderKey).toString());
     const QString folder = QFileDialog::getExistingDirectory(this, tr("Select Folder for Comic"), start,
                                                              QFileDialog::ShowDirsOnly);
     if (!folder.isEmpty())

@@ -18,6 +18,7 @@
 #include "tests/support/SettingsSandbox.h"
 
 #include <QAction>
+#include <QFileDialog>
 #include <QCheckBox>
 #include <QImage>
 #include <QDialogButtonBox>
@@ -135,6 +136,8 @@ private slots:
 
     void imagesPdfAndTiffBecomePagesAfterTheSelectionAndSurviveASave();
     void withoutSelectionPagesGoToTheEnd();
+    void withoutARememberedFolderTheChooserStartsAtHome_data();
+    void withoutARememberedFolderTheChooserStartsAtHome();
     void emptyBookAsksForPagesAndCongratulatesOncePerBookType();
     void aFileThatCannotBeConvertedIsReportedAndAddsNothing();
     void aPageWhoseImageCannotBeWrittenIsNotAdded();
@@ -265,6 +268,45 @@ void TestAddPages::withoutSelectionPagesGoToTheEnd()
                       Qt::NoModifier, QPoint(10, 10));
     QCOMPARE(book()->pageCount(), 4);
     QCOMPARE(pageImages(book()).mid(2), QStringList({"a", "b"}));
+}
+
+void TestAddPages::withoutARememberedFolderTheChooserStartsAtHome_data()
+{
+    QTest::addColumn<bool>("rememberAFolderSinceGone");
+    QTest::newRow("nothing remembered") << false;
+    QTest::newRow("remembered folder gone") << true;
+}
+
+void TestAddPages::withoutARememberedFolderTheChooserStartsAtHome()
+{
+    QFETCH(bool, rememberAFolderSinceGone);
+    open(PagedBooks::writeComic(m_dir->filePath("book"), 1));
+    const QString home = m_dir->filePath("home");
+    const QString work = m_dir->filePath("work");
+    QVERIFY(QDir().mkpath(home));
+    QVERIFY(QDir().mkpath(work));
+    if (rememberAFolderSinceGone)
+        QSettings().setValue("images.directory", m_dir->filePath("gone"));
+    const QByteArray oldHome = qgetenv("HOME");
+    const QString oldWork = QDir::currentPath();
+    qputenv("HOME", QFile::encodeName(home));
+    QVERIFY(QDir::setCurrent(work));
+    PxTest::ModalAnswerer answerer;
+    QString started;
+    answerer.queue([&started](QWidget *dialog) {
+        auto *files = qobject_cast<QFileDialog *>(dialog);
+        if (!files)
+            return false;
+        started = files->directory().absolutePath();
+        return PxTest::ModalAnswerer::reject(dialog);
+    });
+    QTest::mouseClick(m_dock->findChild<QToolButton *>(QStringLiteral("tbAddPageButton")), Qt::LeftButton,
+                      Qt::NoModifier, QPoint(10, 10));
+    qputenv("HOME", oldHome);
+    QDir::setCurrent(oldWork);
+    QCOMPARE(answerer.titles(), QStringList{QStringLiteral("Add Pages")});
+    QCOMPARE(started, QDir(home).absolutePath());
+    QCOMPARE(book()->pageCount(), 1);
 }
 
 void TestAddPages::emptyBookAsksForPagesAndCongratulatesOncePerBookType()

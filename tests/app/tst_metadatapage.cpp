@@ -123,6 +123,8 @@ private slots:
     void coverMustBeAReadableImage();
     void chosenCoverIsTakenAndItsFolderRemembered();
     void cancelledCoverChooserChangesNothing();
+    void choosersWithoutAFolderOfTheirOwnStartAtHome_data();
+    void choosersWithoutAFolderOfTheirOwnStartAtHome();
     void tocChooserTakesThePageAndCancelClearsIt();
     void folderChooserTakesTheFolderAndCancelKeepsIt();
     void movementDirection_data();
@@ -500,6 +502,37 @@ void TestMetaDataPage::chosenCoverIsTakenAndItsFolderRemembered()
     QCOMPARE(startFolder, start);
     QCOMPARE(page.coverImage(), m_png);
     QCOMPARE(QSettings().value(kCoverFolderKey).toString(), QFileInfo(m_png).path());
+}
+
+void TestMetaDataPage::choosersWithoutAFolderOfTheirOwnStartAtHome_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("remembered");
+    QTest::newRow("cover, nothing remembered") << "btnCoverImage" << QString();
+    QTest::newRow("cover, remembered folder gone") << "btnCoverImage" << "gone";
+    QTest::newRow("contents page, nothing remembered") << "btnHtmlTocBrowse" << QString();
+    QTest::newRow("book folder, remembered folder gone") << "btnFolder" << "gone";
+}
+
+void TestMetaDataPage::choosersWithoutAFolderOfTheirOwnStartAtHome()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, remembered);
+    QTemporaryDir work;
+    QVERIFY(QDir::setCurrent(work.path()));
+    if (!remembered.isEmpty()) {
+        const QString gone = m_home.path() + QStringLiteral("/") + remembered;
+        QSettings().setValue(kCoverFolderKey, gone);
+        QSettings().setValue(QStringLiteral("comics.new.directory"), gone);
+    }
+    MetaDataPage page;
+    PxTest::ModalAnswerer answerer;
+    QString startFolder;
+    answerer.queue(recordingStart(&startFolder, QString()));
+    QTest::mouseClick(child<QPushButton>(&page, qPrintable(button)), Qt::LeftButton);
+    QCOMPARE(answerer.answered(), 1);
+    QCOMPARE(startFolder, QDir(m_home.path()).absolutePath());
+    QVERIFY(startFolder != QDir(work.path()).absolutePath());
 }
 
 void TestMetaDataPage::cancelledCoverChooserChangesNothing()

@@ -3,6 +3,7 @@
 #include "book/BookPath.h"
 #include "book/Constants.h"
 #include "book/ImageUtils.h"
+#include "book/QFileUtils.h"
 #include "platform/FileWrite.h"
 #include "import/core/ImageBound.h"
 #include "platform/Logger.h"
@@ -211,7 +212,7 @@ void ImageManagerDock::handleImageReplace()
         return;
     }
 
-    const QString folder = QSettings().value(kFolderKey).toString();
+    const QString folder = QFileUtils::dialogStartFolder(QSettings().value(kFolderKey).toString());
     const QString filter = tr("Images (*.%1)").arg(QFileInfo(current).suffix());
     const QString chosen = QFileDialog::getOpenFileName(this, tr("Choose Image to Replace"), folder, filter);
     if (chosen.isEmpty())

@@ -178,7 +178,7 @@ void RichTextToolbar::fontColorChooser()
 
 QString RichTextToolbar::getImagePath()
 {
-    const QString start = QSettings().value(QStringLiteral("images.directory")).toString();
+    const QString start = QFileUtils::dialogStartFolder(QSettings().value(QStringLiteral("images.directory")).toString());
     const QString path = QFileDialog::getOpenFileName(this, tr("Insert Images"), start,
                                                       tr("Image Files (*jpg *.jpeg *.png *.bmp)"));
     if (path.isEmpty())
