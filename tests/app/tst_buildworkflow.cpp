@@ -63,6 +63,10 @@ using Vellor::Log::Level;
 using Vellor::Log::Logger;
 using namespace BuildFixture;
 
+// How the build made after an editor was killed during a build and started again ends.
+enum class NextBuild { Builds, Fails, IsCancelled };
+Q_DECLARE_METATYPE(NextBuild)
+
 namespace {
 
 const QString kPreviewerSetting = QStringLiteral("settings/divivarudodavav");
@@ -948,10 +952,13 @@ void TestBuildWorkflow::aKilledEditorsConverterIsStoppedAndNeverReplacesTheNextB
     QTest::addColumn<bool>("hadBook");    // a book built before, which the killed build set aside
     QTest::addColumn<bool>("ignoresTerm"); // the converter's work goes on through SIGTERM
     QTest::addColumn<bool>("inAChild");    // the converter's work is done by a process it started
-    QTest::newRow("a converter that ends on SIGTERM") << true << false << false;
-    QTest::newRow("a converter that ignores SIGTERM") << true << true << false;
-    QTest::newRow("a converter whose child does the work and ignores SIGTERM") << true << true << true;
-    QTest::newRow("no book built before, a converter that ignores SIGTERM") << false << true << false;
+    QTest::addColumn<NextBuild>("next");   // how the build after the restart ends
+    QTest::newRow("a converter that ends on SIGTERM") << true << false << false << NextBuild::Builds;
+    QTest::newRow("a converter that ignores SIGTERM") << true << true << false << NextBuild::Builds;
+    QTest::newRow("a converter whose child does the work and ignores SIGTERM") << true << true << true << NextBuild::Builds;
+    QTest::newRow("no book built before, a converter that ignores SIGTERM") << false << true << false << NextBuild::Builds;
+    QTest::newRow("a converter that ignores SIGTERM, the next build fails") << true << true << false << NextBuild::Fails;
+    QTest::newRow("a converter that ignores SIGTERM, the next build is cancelled") << true << true << true << NextBuild::IsCancelled;
 }
 
 // The editor is killed while its build's converter works and is started again at once: the
@@ -962,6 +969,7 @@ void TestBuildWorkflow::aKilledEditorsConverterIsStoppedAndNeverReplacesTheNextB
     QFETCH(bool, hadBook);
     QFETCH(bool, ignoresTerm);
     QFETCH(bool, inAChild);
+    QFETCH(NextBuild, next);
     FixedLayoutBook *book = openBook(0, QStringLiteral("Kept %1").arg(++m_books), {QStringLiteral("A"), QStringLiteral("B")});
     QVERIFY(book);
     const QString opf = book->opfPath();
@@ -1032,17 +1040,53 @@ void TestBuildWorkflow::aKilledEditorsConverterIsStoppedAndNeverReplacesTheNextB
 
     // The author changes the book and builds it; then the killed build's converter would end.
     writeBytes(QDir(folder).filePath(QStringLiteral("notes.txt")), "a change made after the restart");
+    if (next == NextBuild::Builds) {
+        {
+            PxTest::ModalAnswerer answerer;
+            m_controller->previewAction();
+        }
+        QCOMPARE(m_console->lines.last(), kBuildSucceededMessage);
+        const QByteArray built = bytesOf(output);
+        QVERIFY(built.size() > 1000);
+        QVERIFY(built != previous);
+        writeBytes(go, "go");
+        QTRY_VERIFY_WITH_TIMEOUT(convertersEnded(), kBuildTimeoutMs);
+        QCOMPARE(bytesOf(output), built);
+        QCOMPARE(buildLeftovers(folder), QStringList());
+        return;
+    }
+
+    // A build that fails or is cancelled leaves the book built before, whatever the killed build does.
+    const QString secondBin = scratch + QStringLiteral("/second");
+    const QString secondPid = scratch + QStringLiteral("/second.pid");
+    QVERIFY(QDir().mkpath(secondBin));
+    writeFakeConverter(secondBin, next == NextBuild::Fails
+                                      ? QByteArray("echo 'ERROR: the pages are broken'\nexit 2\n")
+                                      : "echo $$ > '" + QFile::encodeName(secondPid) + "'\nwhile true; do sleep 0.05; done\n");
+    useStandIns(secondBin);
     {
         PxTest::ModalAnswerer answerer;
+        answerer.queue([&](QWidget *dialog) {
+            auto *progress = qobject_cast<QProgressDialog *>(dialog);
+            if (next != NextBuild::IsCancelled || !progress || progress->labelText() != kBuildLabel
+                || bytesOf(secondPid).trimmed().isEmpty())
+                return false;
+            writeBytes(go, "go");
+            QTest::mouseClick(progress->findChild<QPushButton *>(), Qt::LeftButton);
+            return true;
+        });
         m_controller->previewAction();
     }
-    QCOMPARE(m_console->lines.last(), kBuildSucceededMessage);
-    const QByteArray built = bytesOf(output);
-    QVERIFY(built.size() > 1000);
-    QVERIFY(built != previous);
+    useStandIns();
+    if (next == NextBuild::Fails)
+        QCOMPARE(m_console->lines.last(), kBuildFailedMessage);
+    else
+        QVERIFY(m_log->contains(QStringLiteral("VoravazizBuilder"), Level::Info, kBuildCancelledMessage));
     writeBytes(go, "go");
     QTRY_VERIFY_WITH_TIMEOUT(convertersEnded(), kBuildTimeoutMs);
-    QCOMPARE(bytesOf(output), built);
+    if (next == NextBuild::IsCancelled)
+        QTRY_VERIFY_WITH_TIMEOUT(processEnded(bytesOf(secondPid).trimmed().toLongLong()), kBuildTimeoutMs);
+    QCOMPARE(bytesOf(output), previous);
     QCOMPARE(buildLeftovers(folder), QStringList());
 }
 
