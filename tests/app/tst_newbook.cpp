@@ -567,7 +567,7 @@ void TestNewBook::aNewComicShowsTheComicToolBarWithTheZoomOfItsPage()
     QTest::keyClicks(box->lineEdit(), "40");
     QTest::keyClick(box->lineEdit(), Qt::Key_Return);
     QTRY_COMPARE(qRound(view->zoomFactor() * 100), 40);
-    QCOMPARE(box->currentText(), QStringLiteral("40"));
+    QCOMPARE(box->currentText(), QStringLiteral("40%"));
 
     // Saved, closed and opened again, the tool bar shows the same way.
     QVERIFY(controller()->saveBook());
