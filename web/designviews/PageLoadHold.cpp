@@ -1,6 +1,7 @@
 #include "PageLoadHold.h"
 
 #include "web/designviews/PictureHold.h"
+#include "platform/Logger.h"
 
 #include <QTimer>
 #include <QWidget>
@@ -9,6 +10,8 @@ namespace {
 
 // A page that is never drawn is shown as it is after this long.
 const int kLimitMs = 3000;
+
+PX_LOGGER("PageLoadHold")
 
 } // namespace
 
@@ -20,7 +23,11 @@ PageLoadHold::PageLoadHold(QWidget *view, QObject *parent)
 {
     m_limit->setSingleShot(true);
     m_limit->setInterval(kLimitMs);
-    connect(m_limit, &QTimer::timeout, this, &PageLoadHold::showAgain);
+    connect(m_limit, &QTimer::timeout, this, [this] {
+        // Said, so that a half-built frame on the screen has its reason in the log.
+        logger()->info(QStringLiteral("The page was not drawn within %1 ms: the view shows it as it is").arg(kLimitMs));
+        showAgain();
+    });
     // A hold given up on its own (the view was resized) shows the view as it is.
     connect(m_picture.data(), &PictureHold::released, this, &PageLoadHold::showAgain);
 }
