@@ -3,6 +3,7 @@
 // screen update while turning shows the page turned from or the page turned to, never a blank
 // view or a device without its page; the tab shows the new page once it is drawn.
 
+#include "tests/support/ColouredPages.h"
 #include "tests/support/ScreenWatch.h"
 #include "tests/support/SettingsSandbox.h"
 
@@ -26,36 +27,12 @@
 namespace {
 
 const int kTimeoutMs = 30000;
-const QColor kColours[] = {QColor(220, 30, 30), QColor(30, 170, 40), QColor(40, 60, 220)};
-const int kPages = 3;
-// A picture shows a page when this share of its pixels has the page's colour.
-const double kPageShare = 0.05;
-
-// Which of the pages a picture shows by their colours: -1 when it shows none.
-int pageShown(const QImage &picture)
-{
-    int samples = 0;
-    int counts[kPages] = {};
-    for (int y = 0; y < picture.height(); y += 3) {
-        for (int x = 0; x < picture.width(); x += 3) {
-            ++samples;
-            const QColor c(picture.pixel(x, y));
-            for (int i = 0; i < kPages; ++i) {
-                if (qAbs(c.red() - kColours[i].red()) + qAbs(c.green() - kColours[i].green())
-                        + qAbs(c.blue() - kColours[i].blue()) < 60)
-                    ++counts[i];
-            }
-        }
-    }
-    int best = -1;
-    for (int i = 0; i < kPages; ++i) {
-        if (samples > 0 && double(counts[i]) / samples >= kPageShare && (best < 0 || counts[i] > counts[best]))
-            best = i;
-    }
-    return best;
-}
 
 } // namespace
+
+using ColouredPages::kColours;
+using ColouredPages::kPages;
+using ColouredPages::pageShown;
 
 class TestPreviewPageTurns : public QObject
 {
