@@ -169,7 +169,7 @@ void TestMangaPageTurns::init()
     QVERIFY(view());
     QTRY_VERIFY_WITH_TIMEOUT(drawn(list()->selectedPage()), kTimeoutMs);
     QCOMPARE(indexOf(list()->selectedPage()), 0);
-    QTRY_COMPARE_WITH_TIMEOUT(pageShown(view()->webView()->grab().toImage(), {0}), 0, kTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(pageShown(ScreenWatch::now(view()->webView()), {0}), 0, kTimeoutMs);
     list()->setFocus();
 }
 

@@ -17,7 +17,6 @@
 #include "web/designviews/MangaViewUtils.h"
 
 #include <QHBoxLayout>
-#include <QScreen>
 #include <QTemporaryDir>
 #include <QWebFrame>
 #include <QtTest>
@@ -56,14 +55,6 @@ private:
     bool drawn(int index) const;
     QWebView *webView() const { return m_tab->webView(); }
     // The web view's picture as it is on the screen.
-    QImage onScreen() const
-    {
-        QWidget *window = webView()->window();
-        const QPoint at = webView()->mapTo(window, QPoint(0, 0));
-        return window->screen()
-            ->grabWindow(window->winId(), at.x(), at.y(), webView()->width(), webView()->height())
-            .toImage();
-    }
     bool showsManga() const { return bool(m_manga); }
 
     SettingsSandbox m_sandbox;
@@ -160,7 +151,7 @@ void TestPreviewPageTurns::theScreenShowsTheOldPageUntilTheNewOneIsDrawn()
     makeBook(bookType);
     turnTo(0);
     QTRY_VERIFY_WITH_TIMEOUT(drawn(0), kTimeoutMs);
-    QTRY_COMPARE_WITH_TIMEOUT(pageShown(onScreen()), 0, kTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(pageShown(ScreenWatch::now(webView())), 0, kTimeoutMs);
 
     ScreenWatch screen(webView());
     const int to = turnedAgainWhileLoading ? 2 : 1;
@@ -207,7 +198,7 @@ void TestPreviewPageTurns::anEmptiedTabShowsEmpty()
     makeBook(bookType);
     turnTo(0);
     QTRY_VERIFY_WITH_TIMEOUT(drawn(0), kTimeoutMs);
-    QTRY_COMPARE_WITH_TIMEOUT(pageShown(onScreen()), 0, kTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(pageShown(ScreenWatch::now(webView())), 0, kTimeoutMs);
     // A page starts loading, and the tab is emptied before it is drawn (it is left, or the
     // book closes).
     turnTo(1);
@@ -215,12 +206,12 @@ void TestPreviewPageTurns::anEmptiedTabShowsEmpty()
     m_tab->clearPage();
     // Shown as it is at once, not after the bound of a page that is never drawn.
     QTRY_VERIFY_WITH_TIMEOUT(!m_tab->isPictureHeld() && webView()->updatesEnabled(), 2000);
-    QTRY_COMPARE_WITH_TIMEOUT(pageShown(onScreen()), -1, 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(pageShown(ScreenWatch::now(webView())), -1, 2000);
     // The emptied tab keeps nothing for the page shown next (as the tab is entered again).
     turnTo(2);
     QVERIFY(!m_tab->isPictureHeld());
     QTRY_VERIFY_WITH_TIMEOUT(drawn(2), kTimeoutMs);
-    QTRY_COMPARE_WITH_TIMEOUT(pageShown(onScreen()), 2, kTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(pageShown(ScreenWatch::now(webView())), 2, kTimeoutMs);
 }
 
 QTEST_MAIN(TestPreviewPageTurns)

@@ -27,11 +27,16 @@ bool ScreenWatch::eventFilter(QObject *watched, QEvent *event)
     m_pending = true;
     QMetaObject::invokeMethod(this, [this] {
         m_pending = false;
-        const QRect r = onWindow(m_widget);
-        QWidget *window = m_widget->window();
-        pictures << window->screen()->grabWindow(window->winId(), r.x(), r.y(), r.width(), r.height()).toImage();
+        pictures << now(m_widget);
     }, Qt::QueuedConnection);
     return false;
+}
+
+QImage ScreenWatch::now(QWidget *widget)
+{
+    QWidget *window = widget->window();
+    const QPoint at = widget->mapTo(window, QPoint(0, 0));
+    return window->screen()->grabWindow(window->winId(), at.x(), at.y(), widget->width(), widget->height()).toImage();
 }
 
 QRect ScreenWatch::onWindow(QWidget *widget) const

@@ -17,6 +17,10 @@ public:
 
     QList<QImage> pictures;
 
+    // The widget's picture as the screen shows it now, which a fresh render need not match
+    // until the window's pending update has been drawn.
+    static QImage now(QWidget *widget);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 

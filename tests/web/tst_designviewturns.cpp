@@ -184,7 +184,8 @@ void TestDesignViewTurns::theScreenShowsTheOldPageUntilTheNewOneIsDrawn()
     makeView(bookType);
     turnTo(0);
     QTRY_VERIFY_WITH_TIMEOUT(drawn(0), kTimeoutMs);
-    QTRY_COMPARE_WITH_TIMEOUT(pageShown(webView()->grab().toImage()), 0, kTimeoutMs);
+    // The hold keeps what the screen shows, so the turn starts once the screen shows page 0.
+    QTRY_COMPARE_WITH_TIMEOUT(pageShown(ScreenWatch::now(webView())), 0, kTimeoutMs);
 
     auto log = std::make_shared<Vellor::Log::CaptureAppender>();
     Vellor::Log::Logger::addAppender(log);
