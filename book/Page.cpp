@@ -15,6 +15,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QThread>
 #include <QUrl>
@@ -125,7 +126,8 @@ bool Page::save()
         linkBookStyleSheets(page);
     QStringList dropped;
     bool whole = true;
-    const QString xhtml = page.toXhtml(&dropped, &whole);
+    // The page keeps the XHTML document type its file has: its book's validator may require it.
+    const QString xhtml = page.toXhtml(&dropped, &whole, fileXhtmlDoctype());
     if (!whole) {
         // What was read is not the whole page: written, the rest would be gone.
         logger()->error(QStringLiteral("The page %1 could not be read whole: not written").arg(filePath));
@@ -151,6 +153,16 @@ bool Page::save()
     fileCurrent = true;
     dirty = false;
     return true;
+}
+
+QString Page::fileXhtmlDoctype() const
+{
+    // The prolog is at the start: a page of any size is read no further than this.
+    const qint64 prologBound = 64 * 1024;
+    QFile file(filePath);
+    if (!QFileInfo(filePath).isFile() || !file.open(QIODevice::ReadOnly))
+        return QString();
+    return PageDocument::xhtmlDoctypeOf(QFileUtils::decodeText(file.read(prologBound)));
 }
 
 QStringList Page::changedFilesToWrite() const

@@ -212,6 +212,8 @@ protected:
     void markChanged() { fileCurrent = false; }
     // Notes what the page file holds, as read or just written.
     void noteFileContents(const PageDocument &file);
+    // The page file's own XHTML document type (PageDocument::xhtmlDoctypeOf); empty when none.
+    QString fileXhtmlDoctype() const;
     // What the author is told of a page whose entities grow past the reader's bound.
     QString entitiesRefusal() const;
     // What the author is told of a page file larger than a page may be, and of such a sheet.

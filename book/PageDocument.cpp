@@ -1054,13 +1054,57 @@ void PageDocument::setStyleSheetLink(const QString &attributeName, const QString
     xmlAddChild(head, link);
 }
 
-QString PageDocument::toXhtml(QStringList *dropped, bool *whole) const
+QString PageDocument::xhtmlDoctypeOf(const QString &text)
+{
+    int at = text.startsWith(QChar(0xfeff)) ? 1 : 0;
+    const auto skipSpace = [&] {
+        while (at < text.size() && (text.at(at) == QLatin1Char(' ') || text.at(at) == QLatin1Char('\t')
+                                    || text.at(at) == QLatin1Char('\r') || text.at(at) == QLatin1Char('\n')))
+            ++at;
+    };
+    const auto skipPast = [&](const QString &end) {
+        const int found = text.indexOf(end, at);
+        at = found < 0 ? text.size() : found + end.size();
+        return found >= 0;
+    };
+    // What may come before a doctype: the XML declaration, comments, instructions, blanks.
+    for (;;) {
+        skipSpace();
+        if (text.midRef(at, 4) == QLatin1String("<!--")) {
+            at += 4;
+            if (!skipPast(QStringLiteral("-->")))
+                return QString();
+        } else if (text.midRef(at, 2) == QLatin1String("<?")) {
+            if (!skipPast(QStringLiteral("?>")))
+                return QString();
+        } else {
+            break;
+        }
+    }
+    if (text.midRef(at, 9) != QLatin1String("<!DOCTYPE"))
+        return QString();
+    at += 9;
+    static const QRegularExpression head(QStringLiteral(
+        "\\G[ \\t\\r\\n]+([A-Za-z_][A-Za-z0-9._:-]*)[ \\t\\r\\n]+PUBLIC[ \\t\\r\\n]+(?:\"([^\"]*)\"|'([^'\"]*)')"
+        "[ \\t\\r\\n]+(?:\"([^\"]*)\"|'([^'\"]*)')[ \\t\\r\\n]*[>\\[]"));
+    const QRegularExpressionMatch match = head.match(text, at, QRegularExpression::NormalMatch,
+                                                     QRegularExpression::AnchoredMatchOption);
+    if (!match.hasMatch())
+        return QString();
+    const QString publicId = match.captured(2) + match.captured(3);
+    const QString systemId = match.captured(4) + match.captured(5);
+    if (!publicId.startsWith(QLatin1String("-//W3C//DTD XHTML ")))
+        return QString();
+    return QStringLiteral("<!DOCTYPE %1 PUBLIC \"%2\" \"%3\">").arg(match.captured(1), publicId, systemId);
+}
+
+QString PageDocument::toXhtml(QStringList *dropped, bool *whole, const QString &ownDoctype) const
 {
     XhtmlWriter writer;
     writer.fromHtml = !m_xml;
     writer.doc = d->doc;
     const QString declaration = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
-    const QString doctype = QStringLiteral("<!DOCTYPE html>\n");
+    const QString doctype = ownDoctype.isEmpty() ? QStringLiteral("<!DOCTYPE html>\n") : ownDoctype + QLatin1Char('\n');
     writer.out = declaration + doctype;
     const QString empty = QStringLiteral("<html xmlns=\"%1\"><head><title></title></head><body></body></html>\n")
                               .arg(QLatin1String(kXhtmlNamespace));

@@ -59,7 +59,12 @@ public:
     // (names it does not allow, undeclared prefixes, external entities) is left out and named
     // in dropped. whole is set false when the text was not read whole or markup nested too
     // deep was left out: such a document must not replace the page.
-    QString toXhtml(QStringList *dropped = nullptr, bool *whole = nullptr) const;
+    // doctype, when not empty, is written in place of the HTML document type (see xhtmlDoctype).
+    QString toXhtml(QStringList *dropped = nullptr, bool *whole = nullptr, const QString &doctype = QString()) const;
+    // The document type declaration that opens text's prolog, without its internal subset,
+    // when it names a W3C XHTML DTD by its public and system identifiers; empty otherwise. The validator of
+    // an XHTML 1 book requires it on every page.
+    static QString xhtmlDoctypeOf(const QString &text);
     static QString toXhtml(const QString &text) { return PageDocument(text).toXhtml(); }
     // Whether text is well-formed XML that is read as such: not nested too deep, and with
     // entities that do not grow too large (isXml() of the same text).

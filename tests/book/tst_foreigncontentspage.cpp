@@ -1,8 +1,10 @@
 // Another tool's EPUB, opened and saved with an outline of its own: the contents page the
-// editor adds suits the package it joins, so the saved book gains no validator finding.
+// editor adds and the pages it writes suit the package, so the saved book gains no validator
+// finding.
 
 #include "book/BookFactory.h"
 #include "book/FixedLayoutBook.h"
+#include "book/Page.h"
 #include "book/QFileUtils.h"
 #include "tests/support/EpubFixture.h"
 #include "tests/support/TestFiles.h"
@@ -39,11 +41,15 @@ QByteArray jpegBytes(const QColor &color)
 
 // A comic as another tool packs one: a page per image, a navigation document (EPUB 3) and an
 // NCX whose entries are the tool's own; EPUB 3 books are laid out at a fixed size.
+QByteArray toolDoctype(bool epub3)
+{
+    return epub3 ? "<!DOCTYPE html>\n"
+                 : "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.1//EN\" \"http://www.w3.org/TR/xhtml11/DTD/xhtml11.dtd\">\n";
+}
+
 bool writeToolEpub(const QString &path, bool epub3)
 {
-    const QByteArray doctype = epub3 ? "<!DOCTYPE html>\n"
-                                     : "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.1//EN\" "
-                                       "\"http://www.w3.org/TR/xhtml11/DTD/xhtml11.dtd\">\n";
+    const QByteArray doctype = toolDoctype(epub3);
     const QByteArray viewport = epub3 ? "<meta name=\"viewport\" content=\"width=300, height=400\"/>" : "";
     const auto page = [&](const QByteArray &n) {
         return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + doctype
@@ -226,21 +232,45 @@ private slots:
         QCOMPARE(contentsPageOf(opfPath), tocPath);
         QCOMPARE(bytesOf(tocPath), tocBytes);
 
+        // An edited page keeps its own document type; nothing else in or beside the book changes.
+        QMap<QString, QByteArray> files = treeBytes(dir.path());
+        book = open(opfPath);
+        QVERIFY(book);
+        Page *first = book->page(0);
+        const QString pagePath = QDir(dir.path()).relativeFilePath(first->getFilePath());
+        QByteArray edited = files.value(pagePath);
+        QVERIFY(edited.contains("<title>p1</title>"));
+        edited.replace("<title>p1</title>", "<title>Uno, editado</title>");
+        first->setEditedHTML(QString::fromUtf8(edited));
+        first->setDirty();
+        QVERIFY(saveAsTheShellDoes(book.get()));
+        book.reset();
+        QMap<QString, QByteArray> saved = treeBytes(dir.path());
+        QByteArray editedPage = saved.take(pagePath);
+        if (editedPage.startsWith("\xEF\xBB\xBF"))
+            editedPage.remove(0, 3);
+        QVERIFY2(editedPage.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + toolDoctype(epub3) + "<html"),
+                 editedPage.constData());
+        QVERIFY2(editedPage.contains("<title>Uno, editado</title>"), editedPage.constData());
+        files.remove(pagePath);
+        // The book's own log tells of every open.
+        const QString bookLog = "px2-Harbour/OPS/misc/lx_book.log";
+        QVERIFY(saved.take(bookLog).startsWith(files.take(bookLog)));
+        QCOMPARE(saved.keys(), files.keys());
+        for (auto it = files.cbegin(); it != files.cend(); ++it)
+            QVERIFY2(saved.value(it.key()) == it.value(), qPrintable(it.key()));
+
         if (!QFileInfo::exists(kEpubcheckJar))
             QSKIP("epubcheck is missing: run scripts/install-deps.sh");
-        const QString saved = dir.filePath("Saved.epub");
-        QVERIFY(zipFolder(root, saved));
+        const QString packed = dir.filePath("Saved.epub");
+        QVERIFY(zipFolder(root, packed));
         QString output;
         const QStringList before = epubcheckFindings(original, &output);
         QVERIFY2(output.contains(QLatin1String("EPUBCheck completed")), qPrintable(output));
-        QStringList after = epubcheckFindings(saved, &output);
+        QStringList after = epubcheckFindings(packed, &output);
         QVERIFY2(output.contains(QLatin1String("EPUBCheck completed")), qPrintable(output));
         for (const QString &found : before)
             after.removeOne(found);
-        // Pages an EPUB 2 book has rewritten take the HTML document type: a matter of the page
-        // writer, not of the contents page.
-        if (!epub3)
-            after = after.filter("/OPS/html/");
         QVERIFY2(after.isEmpty(), qPrintable(after.join('\n')));
     }
 };

@@ -473,6 +473,56 @@ private slots:
     }
 
     // One answer to whether a text is XML: the reader's.
+    void anXhtmlDocumentTypeIsFoundInThePrologOnly_data()
+    {
+        const QString xhtml11 = "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.1//EN\" "
+                                "\"http://www.w3.org/TR/xhtml11/DTD/xhtml11.dtd\">";
+        const QString body = "<html xmlns=\"http://www.w3.org/1999/xhtml\"><head><title>p</title></head><body/></html>";
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("found");
+        QTest::newRow("XHTML 1.1 after the declaration")
+            << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + xhtml11 + "\n" + body << xhtml11;
+        QTest::newRow("after a mark, comments and an instruction")
+            << QString(QChar(0xfeff)) + "<?xml version=\"1.0\"?>\r\n<!-- a <!DOCTYPE x> -->\n<?xml-stylesheet href=\"a.css\"?>\n"
+                   + xhtml11 + body
+            << xhtml11;
+        QTest::newRow("single quotes and line breaks, written with double quotes")
+            << "<!DOCTYPE html\n  PUBLIC '-//W3C//DTD XHTML 1.0 Transitional//EN'\n  "
+               "'http://www.w3.org/TR/xhtml1/DTD/xhtml1-transitional.dtd'>" + body
+            << "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Transitional//EN\" "
+               "\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-transitional.dtd\">";
+        QTest::newRow("the internal subset is not kept")
+            << "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.1//EN\" \"http://www.w3.org/TR/xhtml11/DTD/xhtml11.dtd\" "
+               "[<!ENTITY a \"b\">]>" + body
+            << xhtml11;
+        // Not XML: a public identifier needs a system one there.
+        QTest::newRow("public identifier only") << "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.1//EN\">" + body << "";
+        QTest::newRow("the HTML document type") << "<!DOCTYPE html>" + body << "";
+        QTest::newRow("HTML 4") << "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01//EN\">" + body << "";
+        QTest::newRow("a system identifier only")
+            << "<!DOCTYPE html SYSTEM \"http://www.w3.org/TR/xhtml11/DTD/xhtml11.dtd\">" + body << "";
+        QTest::newRow("after the root element") << body + xhtml11 << "";
+        QTest::newRow("inside an unclosed comment") << "<!-- " + xhtml11 + body << "";
+        QTest::newRow("a quote inside the system identifier")
+            << "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.1//EN\" 'a\"b'>" + body << "";
+        QTest::newRow("no text") << "" << "";
+    }
+
+    void anXhtmlDocumentTypeIsFoundInThePrologOnly()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, found);
+        QCOMPARE(PageDocument::xhtmlDoctypeOf(text), found);
+        if (found.isEmpty())
+            return;
+        // Written as found, and the written page reads as XML with it.
+        const QString written = PageDocument(text).toXhtml(nullptr, nullptr, found);
+        QVERIFY2(written.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"), qPrintable(written));
+        QVERIFY2(written.contains("\n" + found + "\n<html"), qPrintable(written));
+        QVERIFY(PageDocument::isWellFormedXml(written));
+        QCOMPARE(PageDocument::xhtmlDoctypeOf(written), found);
+    }
+
     void wellFormedXmlIsWhatTheReaderReadsAsXml_data()
     {
         QTest::addColumn<QString>("input");
