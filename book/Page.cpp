@@ -157,12 +157,27 @@ bool Page::save()
 
 QString Page::fileXhtmlDoctype() const
 {
-    // The prolog is at the start: a page of any size is read no further than this.
+    // The prolog is at the start: a page is read further only when its prolog runs on past this.
     const qint64 prologBound = 64 * 1024;
     QFile file(filePath);
     if (!QFileInfo(filePath).isFile() || !file.open(QIODevice::ReadOnly))
         return QString();
-    return PageDocument::xhtmlDoctypeOf(QFileUtils::decodeText(file.read(prologBound)));
+    const QByteArray start = file.read(prologBound);
+    if (file.atEnd())
+        return PageDocument::xhtmlDoctypeOf(QFileUtils::decodeText(start));
+    // A character cut at the end would make all of the start read as Latin-1: it is left out.
+    int end = start.size();
+    while (end > 0 && end > start.size() - 3 && (uchar(start.at(end - 1)) & 0xC0) == 0x80)
+        --end;
+    if (end > 0 && uchar(start.at(end - 1)) >= 0xC0)
+        --end;
+    bool cut = false;
+    const QString doctype = PageDocument::xhtmlDoctypeOf(QFileUtils::decodeText(start.left(end)), &cut);
+    if (!cut)
+        return doctype;
+    const QByteArray whole = start + file.read(QDomUtils::kLargestDocument + 1 - start.size());
+    return whole.size() > QDomUtils::kLargestDocument ? QString()
+                                                      : PageDocument::xhtmlDoctypeOf(QFileUtils::decodeText(whole));
 }
 
 QStringList Page::changedFilesToWrite() const

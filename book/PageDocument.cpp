@@ -1054,8 +1054,40 @@ void PageDocument::setStyleSheetLink(const QString &attributeName, const QString
     xmlAddChild(head, link);
 }
 
-QString PageDocument::xhtmlDoctypeOf(const QString &text)
+namespace {
+
+// Characters XML allows in a public identifier.
+bool isPubidChar(QChar c)
 {
+    const ushort u = c.unicode();
+    return u < 0x80 && (c.isLetterOrNumber() || u == 0x20 || u == 0xD || u == 0xA
+                        || QLatin1String("-'()+,./:=?;!*#@$_%").contains(c));
+}
+
+bool onlyXmlCharsIn(const QString &text)
+{
+    for (int i = 0; i < text.size(); ++i) {
+        if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            ++i;
+            continue;
+        }
+        if (!isXmlChar(text.at(i).unicode()))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QString PageDocument::xhtmlDoctypeOf(const QString &text, bool *cut)
+{
+    if (cut)
+        *cut = false;
+    const auto endsTooSoon = [&] {
+        if (cut)
+            *cut = true;
+        return QString();
+    };
     int at = text.startsWith(QChar(0xfeff)) ? 1 : 0;
     const auto skipSpace = [&] {
         while (at < text.size() && (text.at(at) == QLatin1Char(' ') || text.at(at) == QLatin1Char('\t')
@@ -1073,15 +1105,18 @@ QString PageDocument::xhtmlDoctypeOf(const QString &text)
         if (text.midRef(at, 4) == QLatin1String("<!--")) {
             at += 4;
             if (!skipPast(QStringLiteral("-->")))
-                return QString();
+                return endsTooSoon();
         } else if (text.midRef(at, 2) == QLatin1String("<?")) {
             if (!skipPast(QStringLiteral("?>")))
-                return QString();
+                return endsTooSoon();
         } else {
             break;
         }
     }
-    if (text.midRef(at, 9) != QLatin1String("<!DOCTYPE"))
+    const QStringRef rest = text.midRef(at);
+    if (rest.size() < 9 && (QLatin1String("<!DOCTYPE").startsWith(rest) || QLatin1String("<!--").startsWith(rest)))
+        return endsTooSoon();
+    if (!rest.startsWith(QLatin1String("<!DOCTYPE")))
         return QString();
     at += 9;
     static const QRegularExpression head(QStringLiteral(
@@ -1090,10 +1125,13 @@ QString PageDocument::xhtmlDoctypeOf(const QString &text)
     const QRegularExpressionMatch match = head.match(text, at, QRegularExpression::NormalMatch,
                                                      QRegularExpression::AnchoredMatchOption);
     if (!match.hasMatch())
-        return QString();
+        return text.indexOf(QLatin1Char('>'), at) < 0 ? endsTooSoon() : QString();
     const QString publicId = match.captured(2) + match.captured(3);
     const QString systemId = match.captured(4) + match.captured(5);
     if (!publicId.startsWith(QLatin1String("-//W3C//DTD XHTML ")))
+        return QString();
+    // A page read as HTML may hold what XML refuses there: written, the page would not be XML.
+    if (!std::all_of(publicId.cbegin(), publicId.cend(), isPubidChar) || !onlyXmlCharsIn(systemId))
         return QString();
     return QStringLiteral("<!DOCTYPE %1 PUBLIC \"%2\" \"%3\">").arg(match.captured(1), publicId, systemId);
 }

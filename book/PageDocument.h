@@ -63,8 +63,10 @@ public:
     QString toXhtml(QStringList *dropped = nullptr, bool *whole = nullptr, const QString &doctype = QString()) const;
     // The document type declaration that opens text's prolog, without its internal subset,
     // when it names a W3C XHTML DTD by its public and system identifiers; empty otherwise. The validator of
-    // an XHTML 1 book requires it on every page.
-    static QString xhtmlDoctypeOf(const QString &text);
+    // an XHTML 1 book requires it on every page. Identifiers XML does not allow there are not
+    // taken. cut, when given, is set when text ends before its prolog does: more of the same
+    // file may hold one.
+    static QString xhtmlDoctypeOf(const QString &text, bool *cut = nullptr);
     static QString toXhtml(const QString &text) { return PageDocument(text).toXhtml(); }
     // Whether text is well-formed XML that is read as such: not nested too deep, and with
     // entities that do not grow too large (isXml() of the same text).

@@ -47,7 +47,8 @@ QByteArray toolDoctype(bool epub3)
                  : "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.1//EN\" \"http://www.w3.org/TR/xhtml11/DTD/xhtml11.dtd\">\n";
 }
 
-bool writeToolEpub(const QString &path, bool epub3)
+// firstPage, when given, is the first page's file.
+bool writeToolEpub(const QString &path, bool epub3, const QByteArray &firstPage = QByteArray())
 {
     const QByteArray doctype = toolDoctype(epub3);
     const QByteArray viewport = epub3 ? "<meta name=\"viewport\" content=\"width=300, height=400\"/>" : "";
@@ -87,7 +88,7 @@ bool writeToolEpub(const QString &path, bool epub3)
         "</navMap></ncx>\n";
     QList<QPair<QByteArray, QByteArray>> files{{"OPS/package.opf", opf},
                                                {"OPS/xhtml/toc.ncx", ncx},
-                                               {"OPS/xhtml/p1.xhtml", page("1")},
+                                               {"OPS/xhtml/p1.xhtml", firstPage.isNull() ? page("1") : firstPage},
                                                {"OPS/xhtml/p2.xhtml", page("2")},
                                                {"OPS/images/p1.jpg", jpegBytes(Qt::red)},
                                                {"OPS/images/p2.jpg", jpegBytes(Qt::blue)}};
@@ -272,6 +273,90 @@ private slots:
         for (const QString &found : before)
             after.removeOne(found);
         QVERIFY2(after.isEmpty(), qPrintable(after.join('\n')));
+    }
+
+    // The document type is looked for in the file as written: past the first part read, with the
+    // characters of the file's encoding, and only as XML allows it.
+    void anEditedPageKeepsItsDocumentTypeWhereverItsPrologEndsAndStaysXml_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QByteArray>("written");
+        const QByteArray declaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+        const QByteArray xhtml11 = toolDoctype(false);
+        const QByteArray body = "<html xmlns=\"http://www.w3.org/1999/xhtml\"><head><title>p1</title></head>"
+                                "<body><div><img src=\"../images/p1.jpg\" alt=\"\"/></div><p>Ola \xC3\xA9</p></body></html>\n";
+        const QByteArray longComment = "<!-- " + QByteArray(70 * 1024, 'c') + " -->\n";
+        QTest::newRow("after a comment longer than the first part read")
+            << declaration + longComment + xhtml11 + body << xhtml11;
+
+        // A two-byte character stands where the first part read ends.
+        const QByteArray ownSystem =
+            "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.1//EN\" \"http://example.org/dtd/xhtml11-\xC3\xBC.dtd\">\n";
+        QByteArray straddling = declaration + ownSystem + body;
+        const int fillerText = 64 * 1024 - 1 - straddling.indexOf("\xC3\xA9") - 9;
+        straddling.replace("<p>", "<!-- " + QByteArray(fillerText, 'c') + " --><p>");
+        QVERIFY(straddling.indexOf("\xC3\xA9") == 64 * 1024 - 1);
+        QTest::newRow("with a character cut where the first part read ends") << straddling << ownSystem;
+
+        // Read as HTML: a public identifier with characters XML refuses there is not written.
+        const QByteArray refused = "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.1//EN\t<\xC3\xA9\" "
+                                   "\"http://www.w3.org/TR/xhtml11/DTD/xhtml11.dtd\">\n"
+                                   "<html><head><title>p1</title></head><body><div><img src=\"../images/p1.jpg\" alt=\"\">"
+                                   "</div><p>Ola \xC3\xA9<br></p></body></html>\n";
+        QTest::newRow("a page read as HTML whose doctype XML refuses") << refused << QByteArray("<!DOCTYPE html>\n");
+    }
+
+    void anEditedPageKeepsItsDocumentTypeWhereverItsPrologEndsAndStaysXml()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QByteArray, written);
+        QTemporaryDir dir;
+        const QString original = dir.filePath("Harbour.epub");
+        QVERIFY(writeToolEpub(original, false, file));
+        QString why;
+        const QString opfPath = QFileUtils::opfPathFor(original, &why);
+        QVERIFY2(!opfPath.isEmpty(), qPrintable(why));
+        // Saved twice: the package the editor writes settles on the second save.
+        std::unique_ptr<FixedLayoutBook> book;
+        for (int save = 0; save < 2; ++save) {
+            book = open(opfPath);
+            QVERIFY(book);
+            QVERIFY(saveAsTheShellDoes(book.get()));
+            book.reset();
+        }
+
+        QMap<QString, QByteArray> files = treeBytes(dir.path());
+        book = open(opfPath);
+        QVERIFY(book);
+        Page *first = book->page(0);
+        const QString pagePath = QDir(dir.path()).relativeFilePath(first->getFilePath());
+        QString edited = QFileUtils::readDocumentText(first->getFilePath());
+        QVERIFY(edited.contains("<title>p1</title>"));
+        edited.replace("<title>p1</title>", "<title>Uno, editado</title>");
+        first->setEditedHTML(edited);
+        first->setDirty();
+        QVERIFY(saveAsTheShellDoes(book.get()));
+        book.reset();
+
+        QMap<QString, QByteArray> saved = treeBytes(dir.path());
+        QByteArray page = saved.take(pagePath);
+        if (page.startsWith("\xEF\xBB\xBF"))
+            page.remove(0, 3);
+        const QByteArray declaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+        QVERIFY2(page.startsWith(declaration), page.left(300).constData());
+        QVERIFY2(page.indexOf(written) > 0, page.left(300).constData());
+        QCOMPARE(page.count("<!DOCTYPE"), 1);
+        QDomDocument read;
+        QString error;
+        QVERIFY2(read.setContent(page, true, &error), qPrintable(error));
+        QCOMPARE(read.elementsByTagNameNS(kXhtmlNs, "title").item(0).toElement().text(), QStringLiteral("Uno, editado"));
+        QVERIFY(read.elementsByTagNameNS(kXhtmlNs, "p").item(0).toElement().text().endsWith(QString::fromUtf8("Ola \xC3\xA9")));
+        files.remove(pagePath);
+        const QString bookLog = "px2-Harbour/OPS/misc/lx_book.log";
+        QVERIFY(saved.take(bookLog).startsWith(files.take(bookLog)));
+        QCOMPARE(saved.keys(), files.keys());
+        for (auto it = files.cbegin(); it != files.cend(); ++it)
+            QVERIFY2(saved.value(it.key()) == it.value(), qPrintable(it.key()));
     }
 };
 

@@ -505,6 +505,15 @@ private slots:
         QTest::newRow("inside an unclosed comment") << "<!-- " + xhtml11 + body << "";
         QTest::newRow("a quote inside the system identifier")
             << "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.1//EN\" 'a\"b'>" + body << "";
+        // Read as HTML, such a page is still read; written with them, it would not be XML.
+        QTest::newRow("a public identifier with characters XML refuses there")
+            << "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.1//EN\t<&" + QString(QChar(0xe9))
+                   + "\" \"http://www.w3.org/TR/xhtml11/DTD/xhtml11.dtd\"><html><body><br></body></html>"
+            << "";
+        QTest::newRow("a control character in the system identifier")
+            << "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.1//EN\" \"http://www.w3.org/TR/xhtml11/DTD/"
+                   + QString(QChar(0x1)) + "xhtml11.dtd\"><html><body><br></body></html>"
+            << "";
         QTest::newRow("no text") << "" << "";
     }
 
@@ -521,6 +530,33 @@ private slots:
         QVERIFY2(written.contains("\n" + found + "\n<html"), qPrintable(written));
         QVERIFY(PageDocument::isWellFormedXml(written));
         QCOMPARE(PageDocument::xhtmlDoctypeOf(written), found);
+    }
+
+    // A reader of the first part of a file learns whether the rest may hold the document type.
+    void aPrologCutShortIsTold_data()
+    {
+        const QString xhtml11 = "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.1//EN\" "
+                                "\"http://www.w3.org/TR/xhtml11/DTD/xhtml11.dtd\">";
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("inside a comment") << "<?xml version=\"1.0\"?>\n<!-- " + QString(300, 'c') << true;
+        QTest::newRow("inside an instruction") << "<?xml version=\"1.0\"" << true;
+        QTest::newRow("after the declaration") << "<?xml version=\"1.0\"?>\n" << true;
+        QTest::newRow("inside the doctype's keyword") << "<?xml version=\"1.0\"?>\n<!DOC" << true;
+        QTest::newRow("inside the doctype") << xhtml11.left(60) << true;
+        QTest::newRow("a whole doctype") << xhtml11 << false;
+        QTest::newRow("the root element without a doctype") << "<?xml version=\"1.0\"?>\n<html" << false;
+        QTest::newRow("the HTML doctype") << "<!DOCTYPE html>" << false;
+    }
+    void aPrologCutShortIsTold()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, cut);
+        bool told = !cut;
+        const QString found = PageDocument::xhtmlDoctypeOf(text, &told);
+        QCOMPARE(told, cut);
+        if (cut)
+            QVERIFY(found.isEmpty());
     }
 
     void wellFormedXmlIsWhatTheReaderReadsAsXml_data()
