@@ -615,11 +615,33 @@ struct EntityReadBudget
 // The reader runs on one thread at a time per page; each thread counts its own.
 thread_local EntityReadBudget *entityReadBudget = nullptr;
 
+// The XHTML DTDs, never read, define the HTML character names: a page naming one of them may use
+// those names undeclared, and means their characters. Declared in its internal subset as met.
+xmlEntityPtr xhtmlCharacterEntity(xmlParserCtxtPtr ctxt, const xmlChar *name)
+{
+    const xmlDtd *dtd = ctxt && ctxt->myDoc ? ctxt->myDoc->intSubset : nullptr;
+    if (!dtd || ctxt->inSubset)
+        return nullptr;
+    static const QRegularExpression xhtmlSystem(QStringLiteral("^https?://www\\.w3\\.org/TR/xhtml[^\\s]*\\.dtd$"));
+    if (!str(dtd->ExternalID).startsWith(QLatin1String("-//W3C//DTD XHTML "))
+        && !xhtmlSystem.match(str(dtd->SystemID)).hasMatch())
+        return nullptr;
+    const htmlEntityDesc *character = htmlEntityLookup(name);
+    if (!character)
+        return nullptr;
+    const uint code = character->value;
+    const QByteArray text = QString::fromUcs4(&code, 1).toUtf8();
+    return xmlAddDocEntity(ctxt->myDoc, name, XML_INTERNAL_GENERAL_ENTITY, nullptr, nullptr,
+                           reinterpret_cast<const xmlChar *>(text.constData()));
+}
+
 // Every internal entity the reader expands or checks is looked up here first, nested ones
 // included: counting their text bounds the reader's work on a page whatever libxml2 checks.
 xmlEntityPtr countedEntity(void *context, const xmlChar *name)
 {
     xmlEntityPtr entity = xmlSAX2GetEntity(context, name);
+    if (!entity)
+        entity = xhtmlCharacterEntity(static_cast<xmlParserCtxtPtr>(context), name);
     EntityReadBudget *budget = entityReadBudget;
     if (!entity || !budget)
         return entity;

@@ -48,7 +48,8 @@ QByteArray toolDoctype(bool epub3)
 }
 
 // firstPage, when given, is the first page's file.
-bool writeToolEpub(const QString &path, bool epub3, const QByteArray &firstPage = QByteArray())
+// A comic whose panels are magnified opens as a comic, else as a manga.
+bool writeToolEpub(const QString &path, bool epub3, const QByteArray &firstPage = QByteArray(), bool magnified = false)
 {
     const QByteArray doctype = toolDoctype(epub3);
     const QByteArray viewport = epub3 ? "<meta name=\"viewport\" content=\"width=300, height=400\"/>" : "";
@@ -66,6 +67,8 @@ bool writeToolEpub(const QString &path, bool epub3, const QByteArray &firstPage 
     if (epub3)
         opf += "<meta property=\"dcterms:modified\">2020-01-01T00:00:00Z</meta>"
                "<meta property=\"rendition:layout\">pre-paginated</meta>";
+    if (magnified)
+        opf += "<meta name=\"region-mag\" content=\"true\"/>";
     opf += "<meta name=\"book-type\" content=\"comic\"/><meta name=\"original-resolution\" content=\"300x400\"/>"
            "</metadata>\n<manifest>\n";
     if (epub3)
@@ -281,13 +284,16 @@ private slots:
     {
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<QByteArray>("written");
+        QTest::addColumn<bool>("comic");
+        QTest::addColumn<QString>("paragraph");
+        const QString ola = QString::fromUtf8("Ola \xC3\xA9");
         const QByteArray declaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
         const QByteArray xhtml11 = toolDoctype(false);
         const QByteArray body = "<html xmlns=\"http://www.w3.org/1999/xhtml\"><head><title>p1</title></head>"
                                 "<body><div><img src=\"../images/p1.jpg\" alt=\"\"/></div><p>Ola \xC3\xA9</p></body></html>\n";
         const QByteArray longComment = "<!-- " + QByteArray(70 * 1024, 'c') + " -->\n";
         QTest::newRow("after a comment longer than the first part read")
-            << declaration + longComment + xhtml11 + body << xhtml11;
+            << declaration + longComment + xhtml11 + body << xhtml11 << false << ola;
 
         // A two-byte character stands where the first part read ends.
         const QByteArray ownSystem =
@@ -296,23 +302,35 @@ private slots:
         const int fillerText = 64 * 1024 - 1 - straddling.indexOf("\xC3\xA9") - 9;
         straddling.replace("<p>", "<!-- " + QByteArray(fillerText, 'c') + " --><p>");
         QVERIFY(straddling.indexOf("\xC3\xA9") == 64 * 1024 - 1);
-        QTest::newRow("with a character cut where the first part read ends") << straddling << ownSystem;
+        QTest::newRow("with a character cut where the first part read ends") << straddling << ownSystem << false << ola;
 
         // Read as HTML: a public identifier with characters XML refuses there is not written.
         const QByteArray refused = "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.1//EN\t<\xC3\xA9\" "
                                    "\"http://www.w3.org/TR/xhtml11/DTD/xhtml11.dtd\">\n"
                                    "<html><head><title>p1</title></head><body><div><img src=\"../images/p1.jpg\" alt=\"\">"
                                    "</div><p>Ola \xC3\xA9<br></p></body></html>\n";
-        QTest::newRow("a page read as HTML whose doctype XML refuses") << refused << QByteArray("<!DOCTYPE html>\n");
+        QTest::newRow("a page read as HTML whose doctype XML refuses")
+            << refused << QByteArray("<!DOCTYPE html>\n") << false << ola;
+
+        // The XHTML DTDs name characters the page need not declare; each save keeps them.
+        const QByteArray transitional = "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Transitional//EN\" "
+                                        "\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-transitional.dtd\">\n";
+        QByteArray named = declaration + transitional + body;
+        named.replace("<p>Ola \xC3\xA9</p>", "<p title=\"a&nbsp;b\">Fin&nbsp;&mdash; caf&eacute;&hellip;</p>");
+        const QString meant = QString::fromUtf8("Fin\u00a0\u2014 caf\u00e9\u2026");
+        QTest::newRow("named characters, a manga") << named << transitional << false << meant;
+        QTest::newRow("named characters, a comic") << named << transitional << true << meant;
     }
 
     void anEditedPageKeepsItsDocumentTypeWhereverItsPrologEndsAndStaysXml()
     {
         QFETCH(QByteArray, file);
         QFETCH(QByteArray, written);
+        QFETCH(bool, comic);
+        QFETCH(QString, paragraph);
         QTemporaryDir dir;
         const QString original = dir.filePath("Harbour.epub");
-        QVERIFY(writeToolEpub(original, false, file));
+        QVERIFY(writeToolEpub(original, false, file, comic));
         QString why;
         const QString opfPath = QFileUtils::opfPathFor(original, &why);
         QVERIFY2(!opfPath.isEmpty(), qPrintable(why));
@@ -350,7 +368,10 @@ private slots:
         QString error;
         QVERIFY2(read.setContent(page, true, &error), qPrintable(error));
         QCOMPARE(read.elementsByTagNameNS(kXhtmlNs, "title").item(0).toElement().text(), QStringLiteral("Uno, editado"));
-        QVERIFY(read.elementsByTagNameNS(kXhtmlNs, "p").item(0).toElement().text().endsWith(QString::fromUtf8("Ola \xC3\xA9")));
+        const QDomElement p = read.elementsByTagNameNS(kXhtmlNs, "p").item(0).toElement();
+        QVERIFY2(p.text().endsWith(paragraph), qPrintable(p.text()));
+        if (p.hasAttribute("title"))
+            QCOMPARE(p.attribute("title"), QString::fromUtf8("a\u00a0b"));
         files.remove(pagePath);
         const QString bookLog = "px2-Harbour/OPS/misc/lx_book.log";
         QVERIFY(saved.take(bookLog).startsWith(files.take(bookLog)));

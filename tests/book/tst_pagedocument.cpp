@@ -3,6 +3,7 @@
 
 #include "book/PageDocument.h"
 
+#include <QDomDocument>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -473,6 +474,55 @@ private slots:
     }
 
     // One answer to whether a text is XML: the reader's.
+    void characterNamesOfAnXhtmlPageAreWrittenAsTheirCharacters_data()
+    {
+        const QString transitional = "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Transitional//EN\" "
+                                     "\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-transitional.dtd\">";
+        const QString page = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n%1\n<html xmlns=\"http://www.w3.org/1999/xhtml\">"
+                             "<head><title>caf&eacute;</title></head><body><p title=\"a&nbsp;b\">Fin&nbsp;&mdash; "
+                             "caf&eacute;&hellip; &amp; &lt;%2</p></body></html>";
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("paragraph");
+        QTest::addColumn<QStringList>("dropped");
+        const QString meant = QString::fromUtf8("Fin\u00a0\u2014 caf\u00e9\u2026 & <");
+        QTest::newRow("XHTML 1.0 Transitional") << page.arg(transitional, "") << meant << QStringList();
+        QTest::newRow("XHTML 1.1")
+            << page.arg("<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.1//EN\" \"http://www.w3.org/TR/xhtml11/DTD/xhtml11.dtd\">", "")
+            << meant << QStringList();
+        QTest::newRow("XHTML by its system identifier only")
+            << page.arg("<!DOCTYPE html SYSTEM \"http://www.w3.org/TR/xhtml1/DTD/xhtml1-strict.dtd\">", "") << meant
+            << QStringList();
+        QTest::newRow("a name the XHTML DTDs do not define")
+            << page.arg(transitional, "&bogus;") << meant << QStringList{"&bogus;"};
+        // Another DTD may mean something else by the same name: its text is not known.
+        QTest::newRow("a DTD of its own")
+            << page.arg("<!DOCTYPE html SYSTEM \"page.dtd\">", "") << QString::fromUtf8("Fin caf & <")
+            << QStringList{"&nbsp;", "&mdash;", "&eacute;", "&hellip;", "&nbsp;", "&eacute;"};
+    }
+
+    void characterNamesOfAnXhtmlPageAreWrittenAsTheirCharacters()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, paragraph);
+        QFETCH(QStringList, dropped);
+        const PageDocument page(text);
+        QVERIFY(page.isXml());
+        QStringList left;
+        const QString written = page.toXhtml(&left);
+        QDomDocument read;
+        QString error;
+        QVERIFY2(read.setContent(written, true, &error), qPrintable(error + "\n" + written));
+        const QDomElement p = read.elementsByTagName("p").item(0).toElement();
+        QCOMPARE(p.text(), paragraph);
+        if (dropped.isEmpty()) {
+            QCOMPARE(read.elementsByTagName("title").item(0).toElement().text(), QString::fromUtf8("caf\u00e9"));
+            QCOMPARE(p.attribute("title"), QString::fromUtf8("a\u00a0b"));
+        }
+        left.sort();
+        dropped.sort();
+        QCOMPARE(left, dropped);
+    }
+
     void anXhtmlDocumentTypeIsFoundInThePrologOnly_data()
     {
         const QString xhtml11 = "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.1//EN\" "
