@@ -161,6 +161,37 @@ QStringList epubcheckFindings(const QString &epub, QString *output)
     return findings;
 }
 
+// Opens the book, retitles its first page as an edit of the author's would, and saves: every
+// other file in and beside the book stays as it was. page gets the page's bytes after the save,
+// without a byte-order mark.
+void retitleFirstPage(const QString &folder, const QString &opfPath, QByteArray *page)
+{
+    QMap<QString, QByteArray> files = treeBytes(folder);
+    std::unique_ptr<FixedLayoutBook> book = open(opfPath);
+    QVERIFY(book);
+    Page *first = book->page(0);
+    const QString pagePath = QDir(folder).relativeFilePath(first->getFilePath());
+    QString edited = QFileUtils::readDocumentText(first->getFilePath());
+    QVERIFY(edited.contains("<title>p1</title>"));
+    edited.replace("<title>p1</title>", "<title>Uno, editado</title>");
+    first->setEditedHTML(edited);
+    first->setDirty();
+    QVERIFY(saveAsTheShellDoes(book.get()));
+    book.reset();
+
+    QMap<QString, QByteArray> saved = treeBytes(folder);
+    *page = saved.take(pagePath);
+    if (page->startsWith("\xEF\xBB\xBF"))
+        page->remove(0, 3);
+    files.remove(pagePath);
+    // The book's own log tells of every open.
+    const QString bookLog = "px2-Harbour/OPS/misc/lx_book.log";
+    QVERIFY(saved.take(bookLog).startsWith(files.take(bookLog)));
+    QCOMPARE(saved.keys(), files.keys());
+    for (auto it = files.cbegin(); it != files.cend(); ++it)
+        QVERIFY2(saved.value(it.key()) == it.value(), qPrintable(it.key()));
+}
+
 // The contents page the package's guide names, as a path inside the book.
 QString contentsPageOf(const QString &opfPath)
 {
@@ -237,32 +268,13 @@ private slots:
         QCOMPARE(bytesOf(tocPath), tocBytes);
 
         // An edited page keeps its own document type; nothing else in or beside the book changes.
-        QMap<QString, QByteArray> files = treeBytes(dir.path());
-        book = open(opfPath);
-        QVERIFY(book);
-        Page *first = book->page(0);
-        const QString pagePath = QDir(dir.path()).relativeFilePath(first->getFilePath());
-        QByteArray edited = files.value(pagePath);
-        QVERIFY(edited.contains("<title>p1</title>"));
-        edited.replace("<title>p1</title>", "<title>Uno, editado</title>");
-        first->setEditedHTML(QString::fromUtf8(edited));
-        first->setDirty();
-        QVERIFY(saveAsTheShellDoes(book.get()));
-        book.reset();
-        QMap<QString, QByteArray> saved = treeBytes(dir.path());
-        QByteArray editedPage = saved.take(pagePath);
-        if (editedPage.startsWith("\xEF\xBB\xBF"))
-            editedPage.remove(0, 3);
+        QByteArray editedPage;
+        retitleFirstPage(dir.path(), opfPath, &editedPage);
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY2(editedPage.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + toolDoctype(epub3) + "<html"),
                  editedPage.constData());
         QVERIFY2(editedPage.contains("<title>Uno, editado</title>"), editedPage.constData());
-        files.remove(pagePath);
-        // The book's own log tells of every open.
-        const QString bookLog = "px2-Harbour/OPS/misc/lx_book.log";
-        QVERIFY(saved.take(bookLog).startsWith(files.take(bookLog)));
-        QCOMPARE(saved.keys(), files.keys());
-        for (auto it = files.cbegin(); it != files.cend(); ++it)
-            QVERIFY2(saved.value(it.key()) == it.value(), qPrintable(it.key()));
 
         if (!QFileInfo::exists(kEpubcheckJar))
             QSKIP("epubcheck is missing: run scripts/install-deps.sh");
@@ -343,23 +355,10 @@ private slots:
             book.reset();
         }
 
-        QMap<QString, QByteArray> files = treeBytes(dir.path());
-        book = open(opfPath);
-        QVERIFY(book);
-        Page *first = book->page(0);
-        const QString pagePath = QDir(dir.path()).relativeFilePath(first->getFilePath());
-        QString edited = QFileUtils::readDocumentText(first->getFilePath());
-        QVERIFY(edited.contains("<title>p1</title>"));
-        edited.replace("<title>p1</title>", "<title>Uno, editado</title>");
-        first->setEditedHTML(edited);
-        first->setDirty();
-        QVERIFY(saveAsTheShellDoes(book.get()));
-        book.reset();
-
-        QMap<QString, QByteArray> saved = treeBytes(dir.path());
-        QByteArray page = saved.take(pagePath);
-        if (page.startsWith("\xEF\xBB\xBF"))
-            page.remove(0, 3);
+        QByteArray page;
+        retitleFirstPage(dir.path(), opfPath, &page);
+        if (QTest::currentTestFailed())
+            return;
         const QByteArray declaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
         QVERIFY2(page.startsWith(declaration), page.left(300).constData());
         QVERIFY2(page.indexOf(written) > 0, page.left(300).constData());
@@ -372,12 +371,6 @@ private slots:
         QVERIFY2(p.text().endsWith(paragraph), qPrintable(p.text()));
         if (p.hasAttribute("title"))
             QCOMPARE(p.attribute("title"), QString::fromUtf8("a\u00a0b"));
-        files.remove(pagePath);
-        const QString bookLog = "px2-Harbour/OPS/misc/lx_book.log";
-        QVERIFY(saved.take(bookLog).startsWith(files.take(bookLog)));
-        QCOMPARE(saved.keys(), files.keys());
-        for (auto it = files.cbegin(); it != files.cend(); ++it)
-            QVERIFY2(saved.value(it.key()) == it.value(), qPrintable(it.key()));
     }
 };
 
