@@ -16,6 +16,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <cstring>
 #include <mutex>
 
 namespace {
@@ -615,6 +616,14 @@ struct EntityReadBudget
 // The reader runs on one thread at a time per page; each thread counts its own.
 thread_local EntityReadBudget *entityReadBudget = nullptr;
 
+// Marks the entities the reader declares for the character names of the XHTML DTDs.
+char xhtmlCharacterMark;
+
+bool isXhtmlCharacter(const xmlEntity *entity)
+{
+    return entity && entity->_private == &xhtmlCharacterMark;
+}
+
 // The XHTML DTDs, never read, define the HTML character names: a page naming one of them may use
 // those names undeclared, and means their characters. Declared in its internal subset as met.
 xmlEntityPtr xhtmlCharacterEntity(xmlParserCtxtPtr ctxt, const xmlChar *name)
@@ -631,8 +640,11 @@ xmlEntityPtr xhtmlCharacterEntity(xmlParserCtxtPtr ctxt, const xmlChar *name)
         return nullptr;
     const uint code = character->value;
     const QByteArray text = QString::fromUcs4(&code, 1).toUtf8();
-    return xmlAddDocEntity(ctxt->myDoc, name, XML_INTERNAL_GENERAL_ENTITY, nullptr, nullptr,
-                           reinterpret_cast<const xmlChar *>(text.constData()));
+    xmlEntityPtr entity = xmlAddDocEntity(ctxt->myDoc, name, XML_INTERNAL_GENERAL_ENTITY, nullptr, nullptr,
+                                          reinterpret_cast<const xmlChar *>(text.constData()));
+    if (entity)
+        entity->_private = &xhtmlCharacterMark;
+    return entity;
 }
 
 // Every internal entity the reader expands or checks is looked up here first, nested ones
@@ -643,7 +655,8 @@ xmlEntityPtr countedEntity(void *context, const xmlChar *name)
     if (!entity)
         entity = xhtmlCharacterEntity(static_cast<xmlParserCtxtPtr>(context), name);
     EntityReadBudget *budget = entityReadBudget;
-    if (!entity || !budget)
+    // A character is shorter than the reference to it: it costs no more than the page's own text.
+    if (!entity || !budget || isXhtmlCharacter(entity))
         return entity;
     budget->left -= qint64(entity->length) + 1;
     if (budget->left >= 0)
@@ -656,6 +669,80 @@ xmlEntityPtr countedEntity(void *context, const xmlChar *name)
     return nullptr;
 }
 
+// A character name is read as the character itself, as written literally: a page that names
+// many costs what the same page with the characters does, and no node of it refers to an
+// entity that a copy of it into another page would not know.
+void characterOrReference(void *context, const xmlChar *name)
+{
+    const xmlParserCtxtPtr ctxt = static_cast<xmlParserCtxtPtr>(context);
+    const xmlEntity *entity = ctxt->myDoc ? xmlGetDocEntity(ctxt->myDoc, name) : nullptr;
+    if (isXhtmlCharacter(entity))
+        xmlSAX2Characters(context, entity->content, entity->length);
+    else
+        xmlSAX2Reference(context, name);
+}
+
+// An attribute value as libxml2 hands it over, its character names replaced by their
+// characters; null when it names none. Other references stay as they are ("&#38;" for "&").
+QByteArray withCharacters(const xmlDoc *doc, const xmlChar *value, const xmlChar *end)
+{
+    const char *at = reinterpret_cast<const char *>(value);
+    const char *const stop = reinterpret_cast<const char *>(end);
+    QByteArray text;
+    const char *copied = at;
+    while (at < stop) {
+        const char *amp = static_cast<const char *>(memchr(at, '&', size_t(stop - at)));
+        if (!amp)
+            break;
+        const char *semicolon = static_cast<const char *>(memchr(amp, ';', size_t(stop - amp)));
+        if (!semicolon)
+            break;
+        at = semicolon + 1;
+        if (amp[1] == '#')
+            continue;
+        const QByteArray name(amp + 1, int(semicolon - amp - 1));
+        const xmlEntity *entity = xmlGetDocEntity(doc, reinterpret_cast<const xmlChar *>(name.constData()));
+        if (!isXhtmlCharacter(entity))
+            continue;
+        text.append(copied, int(amp - copied));
+        text.append(reinterpret_cast<const char *>(entity->content), entity->length);
+        copied = at;
+    }
+    if (copied == reinterpret_cast<const char *>(value))
+        return QByteArray();
+    text.append(copied, int(stop - copied));
+    return text;
+}
+
+// The same in attribute values: libxml2 would make a node of each reference.
+void elementWithCharacters(void *context, const xmlChar *localname, const xmlChar *prefix, const xmlChar *uri,
+                           int namespaceCount, const xmlChar **namespaces, int attributeCount, int defaultedCount,
+                           const xmlChar **attributes)
+{
+    const xmlParserCtxtPtr ctxt = static_cast<xmlParserCtxtPtr>(context);
+    QVector<const xmlChar *> rewritten;
+    QVector<QByteArray> values;
+    values.reserve(attributeCount);
+    for (int i = 0; i < attributeCount && ctxt->myDoc; ++i) {
+        const xmlChar *value = attributes[5 * i + 3];
+        const xmlChar *end = attributes[5 * i + 4];
+        if (!value || !end || !memchr(value, '&', size_t(end - value)))
+            continue;
+        const QByteArray text = withCharacters(ctxt->myDoc, value, end);
+        if (text.isNull())
+            continue;
+        if (rewritten.isEmpty())
+            rewritten = QVector<const xmlChar *>(attributes, attributes + 5 * attributeCount);
+        values.append(text);
+        // Its closing NUL tells libxml2 that the value may hold references still.
+        const xmlChar *data = reinterpret_cast<const xmlChar *>(values.last().constData());
+        rewritten[5 * i + 3] = data;
+        rewritten[5 * i + 4] = data + text.size();
+    }
+    xmlSAX2StartElementNs(context, localname, prefix, uri, namespaceCount, namespaces, attributeCount,
+                          defaultedCount, rewritten.isEmpty() ? attributes : rewritten.data());
+}
+
 xmlDocPtr readXml(const QByteArray &utf8, XmlRefusal *refusal)
 {
     if (refusal)
@@ -664,6 +751,8 @@ xmlDocPtr readXml(const QByteArray &utf8, XmlRefusal *refusal)
     if (!ctxt)
         return nullptr;
     ctxt->sax->getEntity = countedEntity;
+    ctxt->sax->reference = characterOrReference;
+    ctxt->sax->startElementNs = elementWithCharacters;
     EntityReadBudget budget;
     EntityReadBudget *const outer = entityReadBudget;
     entityReadBudget = &budget;

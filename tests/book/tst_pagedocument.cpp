@@ -11,6 +11,8 @@
 #include <QXmlStreamReader>
 #include <QtTest>
 
+#include <libxml/HTMLparser.h>
+
 #include <sys/resource.h>
 
 #include <cstdio>
@@ -67,6 +69,54 @@ QString nestedXml(int depth)
 {
     return QStringLiteral("<html xmlns=\"http://www.w3.org/1999/xhtml\"><body>") + QStringLiteral("<i>").repeated(depth - 2)
         + QStringLiteral("x") + QStringLiteral("</i>").repeated(depth - 2) + QStringLiteral("</body></html>");
+}
+
+// An XHTML 1.0 Transitional page (as the comic editor writes one) whose head and body are given.
+QString transitionalPage(const QString &head, const QString &body)
+{
+    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 "
+                          "Transitional//EN\" \"http://www.w3.org/TR/xhtml1/DTD/xhtml1-transitional.dtd\">\n"
+                          "<html xmlns=\"http://www.w3.org/1999/xhtml\"><head><title>t</title>%1</head><body>%2</body></html>\n")
+        .arg(head, body);
+}
+
+// Every character name of HTML 4 with the character libxml2's HTML reader gives it.
+QList<QPair<QString, QString>> htmlCharacterNames()
+{
+    QList<QPair<QString, QString>> names;
+    for (uint code = 1; code < 0x10000; ++code) {
+        const htmlEntityDesc *found = htmlEntityValueLookup(code);
+        if (found && found->value == code)
+            names.append({QString::fromLatin1(found->name), QString::fromUcs4(&code, 1)});
+    }
+    return names;
+}
+
+// text with & < > and " written as XML writes them in an attribute value.
+QString xmlEscaped(QString text)
+{
+    return text.replace('&', "&amp;").replace('<', "&lt;").replace('>', "&gt;").replace('"', "&quot;");
+}
+
+// Reads and writes one page in a child process: time (ms), added peak memory (KiB), whether
+// it was whole, whether its entities were refused, and the written size.
+void readInAChild(const QTemporaryDir &dir, const QString &name, const QString &text, QList<qint64> *result)
+{
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(text.toUtf8());
+    file.close();
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kReadOption), path});
+    // Only a guard against a reader that never ends; what is asserted is the ratio.
+    if (!child.waitForFinished(600000))
+        child.kill();
+    QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
+             qPrintable(name + ": " + child.readAllStandardError()));
+    for (const QByteArray &field : child.readAllStandardOutput().trimmed().split(' '))
+        result->append(field.toLongLong());
+    QCOMPARE(result->size(), 5);
 }
 
 QString strictXmlError(const QString &text)
@@ -437,21 +487,7 @@ private slots:
         QFETCH(QString, input);
         QTemporaryDir dir;
         const auto run = [&dir](const QString &name, const QString &text, QList<qint64> *result) {
-            const QString path = dir.filePath(name);
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(text.toUtf8());
-            file.close();
-            QProcess child;
-            child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kReadOption), path});
-            // Only a guard against a reader that never ends; what is asserted is the ratio.
-            if (!child.waitForFinished(600000))
-                child.kill();
-            QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
-                     qPrintable(name + ": " + child.readAllStandardError()));
-            for (const QByteArray &field : child.readAllStandardOutput().trimmed().split(' '))
-                result->append(field.toLongLong());
-            QCOMPARE(result->size(), 5);
+            readInAChild(dir, name, text, result);
         };
         // The same size of plain text, a few elements deep.
         QString plain = QStringLiteral("<html xmlns=\"http://www.w3.org/1999/xhtml\"><head><title>t</title></head><body><p>%1</p></body></html>");
@@ -473,7 +509,6 @@ private slots:
                  qPrintable(QStringLiteral("%1 KiB more at peak against %2 KiB for the control").arg(hostile.at(1)).arg(control.at(1))));
     }
 
-    // One answer to whether a text is XML: the reader's.
     void characterNamesOfAnXhtmlPageAreWrittenAsTheirCharacters_data()
     {
         const QString transitional = "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Transitional//EN\" "
@@ -521,6 +556,120 @@ private slots:
         left.sort();
         dropped.sort();
         QCOMPARE(left, dropped);
+    }
+
+    // However many names a page uses, and wherever, it reads as the same page with the
+    // characters written: nothing refused as entities that grow, nothing dropped.
+    void aPageNamingCharactersIsThePageWritingThem_data()
+    {
+        QTest::addColumn<QString>("named");
+        QTest::addColumn<QString>("written");
+        // More than the entities of a page may grow to (1 MiB), each a character.
+        const int many = 600000;
+        QTest::newRow("non-breaking spaces in text")
+            << transitionalPage("", "<p>" + QStringLiteral("a&nbsp;").repeated(many) + "</p>")
+            << transitionalPage("", "<p>" + (QStringLiteral("a") + QChar(0xa0)).repeated(many) + "</p>");
+        QTest::newRow("non-breaking spaces in an attribute")
+            << transitionalPage("", "<p title=\"" + QStringLiteral("a&nbsp;").repeated(many) + "\">x</p>")
+            << transitionalPage("", "<p title=\"" + (QStringLiteral("a") + QChar(0xa0)).repeated(many) + "\">x</p>");
+        QString names;
+        QString characters;
+        const QList<QPair<QString, QString>> known = htmlCharacterNames();
+        QVERIFY(known.size() >= 250);
+        for (const auto &name : known) {
+            names += '&' + name.first + ';';
+            characters += xmlEscaped(name.second);
+        }
+        const QString each = "<p title=\"%1\">%1</p><meta name=\"n\" content=\"%1\"/>";
+        QTest::newRow("every name, in text and attributes, again and again")
+            << transitionalPage("", each.arg(names).repeated(1000))
+            << transitionalPage("", each.arg(characters).repeated(1000));
+        QString own = transitionalPage("", "<p title=\"&cafe;&amp;nbsp;\">&cafe;&#38;eacute;</p>");
+        own.replace("\">\n<html", "\" [<!ENTITY cafe \"caf&eacute;&nbsp;&nbsp;&nbsp;\">]>\n<html");
+        QTest::newRow("in an entity of the page")
+            << own
+            << transitionalPage("", QString::fromUtf8("<p title=\"caf\u00e9\u00a0\u00a0\u00a0&amp;nbsp;\">"
+                                                       "caf\u00e9\u00a0\u00a0\u00a0&amp;eacute;</p>"));
+        QTest::newRow("in a script and a style sheet")
+            << transitionalPage("<style>p:before { content: '&eacute;&nbsp;'; }</style>",
+                                "<script>var s = '&lt;&nbsp;';</script><p>x</p>")
+            << transitionalPage(QString::fromUtf8("<style>p:before { content: '\u00e9\u00a0'; }</style>"),
+                                QString::fromUtf8("<script>var s = '&lt;\u00a0';</script><p>x</p>"));
+    }
+    void aPageNamingCharactersIsThePageWritingThem()
+    {
+        QFETCH(QString, named);
+        QFETCH(QString, written);
+        const PageDocument page(named);
+        QVERIFY(!page.entitiesTooLarge());
+        QVERIFY(page.isXml());
+        QVERIFY(PageDocument::isWellFormedXml(named));
+        QStringList dropped;
+        bool whole = false;
+        const QString xhtml = page.toXhtml(&dropped, &whole);
+        QVERIFY(whole);
+        QCOMPARE(dropped, QStringList());
+        const QString literal = PageDocument(written).toXhtml();
+        QVERIFY2(xhtml == literal, qPrintable(xhtml.left(2000) + "\nagainst\n" + literal.left(2000)));
+        QVERIFY(PageDocument::isWellFormedXml(xhtml));
+    }
+
+    // Read in a process of its own, a page full of names costs about what the same page with
+    // the characters does (every reference used to be a node of its own).
+    void aPageNamingManyCharactersCostsAboutWhatThePageWritingThemDoes()
+    {
+        QTemporaryDir dir;
+        const int many = 2000000;
+        QList<qint64> named;
+        QList<qint64> written;
+        readInAChild(dir, "named.xhtml", transitionalPage("", "<p>" + QStringLiteral("&nbsp;").repeated(many) + "</p>"),
+                     &named);
+        readInAChild(dir, "written.xhtml", transitionalPage("", "<p>" + QString(many, QChar(0xa0)) + "</p>"), &written);
+        QCOMPARE(named.at(2), 1LL);
+        QCOMPARE(named.at(3), 0LL);
+        QCOMPARE(named.at(4), written.at(4));
+        const qint64 memoryBound = written.at(1) + 64 * 1024;
+        QVERIFY2(named.at(1) <= memoryBound,
+                 qPrintable(QStringLiteral("%1 KiB more at peak against %2 KiB for the page of characters")
+                                .arg(named.at(1)).arg(written.at(1))));
+    }
+
+    // The design view writes the characters of a text panel by their names: taken into another
+    // tool's page, whose document declares none of them, they are still written.
+    void panelsTakenFromTheDesignViewKeepTheCharactersItNames_data()
+    {
+        QTest::addColumn<QString>("own");
+        const QString body = "<html xmlns=\"http://www.w3.org/1999/xhtml\"><head><title>p1</title></head><body>"
+                             "<div class=\"fs\"><div><img src=\"p1.jpg\" class=\"singlePage\" alt=\"\"/></div></div>"
+                             "</body></html>\n";
+        QTest::newRow("an XHTML 1.1 page") << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE html PUBLIC "
+                                              "\"-//W3C//DTD XHTML 1.1//EN\" \"http://www.w3.org/TR/xhtml11/DTD/xhtml11.dtd\">\n"
+                                                  + body;
+        QTest::newRow("an HTML document type") << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE html>\n" + body;
+        QTest::newRow("no document type") << body;
+    }
+    void panelsTakenFromTheDesignViewKeepTheCharactersItNames()
+    {
+        QFETCH(QString, own);
+        const QString designed = transitionalPage(
+            "", "<div class=\"fs\"><div><img src=\"p1.jpg\" class=\"singlePage\"/></div>"
+                "<div id=\"reg-1\"><a class=\"app-orvn-magnify\" data-app-orvn-magnify='{\"targetId\": "
+                "\"reg-1-magTargetParent\", \"ordinal\": 1}'></a></div>"
+                "<div id=\"reg-1-magTargetParent\" class=\"target-mag-parent\"><div id=\"reg-1-magTarget\" "
+                "class=\"target-mag\"><div class=\"target-mag-text\" id=\"rt-reg-1-magTarget\">"
+                "<span title=\"a&nbsp;b\">Ol&aacute;&nbsp;caf\u00e9&nbsp;&nbsp;fin&nbsp;</span></div></div></div></div>");
+        PageDocument page(own);
+        QVERIFY(page.isXml());
+        QVERIFY(page.takePanelsFrom(PageDocument(designed)));
+        QStringList dropped;
+        const QString written = page.toXhtml(&dropped);
+        QCOMPARE(dropped, QStringList());
+        QDomDocument read;
+        QString error;
+        QVERIFY2(read.setContent(written, true, &error), qPrintable(error + "\n" + written));
+        const QDomElement span = read.elementsByTagName("span").item(0).toElement();
+        QCOMPARE(span.text(), QString::fromUtf8("Ol\u00e1\u00a0caf\u00e9\u00a0\u00a0fin\u00a0"));
+        QCOMPARE(span.attribute("title"), QString::fromUtf8("a\u00a0b"));
     }
 
     void anXhtmlDocumentTypeIsFoundInThePrologOnly_data()
@@ -609,6 +758,7 @@ private slots:
             QVERIFY(found.isEmpty());
     }
 
+    // One answer to whether a text is XML: the reader's.
     void wellFormedXmlIsWhatTheReaderReadsAsXml_data()
     {
         QTest::addColumn<QString>("input");
