@@ -33,6 +33,7 @@
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QDirIterator>
+#include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -1503,6 +1504,110 @@ private slots:
         QTRY_VERIFY(js(QString("$(%1).is(':visible')").arg(quoted(sub))).toBool());
         const QRect subMenu = boxInView(sub);
         QVERIFY2(inView.contains(subMenu), qPrintable(describe(subMenu) + " not in " + describe(visible)));
+    }
+
+    // Non-breaking spaces and accented letters typed into a text panel are saved and read back
+    // as the view shows them: the design view writes them by their names, which a page of ours
+    // takes as it is and another tool's page takes into its own text.
+    void aTextPanelKeepsTheCharactersTypedIntoIt_data()
+    {
+        QTest::addColumn<bool>("foreign");
+        QTest::addColumn<QString>("doctype");
+        QTest::newRow("a page of ours") << false << QString();
+        QTest::newRow("another tool's XHTML 1.1 page")
+            << true
+            << "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.1//EN\" \"http://www.w3.org/TR/xhtml11/DTD/xhtml11.dtd\">";
+        QTest::newRow("another tool's page without a document type") << true << QString();
+    }
+    void aTextPanelKeepsTheCharactersTypedIntoIt()
+    {
+        QFETCH(bool, foreign);
+        QFETCH(QString, doctype);
+        makeBook({kPanels[0]});
+        if (QTest::currentTestFailed())
+            return;
+        std::unique_ptr<Vellor::FixedLayoutBook> other;
+        if (foreign) {
+            QString html = QFileUtils::readTextFile(page->getFilePath());
+            // Its head holds its title only, as many tools write it; an XHTML page names its characters.
+            html.replace(QRegularExpression(QStringLiteral("<head>.*</head>"), QRegularExpression::DotMatchesEverythingOption),
+                         doctype.isEmpty() ? QStringLiteral("<head><title>Caf\u00e9\u00a0p1</title></head>")
+                                           : QStringLiteral("<head><title>Caf&eacute;&nbsp;p1</title></head>"));
+            html.replace(QRegularExpression(QStringLiteral("<!DOCTYPE[^>]*>\\s*")),
+                         doctype.isEmpty() ? QString() : doctype + '\n');
+            QVERIFY(html.contains(doctype));
+            QVERIFY(QFileUtils::writeTextFile(page->getFilePath(), html));
+            other.reset(Vellor::BookFactory::instance()->openBook(opfPath));
+            QVERIFY(other);
+            page = qobject_cast<ComicPage *>(other->page(0));
+            QVERIFY(page);
+            page->parsePage();
+            QVERIFY(!page->isGeneratedByApp());
+        }
+        QVERIFY(showPage());
+        QTRY_COMPARE(list()->topLevelItemCount(), 1);
+        chooseFromMenu(reachablePointOf("div.fs", 0.5, 560.0 / kPageSize.height()), QStringLiteral("New Text Panel"));
+        QTRY_COMPARE(list()->topLevelItemCount(), 2);
+        const QString text = "#reg-2-magTarget .target-mag-text";
+        QVERIFY(js(QString("$(%1).length").arg(quoted(text))).toInt() == 1);
+        // Its view opened, the caret in its text, the text typed over.
+        const QPoint panel = reachablePointOf("#reg-2 a.app-orvn-magnify", 0.5, 0.7);
+        QWidget *w = view->webView();
+        send(w, QEvent::MouseMove, panel, Qt::NoButton, Qt::NoButton);
+        send(w, QEvent::MouseButtonPress, panel, Qt::LeftButton, Qt::LeftButton);
+        send(w, QEvent::MouseButtonRelease, panel, Qt::LeftButton, Qt::NoButton);
+        send(w, QEvent::MouseButtonDblClick, panel, Qt::LeftButton, Qt::LeftButton);
+        send(w, QEvent::MouseButtonRelease, panel, Qt::LeftButton, Qt::NoButton);
+        QTRY_VERIFY(js("$('#reg-2-magTargetParent').hasClass('displayblock')").toBool());
+        js(QString("(function(){var t=$(%1)[0]; t.focus(); var r=document.createRange(); r.selectNodeContents(t);"
+                   "var s=window.getSelection(); s.removeAllRanges(); s.addRange(r);})()")
+               .arg(quoted(text)));
+        const QString typed = QString::fromUtf8("Ol\u00e1\u00a0caf\u00e9\u00a0\u00a0\u00fcber\u00a0a\u00f1o");
+        // Each key with its character, as a keyboard of another layout gives it.
+        for (const QChar c : typed)
+            QTest::sendKeyEvent(QTest::Click, w, c.unicode() < 0x80 ? Qt::Key(c.toUpper().unicode()) : Qt::Key_unknown,
+                                QString(c), Qt::NoModifier);
+        // The editing engine keeps a non-breaking space only where a plain one would collapse.
+        const QString shown = js(QString("$(%1)[0].textContent").arg(quoted(text))).toString();
+        QCOMPARE(QString(shown).replace(QChar(0xa0), ' '), QString(typed).replace(QChar(0xa0), ' '));
+        QVERIFY2(shown.contains(QChar(0xa0)), qPrintable(shown));
+
+        view->save();
+        if (foreign) {
+            QVERIFY(other->save());
+            other->generateNCX(true);
+            other->generateOPF();
+        } else {
+            saveBook();
+        }
+        std::unique_ptr<Vellor::FixedLayoutBook> reopened(Vellor::BookFactory::instance()->openBook(opfPath));
+        QVERIFY(reopened);
+        const QString file = reopened->page(0)->getFilePath();
+        const QByteArray bytes = bytesOf(file);
+        QDomDocument saved;
+        QString error;
+        QVERIFY2(saved.setContent(bytes, true, &error), qPrintable(error + "\n" + QString::fromUtf8(bytes)));
+        QString stored;
+        const QDomNodeList divs = saved.elementsByTagName("div");
+        for (int i = 0; i < divs.count(); ++i) {
+            if (divs.item(i).toElement().attribute("class") == "target-mag-text")
+                stored = divs.item(i).toElement().text();
+        }
+        QVERIFY2(stored == shown, qPrintable(QString::fromUtf8(bytes)));
+        if (foreign)
+            QCOMPARE(saved.elementsByTagName("title").item(0).toElement().text(),
+                     QString::fromUtf8("Caf\u00e9\u00a0p1"));
+        QVERIFY2(bytes.contains(doctype.toUtf8()), bytes.left(300).constData());
+        // Read as a reading device reads the file.
+        QWebPage reader;
+        bool done = false;
+        connect(&reader, &QWebPage::loadFinished, [&done] { done = true; });
+        reader.mainFrame()->load(QUrl::fromLocalFile(file));
+        QTRY_VERIFY_WITH_TIMEOUT(done, 10000);
+        QCOMPARE(reader.mainFrame()->evaluateJavaScript("document.querySelector('.target-mag-text').textContent").toString(),
+                 shown);
+        view->clearView();
+        page = nullptr;
     }
 
     // A page of another tool declares a page larger than the book's: the view shows it whole,
