@@ -332,6 +332,11 @@ private slots:
         const QString meant = QString::fromUtf8("Fin\u00a0\u2014 caf\u00e9\u2026");
         QTest::newRow("named characters, a manga") << named << transitional << false << meant;
         QTest::newRow("named characters, a comic") << named << transitional << true << meant;
+        // More names than entities may grow a page by: still a page, and its edit is saved.
+        QByteArray many = declaration + transitional + body;
+        many.replace("<p>Ola \xC3\xA9</p>", "<p>" + QByteArray("&nbsp;a").repeated(600000) + "</p>");
+        QTest::newRow("many named characters, a manga")
+            << many << transitional << false << (QString(QChar(0xa0)) + 'a').repeated(600000);
     }
 
     void anEditedPageKeepsItsDocumentTypeWhereverItsPrologEndsAndStaysXml()
