@@ -19,7 +19,6 @@
 #include "book/Page.h"
 #include "web/designviews/MangaDesignView.h"
 
-#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QTemporaryDir>
 #include <QWebFrame>
@@ -36,7 +35,8 @@ const int kPages = 90;
 const int kTimeoutMs = 30000;
 // A held key repeats about this often.
 const int kRepeatMs = 33;
-const int kHeldMs = 2000;
+// Down held about 2 s; counted in repeats, so that a slow machine turns as many pages.
+const int kRepeats = 60;
 // A picture shows a page when this share of its pixels has a page's colour.
 const double kPageShare = 0.05;
 
@@ -209,16 +209,14 @@ void TestMangaPageTurns::holdingDownShowsAPageInEveryScreenUpdate()
     ScreenWatch screen(view()->webView());
     const int from = indexOf(list()->selectedPage());
     // A key held down: presses repeated by the keyboard, one release at the end.
-    QElapsedTimer held;
-    held.start();
-    while (held.elapsed() < kHeldMs) {
+    for (int repeat = 0; repeat < kRepeats; ++repeat) {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier, QString(), true);
         QApplication::sendEvent(list(), &press);
         QTest::qWait(kRepeatMs);
     }
     QTest::keyRelease(list(), Qt::Key_Down);
     const int to = indexOf(list()->selectedPage());
-    QVERIFY(to > from + 10);
+    QCOMPARE(to, from + kRepeats);
     QVERIFY(to < kPages - 1);
     QTRY_VERIFY_WITH_TIMEOUT(drawn(list()->selectedPage()) && !screen.pictures.isEmpty()
                                  && pageShown(screen.pictures.last(), {to}) == to,
