@@ -388,12 +388,13 @@ void TestVoravazizBuilder::aKilledBuildsPreviousBookIsPutBackOrRemovedOnceTheCon
     QVERIFY(editor.waitForFinished(kBuildTimeoutMs));
     QCOMPARE(editor.exitStatus(), QProcess::CrashExit);
 
-    // The converter is stopped, let go or not; then the book the author had is in its place
-    // again, with nothing hidden beside it.
-    writeBytes(goFile, "go");
+    // The converter is stopped before it goes on; then the book the author had is in its place
+    // again, with nothing hidden beside it. It is let go only once stopped: the keeper looks for
+    // its editor now and then, and a whole book that reaches the output before is kept as newer.
     QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(QStringLiteral("/proc/") + pid + QStringLiteral("/cmdline"))
                                  || bytesOf(QStringLiteral("/proc/") + pid + QStringLiteral("/stat")).contains(" Z "),
                              kBuildTimeoutMs);
+    writeBytes(goFile, "go");
     QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(asides.first()), kBuildTimeoutMs);
     QCOMPARE(bytesOf(output), kept);
 
