@@ -172,13 +172,20 @@ void TestTextPanelKeys::openTextPanel()
 void TestTextPanelKeys::ctrlIInATextPanelLeavesTheKeysToTheText_data()
 {
     QTest::addColumn<bool>("inText");
-    QTest::newRow("the caret in the text") << true;
-    QTest::newRow("the page focused, no text") << false;
+    QTest::addColumn<int>("key");
+    // The text once "ciao", the key and " mondo" are typed; empty when the shortcut's dialog came.
+    QTest::addColumn<QString>("text");
+    QTest::newRow("Ctrl+I, the caret in the text") << true << int(Qt::Key_I) << "ciao mondo";
+    // Delete Page shares the key with the text's word deletion.
+    QTest::newRow("Ctrl+Backspace, the caret in the text") << true << int(Qt::Key_Backspace) << "mondo";
+    QTest::newRow("Ctrl+I, the page focused, no text") << false << int(Qt::Key_I) << QString();
 }
 
 void TestTextPanelKeys::ctrlIInATextPanelLeavesTheKeysToTheText()
 {
     QFETCH(bool, inText);
+    QFETCH(int, key);
+    QFETCH(QString, text);
     openTextPanel();
     if (QTest::currentTestFailed())
         return;
@@ -191,12 +198,12 @@ void TestTextPanelKeys::ctrlIInATextPanelLeavesTheKeysToTheText()
     }
     const int pages = window()->book()->pageCount();
     type(QStringLiteral("ciao"));
-    QTest::keyClick(window()->windowHandle(), Qt::Key_I, Qt::ControlModifier);
+    QTest::keyClick(window()->windowHandle(), Qt::Key(key), Qt::ControlModifier);
     type(QStringLiteral(" mondo"));
 
     if (inText) {
         QCOMPARE(m_dialogs, QStringList());
-        QTRY_COMPARE(js(kText + QStringLiteral(".text()")).toString().simplified(), QStringLiteral("ciao mondo"));
+        QTRY_COMPARE(js(kText + QStringLiteral(".text()")).toString().simplified(), text);
         QCOMPARE(QApplication::focusWidget(), designView()->webView());
     } else {
         QCOMPARE(m_dialogs, QStringList{QStringLiteral("QFileDialog")});
