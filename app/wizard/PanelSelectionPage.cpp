@@ -55,6 +55,7 @@ PanelSelectionPage::PanelSelectionPage(QWidget *parent)
                                             .arg(field->maximum())
                                             .arg(typed)
                                             .arg(taken));
+            ui->lblCanvasLimit->show();
         });
     }
 
