@@ -439,8 +439,8 @@ private slots:
         QCOMPARE(count(stripOfOther), 1);
         const QRectF gripBox = boxOf(grip);
         const QRectF shared = gripBox.intersected(boxOf(stripOfOther));
-        QVERIFY2(shared.width() >= 1 && shared.height() >= 1,
-                 qPrintable(QStringLiteral("the grip %1,%2 %3x%4 lies in no strip: the row tests nothing (strip %5,%6 %7x%8)").arg(gripBox.x()).arg(gripBox.y()).arg(gripBox.width()).arg(gripBox.height()).arg(boxOf(stripOfOther).x()).arg(boxOf(stripOfOther).y()).arg(boxOf(stripOfOther).width()).arg(boxOf(stripOfOther).height())));
+        // The panels overlap a little, as panels moved by hand often do.
+        QVERIFY2(shared.width() >= 1 && shared.height() >= 1, "the grip lies in no strip: the row tests nothing");
         const QRectF before = boxOf("#reg-1");
         const QRectF other = boxOf("#reg-2");
 
