@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QRegularExpression>
 #include <QThread>
 
 #include <atomic>
@@ -59,12 +60,80 @@ public:
     std::unique_ptr<custom_flag_formatter> clone() const override { return std::make_unique<LevelFlag>(); }
 };
 
-// TTCC with ISO 8601 dates: "2026-12-12 08:31:43.123 [thread] LEVEL logger - message".
-std::unique_ptr<spdlog::formatter> ttccFormatter()
+// A message written for the console in HTML (colours, bold, line breaks) reads as its text in a
+// file: the tags go and the character references are written out. A message without a tag is
+// plain text, as the console takes it, and stays as it is.
+QString plainText(const QString &message)
+{
+    static const QRegularExpression tag(
+        QStringLiteral("<\\s*/?\\s*(a|b|i|u|s|p|br|hr|h[1-6]|em|tt|ul|ol|li|div|pre|sub|sup|big|small|font|span|"
+                       "code|table|tr|td|th|strong|center|html|body|qt)(?=[\\s/>])[^<>]*>"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression reference(QStringLiteral("&(#[0-9]{1,7}|#[xX][0-9a-fA-F]{1,6}|[a-zA-Z]{2,6});"));
+    if (!message.contains(tag))
+        return message;
+    QString text;
+    int from = 0;
+    for (auto it = tag.globalMatch(message); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        text += message.midRef(from, m.capturedStart() - from);
+        // Tags that break a line keep the words around them apart.
+        const QString name = m.captured(1).toLower();
+        if (name == QLatin1String("br") || name == QLatin1String("p") || name == QLatin1String("li")
+            || name == QLatin1String("div") || name == QLatin1String("tr"))
+            text += QLatin1Char(' ');
+        from = m.capturedEnd();
+    }
+    text += message.midRef(from);
+    static const QHash<QString, QChar> named{{QStringLiteral("lt"), QLatin1Char('<')},
+                                             {QStringLiteral("gt"), QLatin1Char('>')},
+                                             {QStringLiteral("amp"), QLatin1Char('&')},
+                                             {QStringLiteral("quot"), QLatin1Char('"')},
+                                             {QStringLiteral("apos"), QLatin1Char('\'')},
+                                             {QStringLiteral("nbsp"), QChar(0xa0)}};
+    QString out;
+    from = 0;
+    for (auto it = reference.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const QString name = m.captured(1);
+        QString decoded = m.captured(0);
+        if (name.startsWith(QLatin1Char('#'))) {
+            bool ok = false;
+            const bool hex = name.size() > 1 && (name.at(1) == QLatin1Char('x') || name.at(1) == QLatin1Char('X'));
+            const uint code = name.mid(hex ? 2 : 1).toUInt(&ok, hex ? 16 : 10);
+            if (ok && code > 0 && code <= 0x10ffff && (code < 0xd800 || code > 0xdfff))
+                decoded = QString::fromUcs4(&code, 1);
+        } else if (named.contains(name)) {
+            decoded = named.value(name);
+        }
+        out += text.midRef(from, m.capturedStart() - from) + decoded;
+        from = m.capturedEnd();
+    }
+    out += text.midRef(from);
+    return out;
+}
+
+// The message as plainText gives it.
+class PlainMessageFlag : public spdlog::custom_flag_formatter
+{
+public:
+    void format(const spdlog::details::log_msg &msg, const std::tm &, spdlog::memory_buf_t &dest) override
+    {
+        const QByteArray text =
+            plainText(QString::fromUtf8(msg.payload.data(), int(msg.payload.size()))).toUtf8();
+        dest.append(text.constData(), text.constData() + text.size());
+    }
+    std::unique_ptr<custom_flag_formatter> clone() const override { return std::make_unique<PlainMessageFlag>(); }
+};
+
+// TTCC with ISO 8601 dates: "2026-12-12 08:31:43.123 [thread] LEVEL logger - message"; a file
+// takes the message as plain text.
+std::unique_ptr<spdlog::formatter> ttccFormatter(bool plainMessage = false)
 {
     auto formatter = std::make_unique<spdlog::pattern_formatter>();
     formatter->add_flag<LevelFlag>('*');
-    formatter->set_pattern("%Y-%m-%d %H:%M:%S.%e [%t] %* %n - %v");
+    formatter->add_flag<PlainMessageFlag>('&');
+    formatter->set_pattern(plainMessage ? "%Y-%m-%d %H:%M:%S.%e [%t] %* %n - %&" : "%Y-%m-%d %H:%M:%S.%e [%t] %* %n - %v");
     return formatter;
 }
 
@@ -269,6 +338,7 @@ RollingFileAppender::RollingFileAppender(const QString &filePath, qint64 maxFile
                                          const QString &bound)
     : Appender(std::make_shared<RollingSink>(filePath, maxFileSize, maxBackupIndex, bound)), m_path(filePath)
 {
+    sink()->set_formatter(ttccFormatter(true));
 }
 
 Logger::Logger(const QString &name) : m_name(name)

@@ -109,6 +109,9 @@ void BookManagerDock::addFixedLayoutBookPages(bool isAdvanced, QStringList *sele
     const QStringList files = selectedFiles ? *selectedFiles
                                             : inNameOrder(QFileDialog::getOpenFileNames(
                                                 this, tr("Add Pages"), lastDir, ImageUtils::importImageFilter()));
+    // Nothing chosen adds nothing: the list keeps its rows, the page in the view stays as it is.
+    if (files.isEmpty())
+        return;
 
     QList<Vellor::Page *> before;
     for (int i = 0; i < m_book->pageCount(); ++i)

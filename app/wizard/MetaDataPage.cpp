@@ -102,6 +102,13 @@ MetaDataPage::MetaDataPage(QWidget *parent)
     connect(ui->txtCoverImage, &QLineEdit::textChanged, this, &MetaDataPage::updateStatus);
     connect(ui->txtBorderColor, &QLineEdit::textChanged, this, &MetaDataPage::updateStatus);
 
+    // Only Browse fills these fields: they look as read-only as they are.
+    for (QLineEdit *field : {ui->txtCoverImage, ui->txtHtmlToc}) {
+        QPalette palette = field->palette();
+        palette.setColor(QPalette::Base, palette.color(QPalette::Window));
+        field->setPalette(palette);
+    }
+
     ui->advancedContainer->hide();
     connect(ui->btnAdvanced, &QPushButton::clicked, this, &MetaDataPage::toggleAdvancedSettings);
 

@@ -2,6 +2,8 @@
 
 #include "ui_PanelSelectionPage.h"
 
+#include "CanvasSizeField.h"
+
 #include "book/BookMetadata.h"
 #include "book/BookUtils.h"
 #include "book/Constants.h"
@@ -42,6 +44,20 @@ PanelSelectionPage::PanelSelectionPage(QWidget *parent)
     connect(ui->btnOrientationHelp, &QPushButton::clicked, this, &PanelSelectionPage::showOrientationHelp);
     connect(ui->btnPageTurnHelp, &QPushButton::clicked, this, &PanelSelectionPage::showPageTurnHelp);
     connect(ui->btnCanvasSizeHelp, &QPushButton::clicked, this, &PanelSelectionPage::showCanvasSizeHelp);
+
+    // The range is told where the size is typed, and a number past it is taken at the nearest
+    // limit in plain sight.
+    for (CanvasSizeField *field : {ui->spnWidth, ui->spnHeight}) {
+        field->setToolTip(tr("%1 to %2 px").arg(field->minimum()).arg(field->maximum()));
+        connect(field, &CanvasSizeField::adjusted, this, [this, field](qlonglong typed, int taken) {
+            ui->lblCanvasLimit->setText(tr("Width and height are %1 to %2 px: %3 px became %4 px.")
+                                            .arg(field->minimum())
+                                            .arg(field->maximum())
+                                            .arg(typed)
+                                            .arg(taken));
+            ui->lblCanvasLimit->show();
+        });
+    }
 
     ui->lblRecoUserPanels->hide();
     ui->lblRecoVirtualPanels->hide();

@@ -1,5 +1,6 @@
 // The application log in a temporary home folder: folder, file, level and rolling.
 
+#include "app/docks/ConsoleDock.h"
 #include "app/shell/ApplicationLog.h"
 #include "app/shell/QtMessageLog.h"
 
@@ -10,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTextEdit>
 #include <QtTest>
 
 using Vellor::Log::Level;
@@ -37,8 +39,13 @@ private slots:
     void growingLogRollsOverKeepingFiveBackups();
     void qtMessagesKeepTheirLevelButAStaleWindowReport_data();
     void qtMessagesKeepTheirLevelButAStaleWindowReport();
+    void theLogFileHoldsTheTextOfMarkedUpMessages_data();
+    void theLogFileHoldsTheTextOfMarkedUpMessages();
+    void theConsoleKeepsItsColoursAndTheLogTakesTheText();
 
 private:
+    QString logText() const;
+
     SettingsSandbox m_sandbox;
     std::unique_ptr<QTemporaryDir> m_home;
 };
@@ -137,5 +144,57 @@ void TestApplicationLog::qtMessagesKeepTheirLevelButAStaleWindowReport()
     QVERIFY(capture->contains("Qt", level, message));
 }
 
-QTEST_GUILESS_MAIN(TestApplicationLog)
+QString TestApplicationLog::logText() const
+{
+    QFile file(ApplicationLog::logFilePath());
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+void TestApplicationLog::theLogFileHoldsTheTextOfMarkedUpMessages_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("a coloured line")
+        << "<font style=\"color:orange\">Beginning Region Detection /b/images/p1.png </font>"
+        << "Beginning Region Detection /b/images/p1.png ";
+    QTest::newRow("bold inside colour")
+        << "<font style=\"color:green\"> Found Regions in /b/p.png <b> (3) </b></font>"
+        << " Found Regions in /b/p.png  (3) ";
+    QTest::newRow("a line break and references")
+        << "Importing Images from R&amp;D &lt;1&gt;.pdf <br/> Please wait &#8230; &#x263A;&nbsp;ok"
+        << QString::fromUtf8("Importing Images from R&D <1>.pdf   Please wait \u2026 \u263A\u00a0ok");
+    QTest::newRow("plain text with a bracket and an ampersand")
+        << "Element <page> not allowed here &amp; kept" << "Element <page> not allowed here &amp; kept";
+    QTest::newRow("an unknown reference stays") << "<b>a &bogus; b</b>" << "a &bogus; b";
+}
+
+void TestApplicationLog::theLogFileHoldsTheTextOfMarkedUpMessages()
+{
+    QFETCH(QString, message);
+    QFETCH(QString, written);
+    auto appender = ApplicationLog::setUp();
+    Logger::logger("FixedLayoutBook.Page")->info(message);
+    Logger::removeAppender(appender);
+    const QString text = logText();
+    QVERIFY2(text.contains("INFO FixedLayoutBook.Page - " + written + "\n"), qPrintable(text));
+}
+
+void TestApplicationLog::theConsoleKeepsItsColoursAndTheLogTakesTheText()
+{
+    auto appender = ApplicationLog::setUp();
+    // The console writes its messages at DEBUG, which the debug switch lets into the file.
+    Logger::setRootLevel(Level::Debug);
+    ConsoleDock console(nullptr);
+    console.appendConsoleMessage("<font style=\"color:red\">Error importing PDF R&amp;D.pdf</font>");
+    Logger::removeAppender(appender);
+    Logger::setRootLevel(Level::Info);
+
+    QCOMPARE(console.textView()->toPlainText(), QStringLiteral("Error importing PDF R&D.pdf"));
+    QVERIFY2(console.textView()->toHtml().contains("#ff0000"), qPrintable(console.textView()->toHtml()));
+    const QString text = logText();
+    QVERIFY2(text.contains(" - Error importing PDF R&D.pdf\n"), qPrintable(text));
+    QVERIFY2(!text.contains("<font"), qPrintable(text));
+}
+
+QTEST_MAIN(TestApplicationLog)
 #include "tst_applicationlog.moc"

@@ -139,6 +139,8 @@ private slots:
     void editingAFieldAsksTheOwnerToValidateAgain();
     void everyFieldFitsTheSmallestPage();
     void coverHelpExplainsThatTheCoverIsMandatory();
+    void fieldsOnlyBrowseFillsLookReadOnlyAndIgnoreTyping_data();
+    void fieldsOnlyBrowseFillsLookReadOnlyAndIgnoreTyping();
 
 private:
     // A page with every field but the folder valid.
@@ -486,6 +488,39 @@ void TestMetaDataPage::coverMustBeAReadableImage()
     page.setCoverImage(path);
     QCOMPARE(page.validatePage(), valid);
     QCOMPARE(page.errors(), valid ? QStringList() : QStringList{kNoCover});
+}
+
+void TestMetaDataPage::fieldsOnlyBrowseFillsLookReadOnlyAndIgnoreTyping_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::newRow("cover image") << "txtCoverImage";
+    QTest::newRow("HTML contents page") << "txtHtmlToc";
+}
+
+// Drawn as the page's background, not as a box to type in, as the title's box is.
+void TestMetaDataPage::fieldsOnlyBrowseFillsLookReadOnlyAndIgnoreTyping()
+{
+    QFETCH(QString, field);
+    MetaDataPage page;
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QTest::mouseClick(child<QPushButton>(&page, "btnAdvanced"), Qt::LeftButton);
+    auto *readOnly = child<QLineEdit>(&page, qPrintable(field));
+    auto *title = child<QLineEdit>(&page, "txtTitle");
+    title->clear();
+    QTRY_VERIFY(readOnly->isVisible());
+    QVERIFY(readOnly->isReadOnly());
+    const QImage readOnlyShown = readOnly->grab().toImage();
+    const QImage titleShown = title->grab().toImage();
+    const QPoint inside(readOnlyShown.width() / 2, readOnlyShown.height() / 2);
+    const QColor background = page.palette().color(QPalette::Window);
+    QCOMPARE(readOnlyShown.pixelColor(inside).name(), background.name());
+    QVERIFY2(titleShown.pixelColor(titleShown.width() / 2, titleShown.height() / 2) != background,
+             "an editable field looks like the background here: the row tests nothing");
+
+    readOnly->setFocus();
+    QTest::keyClicks(readOnly, QStringLiteral("/tmp/typed.png"));
+    QCOMPARE(readOnly->text(), QString());
 }
 
 void TestMetaDataPage::chosenCoverIsTakenAndItsFolderRemembered()

@@ -141,6 +141,8 @@ private slots:
     void setOrientationOutsideTheCodesChangesNothing();
     void settersAndGettersAgree();
     void spinBoxesClampTheCanvasSize();
+    void aSizeTypedPastItsRangeIsTakenAtTheLimitAndSaidSo_data();
+    void aSizeTypedPastItsRangeIsTakenAtTheLimitAndSaidSo();
     void editModeLanguageAndOrientationChangeNothingElse();
     void editModeYesTakesUnlockedAwayAndNothingElse();
     void formHasTheFieldsTheWizardReads();
@@ -394,6 +396,51 @@ void TestPanelSelectionPage::spinBoxesClampTheCanvasSize()
     t.page->setOriginalHeight(10);
     QCOMPARE(t.canvas(), QSize(1280, 400));
     QCOMPARE(t.spin("spnWidth")->suffix(), QStringLiteral("px"));
+}
+
+void TestPanelSelectionPage::aSizeTypedPastItsRangeIsTakenAtTheLimitAndSaidSo_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    // What the box shows once the last digit is typed, and its value after Tab.
+    QTest::addColumn<QString>("shownAtOnce");
+    QTest::addColumn<int>("taken");
+    QTest::newRow("height 2400") << "spnHeight" << "2400" << "1280px" << 1280;
+    QTest::newRow("width 1600") << "spnWidth" << "1600" << "1280px" << 1280;
+    QTest::newRow("width 12800") << "spnWidth" << "12800" << "1280px" << 1280;
+    QTest::newRow("height 250") << "spnHeight" << "250" << "250px" << 400;
+    QTest::newRow("width 1281") << "spnWidth" << "1281" << "1280px" << 1280;
+    QTest::newRow("width 1280, in range") << "spnWidth" << "1280" << "1280px" << 1280;
+    QTest::newRow("height 900, in range") << "spnHeight" << "900" << "900px" << 900;
+}
+
+void TestPanelSelectionPage::aSizeTypedPastItsRangeIsTakenAtTheLimitAndSaidSo()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, shownAtOnce);
+    QFETCH(int, taken);
+    PageUnderTest t;
+    t.typeLanguage("English");
+    QSpinBox *spin = t.spin(qPrintable(box));
+    QVERIFY2(spin->toolTip().contains("400") && spin->toolTip().contains("1280"), qPrintable(spin->toolTip()));
+    QLabel *note = t.child<QLabel>("lblCanvasLimit");
+    QCOMPARE(note->text(), QString());
+    spin->setFocus();
+    QTest::keyClick(spin, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(spin, typed);
+    QCOMPARE(spin->text(), shownAtOnce);
+    QTest::keyClick(spin, Qt::Key_Tab);
+    QCOMPARE(spin->value(), taken);
+    QCOMPARE(spin->text(), QString::number(taken) + "px");
+    if (typed.toInt() == taken) {
+        QCOMPARE(note->text(), QString());
+    } else {
+        QVERIFY2(note->isVisibleTo(t.page.get()), "the note is hidden");
+        QVERIFY2(note->text().contains(typed + " px") && note->text().contains(QString::number(taken) + " px")
+                     && note->text().contains("400") && note->text().contains("1280"),
+                 qPrintable(note->text()));
+    }
 }
 
 void TestPanelSelectionPage::editModeLanguageAndOrientationChangeNothingElse()

@@ -133,9 +133,9 @@ class TestComicPointer : public QObject
 
     // Two panels at the top of the page, the lower half empty; the view in a window with the
     // comic tool bar, as the main window places them.
-    void openPage()
+    void openPage(const std::vector<PanelRegion> &regions = {PanelRegion(5, 5, 40, 30), PanelRegion(55, 5, 40, 30)})
     {
-        ComicPage *page = savedPage("Page-1", {PanelRegion(5, 5, 40, 30), PanelRegion(55, 5, 40, 30)});
+        ComicPage *page = savedPage("Page-1", regions);
         QVERIFY(page);
         window = std::make_unique<QMainWindow>();
         view = static_cast<ComicDesignView *>(DesignView::create(Vellor::ComicBookType));
@@ -151,7 +151,20 @@ class TestComicPointer : public QObject
         view->showPage(page);
         QVERIFY(QTest::qWaitFor([this] { return view->isReady(); }, kReadyTimeoutMs));
         QTRY_VERIFY_WITH_TIMEOUT(js("pageLoaded === true").toBool(), kReadyTimeoutMs);
-        QCOMPARE(panelCount(), 2);
+        QCOMPARE(panelCount(), int(regions.size()));
+    }
+
+    // The box of an element in pixels of the page's "div.fs" block: left, top, width, height.
+    QRectF boxOf(const QString &selector)
+    {
+        const QVariantList box = js(QStringLiteral("(function(){var e=$(%1)[0]; if(!e) return [];"
+                                                   "var r=e.getBoundingClientRect(), f=$('div.fs')[0].getBoundingClientRect();"
+                                                   "return [r.left-f.left, r.top-f.top, r.width, r.height];})()")
+                                        .arg(quoted(selector)))
+                                     .toList();
+        if (box.size() != 4)
+            return {};
+        return QRectF(box[0].toDouble(), box[1].toDouble(), box[2].toDouble(), box[3].toDouble());
     }
 
     void pickZoom(int percent)
@@ -391,6 +404,69 @@ private slots:
         QCOMPARE(dialogs, QStringList{"Delete Panel"});
         QCOMPARE(js("document.getElementById('reg-2') === null && document.getElementById('reg-1') !== null").toBool(),
                  true);
+    }
+
+    void aGripOfTheSelectedPanelResizesItInANeighboursStrip_data()
+    {
+        QTest::addColumn<int>("zoom");
+        QTest::addColumn<QString>("neighbour");
+        QTest::addColumn<QString>("strip");
+        for (int zoom : {100, 150}) {
+            QTest::addRow("the panel below, %d%%", zoom) << zoom << "below" << "drag-n";
+            QTest::addRow("the panel at the right, %d%%", zoom) << zoom << "right" << "drag-w";
+        }
+    }
+
+    // The selected panel's bottom-right grip reaches into the edge strip of the panel next to
+    // it: a drag from there resizes the selected panel and leaves the other where it was.
+    void aGripOfTheSelectedPanelResizesItInANeighboursStrip()
+    {
+        QFETCH(int, zoom);
+        QFETCH(QString, neighbour);
+        QFETCH(QString, strip);
+        openPage({PanelRegion(5, 5, 40, 30),
+                  neighbour == "below" ? PanelRegion(5, 34, 40, 30) : PanelRegion(44, 5, 40, 30)});
+        if (QTest::currentTestFailed())
+            return;
+        pickZoom(zoom);
+        const QPoint inside = pointOf("#reg-1", {0.5, 0.5});
+        QTest::mouseMove(handle(), inside);
+        QTest::mouseClick(handle(), Qt::LeftButton, {}, inside);
+        QTRY_VERIFY(js("$('#reg-1').hasClass(CustomClasses.currentPanel)").toBool());
+        const QString grip = "#reg-1 > .ui-resizable-se";
+        QCOMPARE(count(grip), 1);
+        const QString stripOfOther = QStringLiteral("#reg-2 > div.%1%2").arg(js("orvnPrefix").toString(), strip);
+        QCOMPARE(count(stripOfOther), 1);
+        const QRectF gripBox = boxOf(grip);
+        const QRectF shared = gripBox.intersected(boxOf(stripOfOther));
+        // The panels overlap a little, as panels moved by hand often do.
+        QVERIFY2(shared.width() >= 1 && shared.height() >= 1, "the grip lies in no strip: the row tests nothing");
+        const QRectF before = boxOf("#reg-1");
+        const QRectF other = boxOf("#reg-2");
+
+        // The pointer at the middle of the part the grip and the strip share.
+        const QPointF fraction((shared.center().x() - gripBox.left()) / gripBox.width(),
+                               (shared.center().y() - gripBox.top()) / gripBox.height());
+        QPoint at = pointOf(grip, fraction);
+        QVERIFY(!at.isNull());
+        QTest::mouseMove(handle(), at);
+        QTest::mousePress(handle(), Qt::LeftButton, {}, at);
+        const QPoint step(6, 4);
+        for (int i = 0; i < 8; ++i) {
+            at += step;
+            QTest::mouseMove(handle(), at);
+        }
+        QTest::mouseRelease(handle(), Qt::LeftButton, {}, at);
+
+        const QRectF after = boxOf("#reg-1");
+        const QPointF grown = QPointF(step * 8) / (zoom / 100.0);
+        QVERIFY2(qAbs(after.width() - before.width() - grown.x()) < 3
+                     && qAbs(after.height() - before.height() - grown.y()) < 3,
+                 qPrintable(QStringLiteral("%1x%2 became %3x%4").arg(before.width()).arg(before.height())
+                                .arg(after.width()).arg(after.height())));
+        QVERIFY(qAbs(after.left() - before.left()) < 1 && qAbs(after.top() - before.top()) < 1);
+        QCOMPARE(boxOf("#reg-2"), other);
+        QCOMPARE(dialogs, QStringList());
     }
 
     // In a text panel's text Delete deletes text; the panel stays and nobody is asked.

@@ -24,6 +24,7 @@
 #include "web/docks/PanelManagerTree.h"
 #include "web/docks/PropertiesDock.h"
 #include "web/designviews/PictureHold.h"
+#include "web/designviews/TextKeyGate.h"
 #include "web/toolbars/PanelToolBar.h"
 #include "web/toolbars/RichTextToolbar.h"
 #include "web/toolbars/ToolBarPlugin.h"
@@ -117,6 +118,7 @@ ComicDesignView::ComicDesignView(QWidget *parent)
     connect(this, &DesignView::pageSpecificCSSModified, m_pageBridge, &ComicPageJSB::stylesheetModified);
 
     keepPictureOf(ui->wvDesignView);
+    new TextKeyGate(ui->wvDesignView);
     m_listHold = new PictureHold(m_panelManagerDock->panelTree());
     m_holdLimit = new QTimer(this);
     m_holdLimit->setSingleShot(true);

@@ -2,6 +2,7 @@
 #include "ui_KidsBookDesignView.h"
 
 #include "KidsBookDesignViewSettings.h"
+#include "TextKeyGate.h"
 
 #include "book/FixedLayoutBook.h"
 #include "book/KidsBookPage.h"
@@ -70,6 +71,7 @@ KidsBookDesignView::KidsBookDesignView(QWidget *parent)
 
     initWebView();
     keepPictureOf(ui->wvDesignView);
+    new TextKeyGate(ui->wvDesignView);
 
     m_bridge = new Vellor::KidsBookJSB(this);
     m_propertiesBridge = new PropertiesBridge(this);

@@ -3,6 +3,7 @@
 #include "ui_MangaDesignView.h"
 
 #include "MangaViewUtils.h"
+#include "TextKeyGate.h"
 
 #include "book/FixedLayoutBook.h"
 #include "book/LXSettings.h"
@@ -48,6 +49,7 @@ MangaDesignView::MangaDesignView(QWidget *parent)
 
     initWebView();
     keepPictureOf(ui->wvDesignView);
+    new TextKeyGate(ui->wvDesignView);
     m_imageManager = new ImageManagerDock();
     connect(ui->wvDesignView->networkManager(), &Vellor::Utils::LXNetworkAccessManager::addImage,
             m_imageManager.data(), &ImageManagerDock::addImage);
