@@ -21,6 +21,7 @@
 #include "import/TIFFImageConversionThread.h"
 #include "platform/FileWrite.h"
 #include "platform/Logger.h"
+#include "platform/image/ImageBound.h"
 
 #include <QCollator>
 #include <QCoreApplication>
@@ -139,6 +140,10 @@ void BookManagerDock::addFixedLayoutBookPages(bool isAdvanced, QStringList *sele
         } else if (suffix == QLatin1String("tiff") || suffix == QLatin1String("tif")) {
             index += addConvertedPages<Vellor::TIFF::TIFFImageConversionThread>(file, isAdvanced, index, &progress,
                                                                                  &cancelled, false);
+        } else if (QString refusal; !Vellor::ImageBound::allowsFile(file, &refusal)) {
+            // No page is made of an image the editor would refuse to read.
+            emit consoleMessage(refusal.isEmpty() ? Vellor::ImageBound::unreadable(file) : refusal);
+            emit forceShowConsole();
         } else {
             progress.setLabelText(tr("Importing image %1 ...").arg(QFileInfo(file).fileName()));
             index += addImagePages({file}, isAdvanced, index, QString());

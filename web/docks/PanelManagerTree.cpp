@@ -1,7 +1,7 @@
 #include "PanelManagerTree.h"
 #include "PanelManagerTreeItem.h"
 
-#include "import/core/ImageBound.h"
+#include "platform/image/ImageBound.h"
 #include "platform/Logger.h"
 #include "web/designviews/DesignView.h"
 #include "web/dialogs/DeleteConfirmationBox.h"
