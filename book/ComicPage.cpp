@@ -610,7 +610,7 @@ bool ComicPage::detectRegions()
     }
     QString refusal;
     if (!Vellor::ImageBound::allowsFile(imagePath, &refusal)) {
-        logger()->error(QStringLiteral("Panel detection refused the image %1").arg(imagePath));
+        logger()->error(QStringLiteral("Panel detection could not read the image %1").arg(imagePath));
         emit emitConsoleMessage(refusal.isEmpty()
                                     ? tr("Panel detection failed: the page image cannot be read %1").arg(imagePath)
                                     : refusal);

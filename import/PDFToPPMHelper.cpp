@@ -5,7 +5,6 @@
 #include "platform/Logger.h"
 #include "platform/image/ImageBound.h"
 
-#include <QFileInfo>
 #include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
@@ -46,7 +45,7 @@ QSize PDFToPPMHelper::renderedSize(double widthPt, double heightPt, double dpi)
 {
     const double width = std::ceil(widthPt * dpi / kPointsPerInch);
     const double height = std::ceil(heightPt * dpi / kPointsPerInch);
-    // Past what an int holds is past the bound too.
+    // Past what an int holds is past the bound too: the size is held at one past it.
     const double largest = double(ImageBound::kLargestImageSide) + 1;
     return QSize(int(std::min(width, largest)), int(std::min(height, largest)));
 }
@@ -94,12 +93,13 @@ QString PDFToPPMHelper::prepareInputFile(QString inputFile, QString)
     }
     const int pages = sizes.lastKey();
     rendered = QVector<bool>(pages, false);
-    const QString name = QFileInfo(inputFile).fileName();
     for (auto it = sizes.constBegin(); it != sizes.constEnd(); ++it) {
         QSizeF points = it.value();
         if (qAbs(rotations.value(it.key())) % 180 == 90)
             points.transpose();
         const QSize pixels = renderedSize(points.width(), points.height(), resolution());
+        const qint64 width = qint64(std::ceil(points.width() * resolution() / kPointsPerInch));
+        const qint64 height = qint64(std::ceil(points.height() * resolution() / kPointsPerInch));
         if (ImageBound::allowsSize(pixels, QStringLiteral("%1 page %2").arg(inputFile).arg(it.key()))) {
             rendered[it.key() - 1] = true;
             continue;
@@ -107,11 +107,11 @@ QString PDFToPPMHelper::prepareInputFile(QString inputFile, QString)
         const QString message = tr("Page %1 of %2 is %3 x %4 points, %5 x %6 pixels at %7 dpi: more than an image of "
                                    "a book may have (%8 million pixels, %9 pixels a side). The page is not imported.")
                                     .arg(it.key())
-                                    .arg(name)
+                                    .arg(inputFile)
                                     .arg(points.width())
                                     .arg(points.height())
-                                    .arg(pixels.width())
-                                    .arg(pixels.height())
+                                    .arg(width)
+                                    .arg(height)
                                     .arg(kDefaultPdfResolution)
                                     .arg(ImageBound::kLargestImagePixels / 1000000)
                                     .arg(ImageBound::kLargestImageSide);

@@ -21,7 +21,8 @@ public:
     // One run for each run of pages within the bound; none when no page is.
     QList<QStringList> argumentLists(const QString &inputFile) override;
 
-    // The pixels pdftoppm makes of a page of widthPt x heightPt points at dpi.
+    // The pixels pdftoppm makes of a page of widthPt x heightPt points at dpi; a side past
+    // ImageBound's is given as one pixel past it.
     static QSize renderedSize(double widthPt, double heightPt, double dpi);
 
 protected:

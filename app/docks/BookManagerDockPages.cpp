@@ -140,9 +140,9 @@ void BookManagerDock::addFixedLayoutBookPages(bool isAdvanced, QStringList *sele
         } else if (suffix == QLatin1String("tiff") || suffix == QLatin1String("tif")) {
             index += addConvertedPages<Vellor::TIFF::TIFFImageConversionThread>(file, isAdvanced, index, &progress,
                                                                                  &cancelled, false);
-        } else if (QString refusal; !Vellor::ImageBound::allowsFile(file, &refusal)) {
-            // No page is made of an image the editor would refuse to read.
-            emit consoleMessage(refusal.isEmpty() ? Vellor::ImageBound::unreadable(file) : refusal);
+        } else if (QString refusal; !Vellor::ImageBound::allowsFile(file, &refusal) && !refusal.isEmpty()) {
+            // No page is made of an image past the bound; one that does not decode fails its scaling.
+            emit consoleMessage(refusal);
             emit forceShowConsole();
         } else {
             progress.setLabelText(tr("Importing image %1 ...").arg(QFileInfo(file).fileName()));

@@ -188,9 +188,10 @@ QString RichTextToolbar::getImagePath()
         logger()->error(QStringLiteral("No open book to take the image %1").arg(path));
         return QString();
     }
-    // Nothing the editor would then refuse to read is put into the book or its page.
+    // No image past the bound is put into the book or its page. A file that names no size is
+    // taken, and goes with zero sizes, as it never decodes.
     QString refusal;
-    if (!Vellor::ImageBound::allowsFile(path, &refusal)) {
+    if (!Vellor::ImageBound::allowsFile(path, &refusal) && (!refusal.isEmpty() || !QFileInfo(path).isFile())) {
         logger()->error(QStringLiteral("The image %1 is not inserted: it is not within the image bound").arg(path));
         emit m_book->emitConsoleMessage(refusal.isEmpty() ? Vellor::ImageBound::unreadable(path) : refusal);
         return QString();
