@@ -56,6 +56,8 @@ int ImageConversionHelper::run(const QString &inputFile, const QString &workingD
         return kNoInput;
     int code = 0;
     for (const QStringList &arguments : runs) {
+        if (cancelled.load())
+            return kCancelled;
         code = runOnce(arguments, workingDir);
         if (code != 0)
             break;

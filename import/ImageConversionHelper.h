@@ -53,6 +53,8 @@ protected:
     ImageConversionHelper();
     // The file the tool is run on; empty when it cannot be prepared.
     virtual QString prepareInputFile(QString inputFile, QString workingDir);
+    // What a tool run while preparing wrote to its error output, told as the tool's own.
+    void setErrorOutput(const QString &errors) { toolErrors = errors; }
 
 private:
     int runOnce(const QStringList &arguments, const QString &workingDir);

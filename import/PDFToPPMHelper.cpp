@@ -56,12 +56,16 @@ QString PDFToPPMHelper::prepareInputFile(QString inputFile, QString)
     QProcess process;
     process.setProcessChannelMode(QProcess::SeparateChannels);
     // The page sizes, before anything is rendered: a page of a few bytes can name any size.
-    process.start(ExternalTool::path("pdfinfo"), {"-f", "1", "-l", QString::number(INT_MAX), "-box", inputFile});
-    if (!process.waitForStarted(kStartTimeoutMs) || !process.waitForFinished(-1)
-        || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+    const QString tool = ExternalTool::path("pdfinfo");
+    process.start(tool, {"-f", "1", "-l", QString::number(INT_MAX), "-box", inputFile});
+    if (!process.waitForStarted(kStartTimeoutMs)) {
+        emit conversionMessageReady(tool + ": " + process.errorString());
+        return QString();
+    }
+    if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
         const QString errors = QString::fromLocal8Bit(process.readAllStandardError()).trimmed();
         logger()->error(QStringLiteral("pdfinfo could not read %1: %2").arg(inputFile, errors));
-        emit conversionMessageReady(QStringLiteral("pdfinfo: ") + (errors.isEmpty() ? process.errorString() : errors));
+        setErrorOutput(errors);
         return QString();
     }
     // "Page    2 size: 6000 x 6000 pts", "Page    2 rot:  90", "Page    2 MediaBox: x1 y1 x2 y2"
@@ -100,7 +104,8 @@ QString PDFToPPMHelper::prepareInputFile(QString inputFile, QString)
         const QSize pixels = renderedSize(points.width(), points.height(), resolution());
         const qint64 width = qint64(std::ceil(points.width() * resolution() / kPointsPerInch));
         const qint64 height = qint64(std::ceil(points.height() * resolution() / kPointsPerInch));
-        if (ImageBound::allowsSize(pixels, QStringLiteral("%1 page %2").arg(inputFile).arg(it.key()))) {
+        // A page of no size comes out as a speck, which the import's check of each page refuses.
+        if (pixels.isEmpty() || ImageBound::allowsSize(pixels, QStringLiteral("%1 page %2").arg(inputFile).arg(it.key()))) {
             rendered[it.key() - 1] = true;
             continue;
         }
