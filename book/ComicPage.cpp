@@ -13,6 +13,7 @@
 #include "import/core/ImageProbe.h"
 #include "import/core/RegionDetector.h"
 #include "platform/Logger.h"
+#include "platform/image/ImageBound.h"
 #include "web/core/JSUtils.h"
 #include "web/core/LXQWebView.h"
 
@@ -605,6 +606,14 @@ bool ComicPage::detectRegions()
     if (imageSize.width() < 1 || imageSize.height() < 1) {
         logger()->error(QStringLiteral("Scaling failed to return scaled size for pane detection"));
         emit emitConsoleMessage(tr("Panel detection failed: the page image cannot be read %1").arg(imagePath));
+        return false;
+    }
+    QString refusal;
+    if (!Vellor::ImageBound::allowsFile(imagePath, &refusal)) {
+        logger()->error(QStringLiteral("Panel detection could not read the image %1").arg(imagePath));
+        emit emitConsoleMessage(refusal.isEmpty()
+                                    ? tr("Panel detection failed: the page image cannot be read %1").arg(imagePath)
+                                    : refusal);
         return false;
     }
     logger()->info(QStringLiteral("<font style=\"color:orange\">Beginning Region Detection %1 </font>").arg(imagePath));

@@ -1,6 +1,6 @@
 #include "ImageUtils.h"
 
-#include "import/core/ImageBound.h"
+#include "platform/image/ImageBound.h"
 #include "web/core/WebFileUtils.h"
 
 #include <QCoreApplication>

@@ -136,10 +136,11 @@ bool Page::isScaling() const
 void Page::scaleImageTask(const QString &sourcePath, const QRect &rect)
 {
     logger()->info(QStringLiteral("Scaling the image"));
-    QImage image = ImageUtils::loadImage(sourcePath);
+    QString refusal;
+    QImage image = ImageUtils::loadImage(sourcePath, &refusal);
     if (image.isNull()) {
         logger()->error(QStringLiteral("Image failed to load for pane detection"));
-        emit emitConsoleMessage(tr("Failed loading %1").arg(sourcePath));
+        emit emitConsoleMessage(refusal.isEmpty() ? tr("Failed loading %1").arg(sourcePath) : refusal);
         copyFailed = true;
         return;
     }

@@ -12,15 +12,12 @@ class RegionDetectionThread : public QThread
 public:
     explicit RegionDetectionThread(ComicPage *page) : page(page) {}
 
-    // False when the run could not read the page image (the page kept its panels).
+    // False when the run could not read the page image or failed (the page kept its panels).
     bool succeeded() const { return ok; }
 
 protected:
-    void run() override
-    {
-        if (page)
-            ok = page->detectRegions();
-    }
+    // Nothing thrown leaves it: an exception out of a thread ends the editor.
+    void run() override;
 
 private:
     ComicPage *page;

@@ -23,6 +23,11 @@ QString ImageConversionHelper::prepareInputFile(QString inputFile, QString)
     return inputFile;
 }
 
+QList<QStringList> ImageConversionHelper::argumentLists(const QString &inputFile)
+{
+    return {arguments(inputFile)};
+}
+
 QString ImageConversionHelper::formatOutput(const QByteArray &chunk)
 {
     QString text = QString::fromLatin1(chunk);
@@ -42,19 +47,34 @@ void ImageConversionHelper::cancelConversion()
 
 int ImageConversionHelper::run(const QString &inputFile, const QString &workingDir)
 {
+    toolErrors.clear();
+    const QString file = prepareInputFile(inputFile, workingDir);
+    if (file.isEmpty())
+        return kNoInput;
+    const QList<QStringList> runs = argumentLists(file);
+    if (runs.isEmpty())
+        return kNoInput;
+    int code = 0;
+    for (const QStringList &arguments : runs) {
+        if (cancelled.load())
+            return kCancelled;
+        code = runOnce(arguments, workingDir);
+        if (code != 0)
+            break;
+    }
+    return code;
+}
+
+int ImageConversionHelper::runOnce(const QStringList &arguments, const QString &workingDir)
+{
     QProcess process;
     process.setWorkingDirectory(workingDir);
     process.setProcessChannelMode(QProcess::SeparateChannels);
     // Only standard output is relayed; error output is kept for the failure message.
-    toolErrors.clear();
-    QByteArray errors;
+    QByteArray errors = toolErrors.toLocal8Bit();
 
     const QString tool = program();
-    const QString file = prepareInputFile(inputFile, workingDir);
-    if (file.isEmpty())
-        return kNoInput;
-
-    process.start(tool, arguments(file), QIODevice::ReadWrite);
+    process.start(tool, arguments, QIODevice::ReadWrite);
     if (!process.waitForStarted(-1)) {
         // The launcher's text alone does not say which program is missing.
         emit conversionMessageReady(tool + ": " + process.errorString());

@@ -29,6 +29,9 @@ public:
 
     virtual QString program() = 0;
     virtual QStringList arguments(const QString &inputFile) = 0;
+    // One run of the tool for each list, in turn, until one fails; by default arguments() alone.
+    // None runs the tool not at all, which reports kNoInput.
+    virtual QList<QStringList> argumentLists(const QString &inputFile);
 
     // The tool's exit code, or one of the codes above.
     int run(const QString &inputFile, const QString &workingDir);
@@ -50,8 +53,12 @@ protected:
     ImageConversionHelper();
     // The file the tool is run on; empty when it cannot be prepared.
     virtual QString prepareInputFile(QString inputFile, QString workingDir);
+    // What a tool run while preparing wrote to its error output, told as the tool's own.
+    void setErrorOutput(const QString &errors) { toolErrors = errors; }
 
 private:
+    int runOnce(const QStringList &arguments, const QString &workingDir);
+
     QString toolErrors;
     std::atomic<bool> toolRunning;
     std::atomic<bool> cancelled;

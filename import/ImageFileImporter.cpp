@@ -4,7 +4,7 @@
 #include "book/ImageUtils.h"
 #include "book/PageImageScaler.h"
 #include "book/QFileUtils.h"
-#include "import/core/ImageBound.h"
+#include "platform/image/ImageBound.h"
 #include "platform/Logger.h"
 
 #include <QDir>

@@ -21,6 +21,7 @@
 #include "import/TIFFImageConversionThread.h"
 #include "platform/FileWrite.h"
 #include "platform/Logger.h"
+#include "platform/image/ImageBound.h"
 
 #include <QCollator>
 #include <QCoreApplication>
@@ -142,6 +143,10 @@ void BookManagerDock::addFixedLayoutBookPages(bool isAdvanced, QStringList *sele
         } else if (suffix == QLatin1String("tiff") || suffix == QLatin1String("tif")) {
             index += addConvertedPages<Vellor::TIFF::TIFFImageConversionThread>(file, isAdvanced, index, &progress,
                                                                                  &cancelled, false);
+        } else if (QString refusal; !Vellor::ImageBound::allowsFile(file, &refusal) && !refusal.isEmpty()) {
+            // No page is made of an image past the bound; one that does not decode fails its scaling.
+            emit consoleMessage(refusal);
+            emit forceShowConsole();
         } else {
             progress.setLabelText(tr("Importing image %1 ...").arg(QFileInfo(file).fileName()));
             index += addImagePages({file}, isAdvanced, index, QString());

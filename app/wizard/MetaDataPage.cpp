@@ -359,9 +359,11 @@ bool MetaDataPage::validateBorderColor()
 bool MetaDataPage::validateCoverImage()
 {
     const QString cover = coverImage();
-    if (!cover.isEmpty() && QFileInfo::exists(cover) && !ImageUtils::loadImage(cover).isNull())
+    QString refusal;
+    if (!cover.isEmpty() && QFileInfo::exists(cover) && !ImageUtils::loadImage(cover, &refusal).isNull())
         return true;
-    m_errors << tr("Please specify a cover image");
+    // An image past the bound is named with its size, not taken for a missing cover.
+    m_errors << (refusal.isEmpty() ? tr("Please specify a cover image") : refusal);
     return false;
 }
 

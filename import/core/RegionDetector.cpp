@@ -1,12 +1,13 @@
 #include "RegionDetector.h"
 
-#include "ImageBound.h"
 #include "RegionDetectorSteps.h"
+#include "platform/image/ImageBound.h"
 
 #include <opencv2/imgcodecs.hpp>
 
 #include <algorithm>
 #include <limits>
+#include <new>
 
 namespace RegionDetection {
 
@@ -89,6 +90,19 @@ std::vector<DetectedRegion> RegionDetector::detect(std::string imagePath, int re
     // The decoder asks for whatever the header names: a small file can name gigabytes.
     if (!Vellor::ImageBound::allowsFile(QString::fromStdString(imagePath)))
         return {};
+    // OpenCV reports what it cannot do by throwing; a detection that throws found nothing, and
+    // nothing may leave the thread it runs in.
+    try {
+        return detectAllowed(imagePath, red, green, blue);
+    } catch (const cv::Exception &) {
+        return {};
+    } catch (const std::bad_alloc &) {
+        return {};
+    }
+}
+
+std::vector<DetectedRegion> RegionDetector::detectAllowed(const std::string &imagePath, int red, int green, int blue)
+{
     // Orientation tags are ignored: the page's own image size does not apply them either.
     const cv::Mat loaded = cv::imread(imagePath, cv::IMREAD_COLOR | cv::IMREAD_IGNORE_ORIENTATION);
     if (loaded.empty() || loaded.depth() != CV_8U || loaded.channels() != 3)

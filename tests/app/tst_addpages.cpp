@@ -9,13 +9,16 @@
 
 #include "book/FixedLayoutBook.h"
 #include "book/Page.h"
+#include "platform/image/ImageBound.h"
 #include "helpers/PageSources.h"
 #include "helpers/PagedBooks.h"
 #include "tests/support/ComicFixture.h"
 #include "tests/support/FileSizeLimit.h"
+#include "tests/support/ImageHeaders.h"
 #include "tests/support/ModalAnswerer.h"
 #include "tests/support/PackageFixture.h"
 #include "tests/support/SettingsSandbox.h"
+#include "tests/support/TestFiles.h"
 
 #include <QAction>
 #include <QFileDialog>
@@ -141,6 +144,8 @@ private slots:
     void emptyBookAsksForPagesAndCongratulatesOncePerBookType();
     void aFileThatCannotBeConvertedIsReportedAndAddsNothing();
     void aPageWhoseImageCannotBeWrittenIsNotAdded();
+    void aFilePastTheImageBoundIsRefusedBeforeAnythingIsWritten_data();
+    void aFilePastTheImageBoundIsRefusedBeforeAnythingIsWritten();
     void imagesOfNamesAsLongAsAFolderTakesArePagesAndALongerCopyNameIsToldAsSuch();
     void chosenFilesAreAddedInNumberAwareNameOrder_data();
     void chosenFilesAreAddedInNumberAwareNameOrder();
@@ -488,6 +493,63 @@ void TestAddPages::chosenFilesAreAddedInNumberAwareNameOrder()
                       Qt::NoModifier, QPoint(10, 10));
     QTRY_VERIFY_WITH_TIMEOUT(allPagesScaled(book()), 20000);
     QCOMPARE(sources.labels(book()).mid(1).join(QLatin1Char(' ')), pages.join(QLatin1Char(' ')));
+}
+
+namespace {
+const QString kBookLog = QStringLiteral("misc/lx_book.log");
+}
+
+void TestAddPages::aFilePastTheImageBoundIsRefusedBeforeAnythingIsWritten_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("told"); // after the file's path
+    QTest::addColumn<int>("added");
+    const int side = Vellor::ImageBound::kLargestImageSide;
+    QTest::newRow("png of 13400 x 20100") << "huge.png" << ImageHeaders::png(QSize(13400, 20100))
+                                          << " is 13400 x 20100 pixels" << 0;
+    QTest::newRow("bmp of 1 x 2^20 + 1 named png")
+        << "tall.png" << ImageHeaders::bmp(QSize(1, side + 1)) << QString(" is 1 x %1 pixels").arg(side + 1) << 0;
+    QTest::newRow("tiff of 13400 x 20100") << "huge.tif" << ImageHeaders::tiff(QSize(13400, 20100))
+                                           << " is 13400 x 20100 pixels" << 0;
+    QTest::newRow("pdf of a 6000 pt page beside a normal one")
+        << "huge.pdf" << ImageHeaders::pdf({QSizeF(6000, 6000), QSizeF(200, 300)})
+        << " is 6000 x 6000 points, 25000 x 25000 pixels" << 1;
+}
+
+void TestAddPages::aFilePastTheImageBoundIsRefusedBeforeAnythingIsWritten()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, told);
+    QFETCH(int, added);
+    const QString file = m_dir->filePath("files/" + name);
+    writeBytes(file, bytes);
+    open(PagedBooks::writeComic(m_dir->filePath("book"), 1));
+    QMap<QString, QByteArray> before = treeBytes(m_dir->filePath("book"));
+    QSignalSpy console(m_dock, &BookManagerDock::consoleMessage);
+    QElapsedTimer timer;
+    timer.start();
+    m_dock->tree()->clearSelection();
+    QStringList chosen{file};
+    QVERIFY(QMetaObject::invokeMethod(m_dock, "addFixedLayoutBookPages", Qt::DirectConnection, Q_ARG(bool, false),
+                                      Q_ARG(QStringList *, &chosen)));
+    QTRY_VERIFY_WITH_TIMEOUT(allPagesScaled(book()), 20000);
+    // Rendering the page of 6000 points took more than a minute.
+    QVERIFY2(timer.elapsed() < 30000, qPrintable(QString::number(timer.elapsed())));
+    QCOMPARE(book()->pageCount(), 1 + added);
+    QStringList messages;
+    for (const QList<QVariant> &args : console)
+        messages << args.at(0).toString();
+    QVERIFY2(messages.join('\n').contains(file + told), qPrintable(messages.join('\n')));
+    if (added == 0) {
+        // The book's own log tells of the refusal; nothing else of the book changed.
+        QMap<QString, QByteArray> after = treeBytes(m_dir->filePath("book"));
+        after.remove(kBookLog);
+        before.remove(kBookLog);
+        QCOMPARE(after, before);
+    }
+    QCOMPARE(bytesOf(file), bytes);
 }
 
 void TestAddPages::filesHandedOverKeepTheCallersOrder()

@@ -6,6 +6,8 @@
 #include "web/core/LXQWebView.h"
 #include "web/dialogs/HelpDialog.h"
 
+#include "platform/image/ImageBound.h"
+#include "tests/support/ImageHeaders.h"
 #include "tests/support/ModalAnswerer.h"
 #include "tests/support/SettingsSandbox.h"
 #include "tests/support/TestFiles.h"
@@ -14,6 +16,7 @@
 #include <QColorDialog>
 #include <QDir>
 #include <QFileDialog>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -469,6 +472,10 @@ void TestMetaDataPage::coverMustBeAReadableImage_data()
     QTest::newRow("empty file") << "empty.jpg" << QByteArray() << false;
     QTest::newRow("missing file") << "" << QByteArray() << false;
     QTest::newRow("real PNG") << "real" << QByteArray() << true;
+    // Past the image bound: named with its size, never decoded.
+    QTest::newRow("png of 13400 x 20100") << "huge.png" << ImageHeaders::png(QSize(13400, 20100)) << false;
+    QTest::newRow("bmp of 1 x 2^20 + 1")
+        << "tall.bmp" << ImageHeaders::bmp(QSize(1, Vellor::ImageBound::kLargestImageSide + 1)) << false;
 }
 
 void TestMetaDataPage::coverMustBeAReadableImage()
@@ -487,7 +494,14 @@ void TestMetaDataPage::coverMustBeAReadableImage()
     fillValid(page);
     page.setCoverImage(path);
     QCOMPARE(page.validatePage(), valid);
-    QCOMPARE(page.errors(), valid ? QStringList() : QStringList{kNoCover});
+    QSize named;
+    if (!valid && !bytes.isEmpty())
+        named = QImageReader(path).size();
+    const QString expected = named.isEmpty() ? kNoCover : Vellor::ImageBound::refusal(path, named);
+    QCOMPARE(page.errors(), valid ? QStringList() : QStringList{expected});
+    if (!named.isEmpty())
+        QVERIFY2(expected.contains(path) && expected.contains(QString("%1 x %2 pixels").arg(named.width()).arg(named.height())),
+                 qPrintable(expected));
 }
 
 void TestMetaDataPage::fieldsOnlyBrowseFillsLookReadOnlyAndIgnoreTyping_data()

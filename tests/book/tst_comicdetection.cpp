@@ -1,9 +1,12 @@
 #include "tests/support/CaptureAppender.h"
 #include "tests/support/ComicFixture.h"
+#include "tests/support/ImageHeaders.h"
+#include "tests/support/TestFiles.h"
 
 #include "book/ComicPage.h"
 #include "book/RegionDetectionThread.h"
 #include "platform/Logger.h"
+#include "platform/image/ImageBound.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -217,6 +220,62 @@ private slots:
         QTRY_VERIFY(!book->consoleLines.isEmpty());
         QVERIFY(book->consoleLines.last().contains(page->getImagePath()));
         QVERIFY(capture->contains(kLogger, Level::Error, "Panel detection could not read the image " + page->getImagePath()));
+        QCOMPARE(tempEntries(), QStringList());
+    }
+
+    // Detect Panels of one page and of all pages run a thread per page, as here: a page image
+    // the detector's loader would throw on fails its run alone, and the editor goes on.
+    void aPageImagePastABoundFailsItsRunAloneAndIsKept_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("told"); // what the console says, beside the path
+        QTest::addColumn<bool>("allPages");
+        const int side = Vellor::ImageBound::kLargestImageSide;
+        const struct
+        {
+            const char *name;
+            QByteArray bytes;
+            QString told;
+        } images[] = {
+            {"bmp of 1 x 2^20 + 1", ImageHeaders::bmp(QSize(1, side + 1)), QString("1 x %1 pixels").arg(side + 1)},
+            {"bmp of 2^20 + 1 x 1", ImageHeaders::bmp(QSize(side + 1, 1)), QString("%1 x 1 pixels").arg(side + 1)},
+            {"bmp at the side bound", ImageHeaders::bmp(QSize(1, side)), QString("cannot be read")},
+            {"png of 13400 x 20100", ImageHeaders::png(QSize(13400, 20100)), QString("13400 x 20100 pixels")},
+        };
+        for (const auto &image : images) {
+            QTest::newRow(qPrintable(QString("%1, one page").arg(image.name))) << image.bytes << image.told << false;
+            QTest::newRow(qPrintable(QString("%1, all pages").arg(image.name))) << image.bytes << image.told << true;
+        }
+    }
+    void aPageImagePastABoundFailsItsRunAloneAndIsKept()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, told);
+        QFETCH(bool, allPages);
+        const QSize size(600, 900);
+        QList<ComicPage *> pages;
+        for (int i = 0; i < 3; ++i)
+            pages << newPage(QString("Page-%1").arg(i + 1), ComicImages::page(size, ComicImages::grid(size)));
+        for (ComicPage *page : pages)
+            page->completeScaling();
+        // The middle page's image is replaced on disk after the page learnt its size.
+        ComicPage *refused = pages[1];
+        writeBytes(refused->getImagePath(), bytes);
+        const std::vector<PanelRegion> kept{PanelRegion(1, 2, 3, 4)};
+        refused->setRegions(kept);
+
+        const QList<ComicPage *> run = allPages ? pages : QList<ComicPage *>{refused};
+        for (ComicPage *page : run)
+            QCOMPARE(runDetection(page), page != refused);
+        QVERIFY(refused->getRegions() == kept);
+        QCOMPARE(bytesOf(refused->getImagePath()), bytes);
+        QTRY_VERIFY(!book->consoleLines.isEmpty());
+        QVERIFY2(book->consoleLines.last().contains(refused->getImagePath()) && book->consoleLines.last().contains(told),
+                 qPrintable(book->consoleLines.last()));
+        if (allPages) {
+            QCOMPARE(pages[0]->getRegions().size(), size_t(4));
+            QCOMPARE(pages[2]->getRegions().size(), size_t(4));
+        }
         QCOMPARE(tempEntries(), QStringList());
     }
 

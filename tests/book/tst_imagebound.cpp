@@ -1,10 +1,11 @@
 #include "tests/support/CaptureAppender.h"
 
 #include "book/ImageUtils.h"
-#include "import/core/ImageBound.h"
+#include "platform/image/ImageBound.h"
 #include "import/core/ImageProbe.h"
 #include "import/core/RegionDetector.h"
 #include "tests/support/FileSizeLimit.h"
+#include "tests/support/ImageHeaders.h"
 #include "tests/support/PeakMemory.h"
 #include "web/core/LXNetworkAccessManager.h"
 
@@ -143,12 +144,63 @@ public:
     }
 
 private slots:
+    void theGateRefusesAFilePastEitherBoundAndNamesIt_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QSize>("named");
+        QTest::addColumn<bool>("allowed");
+        const int side = Vellor::ImageBound::kLargestImageSide;
+        QTest::newRow("png of 13400 x 20100") << ImageHeaders::png(QSize(13400, 20100)) << QSize(13400, 20100) << false;
+        QTest::newRow("png at the pixel bound") << ImageHeaders::png(QSize(16384, 16384)) << QSize(16384, 16384) << true;
+        QTest::newRow("png a line past the pixel bound")
+            << ImageHeaders::png(QSize(16384, 16385)) << QSize(16384, 16385) << false;
+        QTest::newRow("bmp a pixel past the side bound") << ImageHeaders::bmp(QSize(1, side + 1)) << QSize(1, side + 1)
+                                                         << false;
+        QTest::newRow("bmp at the side bound") << ImageHeaders::bmp(QSize(1, side)) << QSize(1, side) << true;
+        QTest::newRow("wide bmp a pixel past the side bound")
+            << ImageHeaders::bmp(QSize(side + 1, 1)) << QSize(side + 1, 1) << false;
+        QTest::newRow("wide bmp at the side bound") << ImageHeaders::bmp(QSize(side, 1)) << QSize(side, 1) << true;
+        QTest::newRow("tiff of 13400 x 20100") << ImageHeaders::tiff(QSize(13400, 20100)) << QSize(13400, 20100)
+                                               << false;
+        QTest::newRow("text naming no size") << QByteArray("not an image at all") << QSize() << false;
+    }
+    void theGateRefusesAFilePastEitherBoundAndNamesIt()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QSize, named);
+        QFETCH(bool, allowed);
+        QVERIFY(bytes.size() < 4096);
+        QTemporaryDir dir;
+        // Named as another format: the content decides.
+        const QString path = dir.filePath("image.jpg");
+        QVERIFY(writeFile(path, bytes));
+        QString message;
+        QCOMPARE(Vellor::ImageBound::allowsFile(path, &message), allowed);
+        QCOMPARE(Vellor::ImageBound::allowsData(bytes, path), allowed);
+        if (allowed || named.isEmpty()) {
+            QVERIFY2(message.isEmpty(), qPrintable(message));
+            return;
+        }
+        const QString size = QStringLiteral("%1 x %2 pixels").arg(named.width()).arg(named.height());
+        QVERIFY2(message.contains(path) && message.contains(size), qPrintable(message));
+        QCOMPARE(message, Vellor::ImageBound::refusal(path, named));
+    }
+
+    void theGateRefusesWhatIsNoRegularFile()
+    {
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir("folder.png"));
+        QVERIFY(!Vellor::ImageBound::allowsFile(dir.filePath("folder.png")));
+        QVERIFY(!Vellor::ImageBound::allowsFile(dir.filePath("missing.png")));
+        QVERIFY(!Vellor::ImageBound::allowsFile(QStringLiteral("/dev/zero")));
+    }
+
     void anImagePastThePixelBoundIsRefusedOnEveryRoadAndKept_data()
     {
         QTest::addColumn<QString>("road");
         QTest::addColumn<QString>("image"); // "jpeg" past the bound, "png" header past it, "small" within
         for (const char *road : {"loadImage", "loadThumbnail", "detector", "served"}) {
-            for (const char *image : {"jpeg", "png", "small"})
+            for (const char *image : {"jpeg", "png", "tall bmp", "small"})
                 QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(road, image))) << road << image;
         }
     }
@@ -167,6 +219,10 @@ private slots:
         } else if (image == "png") {
             named = QSize(60000, 60000);
             bytes = hugePngHeader();
+        } else if (image == "tall bmp") {
+            // Few pixels, but a side past what cv::imread takes without throwing.
+            named = QSize(1, Vellor::ImageBound::kLargestImageSide + 1);
+            bytes = ImageHeaders::bmp(named);
         } else {
             named = kWithinTheBound;
             bytes = jpegNaming(named);

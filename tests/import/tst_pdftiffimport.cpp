@@ -4,6 +4,8 @@
 #include "import/TIFFImageConversionThread.h"
 #include "import/TIFFImporter.h"
 #include "helpers/TestProbes.h"
+#include "tests/support/ImageHeaders.h"
+#include "tests/support/TestFiles.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -95,6 +97,14 @@ class TestPdfTiffImport : public QObject
             f.setPermissions(f.permissions() | QFile::ExeOwner | QFile::ExeUser);
         }
         qputenv("PATH", QFile::encodeName(dir) + ':' + m_path);
+    }
+
+    // A real PDF of one page: the renderer runs only past the pre-pass that reads its page sizes.
+    QString anyPdf()
+    {
+        const QString path = m_tmp.filePath("any.pdf");
+        writeBytes(path, ImageHeaders::pdf({QSizeF(72, 72)}));
+        return path;
     }
 
     QString makeTiff(const QString &name, const QStringList &tiffcpOptions)
@@ -213,8 +223,8 @@ private slots:
         QFETCH(QByteArray, script);
         QFETCH(QString, extraMessage);
         if (tool == "missing") {
-            // tiffinfo stays reachable so that the TIFF pre-pass gets to the splitter.
-            fakeTools({{"tiffinfo", "exec /usr/bin/tiffinfo \"$@\""}});
+            // tiffinfo and pdfinfo stay reachable so that the pre-passes get to the splitter and the renderer.
+            fakeTools({{"tiffinfo", "exec /usr/bin/tiffinfo \"$@\""}, {"pdfinfo", "exec /usr/bin/pdfinfo \"$@\""}});
             qputenv("PATH", qgetenv("PATH").split(':').first());
         } else if (!tool.isEmpty()) {
             fakeTools({{tool, script}});
@@ -222,7 +232,8 @@ private slots:
         const QString input = m_tmp.filePath("notreally." + kind);
         QFile f(input);
         QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("this is plain text");
+        // A real PDF reaches the renderer only past the pre-pass that reads its page sizes.
+        f.write(kind == "pdf" && !tool.isEmpty() ? ImageHeaders::pdf({QSizeF(72, 72)}) : QByteArray("this is plain text"));
         f.close();
 
         std::unique_ptr<ImageConversionThread> thread;
@@ -263,7 +274,7 @@ private slots:
     void toolOutputReachesTheCaller()
     {
         fakeTools({{"pdftoppm", "printf 'working\\r\\n'; sleep 0.3; printf 'P6\\n2 2\\n255\\n\\377\\0\\0\\0\\377\\0\\377\\0\\0\\0\\377\\0' > ./-1.ppm"}});
-        PDF::PDFImageConversionThread thread(m_tmp.filePath("any.pdf"));
+        PDF::PDFImageConversionThread thread(anyPdf());
         QSignalSpy spy(&thread, &ImageConversionThread::emitImageConversionMessage);
         runToEnd(thread);
         QCOMPARE(messages(spy), QStringList{"<pre>working</pre>"});
@@ -275,7 +286,7 @@ private slots:
     {
         // The fake tool announces itself, then would run for a minute.
         fakeTools({{"pdftoppm", "echo started; exec sleep 60"}});
-        PDF::PDFImageConversionThread thread(m_tmp.filePath("any.pdf"));
+        PDF::PDFImageConversionThread thread(anyPdf());
         QSignalSpy spy(&thread, &ImageConversionThread::emitImageConversionMessage);
         QElapsedTimer timer;
         timer.start();

@@ -2,6 +2,8 @@
 
 #include <QFile>
 
+#include <sys/resource.h>
+
 namespace PeakMemory {
 
 qint64 statusBytes(const QByteArray &field)
@@ -20,6 +22,12 @@ bool reset()
 {
     QFile clear("/proc/self/clear_refs");
     return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1 && clear.flush();
+}
+
+qint64 childrenPeak()
+{
+    rusage usage{};
+    return getrusage(RUSAGE_CHILDREN, &usage) == 0 ? qint64(usage.ru_maxrss) * 1024 : -1;
 }
 
 } // namespace PeakMemory

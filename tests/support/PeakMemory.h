@@ -16,4 +16,8 @@ bool reset();
 // The peak resident memory (VmHWM) in bytes; -1 when unknown.
 inline qint64 peak() { return statusBytes("VmHWM"); }
 
+// The peak resident memory of the largest child process this process has waited for (a tool it
+// ran), in bytes; -1 when unknown.
+qint64 childrenPeak();
+
 } // namespace PeakMemory

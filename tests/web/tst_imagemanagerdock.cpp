@@ -4,10 +4,12 @@
 
 #include "tests/support/CaptureAppender.h"
 #include "tests/support/FileSizeLimit.h"
+#include "tests/support/ImageHeaders.h"
 #include "tests/support/ModalAnswerer.h"
 #include "tests/support/SettingsSandbox.h"
 #include "tests/support/TestFiles.h"
 
+#include "platform/image/ImageBound.h"
 #include "web/docks/ImageManagerDock.h"
 
 #include <QAbstractButton>
@@ -102,6 +104,8 @@ private slots:
     void imagesAreListedOnceAndOnlyWhenTheyExist();
     void replaceWithoutSelectionOnlyLogs();
     void replacementOffersTheSameKindAndKeepsNoBackup();
+    void anImagePastABoundIsNotWrittenOverTheBooksImage_data();
+    void anImagePastABoundIsNotWrittenOverTheBooksImage();
     void aDifferentAspectIsAsked_data();
     void aDifferentAspectIsAsked();
     void aLeftoverBackupDoesNotBlockTheReplacement();
@@ -228,6 +232,44 @@ void TestImageManagerDock::replacementOffersTheSameKindAndKeepsNoBackup()
     QCOMPARE(filesOf(QFileInfo(m_page).absolutePath()), QStringList({"cover.jpg", "page-1.png"}));
     QCOMPARE(m_dock->imagePaths(), (QStringList{m_page, m_cover}));
     QCOMPARE(m_dock->imageList()->count(), 2);
+}
+
+void TestImageManagerDock::anImagePastABoundIsNotWrittenOverTheBooksImage_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("told"); // beside the chosen file's path
+    const int side = Vellor::ImageBound::kLargestImageSide;
+    QTest::newRow("png of 13400 x 20100") << ImageHeaders::png(QSize(13400, 20100)) << "13400 x 20100 pixels";
+    QTest::newRow("bmp of 1 x 2^20 + 1") << ImageHeaders::bmp(QSize(1, side + 1))
+                                         << QString("1 x %1 pixels").arg(side + 1);
+    QTest::newRow("bmp of 2^20 + 1 x 1") << ImageHeaders::bmp(QSize(side + 1, 1))
+                                         << QString("%1 x 1 pixels").arg(side + 1);
+    QTest::newRow("text naming no size") << QByteArray("no image") << "not an image the editor can read";
+}
+
+void TestImageManagerDock::anImagePastABoundIsNotWrittenOverTheBooksImage()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, told);
+    const QString chosen = m_dir->filePath(QStringLiteral("choices/new.png"));
+    writeBytes(chosen, bytes);
+    const QString book = QFileInfo(QFileInfo(m_page).absolutePath()).absolutePath();
+    const QMap<QString, QByteArray> before = treeBytes(book);
+    select(0);
+    QSignalSpy replaced(m_dock.get(), &ImageManagerDock::imageReplaced);
+    QSignalSpy failed(m_dock.get(), &ImageManagerDock::imageReplaceFailed);
+    QStringList filters;
+    PxTest::ModalAnswerer answerer;
+    answerer.queue(chooseFile(chosen, &filters));
+    m_dock->replaceAction()->trigger();
+
+    QCOMPARE(answerer.titles(), QStringList{QStringLiteral("Choose Image to Replace")});
+    QCOMPARE(replaced.count(), 0);
+    QCOMPARE(failed.count(), 1);
+    const QString message = failed.first().value(0).toString();
+    QVERIFY2(message.contains(chosen) && message.contains(told), qPrintable(message));
+    QCOMPARE(treeBytes(book), before);
+    QCOMPARE(bytesOf(chosen), bytes);
 }
 
 void TestImageManagerDock::aDifferentAspectIsAsked_data()

@@ -2,9 +2,12 @@
 // modal-dialog helper, and a real book whose scaled images folder receives inserted images.
 
 #include "tests/support/ComicFixture.h"
+#include "tests/support/ImageHeaders.h"
+#include "tests/support/TestFiles.h"
 #include "tests/support/SettingsSandbox.h"
 #include "tests/support/ModalAnswerer.h"
 
+#include "platform/image/ImageBound.h"
 #include "web/bridges/RichtextBridge.h"
 #include "web/toolbars/FontSizeController.h"
 #include "web/toolbars/RichTextToolbar.h"
@@ -289,6 +292,32 @@ private slots:
         QCOMPARE(sent.value("width").toString(), QStringLiteral("0px"));
         QCOMPARE(sent.value("height").toString(), QStringLiteral("0px"));
         QVERIFY(QFile::exists(book->scaledImagesDirectory() + "/notes.png"));
+    }
+
+    void anImagePastABoundIsNeitherCopiedNorSent_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("told"); // beside the chosen file's path
+        const int side = Vellor::ImageBound::kLargestImageSide;
+        QTest::newRow("png of 13400 x 20100") << ImageHeaders::png(QSize(13400, 20100)) << "13400 x 20100 pixels";
+        QTest::newRow("bmp of 1 x 2^20 + 1") << ImageHeaders::bmp(QSize(1, side + 1))
+                                             << QString("1 x %1 pixels").arg(side + 1);
+        QTest::newRow("bmp of 2^20 + 1 x 1") << ImageHeaders::bmp(QSize(side + 1, 1))
+                                             << QString("%1 x 1 pixels").arg(side + 1);
+    }
+    void anImagePastABoundIsNeitherCopiedNorSent()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, told);
+        const QString source = dir->filePath("pictures/Huge.png");
+        writeBytes(source, bytes);
+        const QMap<QString, QByteArray> before = treeBytes(dir->filePath("book"));
+        QVERIFY(insertImage(source).isEmpty());
+        QCOMPARE(treeBytes(dir->filePath("book")), before);
+        QCOMPARE(bytesOf(source), bytes);
+        QTRY_VERIFY(!book->consoleLines.isEmpty());
+        QVERIFY2(book->consoleLines.last().contains(source) && book->consoleLines.last().contains(told),
+                 qPrintable(book->consoleLines.last()));
     }
 
     void aCancelledFileDialogOrAFailedCopySendsNothing()

@@ -4,7 +4,7 @@
 #include "LXQByteArrayNetworkReply.h"
 #include "LXRefusedNetworkReply.h"
 #include "WebFileUtils.h"
-#include "import/core/ImageBound.h"
+#include "platform/image/ImageBound.h"
 #include "platform/Logger.h"
 #include "typeretag/TypeRetag.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "import/core/ImageBound.h"
+#include "platform/image/ImageBound.h"
 
 #include <QNetworkAccessManager>
 #include <QUrl>

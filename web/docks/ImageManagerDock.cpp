@@ -5,7 +5,7 @@
 #include "book/ImageUtils.h"
 #include "book/QFileUtils.h"
 #include "platform/FileWrite.h"
-#include "import/core/ImageBound.h"
+#include "platform/image/ImageBound.h"
 #include "platform/Logger.h"
 
 #include <QAction>
@@ -217,6 +217,13 @@ void ImageManagerDock::handleImageReplace()
     const QString chosen = QFileDialog::getOpenFileName(this, tr("Choose Image to Replace"), folder, filter);
     if (chosen.isEmpty())
         return;
+    // Nothing the editor would then refuse to read is written over the book's image.
+    QString refusal;
+    if (!Vellor::ImageBound::allowsFile(chosen, &refusal)) {
+        logger()->warn(QStringLiteral("Image replace refused: %1 is not within the image bound").arg(chosen));
+        emit imageReplaceFailed(refusal.isEmpty() ? Vellor::ImageBound::unreadable(chosen) : refusal);
+        return;
+    }
 
     const double oldAspect = aspectOf(current);
     const double newAspect = aspectOf(chosen);
@@ -241,9 +248,23 @@ bool ImageManagerDock::replaceFile(const QString &current, const QString &chosen
     recoverInterruptedReplacement(current);
     QFile source(chosen);
     QByteArray bytes;
-    if (source.open(QIODevice::ReadOnly))
-        bytes = source.readAll();
+    QString refusal;
+    if (source.open(QIODevice::ReadOnly)) {
+        if (source.size() > Vellor::ImageBound::kLargestImageFile)
+            refusal = Vellor::ImageBound::fileRefusal(chosen, source.size());
+        else
+            bytes = source.readAll();
+    }
     QString error = source.errorString();
+    // What is written is checked, not the file as it was when chosen.
+    if (refusal.isEmpty() && source.error() == QFileDevice::NoError
+        && !Vellor::ImageBound::allowsData(bytes, chosen, &refusal) && refusal.isEmpty())
+        refusal = Vellor::ImageBound::unreadable(chosen);
+    if (!refusal.isEmpty()) {
+        logger()->warn(QStringLiteral("Image replace refused: %1 is not within the image bound").arg(chosen));
+        emit imageReplaceFailed(refusal);
+        return false;
+    }
     // Written beside the image and renamed over it: interrupted anywhere, the old image or
     // the new one is whole in its place.
     // A link the image's name was when listed is followed; one put there since is replaced.

@@ -1,7 +1,7 @@
 #include "PanelManagerTree.h"
 #include "PanelManagerTreeItem.h"
 
-#include "import/core/ImageBound.h"
+#include "platform/image/ImageBound.h"
 #include "platform/Logger.h"
 #include "web/designviews/DesignView.h"
 #include "web/dialogs/DeleteConfirmationBox.h"
@@ -124,6 +124,9 @@ QRectF boxOf(const QVariant &value)
 
 bool readImage(const QString &path, QImage *into)
 {
+    // A device or a pipe named as the page image would be read without end.
+    if (!QFileInfo(path).isFile())
+        return false;
     QImageReader reader(path);
     if (!Vellor::ImageBound::allows(reader, path))
         return false;

@@ -8,6 +8,7 @@
 #include "book/QFileUtils.h"
 #include "platform/FileWrite.h"
 #include "platform/Logger.h"
+#include "platform/image/ImageBound.h"
 #include "web/bridges/RichtextBridge.h"
 
 #include <QAction>
@@ -185,6 +186,14 @@ QString RichTextToolbar::getImagePath()
         return QString();
     if (!m_book) {
         logger()->error(QStringLiteral("No open book to take the image %1").arg(path));
+        return QString();
+    }
+    // No image past the bound is put into the book or its page. A file that names no size is
+    // taken, and goes with zero sizes, as it never decodes.
+    QString refusal;
+    if (!Vellor::ImageBound::allowsFile(path, &refusal) && (!refusal.isEmpty() || !QFileInfo(path).isFile())) {
+        logger()->error(QStringLiteral("The image %1 is not inserted: it is not within the image bound").arg(path));
+        emit m_book->emitConsoleMessage(refusal.isEmpty() ? Vellor::ImageBound::unreadable(path) : refusal);
         return QString();
     }
     const QString folder = m_book->scaledImagesDirectory();

@@ -1,0 +1,24 @@
+#pragma once
+// Small image and document files whose headers name any size: a few dozen bytes on disk that
+// ask a decoder or a renderer for as much as they name.
+
+#include <QByteArray>
+#include <QList>
+#include <QSize>
+#include <QSizeF>
+
+namespace ImageHeaders {
+
+// A real 1 x 1 PNG whose IHDR (and its CRC) names size.
+QByteArray png(const QSize &size);
+
+// A 54-byte BMP header of 24 bits a pixel naming size, with no pixel data.
+QByteArray bmp(const QSize &size);
+
+// A little-endian TIFF of one 8-bit grey page naming size, with one byte of pixel data.
+QByteArray tiff(const QSize &size);
+
+// A PDF of empty pages, one of each size in points.
+QByteArray pdf(const QList<QSizeF> &pageSizes);
+
+} // namespace ImageHeaders
