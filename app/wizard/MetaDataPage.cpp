@@ -277,7 +277,11 @@ bool MetaDataPage::validatePage()
     valid = folderValid && valid;
     if (valid)
         return true;
-    ui->lblStatus->setText(QStringLiteral("<ul><li>") + m_errors.join(QStringLiteral("</li><li>"))
+    // Errors name paths the author typed or chose: shown as text, never as markup.
+    QStringList shown;
+    for (const QString &error : qAsConst(m_errors))
+        shown << error.toHtmlEscaped();
+    ui->lblStatus->setText(QStringLiteral("<ul><li>") + shown.join(QStringLiteral("</li><li>"))
                            + QStringLiteral("</li></ul>"));
     return false;
 }

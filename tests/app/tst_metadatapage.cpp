@@ -30,6 +30,7 @@
 #include <QWebFrame>
 #include <QWizard>
 #include <QInputMethodEvent>
+#include <QTextDocument>
 #include <QtTest>
 
 namespace {
@@ -476,6 +477,9 @@ void TestMetaDataPage::coverMustBeAReadableImage_data()
     QTest::newRow("png of 13400 x 20100") << "huge.png" << ImageHeaders::png(QSize(13400, 20100)) << false;
     QTest::newRow("bmp of 1 x 2^20 + 1")
         << "tall.bmp" << ImageHeaders::bmp(QSize(1, Vellor::ImageBound::kLargestImageSide + 1)) << false;
+    // A name that reads as markup is shown as the name it is.
+    QTest::newRow("png of 13400 x 20100 named with markup")
+        << "<b>huge</b> &amp;.png" << ImageHeaders::png(QSize(13400, 20100)) << false;
 }
 
 void TestMetaDataPage::coverMustBeAReadableImage()
@@ -502,6 +506,11 @@ void TestMetaDataPage::coverMustBeAReadableImage()
     if (!named.isEmpty())
         QVERIFY2(expected.contains(path) && expected.contains(QString("%1 x %2 pixels").arg(named.width()).arg(named.height())),
                  qPrintable(expected));
+    if (!valid) {
+        QTextDocument shown;
+        shown.setHtml(child<QLabel>(&page, "lblStatus")->text());
+        QVERIFY2(shown.toPlainText().contains(expected), qPrintable(shown.toPlainText()));
+    }
 }
 
 void TestMetaDataPage::fieldsOnlyBrowseFillsLookReadOnlyAndIgnoreTyping_data()
