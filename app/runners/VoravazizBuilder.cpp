@@ -478,12 +478,12 @@ void VoravazizBuilder::buildFile(QString filePath, QString outputFileName, QStri
         return;
     }
     recoverSetAsideBook(m_outputPath);
+    removeAbandonedBuildFiles(m_outputPath);
     const QString refusal = outputRefusal();
     if (!refusal.isEmpty()) {
         failBeforeStart(refusal);
         return;
     }
-    removeAbandonedBuildFiles(m_outputPath);
     QString why;
     if (!takeBuildNames(&why)) {
         failBeforeStart(tr("The book was not built: no scratch file could be made in %1 (%2).")
@@ -548,6 +548,9 @@ void VoravazizBuilder::buildFinishedHandler()
         reason = tr("The built book could not be put in place at %1 (%2).").arg(m_outputPath, why);
     removeBuildFiles();
     m_status = reason.isEmpty() ? code : kFailedStatus;
+    // The converter named the hidden file it wrote; the author looks for the book file.
+    if (reason.isEmpty())
+        emit buildOutputReady(tr("Output: %1").arg(m_outputPath).toHtmlEscaped());
     endBuild(reason.isEmpty(), reason);
 }
 
