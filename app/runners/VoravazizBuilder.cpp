@@ -191,7 +191,7 @@ class ConverterProcess : public QProcess
 public:
     void startConverter(const QString &program, const QStringList &arguments, int lockFd)
     {
-        if (QThread::currentThread() != QCoreApplication::instance()->thread())
+        if (QCoreApplication::instance() && QThread::currentThread() != QCoreApplication::instance()->thread())
             logger()->warn(QStringLiteral("The converter is started off the main thread: it ends with that thread"));
         m_lockFd = lockFd;
         m_editor = ::getpid();
@@ -550,7 +550,7 @@ void VoravazizBuilder::buildFinishedHandler()
     m_status = reason.isEmpty() ? code : kFailedStatus;
     // The converter named the hidden file it wrote; the author looks for the book file.
     if (reason.isEmpty())
-        emit buildOutputReady(tr("Output: %1").arg(m_outputPath).toHtmlEscaped());
+        emit buildOutputReady(tr("Output: %1").arg(QDir::toNativeSeparators(QDir::cleanPath(m_outputPath))).toHtmlEscaped());
     endBuild(reason.isEmpty(), reason);
 }
 
