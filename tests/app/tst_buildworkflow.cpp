@@ -1070,9 +1070,9 @@ void TestBuildWorkflow::leftoversOfOtherBuildsGoAtOpenAndBuild_data()
     QTest::newRow("the author's folder set aside") << true;
 }
 
-// A build killed in a version that set the previous book aside and gave the converter the book's
-// own name left the book hidden and the converter's scratch files: opening the book puts back
-// what was set aside, and the next build removes the scratch files.
+// A killed build that set the previous book (or the author's folder) aside and gave the converter
+// the book's own name left them hidden beside the converter's scratch files: opening the book
+// puts back what was set aside, and the next build removes the scratch files.
 void TestBuildWorkflow::leftoversOfOtherBuildsGoAtOpenAndBuild()
 {
     QFETCH(bool, folderSetAside);
