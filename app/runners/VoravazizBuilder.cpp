@@ -9,25 +9,25 @@
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QTextCodec>
 #include <QTextDecoder>
+#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <csignal>
-#include <cstdio>
-#include <ctime>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace Vellor {
@@ -36,13 +36,21 @@ namespace Voravaziz {
 namespace {
 
 const QString kConverterName = QStringLiteral("voravaziz");
-const QString kAsideSuffix = QStringLiteral(".previous");
-// Room for a build's own part of a set-aside name: "<process id>-<number>".
-const int kAsideTagRoom = 21;
-// Room for the book's file name in a set-aside name ".<name>.<tag>.previous".
-const int kAsideStemRoom = VoravazizBuilder::kMaxNameBytes - 2 - kAsideTagRoom - int(sizeof(".previous") - 1);
+const QString kBookSuffix = QStringLiteral(".zeno");
+const QString kLockSuffix = QStringLiteral(".lock");
+const QString kScratchSuffix = QStringLiteral(".voravaziz-tmp");
+const QString kSetAsideSuffix = QStringLiteral(".previous");
+// A build's stem leaves room in kMaxNameBytes for "." + stem + "." + id + ".zeno" and the
+// converter's ".epub.<pid>.voravaziz-tmp" after it.
+const int kMaxStemBytes = 160;
 const int kHashChars = 8;
-const int kMaxAsideAttempts = 1000;
+const int kIdChars = 16;
+// The process numbers of the converter's scratch names: at most 4194304 on Linux.
+const int kMaxPidDigits = 10;
+// Room for the book file's name in a set-aside name ".<name>.<n>-<m>.previous", whose two dots
+// and numbers take up to 2 + 21 bytes.
+const int kSetAsideNameRoom = VoravazizBuilder::kMaxNameBytes - 2 - 21 - int(sizeof(".previous") - 1);
+const int kMaxNameAttempts = 100;
 const int kKillWaitMs = 30000;
 const qint64 kCopyChunk = 1 << 20;
 
@@ -54,248 +62,15 @@ const char *const kOutcomeTexts[] = {
     QT_TRANSLATE_NOOP("Vellor::Voravaziz::VoravazizBuilder", "Building TZ7 Failed."),
 };
 
-bool isTag(const QStringRef &tag)
+// "<digits>-<digits>", the numbers of a set-aside name.
+bool isNumberPair(const QStringRef &text)
 {
-    const int dash = tag.indexOf(QLatin1Char('-'));
-    if (dash <= 0 || dash == tag.size() - 1)
-        return false;
-    for (int i = 0; i < tag.size(); ++i) {
-        if (i != dash && !tag.at(i).isDigit())
-            return false;
-    }
-    return true;
-}
-
-const long kKeeperPollNs = 50L * 1000 * 1000;
-// How long a converter whose editor is gone has to end on SIGTERM before it gets SIGKILL.
-const int kStopGraceMs = 1000;
-const int kKeeperWaitPollMs = 20;
-
-// The state letter and the parent of pid, read from /proc with calls safe after a fork.
-bool readStat(pid_t pid, char *state, pid_t *parent)
-{
-    char path[32] = "/proc/";
-    char digits[16];
-    int count = 0;
-    for (unsigned long value = static_cast<unsigned long>(pid); value > 0 || count == 0; value /= 10)
-        digits[count++] = char('0' + value % 10);
-    int at = 6;
-    while (count > 0)
-        path[at++] = digits[--count];
-    for (const char *tail = "/stat"; *tail; ++tail)
-        path[at++] = *tail;
-    path[at] = '\0';
-    const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    char text[512];
-    const ssize_t length = ::read(fd, text, sizeof text - 1);
-    ::close(fd);
-    if (length <= 0)
-        return false;
-    // "pid (name) S ppid ...": the name may hold spaces and parentheses, so the last ")" counts.
-    const char *closing = nullptr;
-    for (ssize_t i = 0; i < length; ++i) {
-        if (text[i] == ')')
-            closing = text + i;
-    }
-    if (!closing || closing + 4 > text + length)
-        return false;
-    *state = closing[2];
-    pid_t value = 0;
-    for (const char *c = closing + 4; c < text + length && *c >= '0' && *c <= '9'; ++c)
-        value = value * 10 + (*c - '0');
-    *parent = value;
-    return true;
-}
-
-// Gone, or ended and waiting to be reaped: a zombie that nobody reaps counts as ended.
-bool hasEnded(pid_t pid)
-{
-    if (::kill(pid, 0) != 0 && errno == ESRCH)
-        return true;
-    char state = 0;
-    pid_t parent = 0;
-    return readStat(pid, &state, &parent) && (state == 'Z' || state == 'X');
-}
-
-// The editor is gone once it has ended, or once the converter it started is no longer its child
-// (the editor's number may be another process's by then).
-bool editorGone(pid_t editor, pid_t converter)
-{
-    char state = 0;
-    pid_t parent = 0;
-    return hasEnded(editor) || (readStat(converter, &state, &parent) && parent != editor);
-}
-
-void sleepMs(int ms)
-{
-    const struct timespec pause = {ms / 1000, (ms % 1000) * 1000L * 1000};
-    ::nanosleep(&pause, nullptr);
-}
-
-// SIGTERM, then SIGKILL after a grace, to the converter and what it started; returns once the
-// converter has ended, so that nothing of it renames a book into place afterwards.
-void stopConverter(pid_t converter, bool group)
-{
-    const auto send = [converter, group](int signalNumber) {
-        if (group)
-            ::kill(-converter, signalNumber);
-        ::kill(converter, signalNumber);
-    };
-    send(SIGTERM);
-    for (int waited = 0; waited < kStopGraceMs && !hasEnded(converter); waited += kKeeperWaitPollMs)
-        sleepMs(kKeeperWaitPollMs);
-    // The group outlives its first process while any other of it runs: those end too.
-    send(SIGKILL);
-    while (!hasEnded(converter))
-        sleepMs(kKeeperWaitPollMs);
-}
-
-// Beside the converter while the editor lives; once the editor is gone without ending the build
-// its way, ends the converter, then puts the previous book back (no new one at output) or drops
-// it (a new one is there: the converter renames a whole book into place). Holds lock, a lock on
-// the set-aside book, until done, so that an editor started again waits for it. Runs in a
-// process of its own, forked from the converter's before it starts, so only calls safe after a
-// fork in a threaded program are used.
-[[noreturn]] void runKeeper(pid_t editor, pid_t converter, bool group, const char *output, const char *aside, int lock)
-{
-    ::setsid();
-    struct sigaction ignore = {};
-    ignore.sa_handler = SIG_IGN;
-    for (int signalNumber : {SIGHUP, SIGINT, SIGTERM, SIGQUIT, SIGPIPE})
-        ::sigaction(signalNumber, &ignore, nullptr);
-    // No pipe of the editor's stays open here: its reads would never end.
-    unsigned first = 0;
-    if (lock >= 0 && ::dup2(lock, 0) == 0)
-        first = 1;
-    if (::close_range(first, ~0U, 0) != 0) {
-        for (int fd = int(first); fd < 65536; ++fd)
-            ::close(fd);
-    }
-    const struct timespec pause = {0, kKeeperPollNs};
-    while (!hasEnded(converter)) {
-        if (editorGone(editor, converter)) {
-            stopConverter(converter, group);
-            break;
-        }
-        ::nanosleep(&pause, nullptr);
-    }
-    if (!aside)
-        ::_exit(0);
-    struct stat st;
-    while (::lstat(aside, &st) == 0 && !hasEnded(editor))
-        ::nanosleep(&pause, nullptr);
-    // The name is this build's alone: a later build's previous book is never touched here. A
-    // book that reached the output meanwhile is whole and newer, and is never written over.
-    if (::lstat(aside, &st) == 0) {
-        if (::renameat2(AT_FDCWD, aside, AT_FDCWD, output, RENAME_NOREPLACE) == 0)
-            ::_exit(0);
-        if (errno == EINVAL || errno == ENOSYS) {
-            if (::lstat(output, &st) != 0 && ::rename(aside, output) == 0)
-                ::_exit(0);
-        }
-        if (::lstat(output, &st) == 0)
-            ::unlink(aside);
-    }
-    ::_exit(0);
-}
-
-// The converter's process, in a process group of its own, with a keeper beside it: a build
-// whose editor is killed never goes on to write a book later, nor leaves the previous one hidden.
-class ConverterProcess : public QProcess
-{
-public:
-    void keepPreviousBook(const QString &output, const QString &aside)
-    {
-        m_output = QFile::encodeName(output);
-        m_aside = QFile::encodeName(aside);
-    }
-
-    // Kills the converter and whatever it started.
-    void killAll()
-    {
-        const qint64 pid = processId();
-        if (pid > 0 && state() != NotRunning)
-            ::kill(-pid_t(pid), SIGKILL);
-        kill();
-    }
-
-protected:
-    void setupChildProcess() override
-    {
-        const pid_t editor = ::getppid();
-        const pid_t converter = ::getpid();
-        const bool group = ::setpgid(0, 0) == 0;
-        const char *aside = m_aside.isEmpty() ? nullptr : m_aside.constData();
-        const int lock = aside ? ::open(aside, O_RDONLY | O_CLOEXEC | O_NOFOLLOW) : -1;
-        if (lock >= 0)
-            ::flock(lock, LOCK_EX | LOCK_NB);
-        // Forked twice, so that the keeper is no child the converter could wait for.
-        const pid_t middle = ::fork();
-        if (middle == 0) {
-            if (::fork() == 0)
-                runKeeper(editor, converter, group, m_output.constData(), aside, lock);
-            ::_exit(0);
-        }
-        if (middle > 0)
-            ::waitpid(middle, nullptr, 0);
-        if (lock >= 0)
-            ::close(lock);
-    }
-
-private:
-    QByteArray m_output;
-    QByteArray m_aside;
-};
-
-// Every converter process of the builder is one of these.
-void killConverter(QProcess *process)
-{
-    static_cast<ConverterProcess *>(process)->killAll();
-}
-
-// The process number in a set-aside name's tag "<process id>-<number>", else 0.
-qint64 tagProcess(const QString &asidePath)
-{
-    const QString name = QFileInfo(asidePath).fileName();
-    if (!name.endsWith(kAsideSuffix))
-        return 0;
-    const QString inner = name.left(name.size() - kAsideSuffix.size());
-    const QString tag = inner.mid(inner.lastIndexOf(QLatin1Char('.')) + 1);
-    if (!isTag(QStringRef(&tag)))
-        return 0;
-    return tag.left(tag.indexOf(QLatin1Char('-'))).toLongLong();
-}
-
-// Whether the keeper of a killed build still works on aside (ending its converter, then
-// putting the book back): waits for it, up to a bound. False when aside belongs to a build of
-// an editor still running, which this one leaves alone.
-bool waitForKeeper(const QString &aside)
-{
-    const int fd = ::open(QFile::encodeName(aside).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-    if (fd < 0)
-        return true;
-    bool free = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
-    const qint64 owner = tagProcess(aside);
-    if (!free && owner > 0 && !hasEnded(pid_t(owner))) {
-        ::close(fd);
-        return false;
-    }
-    QElapsedTimer timer;
-    timer.start();
-    while (!free && timer.elapsed() < kKillWaitMs) {
-        sleepMs(kKeeperWaitPollMs);
-        free = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
-    }
-    if (!free)
-        logger()->warn(QStringLiteral("The keeper of %1 did not finish in time").arg(aside));
-    ::close(fd);
-    return true;
+    static const QRegularExpression pair(QStringLiteral("^[0-9]+-[0-9]+$"));
+    return pair.match(text).hasMatch();
 }
 
 // As much of name as fits in bytes, cut between characters.
-QString leading(const QString &name, int bytes)
+QString prefixWithinBytes(const QString &name, int bytes)
 {
     int used = 0;
     int length = 0;
@@ -310,21 +85,149 @@ QString leading(const QString &name, int bytes)
     return name.left(length);
 }
 
-// What names the book's file in its set-aside names: the name itself, or for a long one its
-// beginning and a hash of the whole, so that another book's set-aside copies never match.
-QString asideStem(const QString &fileName)
+// name itself when it fits in bytes, else its beginning, "~" and a hash of the whole, so that
+// two long names that begin alike never share it.
+QString shortenedName(const QString &name, int bytes)
 {
-    const QByteArray bytes = QFile::encodeName(fileName);
-    if (bytes.size() <= kAsideStemRoom)
-        return fileName;
-    const QByteArray hash = QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex().left(kHashChars);
-    return leading(fileName, kAsideStemRoom - 1 - kHashChars) + QLatin1Char('~') + QString::fromLatin1(hash);
+    const QByteArray encoded = QFile::encodeName(name);
+    if (encoded.size() <= bytes)
+        return name;
+    const QByteArray hash = QCryptographicHash::hash(encoded, QCryptographicHash::Sha1).toHex().left(kHashChars);
+    return prefixWithinBytes(name, bytes - 1 - kHashChars) + QLatin1Char('~') + QString::fromLatin1(hash);
 }
 
-// The set-aside name of earlier versions, one for every build: their leftovers come back too.
-QString sharedAsideName(const QString &fileName)
+QString setAsideStem(const QString &fileName)
 {
-    return QLatin1Char('.') + fileName + kAsideSuffix;
+    return shortenedName(fileName, kSetAsideNameRoom);
+}
+
+// The converter's scratch name for an output name, as the converter makes it: as much of the
+// output name as keeps the whole within kMaxNameBytes, cut between UTF-8 characters.
+QByteArray converterScratchName(const QByteArray &outputName, const QByteArray &tail)
+{
+    int keep = std::min(outputName.size(), VoravazizBuilder::kMaxNameBytes - tail.size());
+    while (keep > 0 && keep < outputName.size() && (static_cast<unsigned char>(outputName.at(keep)) & 0xC0) == 0x80)
+        --keep;
+    return outputName.left(keep) + tail;
+}
+
+// Whether name is a scratch file the converter makes for the output name outputName.
+bool isConverterScratchName(const QString &outputName, const QString &name)
+{
+    static const QRegularExpression pid(QStringLiteral("\\.([0-9]{1,%1})\\.voravaziz-tmp$").arg(kMaxPidDigits));
+    const QRegularExpressionMatch match = pid.match(name);
+    if (!match.hasMatch())
+        return false;
+    const QByteArray encoded = QFile::encodeName(name);
+    const QByteArray output = QFile::encodeName(outputName);
+    const QByteArray numbered = '.' + match.captured(1).toLatin1() + QFile::encodeName(kScratchSuffix);
+    for (const QByteArray &kind : {QByteArray(".epub"), QByteArray()}) {
+        if (encoded == converterScratchName(output, kind + numbered))
+            return true;
+    }
+    return false;
+}
+
+QByteArray encoded(const QString &name)
+{
+    return QFile::encodeName(name);
+}
+
+int openFolder(const QString &folder)
+{
+    return ::open(encoded(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+}
+
+bool sameFile(const struct stat &a, const struct stat &b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// Locks the regular file name of folder, unless another process holds it, and checks that the
+// name still leads to the file locked: a descriptor holding the lock, else -1.
+int lockNamedFile(int folder, const QByteArray &name)
+{
+    const int fd = ::openat(folder, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    struct stat held;
+    struct stat named;
+    if (::fstat(fd, &held) != 0 || !S_ISREG(held.st_mode) || ::flock(fd, LOCK_EX | LOCK_NB) != 0
+        || ::fstatat(folder, name.constData(), &named, AT_SYMLINK_NOFOLLOW) != 0 || !sameFile(held, named)) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// Removes the regular file name of folder when no process holds a lock on it.
+void removeUnlockedFile(int folder, const QString &name)
+{
+    const int fd = lockNamedFile(folder, encoded(name));
+    if (fd < 0)
+        return;
+    logger()->info(QStringLiteral("Removing %1, left by a build that ended with its editor").arg(name));
+    ::unlinkat(folder, encoded(name).constData(), 0);
+    ::close(fd);
+}
+
+bool isRegularFileAt(int folder, const QString &name)
+{
+    struct stat st;
+    return ::fstatat(folder, encoded(name).constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode);
+}
+
+QStringList entriesOf(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+// The converter's process, in a process group of its own so that Cancel ends whatever it started.
+// It is killed by the system when the thread that started it ends (PR_SET_PDEATHSIG follows the
+// forking thread, not the process): the runner starts it on the window's thread, which lasts as
+// long as the editor. It holds the build's lock for as long as it or anything it started lives.
+class ConverterProcess : public QProcess
+{
+public:
+    void startConverter(const QString &program, const QStringList &arguments, int lockFd)
+    {
+        if (QCoreApplication::instance() && QThread::currentThread() != QCoreApplication::instance()->thread())
+            logger()->warn(QStringLiteral("The converter is started off the main thread: it ends with that thread"));
+        m_lockFd = lockFd;
+        m_editor = ::getpid();
+        start(program, arguments, QIODevice::ReadWrite);
+    }
+
+    // Kills the converter and whatever it started. Only while this object has not reaped it: Qt
+    // reaps it when it reports the end, and until then the number cannot name another process.
+    void killAll()
+    {
+        const qint64 pid = processId();
+        if (pid > 0 && state() != NotRunning)
+            ::kill(-pid_t(pid), SIGKILL);
+        kill();
+    }
+
+protected:
+    void setupChildProcess() override
+    {
+        ::setpgid(0, 0);
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        // An editor that died before the call above never sends the signal.
+        if (::getppid() != m_editor)
+            ::_exit(127);
+        if (m_lockFd >= 0)
+            ::fcntl(m_lockFd, F_SETFD, 0);
+    }
+
+private:
+    int m_lockFd = -1;
+    pid_t m_editor = 0;
+};
+
+void killConverter(QProcess *process)
+{
+    static_cast<ConverterProcess *>(process)->killAll();
 }
 
 bool existsOrIsLink(const QString &path)
@@ -338,10 +241,11 @@ VoravazizBuilder::VoravazizBuilder() = default;
 
 VoravazizBuilder::~VoravazizBuilder()
 {
-    // An editor ending during a build leaves the book it had, not the converter's fragment.
+    // An editor ending during a build leaves the book file as it was and none of the build's names.
     if (m_process && m_process->state() != QProcess::NotRunning)
         cancelBuild();
     releaseProcess();
+    removeBuildFiles();
 }
 
 void VoravazizBuilder::escapeBuildOutput(QString &text)
@@ -404,22 +308,165 @@ void VoravazizBuilder::releaseProcess()
     m_process = nullptr;
 }
 
+QString VoravazizBuilder::buildFileStem(const QString &bookFileName)
+{
+    QString base = bookFileName;
+    if (base.endsWith(kBookSuffix, Qt::CaseInsensitive) && base.size() > kBookSuffix.size())
+        base.chop(kBookSuffix.size());
+    return shortenedName(base, kMaxStemBytes);
+}
+
+bool VoravazizBuilder::isBuildFileName(const QString &bookFileName, const QString &name)
+{
+    const QString prefix = QLatin1Char('.') + buildFileStem(bookFileName) + QLatin1Char('.');
+    if (!name.startsWith(prefix))
+        return false;
+    static const QRegularExpression own(
+        QStringLiteral("^[0-9a-f]{%1}(\\.lock|\\.zeno|\\.zeno(\\.epub)?\\.[0-9]{1,%2}\\.voravaziz-tmp)$")
+            .arg(kIdChars)
+            .arg(kMaxPidDigits));
+    return own.match(name.midRef(prefix.size())).hasMatch();
+}
+
+QString VoravazizBuilder::outputFolder(const QString &outputPath)
+{
+    // The folder of the book's package, which the build writes into: the bound of its changes.
+    return QFileInfo(outputPath).absolutePath();
+}
+
+void VoravazizBuilder::removeAbandonedBuildFiles(const QString &outputPath)
+{
+    const QString folder = outputFolder(outputPath);
+    const QString fileName = QFileInfo(outputPath).fileName();
+    const int dir = openFolder(folder);
+    if (dir < 0)
+        return;
+    const QStringList entries = entriesOf(folder);
+    for (const QString &name : entries) {
+        if (!name.endsWith(kLockSuffix) || !isBuildFileName(fileName, name))
+            continue;
+        // Held by a build that runs, or by its converter or what that started: left alone.
+        const int lock = lockNamedFile(dir, encoded(name));
+        if (lock < 0)
+            continue;
+        const QString output = name.left(name.size() - kLockSuffix.size()) + kBookSuffix;
+        for (const QString &entry : entries) {
+            if (entry == output || isConverterScratchName(output, entry))
+                removeUnlockedFile(dir, entry);
+        }
+        ::unlinkat(dir, encoded(name).constData(), 0);
+        ::close(lock);
+    }
+    // Scratch files of converters that were given the book file's own name.
+    for (const QString &name : entries) {
+        if (isConverterScratchName(fileName, name))
+            removeUnlockedFile(dir, name);
+    }
+    ::close(dir);
+}
+
+QString VoravazizBuilder::outputRefusal() const
+{
+    struct stat st;
+    if (::lstat(encoded(m_outputPath).constData(), &st) != 0 || S_ISREG(st.st_mode))
+        return QString();
+    if (!S_ISLNK(st.st_mode)) {
+        // Someone's folder or other entry at the book's name is theirs: the build leaves it be.
+        if (S_ISDIR(st.st_mode))
+            return tr("The book was not built: %1, where the built book goes, is a folder. It was left as it is; "
+                      "move or rename it and build again.")
+                .arg(m_outputPath);
+        return tr("The book was not built: %1, where the built book goes, is not a file. It was left as it is; "
+                  "move or rename it and build again.")
+            .arg(m_outputPath);
+    }
+    QString why;
+    if (!Vellor::Files::liesInside(outputFolder(m_outputPath), m_outputPath, &why))
+        return tr("The book was not built: %1, where the built book goes, leads outside the book folder (%2).")
+            .arg(m_outputPath, why);
+    return QString();
+}
+
+bool VoravazizBuilder::takeBuildNames(QString *why)
+{
+    const QString folder = outputFolder(m_outputPath);
+    const int dir = openFolder(folder);
+    if (dir < 0) {
+        *why = QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+    const QString stem = QLatin1Char('.') + buildFileStem(QFileInfo(m_outputPath).fileName()) + QLatin1Char('.');
+    *why = tr("no free name");
+    for (int attempt = 0; attempt < kMaxNameAttempts; ++attempt) {
+        const QString name = stem + QStringLiteral("%1").arg(QRandomGenerator::system()->generate64(), kIdChars, 16,
+                                                            QLatin1Char('0'));
+        struct stat st;
+        if (::fstatat(dir, encoded(name + kBookSuffix).constData(), &st, AT_SYMLINK_NOFOLLOW) == 0)
+            continue;
+        const QByteArray lockName = encoded(name + kLockSuffix);
+        const int fd = ::openat(dir, lockName.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd < 0 && errno == EEXIST)
+            continue;
+        if (fd < 0) {
+            *why = QString::fromLocal8Bit(std::strerror(errno));
+            break;
+        }
+        // Another editor's cleanup may take a lock just made before this one does.
+        struct stat held;
+        struct stat named;
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &held) == 0
+            && ::fstatat(dir, lockName.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0 && sameFile(held, named)) {
+            m_lockFd = fd;
+            m_buildName = name;
+            ::close(dir);
+            return true;
+        }
+        ::close(fd);
+    }
+    ::close(dir);
+    return false;
+}
+
+QString VoravazizBuilder::converterOutputPath() const
+{
+    return QDir(outputFolder(m_outputPath)).filePath(m_buildName + kBookSuffix);
+}
+
+void VoravazizBuilder::removeBuildFiles()
+{
+    if (m_buildName.isEmpty())
+        return;
+    const QString folder = outputFolder(m_outputPath);
+    const int dir = openFolder(folder);
+    if (dir >= 0) {
+        const QString output = m_buildName + kBookSuffix;
+        for (const QString &name : entriesOf(folder)) {
+            if ((name == output || isConverterScratchName(output, name)) && isRegularFileAt(dir, name))
+                ::unlinkat(dir, encoded(name).constData(), 0);
+        }
+        ::unlinkat(dir, encoded(m_buildName + kLockSuffix).constData(), 0);
+        ::close(dir);
+    }
+    ::close(m_lockFd);
+    m_lockFd = -1;
+    m_buildName.clear();
+}
+
 void VoravazizBuilder::buildFile(QString filePath, QString outputFileName, QString tPath, QString compressionType,
                                  bool verbose)
 {
-    // A build still running gives back what it set aside before this one looks.
     if (m_process && m_process->state() != QProcess::NotRunning)
         cancelBuild();
     releaseProcess();
+    removeBuildFiles();
     auto *process = new ConverterProcess();
     m_process = process;
     m_status = -1;
     m_targetPath = tPath;
     const QFileInfo opf(filePath);
     m_outputPath = QDir::toNativeSeparators(opf.absoluteDir().absoluteFilePath(
-        outputFileName.isEmpty() ? opf.completeBaseName() + QStringLiteral(".zeno") : outputFileName));
+        outputFileName.isEmpty() ? opf.completeBaseName() + kBookSuffix : outputFileName));
     m_decoder.reset(QTextCodec::codecForName("UTF-8")->makeDecoder());
-    m_asidePath.clear();
     const QString outputName = QFileInfo(m_outputPath).fileName();
     const int nameBytes = QFile::encodeName(outputName).size();
     if (nameBytes > kMaxNameBytes) {
@@ -431,25 +478,28 @@ void VoravazizBuilder::buildFile(QString filePath, QString outputFileName, QStri
         return;
     }
     recoverSetAsideBook(m_outputPath);
-
-    // Only a book this build writes may count as its result.
-    if (!moveOldOutputAside()) {
-        failBeforeStart(tr("The previous book %1 could not be moved aside; nothing was built.").arg(m_outputPath));
+    removeAbandonedBuildFiles(m_outputPath);
+    const QString refusal = outputRefusal();
+    if (!refusal.isEmpty()) {
+        failBeforeStart(refusal);
+        return;
+    }
+    QString why;
+    if (!takeBuildNames(&why)) {
+        failBeforeStart(tr("The book was not built: no scratch file could be made in %1 (%2).")
+                            .arg(QDir::toNativeSeparators(outputFolder(m_outputPath)), why));
         return;
     }
 
-    if (!m_asidePath.isEmpty())
-        process->keepPreviousBook(m_outputPath, m_asidePath);
-
     const QString program = converterProgram();
-    const QStringList args = arguments(filePath, outputFileName, compressionType, verbose);
+    const QStringList args = arguments(filePath, m_buildName + kBookSuffix, compressionType, verbose);
     logger()->info(QStringLiteral("Starting %1 %2").arg(program, args.join(QLatin1Char(' '))));
     // The converter's warnings may come on either channel; the console shows both.
     m_process->setProcessChannelMode(QProcess::MergedChannels);
-    m_process->start(program, args, QIODevice::ReadWrite);
+    process->startConverter(program, args, m_lockFd);
     if (!m_process->waitForStarted(-1)) {
         const QString error = m_process->errorString();
-        restoreOldOutput();
+        removeBuildFiles();
         failBeforeStart(tr("The converter %1 could not be started (%2). Install it beside %3 or in a folder "
                            "on the search path (PATH).")
                             .arg(kConverterName, error, QCoreApplication::applicationFilePath()));
@@ -482,7 +532,9 @@ void VoravazizBuilder::buildFinishedHandler()
     buildOutputHandler();
     const bool crashed = m_process->exitStatus() != QProcess::NormalExit;
     const int code = m_process->exitCode();
-    const bool wrote = QFileInfo(m_outputPath).isFile();
+    const QString built = converterOutputPath();
+    struct stat st;
+    const bool wrote = ::lstat(encoded(built).constData(), &st) == 0 && S_ISREG(st.st_mode);
     QString reason;
     if (crashed)
         reason = tr("The converter stopped abnormally (%1).").arg(m_process->errorString());
@@ -490,20 +542,24 @@ void VoravazizBuilder::buildFinishedHandler()
         reason = tr("The converter ended with exit code %1.").arg(code);
     else if (!wrote)
         reason = tr("The converter wrote no book at %1.").arg(m_outputPath);
+    QString why;
+    // One rename in the book folder: the book file is the previous book or the new one, whole.
+    if (reason.isEmpty() && !Vellor::Files::renameInside(outputFolder(m_outputPath), built, m_outputPath, &why))
+        reason = tr("The built book could not be put in place at %1 (%2).").arg(m_outputPath, why);
+    removeBuildFiles();
     m_status = reason.isEmpty() ? code : kFailedStatus;
+    // The converter named the hidden file it wrote; the author looks for the book file.
+    if (reason.isEmpty())
+        emit buildOutputReady(tr("Output: %1").arg(QDir::toNativeSeparators(QDir::cleanPath(m_outputPath))).toHtmlEscaped());
     endBuild(reason.isEmpty(), reason);
 }
 
 void VoravazizBuilder::endBuild(bool built, const QString &reason)
 {
     if (built) {
-        if (!m_asidePath.isEmpty())
-            Vellor::Files::removeInside(outputFolder(m_outputPath), m_asidePath);
-        m_asidePath.clear();
         copyToTarget();
         logger()->info(kBuildSucceededMessage);
     } else {
-        restoreOldOutput();
         if (!reason.isEmpty())
             emit buildOutputReady(reason.toHtmlEscaped());
         logger()->info(kBuildFailedMessage);
@@ -526,43 +582,21 @@ void VoravazizBuilder::failBeforeStart(const QString &reason)
     });
 }
 
-QString VoravazizBuilder::outputFolder(const QString &outputPath)
-{
-    // The folder of the book's package, which the build writes into: the bound of its changes.
-    return QFileInfo(outputPath).absolutePath();
-}
-
-QString VoravazizBuilder::newSetAsidePath(const QString &outputPath)
-{
-    // Hidden, so that the converter, which packs the book folder, leaves it out of the new book;
-    // a name of its own, so that a keeper of an earlier build that was killed acts on its own
-    // set-aside book only, never on this build's.
-    static std::atomic<quint32> builds{0};
-    const QFileInfo output(outputPath);
-    const QString stem = QLatin1Char('.') + asideStem(output.fileName()) + QLatin1Char('.');
-    const QString pid = QString::number(QCoreApplication::applicationPid());
-    for (int attempt = 0; attempt < kMaxAsideAttempts; ++attempt) {
-        const QString path = output.dir().filePath(stem + pid + QLatin1Char('-') + QString::number(++builds) + kAsideSuffix);
-        if (!existsOrIsLink(path))
-            return path;
-    }
-    return QString();
-}
-
 QStringList VoravazizBuilder::setAsideBooks(const QString &outputPath)
 {
     const QFileInfo output(outputPath);
     const QString fileName = output.fileName();
-    const QString prefix = QLatin1Char('.') + asideStem(fileName) + QLatin1Char('.');
-    const QString shared = sharedAsideName(fileName);
+    const QString prefix = QLatin1Char('.') + setAsideStem(fileName) + QLatin1Char('.');
+    const QString shared = QLatin1Char('.') + fileName + kSetAsideSuffix;
     QFileInfoList found;
-    const QFileInfoList entries = output.dir().entryInfoList({QStringLiteral(".*") + kAsideSuffix},
-                                                             QDir::Files | QDir::Hidden | QDir::System);
+    const QFileInfoList entries = output.dir().entryInfoList({QStringLiteral(".*") + kSetAsideSuffix},
+                                                             QDir::AllEntries | QDir::Hidden | QDir::System
+                                                                 | QDir::NoDotAndDotDot);
     for (const QFileInfo &entry : entries) {
         const QString name = entry.fileName();
-        const bool own = name.size() > prefix.size() + kAsideSuffix.size() && name.startsWith(prefix)
-            && isTag(name.midRef(prefix.size(), name.size() - prefix.size() - kAsideSuffix.size()));
-        if ((own || name == shared) && entry.isFile())
+        const bool numbered = name.size() > prefix.size() + kSetAsideSuffix.size() && name.startsWith(prefix)
+            && isNumberPair(name.midRef(prefix.size(), name.size() - prefix.size() - kSetAsideSuffix.size()));
+        if (numbered || name == shared)
             found << entry;
     }
     std::sort(found.begin(), found.end(), [](const QFileInfo &a, const QFileInfo &b) {
@@ -580,47 +614,23 @@ void VoravazizBuilder::recoverSetAsideBook(const QString &outputPath)
         return;
     const QString folder = outputFolder(outputPath);
     for (const QString &aside : setAsideBooks(outputPath)) {
-        if (!waitForKeeper(aside) || !existsOrIsLink(aside))
-            continue;
         QString why;
-        // The converter writes its book beside and renames it into place: a book there is whole,
-        // and newer than the one set aside before it was built.
-        if (QFileInfo::exists(outputPath)) {
-            logger()->info(QStringLiteral("Removing the book %1 set aside by an unfinished build").arg(aside));
+        struct stat st;
+        if (::lstat(encoded(aside).constData(), &st) != 0)
+            continue;
+        if (!existsOrIsLink(outputPath)) {
+            logger()->info(QStringLiteral("Putting back %1 as %2, set aside by a build that did not end").arg(aside, outputPath));
+            if (!Vellor::Files::renameInside(folder, aside, outputPath, &why))
+                logger()->warn(QStringLiteral("Could not put back %1 as %2: %3").arg(aside, outputPath, why));
+        } else if (S_ISREG(st.st_mode) && QFileInfo(outputPath).isFile()) {
+            // A book at the book file is newer than one set aside before it was built.
+            logger()->info(QStringLiteral("Removing the book %1 set aside by a build that did not end").arg(aside));
             if (!Vellor::Files::removeInside(folder, aside, &why))
                 logger()->warn(QStringLiteral("Could not remove %1: %2").arg(aside, why));
         } else {
-            logger()->info(QStringLiteral("Putting back the book %1 set aside by an unfinished build").arg(outputPath));
-            if (!Vellor::Files::renameInside(folder, aside, outputPath, &why))
-                logger()->warn(QStringLiteral("Could not put back %1 as %2: %3").arg(aside, outputPath, why));
+            logger()->warn(QStringLiteral("Leaving %1 as it is: %2 is taken").arg(aside, outputPath));
         }
     }
-}
-
-bool VoravazizBuilder::moveOldOutputAside()
-{
-    if (!existsOrIsLink(m_outputPath))
-        return true;
-    const QString aside = newSetAsidePath(m_outputPath);
-    QString why = QStringLiteral("no free name beside it");
-    if (aside.isEmpty() || !Vellor::Files::renameInside(outputFolder(m_outputPath), m_outputPath, aside, &why)) {
-        logger()->warn(QStringLiteral("Could not move %1 aside: %2").arg(m_outputPath, why));
-        return false;
-    }
-    m_asidePath = aside;
-    return true;
-}
-
-void VoravazizBuilder::restoreOldOutput()
-{
-    if (m_asidePath.isEmpty())
-        return;
-    // A failed or cancelled build leaves the book it had before: renamed over whatever is at the
-    // output now, a fragment of its own or a book of an earlier build that was killed, in one step.
-    QString why;
-    if (!Vellor::Files::renameInside(outputFolder(m_outputPath), m_asidePath, m_outputPath, &why))
-        logger()->warn(QStringLiteral("Could not put back %1 as %2: %3").arg(m_asidePath, m_outputPath, why));
-    m_asidePath.clear();
 }
 
 void VoravazizBuilder::copyToTarget()
@@ -660,18 +670,20 @@ void VoravazizBuilder::cancelBuild()
     if (m_process && m_process->state() != QProcess::NotRunning) {
         m_process->blockSignals(true);
         killConverter(m_process);
-        if (!m_process->waitForFinished(kKillWaitMs))
+        // SIGKILL ends it at once; only a process stuck in the kernel outlasts the wait, and then
+        // its lock keeps its files until a later build finds it gone.
+        if (!m_process->waitForFinished(kKillWaitMs)) {
+            ::close(m_lockFd);
+            m_lockFd = -1;
+            m_buildName.clear();
             return;
+        }
         logger()->info(kBuildCancelledMessage);
         logger()->debug(m_outputPath);
         m_process->deleteLater();
         m_process = nullptr;
-        // A killed converter may have left a fragment: the previous book takes its place, and
-        // with none the place is left empty, as it was when the build began.
-        if (!m_asidePath.isEmpty())
-            restoreOldOutput();
-        else if (existsOrIsLink(m_outputPath))
-            Vellor::Files::removeInside(outputFolder(m_outputPath), m_outputPath);
+        // The book file was never touched: only this build's own names go.
+        removeBuildFiles();
         return;
     }
     delete m_process;

@@ -1,6 +1,9 @@
 #pragma once
 // Runs the converter on a book package: builds its command line, streams its output to the
-// console, decides the outcome and copies the built book to a chosen file.
+// console, decides the outcome, puts the built book in place and copies it to a chosen file.
+// The converter writes under a hidden name of the build's own; only a book it built whole is
+// renamed over the book file, so a build that fails, is cancelled or killed leaves the book
+// file as it was.
 
 #include <QObject>
 #include <QProcess>
@@ -44,18 +47,28 @@ public:
     // The longest name a folder takes, in bytes: the built book's name and every name a build
     // makes beside it stay within it.
     static const int kMaxNameBytes = 255;
-    // A hidden name beside outputPath that no entry has yet, where one build keeps the previous
-    // book while the converter runs: each build has its own, within kMaxNameBytes.
-    static QString newSetAsidePath(const QString &outputPath);
-    // The previous books of outputPath that builds have set aside and not yet put back or
-    // removed, this program's and earlier ones', the most recently written first.
-    static QStringList setAsideBooks(const QString &outputPath);
+    // What names the book file bookFileName in a build's own names beside it: the name without
+    // ".zeno", or for a long one its first bytes, "~" and a hash of the whole, short enough that
+    // every name of a build and of the converter fits in kMaxNameBytes.
+    static QString buildFileStem(const QString &bookFileName);
+    // Whether name is one of the names a build of bookFileName makes beside it: its lock
+    // ".<stem>.<id>.lock", the converter's output ".<stem>.<id>.zeno" and the converter's scratch
+    // files "<output>[.epub].<pid>.voravaziz-tmp".
+    static bool isBuildFileName(const QString &bookFileName, const QString &name);
     // The folder the build writes into; nothing outside it is renamed or removed.
     static QString outputFolder(const QString &outputPath);
-    // A build that was killed leaves the previous book set aside: it is put back when no newer
-    // book was built since, else removed. Called before each build and when a book is opened;
-    // a build whose editor is killed has a process of its own do the same with its own set-aside
-    // book once the converter has ended.
+    // Removes what builds of outputPath that ended with their editor left beside it: the
+    // converter's output and scratch files of each build whose lock nobody holds, then the lock;
+    // and the converter's scratch files "<book file>[.epub].<pid>.voravaziz-tmp" that no converter
+    // holds. Regular files only; called before each build.
+    static void removeAbandonedBuildFiles(const QString &outputPath);
+    // Books left hidden beside outputPath under ".<book file>.<n>-<m>.previous" or
+    // ".<book file>.previous" by builds that ended before putting them back, the most recently
+    // written first.
+    static QStringList setAsideBooks(const QString &outputPath);
+    // Puts each set-aside book back when nothing is at outputPath, a folder too; removes it when
+    // it is a regular file and a book is at outputPath. A folder is never removed. Called before
+    // each build and when a book is opened; never waits.
     static void recoverSetAsideBook(const QString &outputPath);
 
 signals:
@@ -79,15 +92,25 @@ private:
     // the next turn of the event loop (the caller's progress dialog is not up yet).
     void failBeforeStart(const QString &reason);
     void endBuild(bool built, const QString &reason);
-    bool moveOldOutputAside();
-    void restoreOldOutput();
+    // Why the book cannot be built at m_outputPath (a folder there, a link leading out); empty
+    // when it can.
+    QString outputRefusal() const;
+    // Makes this build's lock under a new name and holds it; false, with the reason, when no
+    // name could be made.
+    bool takeBuildNames(QString *why);
+    // The path the converter writes the book to.
+    QString converterOutputPath() const;
+    // Removes every name this build made (the converter's output and scratch files, the lock).
+    void removeBuildFiles();
     void releaseProcess();
 
     QProcess *m_process = nullptr;
     int m_status = -1;
     QString m_outputPath;
     QString m_targetPath;
-    QString m_asidePath;
+    // This build's own part of its names, ".<stem>.<id>"; empty when it holds none.
+    QString m_buildName;
+    int m_lockFd = -1;
     std::unique_ptr<QTextDecoder> m_decoder;
 };
 

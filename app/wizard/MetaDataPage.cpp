@@ -30,9 +30,9 @@ const QString kNewBookFolderKey = QStringLiteral("comics.new.directory");
 const int kElideLength = 45;
 // The longest name a file or folder can have here, in bytes.
 const int kMaxNameBytes = 255;
-// The title names the book's folder and its built file "<title>.zeno", which earlier versions set
-// aside as ".<title>.zeno.previous" while building: that name must fit as well.
-const int kMaxTitleBytes = kMaxNameBytes - int(sizeof(".zeno.previous") - 1) - 1;
+// The title names the book's folder and its built file "<title>.zeno": both must fit. A Build's own
+// names beside the book are shortened to fit whatever the title.
+const int kMaxTitleBytes = kMaxNameBytes - int(sizeof(".zeno") - 1);
 
 // The first part of the path whose name is longer than a file system takes; empty for none.
 QString overlongName(const QString &path)

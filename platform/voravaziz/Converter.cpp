@@ -3,9 +3,13 @@
 #include "Console.h"
 #include "EpubWriter.h"
 #include "PackageCheck.h"
+#include "ScratchFile.h"
 #include "ZenoWriter.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <thread>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -69,6 +73,14 @@ void removeQuietly(const fs::path &path)
 {
     std::error_code ec;
     fs::remove(path, ec);
+}
+
+// Tests stand for a converter that takes long over a large book by setting this variable to a
+// pause, in milliseconds, after each file packed.
+int pauseAfterEachFileMs()
+{
+    const char *value = std::getenv("VORAVAZIZ_TEST_PAUSE_MS");
+    return value ? std::max(0, std::atoi(value)) : 0;
 }
 
 } // namespace
@@ -167,6 +179,19 @@ int Converter::run()
 
     const fs::path epubPath = folder / scratchName(outputName, ".epub");
     const fs::path partPath = folder / scratchName(outputName, "");
+    const int pauseMs = pauseAfterEachFileMs();
+    std::string error;
+    ScratchFile epubHeld;
+    ScratchFile partHeld;
+    if (!epubHeld.create(epubPath, error)) {
+        m_console.error(error);
+        return finish(Failed);
+    }
+    if (!partHeld.create(partPath, error)) {
+        removeQuietly(epubPath);
+        m_console.error(error);
+        return finish(Failed);
+    }
     EpubWriter epub;
     bool ok = epub.create(epubPath.string(), m_options.compression)
         && epub.addBytes("mimetype", "application/epub+zip", true)
@@ -179,16 +204,18 @@ int Converter::run()
             m_console.warning("file removed while packing, left out of the book: " + files[i]);
             ok = true;
         }
+        if (pauseMs > 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(pauseMs));
     }
     ok = epub.close() && ok;
     if (!ok) {
         removeQuietly(epubPath);
+        removeQuietly(partPath);
         m_console.error("the source package could not be written in " + folder.string());
         return finish(Failed);
     }
 
     ZenoBook book{info.title, info.author, info.language, bookText(info.title, info.pages), epubPath.string()};
-    std::string error;
     ok = ZenoWriter::write(partPath.string(), book, error);
     removeQuietly(epubPath);
     if (ok) {

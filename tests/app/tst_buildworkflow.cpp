@@ -4,6 +4,7 @@
 // the main window that opens again through File, Open.
 
 #include "helpers/BuildFixture.h"
+#include "helpers/BuildNames.h"
 #include "helpers/DockHost.h"
 #include "tests/support/CaptureAppender.h"
 #include "tests/support/ModalAnswerer.h"
@@ -56,12 +57,19 @@
 
 #include <cstring>
 
+#include <sys/stat.h>
+
 using Vellor::FixedLayoutBook;
 using Vellor::Voravaziz::VoravazizBuilder;
 using Vellor::Log::CaptureAppender;
 using Vellor::Log::Level;
 using Vellor::Log::Logger;
 using namespace BuildFixture;
+using namespace BuildNames;
+
+// From tests/support/TestFiles.h, whose writeBytes and bytesOf the fixture's own would clash with.
+QMap<QString, QByteArray> treeBytes(const QString &folder);
+QByteArray fileIdentity(const QString &path);
 
 // How the build made after an editor was killed during a build and started again ends.
 enum class NextBuild { Builds, Fails, IsCancelled };
@@ -77,6 +85,18 @@ const int kPreviewTimeoutMs = 30000;
 const int kBuildTimeoutMs = 60000;
 // The child process that builds until it is killed, as an editor does: the test program itself.
 const char kBuildUntilKilled[] = "--build-until-killed";
+// Makes the converter stand-in pause after each file it packs, in milliseconds: a build of a test
+// book then lasts minutes, far beyond what the tests wait for.
+const char kPauseVariable[] = "VORAVAZIZ_TEST_PAUSE_MS";
+const char kLongPauseMs[] = "30000";
+
+// A tree as treeBytes gives it, without the names given.
+QMap<QString, QByteArray> without(QMap<QString, QByteArray> tree, const QStringList &names)
+{
+    for (const QString &name : names)
+        tree.remove(name);
+    return tree;
+}
 
 // One finding as the results dialog lists it.
 struct Listed
@@ -201,8 +221,10 @@ private slots:
     void anExportedBookOpensAgainWithItsPagesPairsAndPanels();
     void anOutlineEditedInTheDialogSurvivesTheBuild();
     void overlappingPanelsAreFindingsThatNameTheirPageAndPanels();
-    void aKilledEditorsConverterIsStoppedAndNeverReplacesTheNextBook_data();
-    void aKilledEditorsConverterIsStoppedAndNeverReplacesTheNextBook();
+    void aKilledEditorsBuildLeavesTheBookBuiltBeforeWhole_data();
+    void aKilledEditorsBuildLeavesTheBookBuiltBeforeWhole();
+    void leftoversOfOtherBuildsGoAtOpenAndBuild_data();
+    void leftoversOfOtherBuildsGoAtOpenAndBuild();
     void aTitleUpToTheNameLimitBuildsAndALongerOneIsRefusedByItsLength_data();
     void aTitleUpToTheNameLimitBuildsAndALongerOneIsRefusedByItsLength();
 
@@ -938,165 +960,180 @@ void TestBuildWorkflow::anOutlineEditedInTheDialogSurvivesTheBuild()
 
 namespace {
 
-// What a build leaves beside the book: set-aside copies and the converter's scratch files.
-QStringList buildLeftovers(const QString &folder)
+// What builds leave beside the book: set-aside copies, build files and converter scratch files.
+QStringList buildLeftovers(const QString &folder, const QString &bookFileName)
 {
-    return QDir(folder).entryList({QStringLiteral("*.previous"), QStringLiteral("*voravaziz-tmp*")},
-                                  QDir::Files | QDir::Hidden | QDir::System);
+    return QDir(folder).entryList({QStringLiteral("*.previous")}, QDir::AllEntries | QDir::Hidden | QDir::System)
+        + buildFilesIn(folder, bookFileName);
+}
+
+ino_t inodeOf(const QString &path)
+{
+    struct stat st;
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : 0;
 }
 
 } // namespace
 
-void TestBuildWorkflow::aKilledEditorsConverterIsStoppedAndNeverReplacesTheNextBook_data()
+void TestBuildWorkflow::aKilledEditorsBuildLeavesTheBookBuiltBeforeWhole_data()
 {
-    QTest::addColumn<bool>("hadBook");    // a book built before, which the killed build set aside
-    QTest::addColumn<bool>("ignoresTerm"); // the converter's work goes on through SIGTERM
-    QTest::addColumn<bool>("inAChild");    // the converter's work is done by a process it started
-    QTest::addColumn<NextBuild>("next");   // how the build after the restart ends
-    QTest::newRow("a converter that ends on SIGTERM") << true << false << false << NextBuild::Builds;
-    QTest::newRow("a converter that ignores SIGTERM") << true << true << false << NextBuild::Builds;
-    QTest::newRow("a converter whose child does the work and ignores SIGTERM") << true << true << true << NextBuild::Builds;
-    QTest::newRow("no book built before, a converter that ignores SIGTERM") << false << true << false << NextBuild::Builds;
-    QTest::newRow("a converter that ignores SIGTERM, the next build fails") << true << true << false << NextBuild::Fails;
-    QTest::newRow("a converter that ignores SIGTERM, the next build is cancelled") << true << true << true << NextBuild::IsCancelled;
+    QTest::addColumn<NextBuild>("next"); // how the build after the restart ends
+    QTest::newRow("the next build builds") << NextBuild::Builds;
+    QTest::newRow("the next build fails") << NextBuild::Fails;
+    QTest::newRow("the next build is cancelled") << NextBuild::IsCancelled;
 }
 
-// The editor is killed while its build's converter works and is started again at once: the
-// converter is stopped, the book built before is back, and the book the next build makes stays
-// when the killed build's converter would have ended, renaming its own book into place.
-void TestBuildWorkflow::aKilledEditorsConverterIsStoppedAndNeverReplacesTheNextBook()
+// The editor is killed while its build's converter works and is started again: the converter
+// ended with it, the book built before is the same file, and the next build leaves either its
+// own book or the folder exactly as it was, with no name of either build.
+void TestBuildWorkflow::aKilledEditorsBuildLeavesTheBookBuiltBeforeWhole()
 {
-    QFETCH(bool, hadBook);
-    QFETCH(bool, ignoresTerm);
-    QFETCH(bool, inAChild);
     QFETCH(NextBuild, next);
     FixedLayoutBook *book = openBook(0, QStringLiteral("Kept %1").arg(++m_books), {QStringLiteral("A"), QStringLiteral("B")});
     QVERIFY(book);
     const QString opf = book->opfPath();
     const QString output = book->outputPath();
     const QString folder = book->bookDirectory();
-    QByteArray previous;
-    if (hadBook) {
+    const QString name = QFileInfo(output).fileName();
+    {
         PxTest::ModalAnswerer answerer;
         m_controller->previewAction();
-        QVERIFY2(m_console->lines.contains(kBuildSucceededMessage), qPrintable(m_console->text()));
-        previous = bytesOf(output);
-        QVERIFY(previous.size() > 1000);
     }
-    QCOMPARE(QFileInfo::exists(output), hadBook);
+    QVERIFY2(m_console->lines.contains(kBuildSucceededMessage), qPrintable(m_console->text()));
+    const QByteArray identity = fileIdentity(output);
     QVERIFY(m_controller->closeBook(BookController::DiscardChanges));
+    const QMap<QString, QByteArray> before = treeBytes(folder);
+    QVERIFY(before.value(name).size() > 1000);
+    const std::unique_ptr<QProcess> unrelated = startSleeper();
+    QVERIFY(unrelated);
 
-    // The killed build's converter, once let go, writes its book beside and renames it into place.
-    const QString scratch = m_dir.filePath(QStringLiteral("killed-%1").arg(m_books));
-    const QString pids = scratch + QStringLiteral("/pids");
-    const QString go = scratch + QStringLiteral("/go");
-    const QByteArray stale = "the killed build's book";
-    QVERIFY(QDir().mkpath(scratch + QStringLiteral("/bin")));
-    const QByteArray work = "echo $$ >> '" + QFile::encodeName(pids) + "'\n" + (ignoresTerm ? "trap '' TERM\n" : "")
-        + "while [ ! -e '" + QFile::encodeName(go) + "' ]; do sleep 0.05; done\nprintf '%s' \"" + stale + "\" > '"
-        + QFile::encodeName(scratch) + "/tmp'\nmv -f '" + QFile::encodeName(scratch) + "/tmp' '"
-        + QFile::encodeName(output) + "'\n";
-    const QString worker = scratch + QStringLiteral("/worker");
-    writeBytes(worker, work);
-    writeFakeConverter(scratch + QStringLiteral("/bin"),
-                       inAChild ? "echo $$ >> '" + QFile::encodeName(pids) + "'\nsh '" + QFile::encodeName(worker) + "'\n"
-                                : work);
-    const int converters = inAChild ? 2 : 1;
-    const auto convertersEnded = [&] {
-        const QList<QByteArray> lines = bytesOf(pids).trimmed().split('\n');
-        bool ended = lines.size() == converters;
-        for (const QByteArray &line : lines)
-            ended = ended && processEnded(line.toLongLong());
-        return ended;
-    };
-
-    // The editor builds and is killed while the converter works.
-    useStandIns(scratch + QStringLiteral("/bin"));
-    const QStringList editorArguments{QString::fromLatin1(kBuildUntilKilled), opf, QFileInfo(output).fileName()};
+    // The editor builds with a converter that would take minutes, and is killed.
+    qputenv(kPauseVariable, kLongPauseMs);
     QProcess editor;
     editor.setProcessChannelMode(QProcess::ForwardedChannels);
-    editor.start(QCoreApplication::applicationFilePath(), editorArguments);
+    editor.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kBuildUntilKilled), opf, name});
+    qunsetenv(kPauseVariable);
     QVERIFY(editor.waitForStarted());
-    QTRY_COMPARE_WITH_TIMEOUT(bytesOf(pids).trimmed().split('\n').size(), converters, kBuildTimeoutMs);
-    QTRY_VERIFY_WITH_TIMEOUT(bytesOf(pids).endsWith('\n'), kBuildTimeoutMs);
-    QVERIFY(!QFileInfo::exists(output));
-    QCOMPARE(VoravazizBuilder::setAsideBooks(output).size(), hadBook ? 1 : 0);
+    QTRY_VERIFY_WITH_TIMEOUT(runningConverter(folder, name) > 0, kBuildTimeoutMs);
+    const qint64 converter = runningConverter(folder, name);
     editor.kill();
     QVERIFY(editor.waitForFinished(kBuildTimeoutMs));
+    QTRY_VERIFY_WITH_TIMEOUT(processEnded(converter), kBuildTimeoutMs);
+    QCOMPARE(fileIdentity(output), identity);
 
-    // Started again at once, the editor opens the book: the book built before is back.
-    useStandIns();
+    // Started again, the editor opens the book and builds it.
     m_controller->openBookAction(opf);
     QVERIFY(m_controller->book());
-    if (hadBook)
-        QCOMPARE(bytesOf(output), previous);
-    else
-        QVERIFY(!QFileInfo::exists(output));
-    QCOMPARE(VoravazizBuilder::setAsideBooks(output), QStringList());
-    // The converter and the keeper of the killed build are gone, without being let go.
-    QTRY_VERIFY_WITH_TIMEOUT(convertersEnded(), kBuildTimeoutMs);
-    QTRY_COMPARE_WITH_TIMEOUT(processesWith(editorArguments), QList<qint64>(), kBuildTimeoutMs);
-    QVERIFY(!QFileInfo::exists(go));
-
-    // The author changes the book and builds it; then the killed build's converter would end.
-    writeBytes(QDir(folder).filePath(QStringLiteral("notes.txt")), "a change made after the restart");
-    if (next == NextBuild::Builds) {
-        {
-            PxTest::ModalAnswerer answerer;
-            m_controller->previewAction();
-        }
-        QCOMPARE(m_console->lines.last(), kBuildSucceededMessage);
-        const QByteArray built = bytesOf(output);
-        QVERIFY(built.size() > 1000);
-        QVERIFY(built != previous);
-        writeBytes(go, "go");
-        QTRY_VERIFY_WITH_TIMEOUT(convertersEnded(), kBuildTimeoutMs);
-        QCOMPARE(bytesOf(output), built);
-        QCOMPARE(buildLeftovers(folder), QStringList());
-        return;
+    QCOMPARE(fileIdentity(output), identity);
+    if (next == NextBuild::Fails) {
+        writeFakeConverter(m_fakeBin, "echo 'ERROR: the pages are broken'\nexit 2\n");
+        useStandIns(m_fakeBin);
+    } else if (next == NextBuild::IsCancelled) {
+        qputenv(kPauseVariable, kLongPauseMs);
     }
-
-    // A build that fails or is cancelled leaves the book built before, whatever the killed build does.
-    const QString secondBin = scratch + QStringLiteral("/second");
-    const QString secondPid = scratch + QStringLiteral("/second.pid");
-    QVERIFY(QDir().mkpath(secondBin));
-    writeFakeConverter(secondBin, next == NextBuild::Fails
-                                      ? QByteArray("echo 'ERROR: the pages are broken'\nexit 2\n")
-                                      : "echo $$ > '" + QFile::encodeName(secondPid) + "'\nwhile true; do sleep 0.05; done\n");
-    useStandIns(secondBin);
     {
         PxTest::ModalAnswerer answerer;
         answerer.queue([&](QWidget *dialog) {
             auto *progress = qobject_cast<QProgressDialog *>(dialog);
             if (next != NextBuild::IsCancelled || !progress || progress->labelText() != kBuildLabel
-                || bytesOf(secondPid).trimmed().isEmpty())
+                || runningConverter(folder, name) == 0)
                 return false;
-            writeBytes(go, "go");
             QTest::mouseClick(progress->findChild<QPushButton *>(), Qt::LeftButton);
             return true;
         });
         m_controller->previewAction();
     }
+    qunsetenv(kPauseVariable);
     useStandIns();
+    QCOMPARE(buildLeftovers(folder, name), QStringList());
+    QCOMPARE(unrelated->state(), QProcess::Running);
+    if (next == NextBuild::Builds) {
+        QCOMPARE(m_console->lines.last(), kBuildSucceededMessage);
+        QVERIFY(bytesOf(output).size() > 1000);
+        QVERIFY(fileIdentity(output) != identity);
+        return;
+    }
     if (next == NextBuild::Fails)
         QCOMPARE(m_console->lines.last(), kBuildFailedMessage);
     else
         QVERIFY(m_log->contains(QStringLiteral("VoravazizBuilder"), Level::Info, kBuildCancelledMessage));
-    writeBytes(go, "go");
-    QTRY_VERIFY_WITH_TIMEOUT(convertersEnded(), kBuildTimeoutMs);
-    if (next == NextBuild::IsCancelled)
-        QTRY_VERIFY_WITH_TIMEOUT(processEnded(bytesOf(secondPid).trimmed().toLongLong()), kBuildTimeoutMs);
-    QCOMPARE(bytesOf(output), previous);
-    QCOMPARE(buildLeftovers(folder), QStringList());
+    QCOMPARE(fileIdentity(output), identity);
+    // Only the editor's own lock and log, written while the book is open, may differ.
+    const QStringList editorsOwn{QStringLiteral(".px2-book.lock"), QStringLiteral("misc/lx_book.log")};
+    QCOMPARE(without(treeBytes(folder), editorsOwn), without(before, editorsOwn));
+}
+
+void TestBuildWorkflow::leftoversOfOtherBuildsGoAtOpenAndBuild_data()
+{
+    QTest::addColumn<bool>("folderSetAside"); // the author's folder at the book's name was set aside, not a book
+    QTest::newRow("a book set aside") << false;
+    QTest::newRow("the author's folder set aside") << true;
+}
+
+// A killed build that set the previous book (or the author's folder) aside and gave the converter
+// the book's own name left them hidden beside the converter's scratch files: opening the book
+// puts back what was set aside, and the next build removes the scratch files.
+void TestBuildWorkflow::leftoversOfOtherBuildsGoAtOpenAndBuild()
+{
+    QFETCH(bool, folderSetAside);
+    FixedLayoutBook *book = openBook(0, QStringLiteral("Left %1").arg(++m_books), {QStringLiteral("A")});
+    QVERIFY(book);
+    const QString opf = book->opfPath();
+    const QString output = book->outputPath();
+    const QString folder = book->bookDirectory();
+    const QString name = QFileInfo(output).fileName();
+    const QString aside = QDir(folder).filePath(QLatin1Char('.') + name + QStringLiteral(".4242-1.previous"));
+    QVERIFY(m_controller->closeBook(BookController::DiscardChanges));
+    if (folderSetAside)
+        writeBytes(aside + QStringLiteral("/notes.txt"), "the author's notes");
+    else
+        writeBytes(aside, "the last good book");
+    const ino_t inode = inodeOf(aside);
+    const QStringList scratch{name + QStringLiteral(".epub.4243.voravaziz-tmp"), name + QStringLiteral(".4243.voravaziz-tmp")};
+    for (const QString &file : scratch)
+        writeBytes(QDir(folder).filePath(file), QByteArray(1 << 20, 's'));
+
+    m_controller->openBookAction(opf);
+    QVERIFY(m_controller->book());
+    QVERIFY(!QFileInfo::exists(aside));
+    QCOMPARE(inodeOf(output), inode);
+    if (folderSetAside)
+        QCOMPARE(bytesOf(output + QStringLiteral("/notes.txt")), QByteArray("the author's notes"));
+    else
+        QCOMPARE(bytesOf(output), QByteArray("the last good book"));
+    const QMap<QString, QByteArray> opened = treeBytes(folder);
+    const QMap<QString, QByteArray> folderContent = treeBytes(output);
+
+    {
+        PxTest::ModalAnswerer answerer;
+        m_controller->previewAction();
+    }
+    QCOMPARE(buildLeftovers(folder, name), QStringList());
+    if (folderSetAside) {
+        // The folder is the author's: the build stops before the converter and leaves it.
+        const QString refusal = QStringLiteral("The book was not built: %1, where the built book goes, is a folder. It was "
+                                               "left as it is; move or rename it and build again.")
+                                    .arg(output);
+        QVERIFY2(m_console->lines.contains(refusal.toHtmlEscaped()), qPrintable(m_console->text()));
+        QCOMPARE(m_console->lines.last(), kBuildFailedMessage);
+        QCOMPARE(inodeOf(output), inode);
+        QCOMPARE(treeBytes(output), folderContent);
+        for (const QString &file : scratch)
+            QVERIFY(!opened.value(file).isEmpty());
+    } else {
+        QCOMPARE(m_console->lines.last(), kBuildSucceededMessage);
+        QVERIFY(bytesOf(output).size() > 1000);
+    }
 }
 
 void TestBuildWorkflow::aTitleUpToTheNameLimitBuildsAndALongerOneIsRefusedByItsLength_data()
 {
     QTest::addColumn<QString>("title");
     QTest::addColumn<bool>("builds");
-    QTest::newRow("240 bytes, the longest the new-book wizard takes") << QString(240, QLatin1Char('L')) << true;
-    QTest::newRow("240 bytes of CJK characters") << QString(80, QChar(0x6F2B)) << true;
-    QTest::newRow("250 bytes, a book file of 255") << QString(250, QLatin1Char('L')) << true;
+    QTest::newRow("240 bytes") << QString(240, QLatin1Char('L')) << true;
+    QTest::newRow("249 bytes of CJK characters") << QString(83, QChar(0x6F2B)) << true;
+    QTest::newRow("250 bytes, the longest the new-book wizard takes, a book file of 255")
+        << QString(250, QLatin1Char('L')) << true;
     QTest::newRow("251 bytes, a book file of 256") << QString(251, QLatin1Char('L')) << false;
 }
 
@@ -1136,7 +1173,7 @@ void TestBuildWorkflow::aTitleUpToTheNameLimitBuildsAndALongerOneIsRefusedByItsL
         QCOMPARE(m_console->lines.last(), kBuildFailedMessage);
         QCOMPARE(previewerStarts(), 0);
     }
-    QCOMPARE(buildLeftovers(folder), QStringList());
+    QCOMPARE(buildLeftovers(folder, name), QStringList());
 }
 
 int main(int argc, char **argv)

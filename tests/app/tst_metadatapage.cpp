@@ -322,10 +322,11 @@ void TestMetaDataPage::aTitleTooLongToNameTheBookFolderAndFileIsRefused_data()
     // Whether the folder that follows the title can exist at all.
     QTest::addColumn<bool>("folderTooLong");
     const QString kana = QStringLiteral("\u6d77");
-    QTest::newRow("240 bytes, the most") << QString(240, QLatin1Char('a')) << 0 << false;
-    QTest::newRow("241 bytes") << QString(241, QLatin1Char('b')) << 241 << false;
+    QTest::newRow("250 bytes, the most") << QString(250, QLatin1Char('a')) << 0 << false;
+    QTest::newRow("251 bytes") << QString(251, QLatin1Char('b')) << 251 << false;
     QTest::newRow("300 characters") << QString(300, QLatin1Char('c')) << 300 << true;
-    QTest::newRow("80 CJK characters, 240 bytes") << kana.repeated(80) << 0 << false;
+    QTest::newRow("83 CJK characters, 249 bytes") << kana.repeated(83) << 0 << false;
+    QTest::newRow("84 CJK characters, 252 bytes") << kana.repeated(84) << 252 << false;
     QTest::newRow("100 CJK characters, 300 bytes") << kana.repeated(100) << 300 << true;
 }
 
@@ -357,14 +358,14 @@ void TestMetaDataPage::aTitleTooLongToNameTheBookFolderAndFileIsRefused()
                         .arg(title.left(22) + QStringLiteral("...") + title.right(22));
     if (refusedBytes)
         expected << QStringLiteral("The title is too long to name the book's folder and file: shorten it to at most "
-                                   "240 bytes (it has %1).")
+                                   "250 bytes (it has %1).")
                         .arg(refusedBytes);
     QCOMPARE(page.errors(), expected);
     QVERIFY(!QFileInfo::exists(page.bookDirectory()));
     if (refusedBytes == 0) {
         // A title the page takes gives a folder and a book file that can be made.
         QVERIFY(QDir().mkdir(page.bookDirectory()));
-        QFile built(page.bookDirectory() + QLatin1String("/.") + title + QLatin1String(".zeno.previous"));
+        QFile built(page.bookDirectory() + QLatin1Char('/') + title + QLatin1String(".zeno"));
         QVERIFY2(built.open(QIODevice::WriteOnly), qPrintable(built.errorString()));
     }
 }

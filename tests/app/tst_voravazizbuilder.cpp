@@ -2,6 +2,7 @@
 // the ways a real one can: what reaches the console, the outcome, the output and the copy.
 
 #include "helpers/BuildFixture.h"
+#include "helpers/BuildNames.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/SettingsSandbox.h"
 
@@ -23,19 +24,35 @@
 
 #include <cstring>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using Vellor::Voravaziz::VoravazizBuilder;
 
 // From tests/support/TestFiles.h, whose writeBytes and bytesOf the fixture's own would clash with.
 QMap<QString, QByteArray> treeBytes(const QString &folder);
+QByteArray fileIdentity(const QString &path);
 using namespace BuildFixture;
+using namespace BuildNames;
 
 namespace {
 
 const int kBuildTimeoutMs = 60000;
 // The child process that builds until it is killed: the test program itself.
 const char kBuildUntilKilled[] = "--build-until-killed";
+// Makes the converter stand-in pause after each file it packs, in milliseconds.
+const char kPauseVariable[] = "VORAVAZIZ_TEST_PAUSE_MS";
+// Long enough that a build of the test book lasts minutes, far beyond what the tests wait for.
+const char kLongPauseMs[] = "30000";
+
+// A tree as treeBytes gives it, without the names given.
+QMap<QString, QByteArray> without(QMap<QString, QByteArray> tree, const QStringList &names)
+{
+    for (const QString &name : names)
+        tree.remove(name);
+    return tree;
+}
 
 } // namespace
 
@@ -71,13 +88,19 @@ private slots:
     void cancelKillsTheConverterWithoutFinishing();
     void aFailedCopyKeepsTheOldTargetAndSaysWhere();
     void aCopyCutShortByAFullDiskKeepsTheOldTarget();
-    void aKilledBuildsPreviousBookIsPutBackOrRemovedOnceTheConverterEnds_data();
-    void aKilledBuildsPreviousBookIsPutBackOrRemovedOnceTheConverterEnds();
+    void aKilledEditorsConverterEndsWithItAndTheBookFileStaysWhole_data();
+    void aKilledEditorsConverterEndsWithItAndTheBookFileStaysWhole();
     void aBookPlaceLinkedOutOfTheFolderTakesNothingOutside_data();
     void aBookPlaceLinkedOutOfTheFolderTakesNothingOutside();
-    void aBuildEndedWithTheEditorPutsThePreviousBookBack();
-    void eachBuildSetsAsideUnderAHiddenNameOfItsOwnWithinTheNameLimit_data();
-    void eachBuildSetsAsideUnderAHiddenNameOfItsOwnWithinTheNameLimit();
+    void aBuildEndedWithItsEditorLeavesTheBookFileAndNoBuildFiles();
+    void aFolderAtTheBookNameFailsTheBuildAndIsLeftAsItIs_data();
+    void aFolderAtTheBookNameFailsTheBuildAndIsLeftAsItIs();
+    void aCancelledBuildLeavesTheBookFileAndNoBuildFiles();
+    void leftoversOfEndedBuildsAreRemovedAndHeldOnesKept();
+    void setAsideBooksComeBackOrGoWithoutWaiting_data();
+    void setAsideBooksComeBackOrGoWithoutWaiting();
+    void buildNamesFitTheNameLimitAndNameOneBookOnly_data();
+    void buildNamesFitTheNameLimitAndNameOneBookOnly();
 
 private:
     // Runs one build and waits for its end; false when buildFinished() never came.
@@ -177,7 +200,8 @@ void TestVoravazizBuilder::realConverterBuildsTheBookAndCopiesIt()
 
     const QString text = console.text();
     QVERIFY2(text.contains(QStringLiteral("Page 1 of 3: html/")), qPrintable(text));
-    QVERIFY(text.contains(QStringLiteral("Output: ") + output));
+    QVERIFY(text.contains(QStringLiteral("Output: ")));
+    QCOMPARE(buildFilesIn(QFileInfo(output).absolutePath(), QFileInfo(output).fileName()), QStringList());
     QVERIFY(console.lines.size() >= 3);
     QCOMPARE(console.lines.mid(console.lines.size() - 2), QStringList({QString(), kBuildSucceededMessage}));
 
@@ -341,72 +365,73 @@ void TestVoravazizBuilder::aCopyCutShortByAFullDiskKeepsTheOldTarget()
     QFile::remove(output);
 }
 
-void TestVoravazizBuilder::aKilledBuildsPreviousBookIsPutBackOrRemovedOnceTheConverterEnds_data()
+void TestVoravazizBuilder::aKilledEditorsConverterEndsWithItAndTheBookFileStaysWhole_data()
 {
-    QTest::addColumn<QByteArray>("orphan"); // what the converter does once its editor is gone
-    QTest::addColumn<QByteArray>("kept");
-    QTest::newRow("the conversion fails") << QByteArray("exit 2\n") << QByteArray("last good book");
-    // As when the editor's end takes the converter with it (its output pipe closed).
-    QTest::newRow("the converter is killed too") << QByteArray("kill -KILL $$\n") << QByteArray("last good book");
-    // As the real converter: written beside, renamed into place; stopped before it gets there.
-    QTest::newRow("the conversion would finish")
-        << QByteArray("out=\"$(dirname \"$7\")/$6\"\nprintf 'newer book' > \"$out.part\"\nmv \"$out.part\" \"$out\"\nexit 0\n")
-        << QByteArray("last good book");
+    QTest::addColumn<QByteArray>("script"); // a fake converter; empty: the stand-in, slowed down
+    QTest::newRow("the converter stand-in") << QByteArray();
+    // Stays on through the signals a polite stop sends; a scratch file like the stand-in's.
+    QTest::newRow("a converter that ignores TERM, HUP and INT")
+        << QByteArray("trap '' TERM HUP INT\n: > \"$(dirname \"$7\")/$6.epub.$$.voravaziz-tmp\"\nexec sleep 600\n");
 }
 
-void TestVoravazizBuilder::aKilledBuildsPreviousBookIsPutBackOrRemovedOnceTheConverterEnds()
+// The editor is killed while its converter works: the system ends the converter with it, so
+// nothing renames a book into place later; the book built before stays the same file, and the
+// next build, which fails, leaves the folder exactly as it was before the killed one.
+void TestVoravazizBuilder::aKilledEditorsConverterEndsWithItAndTheBookFileStaysWhole()
 {
-    QFETCH(QByteArray, orphan);
-    QFETCH(QByteArray, kept);
-    const QString output = QDir(QFileInfo(m_opf).absolutePath()).filePath(QStringLiteral("Killed.zeno"));
-    writeBytes(output, "last good book");
-    const QString pidFile = m_dir.filePath(QStringLiteral("orphan.pid"));
-    const QString goFile = m_dir.filePath(QStringLiteral("orphan.go"));
-    QFile::remove(pidFile);
-    QFile::remove(goFile);
-    writeFakeConverter(m_fakeBin, "echo $$ > '" + QFile::encodeName(pidFile) + "'\nwhile [ ! -e '" + QFile::encodeName(goFile)
-                                      + "' ]; do sleep 0.05; done\n" + orphan);
-    useStandIns(m_fakeBin);
+    QFETCH(QByteArray, script);
+    const QString name = QStringLiteral("Killed.zeno");
+    const QString folder = QFileInfo(m_opf).absolutePath();
+    const QString output = QDir(folder).filePath(name);
+    {
+        VoravazizBuilder first;
+        ConsoleRecorder console;
+        QVERIFY(build(first, console, m_opf, name, QString()));
+        QVERIFY2(first.succeeded(), qPrintable(console.text()));
+    }
+    const QByteArray identity = fileIdentity(output);
+    const QMap<QString, QByteArray> before = treeBytes(folder);
+    QVERIFY(before.value(name).size() > 1000);
+    QCOMPARE(buildFilesIn(folder, name), QStringList());
+    const std::unique_ptr<QProcess> unrelated = startSleeper();
+    QVERIFY(unrelated);
 
-    // The editor builds and is killed while the converter runs.
+    if (script.isEmpty()) {
+        qputenv(kPauseVariable, kLongPauseMs);
+    } else {
+        writeFakeConverter(m_fakeBin, script);
+        useStandIns(m_fakeBin);
+    }
     QProcess editor;
     editor.setProcessChannelMode(QProcess::ForwardedChannels);
-    editor.start(QCoreApplication::applicationFilePath(),
-                 {QString::fromLatin1(kBuildUntilKilled), m_opf, QStringLiteral("Killed.zeno")});
+    editor.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kBuildUntilKilled), m_opf, name});
+    qunsetenv(kPauseVariable);
+    useStandIns();
     QVERIFY(editor.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(!bytesOf(pidFile).trimmed().isEmpty(), kBuildTimeoutMs);
-    const QByteArray pid = bytesOf(pidFile).trimmed();
-    QVERIFY(!QFileInfo::exists(output));
-    const QStringList asides = VoravazizBuilder::setAsideBooks(output);
-    QCOMPARE(asides.size(), 1);
-    QVERIFY2(QRegularExpression(QStringLiteral("^\\.Killed\\.zeno\\.%1-\\d+\\.previous$").arg(editor.processId()))
-                 .match(QFileInfo(asides.first()).fileName())
-                 .hasMatch(),
-             qPrintable(asides.first()));
-    QCOMPARE(bytesOf(asides.first()), QByteArray("last good book"));
+    QTRY_VERIFY_WITH_TIMEOUT(runningConverter(folder, name) > 0, kBuildTimeoutMs);
+    const qint64 converter = runningConverter(folder, name);
+    QVERIFY(!processEnded(converter));
     editor.kill();
     QVERIFY(editor.waitForFinished(kBuildTimeoutMs));
     QCOMPARE(editor.exitStatus(), QProcess::CrashExit);
+    QTRY_VERIFY_WITH_TIMEOUT(processEnded(converter), kBuildTimeoutMs);
+    QCOMPARE(fileIdentity(output), identity);
+    QCOMPARE(bytesOf(output), before.value(name));
+    // Its names stay until the next build finds its lock free.
+    QVERIFY(!buildFilesIn(folder, name).isEmpty());
 
-    // The converter is stopped before it goes on; then the book the author had is in its place
-    // again, with nothing hidden beside it. It is let go only once stopped: the keeper looks for
-    // its editor now and then, and a whole book that reaches the output before is kept as newer.
-    QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(QStringLiteral("/proc/") + pid + QStringLiteral("/cmdline"))
-                                 || bytesOf(QStringLiteral("/proc/") + pid + QStringLiteral("/stat")).contains(" Z "),
-                             kBuildTimeoutMs);
-    writeBytes(goFile, "go");
-    QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(asides.first()), kBuildTimeoutMs);
-    QCOMPARE(bytesOf(output), kept);
-
-    // The next build fails and hands on what was there.
-    writeFakeConverter(m_fakeBin, "exit 2\n");
-    VoravazizBuilder builder;
+    writeFakeConverter(m_fakeBin, "echo 'ERROR: the pages are broken'\nexit 2\n");
+    useStandIns(m_fakeBin);
+    VoravazizBuilder next;
     ConsoleRecorder console;
-    QVERIFY(build(builder, console, m_opf, QStringLiteral("Killed.zeno"), QString()));
-    QVERIFY(!builder.succeeded());
-    QCOMPARE(bytesOf(output), kept);
-    QCOMPARE(QDir(QFileInfo(output).absolutePath()).entryList({QStringLiteral("*.previous")}, QDir::Files | QDir::Hidden),
-             QStringList());
+    QVERIFY(build(next, console, m_opf, name, QString()));
+    QVERIFY(!next.succeeded());
+    QCOMPARE(fileIdentity(output), identity);
+    QCOMPARE(treeBytes(folder), before);
+    // No signal went anywhere but to the editor's own converter.
+    QCOMPARE(unrelated->state(), QProcess::Running);
+    unrelated->kill();
+    unrelated->waitForFinished();
     QFile::remove(output);
 }
 
@@ -414,18 +439,18 @@ void TestVoravazizBuilder::aBookPlaceLinkedOutOfTheFolderTakesNothingOutside_dat
 {
     // A name is "@name" for a link to that name in the folder outside, else the bytes it holds.
     QTest::addColumn<QByteArray>("output");
-    QTest::addColumn<QByteArray>("aside"); // under the name every build of earlier versions used
+    QTest::addColumn<QByteArray>("aside"); // at a set-aside name of the book
     QTest::addColumn<bool>("refused");
     QTest::newRow("the book's place a link to a book outside") << QByteArray("@Linked.zeno") << QByteArray() << true;
     QTest::newRow("the book's place a dangling link, a book set aside")
         << QByteArray("@Missing.zeno") << QByteArray("last good book") << true;
-    // Each build sets aside under a name of its own: one left at another name is no obstacle.
+    // A link at a set-aside name is neither put back over a book nor removed.
     QTest::newRow("the set-aside name a link to a file outside")
         << QByteArray("last good book") << QByteArray("@Linked.zeno") << false;
     QTest::newRow("the set-aside name a dangling link") << QByteArray("last good book") << QByteArray("@Missing.zeno") << false;
 }
 
-// Setting the previous book aside, putting it back and removing it act only inside the folder the
+// Putting the built book in place and recovering set-aside books act only inside the folder the
 // book is built into: whatever the converter does, the files outside stay as they were.
 void TestVoravazizBuilder::aBookPlaceLinkedOutOfTheFolderTakesNothingOutside()
 {
@@ -461,7 +486,8 @@ void TestVoravazizBuilder::aBookPlaceLinkedOutOfTheFolderTakesNothingOutside()
     if (refused) {
         // Refused before the converter ran: the book that was there is where it was.
         QVERIFY2(!builder.succeeded(), qPrintable(console.text()));
-        QVERIFY(console.text().contains(QStringLiteral("could not be moved aside")));
+        QVERIFY2(console.text().contains(QStringLiteral("where the built book goes, leads outside the book folder")),
+                 qPrintable(console.text()));
         const QString kept = output.startsWith('@') ? asidePath : outputPath;
         const QByteArray keptBytes = output.startsWith('@') ? aside : output;
         if (!keptBytes.isEmpty())
@@ -476,85 +502,238 @@ void TestVoravazizBuilder::aBookPlaceLinkedOutOfTheFolderTakesNothingOutside()
     QFile::remove(asidePath);
 }
 
-void TestVoravazizBuilder::aBuildEndedWithTheEditorPutsThePreviousBookBack()
+void TestVoravazizBuilder::aBuildEndedWithItsEditorLeavesTheBookFileAndNoBuildFiles()
 {
-    const QString output = QDir(QFileInfo(m_opf).absolutePath()).filePath(QStringLiteral("Ended.zeno"));
+    const QString name = QStringLiteral("Ended.zeno");
+    const QString folder = QFileInfo(m_opf).absolutePath();
+    const QString output = QDir(folder).filePath(name);
     writeBytes(output, "last good book");
+    const QByteArray identity = fileIdentity(output);
+    const QMap<QString, QByteArray> before = treeBytes(folder);
     const QString pidFile = m_dir.filePath(QStringLiteral("ended.pid"));
     QFile::remove(pidFile);
-    // Removes the book at once, as the converter does, and works on until it is stopped.
-    writeFakeConverter(m_fakeBin, "out=\"$(dirname \"$7\")/$6\"\nrm -f \"$out\"\necho $$ > '" + QFile::encodeName(pidFile)
-                                      + "'\nwhile :; do sleep 0.05; done\n");
+    // Writes a fragment where it is told and a scratch file, and works on until it is stopped.
+    writeFakeConverter(m_fakeBin, "out=\"$(dirname \"$7\")/$6\"\nprintf fragment > \"$out\"\n: > \"$out.epub.$$.voravaziz-tmp\"\n"
+                                  "echo $$ > '" + QFile::encodeName(pidFile) + "'\nexec sleep 600\n");
     useStandIns(m_fakeBin);
     {
         // The editor ends (a quit, a termination signal) while the converter runs.
         VoravazizBuilder builder;
-        builder.buildFile(m_opf, QStringLiteral("Ended.zeno"), QString());
+        builder.buildFile(m_opf, name, QString());
         QTRY_VERIFY_WITH_TIMEOUT(!bytesOf(pidFile).trimmed().isEmpty(), kBuildTimeoutMs);
-        QVERIFY(!QFileInfo::exists(output));
+        QVERIFY(!buildFilesIn(folder, name).isEmpty());
     }
-    QCOMPARE(bytesOf(output), QByteArray("last good book"));
-    QCOMPARE(VoravazizBuilder::setAsideBooks(output), QStringList());
+    QVERIFY(processEnded(bytesOf(pidFile).trimmed().toLongLong()));
+    QCOMPARE(fileIdentity(output), identity);
+    QCOMPARE(treeBytes(folder), before);
     QFile::remove(output);
 }
 
-void TestVoravazizBuilder::eachBuildSetsAsideUnderAHiddenNameOfItsOwnWithinTheNameLimit_data()
+void TestVoravazizBuilder::aFolderAtTheBookNameFailsTheBuildAndIsLeftAsItIs_data()
+{
+    QTest::addColumn<QString>("inside"); // the name of the file the folder holds
+    QTest::newRow("the author's folder of notes") << "notes.txt";
+    QTest::newRow("a folder holding a book of the same name") << "Noted.zeno";
+}
+
+void TestVoravazizBuilder::aFolderAtTheBookNameFailsTheBuildAndIsLeftAsItIs()
+{
+    QFETCH(QString, inside);
+    const QString name = QStringLiteral("Noted.zeno");
+    const QString folder = QFileInfo(m_opf).absolutePath();
+    const QString output = QDir(folder).filePath(name);
+    writeBytes(output + QLatin1Char('/') + inside, "the author's own");
+    const QByteArray identity = fileIdentity(output);
+    const QMap<QString, QByteArray> before = treeBytes(folder);
+    const QString ran = m_dir.filePath(QStringLiteral("converter-ran"));
+    QFile::remove(ran);
+    writeFakeConverter(m_fakeBin, "echo ran > '" + QFile::encodeName(ran) + "'\nprintf 'new book' > \"$(dirname \"$7\")/$6\"\n"
+                                                                             "exit 0\n");
+    useStandIns(m_fakeBin);
+
+    VoravazizBuilder builder;
+    ConsoleRecorder console;
+    QVERIFY(build(builder, console, m_opf, name, QString()));
+    QVERIFY(!builder.succeeded());
+    const QString refusal = QStringLiteral("The book was not built: %1, where the built book goes, is a folder. It was left "
+                                           "as it is; move or rename it and build again.")
+                                .arg(output);
+    QVERIFY2(console.lines.contains(refusal.toHtmlEscaped()), qPrintable(console.text()));
+    QCOMPARE(console.lines.last(), kBuildFailedMessage);
+    QVERIFY(!QFileInfo::exists(ran));
+    QCOMPARE(fileIdentity(output), identity);
+    QCOMPARE(treeBytes(folder), before);
+    QVERIFY(QDir(output).removeRecursively());
+}
+
+void TestVoravazizBuilder::aCancelledBuildLeavesTheBookFileAndNoBuildFiles()
+{
+    const QString name = QStringLiteral("Cancelled.zeno");
+    const QString folder = QFileInfo(m_opf).absolutePath();
+    const QString output = QDir(folder).filePath(name);
+    writeBytes(output, "last good book");
+    const QByteArray identity = fileIdentity(output);
+    const QMap<QString, QByteArray> before = treeBytes(folder);
+
+    VoravazizBuilder builder;
+    ConsoleRecorder console;
+    connect(&builder, &VoravazizBuilder::buildOutputReady, &console, &ConsoleRecorder::append);
+    QSignalSpy finished(&builder, &VoravazizBuilder::buildFinished);
+    qputenv(kPauseVariable, kLongPauseMs);
+    builder.buildFile(m_opf, name, QString());
+    qunsetenv(kPauseVariable);
+    QTRY_VERIFY_WITH_TIMEOUT(runningConverter(folder, name) > 0, kBuildTimeoutMs);
+    const qint64 converter = runningConverter(folder, name);
+    builder.cancelBuild();
+    QVERIFY(processEnded(converter));
+    QCOMPARE(finished.count(), 0);
+    QCOMPARE(fileIdentity(output), identity);
+    QCOMPARE(treeBytes(folder), before);
+
+    // The next build puts its book in place and leaves nothing else.
+    ConsoleRecorder console2;
+    QVERIFY(build(builder, console2, m_opf, name, QString()));
+    QVERIFY2(builder.succeeded(), qPrintable(console2.text()));
+    QVERIFY(bytesOf(output).size() > 1000);
+    QCOMPARE(buildFilesIn(folder, name), QStringList());
+    QCOMPARE(without(treeBytes(folder), {name}), without(before, {name}));
+    QFile::remove(output);
+}
+
+// Builds that ended with their editor left their names; those whose lock is free go at the next
+// build, those a running process holds stay, and so does every name of another kind.
+void TestVoravazizBuilder::leftoversOfEndedBuildsAreRemovedAndHeldOnesKept()
+{
+    const QString name = QStringLiteral("Left.zeno");
+    const QString folder = QFileInfo(m_opf).absolutePath();
+    const QString output = QDir(folder).filePath(name);
+    writeBytes(output, "last good book");
+    const QString ended = QStringLiteral(".Left.0123456789abcdef");
+    const QString running = QStringLiteral(".Left.fedcba9876543210");
+    const QStringList free{ended + ".lock",
+                           ended + ".zeno",
+                           ended + ".zeno.epub.99.voravaziz-tmp",
+                           ended + ".zeno.99.voravaziz-tmp",
+                           "Left.zeno.epub.123.voravaziz-tmp",
+                           "Left.zeno.123.voravaziz-tmp",
+                           ".Left.zeno.4242-1.previous"};
+    const QStringList held{running + ".lock", running + ".zeno.epub.98.voravaziz-tmp", "Left.zeno.epub.124.voravaziz-tmp"};
+    const QStringList others{"Left.zenoX.125.voravaziz-tmp", "Other.zeno.epub.126.voravaziz-tmp",
+                             "Left.zeno.epub.12a.voravaziz-tmp", ".Left.0123.lock", "Left.zeno.epub.127.voravaziz-tmp/notes.txt"};
+    for (const QString &entry : free + held + others)
+        writeBytes(QDir(folder).filePath(entry), "left by someone");
+    const std::unique_ptr<QProcess> runningBuild = holdLock(QDir(folder).filePath(held.at(0)));
+    const std::unique_ptr<QProcess> runningConverter = holdLock(QDir(folder).filePath(held.at(2)));
+    QVERIFY(runningBuild && runningConverter);
+    const QMap<QString, QByteArray> before = treeBytes(folder);
+    writeFakeConverter(m_fakeBin, "printf 'new book' > \"$(dirname \"$7\")/$6\"\nexit 0\n");
+    useStandIns(m_fakeBin);
+
+    VoravazizBuilder builder;
+    ConsoleRecorder console;
+    QVERIFY(build(builder, console, m_opf, name, QString()));
+    QVERIFY2(builder.succeeded(), qPrintable(console.text()));
+    QMap<QString, QByteArray> expected = without(before, free);
+    expected.insert(name, "new book");
+    QCOMPARE(treeBytes(folder), expected);
+
+    // Once they end, their names go at the next build.
+    runningBuild->kill();
+    runningConverter->kill();
+    QVERIFY(runningBuild->waitForFinished() && runningConverter->waitForFinished());
+    QVERIFY(build(builder, console, m_opf, name, QString()));
+    QVERIFY(builder.succeeded());
+    QCOMPARE(treeBytes(folder), without(expected, held));
+    for (const QString &entry : others)
+        QFile::remove(QDir(folder).filePath(entry));
+    QVERIFY(QDir(QDir(folder).filePath(QStringLiteral("Left.zeno.epub.127.voravaziz-tmp"))).removeRecursively());
+    QFile::remove(output);
+}
+
+void TestVoravazizBuilder::setAsideBooksComeBackOrGoWithoutWaiting_data()
+{
+    using Tree = QMap<QString, QByteArray>;
+    QTest::addColumn<Tree>("before"); // "<folder>" for a folder
+    QTest::addColumn<QStringList>("newestFirst"); // the set-aside entries by age
+    QTest::addColumn<Tree>("after");
+    const QString aside = QStringLiteral(".Aside.zeno.4242-1.previous");
+    const Tree otherBook{{"Other.zeno", "another book"}, {".Other.zeno.4242-1.previous", "another book's"}};
+    auto with = [&](Tree tree) {
+        for (auto it = otherBook.begin(); it != otherBook.end(); ++it)
+            tree.insert(it.key(), it.value());
+        return tree;
+    };
+    QTest::newRow("a book set aside, none at the book file")
+        << with({{aside, "last good book"}}) << QStringList{aside} << with({{"Aside.zeno", "last good book"}});
+    QTest::newRow("a book set aside, a book at the book file")
+        << with({{aside, "last good book"}, {"Aside.zeno", "newer book"}}) << QStringList{aside}
+        << with({{"Aside.zeno", "newer book"}});
+    QTest::newRow("the author's folder set aside, none at the book file")
+        << with({{aside, "<folder>"}, {aside + "/notes.txt", "notes"}}) << QStringList{aside}
+        << with({{"Aside.zeno", "<folder>"}, {"Aside.zeno/notes.txt", "notes"}});
+    const Tree both = with({{aside, "<folder>"}, {aside + "/notes.txt", "notes"}, {"Aside.zeno", "newer book"}});
+    QTest::newRow("the author's folder set aside, a book at the book file") << both << QStringList{aside} << both;
+    const Tree taken = with({{aside, "last good book"}, {"Aside.zeno", "<folder>"}, {"Aside.zeno/notes.txt", "notes"}});
+    QTest::newRow("a book set aside, a folder at the book file") << taken << QStringList{aside} << taken;
+    QTest::newRow("two books set aside, none at the book file")
+        << with({{".Aside.zeno.4242-2.previous", "newer"}, {".Aside.zeno.previous", "older"}})
+        << QStringList{".Aside.zeno.4242-2.previous", ".Aside.zeno.previous"} << with({{"Aside.zeno", "newer"}});
+}
+
+void TestVoravazizBuilder::setAsideBooksComeBackOrGoWithoutWaiting()
+{
+    using Tree = QMap<QString, QByteArray>;
+    QFETCH(Tree, before);
+    QFETCH(QStringList, newestFirst);
+    QFETCH(Tree, after);
+    QTemporaryDir dir;
+    for (auto it = before.begin(); it != before.end(); ++it) {
+        if (it.value() == "<folder>")
+            QVERIFY(QDir().mkpath(dir.filePath(it.key())));
+        else
+            writeBytes(dir.filePath(it.key()), it.value());
+    }
+    for (int i = 0; i < newestFirst.size(); ++i) {
+        const QByteArray path = QFile::encodeName(dir.filePath(newestFirst.at(i)));
+        const struct timespec times[2] = {{0, UTIME_OMIT}, {::time(nullptr) - 3600 * (i + 1), 0}};
+        QVERIFY(::utimensat(AT_FDCWD, path.constData(), times, AT_SYMLINK_NOFOLLOW) == 0);
+    }
+    QTRY_COMPARE(treeBytes(dir.path()), before);
+    QElapsedTimer timer;
+    timer.start();
+    VoravazizBuilder::recoverSetAsideBook(dir.filePath(QStringLiteral("Aside.zeno")));
+    // Nothing to wait for: a quick look at each name.
+    QVERIFY(timer.elapsed() < 10000);
+    QCOMPARE(treeBytes(dir.path()), after);
+}
+
+void TestVoravazizBuilder::buildNamesFitTheNameLimitAndNameOneBookOnly_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("other"); // another book's file in the same folder
-    const QString cjk(80, QChar(0x6F2B));
-    QTest::newRow("a short name") << "Harbour.zeno" << "Harbour.zeno.zeno";
-    QTest::newRow("240 bytes of title") << QString(240, QLatin1Char('t')) + ".zeno" << QString(240, QLatin1Char('t')) + "x.zeno";
-    QTest::newRow("240 bytes of CJK title") << cjk + ".zeno" << cjk + QChar(0x6D77) + ".zeno";
-    QTest::newRow("250 bytes of title") << QString(250, QLatin1Char('t')) + ".zeno" << QString(249, QLatin1Char('t')) + ".zeno";
+    const QString cjk(83, QChar(0x6F2B));
+    QTest::newRow("a short name") << "Harbour.zeno" << "Harbour.x.zeno";
+    QTest::newRow("250 bytes of title") << QString(250, QLatin1Char('t')) + ".zeno" << QString(249, QLatin1Char('t')) + "u.zeno";
+    QTest::newRow("249 bytes of CJK title") << cjk + ".zeno" << QString(82, QChar(0x6F2B)) + QChar(0x6D77) + ".zeno";
 }
 
-void TestVoravazizBuilder::eachBuildSetsAsideUnderAHiddenNameOfItsOwnWithinTheNameLimit()
+void TestVoravazizBuilder::buildNamesFitTheNameLimitAndNameOneBookOnly()
 {
     QFETCH(QString, name);
     QFETCH(QString, other);
-    QTemporaryDir dir;
-    const QString output = dir.filePath(name);
-    // Two builds, the first one's copy older; the book file may be made at all.
-    writeBytes(output, "book");
-    const QString first = VoravazizBuilder::newSetAsidePath(output);
-    writeBytes(first, "first");
-    QFile older(first);
-    QVERIFY(older.open(QIODevice::ReadWrite));
-    QVERIFY(older.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
-    older.close();
-    const QString second = VoravazizBuilder::newSetAsidePath(output);
-    QVERIFY(second != first);
-    writeBytes(second, "second");
-    for (const QString &aside : {first, second}) {
-        QCOMPARE(QFileInfo(aside).absolutePath(), dir.path());
-        QVERIFY(QFileInfo(aside).fileName().startsWith(QLatin1Char('.')));
-        QVERIFY(QFile::encodeName(QFileInfo(aside).fileName()).size() <= VoravazizBuilder::kMaxNameBytes);
+    const QString build = QLatin1Char('.') + VoravazizBuilder::buildFileStem(name) + QStringLiteral(".0123456789abcdef");
+    // The converter's scratch names add its process number, at most ten digits.
+    const QStringList names{build + ".lock", build + ".zeno", build + ".zeno.epub.4194304.voravaziz-tmp",
+                            build + ".zeno.1234567890.voravaziz-tmp", build + ".zeno.epub.1234567890.voravaziz-tmp"};
+    for (const QString &made : names) {
+        QVERIFY2(QFile::encodeName(made).size() <= VoravazizBuilder::kMaxNameBytes, qPrintable(made));
+        QVERIFY2(VoravazizBuilder::isBuildFileName(name, made), qPrintable(made));
+        QVERIFY2(!VoravazizBuilder::isBuildFileName(other, made), qPrintable(made));
     }
-    QStringList expected{second, first};
-    // The one name every build of an earlier version used, where it fits.
-    const QString shared = dir.filePath(QLatin1Char('.') + name + QStringLiteral(".previous"));
-    if (QFile::encodeName(QFileInfo(shared).fileName()).size() <= VoravazizBuilder::kMaxNameBytes) {
-        writeBytes(shared, "an earlier version's");
-        QFile oldest(shared);
-        QVERIFY(oldest.open(QIODevice::ReadWrite));
-        QVERIFY(oldest.setFileTime(QDateTime::currentDateTime().addSecs(-7200), QFileDevice::FileModificationTime));
-        expected << shared;
-    }
-    QCOMPARE(VoravazizBuilder::setAsideBooks(output), expected);
-
-    // Another book's copies are not this book's, nor the other way round.
-    const QString others = VoravazizBuilder::newSetAsidePath(dir.filePath(other));
-    writeBytes(others, "another book");
-    QCOMPARE(VoravazizBuilder::setAsideBooks(output), expected);
-    QCOMPARE(VoravazizBuilder::setAsideBooks(dir.filePath(other)), QStringList{others});
-
-    // Each comes back or goes: the newest is put back, the older ones are removed.
-    QFile::remove(output);
-    VoravazizBuilder::recoverSetAsideBook(output);
-    QCOMPARE(bytesOf(output), QByteArray("second"));
-    QCOMPARE(VoravazizBuilder::setAsideBooks(output), QStringList());
-    QCOMPARE(bytesOf(others), QByteArray("another book"));
+    QVERIFY(VoravazizBuilder::buildFileStem(name) != VoravazizBuilder::buildFileStem(other));
+    for (const QString &foreign : {name, QStringLiteral("notes.txt"), build + ".lock.txt", build + ".zeno.epub.1a.voravaziz-tmp",
+                                   QLatin1Char('.') + VoravazizBuilder::buildFileStem(name) + QStringLiteral(".0123.lock")})
+        QVERIFY2(!VoravazizBuilder::isBuildFileName(name, foreign), qPrintable(foreign));
 }
 
 int main(int argc, char **argv)

@@ -5,8 +5,13 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 using namespace StandIn;
 
@@ -60,6 +65,7 @@ private slots:
     void brokenPackagesFailWithoutOutput_data();
     void brokenPackagesFailWithoutOutput();
     void aFailedBuildLeavesNoBookAtTheOutputPath();
+    void scratchFilesAreLockedWhileTheConverterWrites();
     void pagesTheEditorWritesAsHtmlAreChecked_data();
     void pagesTheEditorWritesAsHtmlAreChecked();
 };
@@ -311,6 +317,47 @@ void TestVoravaziz::aFailedBuildLeavesNoBookAtTheOutputPath()
     QCOMPARE(failed.exitCode, 2);
     QVERIFY2(failed.output.contains(QStringLiteral("html/page-2.xhtml")), qPrintable(failed.output));
     QCOMPARE(builtBooks(dir.path()), QStringList());
+}
+
+namespace {
+
+// Whether another process may take the lock on path now.
+bool lockIsFree(const QString &path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool free = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+    ::close(fd);
+    return free;
+}
+
+} // namespace
+
+// A program that cleans up after builds takes a scratch file's lock first: it never takes one
+// that a running converter writes.
+void TestVoravaziz::scratchFilesAreLockedWhileTheConverterWrites()
+{
+    QTemporaryDir dir;
+    const QString opf = writePackage(dir.path());
+    const auto scratch = [&] {
+        return QDir(dir.path()).entryList({QStringLiteral("*.voravaziz-tmp")}, QDir::Files | QDir::Hidden);
+    };
+    // A pause after each file packed, far longer than the test waits.
+    qputenv("VORAVAZIZ_TEST_PAUSE_MS", "30000");
+    QProcess converter;
+    converter.start(program(QStringLiteral("voravaziz")),
+                    {QStringLiteral("-locale"), kLocale, QStringLiteral("-o"), QStringLiteral(".Held.zeno"), opf});
+    qunsetenv("VORAVAZIZ_TEST_PAUSE_MS");
+    QVERIFY(converter.waitForStarted());
+    QTRY_COMPARE_WITH_TIMEOUT(scratch().size(), 2, 60000);
+    const QStringList names = scratch();
+    for (const QString &name : names)
+        QVERIFY2(!lockIsFree(dir.filePath(name)), qPrintable(name));
+    converter.kill();
+    QVERIFY(converter.waitForFinished());
+    for (const QString &name : names)
+        QVERIFY2(lockIsFree(dir.filePath(name)), qPrintable(name));
 }
 
 void TestVoravaziz::pagesTheEditorWritesAsHtmlAreChecked_data()
