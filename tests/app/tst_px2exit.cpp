@@ -34,8 +34,8 @@ constexpr int kStartTimeoutMs = 30000;
 constexpr int kEndTimeoutMs = 30000;
 constexpr int kFileExit = 0;
 // A signal ends the editor within this, whatever its open was doing: far above the editor's own
-// end, on a loaded machine too, and far below the minute an open that held the end back took.
-// How long the end takes is bench_termination's to watch.
+// end, on a loaded machine too, and far below the end of an open that does not hear the stop
+// (a minute or more). How long the end takes is bench_termination's to watch.
 constexpr qint64 kPromptMs = 30000;
 
 int visibleWindows()

@@ -5,6 +5,7 @@
 #include <QTest>
 #include <QWebFrame>
 #include <QWebView>
+#include <QWidget>
 #include <QtMath>
 
 namespace {
@@ -24,6 +25,16 @@ PagePointer::PagePointer(QWidget *window, QWebView *web, std::function<QWebFrame
     , m_web(web)
     , m_frame(std::move(frame))
 {
+}
+
+bool PagePointer::showActive(QWidget *window)
+{
+    window->resize(1000, 800);
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window))
+        return false;
+    window->activateWindow();
+    return QTest::qWaitForWindowActive(window);
 }
 
 QString PagePointer::quoted(const QString &text)

@@ -45,6 +45,9 @@ public:
     // Picks percent from the view's zoom box; false when the view's zoom is not that then.
     bool pickZoom(QComboBox *box, int percent) const;
 
+    // Shows window at the size the pointer tests use and makes it the active window, which
+    // keys go to; false when the platform did neither.
+    static bool showActive(QWidget *window);
     // text as a JavaScript string literal.
     static QString quoted(const QString &text);
     // The selector of the shown entry of the open menu whose text holds text.

@@ -89,12 +89,7 @@ class TestComicPointer : public QObject
         window->setCentralWidget(view);
         window->addToolBar(view->comicToolBar());
         view->comicToolBar()->show();
-        window->resize(1000, 800);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        // Keys go to the active window.
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QVERIFY(PagePointer::showActive(window.get()));
         pointer = std::make_unique<PagePointer>(window.get(), view->webView(), [this] { return view->frame(); });
         view->showPage(page);
         QVERIFY(QTest::qWaitFor([this] { return view->isReady(); }, kReadyTimeoutMs));

@@ -110,11 +110,7 @@ class TestKidsBookPointer : public QObject
         window->setCentralWidget(view);
         window->addToolBar(view->toolBar());
         view->toolBar()->show();
-        window->resize(1000, 800);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QVERIFY(PagePointer::showActive(window.get()));
         pointer = std::make_unique<PagePointer>(window.get(), view->webView(), [this] { return view->frame(); });
         view->setPage(page.get());
         view->showPage(page.get());
