@@ -3,7 +3,6 @@
 // screen update while turning shows the page turned from or the page turned to, never a blank
 // view or a device without its page; the tab shows the new page once it is drawn.
 
-#include "tests/support/CaptureAppender.h"
 #include "tests/support/ColouredPageTurns.h"
 #include "tests/support/ColouredPages.h"
 #include "tests/support/ScreenWatch.h"
@@ -19,7 +18,6 @@
 #include "web/designviews/MangaViewUtils.h"
 
 #include <QHBoxLayout>
-#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QWebFrame>
 #include <QtTest>
@@ -168,9 +166,7 @@ void TestPreviewPageTurns::anEmptiedTabShowsEmpty()
     turnTo(0);
     QTRY_VERIFY_WITH_TIMEOUT(drawn(0), kTimeoutMs);
     QTRY_COMPARE_WITH_TIMEOUT(pageShown(ScreenWatch::now(webView())), 0, kTimeoutMs);
-    auto log = std::make_shared<Vellor::Log::CaptureAppender>();
-    Vellor::Log::Logger::addAppender(log);
-    const auto detach = qScopeGuard([log] { Vellor::Log::Logger::removeAppender(log); });
+    const ColouredPageTurns::HoldWatch hold;
     // A page starts loading, and the tab is emptied before it is drawn (it is left, or the
     // book closes).
     turnTo(1);
@@ -178,7 +174,7 @@ void TestPreviewPageTurns::anEmptiedTabShowsEmpty()
     m_tab->clearPage();
     // Shown as it is at once, not by the hold giving up on a page that is never drawn.
     QTRY_VERIFY_WITH_TIMEOUT(!m_tab->isPictureHeld() && webView()->updatesEnabled(), kTimeoutMs);
-    QVERIFY(!ColouredPageTurns::holdGaveUp(*log));
+    QVERIFY(!hold.gaveUp());
     QTRY_COMPARE_WITH_TIMEOUT(pageShown(ScreenWatch::now(webView())), -1, kTimeoutMs);
     // The emptied tab keeps nothing for the page shown next (as the tab is entered again).
     turnTo(2);

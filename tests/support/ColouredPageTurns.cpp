@@ -10,7 +10,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QRegularExpression>
-#include <QScopeGuard>
 #include <QTimer>
 #include <QWebView>
 #include <QtTest>
@@ -27,18 +26,6 @@ const int kDrawSlackMs = 1000;
 // How often the turn looks whether the page has loaded.
 const int kLookMs = 10;
 const QString kGaveUp = QStringLiteral("The page was not drawn within");
-
-// The hold's bound as its log line says it; 0 when the hold did not give up.
-int boundGivenUp(const Vellor::Log::CaptureAppender &log)
-{
-    static const QRegularExpression within(kGaveUp + QStringLiteral(" (\\d+) ms"));
-    for (const Vellor::Log::CaptureAppender::Record &record : log.records()) {
-        const QRegularExpressionMatch match = within.match(record.message);
-        if (match.hasMatch())
-            return match.captured(1).toInt();
-    }
-    return 0;
-}
 
 } // namespace
 
@@ -66,9 +53,26 @@ QList<Vellor::Page *> addPages(Vellor::FixedLayoutBook *book, int bookType, cons
     return pages;
 }
 
-bool holdGaveUp(const Vellor::Log::CaptureAppender &log)
+HoldWatch::HoldWatch()
+    : m_log(std::make_shared<Vellor::Log::CaptureAppender>())
 {
-    return log.containsText(kGaveUp);
+    Vellor::Log::Logger::addAppender(m_log);
+}
+
+HoldWatch::~HoldWatch()
+{
+    Vellor::Log::Logger::removeAppender(m_log);
+}
+
+int HoldWatch::boundGivenUp() const
+{
+    static const QRegularExpression within(kGaveUp + QStringLiteral(" (\\d+) ms"));
+    for (const Vellor::Log::CaptureAppender::Record &record : m_log->records()) {
+        const QRegularExpressionMatch match = within.match(record.message);
+        if (match.hasMatch())
+            return match.captured(1).toInt();
+    }
+    return 0;
 }
 
 bool drawn(const View &view, int index)
@@ -90,9 +94,7 @@ bool turnAndCheck(QObject *context, const View &view, bool turnedAgainWhileLoadi
         return false;
     }
 
-    auto log = std::make_shared<Vellor::Log::CaptureAppender>();
-    Vellor::Log::Logger::addAppender(log);
-    const auto detach = qScopeGuard([log] { Vellor::Log::Logger::removeAppender(log); });
+    const HoldWatch hold;
     ScreenWatch screen(view.webView);
     const int to = turnedAgainWhileLoading ? 2 : 1;
     // From the last turn on: when the page turned to was first seen loaded.
@@ -145,7 +147,7 @@ bool turnAndCheck(QObject *context, const View &view, bool turnedAgainWhileLoadi
     // The hold promises a whole page only within its bound. Giving up on a page that had loaded
     // well within it is the hold's fault; on a page that loaded only near or past it, the
     // machine's.
-    const int bound = boundGivenUp(*log);
+    const int bound = hold.boundGivenUp();
     if (bound > 0) {
         if (loadedMs >= 0 && loadedMs < bound - kDrawSlackMs) {
             QTest::qFail(qPrintable(QStringLiteral("the hold gave up at %1 ms on a page loaded after %2 ms")

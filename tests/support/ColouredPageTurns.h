@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class QObject;
 class QWebView;
@@ -43,8 +44,22 @@ QList<Vellor::Page *> addPages(Vellor::FixedLayoutBook *book, int bookType, cons
 // Page index is loaded and the screen shows the view.
 bool drawn(const View &view, int index);
 
-// Whether a hold gave up on a page at its bound, by the log.
-bool holdGaveUp(const Vellor::Log::CaptureAppender &log);
+// Reads the log from its making on: whether a hold gave up on a page at its bound meanwhile.
+class HoldWatch
+{
+public:
+    HoldWatch();
+    ~HoldWatch();
+    HoldWatch(const HoldWatch &) = delete;
+    HoldWatch &operator=(const HoldWatch &) = delete;
+
+    // The hold's bound as its log line says it; 0 while no hold gave up.
+    int boundGivenUp() const;
+    bool gaveUp() const { return boundGivenUp() > 0; }
+
+private:
+    std::shared_ptr<Vellor::Log::CaptureAppender> m_log;
+};
 
 // Shows page 0 until the screen shows it, then makes the turn and checks every screen update.
 // A hold that gave up at its bound (said in the log) fails the turn when the page turned to had

@@ -3,7 +3,6 @@
 // while turning shows the page turned from or the page turned to, never a blank view or a
 // device without its page, and the view shows the new page once it is drawn.
 
-#include "tests/support/CaptureAppender.h"
 #include "tests/support/ColouredPageTurns.h"
 #include "tests/support/ColouredPages.h"
 #include "tests/support/ComicFixture.h"
@@ -22,7 +21,6 @@
 #include "web/designviews/MangaViewUtils.h"
 
 #include <QDirIterator>
-#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 #include <QWebFrame>
@@ -203,9 +201,7 @@ void TestDesignViewTurns::anEmptiedViewShowsEmpty()
     makeView(bookType);
     turnTo(0);
     QTRY_VERIFY_WITH_TIMEOUT(drawn(0), kTimeoutMs);
-    auto log = std::make_shared<Vellor::Log::CaptureAppender>();
-    Vellor::Log::Logger::addAppender(log);
-    const auto detach = qScopeGuard([log] { Vellor::Log::Logger::removeAppender(log); });
+    const ColouredPageTurns::HoldWatch hold;
     // A page starts loading, and the view is emptied before it is drawn (the book closes).
     turnTo(1);
     QVERIFY(m_view->isPictureHeld());
@@ -214,7 +210,7 @@ void TestDesignViewTurns::anEmptiedViewShowsEmpty()
         m_view->showPage(nullptr);
     // Shown as it is at once, not by the hold giving up on a page that is never drawn.
     QTRY_VERIFY_WITH_TIMEOUT(!m_view->isPictureHeld() && webView()->updatesEnabled(), kTimeoutMs);
-    QVERIFY(!ColouredPageTurns::holdGaveUp(*log));
+    QVERIFY(!hold.gaveUp());
     QCOMPARE(ColouredPages::pageShown(webView()->grab().toImage()), -1);
 }
 
