@@ -256,22 +256,29 @@ void FixedLayoutBook::addSpinePages()
             continue;
         }
 
-        Page *newPage = addPage(pagePath, title);
-        if (!newPage) {
-            logger()->warn(QStringLiteral("Page %1 could not be opened; left out").arg(pagePath));
+        if (!addSpinePage(pagePath, title, titleKept, item.properties))
             opf->keepSpineItem(item.itemref);
-            continue;
-        }
-        // A kept name is one the author gave: it is kept again at the next save.
-        if (titleKept)
-            newPage->setPageName(title);
-        newPage->setPageFlags(OPFDocument::propertiesToFlags(item.properties));
-        connect(newPage, SIGNAL(emitConsoleMessage(QString)), this, SIGNAL(emitConsoleMessage(QString)));
-        m_pages.push_back(newPage);
     }
     for (const QDomElement &itemref : qAsConst(notPages))
         opf->removeSpineItem(itemref);
     m_pageNumberCounter = count + 1;
+}
+
+bool FixedLayoutBook::addSpinePage(const QString &path, const QString &title, bool titleKept,
+                                   const QString &properties)
+{
+    Page *newPage = addPage(path, title);
+    if (!newPage) {
+        logger()->warn(QStringLiteral("Page %1 could not be opened; left out").arg(path));
+        return false;
+    }
+    // A kept name is one the author gave: it is kept again at the next save.
+    if (titleKept)
+        newPage->setPageName(title);
+    newPage->setPageFlags(OPFDocument::propertiesToFlags(properties));
+    connect(newPage, SIGNAL(emitConsoleMessage(QString)), this, SIGNAL(emitConsoleMessage(QString)));
+    m_pages.push_back(newPage);
+    return true;
 }
 
 bool FixedLayoutBook::isSpineFileInBook(const QString &path, const QString &href)

@@ -210,6 +210,8 @@ protected:
     QString putPageInPlaceOfImage(const QString &imagePath, const QDomElement &itemref);
     // Whether a page file is small enough to be read as a page; says why not when it is not.
     bool fitsInAPage(const QString &path);
+    // Opens the page of a spine item and appends it to the pages; false when it cannot be opened.
+    bool addSpinePage(const QString &path, const QString &title, bool titleKept, const QString &properties);
     // Lists in the manifest every style sheet the editor wrote for the book or its pages, and
     // takes out the items of its page sheets that are gone: a reader takes only listed files.
     void listEditorStyleSheets();
