@@ -31,6 +31,7 @@
 #include "book/Page.h"
 #include "book/QFileUtils.h"
 #include "platform/Logger.h"
+#include "tests/support/PageHue.h"
 #include "web/core/ScriptEngineOptions.h"
 #include "web/core/XmlEntityPolicy.h"
 #include "web/PluginWidget.h"
@@ -203,29 +204,14 @@ PanelManagerTree *panelListOf(DesignView *view)
 // frame with no page in it (blank, or the device frame alone).
 int pageInFrame(const QImage &frame, int first, int second)
 {
-    int inked = 0;
-    int samples = 0;
-    double hueX = 0;
-    double hueY = 0;
-    for (int y = 0; y < frame.height(); y += 4) {
-        for (int x = 0; x < frame.width(); x += 4) {
-            ++samples;
-            const QColor c = QColor(frame.pixel(x, y)).toHsv();
-            if (c.hsvSaturation() < 70 || c.value() < 60)
-                continue;
-            ++inked;
-            hueX += std::cos(c.hsvHueF() * 2 * M_PI);
-            hueY += std::sin(c.hsvHueF() * 2 * M_PI);
-        }
-    }
-    if (samples == 0 || double(inked) / samples < kPageInkShare)
-        return -1;
-    const double hue = std::atan2(hueY, hueX) * 180 / M_PI;
-    auto distance = [hue](int index) {
-        const double d = std::fabs(std::fmod(hue - RealScanBook::tint(index).hsvHue() + 720.0, 360.0));
-        return std::min(d, 360.0 - d);
-    };
-    return distance(first) <= distance(second) ? first : second;
+    PageHue::Ink ink;
+    ink.minSaturation = 70;
+    ink.minValue = 60;
+    ink.share = kPageInkShare;
+    // The nearer of the two, however far.
+    ink.maxDistance = 181;
+    ink.step = 4;
+    return PageHue::pageShown(frame, {first, second}, RealScanBook::tint, ink);
 }
 
 // Watches one page turn of the main window: when the list drew its new row and whether the

@@ -161,8 +161,18 @@ void FixedLayoutBook::loadNcx(const QFileInfo &opfFile)
 void FixedLayoutBook::parseOPF()
 {
     logger()->info(QStringLiteral("Parsing OPF..."));
-    OPFDocument *opf = m_opfDocument;
+    readPackageMetadata();
+    readOriginalResolution();
+    m_metadata.setCoverImage(m_opfDocument->coverImage());
+    m_metadata.setBookDirectory(m_bookDirectory);
+    addSpinePages();
+    // The open is over; what the book says later goes to those connected by then.
+    m_recordingOpen = false;
+}
 
+void FixedLayoutBook::readPackageMetadata()
+{
+    const OPFDocument *opf = m_opfDocument;
     m_metadata.setTitle(opf->metaValue(QStringLiteral("dc:title"), false));
     m_metadata.setAuthor(opf->metaValue(QStringLiteral("dc:creator"), false));
     m_metadata.setPublisher(opf->metaValue(QStringLiteral("dc:publisher"), false));
@@ -175,8 +185,11 @@ void FixedLayoutBook::parseOPF()
     const QString direction = opf->pageProgressionDirection();
     if (direction == QLatin1String("rtl") || direction == QLatin1String("ltr"))
         m_metadata.setRightToLeft(direction == QLatin1String("rtl") ? 1 : 0);
+}
 
-    const QString resolution = opf->metaValue(QStringLiteral("original-resolution"), true);
+void FixedLayoutBook::readOriginalResolution()
+{
+    const QString resolution = m_opfDocument->metaValue(QStringLiteral("original-resolution"), true);
     const int x = resolution.indexOf(QLatin1Char('x'));
     const QString widthText = x < 0 ? resolution : resolution.left(x);
     const QString heightText = x < 0 ? resolution : resolution.mid(x + 1);
@@ -192,10 +205,11 @@ void FixedLayoutBook::parseOPF()
         emit emitConsoleMessage(tr("WARNING: Invalid Original Resolution"));
     m_metadata.setOriginalWidth(width);
     m_metadata.setOriginalHeight(height);
+}
 
-    m_metadata.setCoverImage(opf->coverImage());
-    m_metadata.setBookDirectory(m_bookDirectory);
-
+void FixedLayoutBook::addSpinePages()
+{
+    OPFDocument *opf = m_opfDocument;
     // Taken once: item by item, a spine of hundreds of pages is searched hundreds of times.
     const QVector<OPFDocument::SpineEntry> spine = opf->spineEntries();
     const NcxTitles titles = m_ncxDocument ? m_ncxDocument->pageTitles() : NcxTitles();
@@ -204,23 +218,14 @@ void FixedLayoutBook::parseOPF()
     const QDir opfDir(m_bookDirectory);
     QList<QDomElement> notPages;
     for (int i = 0; i < count; ++i) {
+        const OPFDocument::SpineEntry &item = spine[i];
         logger()->debug(QStringLiteral("Parsing page %1").arg(i));
-        QString pagePath = Href::resolve(opfDir, spine[i].href);
+        QString pagePath = Href::resolve(opfDir, item.href);
         logger()->debug(QStringLiteral("Opening page: ") + pagePath);
 
         // A page left out stays in the package as it is: the save keeps its item and itemref.
-        if (pagePath.isEmpty() || !QFileInfo(pagePath).isFile()) {
-            const QString named = pagePath.isEmpty() ? spine[i].href : pagePath;
-            logger()->warn(QStringLiteral("File Not Found : %1").arg(named));
-            emit emitConsoleMessage(tr("File Not Found : %1").arg(named));
-            opf->keepSpineItem(spine[i].itemref);
-            continue;
-        }
-        // Saving writes every page back: a page outside the package would be written there.
-        if (!isInsideBook(pagePath)) {
-            logger()->warn(QStringLiteral("Page %1 lies outside the book folder; left out").arg(pagePath));
-            emit emitConsoleMessage(tr("Page %1 lies outside the book folder and is left out").arg(pagePath));
-            opf->keepSpineItem(spine[i].itemref);
+        if (!isSpineFileInBook(pagePath, item.href)) {
+            opf->keepSpineItem(item.itemref);
             continue;
         }
 
@@ -232,66 +237,100 @@ void FixedLayoutBook::parseOPF()
             titleKept = titles.isKept(relative);
         }
 
-        if (!isImageItem(spine[i].mediaType, pagePath) && !isPageItem(spine[i].mediaType, pagePath)) {
+        const bool image = isImageItem(item.mediaType, pagePath);
+        if (!image && !isPageItem(item.mediaType, pagePath)) {
             // Neither a page nor an image: saving would write a page over it. It stays in the
             // manifest as it is, out of the spine.
-            logger()->warn(QStringLiteral("Spine item %1 (%2) is no page; left out").arg(pagePath, spine[i].mediaType));
+            logger()->warn(QStringLiteral("Spine item %1 (%2) is no page; left out").arg(pagePath, item.mediaType));
             emit emitConsoleMessage(tr("The spine item %1 (%2) is no page and is left out of the pages")
-                                        .arg(spine[i].href, spine[i].mediaType));
-            notPages.append(spine[i].itemref);
+                                        .arg(item.href, item.mediaType));
+            notPages.append(item.itemref);
             continue;
         }
-        if (isImageItem(spine[i].mediaType, pagePath)) {
-            // Saving writes every page as XHTML: written over the image it would destroy it.
-            // The image gets a page of its own beside it instead.
-            const QFileInfo image(pagePath);
-            QString newPage = QDir::cleanPath(QFileUtils::uniqueFilePath(image.absolutePath(), image.completeBaseName(),
-                                                                         QStringLiteral("xhtml")));
-            for (int n = 1; m_imagePages.contains(newPage); ++n)
-                newPage = QDir::cleanPath(QFileUtils::uniqueFilePath(
-                    image.absolutePath(), image.completeBaseName() + QStringLiteral("-%1").arg(n), QStringLiteral("xhtml")));
-            m_imagePages.insert(newPage, image.absoluteFilePath());
-            opf->replaceSpineItem(spine[i].itemref, Href::fromPath(opfDir.relativeFilePath(newPage)));
-            // The contents and the guide lead to the page now, so the page keeps its title.
-            const QString imageFile = QDir::cleanPath(image.absoluteFilePath());
-            if (m_ncxDocument)
-                m_ncxDocument->repointContent(imageFile, newPage);
-            repointGuideReferences(opf, imageFile, newPage);
-            logger()->info(QStringLiteral("Spine item %1 is an image; page %2 shows it").arg(pagePath, newPage));
-            // The page says so on the console when it is first read, once the book is shown.
-            pagePath = newPage;
-        }
+        if (image)
+            pagePath = putPageInPlaceOfImage(pagePath, item.itemref);
         if (title.isEmpty())
             title = QStringLiteral("Page-%1").arg(i + 1);
-        // Read whole and parsed, a page takes many times its size in memory.
-        if (QFileInfo(pagePath).size() > QDomUtils::kLargestDocument) {
-            logger()->warn(QStringLiteral("Page %1 is larger than a page may be; left out").arg(pagePath));
-            emit emitConsoleMessage(tr("The page %1 is larger than %2 MB, more than a page of a book may be: it is left "
-                                       "out, and kept as it is")
-                                        .arg(pagePath)
-                                        .arg(QDomUtils::kLargestDocument >> 20));
-            opf->keepSpineItem(spine[i].itemref);
+        if (!fitsInAPage(pagePath)) {
+            opf->keepSpineItem(item.itemref);
             continue;
         }
 
-        Page *newPage = addPage(pagePath, title);
-        if (!newPage) {
-            logger()->warn(QStringLiteral("Page %1 could not be opened; left out").arg(pagePath));
-            opf->keepSpineItem(spine[i].itemref);
-            continue;
-        }
-        // A kept name is one the author gave: it is kept again at the next save.
-        if (titleKept)
-            newPage->setPageName(title);
-        newPage->setPageFlags(OPFDocument::propertiesToFlags(spine[i].properties));
-        connect(newPage, SIGNAL(emitConsoleMessage(QString)), this, SIGNAL(emitConsoleMessage(QString)));
-        m_pages.push_back(newPage);
+        if (!addSpinePage(pagePath, title, titleKept, item.properties))
+            opf->keepSpineItem(item.itemref);
     }
     for (const QDomElement &itemref : qAsConst(notPages))
         opf->removeSpineItem(itemref);
     m_pageNumberCounter = count + 1;
-    // The open is over; what the book says later goes to those connected by then.
-    m_recordingOpen = false;
+}
+
+bool FixedLayoutBook::addSpinePage(const QString &path, const QString &title, bool titleKept,
+                                   const QString &properties)
+{
+    Page *newPage = addPage(path, title);
+    if (!newPage) {
+        logger()->warn(QStringLiteral("Page %1 could not be opened; left out").arg(path));
+        return false;
+    }
+    // A kept name is one the author gave: it is kept again at the next save.
+    if (titleKept)
+        newPage->setPageName(title);
+    newPage->setPageFlags(OPFDocument::propertiesToFlags(properties));
+    connect(newPage, SIGNAL(emitConsoleMessage(QString)), this, SIGNAL(emitConsoleMessage(QString)));
+    m_pages.push_back(newPage);
+    return true;
+}
+
+bool FixedLayoutBook::isSpineFileInBook(const QString &path, const QString &href)
+{
+    if (path.isEmpty() || !QFileInfo(path).isFile()) {
+        const QString named = path.isEmpty() ? href : path;
+        logger()->warn(QStringLiteral("File Not Found : %1").arg(named));
+        emit emitConsoleMessage(tr("File Not Found : %1").arg(named));
+        return false;
+    }
+    // Saving writes every page back: a page outside the package would be written there.
+    if (!isInsideBook(path)) {
+        logger()->warn(QStringLiteral("Page %1 lies outside the book folder; left out").arg(path));
+        emit emitConsoleMessage(tr("Page %1 lies outside the book folder and is left out").arg(path));
+        return false;
+    }
+    return true;
+}
+
+QString FixedLayoutBook::putPageInPlaceOfImage(const QString &imagePath, const QDomElement &itemref)
+{
+    // Saving writes every page as XHTML: written over the image it would destroy it. The image
+    // gets a page of its own beside it instead.
+    const QFileInfo image(imagePath);
+    QString newPage = QDir::cleanPath(
+        QFileUtils::uniqueFilePath(image.absolutePath(), image.completeBaseName(), QStringLiteral("xhtml")));
+    for (int n = 1; m_imagePages.contains(newPage); ++n)
+        newPage = QDir::cleanPath(QFileUtils::uniqueFilePath(
+            image.absolutePath(), image.completeBaseName() + QStringLiteral("-%1").arg(n), QStringLiteral("xhtml")));
+    m_imagePages.insert(newPage, image.absoluteFilePath());
+    m_opfDocument->replaceSpineItem(itemref, Href::fromPath(QDir(m_bookDirectory).relativeFilePath(newPage)));
+    // The contents and the guide lead to the page now, so the page keeps its title.
+    const QString imageFile = QDir::cleanPath(image.absoluteFilePath());
+    if (m_ncxDocument)
+        m_ncxDocument->repointContent(imageFile, newPage);
+    repointGuideReferences(m_opfDocument, imageFile, newPage);
+    logger()->info(QStringLiteral("Spine item %1 is an image; page %2 shows it").arg(imagePath, newPage));
+    // The page says so on the console when it is first read, once the book is shown.
+    return newPage;
+}
+
+bool FixedLayoutBook::fitsInAPage(const QString &path)
+{
+    // Read whole and parsed, a page takes many times its size in memory.
+    if (QFileInfo(path).size() <= QDomUtils::kLargestDocument)
+        return true;
+    logger()->warn(QStringLiteral("Page %1 is larger than a page may be; left out").arg(path));
+    emit emitConsoleMessage(tr("The page %1 is larger than %2 MB, more than a page of a book may be: it is left "
+                               "out, and kept as it is")
+                                .arg(path)
+                                .arg(QDomUtils::kLargestDocument >> 20));
+    return false;
 }
 
 int FixedLayoutBook::pageCount() const

@@ -15,6 +15,7 @@
 #include <vector>
 
 class NcxDocument;
+class QDomElement;
 class OPFDocument;
 class TocDocument;
 
@@ -198,6 +199,19 @@ protected:
     void removeNewFiles(const QStringList &paths);
     // Fills the record from the package and creates one page per spine item.
     void parseOPF();
+    // The steps of parseOPF: the record's fields the package states, its page size (a default
+    // when it states none), then one page per spine item.
+    void readPackageMetadata();
+    void readOriginalResolution();
+    void addSpinePages();
+    // Whether a spine item's file exists inside the book; says why not when it does not.
+    bool isSpineFileInBook(const QString &path, const QString &href);
+    // Makes the page that shows a spine image in its place (spine, contents, guide); its path.
+    QString putPageInPlaceOfImage(const QString &imagePath, const QDomElement &itemref);
+    // Whether a page file is small enough to be read as a page; says why not when it is not.
+    bool fitsInAPage(const QString &path);
+    // Opens the page of a spine item and appends it to the pages; false when it cannot be opened.
+    bool addSpinePage(const QString &path, const QString &title, bool titleKept, const QString &properties);
     // Lists in the manifest every style sheet the editor wrote for the book or its pages, and
     // takes out the items of its page sheets that are gone: a reader takes only listed files.
     void listEditorStyleSheets();

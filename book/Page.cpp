@@ -243,7 +243,7 @@ bool Page::needsSave(bool fontsSheetExists, bool templateSheetExists) const
     return fontsSheetExists != fileLinksFonts || (templateSheetExists && !fileLinksTemplate);
 }
 
-void Page::tell(const QString &message)
+void Page::reportToConsole(const QString &message)
 {
     // A page is read as it is made, before its own messages reach the book's.
     if (book)
@@ -303,7 +303,7 @@ void Page::takeCreatedStyleSheets(const PageDocument &doc)
         href.clear();
     } else if (QFileInfo(resolveInPageFolder(href)).size() > QDomUtils::kLargestDocument) {
         logger()->warn(QStringLiteral("Refused page style sheet larger than a page may be: %1").arg(href));
-        tell(sheetSizeRefusal(href));
+        reportToConsole(sheetSizeRefusal(href));
         href.clear();
     } else {
         pageCssPath = href;
@@ -383,7 +383,7 @@ void Page::parsePage()
         noteFileContents(file);
         if (fileTooLarge) {
             logger()->error(QStringLiteral("The page %1 is larger than a page may be: not read").arg(filePath));
-            tell(sizeRefusal());
+            reportToConsole(sizeRefusal());
         }
         if (file.entitiesTooLarge()) {
             logger()->error(QStringLiteral("The page %1 declares entities that grow too large: refused").arg(filePath));
@@ -757,7 +757,7 @@ void Page::extractCreatedStyleSheets(QWebElement root)
         href.clear();
     } else if (QFileInfo(resolveInPageFolder(href)).size() > QDomUtils::kLargestDocument) {
         logger()->warn(QStringLiteral("Refused page style sheet larger than a page may be: %1").arg(href));
-        tell(sheetSizeRefusal(href));
+        reportToConsole(sheetSizeRefusal(href));
         href.clear();
     } else {
         pageCssPath = href;

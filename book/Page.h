@@ -220,7 +220,7 @@ protected:
     QString sizeRefusal() const;
     QString sheetSizeRefusal(const QString &href) const;
     // Says message where the book's listeners hear it, also while the page is being made.
-    void tell(const QString &message);
+    void reportToConsole(const QString &message);
     // Whether the page file is now larger than a page may be.
     bool fileLargerThanAPage() const;
     // Learns the generated style sheets from a parsed page, as extractCreatedStyleSheets does

@@ -883,11 +883,11 @@ void TestBookController::aBookSetAsideByAKilledBuildIsPutBackOrRemovedAtOpen_dat
     QTest::addColumn<QByteArray>("kept");
     QTest::addColumn<QString>("asideName"); // the name the build set the book aside under
     const QString own = QStringLiteral(".Harbour.zeno.4242-7.previous");
-    const QString shared = QStringLiteral(".Harbour.zeno.previous"); // every build's, in earlier versions
+    const QString shared = QStringLiteral(".Harbour.zeno.previous"); // one name for every build, no pid in it
     QTest::newRow("the conversion failed") << QByteArray() << QByteArray("last good book") << own;
     QTest::newRow("the conversion finished") << QByteArray("newer book") << QByteArray("newer book") << own;
-    QTest::newRow("an earlier version's conversion failed") << QByteArray() << QByteArray("last good book") << shared;
-    QTest::newRow("an earlier version's conversion finished")
+    QTest::newRow("the conversion under the shared name failed") << QByteArray() << QByteArray("last good book") << shared;
+    QTest::newRow("the conversion under the shared name finished")
         << QByteArray("newer book") << QByteArray("newer book") << shared;
 }
 

@@ -9,6 +9,7 @@
 #include "app/tabs/DesignViewTab.h"
 #include "app/tabs/TabManager.h"
 
+#include "tests/support/PageHue.h"
 #include "tests/support/ScreenWatch.h"
 #include "tests/support/SettingsSandbox.h"
 
@@ -25,7 +26,6 @@
 #include <QWebView>
 #include <QtTest>
 
-#include <cmath>
 #include <memory>
 
 namespace {
@@ -37,18 +37,10 @@ const int kTimeoutMs = 30000;
 const int kRepeatMs = 33;
 // Down held about 2 s; counted in repeats, so that a slow machine turns as many pages.
 const int kRepeats = 60;
-// A picture shows a page when this share of its pixels has a page's colour.
-const double kPageShare = 0.05;
 
 MainWindow *window()
 {
     return MainWindow::instance();
-}
-
-// Hues far apart, so that neighbouring pages never look alike.
-QColor tint(int index)
-{
-    return QColor::fromHsv((index * 137) % 360, 200, 210);
 }
 
 // A right-to-left manga book made and saved by the editor's own book, each page a scan of a
@@ -63,7 +55,7 @@ QString writeBook(const QString &folder)
     QDir().mkpath(folder + QStringLiteral("-scans"));
     for (int i = 0; i < kPages; ++i) {
         QImage scan(kScanSize, QImage::Format_RGB32);
-        scan.fill(tint(i));
+        scan.fill(PageHue::tint(i));
         const QString path = QStringLiteral("%1-scans/%2.png").arg(folder).arg(i);
         if (!scan.save(path))
             return QString();
@@ -78,38 +70,15 @@ QString writeBook(const QString &folder)
     return book.isModified() ? QString() : book.opfPath();
 }
 
-// Whether a picture shows a page, and which of the candidates by its colour (-1: no page).
+// Which of the candidates a picture shows by its colour (-1: no page). Each page is one colour
+// all over: the device template's own colours, paler and darker, are not counted.
 int pageShown(const QImage &picture, const QList<int> &candidates)
 {
-    int inked = 0;
-    int samples = 0;
-    double x = 0;
-    double y = 0;
-    for (int py = 0; py < picture.height(); py += 3) {
-        for (int px = 0; px < picture.width(); px += 3) {
-            ++samples;
-            const QColor c = QColor(picture.pixel(px, py)).toHsv();
-            if (c.hsvSaturation() < 150 || c.value() < 150)
-                continue;
-            ++inked;
-            x += std::cos(c.hsvHueF() * 2 * M_PI);
-            y += std::sin(c.hsvHueF() * 2 * M_PI);
-        }
-    }
-    if (samples == 0 || double(inked) / samples < kPageShare)
-        return -1;
-    const double hue = std::atan2(y, x) * 180 / M_PI;
-    int best = -1;
-    double bestDistance = 360;
-    for (int index : candidates) {
-        const double d = std::fabs(std::fmod(hue - tint(index).hsvHue() + 720.0, 360.0));
-        const double distance = std::min(d, 360.0 - d);
-        if (distance < bestDistance) {
-            bestDistance = distance;
-            best = index;
-        }
-    }
-    return bestDistance < 20 ? best : -1;
+    PageHue::Ink ink;
+    ink.minSaturation = 150;
+    ink.minValue = 150;
+    ink.maxDistance = 20;
+    return PageHue::pageShown(picture, candidates, PageHue::tint, ink);
 }
 
 } // namespace

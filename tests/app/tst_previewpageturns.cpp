@@ -3,6 +3,7 @@
 // screen update while turning shows the page turned from or the page turned to, never a blank
 // view or a device without its page; the tab shows the new page once it is drawn.
 
+#include "tests/support/ColouredPageTurns.h"
 #include "tests/support/ColouredPages.h"
 #include "tests/support/ScreenWatch.h"
 #include "tests/support/SettingsSandbox.h"
@@ -29,7 +30,6 @@ const int kTimeoutMs = 30000;
 
 } // namespace
 
-using ColouredPages::kColours;
 using ColouredPages::kPages;
 using ColouredPages::pageShown;
 
@@ -51,10 +51,11 @@ private:
     void makeBook(int bookType);
     // As the tab manager turns a page.
     void turnTo(int index) { m_tab->showPage(m_pages.at(index)); }
-    // The page is drawn and the screen shows it.
-    bool drawn(int index) const;
+    // The page has loaded, whether or not the screen shows it yet.
+    bool loaded(int index) const;
+    bool drawn(int index) { return ColouredPageTurns::drawn(turning(), index); }
+    ColouredPageTurns::View turning();
     QWebView *webView() const { return m_tab->webView(); }
-    // The web view's picture as it is on the screen.
     bool showsManga() const { return bool(m_manga); }
 
     SettingsSandbox m_sandbox;
@@ -101,19 +102,8 @@ void TestPreviewPageTurns::makeBook(int bookType)
         m_comic->setBookMetadata(metadata);
         book = m_comic.get();
     }
-    QDir().mkpath(m_dir->filePath(QStringLiteral("scans")));
-    for (int i = 0; i < kPages; ++i) {
-        QImage scan(QSize(900, 1200), QImage::Format_RGB32);
-        scan.fill(kColours[i]);
-        const QString path = m_dir->filePath(QStringLiteral("scans/%1.png").arg(i));
-        QVERIFY(scan.save(path));
-        Vellor::Page *page = book->insertPage(bookType, i);
-        page->scaleImage(path, QString(), QRect());
-        QVERIFY(QTest::qWaitFor([page] { return !page->isScaling(); }, kTimeoutMs));
-        m_pages << page;
-    }
-    book->generateNCX(true);
-    book->generateOPF();
+    m_pages = ColouredPageTurns::addPages(book, bookType, m_dir->filePath(QStringLiteral("scans")), QSize(900, 1200));
+    QCOMPARE(m_pages.size(), kPages);
 
     m_tabPage = std::make_unique<QWidget>();
     new QHBoxLayout(m_tabPage.get());
@@ -123,15 +113,25 @@ void TestPreviewPageTurns::makeBook(int bookType)
     QVERIFY(QTest::qWaitForWindowExposed(m_tabPage.get()));
 }
 
-bool TestPreviewPageTurns::drawn(int index) const
+bool TestPreviewPageTurns::loaded(int index) const
 {
-    if (m_tab->page() != m_pages.at(index) || m_tab->isPictureHeld() || !webView()->updatesEnabled())
+    if (m_tab->page() != m_pages.at(index))
         return false;
     QWebFrame *frame = webView()->page()->mainFrame();
     if (showsManga())
         return frame->evaluateJavaScript(QStringLiteral("hasAllFramesLoaded()")).toInt() == 1;
     // The previewer scripts run once the page has loaded.
     return frame->evaluateJavaScript(QStringLiteral("typeof initComicBook")).toString() == QLatin1String("function");
+}
+
+ColouredPageTurns::View TestPreviewPageTurns::turning()
+{
+    ColouredPageTurns::View view;
+    view.webView = webView();
+    view.turnTo = [this](int index) { turnTo(index); };
+    view.loaded = [this](int index) { return loaded(index); };
+    view.held = [this] { return m_tab->isPictureHeld(); };
+    return view;
 }
 
 void TestPreviewPageTurns::theScreenShowsTheOldPageUntilTheNewOneIsDrawn_data()
@@ -149,40 +149,7 @@ void TestPreviewPageTurns::theScreenShowsTheOldPageUntilTheNewOneIsDrawn()
     QFETCH(int, bookType);
     QFETCH(bool, turnedAgainWhileLoading);
     makeBook(bookType);
-    turnTo(0);
-    QTRY_VERIFY_WITH_TIMEOUT(drawn(0), kTimeoutMs);
-    QTRY_COMPARE_WITH_TIMEOUT(pageShown(ScreenWatch::now(webView())), 0, kTimeoutMs);
-
-    ScreenWatch screen(webView());
-    const int to = turnedAgainWhileLoading ? 2 : 1;
-    if (turnedAgainWhileLoading) {
-        // The second turn comes as the first page's load has started, before it is drawn.
-        bool second = false;
-        const QMetaObject::Connection started = connect(webView(), &QWebView::loadStarted, this, [&] {
-            QMetaObject::invokeMethod(this, [&] {
-                if (second)
-                    return;
-                second = true;
-                QVERIFY(!drawn(1));
-                turnTo(2);
-            }, Qt::QueuedConnection);
-        });
-        turnTo(1);
-        QTRY_VERIFY_WITH_TIMEOUT(second, kTimeoutMs);
-        disconnect(started);
-    } else {
-        turnTo(1);
-    }
-    QTRY_VERIFY_WITH_TIMEOUT(drawn(to) && !screen.pictures.isEmpty() && pageShown(screen.pictures.last()) == to,
-                             kTimeoutMs);
-    for (int i = 0; i < screen.pictures.size(); ++i) {
-        // Each picture shows the page turned from or the page turned to, never another or none.
-        const int shown = pageShown(screen.pictures.at(i));
-        QVERIFY2(shown == 0 || shown == to, qPrintable(QStringLiteral("update %1 of %2 shows %3")
-                                                           .arg(i)
-                                                           .arg(screen.pictures.size())
-                                                           .arg(shown)));
-    }
+    ColouredPageTurns::turnAndCheck(this, turning(), turnedAgainWhileLoading);
 }
 
 void TestPreviewPageTurns::anEmptiedTabShowsEmpty_data()
@@ -199,14 +166,16 @@ void TestPreviewPageTurns::anEmptiedTabShowsEmpty()
     turnTo(0);
     QTRY_VERIFY_WITH_TIMEOUT(drawn(0), kTimeoutMs);
     QTRY_COMPARE_WITH_TIMEOUT(pageShown(ScreenWatch::now(webView())), 0, kTimeoutMs);
+    const ColouredPageTurns::HoldWatch hold;
     // A page starts loading, and the tab is emptied before it is drawn (it is left, or the
     // book closes).
     turnTo(1);
     QVERIFY(m_tab->isPictureHeld());
     m_tab->clearPage();
-    // Shown as it is at once, not after the bound of a page that is never drawn.
-    QTRY_VERIFY_WITH_TIMEOUT(!m_tab->isPictureHeld() && webView()->updatesEnabled(), 2000);
-    QTRY_COMPARE_WITH_TIMEOUT(pageShown(ScreenWatch::now(webView())), -1, 2000);
+    // Shown as it is at once, not by the hold giving up on a page that is never drawn.
+    QTRY_VERIFY_WITH_TIMEOUT(!m_tab->isPictureHeld() && webView()->updatesEnabled(), kTimeoutMs);
+    QVERIFY(!hold.gaveUp());
+    QTRY_COMPARE_WITH_TIMEOUT(pageShown(ScreenWatch::now(webView())), -1, kTimeoutMs);
     // The emptied tab keeps nothing for the page shown next (as the tab is entered again).
     turnTo(2);
     QVERIFY(!m_tab->isPictureHeld());

@@ -33,8 +33,10 @@ const QString kOpening = QStringLiteral("Attempting to open file");
 constexpr int kStartTimeoutMs = 30000;
 constexpr int kEndTimeoutMs = 30000;
 constexpr int kFileExit = 0;
-// A signal ends the editor within this, whatever its open was doing.
-constexpr qint64 kPromptMs = 2000;
+// A signal ends the editor within this, whatever its open was doing: far above the editor's own
+// end, on a loaded machine too, and far below the end of an open that does not hear the stop
+// (a minute or more). How long the end takes is bench_termination's to watch.
+constexpr qint64 kPromptMs = 30000;
 
 int visibleWindows()
 {

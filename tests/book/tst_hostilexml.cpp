@@ -1,5 +1,5 @@
 // Package documents and NCX files that load but that a naive writer would save in a form that
-// no longer loads: characters XML does not allow, and a declaration with odd contents.
+// does not load again: characters XML does not allow, and a declaration with odd contents.
 
 #include "book/BookFactory.h"
 #include "book/FixedLayoutBook.h"

@@ -470,7 +470,7 @@ private slots:
     }
 
     // Read in a process of its own, a refused page costs about what a shallow page of plain
-    // text does, in time and in peak memory (libxml2 used to expand it to gigabytes).
+    // text does, in time and in peak memory (expanded, its entities would take gigabytes).
     void aRefusedPageCostsAboutWhatAShallowPageDoes_data()
     {
         QTest::addColumn<QString>("input");
@@ -615,7 +615,7 @@ private slots:
     }
 
     // Read in a process of its own, a page full of names costs about what the same page with
-    // the characters does (every reference used to be a node of its own).
+    // the characters does (no reference becomes a node of its own).
     void aPageNamingManyCharactersCostsAboutWhatThePageWritingThemDoes()
     {
         QTemporaryDir dir;

@@ -583,7 +583,7 @@ private slots:
         const QString folder = dir.filePath("book");
         writeBytes(QDir(folder).filePath("html/scaled-images/p1.jpg"), pngBytes(QSize(600, 800), Qt::white));
         writeBytes(QDir(folder).filePath("html/orvn-lx-style-Page-1.css"), "div.fs {width: 600px;}");
-        // The web view's serialisation, as pages used to be written.
+        // A page in the web view's serialisation, as books of the editor on disk may hold it.
         writeBytes(QDir(folder).filePath("html/Page-1.html"),
                    "<!--?xml version=\"1.0\" encoding=\"UTF-8\"?--><!DOCTYPE html>\n"
                    "<html><head><link type=\"text/css\" rel=\"stylesheet\" href=\"orvn-lx-style-Page-1.css\" "

@@ -143,7 +143,7 @@ private slots:
         QTest::newRow("other tool") << QByteArray("<html><head><meta name=\"generator\" content=\"OtherTool 2.0\"/></head><body/></html>") << false;
         QTest::newRow("no generator") << QByteArray("<html><head><meta name=\"author\" content=\"PX2\"/></head><body/></html>") << false;
         QTest::newRow("no meta") << QByteArray("<html><head><title>PX2</title></head><body/></html>") << false;
-        QTest::newRow("older build") << QByteArray("<html><head><meta name=\"generator\" content=\"PX2/1.100/abc/win\"/></head><body/></html>") << true;
+        QTest::newRow("another version of the editor") << QByteArray("<html><head><meta name=\"generator\" content=\"PX2/1.100/abc/win\"/></head><body/></html>") << true;
         QTest::newRow("code inside") << QByteArray("<html><head><meta content=\"made by PX2 tools\" name=\"generator\"/></head><body/></html>") << true;
         QTest::newRow("lower case") << QByteArray("<html><head><meta name=\"generator\" content=\"px2/1.160\"/></head><body/></html>") << false;
         QTest::newRow("first generator wins") << QByteArray("<html><head><meta name=\"generator\" content=\"Other\"/><meta name=\"generator\" content=\"PX2\"/></head><body/></html>") << false;

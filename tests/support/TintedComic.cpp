@@ -1,5 +1,7 @@
 #include "TintedComic.h"
 
+#include "PageHue.h"
+
 #include "book/BookMetadata.h"
 #include "book/BookType.h"
 #include "book/ComicBook.h"
@@ -12,21 +14,13 @@
 #include <QPainter>
 #include <QtTest>
 
-#include <cmath>
 #include <vector>
 
 namespace TintedComic {
 
-namespace {
-
-// A picture shows a page when this share of its pixels has the panels' colour.
-const double kInkShare = 0.05;
-
-} // namespace
-
 QColor tint(int index)
 {
-    return QColor::fromHsv((index * 137) % 360, 200, 210);
+    return PageHue::tint(index);
 }
 
 QList<QRect> panelRects()
@@ -91,35 +85,7 @@ QMap<QString, QByteArray> filesOf(const QString &folder)
 
 int pageShown(const QImage &picture, const QList<int> &candidates)
 {
-    int inked = 0;
-    int samples = 0;
-    double x = 0;
-    double y = 0;
-    for (int py = 0; py < picture.height(); py += 3) {
-        for (int px = 0; px < picture.width(); px += 3) {
-            ++samples;
-            const QColor c = QColor(picture.pixel(px, py)).toHsv();
-            if (c.hsvSaturation() < 90 || c.value() < 80)
-                continue;
-            ++inked;
-            x += std::cos(c.hsvHueF() * 2 * M_PI);
-            y += std::sin(c.hsvHueF() * 2 * M_PI);
-        }
-    }
-    if (samples == 0 || double(inked) / samples < kInkShare)
-        return -1;
-    const double hue = std::atan2(y, x) * 180 / M_PI;
-    int best = -1;
-    double bestDistance = 360;
-    for (int index : candidates) {
-        const double d = std::fabs(std::fmod(hue - tint(index).hsvHue() + 720.0, 360.0));
-        const double distance = std::min(d, 360.0 - d);
-        if (distance < bestDistance) {
-            bestDistance = distance;
-            best = index;
-        }
-    }
-    return bestDistance < 25 ? best : -1;
+    return PageHue::pageShown(picture, candidates, tint);
 }
 
 } // namespace TintedComic

@@ -5,6 +5,7 @@
 
 #include "tests/support/ComicFixture.h"
 #include "tests/support/ModalAnswerer.h"
+#include "tests/support/PagePointer.h"
 #include "tests/support/SettingsSandbox.h"
 
 #include "book/ComicPage.h"
@@ -23,7 +24,6 @@
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QTemporaryDir>
-#include <QtMath>
 #include <QTest>
 #include <QWebFrame>
 #include <QWebView>
@@ -37,19 +37,7 @@ namespace {
 
 const int kReadyTimeoutMs = 15000;
 const QSize kPageSize(600, 800);
-const QString kVisibleMenu = QStringLiteral("ul.context-menu-list:visible");
-
-QString quoted(const QString &text)
-{
-    QString t = text;
-    t.replace(QLatin1String("\\"), QLatin1String("\\\\")).replace(QLatin1String("'"), QLatin1String("\\'"));
-    return QLatin1Char('\'') + t + QLatin1Char('\'');
-}
-
-QString entry(const QString &text)
-{
-    return kVisibleMenu + QStringLiteral(" > li.context-menu-item:visible > span:contains(%1)").arg(quoted(text));
-}
+const QString kVisibleMenu = PagePointer::kVisibleMenu;
 
 } // namespace
 
@@ -62,59 +50,18 @@ class TestComicPointer : public QObject
     std::unique_ptr<ComicFixtureBook> book;
     std::unique_ptr<QMainWindow> window;
     ComicDesignView *view = nullptr;
+    std::unique_ptr<PagePointer> pointer;
     // Class names of the dialogs that opened, each answered with Cancel.
     QStringList dialogs;
     std::unique_ptr<ModalAnswerer> answerer;
 
-    QVariant js(const QString &script) { return view->frame()->evaluateJavaScript(script); }
+    QVariant js(const QString &script) { return pointer->js(script); }
     QWindow *handle() { return window->windowHandle(); }
-    int count(const QString &selector) { return js(QStringLiteral("$(%1).length").arg(quoted(selector))).toInt(); }
+    int count(const QString &selector) { return pointer->count(selector); }
     int panelCount() { return js("document.querySelectorAll('div.fs a.app-orvn-magnify').length").toInt(); }
-
-    // The page's point under a point of the web view, in pixels of the page's "div.fs" block.
-    QPointF pagePoint(QPoint inWindow)
-    {
-        QWebView *web = view->webView();
-        const QPointF at = QPointF(web->mapFrom(window.get(), inWindow)) / web->zoomFactor();
-        const QVariantList frame = web->page()->mainFrame()->evaluateJavaScript(
-            "(function(){var r=document.querySelector('iframe').getBoundingClientRect();"
-            "return [r.left, r.top];})()").toList();
-        const QVariantList fs = js("(function(){var r=$('div.fs')[0].getBoundingClientRect();"
-                                   "return [r.left, r.top];})()").toList();
-        return at - QPointF(frame.value(0).toDouble() + fs.value(0).toDouble(),
-                            frame.value(1).toDouble() + fs.value(1).toDouble());
-    }
-
-    // Where a point of an element (fractions of its box) lies in the window. The device frame
-    // is scrolled first when the point is out of sight, or, for a place of the view other than
-    // its centre, to bring the point to that place.
     QPoint pointOf(const QString &selector, QPointF fraction = {0.5, 0.5}, QPointF inView = {0.5, 0.5})
     {
-        QWebView *web = view->webView();
-        QWebFrame *main = web->page()->mainFrame();
-        const QString box = QStringLiteral("(function(){var e=$(%1)[0]; if(!e) return [];"
-                                           "var r=e.getBoundingClientRect();"
-                                           "return [r.left+%2*r.width, r.top+%3*r.height];})()")
-                                .arg(quoted(selector))
-                                .arg(fraction.x())
-                                .arg(fraction.y());
-        const QRect seen = web->rect().adjusted(10, 10, -10, -10);
-        for (int tries = 0; tries < 3; ++tries) {
-            const QVariantList inner = js(box).toList();
-            const QVariantList frame = main->evaluateJavaScript(
-                "(function(){var r=document.querySelector('iframe').getBoundingClientRect();"
-                "return [r.left, r.top];})()").toList();
-            if (inner.size() != 2 || frame.size() != 2)
-                return {};
-            const double z = web->zoomFactor();
-            const QPoint at(qFloor((frame[0].toDouble() + inner[0].toDouble()) * z),
-                            qFloor((frame[1].toDouble() + inner[1].toDouble()) * z));
-            const QPoint wanted(qRound(web->width() * inView.x()), qRound(web->height() * inView.y()));
-            if (seen.contains(at) && (inView == QPointF(0.5, 0.5) || (at - wanted).manhattanLength() < 4))
-                return web->mapTo(window.get(), at);
-            main->setScrollPosition(main->scrollPosition() + at - wanted);
-        }
-        return {};
+        return pointer->pointOf(selector, fraction, inView);
     }
 
     ComicPage *savedPage(const QString &name, const std::vector<PanelRegion> &regions)
@@ -142,12 +89,8 @@ class TestComicPointer : public QObject
         window->setCentralWidget(view);
         window->addToolBar(view->comicToolBar());
         view->comicToolBar()->show();
-        window->resize(1000, 800);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        // Keys go to the active window.
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QVERIFY(PagePointer::showActive(window.get()));
+        pointer = std::make_unique<PagePointer>(window.get(), view->webView(), [this] { return view->frame(); });
         view->showPage(page);
         QVERIFY(QTest::qWaitFor([this] { return view->isReady(); }, kReadyTimeoutMs));
         QTRY_VERIFY_WITH_TIMEOUT(js("pageLoaded === true").toBool(), kReadyTimeoutMs);
@@ -167,32 +110,10 @@ class TestComicPointer : public QObject
         return QRectF(box[0].toDouble(), box[1].toDouble(), box[2].toDouble(), box[3].toDouble());
     }
 
-    void pickZoom(int percent)
-    {
-        ZoomLevelComboBox *box = view->zoomBox();
-        box->setCurrentIndex(box->findText(QString::number(percent) + "%"));
-        QCOMPARE(view->webView()->zoomFactor(), percent / 100.0);
-    }
-
-    bool menuShown() { return js(QStringLiteral("$('%1').length === 1 && $(':animated').length === 0").arg(kVisibleMenu)).toBool(); }
-
     void rightPress(QPoint at)
     {
         QTest::mouseMove(handle(), at);
         QTest::mousePress(handle(), Qt::RightButton, {}, at);
-    }
-
-    // Moves through the entries that open sub-menus and clicks the last one.
-    void chooseEntry(const QStringList &path)
-    {
-        for (const QString &text : path) {
-            QTRY_VERIFY2(count(entry(text)) == 1, qPrintable("no menu entry " + text));
-            const QPoint p = pointOf(entry(text));
-            QTest::mouseMove(handle(), p);
-            if (text == path.last())
-                QTest::mouseClick(handle(), Qt::LeftButton, {}, p);
-        }
-        QTRY_COMPARE(count(kVisibleMenu), 0);
     }
 
 private slots:
@@ -230,6 +151,7 @@ private slots:
                     delete w;
             }
         }
+        pointer.reset();
         window.reset();
         view = nullptr;
         book.reset();
@@ -266,7 +188,7 @@ private slots:
         QFETCH(QStringList, later);
         QFETCH(QString, dialog);
         openPage();
-        pickZoom(zoom);
+        QVERIFY(pointer->pickZoom(view->zoomBox(), zoom));
         const QPoint at = pointOf(place, place == "div.fs" ? QPointF(0.5, 0.75) : QPointF(0.5, 0.5));
         QVERIFY(!at.isNull());
         // Where the menu's corner falls against the pointer depends on the pixel pressed: a
@@ -286,7 +208,7 @@ private slots:
                 QTRY_COMPARE(count(kVisibleMenu), 0);
             }
             rightPress(pressed);
-            QTRY_VERIFY(menuShown());
+            QTRY_VERIFY(pointer->menuShown());
 
             QPoint up = pressed;
             if (release == "over the first entry") {
@@ -296,10 +218,10 @@ private slots:
             QTest::mouseRelease(handle(), Qt::RightButton, {}, up);
             // Anything the release chose would have run inside it: its dialog is open by now.
             QCOMPARE(dialogs, QStringList());
-            QVERIFY(menuShown());
+            QVERIFY(pointer->menuShown());
             QCOMPARE(panelCount(), 2);
         }
-        chooseEntry(later);
+        QVERIFY(pointer->chooseEntry(later));
         QTRY_COMPARE(dialogs, QStringList{dialog});
     }
 
@@ -327,19 +249,19 @@ private slots:
         QFETCH(QPointF, onPage);
         QFETCH(QPointF, inView);
         openPage();
-        pickZoom(zoom);
+        QVERIFY(pointer->pickZoom(view->zoomBox(), zoom));
         const QPoint at = pointOf("div.fs", onPage, inView);
         QVERIFY(!at.isNull());
-        const QPointF clicked = pagePoint(at);
+        const QPointF clicked = pointer->pagePoint(at);
         rightPress(at);
         QTest::mouseRelease(handle(), Qt::RightButton, {}, at);
-        QTRY_VERIFY(menuShown());
+        QTRY_VERIFY(pointer->menuShown());
         const QVariantList menu = js(QStringLiteral("(function(){var o=$('%1').offset(); return [o.left, o.top];})()")
                                          .arg(kVisibleMenu)).toList();
         if (inView != QPointF(0.5, 0.5))
             QVERIFY2(menu.value(0).toDouble() < clicked.x() && menu.value(1).toDouble() < clicked.y(),
                      "the menu opened at the pointer: the row tests nothing of its own");
-        chooseEntry({choice});
+        QVERIFY(pointer->chooseEntry({choice}));
         QTRY_COMPARE(panelCount(), 3);
         const QVariantList box = js("(function(){var s=$('div.fs a.app-orvn-magnify').last().parent()[0];"
                                     "var r=s.getBoundingClientRect(), f=$('div.fs')[0].getBoundingClientRect();"
@@ -476,8 +398,8 @@ private slots:
         const QPoint at = pointOf("div.fs", {0.5, 0.75});
         rightPress(at);
         QTest::mouseRelease(handle(), Qt::RightButton, {}, at);
-        QTRY_VERIFY(menuShown());
-        chooseEntry({"New Text Panel"});
+        QTRY_VERIFY(pointer->menuShown());
+        QVERIFY(pointer->chooseEntry({"New Text Panel"}));
         QTRY_COMPARE(panelCount(), 3);
         // Its text is typed in its panel view, which a double-click shows with the text focused.
         QTest::mouseDClick(handle(), Qt::LeftButton, {}, at);

@@ -3,10 +3,9 @@
 // while turning shows the page turned from or the page turned to, never a blank view or a
 // device without its page, and the view shows the new page once it is drawn.
 
+#include "tests/support/ColouredPageTurns.h"
 #include "tests/support/ColouredPages.h"
-#include "tests/support/CaptureAppender.h"
 #include "tests/support/ComicFixture.h"
-#include "tests/support/ScreenWatch.h"
 #include "tests/support/SettingsSandbox.h"
 
 #include "book/BookMetadata.h"
@@ -28,7 +27,6 @@
 #include <QWebView>
 #include <QtTest>
 
-#include <functional>
 #include <memory>
 
 namespace {
@@ -51,7 +49,6 @@ QString kidsPageXhtml(const QColor &colour)
 
 using ColouredPages::kColours;
 using ColouredPages::kPages;
-using ColouredPages::pageShown;
 
 class TestDesignViewTurns : public QObject
 {
@@ -74,8 +71,10 @@ private:
         m_view->clearView();
         m_view->showPage(m_pages.at(index));
     }
-    // The page is drawn and the screen shows it.
-    bool drawn(int index) const;
+    // The page has loaded, whether or not the screen shows it yet.
+    bool loaded(int index) const;
+    bool drawn(int index) { return ColouredPageTurns::drawn(turning(), index); }
+    ColouredPageTurns::View turning();
     QWebView *webView() const;
 
     SettingsSandbox m_sandbox;
@@ -117,19 +116,9 @@ void TestDesignViewTurns::makeView(int bookType)
 {
     if (bookType == Vellor::MangaBookType) {
         m_manga = std::make_unique<Vellor::MangaBook>(QStringLiteral("Tsuki"), m_dir->filePath(QStringLiteral("manga")));
-        QDir().mkpath(m_dir->filePath(QStringLiteral("scans")));
-        for (int i = 0; i < kPages; ++i) {
-            QImage scan(QSize(900, 1400), QImage::Format_RGB32);
-            scan.fill(kColours[i]);
-            const QString path = m_dir->filePath(QStringLiteral("scans/%1.png").arg(i));
-            QVERIFY(scan.save(path));
-            Vellor::Page *page = m_manga->insertPage(Vellor::MangaBookType, i);
-            page->scaleImage(path, QString(), QRect());
-            QVERIFY(QTest::qWaitFor([page] { return !page->isScaling(); }, kTimeoutMs));
-            m_pages << page;
-        }
-        m_manga->generateNCX(true);
-        m_manga->generateOPF();
+        m_pages = ColouredPageTurns::addPages(m_manga.get(), Vellor::MangaBookType,
+                                              m_dir->filePath(QStringLiteral("scans")), QSize(900, 1400));
+        QCOMPARE(m_pages.size(), kPages);
     } else {
         m_kidsBook = std::make_unique<ComicFixtureBook>(m_dir->filePath(QStringLiteral("kids")), QSize(600, 800),
                                                         Vellor::ChildrensBookType);
@@ -158,13 +147,23 @@ QWebView *TestDesignViewTurns::webView() const
     return static_cast<KidsBookDesignView *>(m_view)->webView();
 }
 
-bool TestDesignViewTurns::drawn(int index) const
+bool TestDesignViewTurns::loaded(int index) const
 {
-    if (m_view->currentPage() != m_pages.at(index) || m_view->isPictureHeld() || !webView()->updatesEnabled())
+    if (m_view->currentPage() != m_pages.at(index))
         return false;
     if (qobject_cast<MangaDesignView *>(m_view))
         return webView()->page()->mainFrame()->evaluateJavaScript(QStringLiteral("hasAllFramesLoaded()")).toInt() == 1;
     return m_view->isReady();
+}
+
+ColouredPageTurns::View TestDesignViewTurns::turning()
+{
+    ColouredPageTurns::View view;
+    view.webView = webView();
+    view.turnTo = [this](int index) { turnTo(index); };
+    view.loaded = [this](int index) { return loaded(index); };
+    view.held = [this] { return m_view->isPictureHeld(); };
+    return view;
 }
 
 void TestDesignViewTurns::theScreenShowsTheOldPageUntilTheNewOneIsDrawn_data()
@@ -182,50 +181,7 @@ void TestDesignViewTurns::theScreenShowsTheOldPageUntilTheNewOneIsDrawn()
     QFETCH(int, bookType);
     QFETCH(bool, turnedAgainWhileLoading);
     makeView(bookType);
-    turnTo(0);
-    QTRY_VERIFY_WITH_TIMEOUT(drawn(0), kTimeoutMs);
-    // The hold keeps what the screen shows, so the turn starts once the screen shows page 0.
-    QTRY_COMPARE_WITH_TIMEOUT(pageShown(ScreenWatch::now(webView())), 0, kTimeoutMs);
-
-    auto log = std::make_shared<Vellor::Log::CaptureAppender>();
-    Vellor::Log::Logger::addAppender(log);
-    const std::unique_ptr<void, std::function<void(void *)>> detach(log.get(), [log](void *) {
-        Vellor::Log::Logger::removeAppender(log);
-    });
-    ScreenWatch screen(webView());
-    const int to = turnedAgainWhileLoading ? 2 : 1;
-    if (turnedAgainWhileLoading) {
-        // The second turn comes as the first page's load has started, long before it is drawn.
-        bool second = false;
-        const QMetaObject::Connection started = connect(webView(), &QWebView::loadStarted, this, [&] {
-            QMetaObject::invokeMethod(this, [&] {
-                if (second)
-                    return;
-                second = true;
-                QVERIFY(!drawn(1));
-                turnTo(2);
-            }, Qt::QueuedConnection);
-        });
-        turnTo(1);
-        QTRY_VERIFY_WITH_TIMEOUT(second, kTimeoutMs);
-        disconnect(started);
-    } else {
-        turnTo(1);
-    }
-    QTRY_VERIFY_WITH_TIMEOUT(drawn(to) && !screen.pictures.isEmpty() && pageShown(screen.pictures.last()) == to,
-                             kTimeoutMs);
-    // The hold promises a whole page only within its bound; a machine too busy to draw the page
-    // in that time is told apart by the log, not mistaken for a blank frame.
-    if (log->containsText(QStringLiteral("The page was not drawn within")))
-        QSKIP("the page took longer than the hold's bound to draw on this busy machine");
-    for (int i = 0; i < screen.pictures.size(); ++i) {
-        // Each picture shows the page turned from or the page turned to, never another or none.
-        const int shown = pageShown(screen.pictures.at(i));
-        QVERIFY2(shown == 0 || shown == to, qPrintable(QStringLiteral("update %1 of %2 shows %3")
-                                                           .arg(i)
-                                                           .arg(screen.pictures.size())
-                                                           .arg(shown)));
-    }
+    ColouredPageTurns::turnAndCheck(this, turning(), turnedAgainWhileLoading);
 }
 
 void TestDesignViewTurns::anEmptiedViewShowsEmpty_data()
@@ -245,15 +201,17 @@ void TestDesignViewTurns::anEmptiedViewShowsEmpty()
     makeView(bookType);
     turnTo(0);
     QTRY_VERIFY_WITH_TIMEOUT(drawn(0), kTimeoutMs);
+    const ColouredPageTurns::HoldWatch hold;
     // A page starts loading, and the view is emptied before it is drawn (the book closes).
     turnTo(1);
     QVERIFY(m_view->isPictureHeld());
     m_view->clearView();
     if (noPage)
         m_view->showPage(nullptr);
-    // Shown as it is at once, not after the bound of a page that is never drawn.
-    QTRY_VERIFY_WITH_TIMEOUT(!m_view->isPictureHeld() && webView()->updatesEnabled(), 2000);
-    QCOMPARE(pageShown(webView()->grab().toImage()), -1);
+    // Shown as it is at once, not by the hold giving up on a page that is never drawn.
+    QTRY_VERIFY_WITH_TIMEOUT(!m_view->isPictureHeld() && webView()->updatesEnabled(), kTimeoutMs);
+    QVERIFY(!hold.gaveUp());
+    QCOMPARE(ColouredPages::pageShown(webView()->grab().toImage()), -1);
 }
 
 QTEST_MAIN(TestDesignViewTurns)

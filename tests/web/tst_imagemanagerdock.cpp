@@ -1,6 +1,7 @@
 // The image manager dock on real image files: listing, and replacing an image on disk through
 // the real file dialog and aspect question; the image in its place is whole at every moment,
-// and a backup that an interrupted replacement of an earlier version left is never lost.
+// and a backup beside an image, left by a replacement that moved the image aside and was
+// interrupted, is never lost.
 
 #include "tests/support/CaptureAppender.h"
 #include "tests/support/FileSizeLimit.h"

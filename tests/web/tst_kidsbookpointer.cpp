@@ -4,6 +4,7 @@
 // zoom levels other than 100 %.
 
 #include "tests/support/ComicFixture.h"
+#include "tests/support/PagePointer.h"
 #include "tests/support/SettingsSandbox.h"
 
 #include "book/BookType.h"
@@ -20,7 +21,6 @@
 #include <QDir>
 #include <QMainWindow>
 #include <QTemporaryDir>
-#include <QtMath>
 #include <QTest>
 #include <QWebFrame>
 #include <QWebView>
@@ -32,7 +32,6 @@ using Vellor::KidsBookPage;
 namespace {
 
 const int kReadyTimeoutMs = 15000;
-const QString kVisibleMenu = QStringLiteral("ul.context-menu-list:visible");
 
 // One pop-up and a text at the top of the page; the lower part is empty.
 const char *const kPageCss =
@@ -54,18 +53,6 @@ const char *const kPageXhtml =
     "<div id=\"m1\"></div>"
     "<p id=\"base\" style=\"position: absolute; left: 20px; top: 200px; width: 300px\">The fox ran home</p>"
     "</div></body></html>";
-
-QString quoted(const QString &text)
-{
-    QString t = text;
-    t.replace(QLatin1String("\\"), QLatin1String("\\\\")).replace(QLatin1String("'"), QLatin1String("\\'"));
-    return QLatin1Char('\'') + t + QLatin1Char('\'');
-}
-
-QString entry(const QString &text)
-{
-    return kVisibleMenu + QStringLiteral(" > li.context-menu-item:visible > span:contains(%1)").arg(quoted(text));
-}
 
 QRectF rectFrom(const QVariant &value)
 {
@@ -90,19 +77,11 @@ class TestKidsBookPointer : public QObject
     std::unique_ptr<KidsBookPage> page;
     std::unique_ptr<QMainWindow> window;
     KidsBookDesignView *view = nullptr;
+    std::unique_ptr<PagePointer> pointer;
 
-    QVariant js(const QString &script) { return view->frame()->evaluateJavaScript(script); }
+    QVariant js(const QString &script) { return pointer->js(script); }
     QWindow *handle() { return window->windowHandle(); }
-    int count(const QString &selector) { return js(QStringLiteral("$(%1).length").arg(quoted(selector))).toInt(); }
     int popupCount() { return js("document.querySelectorAll('div.fs a.app-orvn-magnify').length").toInt(); }
-
-    QPointF frameCorner()
-    {
-        const QVariantList frame = view->webView()->page()->mainFrame()->evaluateJavaScript(
-            "(function(){var r=document.querySelector('iframe').getBoundingClientRect();"
-            "return [r.left, r.top];})()").toList();
-        return {frame.value(0).toDouble(), frame.value(1).toDouble()};
-    }
 
     // An element's box in pixels of the page's "div.fs" block.
     QRectF boxOnPage(const QString &selector)
@@ -110,7 +89,7 @@ class TestKidsBookPointer : public QObject
         return rectFrom(js(QStringLiteral("(function(){var e=$(%1)[0]; if(!e) return [];"
                                           "var r=e.getBoundingClientRect(), f=$('div.fs')[0].getBoundingClientRect();"
                                           "return [r.left-f.left, r.top-f.top, r.width, r.height];})()")
-                               .arg(quoted(selector))));
+                               .arg(PagePointer::quoted(selector))));
     }
 
     // The box the page keeps for an element, without the border the editor draws around it, in
@@ -121,46 +100,7 @@ class TestKidsBookPointer : public QObject
                                           "var o=e.offset(), f=$('div.fs'), p=f.offset();"
                                           "return [o.left-p.left-f[0].clientLeft, o.top-p.top-f[0].clientTop,"
                                           "e.width(), e.height()];})()")
-                               .arg(quoted(selector))));
-    }
-
-    // The page's point under the middle of a pixel of the window, in pixels of "div.fs".
-    QPointF pagePoint(QPoint inWindow)
-    {
-        QWebView *web = view->webView();
-        const QPointF at = (QPointF(web->mapFrom(window.get(), inWindow)) + QPointF(0.5, 0.5)) / web->zoomFactor();
-        const QRectF fs = rectFrom(js("(function(){var r=$('div.fs')[0].getBoundingClientRect();"
-                                      "return [r.left, r.top, r.width, r.height];})()"));
-        return at - frameCorner() - fs.topLeft();
-    }
-
-    // Where a point of an element (fractions of its box) lies in the window. The device frame
-    // is scrolled first when the point is out of sight, or, for a place of the view other than
-    // its centre, to bring the point to that place.
-    QPoint pointOf(const QString &selector, QPointF fraction = {0.5, 0.5}, QPointF inView = {0.5, 0.5})
-    {
-        QWebView *web = view->webView();
-        QWebFrame *main = web->page()->mainFrame();
-        const QString box = QStringLiteral("(function(){var e=$(%1)[0]; if(!e) return [];"
-                                           "var r=e.getBoundingClientRect();"
-                                           "return [r.left+%2*r.width, r.top+%3*r.height];})()")
-                                .arg(quoted(selector))
-                                .arg(fraction.x())
-                                .arg(fraction.y());
-        const QRect seen = web->rect().adjusted(10, 10, -10, -10);
-        for (int tries = 0; tries < 3; ++tries) {
-            const QVariantList inner = js(box).toList();
-            if (inner.size() != 2)
-                return {};
-            const QPointF frame = frameCorner();
-            const double z = web->zoomFactor();
-            const QPoint at(qFloor((frame.x() + inner[0].toDouble()) * z), qFloor((frame.y() + inner[1].toDouble()) * z));
-            const QPoint wanted(qRound(web->width() * inView.x()), qRound(web->height() * inView.y()));
-            if (seen.contains(at) && (inView == QPointF(0.5, 0.5) || (at - wanted).manhattanLength() < 4))
-                return web->mapTo(window.get(), at);
-            main->setScrollPosition(main->scrollPosition() + at - wanted);
-        }
-        return {};
+                               .arg(PagePointer::quoted(selector))));
     }
 
     void openPage()
@@ -170,34 +110,13 @@ class TestKidsBookPointer : public QObject
         window->setCentralWidget(view);
         window->addToolBar(view->toolBar());
         view->toolBar()->show();
-        window->resize(1000, 800);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QVERIFY(PagePointer::showActive(window.get()));
+        pointer = std::make_unique<PagePointer>(window.get(), view->webView(), [this] { return view->frame(); });
         view->setPage(page.get());
         view->showPage(page.get());
         QVERIFY(QTest::qWaitFor([this] { return view->isReady(); }, kReadyTimeoutMs));
         QTRY_VERIFY_WITH_TIMEOUT(js("pageLoaded === true").toBool(), kReadyTimeoutMs);
         QCOMPARE(popupCount(), 1);
-    }
-
-    void pickZoom(int percent)
-    {
-        ZoomLevelComboBox *box = view->zoomBox();
-        box->setCurrentIndex(box->findText(QString::number(percent) + "%"));
-        QCOMPARE(view->webView()->zoomFactor(), percent / 100.0);
-    }
-
-    bool menuShown() { return js(QStringLiteral("$('%1').length === 1 && $(':animated').length === 0").arg(kVisibleMenu)).toBool(); }
-
-    void chooseEntry(const QString &text)
-    {
-        QTRY_VERIFY2(count(entry(text)) == 1, qPrintable("no menu entry " + text));
-        const QPoint p = pointOf(entry(text));
-        QTest::mouseMove(handle(), p);
-        QTest::mouseClick(handle(), Qt::LeftButton, {}, p);
-        QTRY_COMPARE(count(kVisibleMenu), 0);
     }
 
 private slots:
@@ -223,6 +142,7 @@ private slots:
                     delete w;
             }
         }
+        pointer.reset();
         window.reset();
         view = nullptr;
         page.reset();
@@ -251,18 +171,18 @@ private slots:
         QFETCH(QPointF, onPage);
         QFETCH(QPointF, inView);
         openPage();
-        pickZoom(zoom);
-        const QPoint at = pointOf("div.fs", onPage, inView);
+        QVERIFY(pointer->pickZoom(view->zoomBox(), zoom));
+        const QPoint at = pointer->pointOf("div.fs", onPage, inView);
         QVERIFY(!at.isNull());
-        const QPointF clicked = pagePoint(at);
+        const QPointF clicked = pointer->pagePoint(at);
         QTest::mouseMove(handle(), at);
         QTest::mousePress(handle(), Qt::RightButton, {}, at);
         QTest::mouseRelease(handle(), Qt::RightButton, {}, at);
-        QTRY_VERIFY(menuShown());
-        const QRectF menu = boxOnPage(kVisibleMenu);
+        QTRY_VERIFY(pointer->menuShown());
+        const QRectF menu = boxOnPage(PagePointer::kVisibleMenu);
         if (onPage.y() > 0.9)
             QVERIFY2(menu.top() < clicked.y() - 1, "the menu opened at the pointer: the row tests nothing of its own");
-        chooseEntry("Add Default Popup");
+        QVERIFY(pointer->chooseEntry({"Add Default Popup"}));
         QTRY_COMPARE(popupCount(), 2);
         const QRectF popup = storedBox("div.fs > [data-app-orvn-lx-text-idx]:not(.orvn-lx-txt-mag):last");
         QVERIFY2(popup.contains(clicked), qPrintable(QStringLiteral("pop-up %1, right-click %2,%3")

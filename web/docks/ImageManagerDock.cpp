@@ -284,8 +284,8 @@ bool ImageManagerDock::replaceFile(const QString &current, const QString &chosen
 
 void ImageManagerDock::recoverInterruptedReplacement(const QString &image)
 {
-    // Earlier versions moved the image to a backup beside it before copying the new one; a
-    // backup is read before anything is decided about it.
+    // A backup beside the image is what a replacement that moved the image aside before copying
+    // the new one left when interrupted; it is read before anything is decided about it.
     const QString backup = image + kBackupSuffix;
     if (!QFileInfo(backup).isFile())
         return;

@@ -55,7 +55,7 @@ private:
     void appendItem(const QString &path);
     void rebuildList();
     bool replaceFile(const QString &current, const QString &chosen);
-    // Puts back an image whose replacement by an earlier version was interrupted.
+    // Puts back an image from the backup beside it that an interrupted replacement left.
     void recoverInterruptedReplacement(const QString &image);
 
     QListWidget *m_imageList;
