@@ -4,6 +4,7 @@
 
 #include "BookPath.h"
 #include "Constants.h"
+#include "UnpackedCopies.h"
 
 #include "import/core/EPub.h"
 #include "import/core/EPubImporter.h"
@@ -106,7 +107,7 @@ QString finish(const QString &bookFile, const QString &folder, Package *package,
     }
     // The folder was made for this book alone: nothing of a failed open stays behind.
     if (opf.isEmpty() && !folder.isEmpty())
-        QFileUtils::removeDirectory(folder);
+        UnpackedCopies::discard(folder);
     return opf;
 }
 
@@ -129,11 +130,9 @@ QString QFileUtils::importEpub(const QString &epubFile, QString *message)
     logger()->info(QStringLiteral("Extracting OPF"));
     logger()->debug(epubFile);
     const QString folder = extractFolderFor(epubFile);
-    // Whatever stops the import, an exception too, takes the folder made for it along.
-    auto dropFolder = qScopeGuard([&folder] {
-        if (!folder.isEmpty())
-            removeDirectory(folder);
-    });
+    // Whatever stops the import, an exception too, takes the folder made for it along: set
+    // aside at once and removed in the background, so a stop returns first.
+    auto dropFolder = qScopeGuard([&folder] { UnpackedCopies::discard(folder); });
     EPubImporter importer;
     std::unique_ptr<EPub> epub(folder.isEmpty() ? nullptr : importer.import(epubFile, folder));
     if (!epub && importer.cancelled()) {
@@ -162,10 +161,7 @@ QString QFileUtils::importZeno(const QString &zenoFile, QString *message)
     logger()->info(QStringLiteral("Extracting OPF"));
     logger()->debug(zenoFile);
     const QString folder = extractFolderFor(zenoFile);
-    auto dropFolder = qScopeGuard([&folder] {
-        if (!folder.isEmpty())
-            removeDirectory(folder);
-    });
+    auto dropFolder = qScopeGuard([&folder] { UnpackedCopies::discard(folder); });
     ZenoImporter importer;
     std::unique_ptr<Zeno> zeno(folder.isEmpty() ? nullptr : importer.import(zenoFile, folder));
     if (!zeno && QThread::currentThread()->isInterruptionRequested()) {

@@ -36,8 +36,20 @@ QString ImageConversionHelper::formatOutput(const QByteArray &chunk)
 
 void ImageConversionHelper::cancelConversion()
 {
-    if (toolRunning.load())
-        cancelled.store(true);
+    cancelled.store(true);
+}
+
+bool ImageConversionHelper::waitUnlessStopped(QProcess &process)
+{
+    while (process.state() != QProcess::NotRunning) {
+        if (stopped()) {
+            process.kill();
+            process.waitForFinished(-1);
+            return false;
+        }
+        process.waitForFinished(kPollMs);
+    }
+    return process.exitStatus() == QProcess::NormalExit;
 }
 
 int ImageConversionHelper::run(const QString &inputFile, const QString &workingDir)
@@ -50,7 +62,11 @@ int ImageConversionHelper::run(const QString &inputFile, const QString &workingD
     QByteArray errors;
 
     const QString tool = program();
+    if (stopped())
+        return kCancelled;
     const QString file = prepareInputFile(inputFile, workingDir);
+    if (stopped())
+        return kCancelled;
     if (file.isEmpty())
         return kNoInput;
 
@@ -65,14 +81,14 @@ int ImageConversionHelper::run(const QString &inputFile, const QString &workingD
 
     auto relay = [&] {
         const QByteArray chunk = process.readAllStandardOutput();
-        if (!chunk.isEmpty() && !cancelled.load())
+        if (!chunk.isEmpty() && !stopped())
             emit conversionMessageReady(formatOutput(chunk));
         const QByteArray error = process.readAllStandardError();
         if (errors.size() < kErrorOutputLimit)
             errors += error.left(kErrorOutputLimit - errors.size());
     };
     while (process.state() != QProcess::NotRunning) {
-        if (cancelled.load()) {
+        if (stopped()) {
             process.kill();
             process.waitForFinished(-1);
             break;
@@ -84,7 +100,7 @@ int ImageConversionHelper::run(const QString &inputFile, const QString &workingD
     toolRunning.store(false);
     toolErrors = QString::fromLocal8Bit(errors).trimmed();
 
-    if (cancelled.load())
+    if (stopped())
         return kCancelled;
     if (process.exitStatus() != QProcess::NormalExit)
         return kCrashed;

@@ -17,14 +17,14 @@ QString TIFFConversionHelper::prepareInputFile(QString inputFile, QString workin
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(ExternalTool::path("tiffinfo"), {inputFile});
-    if (!process.waitForStarted(kStartTimeoutMs) || !process.waitForFinished(-1))
+    if (!process.waitForStarted(kStartTimeoutMs) || !waitUnlessStopped(process))
         return QString();
     if (!process.readAll().contains("Photometric Interpretation: YCbCr"))
         return inputFile;
 
     const QString rgba = QDir(workingDir).absoluteFilePath("out.tiff");
     process.start(ExternalTool::path("tiff2rgba"), {"-c", "none", inputFile, rgba});
-    if (!process.waitForStarted(kStartTimeoutMs) || !process.waitForFinished(-1))
+    if (!process.waitForStarted(kStartTimeoutMs) || !waitUnlessStopped(process))
         return QString();
     return rgba;
 }

@@ -12,6 +12,7 @@
 #include "book/FixedLayoutBook.h"
 #include "book/LXSettings.h"
 #include "book/OPFDocument.h"
+#include "book/UnpackedCopies.h"
 #include "tests/support/ComicFixture.h"
 #include "tests/support/EpubFixture.h"
 #include "tests/support/FileSizeLimit.h"
@@ -53,6 +54,8 @@ const QString kLogger = QStringLiteral("BookController");
 const QString kNewTitle = QStringLiteral("Harbour Revised");
 // An open that is stopped returns within this, however long its tool or unpacking would run.
 constexpr qint64 kPromptMs = 2000;
+// What a stopped open unpacked is gone within this, removed in the background.
+constexpr int kEndMs = 60000;
 
 QStringList texts(const QSignalSpy &spy)
 {
@@ -585,8 +588,10 @@ void TestBookController::cancellingTheBusyDialogOfAnEpubLeavesNoFolder()
     QCOMPARE(answerer.texts().value(0), QStringLiteral("Opening Big.epub ..."));
     QCOMPARE(loaded.count(), 0);
     QVERIFY(m_log->contains(kLogger, Level::Info, "User cancelled opening the book"));
-    QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-             QStringList{"Big.epub"});
+    // What was unpacked is never taken for a copy, and goes in the background.
+    QCOMPARE(UnpackedCopies::earlier(epub, QString()), QStringList());
+    QTRY_COMPARE_WITH_TIMEOUT(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                              QStringList{"Big.epub"}, kEndMs);
     QCOMPARE(PackageFixture::readFile(epub), bytes);
 }
 
@@ -658,8 +663,9 @@ void TestBookController::stoppingAnOpenEndsItsToolOrUnpackingAtOnceAndLeavesNoth
                                      : "Opening the book stopped: the program is ending"));
     // A stop is no failure: nothing is said of the book.
     QVERIFY2(texts(messages).isEmpty(), qPrintable(texts(messages).join('\n')));
-    QCOMPARE(QDir(books).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-             QStringList{QFileInfo(book).fileName()});
+    QCOMPARE(UnpackedCopies::earlier(book, QString()), QStringList());
+    QTRY_COMPARE_WITH_TIMEOUT(QDir(books).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                              QStringList{QFileInfo(book).fileName()}, kEndMs);
     QCOMPARE(PackageFixture::readFile(book), bytes);
 }
 

@@ -7,8 +7,13 @@
 #include "tests/support/EpubFixture.h"
 #include "tests/support/ZenoFixture.h"
 
+#include "book/UnpackedCopies.h"
+#include "helpers/PageSources.h"
+
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QFile>
 #include <QProcess>
 #include <QScopeGuard>
@@ -35,6 +40,27 @@ constexpr int kEndTimeoutMs = 30000;
 constexpr int kFileExit = 0;
 // A signal ends the editor within this, whatever its open was doing.
 constexpr qint64 kPromptMs = 2000;
+// A signal ends the editor within this during Add Pages, whose work takes far longer.
+constexpr qint64 kAddPagesStopMs = 10000;
+constexpr int kPdfPages = 30;
+constexpr int kScans = 60;
+
+QStringList filesUnder(const QString &folder)
+{
+    QStringList found;
+    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        found << QDir(folder).relativeFilePath(it.next());
+    found.sort();
+    return found;
+}
+
+bool xdotool(const QStringList &arguments)
+{
+    QProcess tool;
+    tool.start(QStringLiteral("xdotool"), arguments);
+    return tool.waitForFinished(kStartTimeoutMs) && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
+}
 
 int visibleWindows()
 {
@@ -59,6 +85,9 @@ private slots:
     void aTermWhileTheBookOfTheCommandLineOpensEndsTheEditor();
     void aTermDuringAnOpenStopsItsToolOrUnpackingAndEndsTheEditorAtOnce_data();
     void aTermDuringAnOpenStopsItsToolOrUnpackingAndEndsTheEditorAtOnce();
+    void aTermDuringAddPagesEndsTheEditorAtOnceAndAddsNothing_data();
+    void aTermDuringAddPagesEndsTheEditorAtOnceAndAddsNothing();
+    void anUnpackingCutShortByAKillIsNoEarlierCopy();
 
 private:
     QString home() const { return m_dir->filePath(QStringLiteral("home")); }
@@ -270,6 +299,105 @@ void TestPx2Exit::aTermDuringAnOpenStopsItsToolOrUnpackingAndEndsTheEditorAtOnce
     QCOMPARE(QDir(books).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
              QStringList{QFileInfo(book).fileName()});
     QCOMPARE(ZenoFixture::readFile(book), bytes);
+}
+
+void TestPx2Exit::aTermDuringAddPagesEndsTheEditorAtOnceAndAddsNothing_data()
+{
+    QTest::addColumn<bool>("pdf");
+    QTest::newRow("pdftoppm rendering a PDF of 30 pages") << true;
+    QTest::newRow("60 scans becoming pages") << false;
+}
+
+void TestPx2Exit::aTermDuringAddPagesEndsTheEditorAtOnceAndAddsNothing()
+{
+    QFETCH(bool, pdf);
+    const QString sources = m_dir->filePath(QStringLiteral("sources"));
+    QVERIFY(QDir().mkpath(sources));
+    QStringList names;
+    if (pdf) {
+        QList<QColor> colours;
+        for (int i = 0; i < kPdfPages; ++i)
+            colours << QColor::fromHsv(i * 12, 200, 220);
+        names << QStringLiteral("pages.pdf");
+        QVERIFY(PageSources::writePdf(QDir(sources).filePath(names.last()), colours, QSizeF(8.0, 11.0)));
+    } else {
+        QImage scan(2400, 3300, QImage::Format_RGB32);
+        for (int i = 0; i < kScans; ++i) {
+            scan.fill(QColor::fromHsv(i * 6, 200, 220));
+            names << QStringLiteral("scan-%1.png").arg(i, 3, 10, QLatin1Char('0'));
+            QVERIFY(scan.save(QDir(sources).filePath(names.last())));
+        }
+    }
+    // An empty book asks for its pages as it opens.
+    const QString folder = m_dir->filePath(QStringLiteral("book"));
+    const QString opf = PagedBooks::writeComic(folder, 0);
+    const QStringList filesBefore = filesUnder(folder);
+
+    m_process = std::make_unique<QProcess>();
+    m_process->setProcessEnvironment(environment());
+    m_process->setProcessChannelMode(QProcess::ForwardedChannels);
+    m_process->start(kProgram, {opf});
+    QVERIFY(m_process->waitForStarted());
+    // As a user does it: the folder typed into the file dialog, then the files chosen in it.
+    QVERIFY(xdotool({QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
+                     QStringLiteral("--name"), QStringLiteral("Add Pages"), QStringLiteral("windowactivate"),
+                     QStringLiteral("--sync")}));
+    QVERIFY(xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("2"), sources + QLatin1Char('/')}));
+    QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("Return")}));
+    QStringList quoted;
+    for (const QString &name : names)
+        quoted << QLatin1Char('"') + name + QLatin1Char('"');
+    QVERIFY(xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("2"), quoted.join(' ')}));
+    QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("Return")}));
+    const auto underWay = [&] {
+        if (pdf) {
+            const QFileInfoList imports = QDir(m_dir->path()).entryInfoList({"pdfimport-*"}, QDir::Dirs);
+            return !imports.isEmpty() && !QDir(imports.first().absoluteFilePath()).entryList({"*.ppm"}).isEmpty();
+        }
+        return !QDir(folder + QStringLiteral("/html/scaled-images")).entryList(QDir::Files).isEmpty();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(underWay() || m_process->state() != QProcess::Running, kStartTimeoutMs);
+    QCOMPARE(m_process->state(), QProcess::Running);
+    QElapsedTimer sinceSignal;
+    sinceSignal.start();
+    ::kill(pid_t(m_process->processId()), SIGTERM);
+    QVERIFY2(m_process->waitForFinished(kEndTimeoutMs), qPrintable(log().right(800)));
+    const qint64 endedMs = sinceSignal.elapsed();
+    qInfo("The editor ended %lld ms after the signal", endedMs);
+    QVERIFY2(endedMs < kAddPagesStopMs, qPrintable(QString::number(endedMs)));
+    QCOMPARE(m_process->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(m_process->exitCode(), 0);
+    const QString text = log();
+    QVERIFY2(text.contains(QStringLiteral("Adding pages stopped: the program is ending")), qPrintable(text.right(800)));
+    QVERIFY2(text.indexOf(kTerminated) > text.indexOf(QStringLiteral("Ending on signal")), qPrintable(text.right(800)));
+    QCOMPARE(filesUnder(folder), filesBefore);
+    QVERIFY(QDir(m_dir->path()).entryList({"pdfimport-*"}, QDir::Dirs).isEmpty());
+}
+
+void TestPx2Exit::anUnpackingCutShortByAKillIsNoEarlierCopy()
+{
+    const QString books = m_dir->filePath(QStringLiteral("books"));
+    QVERIFY(QDir().mkpath(books));
+    const QString book = QDir(books).filePath(QStringLiteral("Many.epub"));
+    QVERIFY(writeEpubWithManyEntries(book, "OEBPS/content.opf", {{"OEBPS/content.opf", "<package/>"}}, 100000));
+    const QString folder = QDir(books).filePath(QStringLiteral("px2-Many"));
+    m_process = std::make_unique<QProcess>();
+    m_process->setProcessEnvironment(environment());
+    m_process->setProcessChannelMode(QProcess::ForwardedChannels);
+    m_process->start(kProgram, {book});
+    QVERIFY(m_process->waitForStarted());
+    // The package and the container are written first: the folder looks like a book.
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(folder + QStringLiteral("/OEBPS/many/000"))
+                                 || m_process->state() != QProcess::Running,
+                             kStartTimeoutMs);
+    QCOMPARE(m_process->state(), QProcess::Running);
+    m_process->kill();
+    QVERIFY(m_process->waitForFinished(kEndTimeoutMs));
+    QVERIFY(QFileInfo::exists(folder + QStringLiteral("/META-INF/container.xml")));
+    QVERIFY(QFileInfo::exists(folder + QStringLiteral("/OEBPS/content.opf")));
+
+    // The next open offers no copy; the folder left is not taken for one.
+    QCOMPARE(UnpackedCopies::earlier(book, QString()), QStringList());
 }
 
 int main(int argc, char **argv)
