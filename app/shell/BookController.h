@@ -136,6 +136,8 @@ private:
     std::unique_ptr<Vellor::BookLock> m_bookLock;
     // Opens given up whose workers have not ended yet: what they ask is not asked.
     QList<OpenBookThread *> m_givenUpOpens;
+    // Those being dropped now.
+    QList<OpenBookThread *> m_droppedOpens;
     static constexpr int kGivenUpOpenWaitMs = 3000;
     // Set while an open waits for its worker, which holds the book folder's mark until it ends:
     // a book of unknown type that it found is offered as a comic only after that, or the

@@ -139,18 +139,22 @@ void BookController::giveUpOpen(std::unique_ptr<OpenBookThread> worker, bool byU
                           : QStringLiteral("Opening the book stopped: the program is ending"));
     OpenBookThread *left = worker.release();
     m_givenUpOpens.append(left);
+    connect(left, &QThread::finished, this, [this, left] { dropGivenUpOpen(left); });
     if (left->isFinished())
         dropGivenUpOpen(left);
-    else
-        connect(left, &QThread::finished, this, [this, left] { dropGivenUpOpen(left); });
 }
 
 void BookController::dropGivenUpOpen(OpenBookThread *left)
 {
+    // Once only: the posted calls sent below may hold this one again.
+    if (!m_givenUpOpens.contains(left) || m_droppedOpens.contains(left))
+        return;
+    m_droppedOpens.append(left);
     left->wait();
     // Asks nothing that the worker asked for before it ended.
     QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
     m_givenUpOpens.removeOne(left);
+    m_droppedOpens.removeOne(left);
     delete left->book();
     // What this open unpacked goes again: a given-up open leaves no copy of the book behind.
     const QString folder = left->unpackedFolder();
@@ -225,7 +229,7 @@ bool BookController::dropUnpacked(const OpenBookThread &worker)
     if (folder.isEmpty() || (m_book && BookPath::isInside(folder, m_book->opfPath())))
         return false;
     logger()->info(QStringLiteral("Removing %1, unpacked for an open that did not happen").arg(folder));
-    UnpackedCopies::discard(folder);
+    QFileUtils::removeDirectory(folder);
     return true;
 }
 

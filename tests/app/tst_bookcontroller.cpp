@@ -654,10 +654,13 @@ void TestBookController::stoppingAnOpenEndsItsToolOrUnpackingAtOnceAndLeavesNoth
     QVERIFY2(returnedMs < kPromptMs, qPrintable(QString::number(returnedMs)));
     QCOMPARE(loaded.count(), 0);
     QVERIFY(!m_controller->book());
+    // The open returns first; its worker, told to stop, ends the tool or the unpacking at once.
     if (zeno)
-        QVERIFY(!SlowSrcpeel::exists(SlowSrcpeel::pid(pidFile)));
+        QTRY_VERIFY_WITH_TIMEOUT(!SlowSrcpeel::exists(SlowSrcpeel::pid(pidFile)), kPromptMs);
     else
-        QVERIFY(m_log->contains("EPubImporter", Level::Info, QStringLiteral("Unpacking %1 was cancelled").arg(book)));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            m_log->contains("EPubImporter", Level::Info, QStringLiteral("Unpacking %1 was cancelled").arg(book)),
+            kPromptMs);
     QVERIFY(m_log->contains(kLogger, Level::Info,
                             byCancel ? "User cancelled opening the book"
                                      : "Opening the book stopped: the program is ending"));

@@ -7,6 +7,7 @@
 #include "tests/support/EpubFixture.h"
 #include "tests/support/ZenoFixture.h"
 
+#include "book/BookLock.h"
 #include "book/UnpackedCopies.h"
 #include "helpers/PageSources.h"
 
@@ -14,6 +15,7 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QRegularExpression>
 #include <QFile>
 #include <QProcess>
 #include <QScopeGuard>
@@ -331,7 +333,6 @@ void TestPx2Exit::aTermDuringAddPagesEndsTheEditorAtOnceAndAddsNothing()
     // An empty book asks for its pages as it opens.
     const QString folder = m_dir->filePath(QStringLiteral("book"));
     const QString opf = PagedBooks::writeComic(folder, 0);
-    const QStringList filesBefore = filesUnder(folder);
 
     m_process = std::make_unique<QProcess>();
     m_process->setProcessEnvironment(environment());
@@ -340,8 +341,11 @@ void TestPx2Exit::aTermDuringAddPagesEndsTheEditorAtOnceAndAddsNothing()
     QVERIFY(m_process->waitForStarted());
     // As a user does it: the folder typed into the file dialog, then the files chosen in it.
     QVERIFY(xdotool({QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
-                     QStringLiteral("--name"), QStringLiteral("Add Pages"), QStringLiteral("windowactivate"),
+                     QStringLiteral("--name"), QStringLiteral("Add Pages"), QStringLiteral("windowfocus"),
                      QStringLiteral("--sync")}));
+    // What the open wrote is there before the pages are asked for; the held book's mark goes at the end.
+    const QStringList filesBefore = filesUnder(folder).filter(QRegularExpression(
+        QStringLiteral("^(?!.*%1$)").arg(QRegularExpression::escape(Vellor::BookLock::kFileName))));
     QVERIFY(xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("2"), sources + QLatin1Char('/')}));
     QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("Return")}));
     QStringList quoted;
@@ -370,7 +374,7 @@ void TestPx2Exit::aTermDuringAddPagesEndsTheEditorAtOnceAndAddsNothing()
     const QString text = log();
     QVERIFY2(text.contains(QStringLiteral("Adding pages stopped: the program is ending")), qPrintable(text.right(800)));
     QVERIFY2(text.indexOf(kTerminated) > text.indexOf(QStringLiteral("Ending on signal")), qPrintable(text.right(800)));
-    QCOMPARE(filesUnder(folder), filesBefore);
+    QVERIFY2(filesUnder(folder) == filesBefore, qPrintable(filesUnder(folder).join(' ') + " / " + filesBefore.join(' ')));
     QVERIFY(QDir(m_dir->path()).entryList({"pdfimport-*"}, QDir::Dirs).isEmpty());
 }
 
