@@ -49,7 +49,7 @@ BookController::~BookController()
     endGivenUpOpens();
     // What stopped opens unpacked goes while the program ends, for a while; the next open of
     // the book removes what is left.
-    UnpackedCopies::waitForDiscards(kGivenUpOpenWaitMs);
+    UnpackedCopies::waitForDiscards(kDiscardWaitMs);
     OPFDocument::setOverwriteAsker({});
     delete m_book;
     m_bookLock.reset();

@@ -138,7 +138,10 @@ private:
     QList<OpenBookThread *> m_givenUpOpens;
     // Those being dropped now.
     QList<OpenBookThread *> m_droppedOpens;
-    static constexpr int kGivenUpOpenWaitMs = 3000;
+    // How long the program's end waits for given-up opens and for the removal of what they
+    // unpacked; what is left then goes with the next open of the book.
+    static constexpr int kGivenUpOpenWaitMs = 1000;
+    static constexpr int kDiscardWaitMs = 300;
     // Set while an open waits for its worker, which holds the book folder's mark until it ends:
     // a book of unknown type that it found is offered as a comic only after that, or the
     // comic open would find its own folder marked as held.

@@ -155,6 +155,7 @@ void BookController::dropGivenUpOpen(OpenBookThread *left)
     QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
     m_givenUpOpens.removeOne(left);
     m_droppedOpens.removeOne(left);
+    logger()->info(QStringLiteral("A given-up open ended; what it made is dropped"));
     delete left->book();
     // What this open unpacked goes again: a given-up open leaves no copy of the book behind.
     const QString folder = left->unpackedFolder();

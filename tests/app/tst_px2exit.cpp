@@ -39,6 +39,7 @@ const QString kTerminated = QStringLiteral("Application terminated");
 const QString kOpening = QStringLiteral("Attempting to open file");
 constexpr int kStartTimeoutMs = 30000;
 constexpr int kEndTimeoutMs = 30000;
+constexpr int kUnpackTimeoutMs = 120000;
 constexpr int kFileExit = 0;
 // A signal ends the editor within this, whatever its open was doing.
 constexpr qint64 kPromptMs = 2000;
@@ -239,13 +240,17 @@ void TestPx2Exit::aTermWhileTheBookOfTheCommandLineOpensEndsTheEditor()
 void TestPx2Exit::aTermDuringAnOpenStopsItsToolOrUnpackingAndEndsTheEditorAtOnce_data()
 {
     QTest::addColumn<bool>("zeno");
-    QTest::newRow("srcpeel taking out a Zeno book's source") << true;
-    QTest::newRow("an EPUB unpacking") << false;
+    // The EPUB's entry folder that is written when the signal comes.
+    QTest::addColumn<QString>("writing");
+    QTest::newRow("srcpeel taking out a Zeno book's source") << true << QString();
+    QTest::newRow("an EPUB unpacking") << false << QStringLiteral("000");
+    QTest::newRow("an EPUB unpacking, late") << false << QStringLiteral("060");
 }
 
 void TestPx2Exit::aTermDuringAnOpenStopsItsToolOrUnpackingAndEndsTheEditorAtOnce()
 {
     QFETCH(bool, zeno);
+    QFETCH(QString, writing);
     const QString books = m_dir->filePath(QStringLiteral("books"));
     QVERIFY(QDir().mkpath(books));
     const QString pidFile = m_dir->filePath(QStringLiteral("srcpeel.pid"));
@@ -277,9 +282,9 @@ void TestPx2Exit::aTermDuringAnOpenStopsItsToolOrUnpackingAndEndsTheEditorAtOnce
     m_process->start(program, {book});
     QVERIFY(m_process->waitForStarted());
     QTRY_VERIFY_WITH_TIMEOUT((zeno ? SlowSrcpeel::pid(pidFile) != 0
-                                   : QFileInfo::exists(folder + QStringLiteral("/OEBPS/many/000")))
+                                   : QFileInfo::exists(folder + QStringLiteral("/OEBPS/many/") + writing))
                                  || m_process->state() != QProcess::Running,
-                             kStartTimeoutMs);
+                             kUnpackTimeoutMs);
     QCOMPARE(m_process->state(), QProcess::Running);
     QElapsedTimer sinceSignal;
     sinceSignal.start();
@@ -298,9 +303,18 @@ void TestPx2Exit::aTermDuringAnOpenStopsItsToolOrUnpackingAndEndsTheEditorAtOnce
     else
         QVERIFY2(text.contains(QStringLiteral("Unpacking %1 was cancelled").arg(book)), qPrintable(text.right(800)));
     QVERIFY2(text.indexOf(kTerminated) > text.indexOf(QStringLiteral("Ending on signal")), qPrintable(text.right(800)));
+    // No copy is offered; what the end left of the unpacking is hidden, and the next open removes it.
+    QCOMPARE(UnpackedCopies::earlier(book, QString()), QStringList());
+    const QStringList left = QDir(books).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    QVERIFY2(left.filter(QRegularExpression(QStringLiteral("^(?!\\.px2-discarded-px2-)"))).size() == 1,
+             qPrintable(left.join(' ')));
+    QCOMPARE(ZenoFixture::readFile(book), bytes);
+    if (left.size() > 1) {
+        UnpackedCopies::sweepDiscarded(book);
+        QVERIFY(UnpackedCopies::waitForDiscards(kStartTimeoutMs * 4));
+    }
     QCOMPARE(QDir(books).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
              QStringList{QFileInfo(book).fileName()});
-    QCOMPARE(ZenoFixture::readFile(book), bytes);
 }
 
 void TestPx2Exit::aTermDuringAddPagesEndsTheEditorAtOnceAndAddsNothing_data()
