@@ -144,10 +144,23 @@ void TestAddPagesStop::cancelReturnsAtOnceAndAddsNothing()
         files << QDir(sources).filePath(QStringLiteral("pages.pdf"));
         QVERIFY(PageSources::writePdf(files.last(), colours, QSizeF(8.0, 11.0)));
     }
-    const QString folder = m_dir->filePath(QStringLiteral("book"));
+    // The whole work first, in a book of its own: what a stop is measured against.
     QSignalSpy loaded(m_controller.get(), &BookController::bookLoaded);
-    m_controller->openBookAction(PagedBooks::writeComic(folder, 1));
+    m_controller->openBookAction(PagedBooks::writeComic(m_dir->filePath(QStringLiteral("whole")), 1));
     QVERIFY(loaded.count() == 1 || loaded.wait(20000));
+    QVERIFY(book());
+    m_dock->tree()->clearSelection();
+    QElapsedTimer whole;
+    whole.start();
+    QVERIFY(QMetaObject::invokeMethod(m_dock, "addFixedLayoutBookPages", Qt::DirectConnection, Q_ARG(bool, false),
+                                      Q_ARG(QStringList *, &files)));
+    const qint64 wholeMs = whole.elapsed();
+    QCOMPARE(book()->pageCount(), 1 + (when == When::PagesBeingAdded ? kScans : kPdfPages));
+    QVERIFY(m_controller->closeBook(BookController::DiscardChanges));
+
+    const QString folder = m_dir->filePath(QStringLiteral("book"));
+    m_controller->openBookAction(PagedBooks::writeComic(folder, 1));
+    QVERIFY(loaded.count() == 2 || loaded.wait(20000));
     QVERIFY(book());
     m_dock->tree()->clearSelection();
     const QStringList filesBefore = filesUnder(folder);
@@ -181,8 +194,8 @@ void TestAddPagesStop::cancelReturnsAtOnceAndAddsNothing()
 
     QVERIFY2(sinceCancel.isValid(), "the progress dialog was cancelled while the work ran");
     const qint64 returnedMs = sinceCancel.elapsed();
-    qInfo("Add Pages returned %lld ms after Cancel", returnedMs);
-    QVERIFY2(returnedMs < kPromptMs, qPrintable(QString::number(returnedMs)));
+    qInfo("Add Pages returned %lld ms after Cancel; the whole work took %lld ms", returnedMs, wholeMs);
+    QVERIFY2(returnedMs < kPromptMs && returnedMs < wholeMs / 2, qPrintable(QString::number(returnedMs)));
     QCOMPARE(book()->pageCount(), pagesBefore);
     QCOMPARE(book()->isModified(), modifiedBefore);
     QCOMPARE(filesUnder(folder), filesBefore);
