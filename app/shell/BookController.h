@@ -87,8 +87,8 @@ public slots:
     void previewTZ7();
     void getBookTypeDialog(QString filename);
     // Gives up the open under way as its Cancel does, for a program that is ending: the open
-    // returns once its worker has stopped, and what it unpacked is removed. Nothing when no
-    // open runs.
+    // returns at once; its worker, told to stop, ends on its own, and what it made (a book,
+    // an unpacked folder) is dropped then. Nothing when no open runs.
     void stopOpen();
 
 private:

@@ -11,6 +11,15 @@
 
 PX_LOGGER("EPubImporter")
 
+namespace {
+
+QString notWritten()
+{
+    return QCoreApplication::translate("UnzipWrapper", "it could not be written; is the disk full?");
+}
+
+} // namespace
+
 const QString EPubImporter::kUnpackingMarker = QStringLiteral(".px2-unpacking");
 
 EPubImporter::EPubImporter(QObject *parent)
@@ -36,7 +45,7 @@ EPub *EPubImporter::import(const QString &epubPath, const QString &extractDir)
     if (!QDir().mkpath(extractDir) || !Vellor::Files::createInside(extractDir, marker, QByteArray(), &why)) {
         logger()->error(QStringLiteral("The unpacking marker %1 could not be written: %2").arg(marker, why));
         m_failedEntries << extractDir;
-        m_failureReasons.insert(extractDir, QCoreApplication::translate("UnzipWrapper", "it could not be written; is the disk full?"));
+        m_failureReasons.insert(extractDir, notWritten());
         delete epub;
         return nullptr;
     }
@@ -59,7 +68,7 @@ EPub *EPubImporter::import(const QString &epubPath, const QString &extractDir)
     if (!QFile::remove(marker)) {
         logger()->error(QStringLiteral("The unpacking marker %1 could not be removed").arg(marker));
         m_failedEntries << marker;
-        m_failureReasons.insert(marker, QCoreApplication::translate("UnzipWrapper", "it could not be written; is the disk full?"));
+        m_failureReasons.insert(marker, notWritten());
         delete epub;
         return nullptr;
     }

@@ -360,7 +360,8 @@ void TestPx2Exit::aTermDuringAddPagesEndsTheEditorAtOnceAndAddsNothing()
     // What the open wrote is there before the pages are asked for; the held book's mark goes at the end.
     const QStringList filesBefore = filesUnder(folder).filter(QRegularExpression(
         QStringLiteral("^(?!.*%1$)").arg(QRegularExpression::escape(Vellor::BookLock::kFileName))));
-    QVERIFY(xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("2"), sources + QLatin1Char('/')}));
+    QVERIFY(xdotool(
+        {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("2"), sources + QLatin1Char('/')}));
     QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("Return")}));
     QStringList quoted;
     for (const QString &name : names)
@@ -388,7 +389,8 @@ void TestPx2Exit::aTermDuringAddPagesEndsTheEditorAtOnceAndAddsNothing()
     const QString text = log();
     QVERIFY2(text.contains(QStringLiteral("Adding pages stopped: the program is ending")), qPrintable(text.right(800)));
     QVERIFY2(text.indexOf(kTerminated) > text.indexOf(QStringLiteral("Ending on signal")), qPrintable(text.right(800)));
-    QVERIFY2(filesUnder(folder) == filesBefore, qPrintable(filesUnder(folder).join(' ') + " / " + filesBefore.join(' ')));
+    QVERIFY2(filesUnder(folder) == filesBefore,
+             qPrintable(filesUnder(folder).join(' ') + QStringLiteral(" / ") + filesBefore.join(' ')));
     QVERIFY(QDir(m_dir->path()).entryList({"pdfimport-*"}, QDir::Dirs).isEmpty());
 }
 
