@@ -175,7 +175,7 @@ QString QFileUtils::importZeno(const QString &zenoFile, QString *message)
     auto dropUnpacked = qScopeGuard([&folder] { dropFolder(folder); });
     ZenoImporter importer;
     std::unique_ptr<Zeno> zeno(folder.isEmpty() ? nullptr : importer.import(zenoFile, folder));
-    if (!zeno && QThread::currentThread()->isInterruptionRequested()) {
+    if (!zeno && (QThread::currentThread()->isInterruptionRequested() || Vellor::Stop::programEnding())) {
         logger()->info(QStringLiteral("Import of %1 cancelled").arg(zenoFile));
         return QString();
     }

@@ -138,6 +138,8 @@ void BookController::giveUpOpen(std::unique_ptr<OpenBookThread> worker, bool byU
     logger()->info(byUser ? QStringLiteral("User cancelled opening the book")
                           : QStringLiteral("Opening the book stopped: the program is ending"));
     OpenBookThread *left = worker.release();
+    // What it says from now on is of an open the author no longer waits for.
+    disconnect(left, &OpenBookThread::emitConsoleMessage, this, nullptr);
     m_givenUpOpens.append(left);
     connect(left, &QThread::finished, this, [this, left] { dropGivenUpOpen(left); });
     if (left->isFinished())
