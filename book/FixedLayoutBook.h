@@ -72,6 +72,10 @@ public:
     // Takes a page that never reached the package out of the book, with its empty image copy;
     // nothing is written. For a page whose image could not be written.
     void dropNewPage(Page *page);
+    // Takes pages that a stopped action added (none reached the package) back out of the book,
+    // with the image copies made for them: their scaling jobs still queued never run, a running
+    // one ends first. The book is left modified only when it was before them. Nothing is written.
+    void takeBackNewPages(const QList<Page *> &pages, bool wasModified);
     // A file inside the book made for a page before any save (a new page's image copy). Once
     // a save writes a page that shows it, it is the book's; until then closing the book
     // removes it, so that Discard leaves the files as the last save did.

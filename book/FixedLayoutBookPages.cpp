@@ -178,6 +178,26 @@ void FixedLayoutBook::dropNewPage(Page *page)
         Files::removeInside(packageRoot(), image);
 }
 
+void FixedLayoutBook::takeBackNewPages(const QList<Page *> &pages, bool wasModified)
+{
+    QStringList copies;
+    for (Page *page : pages) {
+        const auto it = std::find(m_pages.begin(), m_pages.end(), page);
+        if (it == m_pages.end())
+            continue;
+        m_pages.erase(it);
+        const QString path = page->getImagePath();
+        // Ends the page's scaling first: the copy is complete or never started when removed.
+        delete page;
+        const QString image = QFileInfo(path).absoluteFilePath();
+        if (!path.isEmpty() && m_newFiles.removeAll(image) > 0)
+            copies << image;
+    }
+    logger()->info(QStringLiteral("Took back %1 new pages of a stopped action").arg(pages.size()));
+    removeNewFiles(copies);
+    m_modified = wasModified;
+}
+
 void FixedLayoutBook::noteNewFile(const QString &path)
 {
     const QString absolute = QFileInfo(path).absoluteFilePath();

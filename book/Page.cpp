@@ -72,8 +72,9 @@ Page::Page(const QString &imageFolder, const QString &filePath, const QString &p
 
 Page::~Page()
 {
-    // A running scaling job writes into this page; let it end first.
+    // A scaling job still queued never runs; a running one writes into this page: let it end first.
     QFuture<void> future = scalingJob.future();
+    future.cancel();
     future.waitForFinished();
     delete editedHtml;
     delete pageLevelCss;

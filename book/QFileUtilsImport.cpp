@@ -4,6 +4,7 @@
 
 #include "BookPath.h"
 #include "Constants.h"
+#include "UnpackedCopies.h"
 
 #include "import/core/EPub.h"
 #include "import/core/EPubImporter.h"
@@ -11,6 +12,7 @@
 #include "import/core/Zeno.h"
 #include "import/core/ZenoImporter.h"
 #include "platform/Logger.h"
+#include "platform/Stop.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -22,6 +24,17 @@
 namespace {
 
 PX_LOGGER("QFileUtils")
+
+// A stopped unpacking returns first: its folder is set aside and removed in the background.
+void dropFolder(const QString &folder)
+{
+    if (folder.isEmpty())
+        return;
+    if (QThread::currentThread()->isInterruptionRequested() || Vellor::Stop::programEnding())
+        UnpackedCopies::discard(folder);
+    else
+        QFileUtils::removeDirectory(folder);
+}
 
 QString translate(const char *text)
 {
@@ -106,7 +119,7 @@ QString finish(const QString &bookFile, const QString &folder, Package *package,
     }
     // The folder was made for this book alone: nothing of a failed open stays behind.
     if (opf.isEmpty() && !folder.isEmpty())
-        QFileUtils::removeDirectory(folder);
+        dropFolder(folder);
     return opf;
 }
 
@@ -130,10 +143,7 @@ QString QFileUtils::importEpub(const QString &epubFile, QString *message)
     logger()->debug(epubFile);
     const QString folder = extractFolderFor(epubFile);
     // Whatever stops the import, an exception too, takes the folder made for it along.
-    auto dropFolder = qScopeGuard([&folder] {
-        if (!folder.isEmpty())
-            removeDirectory(folder);
-    });
+    auto dropUnpacked = qScopeGuard([&folder] { dropFolder(folder); });
     EPubImporter importer;
     std::unique_ptr<EPub> epub(folder.isEmpty() ? nullptr : importer.import(epubFile, folder));
     if (!epub && importer.cancelled()) {
@@ -153,7 +163,7 @@ QString QFileUtils::importEpub(const QString &epubFile, QString *message)
             report(message, incompleteMessage(epubFile, failed, importer.failureReasons()));
         return QString();
     }
-    dropFolder.dismiss();
+    dropUnpacked.dismiss();
     return finish(epubFile, folder, epub.get(), message);
 }
 
@@ -162,13 +172,10 @@ QString QFileUtils::importZeno(const QString &zenoFile, QString *message)
     logger()->info(QStringLiteral("Extracting OPF"));
     logger()->debug(zenoFile);
     const QString folder = extractFolderFor(zenoFile);
-    auto dropFolder = qScopeGuard([&folder] {
-        if (!folder.isEmpty())
-            removeDirectory(folder);
-    });
+    auto dropUnpacked = qScopeGuard([&folder] { dropFolder(folder); });
     ZenoImporter importer;
     std::unique_ptr<Zeno> zeno(folder.isEmpty() ? nullptr : importer.import(zenoFile, folder));
-    if (!zeno && QThread::currentThread()->isInterruptionRequested()) {
+    if (!zeno && (QThread::currentThread()->isInterruptionRequested() || Vellor::Stop::programEnding())) {
         logger()->info(QStringLiteral("Import of %1 cancelled").arg(zenoFile));
         return QString();
     }
@@ -183,6 +190,6 @@ QString QFileUtils::importZeno(const QString &zenoFile, QString *message)
             report(message, incompleteMessage(zenoFile, failed, importer.failureReasons()));
         return QString();
     }
-    dropFolder.dismiss();
+    dropUnpacked.dismiss();
     return finish(zenoFile, folder, zeno.get(), message);
 }

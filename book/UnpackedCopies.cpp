@@ -3,8 +3,11 @@
 #include "BookLock.h"
 #include "BookPath.h"
 #include "Constants.h"
+#include "QFileUtils.h"
 
+#include "import/core/EPubImporter.h"
 #include "import/core/EpubContainer.h"
+#include "platform/Logger.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -13,8 +16,48 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include <ftw.h>
+#include <unistd.h>
 
 namespace {
+
+PX_LOGGER("UnpackedCopies")
+
+// A discarded folder's name: hidden, so that no open takes it for a copy.
+const QString kDiscardedPrefix = QStringLiteral(".px2-discarded-");
+
+std::mutex discardsMutex;
+std::condition_variable discardsEnded;
+int discardsRunning = 0;
+
+int removeEntry(const char *path, const struct stat *, int type, struct FTW *)
+{
+    // Links are removed as links: nftw does not follow them with FTW_PHYS.
+    (type == FTW_DP) ? ::rmdir(path) : ::unlink(path);
+    return 0;
+}
+
+// Plain system calls only: the removal may still run while the program ends.
+void removeInBackground(const QString &folder)
+{
+    const std::string path = QFile::encodeName(folder).toStdString();
+    {
+        std::lock_guard<std::mutex> lock(discardsMutex);
+        ++discardsRunning;
+    }
+    std::thread([path] {
+        ::nftw(path.c_str(), removeEntry, 16, FTW_DEPTH | FTW_PHYS);
+        std::lock_guard<std::mutex> lock(discardsMutex);
+        --discardsRunning;
+        discardsEnded.notify_all();
+    }).detach();
+}
 
 // The names a new unpacking takes: the plain one, or, when that is taken, one with the time
 // in milliseconds (so "px2-Book-2" of "Book-2.epub" is not taken for a copy of "Book.epub").
@@ -78,6 +121,8 @@ QStringList UnpackedCopies::earlier(const QString &bookFile, const QString &exce
         if (!isCopyName(folder.fileName(), bookFile) || folder.isSymLink()
             || (!skipped.isEmpty() && folder.canonicalFilePath() == skipped))
             continue;
+        if (QFileInfo::exists(folder.absoluteFilePath() + QLatin1Char('/') + EPubImporter::kUnpackingMarker))
+            continue;
         const QString opf = packageIn(folder.absoluteFilePath());
         if (!opf.isEmpty())
             found.append({lastWorkedIn(folder.absoluteFilePath(), opf), opf});
@@ -87,4 +132,37 @@ QStringList UnpackedCopies::earlier(const QString &bookFile, const QString &exce
     for (const auto &entry : found)
         result << entry.second;
     return result;
+}
+
+void UnpackedCopies::discard(const QString &folder)
+{
+    const QFileInfo info(folder);
+    if (folder.isEmpty() || info.isSymLink() || !info.isDir())
+        return;
+    const QString hidden = info.absoluteDir().absoluteFilePath(
+        kDiscardedPrefix + info.fileName() + QLatin1Char('-') + QString::number(QDateTime::currentMSecsSinceEpoch()));
+    if (!QDir().rename(info.absoluteFilePath(), hidden)) {
+        logger()->warn(QStringLiteral("%1 could not be set aside; removed in place").arg(folder));
+        QFileUtils::removeDirectory(folder);
+        return;
+    }
+    removeInBackground(hidden);
+}
+
+void UnpackedCopies::sweepDiscarded(const QString &bookFile)
+{
+    const QDir beside = QFileInfo(bookFile).absoluteDir();
+    const QString prefix = kDiscardedPrefix + kExtractFolderPrefix + QFileInfo(bookFile).completeBaseName();
+    const QFileInfoList folders = beside.entryInfoList({prefix + QLatin1Char('*')},
+                                                       QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
+    for (const QFileInfo &folder : folders) {
+        if (!folder.isSymLink())
+            removeInBackground(folder.absoluteFilePath());
+    }
+}
+
+bool UnpackedCopies::waitForDiscards(int timeoutMs)
+{
+    std::unique_lock<std::mutex> lock(discardsMutex);
+    return discardsEnded.wait_for(lock, std::chrono::milliseconds(timeoutMs), [] { return discardsRunning == 0; });
 }

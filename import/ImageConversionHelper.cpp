@@ -41,14 +41,30 @@ QString ImageConversionHelper::formatOutput(const QByteArray &chunk)
 
 void ImageConversionHelper::cancelConversion()
 {
-    if (toolRunning.load())
-        cancelled.store(true);
+    cancelled.store(true);
+}
+
+bool ImageConversionHelper::waitUnlessStopped(QProcess &process)
+{
+    while (process.state() != QProcess::NotRunning) {
+        if (stopped()) {
+            process.kill();
+            process.waitForFinished(-1);
+            return false;
+        }
+        process.waitForFinished(kPollMs);
+    }
+    return process.exitStatus() == QProcess::NormalExit;
 }
 
 int ImageConversionHelper::run(const QString &inputFile, const QString &workingDir)
 {
     toolErrors.clear();
+    if (stopped())
+        return kCancelled;
     const QString file = prepareInputFile(inputFile, workingDir);
+    if (stopped())
+        return kCancelled;
     if (file.isEmpty())
         return kNoInput;
     const QList<QStringList> runs = argumentLists(file);
@@ -56,7 +72,7 @@ int ImageConversionHelper::run(const QString &inputFile, const QString &workingD
         return kNoInput;
     int code = 0;
     for (const QStringList &arguments : runs) {
-        if (cancelled.load())
+        if (stopped())
             return kCancelled;
         code = runOnce(arguments, workingDir);
         if (code != 0)
@@ -85,14 +101,14 @@ int ImageConversionHelper::runOnce(const QStringList &arguments, const QString &
 
     auto relay = [&] {
         const QByteArray chunk = process.readAllStandardOutput();
-        if (!chunk.isEmpty() && !cancelled.load())
+        if (!chunk.isEmpty() && !stopped())
             emit conversionMessageReady(formatOutput(chunk));
         const QByteArray error = process.readAllStandardError();
         if (errors.size() < kErrorOutputLimit)
             errors += error.left(kErrorOutputLimit - errors.size());
     };
     while (process.state() != QProcess::NotRunning) {
-        if (cancelled.load()) {
+        if (stopped()) {
             process.kill();
             process.waitForFinished(-1);
             break;
@@ -104,7 +120,7 @@ int ImageConversionHelper::runOnce(const QStringList &arguments, const QString &
     toolRunning.store(false);
     toolErrors = QString::fromLocal8Bit(errors).trimmed();
 
-    if (cancelled.load())
+    if (stopped())
         return kCancelled;
     if (process.exitStatus() != QProcess::NormalExit)
         return kCrashed;

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "platform/Stop.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
+
+class QProcess;
 
 #include <atomic>
 
@@ -11,9 +15,9 @@ namespace Vellor {
 // Runs one image tool that writes page images into a working folder, relays its standard
 // output and can be cancelled. One helper serves one run.
 //
-// run() is called in a worker thread and owns the process there; cancelConversion() may
-// come from any thread and only raises a flag that the worker acts on, so the process is
-// never touched from two threads.
+// run() is called in a worker thread and owns the process there; cancelConversion() and the
+// stop may come from any thread and only raise a flag that the worker acts on at once (the
+// tool is killed, never waited for), so the process is never touched from two threads.
 class ImageConversionHelper : public QObject
 {
     Q_OBJECT
@@ -46,11 +50,19 @@ signals:
     void conversionMessageReady(QString output);
 
 public slots:
-    // Kills the tool while it runs; before it starts or after it ended it does nothing.
+    // Kills the tool while it runs, and keeps the run from starting one.
     void cancelConversion();
+
+public:
+    // The stop of the import this run serves; before run.
+    void setStop(const Stop &stop) { m_stop = stop; }
 
 protected:
     ImageConversionHelper();
+    // Waits for a started process to end; kills it at once when the run is stopped. False when
+    // it was stopped or did not end normally.
+    bool waitUnlessStopped(QProcess &process);
+    bool stopped() const { return cancelled.load() || m_stop.requested(); }
     // The file the tool is run on; empty when it cannot be prepared.
     virtual QString prepareInputFile(QString inputFile, QString workingDir);
     // What a tool run while preparing wrote to its error output, told as the tool's own.
@@ -62,6 +74,7 @@ private:
     QString toolErrors;
     std::atomic<bool> toolRunning;
     std::atomic<bool> cancelled;
+    Stop m_stop;
 };
 
 } // namespace Vellor

@@ -37,6 +37,11 @@ QVector<ImageFileImporter::PreparedPage> ImageConversionThread::preparedPages() 
     return pageImages.isEmpty() ? QVector<ImageFileImporter::PreparedPage>() : importer->preparedPages();
 }
 
+bool ImageConversionThread::stopped() const
+{
+    return importer->stopped();
+}
+
 void ImageConversionThread::stopConversion()
 {
     importer->cancelImport();
@@ -45,8 +50,8 @@ void ImageConversionThread::stopConversion()
 void ImageConversionThread::run()
 {
     QStringList result;
-    importer->import(path, result);
-    pageImages = result;
+    if (importer->import(path, result) && !importer->stopped())
+        pageImages = result;
 }
 
 } // namespace Vellor

@@ -24,11 +24,15 @@ public:
     void preparePages(qint64 sizeLimit);
     // One a page image, in the order of images(); read once finished.
     QVector<ImageFileImporter::PreparedPage> preparedPages() const;
+    // Whether the import was stopped (stopConversion, the program's end): it then hands no
+    // page on.
+    bool stopped() const;
 
 signals:
     void emitImageConversionMessage(QString msg);
 
 public slots:
+    // Stops the import at once, at any of its steps; from any thread.
     void stopConversion();
 
 protected:

@@ -30,6 +30,7 @@ ImageFileImporter::ImageFileImporter(const QString &tempPrefix, ImageConversionH
     // Only a new, empty folder is ours to fill and to remove again.
     if (dir.exists() && dir.isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System))
         tempDir = dir.absolutePath();
+    helper->setStop(m_stop);
     connect(helper, &ImageConversionHelper::conversionMessageReady, this, &ImageFileImporter::emitImportMessage);
     connect(this, &ImageFileImporter::importCancelled, helper, &ImageConversionHelper::cancelConversion,
             Qt::DirectConnection);
@@ -44,6 +45,7 @@ ImageFileImporter::~ImageFileImporter()
 
 void ImageFileImporter::cancelImport()
 {
+    m_stop.request();
     emit importCancelled();
 }
 
@@ -114,7 +116,7 @@ QString ImageFileImporter::tryPage(const QString &imagePath, PreparedPage *page,
 bool ImageFileImporter::import(const QString &path, QStringList &images)
 {
     const int code = tempDir.isEmpty() ? ImageConversionHelper::kNotStarted : helper->run(path, tempDir);
-    if (code != 0) {
+    if (code != 0 || m_stop.requested()) {
         emit emitImportMessage(failureWith(QString()));
         return false;
     }
@@ -134,9 +136,15 @@ bool ImageFileImporter::import(const QString &path, QStringList &images)
     std::iota(workers.begin(), workers.end(), 0);
     QtConcurrent::blockingMap(workers, [&](int first) {
         QImage buffer;
-        for (int i = first; i < pages.size(); i += workers.size())
+        for (int i = first; i < pages.size() && !m_stop.requested(); i += workers.size())
             reasons[i] = tryPage(dir.filePath(pages[i]), &prepared[i], buffer);
     });
+    // A stop after the tool ended hands no page on: the pages are added whole or not at all.
+    if (m_stop.requested()) {
+        prepared.clear();
+        emit emitImportMessage(failureWith(QString()));
+        return false;
+    }
     for (int i = 0; i < pages.size(); ++i) {
         if (!reasons[i].isEmpty()) {
             prepared.clear();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Stop.h"
+
 #include <QImage>
 #include <QObject>
 #include <QSize>
@@ -21,10 +23,12 @@ public:
     ~ImageFileImporter() override;
 
     // Appends the page images in page order; false (with a message) when the tool failed,
-    // could not be run, was cancelled or made no page.
+    // could not be run, was stopped (cancelImport, the program's end) at any step or made no page.
     bool import(const QString &path, QStringList &images);
 
     QString temporaryDirectory() const { return tempDir; }
+    // Whether the import was stopped: by cancelImport, or by the program's end.
+    bool stopped() const { return m_stop.requested(); }
 
     // What a page's image scaling would make of a page image, made by the import.
     struct PreparedPage
@@ -53,6 +57,7 @@ signals:
     void importCancelled();
 
 public slots:
+    // Stops the import at once, whatever step it is at (the tool is killed); from any thread.
     void cancelImport();
 
 protected:
@@ -72,6 +77,7 @@ private:
     ImageConversionHelper *helper;
     qint64 prepareLimit = 0;
     QVector<PreparedPage> prepared;
+    Stop m_stop;
 };
 
 } // namespace Vellor

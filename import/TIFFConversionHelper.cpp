@@ -21,7 +21,7 @@ QString TIFFConversionHelper::prepareInputFile(QString inputFile, QString workin
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(ExternalTool::path("tiffinfo"), {inputFile});
-    if (!process.waitForStarted(kStartTimeoutMs) || !process.waitForFinished(-1))
+    if (!process.waitForStarted(kStartTimeoutMs) || !waitUnlessStopped(process))
         return QString();
     const QByteArray info = process.readAll();
     // Neither the splitter nor tiff2rgba (which holds a whole page decoded) runs on a file
@@ -54,7 +54,7 @@ QString TIFFConversionHelper::prepareInputFile(QString inputFile, QString workin
 
     const QString rgba = QDir(workingDir).absoluteFilePath("out.tiff");
     process.start(ExternalTool::path("tiff2rgba"), {"-c", "none", inputFile, rgba});
-    if (!process.waitForStarted(kStartTimeoutMs) || !process.waitForFinished(-1))
+    if (!process.waitForStarted(kStartTimeoutMs) || !waitUnlessStopped(process))
         return QString();
     return rgba;
 }

@@ -5,6 +5,7 @@
 #include "UpdateUtils.h"
 
 #include "platform/Logger.h"
+#include "platform/Stop.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -271,6 +272,12 @@ bool UpdateDownloadThread::storeAvailable()
     if (m_chunk.isEmpty())
         m_chunk.resize(kChunkSize);
     for (;;) {
+        // The program's end stops the download between chunks; what was saved stays for the next run.
+        if (Stop::programEnding()) {
+            dropReply();
+            endRun(false);
+            return false;
+        }
         const qint64 count = reply->read(m_chunk.data(), m_chunk.size());
         if (count <= 0)
             return true;
@@ -353,7 +360,7 @@ void UpdateDownloadThread::accessTimeout()
 
 void UpdateDownloadThread::scheduleRestart()
 {
-    if (!keepRunning)
+    if (!keepRunning || Stop::programEnding())
         return;
     logger()->info(QStringLiteral("Scheduling restart"));
     retryTimer->start(m_timings.retryPause);

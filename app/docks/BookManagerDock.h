@@ -6,6 +6,7 @@
 #include "AddNewPageDialog.h"
 
 #include "import/ImageFileImporter.h"
+#include "platform/Stop.h"
 
 #include <QDockWidget>
 #include <QList>
@@ -115,22 +116,27 @@ private:
                       const QVector<Vellor::ImageFileImporter::PreparedPage> *prepared = nullptr);
     // Cuts the pages out of the images with the comic page importer; the number of pages made.
     int addCustomImagePages(const QStringList &images, int index, const QString &baseName);
-    // Converts a PDF or TIFF file and adds its pages; the number of pages added.
+    // Converts a PDF or TIFF file and adds its pages; the number of pages added, none when the
+    // run was stopped.
     template <class Thread>
-    int addConvertedPages(const QString &file, bool isAdvanced, int index, class QProgressDialog *progress,
-                          bool *cancelled, bool pdf);
+    int addConvertedPages(const QString &file, bool isAdvanced, int index, class QProgressDialog *progress, bool pdf);
     void showCongratulationBox();
     // The new page's image copy stays in the book only with a save.
     void noteImageCopy(Vellor::Page *page);
     // Waits for the pages that are not in before to have their images, then takes out (and
     // names to the user) those whose image could not be written.
     void dropPagesWithoutImage(const QList<Vellor::Page *> &before);
+    // Takes the pages that are not in before back out, with the files made for them, and the
+    // page image folder when the run made it.
+    void takeBackAddedPages(const QList<Vellor::Page *> &before, bool wasModified, bool hadImageFolder);
 
     std::unique_ptr<Ui::BookManagerDock> ui;
     Vellor::FixedLayoutBook *m_book = nullptr;
     // The main window adopts the tool bar: whichever goes first takes it along.
     QPointer<PageToolbar> m_pageToolbar;
     BookController *m_controller = nullptr;
+    // The stop of the Add Pages run under way: its Cancel, or the program's end.
+    Vellor::Stop m_addStop;
     QMenu *m_addMenu = nullptr;
     QMenu *m_bookMenu = nullptr;
     QMenu *m_pageSettingsMenu = nullptr;

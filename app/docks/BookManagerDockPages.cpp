@@ -124,25 +124,25 @@ void BookManagerDock::addFixedLayoutBookPages(bool isAdvanced, QStringList *sele
     progress.setModal(true);
     progress.setLabelText(tr("Adding Pages ..."));
     progress.setRange(0, 0);
+    // A stopped run adds nothing: the book's files and pages stay as they were before it.
+    m_addStop = Vellor::Stop();
+    const Vellor::Stop stop = m_addStop;
+    connect(&progress, &QProgressDialog::canceled, this, [stop] { stop.request(); });
+    const bool wasModified = m_book->isModified();
+    const bool hadImageFolder = QFileInfo(m_book->scaledImagesDirectory()).isDir();
     progress.show();
-    bool cancelled = false;
     for (const QString &file : files) {
-        if (progress.wasCanceled() || cancelled) {
-            cancelled = true;
-            break;
-        }
         // The book can go while the event loop turns; the run ends with it.
-        if (!m_book)
+        if (stop.requested() || !m_book)
             break;
         if (file.isEmpty())
             continue;
         const QString suffix = QFileInfo(file).suffix().toLower();
         if (suffix == QLatin1String("pdf")) {
-            index += addConvertedPages<Vellor::PDF::PDFImageConversionThread>(file, isAdvanced, index, &progress,
-                                                                               &cancelled, true);
+            index += addConvertedPages<Vellor::PDF::PDFImageConversionThread>(file, isAdvanced, index, &progress, true);
         } else if (suffix == QLatin1String("tiff") || suffix == QLatin1String("tif")) {
             index += addConvertedPages<Vellor::TIFF::TIFFImageConversionThread>(file, isAdvanced, index, &progress,
-                                                                                 &cancelled, false);
+                                                                                 false);
         } else if (QString refusal; !Vellor::ImageBound::allowsFile(file, &refusal) && !refusal.isEmpty()) {
             // No page is made of an image past the bound; one that does not decode fails its scaling.
             emit consoleMessage(refusal);
@@ -153,16 +153,37 @@ void BookManagerDock::addFixedLayoutBookPages(bool isAdvanced, QStringList *sele
             QCoreApplication::processEvents();
         }
     }
-    dropPagesWithoutImage(before);
+    if (!stop.requested())
+        dropPagesWithoutImage(before);
+    if (stop.requested()) {
+        logger()->info(stop.cancelled() ? QStringLiteral("Adding pages was cancelled")
+                                        : QStringLiteral("Adding pages stopped: the program is ending"));
+        takeBackAddedPages(before, wasModified, hadImageFolder);
+    }
     progress.close();
     updateBookManager(false);
     if (!files.isEmpty())
         settings.setValue(kImagesDirectoryKey, QFileInfo(files.first()).absolutePath());
 }
 
+void BookManagerDock::takeBackAddedPages(const QList<Vellor::Page *> &before, bool wasModified, bool hadImageFolder)
+{
+    if (!m_book)
+        return;
+    QList<Vellor::Page *> added;
+    for (int i = 0; i < m_book->pageCount(); ++i) {
+        if (!before.contains(m_book->page(i)))
+            added << m_book->page(i);
+    }
+    m_book->takeBackNewPages(added, wasModified);
+    // Only an empty folder goes, and only one this run made.
+    if (!hadImageFolder)
+        QDir().rmdir(m_book->scaledImagesDirectory());
+}
+
 template <typename Thread>
 int BookManagerDock::addConvertedPages(const QString &file, bool isAdvanced, int index, QProgressDialog *progress,
-                                       bool *cancelled, bool pdf)
+                                       bool pdf)
 {
     logger()->info(QStringLiteral("Extracting images"));
     logger()->debug(QFileInfo(file).fileName());
@@ -172,15 +193,18 @@ int BookManagerDock::addConvertedPages(const QString &file, bool isAdvanced, int
         thread->preparePages(Vellor::PageImageScaler::sizeLimit(m_book->bookType()));
     connect(thread.get(), &Thread::emitImageConversionMessage, this, &BookManagerDock::consoleMessage);
     connect(thread.get(), &Thread::emitImageConversionMessage, this, &BookManagerDock::forceShowConsole);
-    connect(progress, &QProgressDialog::canceled, thread.get(), &Thread::stopConversion);
+    const Vellor::Stop stop = m_addStop;
     thread->start();
     progress->setLabelText(tr("Importing Images from %1 <br/> Please wait, this may take a while ...")
                                .arg(QFileInfo(file).fileName()));
+    bool told = false;
     while (thread->isRunning()) {
         QCoreApplication::processEvents(QEventLoop::AllEvents);
-        if (progress->wasCanceled() && !*cancelled) {
+        // The tool is killed at once, never waited for.
+        if (stop.requested() && !told) {
+            thread->stopConversion();
             logger()->info(pdf ? QStringLiteral("PDF import was cancelled!") : QStringLiteral("TIFF import was cancelled!"));
-            *cancelled = true;
+            told = true;
         }
         thread->wait(10);
     }
@@ -188,20 +212,20 @@ int BookManagerDock::addConvertedPages(const QString &file, bool isAdvanced, int
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     if (!pdf)
         qDebug("tiff extraction completed");
+    if (stop.requested() || thread->stopped())
+        return 0;
     const QStringList images = thread->images();
     int added = 0;
     if (images.isEmpty()) {
-        if (!progress->wasCanceled()) {
-            emit consoleMessage(pdf ? tr("Error importing PDF %1").arg(file) : tr("Error importing TIFF %1").arg(file));
-            emit forceShowConsole();
-        }
+        emit consoleMessage(pdf ? tr("Error importing PDF %1").arg(file) : tr("Error importing TIFF %1").arg(file));
+        emit forceShowConsole();
     } else if (m_book) {
         const QVector<Vellor::ImageFileImporter::PreparedPage> prepared = thread->preparedPages();
         added = addImagePages(images, isAdvanced, index, QFileInfo(file).baseName(), &prepared);
         // The temporary folder goes with the thread: every page must have read its image first.
-        for (int i = index; m_book && i < index + added; ++i) {
+        for (int i = index; m_book && i < index + added && !stop.requested(); ++i) {
             Vellor::Page *page = m_book->page(i);
-            while (page && page->isScaling())
+            while (page && page->isScaling() && !stop.requested())
                 QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         }
         QCoreApplication::processEvents();
@@ -234,7 +258,7 @@ int BookManagerDock::addImagePages(const QStringList &images, bool isAdvanced, i
             page->updateThumbnail(image, QRect());
         }
         QCoreApplication::processEvents();
-        if (!m_book)
+        if (!m_book || m_addStop.requested())
             break;
     }
     return count;
@@ -280,6 +304,8 @@ int BookManagerDock::addCustomImagePages(const QStringList &images, int index, c
             page->updateThumbnail(image, rect);
             ++count;
             QCoreApplication::processEvents();
+            if (m_addStop.requested())
+                return count;
         }
     }
     return count;
@@ -303,10 +329,10 @@ void BookManagerDock::dropPagesWithoutImage(const QList<Vellor::Page *> &before)
     QStringList failed;
     QStringList tooLong;
     for (Vellor::Page *page : qAsConst(added)) {
-        while (m_book && page->isScaling())
+        while (m_book && page->isScaling() && !m_addStop.requested())
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        // The book can go while the event loop turns.
-        if (!m_book)
+        // The book can go while the event loop turns; a stopped run takes its pages back.
+        if (!m_book || m_addStop.requested())
             return;
         if (!page->imageCopyFailed())
             continue;

@@ -1,5 +1,7 @@
 #include "BookController.h"
 
+#include "OpenBookThread.h"
+
 #include "app/runners/DivivaRudodavavHelper.h"
 #include "app/runners/VoravazizBuilder.h"
 #include "app/tabs/TabManager.h"
@@ -10,6 +12,7 @@
 #include "book/Constants.h"
 #include "book/FixedLayoutBook.h"
 #include "book/OPFDocument.h"
+#include "book/UnpackedCopies.h"
 #include "platform/FileWrite.h"
 #include "platform/Logger.h"
 
@@ -29,7 +32,7 @@ BookController::BookController()
     connect(factory, &Vellor::BookFactory::invalidBookType, this, &BookController::getBookTypeDialog);
     connect(factory, &Vellor::BookFactory::readingBook, this, [this](int bookType) {
         // An open being given up makes nothing more for its book.
-        if (m_openRunning && !m_discardingOpen)
+        if (m_openRunning && m_givenUpOpens.isEmpty())
             emit bookTypeRead(bookType);
     });
     m_builder = new Vellor::Voravaziz::VoravazizBuilder;
@@ -43,6 +46,10 @@ BookController::BookController()
 
 BookController::~BookController()
 {
+    endGivenUpOpens();
+    // What stopped opens unpacked goes while the program ends, for a while; the next open of
+    // the book removes what is left.
+    UnpackedCopies::waitForDiscards(kDiscardWaitMs);
     OPFDocument::setOverwriteAsker({});
     delete m_book;
     m_bookLock.reset();

@@ -25,6 +25,7 @@ using Vellor::FixedLayoutBook;
 
 class OpenBookThread;
 class QEventLoop;
+class QProgressDialog;
 class TabManager;
 
 class BookController : public QObject
@@ -86,13 +87,28 @@ public slots:
     void previewTZ7();
     void getBookTypeDialog(QString filename);
     // Gives up the open under way as its Cancel does, for a program that is ending: the open
-    // returns once its worker has stopped, and what it unpacked is removed. Nothing when no
-    // open runs.
+    // returns at once; its worker, told to stop, ends on its own, and what it made (a book,
+    // an unpacked folder) is dropped then. Nothing when no open runs.
     void stopOpen();
 
 private:
     // heldLock, when given, is the book folder's mark, taken before something was written there.
     void openBook(const QString &path, std::unique_ptr<Vellor::BookLock> heldLock = {});
+    // The steps of an open (BookControllerOpen.cpp).
+    static void showOpenProgress(QProgressDialog &dialog, const QString &fileName);
+    // Runs the worker until it ends, or until Cancel, stopOpen() or the program's end: false then.
+    bool runOpenWorker(OpenBookThread &worker, QProgressDialog &dialog);
+    // Returns at once; the worker, told to stop, ends on its own and what it made is dropped then.
+    void giveUpOpen(std::unique_ptr<OpenBookThread> worker, bool byUser);
+    void dropGivenUpOpen(OpenBookThread *worker);
+    // Waits for the given-up opens to end, each at most timeoutMs, and drops what they made.
+    void endGivenUpOpens(int timeoutMs = kGivenUpOpenWaitMs);
+    // Takes the book the worker read, or tells why there is none.
+    void takeOpenedBook(OpenBookThread &worker, const QString &path);
+    // Removes what the worker unpacked unless the open book lies in it; whether it did.
+    bool dropUnpacked(const OpenBookThread &worker);
+    // Tells where the book was unpacked, and of an earlier unpacked copy.
+    void tellUnpacked(const OpenBookThread &worker);
     void takeBook(FixedLayoutBook *book);
     // Marks the book folder as open here. False, after telling the user, when another running
     // editor has it open: two editors on one package lose each other's pages.
@@ -118,8 +134,14 @@ private:
     TabManager *m_tabManager = nullptr;
     // Held from open or create until close: the open book's folder mark.
     std::unique_ptr<Vellor::BookLock> m_bookLock;
-    // Set while a cancelled open waits for its worker: what that worker asks is not asked.
-    bool m_discardingOpen = false;
+    // Opens given up whose workers have not ended yet: what they ask is not asked.
+    QList<OpenBookThread *> m_givenUpOpens;
+    // Those being dropped now.
+    QList<OpenBookThread *> m_droppedOpens;
+    // How long the program's end waits for given-up opens and for the removal of what they
+    // unpacked; what is left then goes with the next open of the book.
+    static constexpr int kGivenUpOpenWaitMs = 1000;
+    static constexpr int kDiscardWaitMs = 300;
     // Set while an open waits for its worker, which holds the book folder's mark until it ends:
     // a book of unknown type that it found is offered as a comic only after that, or the
     // comic open would find its own folder marked as held.

@@ -12,6 +12,7 @@
 #include "book/Constants.h"
 #include "book/FixedLayoutBook.h"
 #include "platform/Logger.h"
+#include "platform/Stop.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -97,7 +98,12 @@ bool BookController::validateBook()
     progress.setRange(0, 0);
     progress.show();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    return showValidationResults(validator.validate());
+    const QList<ValidationMessage> messages = validator.validate();
+    if (Vellor::Stop::programEnding()) {
+        logger()->info(QStringLiteral("Validation stopped: the program is ending"));
+        return false;
+    }
+    return showValidationResults(messages);
 }
 
 bool BookController::showValidationResults(const QList<ValidationMessage> &messages)
@@ -139,8 +145,10 @@ void BookController::buildBook(const QString &targetPath)
         emit consoleMessage(VoravazizBuilder::outcomeText(kBuildFailedMessage));
         return;
     }
-    // Findings are shown but never stop the build.
+    // Findings are shown but never stop the build; the program's end does.
     validateBook();
+    if (Vellor::Stop::programEnding())
+        return;
     emit bookValidated();
     emit forceShowConsole();
 

@@ -12,8 +12,10 @@
 #include "book/LXSettings.h"
 #include "book/OPFDocument.h"
 #include "book/QFileUtils.h"
+#include "book/UnpackedCopies.h"
 #include "platform/FileWrite.h"
 #include "platform/Logger.h"
+#include "platform/Stop.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -73,22 +75,35 @@ void BookController::openBook(const QString &givenPath, std::unique_ptr<Vellor::
     const QString path = Vellor::Files::systemPath(givenPath);
     emit bookOpening();
     const auto ended = qScopeGuard([this] { emit bookOpenEnded(); });
+    endGivenUpOpens();
 
-    const QFileInfo info(path);
     QProgressDialog dialog;
+    showOpenProgress(dialog, QFileInfo(path).fileName());
+    auto worker = std::make_unique<OpenBookThread>(path, std::move(heldLock), nullptr);
+    connect(worker.get(), &OpenBookThread::emitConsoleMessage, this, &BookController::consoleMessage);
+    if (!runOpenWorker(*worker, dialog)) {
+        dialog.hide();
+        giveUpOpen(std::move(worker), dialog.wasCanceled() && !m_openStopped);
+        return;
+    }
+    dialog.close();
+    takeOpenedBook(*worker, path);
+}
+
+void BookController::showOpenProgress(QProgressDialog &dialog, const QString &fileName)
+{
     dialog.setWindowTitle(kProductName);
     dialog.setWindowFlags(dialog.windowFlags() & ~Qt::WindowContextHelpButtonHint);
     dialog.setMinimumDuration(0);
     dialog.setModal(true);
-    dialog.setLabelText(tr("Opening %1 ...").arg(info.fileName()));
+    dialog.setLabelText(tr("Opening %1 ...").arg(fileName));
     dialog.setCancelButtonText(tr("Cancel"));
     dialog.setRange(0, 0);
     dialog.show();
+}
 
-    const QString baseName = info.fileName().section(QLatin1Char('.'), 0, 0);
-
-    OpenBookThread worker(path, std::move(heldLock), this);
-    connect(&worker, &OpenBookThread::emitConsoleMessage, this, &BookController::consoleMessage);
+bool BookController::runOpenWorker(OpenBookThread &worker, QProgressDialog &dialog)
+{
     QEventLoop wait;
     connect(&worker, &QThread::finished, &wait, &QEventLoop::quit);
     connect(&dialog, &QProgressDialog::canceled, &wait, &QEventLoop::quit);
@@ -98,73 +113,83 @@ void BookController::openBook(const QString &givenPath, std::unique_ptr<Vellor::
     m_openWorker = &worker;
     m_openWait = &wait;
     worker.start(QThread::InheritPriority);
-    if (!worker.isFinished())
+    if (!worker.isFinished() && !Vellor::Stop::programEnding())
         wait.exec();
     m_openWait = nullptr;
-
-    // What this open unpacked goes again unless a book opens from it: an open cancelled or
-    // refused must not leave a copy of the book behind.
-    const auto dropUnpacked = [this, &worker] {
-        const QString folder = worker.unpackedFolder();
-        if (folder.isEmpty() || (m_book && BookPath::isInside(folder, m_book->opfPath())))
-            return false;
-        logger()->info(QStringLiteral("Removing %1, unpacked for an open that did not happen").arg(folder));
-        QFileUtils::removeDirectory(folder);
-        return true;
-    };
-    const auto tellUnpacked = [this, &worker] {
-        const QStringList lines = worker.unpackMessages();
-        for (const QString &line : lines)
-            emit consoleMessage(line.toHtmlEscaped());
-        if (!lines.isEmpty())
-            emit forceShowConsole();
-    };
-
-    // The wait ends early for Cancel, stopOpen() or a quit of every loop: each gives the open up.
-    if (dialog.wasCanceled() || m_openStopped || !worker.isFinished()) {
-        // Stopping the thread by force could leave a lock held or a half-built book: asked to
-        // stop, the worker ends srcpeel and the unpacking at once and reads no book. Hide the
-        // dialog, let the worker end, drop what it made, and ask nothing that it asked for
-        // meanwhile.
-        worker.requestInterruption();
-        dialog.hide();
-        m_discardingOpen = true;
-        if (!worker.isFinished()) {
-            QEventLoop finish;
-            connect(&worker, &QThread::finished, &finish, &QEventLoop::quit);
-            if (!worker.isFinished())
-                finish.exec(QEventLoop::ExcludeUserInputEvents);
-        }
-        worker.wait();
-        m_openWorker = nullptr;
-        QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
-        m_discardingOpen = false;
-        m_openRunning = false;
-        m_untypedPackage.clear();
-        if (dialog.wasCanceled() && !m_openStopped)
-            logger()->info(QStringLiteral("User cancelled opening the book"));
-        else
-            logger()->info(QStringLiteral("Opening the book stopped: the program is ending"));
-        delete worker.book();
-        dropUnpacked();
-        return;
-    }
-    worker.wait();
     m_openWorker = nullptr;
+    // The wait ends early for Cancel, stopOpen() or a quit of every loop: each gives the open up.
+    if (dialog.wasCanceled() || m_openStopped || Vellor::Stop::programEnding() || !worker.isFinished())
+        return false;
+    worker.wait();
     // What the worker said reaches the console before the outcome is shown.
     QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
     m_openRunning = false;
-    const QString untyped = std::exchange(m_untypedPackage, QString());
+    return true;
+}
 
+void BookController::giveUpOpen(std::unique_ptr<OpenBookThread> worker, bool byUser)
+{
+    // Stopping the thread by force could leave a lock held or a half-built book: asked to
+    // stop, the worker ends srcpeel and the unpacking at once and reads no book, and what it
+    // made is dropped when it ends. The open returns now, whatever step the worker is at.
+    worker->requestInterruption();
+    m_openRunning = false;
+    m_untypedPackage.clear();
+    logger()->info(byUser ? QStringLiteral("User cancelled opening the book")
+                          : QStringLiteral("Opening the book stopped: the program is ending"));
+    OpenBookThread *left = worker.release();
+    // What it says from now on is of an open the author no longer waits for.
+    disconnect(left, &OpenBookThread::emitConsoleMessage, this, nullptr);
+    m_givenUpOpens.append(left);
+    connect(left, &QThread::finished, this, [this, left] { dropGivenUpOpen(left); });
+    if (left->isFinished())
+        dropGivenUpOpen(left);
+}
+
+void BookController::dropGivenUpOpen(OpenBookThread *left)
+{
+    // Once only: the posted calls sent below may hold this one again.
+    if (!m_givenUpOpens.contains(left) || m_droppedOpens.contains(left))
+        return;
+    m_droppedOpens.append(left);
+    left->wait();
+    // Asks nothing that the worker asked for before it ended.
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    m_givenUpOpens.removeOne(left);
+    m_droppedOpens.removeOne(left);
+    logger()->info(QStringLiteral("A given-up open ended; what it made is dropped"));
+    delete left->book();
+    // What this open unpacked goes again: a given-up open leaves no copy of the book behind.
+    const QString folder = left->unpackedFolder();
+    if (!folder.isEmpty()) {
+        logger()->info(QStringLiteral("Removing %1, unpacked for an open that did not happen").arg(folder));
+        UnpackedCopies::discard(folder);
+    }
+    delete left;
+}
+
+void BookController::endGivenUpOpens(int timeoutMs)
+{
+    const QList<OpenBookThread *> left = m_givenUpOpens;
+    for (OpenBookThread *worker : left) {
+        // One still running past the bound is left to the process's end: destroyed running,
+        // it would abort the program.
+        if (worker->wait(unsigned(timeoutMs)))
+            dropGivenUpOpen(worker);
+    }
+}
+
+void BookController::takeOpenedBook(OpenBookThread &worker, const QString &path)
+{
+    const QString untyped = std::exchange(m_untypedPackage, QString());
     FixedLayoutBook *book = worker.book();
     std::unique_ptr<Vellor::BookLock> lock = worker.takeLock();
     if (!book) {
-        dialog.close();
         // Asked before the unpacked folder is judged: a book opened from it as a comic keeps it.
         if (!untyped.isEmpty())
             getBookTypeDialog(untyped);
-        if (!dropUnpacked())
-            tellUnpacked();
+        if (!dropUnpacked(worker))
+            tellUnpacked(worker);
         // A book another editor holds was not read: only the reason is told.
         if (lock && !lock->allowsOpen())
             holdBookLock(std::move(lock));
@@ -173,15 +198,13 @@ void BookController::openBook(const QString &givenPath, std::unique_ptr<Vellor::
     }
     if (m_book) {
         logger()->error(QStringLiteral("Book already open!"));
-        dialog.close();
         delete book;
-        dropUnpacked();
+        dropUnpacked(worker);
         return;
     }
-    dialog.close();
     if (!holdBookLock(std::move(lock))) {
         delete book;
-        dropUnpacked();
+        dropUnpacked(worker);
         emit forceShowConsole();
         return;
     }
@@ -194,10 +217,32 @@ void BookController::openBook(const QString &givenPath, std::unique_ptr<Vellor::
         emit consoleMessage(message);
     if (!openMessages.isEmpty())
         emit forceShowConsole();
-    tellUnpacked();
+    tellUnpacked(worker);
+    const QString baseName = QFileInfo(path).fileName().section(QLatin1Char('.'), 0, 0);
     if (!kSupportedBaseName.match(baseName).hasMatch())
         emit consoleMessage(tr("Unsupported characters in path. Book may not get generated"));
     logger()->info(QStringLiteral("Opened the book %1").arg(path));
+}
+
+bool BookController::dropUnpacked(const OpenBookThread &worker)
+{
+    // What this open unpacked goes again unless a book opens from it: an open refused must not
+    // leave a copy of the book behind.
+    const QString folder = worker.unpackedFolder();
+    if (folder.isEmpty() || (m_book && BookPath::isInside(folder, m_book->opfPath())))
+        return false;
+    logger()->info(QStringLiteral("Removing %1, unpacked for an open that did not happen").arg(folder));
+    QFileUtils::removeDirectory(folder);
+    return true;
+}
+
+void BookController::tellUnpacked(const OpenBookThread &worker)
+{
+    const QStringList lines = worker.unpackMessages();
+    for (const QString &line : lines)
+        emit consoleMessage(line.toHtmlEscaped());
+    if (!lines.isEmpty())
+        emit forceShowConsole();
 }
 
 void BookController::stopOpen()
@@ -212,7 +257,7 @@ void BookController::stopOpen()
 
 void BookController::getBookTypeDialog(QString filename)
 {
-    if (m_discardingOpen)
+    if (!m_givenUpOpens.isEmpty())
         return;
     if (m_openRunning) {
         m_untypedPackage = filename;

@@ -58,6 +58,8 @@ void OpenBookThread::open()
 {
     if (m_filePath.isEmpty())
         return;
+    // What opens given up before this one left while the program ended.
+    UnpackedCopies::sweepDiscarded(m_filePath);
     QString why;
     const QString opfPath = QFileUtils::opfPathFor(m_filePath, &why);
     if (!opfPath.isEmpty() && opfPath != m_filePath)

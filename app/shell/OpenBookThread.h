@@ -2,9 +2,9 @@
 // Opens a book file (OPF, EPUB or Zeno) off the user-interface thread. The finished book is
 // handed to the user-interface thread and belongs to whoever takes it from book(). The book
 // folder is marked as open before the book is read, since reading it writes into the folder:
-// a book that another editor holds is not read at all. requestInterruption() ends the srcpeel
-// run of a Zeno book and the unpacking of an EPUB or Zeno book, drops what they wrote, and
-// leaves the book unread when it comes before the reading.
+// a book that another editor holds is not read at all. requestInterruption(), and the program's
+// end (Vellor::Stop), end the srcpeel run of a Zeno book and the unpacking of an EPUB or Zeno
+// book, set aside what they wrote, and leave the book unread when they come before the reading.
 
 #include <QString>
 #include <QStringList>

@@ -1,5 +1,7 @@
 #include "TerminationSignals.h"
 
+#include "platform/Stop.h"
+
 #include <QSocketNotifier>
 
 #include <csignal>
@@ -12,9 +14,11 @@ namespace {
 const int kSignals[] = {SIGTERM, SIGINT, SIGHUP};
 int pipeEnds[2] = {-1, -1};
 
-// Only what is safe in a handler: one byte into the pipe.
+// Only what is safe in a handler: the stop of every long action, whose loops may run outside
+// any event loop and so never see the byte, and one byte into the pipe.
 void handleSignal(int signalNumber)
 {
+    Vellor::Stop::endProgram();
     const char byte = char(signalNumber);
     const ssize_t ignored = ::write(pipeEnds[0], &byte, 1);
     Q_UNUSED(ignored)

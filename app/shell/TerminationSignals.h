@@ -1,6 +1,7 @@
 #pragma once
 // SIGTERM, SIGINT and SIGHUP end the program through its event loop, like a quit, so that the
 // exit clean-up (window, book, worker threads) runs instead of the process vanishing midway.
+// The handler also stops every long action at once (Vellor::Stop::endProgram).
 
 #include <QObject>
 

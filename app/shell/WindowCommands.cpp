@@ -13,6 +13,7 @@
 #include "book/FixedLayoutBook.h"
 #include "book/RegionDetectionThread.h"
 #include "platform/Logger.h"
+#include "platform/Stop.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -70,8 +71,10 @@ bool WindowCommands::detectPanesInAllPages(Vellor::FixedLayoutBook *book, TabMan
         page->parsePage();
         Vellor::RegionDetectionThread thread(page);
         thread.start(QThread::NormalPriority);
+        // The program's end stops the run as Cancel does: a quit never reaches this loop.
+        const auto stopped = [&progress] { return progress.wasCanceled() || Vellor::Stop::programEnding(); };
         while (!thread.isFinished()) {
-            if (progress.wasCanceled()) {
+            if (stopped()) {
                 thread.wait();
                 break;
             }
@@ -79,7 +82,7 @@ bool WindowCommands::detectPanesInAllPages(Vellor::FixedLayoutBook *book, TabMan
         }
         thread.wait();
         detected = detected || thread.succeeded();
-        if (progress.wasCanceled())
+        if (stopped())
             break;
         progress.setValue(index);
         if (tabManager && page == tabManager->currentPage() && tabManager->currentTab())

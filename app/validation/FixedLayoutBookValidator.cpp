@@ -8,6 +8,7 @@
 #include "book/ImageUtils.h"
 #include "book/Page.h"
 #include "platform/Logger.h"
+#include "platform/Stop.h"
 
 #include <QFileInfo>
 
@@ -41,6 +42,9 @@ QList<ValidationMessage> FixedLayoutBookValidator::validate()
         checkPairing();
     if (m_book->bookType() == ComicBookType)
         validatePages();
+    // A validation the program's end stopped found nothing worth showing.
+    if (Stop::programEnding())
+        m_messages.clear();
     return m_messages;
 }
 
@@ -91,7 +95,7 @@ QString FixedLayoutBookValidator::pairingName(int pageFlags)
 
 void FixedLayoutBookValidator::checkPageImages()
 {
-    for (int i = 0; i < m_book->pageCount(); ++i) {
+    for (int i = 0; i < m_book->pageCount() && !Stop::programEnding(); ++i) {
         Page *page = m_book->page(i);
         page->parsePage();
         const QString path = page->getImagePath();
@@ -110,7 +114,7 @@ void FixedLayoutBookValidator::validatePages()
 {
     FixedLayoutPageValidator pageValidator;
     pageValidator.setLoadTimeout(m_pageLoadTimeoutMs);
-    for (int i = 0; i < m_book->pageCount(); ++i) {
+    for (int i = 0; i < m_book->pageCount() && !Stop::programEnding(); ++i) {
         logger()->info(QStringLiteral("Validating page %1").arg(i));
         m_messages << pageValidator.validate(m_book->page(i));
     }

@@ -3,6 +3,7 @@
 #include "book/LocalizationUtils.h"
 #include "book/Page.h"
 #include "platform/Logger.h"
+#include "platform/Stop.h"
 #include "web/core/LXNetworkAccessManager.h"
 #include "web/core/LXQWebPage.h"
 #include "web/core/LXQWebView.h"
@@ -69,6 +70,8 @@ QList<ValidationMessage> FixedLayoutPageValidator::validate(Vellor::Page *page)
     const QString name = page->getPageName();
     for (const auto &module : qAsConst(m_modules)) {
         const LoadResult loaded = loadPage(page->getFilePath());
+        if (loaded == LoadResult::Stopped)
+            return findings;
         if (loaded == LoadResult::TimedOut) {
             findings << ValidationMessage{name, tr("Validation timed out")};
             return findings;
@@ -91,6 +94,8 @@ FixedLayoutPageValidator::LoadResult FixedLayoutPageValidator::loadPage(const QS
         logger()->debug(filePath);
         return LoadResult::Failed;
     }
+    if (Vellor::Stop::programEnding())
+        return LoadResult::Stopped;
     m_expectedUrl = QUrl::fromLocalFile(QFileInfo(filePath).absoluteFilePath());
     m_loadEnded = false;
     m_loadOk = false;
@@ -109,6 +114,8 @@ FixedLayoutPageValidator::LoadResult FixedLayoutPageValidator::loadPage(const QS
         // A load that ends later must not count for the next page.
         m_expectedUrl = QUrl();
         m_view->stop();
+        if (Vellor::Stop::programEnding())
+            return LoadResult::Stopped;
         logger()->error(QStringLiteral("Loading the HTML for validation timed out"));
         logger()->debug(filePath);
         return LoadResult::TimedOut;

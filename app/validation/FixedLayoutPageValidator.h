@@ -44,7 +44,8 @@ private slots:
     void loadJSDependancies(bool success);
 
 private:
-    enum class LoadResult { Loaded, Failed, TimedOut };
+    // Stopped: the program is ending; its quit ends every event loop, so the wait says nothing.
+    enum class LoadResult { Loaded, Failed, TimedOut, Stopped };
 
     LoadResult loadPage(const QString &filePath);
     bool installModule(const QString &modulePath);

@@ -2,6 +2,7 @@
 
 #include "Zip64SizeView.h"
 #include "platform/FileWrite.h"
+#include "platform/Stop.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -31,9 +32,11 @@ constexpr int kMaxNameBytes = 255;
 // A size the directory gives in its zip64 extra field instead.
 constexpr unsigned long long kZip64Size = 0xFFFFFFFFULL;
 constexpr unsigned kZip64ExtraId = 0x0001;
-// Where a central directory entry keeps its compressed and uncompressed sizes.
+// Where a central directory entry keeps its compressed and uncompressed sizes and the offset of
+// its local header.
 constexpr int kCompressedSizeField = 20;
 constexpr int kUncompressedSizeField = 24;
+constexpr int kLocalHeaderOffsetField = 42;
 
 unsigned littleEndian16(const uchar *p)
 {
@@ -50,12 +53,14 @@ unsigned long long littleEndian64(const uchar *p)
     return (unsigned long long)littleEndian32(p) | (unsigned long long)littleEndian32(p + 4) << 32;
 }
 
-// Takes the sizes of a directory entry from its zip64 extra field where its own fields say
-// 0xFFFFFFFF: the uncompressed size first, then the compressed one, each there only when its
-// field says so.
-void takeZip64Sizes(const QByteArray &extra, unsigned long long *uncompressed, unsigned long long *compressed)
+// Takes the values of a directory entry from its zip64 extended information extra field where
+// its own fields say 0xFFFFFFFF: the uncompressed size, the compressed size, the local header
+// offset, in that order, each there only when its field says so (the disk number, last, is not
+// read).
+void takeZip64Fields(const QByteArray &extra, unsigned long long *uncompressed, unsigned long long *compressed,
+                     unsigned long long *localHeader)
 {
-    if (*uncompressed != kZip64Size && *compressed != kZip64Size)
+    if (*uncompressed != kZip64Size && *compressed != kZip64Size && *localHeader != kZip64Size)
         return;
     const auto *p = reinterpret_cast<const uchar *>(extra.constData());
     for (int at = 0; at + 4 <= extra.size();) {
@@ -65,12 +70,12 @@ void takeZip64Sizes(const QByteArray &extra, unsigned long long *uncompressed, u
             return;
         if (id == kZip64ExtraId) {
             int field = at + 4;
-            for (unsigned long long *size : {uncompressed, compressed}) {
-                if (*size != kZip64Size)
+            for (unsigned long long *value : {uncompressed, compressed, localHeader}) {
+                if (*value != kZip64Size)
                     continue;
                 if (field + 8 > at + 4 + length)
                     return;
-                *size = littleEndian64(p + field);
+                *value = littleEndian64(p + field);
                 field += 8;
             }
             return;
@@ -93,7 +98,7 @@ QString decodeEntryName(const QByteArray &raw, unsigned long flags)
 
 bool interrupted()
 {
-    return QThread::currentThread()->isInterruptionRequested();
+    return QThread::currentThread()->isInterruptionRequested() || Vellor::Stop::programEnding();
 }
 
 // The free bytes of the file system that path is or would be made on.
@@ -170,11 +175,10 @@ QStringList UnzipWrapper::fileList()
         }
         unsigned long long size = info.uncompressed_size;
         unsigned long long packed = info.compressed_size;
-        takeZip64Sizes(extra, &size, &packed);
         unz64_file_pos position;
         const bool placed = unzGetFilePos64(handle, &position) == UNZ_OK;
-        if (placed && (size != info.uncompressed_size || packed != info.compressed_size))
-            showZip64Sizes(position.pos_in_zip_directory, info, size, packed);
+        if (placed)
+            overlayZip64Fields(position.pos_in_zip_directory, info, extra, &size, &packed);
         if (!name.isEmpty() && placed) {
             if (!positions.contains(name))
                 positions.insert(name, {position.pos_in_zip_directory, position.num_of_file, size});
@@ -194,30 +198,43 @@ QStringList UnzipWrapper::fileList()
     return entries;
 }
 
-void UnzipWrapper::showZip64Sizes(unsigned long long directoryOffset, const unz_file_info64 &info,
-                                  unsigned long long size, unsigned long long packed)
+void UnzipWrapper::overlayZip64Fields(unsigned long long directoryOffset, const unz_file_info64 &info,
+                                      const QByteArray &extra, unsigned long long *size, unsigned long long *packed)
 {
-    // Sizes that need 64 bits stay as they are; so does an archive behind other data, whose
-    // directory offsets are not file offsets.
-    if (size >= kZip64Size || packed >= kZip64Size)
-        return;
+    // The sizes count whether or not the entry is found below.
+    unsigned long long unread = 0;
+    takeZip64Fields(extra, size, packed, &unread);
     if (!directory.isOpen()) {
         directory.setFileName(zipPath);
         if (!directory.open(QIODevice::ReadOnly))
             return;
     }
+    // An archive behind other data has directory offsets that are not file offsets: its
+    // entries are not found here and stay as they are.
     if (!directory.seek(qint64(directoryOffset)))
         return;
-    const QByteArray header = directory.read(kUncompressedSizeField + 4);
+    const QByteArray header = directory.read(kLocalHeaderOffsetField + 4);
     const auto *p = reinterpret_cast<const uchar *>(header.constData());
-    if (header.size() != kUncompressedSizeField + 4 || littleEndian32(p) != 0x02014b50
+    if (header.size() != kLocalHeaderOffsetField + 4 || littleEndian32(p) != 0x02014b50
         || littleEndian32(p + kCompressedSizeField) != info.compressed_size
         || littleEndian32(p + kUncompressedSizeField) != info.uncompressed_size)
         return;
+    const unsigned long long ownLocalHeader = littleEndian32(p + kLocalHeaderOffsetField);
+    unsigned long long localHeader = ownLocalHeader;
+    // Read again with the entry's own values: where the offset lies in the field depends on them.
+    unsigned long long ownSize = info.uncompressed_size;
+    unsigned long long ownPacked = info.compressed_size;
+    takeZip64Fields(extra, &ownSize, &ownPacked, &localHeader);
+    // Values that need 64 bits stay as they are.
+    if (*size >= kZip64Size || *packed >= kZip64Size || localHeader >= kZip64Size)
+        return;
+    if (*size == info.uncompressed_size && *packed == info.compressed_size && localHeader == ownLocalHeader)
+        return;
     if (!sizeView)
         sizeView = std::make_unique<Zip64SizeView>();
-    sizeView->show(directoryOffset + kCompressedSizeField, quint32(packed));
-    sizeView->show(directoryOffset + kUncompressedSizeField, quint32(size));
+    sizeView->overlayField(directoryOffset + kCompressedSizeField, quint32(*packed));
+    sizeView->overlayField(directoryOffset + kUncompressedSizeField, quint32(*size));
+    sizeView->overlayField(directoryOffset + kLocalHeaderOffsetField, quint32(localHeader));
 }
 
 bool UnzipWrapper::goToEntry(const QString &entryName)
@@ -313,7 +330,8 @@ int UnzipWrapper::extractEntry(const QString &entryName, const QString &destinat
     }
     unsigned long long size = info.uncompressed_size;
     unsigned long long packed = info.compressed_size;
-    takeZip64Sizes(extra, &size, &packed);
+    unsigned long long localHeader = 0;
+    takeZip64Fields(extra, &size, &packed, &localHeader);
     // minizip checks the data against its checksum only when it read the size it took (an
     // archive the view could not mend).
     const bool ownCheck = size != info.uncompressed_size;

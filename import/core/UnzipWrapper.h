@@ -44,7 +44,8 @@ public:
     // than 200,000 entries (counted in its directory, whatever its end record says) is refused
     // before anything is written: the entry that passes the bound is its one failed entry. The
     // bytes written are held to the same bound, and each entry to the size its directory gives
-    // (from the zip64 extra field where it keeps it there). On a QThread whose interruption was requested the
+    // (from the zip64 extra field where it keeps it there, as it may keep the local header
+    // offset). On a QThread whose interruption was requested the
     // extraction stops before the next piece; the entry it was writing is left unwritten and
     // failed, and cancelled() tells.
     QDir extractAll(const QString &destinationDir);
@@ -82,10 +83,11 @@ private:
     unsigned long long unpackBound() const;
     // Why unpacking to so many bytes is refused.
     QString growthRefusal(unsigned long long unpacked) const;
-    // Shows minizip, once the archive is read again, the sizes of the directory entry at
-    // directoryOffset that its zip64 field holds.
-    void showZip64Sizes(unsigned long long directoryOffset, const unz_file_info64_s &info, unsigned long long size,
-                        unsigned long long packed);
+    // Takes the sizes of the directory entry at directoryOffset from its zip64 extra field into
+    // size and packed, and has minizip, once the archive is read again, read those sizes and
+    // the local header offset that the field holds in place of the 0xFFFFFFFF in the entry.
+    void overlayZip64Fields(unsigned long long directoryOffset, const unz_file_info64_s &info, const QByteArray &extra,
+                            unsigned long long *size, unsigned long long *packed);
     // Why no file or folder of that name can exist on this system; empty when one can.
     static QString unusableName(const QString &entryName);
     int fail(const QString &reason);

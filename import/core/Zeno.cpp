@@ -4,6 +4,8 @@
 #include "EPubImporter.h"
 #include "ExternalTool.h"
 
+#include "platform/Stop.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -17,7 +19,7 @@ constexpr int kStopCheckMs = 50;
 
 bool stopRequested()
 {
-    return QThread::currentThread()->isInterruptionRequested();
+    return QThread::currentThread()->isInterruptionRequested() || Vellor::Stop::programEnding();
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "book/FixedLayoutBook.h"
 #include "book/LXSettings.h"
 #include "book/OPFDocument.h"
+#include "book/UnpackedCopies.h"
 #include "tests/support/ComicFixture.h"
 #include "tests/support/EpubFixture.h"
 #include "tests/support/FileSizeLimit.h"
@@ -39,6 +40,10 @@
 #include <QSemaphore>
 #include <QtTest>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 using Vellor::FixedLayoutBook;
 using Vellor::Log::CaptureAppender;
 using Vellor::Log::Level;
@@ -53,6 +58,8 @@ const QString kLogger = QStringLiteral("BookController");
 const QString kNewTitle = QStringLiteral("Harbour Revised");
 // An open that is stopped returns within this, however long its tool or unpacking would run.
 constexpr qint64 kPromptMs = 2000;
+// What a stopped open unpacked is gone within this, removed in the background.
+constexpr int kEndMs = 60000;
 
 QStringList texts(const QSignalSpy &spy)
 {
@@ -161,6 +168,7 @@ private slots:
     void untypedBookIsOfferedAsComic();
     void theComicQuestionComesOnceTheOpenHasLetGoOfTheBookFolder();
     void cancellingTheBusyDialogLoadsNothing();
+    void cancelReturnsAtOnceWhileTheReadingCannotStop();
     void pathIsRememberedBeforeTheOpenIsTried();
     void cancelledFileDialogLeavesNoBookOpen();
     void cancelInTheSaveQuestionShowsNoFileDialog();
@@ -585,8 +593,10 @@ void TestBookController::cancellingTheBusyDialogOfAnEpubLeavesNoFolder()
     QCOMPARE(answerer.texts().value(0), QStringLiteral("Opening Big.epub ..."));
     QCOMPARE(loaded.count(), 0);
     QVERIFY(m_log->contains(kLogger, Level::Info, "User cancelled opening the book"));
-    QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-             QStringList{"Big.epub"});
+    // What was unpacked is never taken for a copy, and goes in the background.
+    QCOMPARE(UnpackedCopies::earlier(epub, QString()), QStringList());
+    QTRY_COMPARE_WITH_TIMEOUT(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                              QStringList{"Big.epub"}, kEndMs);
     QCOMPARE(PackageFixture::readFile(epub), bytes);
 }
 
@@ -649,17 +659,21 @@ void TestBookController::stoppingAnOpenEndsItsToolOrUnpackingAtOnceAndLeavesNoth
     QVERIFY2(returnedMs < kPromptMs, qPrintable(QString::number(returnedMs)));
     QCOMPARE(loaded.count(), 0);
     QVERIFY(!m_controller->book());
+    // The open returns first; its worker, told to stop, ends the tool or the unpacking at once.
     if (zeno)
-        QVERIFY(!SlowSrcpeel::exists(SlowSrcpeel::pid(pidFile)));
+        QTRY_VERIFY_WITH_TIMEOUT(!SlowSrcpeel::exists(SlowSrcpeel::pid(pidFile)), kPromptMs);
     else
-        QVERIFY(m_log->contains("EPubImporter", Level::Info, QStringLiteral("Unpacking %1 was cancelled").arg(book)));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            m_log->contains("EPubImporter", Level::Info, QStringLiteral("Unpacking %1 was cancelled").arg(book)),
+            kPromptMs);
     QVERIFY(m_log->contains(kLogger, Level::Info,
                             byCancel ? "User cancelled opening the book"
                                      : "Opening the book stopped: the program is ending"));
     // A stop is no failure: nothing is said of the book.
     QVERIFY2(texts(messages).isEmpty(), qPrintable(texts(messages).join('\n')));
-    QCOMPARE(QDir(books).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-             QStringList{QFileInfo(book).fileName()});
+    QCOMPARE(UnpackedCopies::earlier(book, QString()), QStringList());
+    QTRY_COMPARE_WITH_TIMEOUT(QDir(books).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                              QStringList{QFileInfo(book).fileName()}, kEndMs);
     QCOMPARE(PackageFixture::readFile(book), bytes);
 }
 
@@ -806,6 +820,51 @@ void TestBookController::cancellingTheBusyDialogLoadsNothing()
 
     // The worker was let finish: the next open works as usual.
     open(ShellBooks::write(m_dir->filePath("small"), Kind::Comic, 1));
+    QCOMPARE(loaded.count(), 1);
+}
+
+void TestBookController::cancelReturnsAtOnceWhileTheReadingCannotStop()
+{
+    // The package is a pipe that nothing writes yet: the worker waits in a read no stop reaches,
+    // as it does in a parse that takes long.
+    const QString opf = ShellBooks::write(m_dir->filePath("held"), Kind::Comic, 2);
+    const QByteArray bytes = PackageFixture::readFile(opf);
+    const QString real = opf + QStringLiteral(".real");
+    QVERIFY(QFile::rename(opf, real));
+    QCOMPARE(::mkfifo(QFile::encodeName(opf).constData(), 0600), 0);
+    QElapsedTimer sinceCancel;
+    PxTest::ModalAnswerer answerer;
+    answerer.queue([&](QWidget *dialog) {
+        auto *cancel = qobject_cast<QProgressDialog *>(dialog) ? dialog->findChild<QPushButton *>() : nullptr;
+        if (!cancel || !m_log->containsText(QStringLiteral("Attempting to open file")))
+            return false;
+        sinceCancel.start();
+        cancel->click();
+        return true;
+    });
+    QSignalSpy loaded(m_controller.get(), &BookController::bookLoaded);
+    QSignalSpy messages(m_controller.get(), &BookController::consoleMessage);
+    open(opf);
+    QVERIFY(sinceCancel.isValid());
+    const qint64 returnedMs = sinceCancel.elapsed();
+    qInfo("The open returned %lld ms after Cancel", returnedMs);
+    QVERIFY2(returnedMs < kPromptMs, qPrintable(QString::number(returnedMs)));
+    QVERIFY(m_log->contains(kLogger, Level::Info, "User cancelled opening the book"));
+
+    // The worker, let go, reads its package, and no book comes of it.
+    const int pipe = ::open(QFile::encodeName(opf).constData(), O_RDWR | O_CLOEXEC);
+    QVERIFY(pipe >= 0);
+    QVERIFY(QFile::remove(opf));
+    QVERIFY(QFile::rename(real, opf));
+    QCOMPARE(::write(pipe, bytes.constData(), size_t(bytes.size())), ssize_t(bytes.size()));
+    ::close(pipe);
+    QTRY_VERIFY_WITH_TIMEOUT(m_log->contains(kLogger, Level::Info, "A given-up open ended; what it made is dropped"),
+                             kEndMs);
+    QCOMPARE(loaded.count(), 0);
+    QVERIFY(!m_controller->book());
+    QVERIFY2(texts(messages).isEmpty(), qPrintable(texts(messages).join('\n')));
+    // The next open works as usual, once the given-up one has ended.
+    open(opf);
     QCOMPARE(loaded.count(), 1);
 }
 

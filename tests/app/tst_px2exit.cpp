@@ -7,8 +7,15 @@
 #include "tests/support/EpubFixture.h"
 #include "tests/support/ZenoFixture.h"
 
+#include "book/BookLock.h"
+#include "book/UnpackedCopies.h"
+#include "helpers/PageSources.h"
+
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
+#include <QImage>
+#include <QRegularExpression>
 #include <QFile>
 #include <QProcess>
 #include <QScopeGuard>
@@ -32,11 +39,31 @@ const QString kTerminated = QStringLiteral("Application terminated");
 const QString kOpening = QStringLiteral("Attempting to open file");
 constexpr int kStartTimeoutMs = 30000;
 constexpr int kEndTimeoutMs = 30000;
+constexpr int kUnpackTimeoutMs = 120000;
 constexpr int kFileExit = 0;
-// A signal ends the editor within this, whatever its open was doing: far above the editor's own
-// end, on a loaded machine too, and far below the end of an open that does not hear the stop
-// (a minute or more). How long the end takes is bench_termination's to watch.
-constexpr qint64 kPromptMs = 30000;
+// A signal ends the editor within this, whatever its open or Add Pages was doing: far above the
+// editor's own end (under a second), on a loaded machine too, and far below the end of work that
+// does not hear the stop (a minute or more). How long the end takes is bench_termination's to watch.
+constexpr qint64 kPromptMs = 10000;
+constexpr int kPdfPages = 30;
+constexpr int kScans = 60;
+
+QStringList filesUnder(const QString &folder)
+{
+    QStringList found;
+    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        found << QDir(folder).relativeFilePath(it.next());
+    found.sort();
+    return found;
+}
+
+bool xdotool(const QStringList &arguments)
+{
+    QProcess tool;
+    tool.start(QStringLiteral("xdotool"), arguments);
+    return tool.waitForFinished(kStartTimeoutMs) && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
+}
 
 int visibleWindows()
 {
@@ -61,6 +88,9 @@ private slots:
     void aTermWhileTheBookOfTheCommandLineOpensEndsTheEditor();
     void aTermDuringAnOpenStopsItsToolOrUnpackingAndEndsTheEditorAtOnce_data();
     void aTermDuringAnOpenStopsItsToolOrUnpackingAndEndsTheEditorAtOnce();
+    void aTermDuringAddPagesEndsTheEditorAtOnceAndAddsNothing_data();
+    void aTermDuringAddPagesEndsTheEditorAtOnceAndAddsNothing();
+    void anUnpackingCutShortByAKillIsNoEarlierCopy();
 
 private:
     QString home() const { return m_dir->filePath(QStringLiteral("home")); }
@@ -210,13 +240,17 @@ void TestPx2Exit::aTermWhileTheBookOfTheCommandLineOpensEndsTheEditor()
 void TestPx2Exit::aTermDuringAnOpenStopsItsToolOrUnpackingAndEndsTheEditorAtOnce_data()
 {
     QTest::addColumn<bool>("zeno");
-    QTest::newRow("srcpeel taking out a Zeno book's source") << true;
-    QTest::newRow("an EPUB unpacking") << false;
+    // The EPUB's entry folder that is written when the signal comes.
+    QTest::addColumn<QString>("writing");
+    QTest::newRow("srcpeel taking out a Zeno book's source") << true << QString();
+    QTest::newRow("an EPUB unpacking") << false << QStringLiteral("000");
+    QTest::newRow("an EPUB unpacking, late") << false << QStringLiteral("060");
 }
 
 void TestPx2Exit::aTermDuringAnOpenStopsItsToolOrUnpackingAndEndsTheEditorAtOnce()
 {
     QFETCH(bool, zeno);
+    QFETCH(QString, writing);
     const QString books = m_dir->filePath(QStringLiteral("books"));
     QVERIFY(QDir().mkpath(books));
     const QString pidFile = m_dir->filePath(QStringLiteral("srcpeel.pid"));
@@ -248,9 +282,9 @@ void TestPx2Exit::aTermDuringAnOpenStopsItsToolOrUnpackingAndEndsTheEditorAtOnce
     m_process->start(program, {book});
     QVERIFY(m_process->waitForStarted());
     QTRY_VERIFY_WITH_TIMEOUT((zeno ? SlowSrcpeel::pid(pidFile) != 0
-                                   : QFileInfo::exists(folder + QStringLiteral("/OEBPS/many/000")))
+                                   : QFileInfo::exists(folder + QStringLiteral("/OEBPS/many/") + writing))
                                  || m_process->state() != QProcess::Running,
-                             kStartTimeoutMs);
+                             kUnpackTimeoutMs);
     QCOMPARE(m_process->state(), QProcess::Running);
     QElapsedTimer sinceSignal;
     sinceSignal.start();
@@ -269,9 +303,121 @@ void TestPx2Exit::aTermDuringAnOpenStopsItsToolOrUnpackingAndEndsTheEditorAtOnce
     else
         QVERIFY2(text.contains(QStringLiteral("Unpacking %1 was cancelled").arg(book)), qPrintable(text.right(800)));
     QVERIFY2(text.indexOf(kTerminated) > text.indexOf(QStringLiteral("Ending on signal")), qPrintable(text.right(800)));
+    // No copy is offered; what the end left of the unpacking is hidden, and the next open removes it.
+    QCOMPARE(UnpackedCopies::earlier(book, QString()), QStringList());
+    const QStringList left = QDir(books).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    QVERIFY2(left.filter(QRegularExpression(QStringLiteral("^(?!\\.px2-discarded-px2-)"))).size() == 1,
+             qPrintable(left.join(' ')));
+    QCOMPARE(ZenoFixture::readFile(book), bytes);
+    if (left.size() > 1) {
+        UnpackedCopies::sweepDiscarded(book);
+        QVERIFY(UnpackedCopies::waitForDiscards(kStartTimeoutMs * 4));
+    }
     QCOMPARE(QDir(books).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
              QStringList{QFileInfo(book).fileName()});
-    QCOMPARE(ZenoFixture::readFile(book), bytes);
+}
+
+void TestPx2Exit::aTermDuringAddPagesEndsTheEditorAtOnceAndAddsNothing_data()
+{
+    QTest::addColumn<bool>("pdf");
+    QTest::newRow("pdftoppm rendering a PDF of 30 pages") << true;
+    QTest::newRow("60 scans becoming pages") << false;
+}
+
+void TestPx2Exit::aTermDuringAddPagesEndsTheEditorAtOnceAndAddsNothing()
+{
+    QFETCH(bool, pdf);
+    const QString sources = m_dir->filePath(QStringLiteral("sources"));
+    QVERIFY(QDir().mkpath(sources));
+    QStringList names;
+    if (pdf) {
+        QList<QColor> colours;
+        for (int i = 0; i < kPdfPages; ++i)
+            colours << QColor::fromHsv(i * 12, 200, 220);
+        names << QStringLiteral("pages.pdf");
+        QVERIFY(PageSources::writePdf(QDir(sources).filePath(names.last()), colours, QSizeF(8.0, 11.0)));
+    } else {
+        QImage scan(2400, 3300, QImage::Format_RGB32);
+        for (int i = 0; i < kScans; ++i) {
+            scan.fill(QColor::fromHsv(i * 6, 200, 220));
+            names << QStringLiteral("scan-%1.png").arg(i, 3, 10, QLatin1Char('0'));
+            QVERIFY(scan.save(QDir(sources).filePath(names.last())));
+        }
+    }
+    // An empty book asks for its pages as it opens.
+    const QString folder = m_dir->filePath(QStringLiteral("book"));
+    const QString opf = PagedBooks::writeComic(folder, 0);
+
+    m_process = std::make_unique<QProcess>();
+    m_process->setProcessEnvironment(environment());
+    m_process->setProcessChannelMode(QProcess::ForwardedChannels);
+    m_process->start(kProgram, {opf});
+    QVERIFY(m_process->waitForStarted());
+    // As a user does it: the folder typed into the file dialog, then the files chosen in it.
+    QVERIFY(xdotool({QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
+                     QStringLiteral("--name"), QStringLiteral("Add Pages"), QStringLiteral("windowfocus"),
+                     QStringLiteral("--sync")}));
+    // What the open wrote is there before the pages are asked for; the held book's mark goes at the end.
+    const QStringList filesBefore = filesUnder(folder).filter(QRegularExpression(
+        QStringLiteral("^(?!.*%1$)").arg(QRegularExpression::escape(Vellor::BookLock::kFileName))));
+    QVERIFY(xdotool(
+        {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("2"), sources + QLatin1Char('/')}));
+    QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("Return")}));
+    QStringList quoted;
+    for (const QString &name : names)
+        quoted << QLatin1Char('"') + name + QLatin1Char('"');
+    QVERIFY(xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("2"), quoted.join(' ')}));
+    QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("Return")}));
+    const auto underWay = [&] {
+        if (pdf) {
+            const QFileInfoList imports = QDir(m_dir->path()).entryInfoList({"pdfimport-*"}, QDir::Dirs);
+            return !imports.isEmpty() && !QDir(imports.first().absoluteFilePath()).entryList({"*.ppm"}).isEmpty();
+        }
+        return !QDir(folder + QStringLiteral("/html/scaled-images")).entryList(QDir::Files).isEmpty();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(underWay() || m_process->state() != QProcess::Running, kStartTimeoutMs);
+    QCOMPARE(m_process->state(), QProcess::Running);
+    QElapsedTimer sinceSignal;
+    sinceSignal.start();
+    ::kill(pid_t(m_process->processId()), SIGTERM);
+    QVERIFY2(m_process->waitForFinished(kEndTimeoutMs), qPrintable(log().right(800)));
+    const qint64 endedMs = sinceSignal.elapsed();
+    qInfo("The editor ended %lld ms after the signal", endedMs);
+    QVERIFY2(endedMs < kPromptMs, qPrintable(QString::number(endedMs)));
+    QCOMPARE(m_process->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(m_process->exitCode(), 0);
+    const QString text = log();
+    QVERIFY2(text.contains(QStringLiteral("Adding pages stopped: the program is ending")), qPrintable(text.right(800)));
+    QVERIFY2(text.indexOf(kTerminated) > text.indexOf(QStringLiteral("Ending on signal")), qPrintable(text.right(800)));
+    QVERIFY2(filesUnder(folder) == filesBefore,
+             qPrintable(filesUnder(folder).join(' ') + QStringLiteral(" / ") + filesBefore.join(' ')));
+    QVERIFY(QDir(m_dir->path()).entryList({"pdfimport-*"}, QDir::Dirs).isEmpty());
+}
+
+void TestPx2Exit::anUnpackingCutShortByAKillIsNoEarlierCopy()
+{
+    const QString books = m_dir->filePath(QStringLiteral("books"));
+    QVERIFY(QDir().mkpath(books));
+    const QString book = QDir(books).filePath(QStringLiteral("Many.epub"));
+    QVERIFY(writeEpubWithManyEntries(book, "OEBPS/content.opf", {{"OEBPS/content.opf", "<package/>"}}, 100000));
+    const QString folder = QDir(books).filePath(QStringLiteral("px2-Many"));
+    m_process = std::make_unique<QProcess>();
+    m_process->setProcessEnvironment(environment());
+    m_process->setProcessChannelMode(QProcess::ForwardedChannels);
+    m_process->start(kProgram, {book});
+    QVERIFY(m_process->waitForStarted());
+    // The package and the container are written first: the folder looks like a book.
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(folder + QStringLiteral("/OEBPS/many/000"))
+                                 || m_process->state() != QProcess::Running,
+                             kStartTimeoutMs);
+    QCOMPARE(m_process->state(), QProcess::Running);
+    m_process->kill();
+    QVERIFY(m_process->waitForFinished(kEndTimeoutMs));
+    QVERIFY(QFileInfo::exists(folder + QStringLiteral("/META-INF/container.xml")));
+    QVERIFY(QFileInfo::exists(folder + QStringLiteral("/OEBPS/content.opf")));
+
+    // The next open offers no copy; the folder left is not taken for one.
+    QCOMPARE(UnpackedCopies::earlier(book, QString()), QStringList());
 }
 
 int main(int argc, char **argv)

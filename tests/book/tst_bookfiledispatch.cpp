@@ -4,6 +4,7 @@
 #include "book/FixedLayoutBook.h"
 #include "book/Page.h"
 #include "book/QFileUtils.h"
+#include "book/UnpackedCopies.h"
 #include "tests/support/EpubFixture.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/PackageFixture.h"
@@ -610,7 +611,7 @@ private slots:
     }
 
     // Cancel, while the entries are being written: the unpacking stops at the entry it is
-    // writing, says nothing, and takes away what it wrote.
+    // writing, says nothing, and takes away what it wrote, in the background.
     void aCancelledOpenStopsUnpackingAndLeavesNothing()
     {
         QTemporaryDir dir;
@@ -634,6 +635,9 @@ private slots:
         QCOMPARE(opf, QString());
         QCOMPARE(message, QString());
         QVERIFY2(checks <= kCancelAt + 1, qPrintable(QStringLiteral("%1 entries checked").arg(int(checks))));
+        // What was written is set aside at once, never taken for a copy, and removed in the background.
+        QCOMPARE(UnpackedCopies::earlier(epub, QString()), QStringList());
+        QVERIFY(UnpackedCopies::waitForDiscards(240000));
         QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
                  QStringList{"Many.epub"});
         QCOMPARE(readAll(epub), before);

@@ -3,6 +3,7 @@
 
 #include "book/QFileUtils.h"
 #include "book/UnpackedCopies.h"
+#include "import/core/EPubImporter.h"
 #include "tests/support/EpubFixture.h"
 
 #include <QDateTime>
@@ -104,6 +105,49 @@ private slots:
         QVERIFY(writeFile(dir.filePath("px2-Tide/OEBPS/.px2-book.lock"), "1", now.addSecs(120)));
         QVERIFY(writeFile(dir.filePath("px2-Tide/OEBPS/misc/lx_book.log"), "opened", now.addSecs(120)));
         QCOMPARE(UnpackedCopies::earlier(book, fresh), QStringList({QDir::cleanPath(newer), QDir::cleanPath(older)}));
+    }
+
+    void aCopyIsOfferedOnlyOnceItsUnpackingIsWhole_data()
+    {
+        QTest::addColumn<bool>("markerLeft");
+        QTest::newRow("an unpacking a kill cut short") << true;
+        QTest::newRow("a whole unpacking") << false;
+    }
+
+    void aCopyIsOfferedOnlyOnceItsUnpackingIsWhole()
+    {
+        QFETCH(bool, markerLeft);
+        QTemporaryDir dir;
+        const QString book = dir.filePath("Tide.epub");
+        QVERIFY(writeEpub(book, "content.opf", {{"content.opf", kOpf}}));
+        // A real unpacking, with the package and its container in place.
+        const QString opened = QFileUtils::opfPathFor(book);
+        const QString folder = UnpackedCopies::folderOf(book, opened);
+        QVERIFY(!folder.isEmpty());
+        QVERIFY(!QFileInfo::exists(folder + "/" + EPubImporter::kUnpackingMarker));
+        if (markerLeft)
+            QVERIFY(writeFile(folder + "/" + EPubImporter::kUnpackingMarker, QByteArray()));
+        QCOMPARE(UnpackedCopies::earlier(book, QString()), markerLeft ? QStringList() : QStringList{opened});
+    }
+
+    void aDiscardedCopyIsGoneAtOnceAndRemovedInTheBackground()
+    {
+        QTemporaryDir dir;
+        const QString book = dir.filePath("Tide.epub");
+        QList<QPair<QByteArray, QByteArray>> files{{"content.opf", kOpf}};
+        for (int i = 0; i < 2000; ++i)
+            files.append({"pages/p" + QByteArray::number(i) + ".html", "<html/>"});
+        QVERIFY(writeEpub(book, "content.opf", files));
+        const QString opened = QFileUtils::opfPathFor(book);
+        const QString folder = UnpackedCopies::folderOf(book, opened);
+        QCOMPARE(UnpackedCopies::earlier(book, QString()), QStringList{opened});
+
+        UnpackedCopies::discard(folder);
+        QVERIFY(!QFileInfo::exists(folder));
+        QCOMPARE(UnpackedCopies::earlier(book, QString()), QStringList());
+        QVERIFY(UnpackedCopies::waitForDiscards(60000));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList{"Tide.epub"});
     }
 
     void aBookNeverOpenedHasNoEarlierCopy()

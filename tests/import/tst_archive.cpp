@@ -35,6 +35,71 @@ QStringList filesUnder(const QString &dir)
     return out;
 }
 
+
+quint32 le32(const QByteArray &bytes, int at)
+{
+    return quint32(uchar(bytes[at])) | quint32(uchar(bytes[at + 1])) << 8 | quint32(uchar(bytes[at + 2])) << 16
+           | quint32(uchar(bytes[at + 3])) << 24;
+}
+
+int le16(const QByteArray &bytes, int at)
+{
+    return int(uchar(bytes[at])) | int(uchar(bytes[at + 1])) << 8;
+}
+
+void put32(QByteArray &bytes, int at, quint32 value)
+{
+    for (int i = 0; i < 4; ++i)
+        bytes[at + i] = char(value >> (8 * i));
+}
+
+QByteArray le64(quint64 value)
+{
+    QByteArray bytes(8, '\0');
+    for (int i = 0; i < 8; ++i)
+        bytes[i] = char(value >> (8 * i));
+    return bytes;
+}
+
+// Rewrites every central directory entry of the zip archive bytes as a zip64 writer may: its
+// local header offset (and, with sizes, both its sizes) say 0xFFFFFFFF and a zip64 extended
+// information field holds them, in the format's order (uncompressed, compressed, offset).
+QByteArray withZip64Directory(const QByteArray &bytes, bool sizes)
+{
+    const int end = bytes.lastIndexOf(QByteArray("PK\x05\x06", 4));
+    if (end < 0)
+        return QByteArray();
+    const int start = int(le32(bytes, end + 16));
+    const int count = le16(bytes, end + 10);
+    QByteArray directory;
+    int at = start;
+    for (int i = 0; i < count; ++i) {
+        if (le32(bytes, at) != 0x02014b50)
+            return QByteArray();
+        const int nameLength = le16(bytes, at + 28);
+        const int extraLength = le16(bytes, at + 30);
+        const int commentLength = le16(bytes, at + 32);
+        QByteArray header = bytes.mid(at, 46);
+        QByteArray field;
+        if (sizes) {
+            field += le64(le32(bytes, at + 24)) + le64(le32(bytes, at + 20));
+            put32(header, 20, 0xFFFFFFFF);
+            put32(header, 24, 0xFFFFFFFF);
+        }
+        field += le64(le32(bytes, at + 42));
+        put32(header, 42, 0xFFFFFFFF);
+        const QByteArray extra = QByteArray("\x01\x00", 2) + char(field.size()) + '\0' + field;
+        header[30] = char((extraLength + extra.size()) & 0xff);
+        header[31] = char((extraLength + extra.size()) >> 8);
+        directory += header + bytes.mid(at + 46, nameLength) + extra + bytes.mid(at + 46 + nameLength, extraLength)
+                     + bytes.mid(at + 46 + nameLength + extraLength, commentLength);
+        at += 46 + nameLength + extraLength + commentLength;
+    }
+    QByteArray endRecord = bytes.mid(end);
+    put32(endRecord, 12, quint32(directory.size()));
+    return bytes.left(start) + directory + endRecord;
+}
+
 } // namespace
 
 class TestArchive : public QObject
@@ -329,6 +394,49 @@ private slots:
             QCOMPARE(readAll(dest + "/a.txt"), text);
         }
         QCOMPARE(readAll(dest + "/images/b.bin"), noise);
+    }
+
+    void zip64LocalHeaderOffsetsAreRead_data()
+    {
+        QTest::addColumn<bool>("sizes");   // the sizes are kept in the zip64 field too
+        QTest::addColumn<bool>("deflate");
+        QTest::newRow("offset only, stored") << false << false;
+        QTest::newRow("offset only, deflated") << false << true;
+        QTest::newRow("sizes and offset, deflated") << true << true;
+    }
+
+    // A zip64 writer may keep each entry's local header offset in its zip64 extra field, the
+    // directory's own field saying 0xFFFFFFFF: unzip reads such an archive, and so does the editor.
+    void zip64LocalHeaderOffsetsAreRead()
+    {
+        QFETCH(bool, sizes);
+        QFETCH(bool, deflate);
+        QTemporaryDir root;
+        const QByteArray text = QByteArray("PAYLOAD-0123456789-").repeated(3000);
+        QList<ZipFixtureEntry> entries{{"a.txt", text, false, deflate},
+                                       {"images/", QByteArray(), false, deflate},
+                                       {"images/b.txt", QByteArray("second entry"), false, deflate},
+                                       {"c.txt", QByteArray("third"), false, deflate}};
+        const QString plain = root.filePath("plain.zip");
+        QVERIFY(writeZipFixture(plain, entries));
+        const QByteArray bytes = withZip64Directory(readAll(plain), sizes);
+        QVERIFY(!bytes.isEmpty());
+        const QString path = root.filePath("zip64.zip");
+        writeBytes(path, bytes);
+        QProcess check;
+        check.start("unzip", {"-t", path});
+        QVERIFY2(check.waitForFinished(60000) && check.exitStatus() == QProcess::NormalExit && check.exitCode() == 0,
+                 qPrintable(check.readAllStandardOutput() + check.readAllStandardError()));
+
+        UnzipWrapper unzip(path);
+        QVERIFY(!unzip.open());
+        const QString dest = root.filePath("out");
+        unzip.extractAll(dest);
+        unzip.close();
+        QCOMPARE(unzip.failedEntries(), QStringList());
+        QCOMPARE(readAll(dest + "/a.txt"), text);
+        QCOMPARE(readAll(dest + "/images/b.txt"), QByteArray("second entry"));
+        QCOMPARE(readAll(dest + "/c.txt"), QByteArray("third"));
     }
 
     void eachEntryNotWrittenIsGivenItsCause_data()

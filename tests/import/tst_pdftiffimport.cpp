@@ -327,19 +327,24 @@ private slots:
         QCOMPARE(messages(spy).last(), QString("PDF Image Extraction failed"));
     }
 
-    void cancelDuringThePrePassChangesNothing()
+    void cancelDuringThePrePassStopsTheImport()
     {
         const QString tiff = makeTiff("prepass", {});
         QVERIFY(!tiff.isEmpty());
-        fakeTools({{"tiffinfo", "echo x > \"$TIFFINFO_STARTED\"; sleep 1; exec /usr/bin/tiffinfo \"$@\""}});
+        fakeTools({{"tiffinfo", "echo x > \"$TIFFINFO_STARTED\"; exec sleep 60"}});
         const QString marker = m_tmp.filePath("tiffinfo-started");
         qputenv("TIFFINFO_STARTED", QFile::encodeName(marker));
         TIFF::TIFFImageConversionThread thread(tiff);
         thread.start();
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(marker), 10000);
+        QElapsedTimer sinceCancel;
+        sinceCancel.start();
         thread.stopConversion();
         runToEnd(thread);
-        QCOMPARE(thread.images().size(), 3);
+        // The pre-pass tool is killed, the splitter never runs, and no page is handed on.
+        QVERIFY(sinceCancel.elapsed() < 10000);
+        QVERIFY(thread.stopped());
+        QVERIFY(thread.images().isEmpty());
     }
 
     void temporaryFolderGoesWithTheImporter()
