@@ -1139,6 +1139,19 @@ int PageDocument::countElements(const QString &tag, const QString &attributeName
     return count;
 }
 
+bool PageDocument::hasElement(const QString &tag) const
+{
+    if (!d->doc)
+        return false;
+    const QByteArray name = tag.toUtf8();
+    bool found = false;
+    walk(xmlDocGetRootElement(d->doc), [&](const xmlNode *n) {
+        found = named(n, name.constData());
+        return !found;
+    });
+    return found;
+}
+
 QString PageDocument::metaContent(const QString &name) const
 {
     if (!d->doc)

@@ -36,6 +36,8 @@ public:
     bool imageOutsideDiv() const;
     // Elements with that tag whose attribute has exactly that value.
     int countElements(const QString &tag, const QString &attribute, const QString &value) const;
+    // Whether an element of that tag, in any namespace, is in the page.
+    bool hasElement(const QString &tag) const;
     // The content of the first meta with that name; empty when there is none.
     QString metaContent(const QString &name) const;
     // The hrefs of the link elements whose attribute has that value, in document order.

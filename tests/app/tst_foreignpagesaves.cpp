@@ -7,6 +7,7 @@
 #include "app/tabs/DesignViewTab.h"
 #include "app/tabs/TabManager.h"
 
+#include "tests/support/EpubFixture.h"
 #include "tests/support/ModalAnswerer.h"
 #include "tests/support/SettingsSandbox.h"
 #include "tests/support/TestFiles.h"
@@ -178,15 +179,17 @@ QString writeToolBook(const QString &folder, bool withNcx = true)
     return opf;
 }
 
-// The validator's findings about an unpacked EPUB, each without the folder's path.
+// The validator's findings about an EPUB, zipped or unpacked, each without the book's path.
 QStringList epubcheckFindings(const QString &folder, QString *output)
 {
     QProcess check;
     check.setProcessChannelMode(QProcess::MergedChannels);
     // Compiled only so far: a check takes a third of the time.
-    check.start(QStringLiteral("java"), {QStringLiteral("-XX:TieredStopAtLevel=1"), QStringLiteral("-XX:+UseSerialGC"),
-                                         QStringLiteral("-jar"), kEpubcheckJar, folder, QStringLiteral("-mode"),
-                                         QStringLiteral("exp")});
+    QStringList arguments = {QStringLiteral("-XX:TieredStopAtLevel=1"), QStringLiteral("-XX:+UseSerialGC"),
+                             QStringLiteral("-jar"), kEpubcheckJar, folder};
+    if (QFileInfo(folder).isDir())
+        arguments << QStringLiteral("-mode") << QStringLiteral("exp");
+    check.start(QStringLiteral("java"), arguments);
     check.waitForFinished(300000);
     *output = QString::fromUtf8(check.readAll());
     QStringList findings;
@@ -199,6 +202,23 @@ QStringList epubcheckFindings(const QString &folder, QString *output)
     }
     findings.sort();
     return findings;
+}
+
+// The book of folder zipped as an EPUB: the package, and every file of the book but the
+// editor's lock.
+bool zipBook(const QString &folder, const QString &epub)
+{
+    QList<QPair<QByteArray, QByteArray>> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QByteArray name = QDir(folder).relativeFilePath(path).toUtf8();
+        if (name == "mimetype" || name == "META-INF/container.xml" || name.endsWith(BookLock::kFileName.toUtf8()))
+            continue;
+        files.append({name, bytesOf(path)});
+    }
+    std::sort(files.begin(), files.end());
+    return writeEpub(epub, "OPS/package.opf", files);
 }
 
 // Every file of the book folder by relative path, but the editor's lock and logs.
@@ -516,6 +536,61 @@ private slots:
                 continue;
             QVERIFY2(after.value(it.key()) == it.value(), qPrintable(it.key()));
         }
+    }
+
+    // Detect Panels makes a page of the tool anew from its image: the page keeps the size its
+    // viewport states, and the book, zipped before and after, gains no validator finding.
+    void detectPanelsOnAPageOfTheToolKeepsItsViewport()
+    {
+        QVERIFY2(QFileInfo::exists(kEpubcheckJar), "epubcheck is missing: run scripts/install-deps.sh");
+        QTemporaryDir dir;
+        const QString source = dir.filePath(QStringLiteral("source"));
+        writeToolBook(source);
+        QImage panels(600, 800, QImage::Format_RGB32);
+        panels.fill(Qt::white);
+        QPainter painter(&panels);
+        painter.fillRect(40, 40, 520, 340, Qt::black);
+        painter.fillRect(40, 420, 520, 340, Qt::black);
+        painter.end();
+        QVERIFY(panels.save(QDir(source).filePath(QStringLiteral("OPS/images/03.png")), "PNG"));
+        const QString epub = dir.filePath(QStringLiteral("Scans.epub"));
+        QVERIFY(zipBook(source, epub));
+        QString output;
+        const QStringList before = epubcheckFindings(epub, &output);
+        QVERIFY2(output.contains(QLatin1String("EPUBCheck completed")), qPrintable(output));
+
+        Editor editor;
+        QVERIFY(editor.openAsComic(epub));
+        // Where the EPUB was unpacked: the package is in a folder of its own there.
+        QDir unpacked = QFileInfo(editor.controller.book()->opfPath()).absoluteDir();
+        QVERIFY(unpacked.cdUp() && unpacked.exists(QStringLiteral("META-INF/container.xml")));
+        const QString folder = unpacked.absolutePath();
+        Page *page = editor.pageNamed(QStringLiteral("p3.xhtml"));
+        QVERIFY(page && editor.show(page));
+        {
+            // The question warns that all but the image goes; the author goes on.
+            PxTest::ModalAnswerer answerer;
+            answerer.queueAccept();
+            editor.view()->detectCurrentPageRegion();
+            QVERIFY(answerer.texts().value(0).contains(QLatin1String("lose all information except the image")));
+        }
+        QCOMPARE(static_cast<ComicPage *>(page)->getRegions().size(), size_t(2));
+        QVERIFY(QTest::qWaitFor([&] { return editor.view()->isReady(); }, kSettleTimeoutMs));
+        const QString pageFile = page->getFilePath();
+        QVERIFY(editor.save());
+        QVERIFY(editor.close());
+
+        const QByteArray saved = bytesOf(pageFile);
+        QCOMPARE(saved.count("class=\"app-orvn-magnify\""), 2);
+        QCOMPARE(saved.count("name=\"viewport\""), 1);
+        QVERIFY2(saved.contains("<meta name=\"viewport\" content=\"width=600, height=800\"/>"), saved.constData());
+        const QString after = dir.filePath(QStringLiteral("Saved.epub"));
+        QVERIFY(zipBook(folder, after));
+        QStringList found = epubcheckFindings(after, &output);
+        QVERIFY2(output.contains(QLatin1String("EPUBCheck completed")), qPrintable(output));
+        for (QString finding : before)
+            found.removeOne(finding.replace(QLatin1String("Scans.epub"), QLatin1String("Saved.epub")));
+        QVERIFY2(found.isEmpty(), qPrintable(output));
     }
 
     // The tool's page with a document type whose internal subset pulls in the XHTML entity
