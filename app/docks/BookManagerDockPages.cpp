@@ -106,9 +106,10 @@ void BookManagerDock::addFixedLayoutBookPages(bool isAdvanced, QStringList *sele
     logger()->info(QStringLiteral("Adding page(s) to comic..."));
     QSettings settings;
     const QString lastDir = QFileUtils::dialogStartFolder(settings.value(kImagesDirectoryKey).toString());
-    const QStringList files = selectedFiles ? *selectedFiles
-                                            : inNameOrder(QFileDialog::getOpenFileNames(
-                                                this, tr("Add Pages"), lastDir, ImageUtils::importImageFilter()));
+    const QStringList files = QFileUtils::chosenPaths(
+        selectedFiles ? *selectedFiles
+                      : inNameOrder(QFileDialog::getOpenFileNames(this, tr("Add Pages"), lastDir,
+                                                                  ImageUtils::importImageFilter())));
 
     QList<Vellor::Page *> before;
     for (int i = 0; i < m_book->pageCount(); ++i)
@@ -149,7 +150,7 @@ void BookManagerDock::addFixedLayoutBookPages(bool isAdvanced, QStringList *sele
     progress.close();
     updateBookManager(false);
     if (!files.isEmpty())
-        settings.setValue(kImagesDirectoryKey, QFileInfo(files.first()).absolutePath());
+        settings.setValue(kImagesDirectoryKey, QFileUtils::chosenFolderOf(files.first()));
 }
 
 template <typename Thread>
