@@ -46,7 +46,7 @@ private slots:
 private:
     enum class LoadResult { Loaded, Failed, TimedOut };
 
-    LoadResult loadPage(const QString &filePath);
+    LoadResult loadPage(Vellor::Page *page);
     bool installModule(const QString &modulePath);
     QList<ValidationMessage> runModule(Vellor::Page *page, const QString &callExpression);
     static QString readScript(const QString &path);
