@@ -51,6 +51,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QUrl>
 #include <QtTest>
 
@@ -1089,11 +1091,11 @@ private slots:
             QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(TabManager::HtmlTabIndex).center());
             QVERIFY(manager->changePage(page));
             auto *html = static_cast<HTMLViewTab *>(manager->tab(TabManager::HtmlTabIndex));
-            QString text = html->textEdit()->toPlainText();
-            const int title = text.indexOf(QLatin1String("</title>"));
-            QVERIFY(title > 0);
-            text.insert(title, QLatin1String(" edited"));
-            html->textEdit()->setPlainText(text);
+            // Typed where the title ends, as an author types: the rest of the text as shown.
+            QTextCursor title = html->textEdit()->document()->find(QStringLiteral("</title>"));
+            QVERIFY(!title.isNull());
+            title.setPosition(title.selectionStart());
+            title.insertText(QStringLiteral(" edited"));
             QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(TabManager::DesignTabIndex).center());
             QVERIFY(settled());
         }
