@@ -7,7 +7,6 @@
 #include "app/tabs/DesignViewTab.h"
 #include "app/tabs/TabManager.h"
 
-#include "tests/support/EpubFixture.h"
 #include "tests/support/ModalAnswerer.h"
 #include "tests/support/SettingsSandbox.h"
 #include "tests/support/TestFiles.h"
@@ -204,21 +203,25 @@ QStringList epubcheckFindings(const QString &folder, QString *output)
     return findings;
 }
 
-// The book of folder zipped as an EPUB: the package, and every file of the book but the
-// editor's lock.
+// The book of folder zipped as an EPUB by the zip tool: the mimetype first and stored, then
+// every other file of the book but the editor's lock.
 bool zipBook(const QString &folder, const QString &epub)
 {
-    QList<QPair<QByteArray, QByteArray>> files;
+    QStringList names;
     QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (it.hasNext()) {
-        const QString path = it.next();
-        const QByteArray name = QDir(folder).relativeFilePath(path).toUtf8();
-        if (name == "mimetype" || name == "META-INF/container.xml" || name.endsWith(BookLock::kFileName.toUtf8()))
-            continue;
-        files.append({name, bytesOf(path)});
+        const QString name = QDir(folder).relativeFilePath(it.next());
+        if (name != QLatin1String("mimetype") && !name.endsWith(BookLock::kFileName))
+            names << name;
     }
-    std::sort(files.begin(), files.end());
-    return writeEpub(epub, "OPS/package.opf", files);
+    names.sort();
+    const auto zip = [&](const QStringList &arguments) {
+        QProcess tool;
+        tool.setWorkingDirectory(folder);
+        tool.start(QStringLiteral("zip"), arguments);
+        return tool.waitForFinished(60000) && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
+    };
+    return zip({QStringLiteral("-X0q"), epub, QStringLiteral("mimetype")}) && zip(QStringList{QStringLiteral("-X9q"), epub} + names);
 }
 
 // Every file of the book folder by relative path, but the editor's lock and logs.
@@ -539,7 +542,7 @@ private slots:
     }
 
     // Detect Panels makes a page of the tool anew from its image: the page keeps the size its
-    // viewport states, and the book, zipped before and after, gains no validator finding.
+    // viewport states, and the book, zipped before and after, has no validator finding.
     void detectPanelsOnAPageOfTheToolKeepsItsViewport()
     {
         QVERIFY2(QFileInfo::exists(kEpubcheckJar), "epubcheck is missing: run scripts/install-deps.sh");
@@ -556,7 +559,7 @@ private slots:
         const QString epub = dir.filePath(QStringLiteral("Scans.epub"));
         QVERIFY(zipBook(source, epub));
         QString output;
-        const QStringList before = epubcheckFindings(epub, &output);
+        QVERIFY2(epubcheckFindings(epub, &output).isEmpty(), qPrintable(output));
         QVERIFY2(output.contains(QLatin1String("EPUBCheck completed")), qPrintable(output));
 
         Editor editor;
@@ -586,11 +589,8 @@ private slots:
         QVERIFY2(saved.contains("<meta name=\"viewport\" content=\"width=600, height=800\"/>"), saved.constData());
         const QString after = dir.filePath(QStringLiteral("Saved.epub"));
         QVERIFY(zipBook(folder, after));
-        QStringList found = epubcheckFindings(after, &output);
+        QVERIFY2(epubcheckFindings(after, &output).isEmpty(), qPrintable(output));
         QVERIFY2(output.contains(QLatin1String("EPUBCheck completed")), qPrintable(output));
-        for (QString finding : before)
-            found.removeOne(finding.replace(QLatin1String("Scans.epub"), QLatin1String("Saved.epub")));
-        QVERIFY2(found.isEmpty(), qPrintable(output));
     }
 
     // The tool's page with a document type whose internal subset pulls in the XHTML entity
