@@ -784,19 +784,30 @@ private slots:
     void aChildrensBookPageStaysAsTheFirstSaveWroteIt_data()
     {
         QTest::addColumn<bool>("edit");
-        QTest::newRow("children's, shown") << false;
-        QTest::newRow("children's, edited") << true;
+        // The pages' document type and the text of their paragraph.
+        QTest::addColumn<QByteArray>("doctype");
+        QTest::addColumn<QByteArray>("paragraph");
+        QTest::newRow("children's, shown") << false << QByteArray() << QByteArray("The fox ran home");
+        QTest::newRow("children's, edited") << true << QByteArray() << QByteArray("The fox ran home");
+        const QByteArray named = "The fox&nbsp;ran home" + kNamedTitle;
+        QTest::newRow("children's, entity sets, shown") << false << kEntitySetsDoctype << named;
+        QTest::newRow("children's, entity sets, edited") << true << kEntitySetsDoctype << named;
     }
 
     void aChildrensBookPageStaysAsTheFirstSaveWroteIt()
     {
         QFETCH(bool, edit);
+        QFETCH(QByteArray, doctype);
+        QFETCH(QByteArray, paragraph);
         ComicFixtureBook book(bookFolder(), QSize(600, 800), ChildrensBookType);
         QDir().mkpath(book.htmlDirectory());
         const QStringList names{QStringLiteral("Page-1"), QStringLiteral("Page-2")};
         for (const QString &name : names) {
-            PackageFixture::writeFile(QDir(book.htmlDirectory()).filePath(name + ".xhtml"),
-                                      childrensPage(name, QStringLiteral("Once upon a time")).toUtf8());
+            QByteArray page = childrensPage(name, QStringLiteral("Once upon a time")).toUtf8();
+            page.replace("The fox ran home", paragraph);
+            if (!doctype.isEmpty())
+                page.replace("?>\n<html", "?>\n" + doctype + "\n<html");
+            PackageFixture::writeFile(QDir(book.htmlDirectory()).filePath(name + ".xhtml"), page);
             PackageFixture::writeFile(QDir(book.htmlDirectory()).filePath(name + ".css"),
                                       "div.fs { position: relative; width: 600px; height: 800px; margin: 0; }\n"
                                       "#box1 { position: absolute; left: 60px; top: 80px; width: 200px; height: 50px; }\n"
@@ -827,6 +838,14 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         const Files first = filesOf(bookFolder());
+        if (!doctype.isEmpty()) {
+            // Shown as its XML and saved, the page keeps its document type and its characters.
+            for (const QString &name : names) {
+                const QByteArray saved = first.value(QStringLiteral("html/%1.xhtml").arg(name));
+                QVERIFY2(saved.contains("?>\n" + doctype + "\n<html"), saved.constData());
+                QVERIFY2(saved.contains("The fox\xC2\xA0ran home" + kWrittenTitle), saved.constData());
+            }
+        }
         QString editedFile;
         session([&](Page *page) {
             if (!edit)
