@@ -106,6 +106,8 @@ private:
     void takeOwnTextFromFile();
 
     QString ownText;
+    // The page's own viewport (a fixed-layout page states its size): a page made anew keeps it.
+    QString ownViewport;
     std::vector<PanelRegion> regions;
     bool regenerateHtml = false;
     double magnificationFactor = 1.5;

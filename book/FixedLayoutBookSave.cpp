@@ -6,6 +6,7 @@
 #include "NcxDocument.h"
 #include "OPFDocument.h"
 #include "Page.h"
+#include "PageDocument.h"
 #include "QFileUtils.h"
 #include "TocDocument.h"
 #include "platform/FileWrite.h"
@@ -73,6 +74,38 @@ void setOptionalEntry(OPFDocument *opf, const QString &tag, const QString &text)
     QDomElement first = opf->elementsByTagName(tag).item(0).toElement();
     if (!first.isNull())
         first.parentNode().removeChild(first);
+}
+
+// An EPUB 3 package says which pages hold scripts or inline SVG: a page written anew (Detect
+// Panels keeps only its image) keeps what its item says true.
+void declarePageContent(OPFDocument *opf, const QDir &opfDir, const QString &pageFile)
+{
+    if (!opf->documentElement().attribute(QStringLiteral("version")).startsWith(QLatin1Char('3')))
+        return;
+    const QDomNodeList items = opf->elementsByTagName(QStringLiteral("item"));
+    for (int i = 0; i < items.count(); ++i) {
+        QDomElement item = items.item(i).toElement();
+        if (Href::resolve(opfDir, item.attribute(QStringLiteral("href"))) != pageFile)
+            continue;
+        const PageDocument page(QFileUtils::readDocumentText(pageFile));
+        if (page.isNull())
+            return;
+        QStringList words = item.attribute(QStringLiteral("properties")).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        const QStringList before = words;
+        for (const auto &content : {qMakePair(QStringLiteral("scripted"), QStringLiteral("script")),
+                                    qMakePair(QStringLiteral("svg"), QStringLiteral("svg"))}) {
+            words.removeAll(content.first);
+            if (page.hasElement(content.second))
+                words.append(content.first);
+        }
+        if (QSet<QString>(words.cbegin(), words.cend()) == QSet<QString>(before.cbegin(), before.cend()))
+            return;
+        if (words.isEmpty())
+            item.removeAttribute(QStringLiteral("properties"));
+        else
+            item.setAttribute(QStringLiteral("properties"), words.join(QLatin1Char(' ')));
+        return;
+    }
 }
 
 } // namespace
@@ -232,14 +265,19 @@ bool FixedLayoutBook::save()
     QSet<const Page *> unwritten;
     for (Page *page : m_pages) {
         // A page whose file already holds it is not written again.
-        if (page->needsSave(fontsSheet, templateSheet) && !page->save()) {
+        const bool writes = page->needsSave(fontsSheet, templateSheet);
+        if (writes && !page->save()) {
             failed.append(page->getFilePath());
             if (!QFileInfo(page->getFilePath()).isFile()) {
                 unwritten.insert(page);
                 continue;
             }
-        } else if (!page->getImagePath().isEmpty()) {
-            namedImages.insert(QFileInfo(page->getImagePath()).absoluteFilePath());
+        } else {
+            if (writes)
+                declarePageContent(opf, QFileInfo(m_opfPath).absoluteDir(),
+                                   QFileInfo(page->getFilePath()).absoluteFilePath());
+            if (!page->getImagePath().isEmpty())
+                namedImages.insert(QFileInfo(page->getImagePath()).absoluteFilePath());
         }
         spinePages.append({QFileInfo(page->getFilePath()).absoluteFilePath(), page->pageFlags()});
     }

@@ -68,7 +68,8 @@ void KidsBookPage::loadIntoView(Utils::LXQWebView *view)
 {
     QWebFrame *frame = view->page()->mainFrame();
     if (!editedHtml) {
-        frame->setContent(QFileUtils::readDocumentFile(filePath), QString(), QUrl());
+        // As XML reads it: an HTML reader takes an internal subset for text of the body.
+        frame->setContent(pageFileForView(), QString(), QUrl());
         // Taking the file's own text is no change to the page.
         const bool current = fileCurrent;
         setEditedHTML(frame->toHtml());

@@ -172,6 +172,10 @@ public:
     void updateThumbnail(const QString &imagePath, const QRect &rect);
     static QSize fitSize(const QSize &image, const QSize &box);
 
+    // The page file as an HTML reader (a web view) must get it: an XHTML file's empty elements
+    // written out, since "<title/>" read as HTML takes the whole page into the title.
+    QByteArray pageFileForView() const;
+
 signals:
     void emitConsoleMessage(QString message);
     void emitConsoleDebugMessage(QString message);
@@ -205,9 +209,6 @@ protected:
     // yet, a page that shows the image.
     // bytes: the file's own, when the text was read from it; null when it could not be read.
     QString pageFileText(QByteArray *bytes);
-    // The page file as an HTML reader (a web view) must get it: an XHTML file's empty elements
-    // written out, since "<title/>" read as HTML takes the whole page into the title.
-    QByteArray pageFileForView() const;
     // The page's model no longer matches its file.
     void markChanged() { fileCurrent = false; }
     // Notes what the page file holds, as read or just written.

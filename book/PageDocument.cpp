@@ -624,16 +624,48 @@ bool isXhtmlCharacter(const xmlEntity *entity)
     return entity && entity->_private == &xhtmlCharacterMark;
 }
 
-// The XHTML DTDs, never read, define the HTML character names: a page naming one of them may use
-// those names undeclared, and means their characters. Declared in its internal subset as met.
+using Vellor::Utils::XmlEntityPolicy;
+
+// What one read learns as it goes (the parser context's private data).
+struct ReadState
+{
+    // The XHTML entity sets the internal subset pulls in.
+    int entitySets = XmlEntityPolicy::NoEntitySet;
+    // Where the document type declaration ends, in bytes; -1 until the reader is past it.
+    qint64 doctypeEnd = -1;
+};
+
+// A reference in the internal subset to an entity that names an XHTML entity set pulls that
+// set in; the set is never read, its names are known.
+xmlEntityPtr notedParameterEntity(void *context, const xmlChar *name)
+{
+    const xmlParserCtxtPtr ctxt = static_cast<xmlParserCtxtPtr>(context);
+    xmlEntityPtr entity = xmlSAX2GetParameterEntity(context, name);
+    ReadState *state = static_cast<ReadState *>(ctxt->_private);
+    if (entity && state && ctxt->inSubset == 1 && entity->etype == XML_EXTERNAL_PARAMETER_ENTITY)
+        state->entitySets |= XmlEntityPolicy::xhtmlEntitySet(reinterpret_cast<const char *>(entity->ExternalID),
+                                                             reinterpret_cast<const char *>(entity->SystemID));
+    return entity;
+}
+
+// Whether the page's XHTML DTD, or an XHTML entity set its internal subset pulls in, defines name.
+bool definesCharacter(xmlParserCtxtPtr ctxt, const xmlDtd *dtd, const xmlChar *name)
+{
+    static const QRegularExpression xhtmlSystem(QStringLiteral("^https?://www\\.w3\\.org/TR/xhtml[^\\s]*\\.dtd$"));
+    if (str(dtd->ExternalID).startsWith(QLatin1String("-//W3C//DTD XHTML "))
+        || xhtmlSystem.match(str(dtd->SystemID)).hasMatch())
+        return true;
+    const ReadState *state = static_cast<const ReadState *>(ctxt->_private);
+    return state && (state->entitySets & XmlEntityPolicy::entitySetOf(reinterpret_cast<const char *>(name)));
+}
+
+// The XHTML DTDs and entity sets, never read, define the HTML character names: a page naming
+// one of them may use those names undeclared, and means their characters. Declared in its
+// internal subset as met.
 xmlEntityPtr xhtmlCharacterEntity(xmlParserCtxtPtr ctxt, const xmlChar *name)
 {
     const xmlDtd *dtd = ctxt && ctxt->myDoc ? ctxt->myDoc->intSubset : nullptr;
-    if (!dtd || ctxt->inSubset)
-        return nullptr;
-    static const QRegularExpression xhtmlSystem(QStringLiteral("^https?://www\\.w3\\.org/TR/xhtml[^\\s]*\\.dtd$"));
-    if (!str(dtd->ExternalID).startsWith(QLatin1String("-//W3C//DTD XHTML "))
-        && !xhtmlSystem.match(str(dtd->SystemID)).hasMatch())
+    if (!dtd || ctxt->inSubset || !definesCharacter(ctxt, dtd, name))
         return nullptr;
     const htmlEntityDesc *character = htmlEntityLookup(name);
     if (!character)
@@ -753,6 +785,9 @@ xmlDocPtr readXml(const QByteArray &utf8, XmlRefusal *refusal)
     ctxt->sax->getEntity = countedEntity;
     ctxt->sax->reference = characterOrReference;
     ctxt->sax->startElementNs = elementWithCharacters;
+    ctxt->sax->getParameterEntity = notedParameterEntity;
+    ReadState state;
+    ctxt->_private = &state;
     EntityReadBudget budget;
     EntityReadBudget *const outer = entityReadBudget;
     entityReadBudget = &budget;
@@ -1104,6 +1139,19 @@ int PageDocument::countElements(const QString &tag, const QString &attributeName
     return count;
 }
 
+bool PageDocument::hasElement(const QString &tag) const
+{
+    if (!d->doc)
+        return false;
+    const QByteArray name = tag.toUtf8();
+    bool found = false;
+    walk(xmlDocGetRootElement(d->doc), [&](const xmlNode *n) {
+        found = named(n, name.constData());
+        return !found;
+    });
+    return found;
+}
+
 QString PageDocument::metaContent(const QString &name) const
 {
     if (!d->doc)
@@ -1167,6 +1215,41 @@ void PageDocument::setStyleSheetLink(const QString &attributeName, const QString
 
 namespace {
 
+// After the internal subset: where the document type declaration ends. Nothing after it is read.
+void doctypeEnded(void *context, const xmlChar *, const xmlChar *, const xmlChar *)
+{
+    const xmlParserCtxtPtr ctxt = static_cast<xmlParserCtxtPtr>(context);
+    ReadState *state = static_cast<ReadState *>(ctxt->_private);
+    if (state && ctxt->inputNr == 1 && ctxt->input && ctxt->wellFormed)
+        state->doctypeEnd = ctxt->input->cur - ctxt->input->base;
+    xmlStopParser(ctxt);
+}
+
+// The document type declaration that starts at byte start of utf8, as written, when its
+// internal subset is well-formed and pulls in an XHTML entity set; empty otherwise. cut is set
+// when the text ends inside it.
+QString doctypeWithEntitySets(const QByteArray &utf8, int start, bool *cut)
+{
+    xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
+    if (!ctxt)
+        return QString();
+    ctxt->sax->getParameterEntity = notedParameterEntity;
+    ctxt->sax->externalSubset = doctypeEnded;
+    ReadState state;
+    ctxt->_private = &state;
+    const int options = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
+    xmlDocPtr doc = xmlCtxtReadMemory(ctxt, utf8.constData(), utf8.size(), nullptr, "UTF-8", options);
+    if (state.doctypeEnd < 0 && cut)
+        *cut = ctxt->input && ctxt->input->cur >= ctxt->input->end;
+    xmlFreeParserCtxt(ctxt);
+    if (doc)
+        xmlFreeDoc(doc);
+    if (state.doctypeEnd <= start || state.doctypeEnd > utf8.size() || state.entitySets == XmlEntityPolicy::NoEntitySet)
+        return QString();
+    const QString doctype = QString::fromUtf8(utf8.mid(start, int(state.doctypeEnd) - start));
+    return doctype.startsWith(QLatin1String("<!DOCTYPE")) && doctype.endsWith(QLatin1Char('>')) ? doctype : QString();
+}
+
 // Characters XML allows in a public identifier.
 bool isPubidChar(QChar c)
 {
@@ -1186,6 +1269,32 @@ bool onlyXmlCharsIn(const QString &text)
             return false;
     }
     return true;
+}
+
+// The doctype whose name starts after at, when it names a W3C XHTML DTD by its public and system
+// identifiers, without its internal subset; empty otherwise.
+QString doctypeNamingXhtml(const QString &text, int at, bool *cut)
+{
+    const auto endsTooSoon = [&] {
+        if (cut)
+            *cut = true;
+        return QString();
+    };
+    static const QRegularExpression head(QStringLiteral(
+        "\\G[ \\t\\r\\n]+([A-Za-z_][A-Za-z0-9._:-]*)[ \\t\\r\\n]+PUBLIC[ \\t\\r\\n]+(?:\"([^\"]*)\"|'([^'\"]*)')"
+        "[ \\t\\r\\n]+(?:\"([^\"]*)\"|'([^'\"]*)')[ \\t\\r\\n]*[>\\[]"));
+    const QRegularExpressionMatch match = head.match(text, at, QRegularExpression::NormalMatch,
+                                                     QRegularExpression::AnchoredMatchOption);
+    if (!match.hasMatch())
+        return text.indexOf(QLatin1Char('>'), at) < 0 ? endsTooSoon() : QString();
+    const QString publicId = match.captured(2) + match.captured(3);
+    const QString systemId = match.captured(4) + match.captured(5);
+    if (!publicId.startsWith(QLatin1String("-//W3C//DTD XHTML ")))
+        return QString();
+    // A page read as HTML may hold what XML refuses there: written, the page would not be XML.
+    if (!std::all_of(publicId.cbegin(), publicId.cend(), isPubidChar) || !onlyXmlCharsIn(systemId))
+        return QString();
+    return QStringLiteral("<!DOCTYPE %1 PUBLIC \"%2\" \"%3\">").arg(match.captured(1), publicId, systemId);
 }
 
 } // namespace
@@ -1229,22 +1338,14 @@ QString PageDocument::xhtmlDoctypeOf(const QString &text, bool *cut)
         return endsTooSoon();
     if (!rest.startsWith(QLatin1String("<!DOCTYPE")))
         return QString();
-    at += 9;
-    static const QRegularExpression head(QStringLiteral(
-        "\\G[ \\t\\r\\n]+([A-Za-z_][A-Za-z0-9._:-]*)[ \\t\\r\\n]+PUBLIC[ \\t\\r\\n]+(?:\"([^\"]*)\"|'([^'\"]*)')"
-        "[ \\t\\r\\n]+(?:\"([^\"]*)\"|'([^'\"]*)')[ \\t\\r\\n]*[>\\[]"));
-    const QRegularExpressionMatch match = head.match(text, at, QRegularExpression::NormalMatch,
-                                                     QRegularExpression::AnchoredMatchOption);
-    if (!match.hasMatch())
-        return text.indexOf(QLatin1Char('>'), at) < 0 ? endsTooSoon() : QString();
-    const QString publicId = match.captured(2) + match.captured(3);
-    const QString systemId = match.captured(4) + match.captured(5);
-    if (!publicId.startsWith(QLatin1String("-//W3C//DTD XHTML ")))
-        return QString();
-    // A page read as HTML may hold what XML refuses there: written, the page would not be XML.
-    if (!std::all_of(publicId.cbegin(), publicId.cend(), isPubidChar) || !onlyXmlCharsIn(systemId))
-        return QString();
-    return QStringLiteral("<!DOCTYPE %1 PUBLIC \"%2\" \"%3\">").arg(match.captured(1), publicId, systemId);
+    const QString named = doctypeNamingXhtml(text, at + 9, cut);
+    if (!named.isEmpty() || (cut && *cut) || text.indexOf(QLatin1Char('['), at) < 0)
+        return named;
+    // No XHTML DTD: an internal subset that pulls in the XHTML entity sets stands for one.
+    initLibxml();
+    // The reader counts from past a byte order mark.
+    const int mark = text.startsWith(QChar(0xfeff)) ? 1 : 0;
+    return doctypeWithEntitySets(text.midRef(mark).toUtf8(), text.midRef(mark, at - mark).toUtf8().size(), cut);
 }
 
 QString PageDocument::toXhtml(QStringList *dropped, bool *whole, const QString &ownDoctype) const

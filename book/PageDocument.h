@@ -36,6 +36,8 @@ public:
     bool imageOutsideDiv() const;
     // Elements with that tag whose attribute has exactly that value.
     int countElements(const QString &tag, const QString &attribute, const QString &value) const;
+    // Whether an element of that tag, in any namespace, is in the page.
+    bool hasElement(const QString &tag) const;
     // The content of the first meta with that name; empty when there is none.
     QString metaContent(const QString &name) const;
     // The hrefs of the link elements whose attribute has that value, in document order.
@@ -64,8 +66,10 @@ public:
     // The document type declaration that opens text's prolog, without its internal subset,
     // when it names a W3C XHTML DTD by its public and system identifiers; empty otherwise. The validator of
     // an XHTML 1 book requires it on every page. Identifiers XML does not allow there are not
-    // taken. cut, when given, is set when text ends before its prolog does: more of the same
-    // file may hold one.
+    // taken. One that names no such DTD but whose well-formed internal subset pulls in an XHTML
+    // entity set is taken whole, as written: the page's character names mean what it says.
+    // cut, when given, is set when text ends before its prolog does: more of the same file may
+    // hold one.
     static QString xhtmlDoctypeOf(const QString &text, bool *cut = nullptr);
     static QString toXhtml(const QString &text) { return PageDocument(text).toXhtml(); }
     // Whether text is well-formed XML that is read as such: not nested too deep, and with

@@ -116,6 +116,26 @@ bool QFileUtils::fileExists(const QString &path)
     return Vellor::Utils::WebFileUtils::fileExists(path);
 }
 
+QString QFileUtils::chosenPath(const QString &path)
+{
+    return path.isEmpty() ? QString() : Vellor::Files::systemPath(path);
+}
+
+QStringList QFileUtils::chosenPaths(const QStringList &paths)
+{
+    QStringList chosen;
+    chosen.reserve(paths.size());
+    for (const QString &path : paths)
+        chosen << chosenPath(path);
+    return chosen;
+}
+
+QString QFileUtils::chosenFolderOf(const QString &file)
+{
+    // Resolved first: the folder above a resolved path is found by its name alone.
+    return file.isEmpty() ? QString() : QFileInfo(chosenPath(file)).absolutePath();
+}
+
 QString QFileUtils::dialogStartFolder(const QString &remembered)
 {
     if (!remembered.isEmpty() && QFileInfo(remembered).isDir())

@@ -24,6 +24,14 @@ public:
     // Where a file dialog starts: the remembered folder while it is there, else the user's home
     // (an empty or lost folder would open the dialog in the program's working folder).
     static QString dialogStartFolder(const QString &remembered);
+    // A path the author chose or typed in a file dialog, as the system resolves it
+    // (Files::systemPath: a ".." after a link climbs from where the link leads, as every read
+    // and write of the path does). Each chosen path is taken through here before it is used,
+    // shown or remembered; empty stays empty.
+    static QString chosenPath(const QString &path);
+    static QStringList chosenPaths(const QStringList &paths);
+    // The folder a chosen file lies in, as the system resolves it: what its dialog remembers.
+    static QString chosenFolderOf(const QString &file);
 
     static bool isHtmlSuffix(const QString &suffix);
     static bool isCssSuffix(const QString &suffix);

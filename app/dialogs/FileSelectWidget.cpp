@@ -1,5 +1,7 @@
 #include "FileSelectWidget.h"
 
+#include "book/QFileUtils.h"
+
 #include <QDir>
 #include <QEvent>
 #include <QFileDialog>
@@ -62,7 +64,8 @@ void FileSelectWidget::openFileOpenDialog()
     if (m_directoryMode)
         chosen = QFileDialog::getExistingDirectory(this, m_label->text(), start, QFileDialog::ShowDirsOnly);
     else
-        chosen = QFileDialog::getOpenFileName(this, m_label->text(), QFileInfo(start).absolutePath(), m_filter);
+        chosen = QFileDialog::getOpenFileName(this, m_label->text(), QFileUtils::chosenFolderOf(start), m_filter);
+    chosen = QFileUtils::chosenPath(chosen);
     if (!chosen.isEmpty())
         m_pathField->setText(chosen);
 }

@@ -107,9 +107,10 @@ void BookManagerDock::addFixedLayoutBookPages(bool isAdvanced, QStringList *sele
     logger()->info(QStringLiteral("Adding page(s) to comic..."));
     QSettings settings;
     const QString lastDir = QFileUtils::dialogStartFolder(settings.value(kImagesDirectoryKey).toString());
-    const QStringList files = selectedFiles ? *selectedFiles
-                                            : inNameOrder(QFileDialog::getOpenFileNames(
-                                                this, tr("Add Pages"), lastDir, ImageUtils::importImageFilter()));
+    const QStringList files = QFileUtils::chosenPaths(
+        selectedFiles ? *selectedFiles
+                      : inNameOrder(QFileDialog::getOpenFileNames(this, tr("Add Pages"), lastDir,
+                                                                  ImageUtils::importImageFilter())));
     // Nothing chosen adds nothing: the list keeps its rows, the page in the view stays as it is.
     if (files.isEmpty())
         return;
@@ -163,7 +164,7 @@ void BookManagerDock::addFixedLayoutBookPages(bool isAdvanced, QStringList *sele
     progress.close();
     updateBookManager(false);
     if (!files.isEmpty())
-        settings.setValue(kImagesDirectoryKey, QFileInfo(files.first()).absolutePath());
+        settings.setValue(kImagesDirectoryKey, QFileUtils::chosenFolderOf(files.first()));
 }
 
 void BookManagerDock::takeBackAddedPages(const QList<Vellor::Page *> &before, bool wasModified, bool hadImageFolder)

@@ -11,6 +11,7 @@
 #include "book/BookPath.h"
 #include "book/Constants.h"
 #include "book/FixedLayoutBook.h"
+#include "book/QFileUtils.h"
 #include "platform/Logger.h"
 #include "platform/Stop.h"
 
@@ -79,10 +80,12 @@ void BookController::exportAction()
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
-    const QString target = dialog.selectedFiles().constFirst();
+    // As the system resolves it: the copy, its message and the remembered folder all name the
+    // file the export writes.
+    const QString target = QFileUtils::chosenPath(dialog.selectedFiles().constFirst());
     if (target.isEmpty())
         return;
-    QSettings().setValue(kExportFolderKey, QFileInfo(target).absolutePath());
+    QSettings().setValue(kExportFolderKey, QFileUtils::chosenFolderOf(target));
     buildBook(target);
 }
 

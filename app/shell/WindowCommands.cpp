@@ -99,9 +99,9 @@ QStringList WindowCommands::addEmbeddedFonts(QWidget *parent, Vellor::FixedLayou
     if (!book)
         return {};
     const QString folder = QFileUtils::dialogStartFolder(QSettings().value(QStringLiteral("images.directory")).toString());
-    const QStringList files = QFileDialog::getOpenFileNames(
+    const QStringList files = QFileUtils::chosenPaths(QFileDialog::getOpenFileNames(
         parent, QCoreApplication::translate("MainWindow", "Add Embedded Font"), folder,
-        QCoreApplication::translate("MainWindow", "Font Files (*.ttf *.otf);;All Files (*)"));
+        QCoreApplication::translate("MainWindow", "Font Files (*.ttf *.otf);;All Files (*)")));
     QStringList added;
     for (const QString &file : files) {
         book->addFont(file);

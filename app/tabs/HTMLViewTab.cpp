@@ -11,12 +11,22 @@
 #include "platform/Logger.h"
 
 #include <QLayout>
+#include <QTextDocument>
 
 #include <memory>
 
 namespace {
 
 PX_LOGGER("HTMLViewTab")
+
+// The text as typed: the editor's plain text would give each non-breaking space as a blank.
+QString textOf(const QTextEdit *edit)
+{
+    QString text = edit->document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    text.replace(QChar::LineSeparator, QLatin1Char('\n'));
+    return text;
+}
 
 QString editedHtmlOf(Vellor::Page *page)
 {
@@ -64,7 +74,7 @@ void HTMLViewTab::showPage(Vellor::Page *page)
     }
     m_page = page;
     m_textEdit->setPlainText(HtmlUtils::normalizeMagnifyAttributes(editedHtmlOf(page)));
-    m_shownText = m_textEdit->toPlainText();
+    m_shownText = textOf(m_textEdit);
     m_textEdit->setName(page->getFilePath());
 }
 
@@ -72,7 +82,7 @@ void HTMLViewTab::savePage(Vellor::Page *page)
 {
     if (!page)
         return;
-    const QString text = m_textEdit->toPlainText();
+    const QString text = textOf(m_textEdit);
     if (page->isBookModified()) {
         logger()->info(QStringLiteral("Book is already marked dirty."));
         page->setEditedHTML(text);
@@ -115,7 +125,7 @@ bool HTMLViewTab::isPageModified()
 {
     if (!m_page)
         return false;
-    const QString text = m_textEdit->toPlainText();
+    const QString text = textOf(m_textEdit);
     if (!m_shownText.isNull()) {
         if (text == m_shownText)
             return false;

@@ -11,6 +11,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QMimeDatabase>
 #include <QTimer>
 #include <QWebFrame>
 
@@ -69,7 +70,7 @@ QList<ValidationMessage> FixedLayoutPageValidator::validate(Vellor::Page *page)
     }
     const QString name = page->getPageName();
     for (const auto &module : qAsConst(m_modules)) {
-        const LoadResult loaded = loadPage(page->getFilePath());
+        const LoadResult loaded = loadPage(page);
         if (loaded == LoadResult::Stopped)
             return findings;
         if (loaded == LoadResult::TimedOut) {
@@ -87,8 +88,9 @@ QList<ValidationMessage> FixedLayoutPageValidator::validate(Vellor::Page *page)
     return findings;
 }
 
-FixedLayoutPageValidator::LoadResult FixedLayoutPageValidator::loadPage(const QString &filePath)
+FixedLayoutPageValidator::LoadResult FixedLayoutPageValidator::loadPage(Vellor::Page *page)
 {
+    const QString filePath = page->getFilePath();
     if (!QFileInfo(filePath).isFile()) {
         logger()->error(QStringLiteral("The page file to validate does not exist"));
         logger()->debug(filePath);
@@ -106,7 +108,11 @@ FixedLayoutPageValidator::LoadResult FixedLayoutPageValidator::loadPage(const QS
     connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
     connect(this, &FixedLayoutPageValidator::pageLoadEnded, &loop, &QEventLoop::quit);
     timer.start(m_loadTimeoutMs);
-    m_view->page()->mainFrame()->setUrl(m_expectedUrl);
+    // As the design views read the page: the web engine's XML reader would not know the
+    // characters of the XHTML entity sets the page's subset pulls in.
+    m_view->page()->mainFrame()->setContent(page->pageFileForView(),
+                                            QMimeDatabase().mimeTypeForFile(filePath, QMimeDatabase::MatchExtension).name(),
+                                            m_expectedUrl);
     if (!m_loadEnded)
         loop.exec();
 

@@ -47,7 +47,7 @@ private:
     // Stopped: the program is ending; its quit ends every event loop, so the wait says nothing.
     enum class LoadResult { Loaded, Failed, TimedOut, Stopped };
 
-    LoadResult loadPage(const QString &filePath);
+    LoadResult loadPage(Vellor::Page *page);
     bool installModule(const QString &modulePath);
     QList<ValidationMessage> runModule(Vellor::Page *page, const QString &callExpression);
     static QString readScript(const QString &path);

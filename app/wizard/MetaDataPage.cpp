@@ -400,21 +400,21 @@ void MetaDataPage::showImageFolderSelector()
 {
     QSettings settings;
     const QString start = QFileUtils::dialogStartFolder(settings.value(kCoverFolderKey).toString());
-    const QString file = QFileDialog::getOpenFileName(this, tr("Choose Cover image"), start,
-                                                      ImageUtils::coverImageFilter());
+    const QString file = QFileUtils::chosenPath(
+        QFileDialog::getOpenFileName(this, tr("Choose Cover image"), start, ImageUtils::coverImageFilter()));
     // A cancelled chooser keeps the chosen cover and the remembered folder.
     if (file.isEmpty())
         return;
     ui->txtCoverImage->setText(file);
-    settings.setValue(kCoverFolderKey, QFileInfo(file).path());
+    settings.setValue(kCoverFolderKey, QFileUtils::chosenFolderOf(file));
 }
 
 void MetaDataPage::showTocFolderSelector()
 {
     const QString start = QFileUtils::dialogStartFolder(QSettings().value(kCoverFolderKey).toString());
     // Cancelling is how the optional page is cleared again.
-    ui->txtHtmlToc->setText(QFileDialog::getOpenFileName(this, tr("Choose HTML TOC"), start,
-                                                         QStringLiteral("HTML (*.html *.htm *.xhtml)")));
+    ui->txtHtmlToc->setText(QFileUtils::chosenPath(QFileDialog::getOpenFileName(
+        this, tr("Choose HTML TOC"), start, QStringLiteral("HTML (*.html *.htm *.xhtml)"))));
 }
 
 void MetaDataPage::showFolderSelector()

@@ -29,6 +29,7 @@
 #include <QMainWindow>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QLineEdit>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -150,6 +151,7 @@ private slots:
     void chosenFilesAreAddedInNumberAwareNameOrder_data();
     void chosenFilesAreAddedInNumberAwareNameOrder();
     void filesHandedOverKeepTheCallersOrder();
+    void aFileTypedThroughALinkIsRememberedByTheFolderItLiesIn();
 
 private:
     void open(const QString &opfPath);
@@ -568,6 +570,37 @@ void TestAddPages::filesHandedOverKeepTheCallersOrder()
                                       Q_ARG(QStringList *, &handedOver)));
     QTRY_VERIFY_WITH_TIMEOUT(allPagesScaled(book()), 20000);
     QCOMPARE(sources.labels(book()).mid(1), QStringList({"page10.png", "page2.png", "b.pdf#1", "b.pdf#2", "page1.png"}));
+}
+
+// "link/../files" is where the system finds it, above the folder the link leads to: the
+// page is that file, and the next Add Pages starts in its folder.
+void TestAddPages::aFileTypedThroughALinkIsRememberedByTheFolderItLiesIn()
+{
+    const QString elsewhere = m_dir->filePath("elsewhere");
+    QVERIFY(QDir().mkpath(elsewhere + "/deep/sub"));
+    QVERIFY(QDir().mkpath(m_dir->filePath("files")));
+    LabelledSources sources;
+    QVERIFY(QDir().mkpath(elsewhere + "/deep/files"));
+    QVERIFY(sources.write(elsewhere + "/deep/files", {"page1.png"}));
+    QVERIFY(QFile::link(elsewhere + "/deep/sub", m_dir->filePath("link")));
+    open(PagedBooks::writeComic(m_dir->filePath("book"), 1));
+    m_dock->tree()->clearSelection();
+    const QString typed = m_dir->filePath("link/../files/page1.png");
+    PxTest::ModalAnswerer answerer;
+    answerer.queue([typed](QWidget *dialog) {
+        auto *chooser = qobject_cast<QFileDialog *>(dialog);
+        if (!chooser)
+            return false;
+        chooser->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(typed);
+        QMetaObject::invokeMethod(chooser, "accept");
+        return true;
+    });
+    QTest::mouseClick(m_dock->findChild<QToolButton *>(QStringLiteral("tbAddPageButton")), Qt::LeftButton,
+                      Qt::NoModifier, QPoint(10, 10));
+    QTRY_VERIFY_WITH_TIMEOUT(allPagesScaled(book()), 20000);
+    QCOMPARE(sources.labels(book()).mid(1), QStringList{"page1.png"});
+    const QString folder = QFileInfo(elsewhere + "/deep/files").canonicalFilePath();
+    QCOMPARE(QSettings().value("images.directory").toString(), folder);
 }
 
 PX_TEST_MAIN_WITH_STEPS(TestAddPages)

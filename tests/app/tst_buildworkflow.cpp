@@ -215,6 +215,7 @@ private slots:
     void aMissingPreviewerGivesTheNotFoundMessage();
     void everySuccessfulBuildPreviewsOnceAndExportNever();
     void exportWritesTheChosenBookAndAddsTheSuffix();
+    void anExportTypedThroughALinkRemembersTheFolderItWroteTo();
     void exportProposesTheBookFileElsewhereThanTheBuildsOutput_data();
     void exportProposesTheBookFileElsewhereThanTheBuildsOutput();
     void anExportedBookOpensAgainWithItsPagesPairsAndPanels_data();
@@ -631,6 +632,46 @@ void TestBuildWorkflow::exportWritesTheChosenBookAndAddsTheSuffix()
     QVERIFY(!QFileInfo::exists(target));
     QCOMPARE(m_console->lines.last(), kBuildSucceededMessage);
     QCOMPARE(previewerStarts(), 0);
+}
+
+// "link/../out" is where the system finds it: the folder above the one the link leads to, not
+// the folder beside the link that the names alone suggest. Both are there.
+void TestBuildWorkflow::anExportTypedThroughALinkRemembersTheFolderItWroteTo()
+{
+    FixedLayoutBook *book = openBook(0, QStringLiteral("Linked"), {QStringLiteral("A")});
+    QVERIFY(book);
+    const QString books = m_dir.filePath(QStringLiteral("books"));
+    const QString elsewhere = m_dir.filePath(QStringLiteral("elsewhere"));
+    QVERIFY(QDir().mkpath(books + QStringLiteral("/out")));
+    QVERIFY(QDir().mkpath(elsewhere + QStringLiteral("/deep/out")));
+    QVERIFY(QFile::link(elsewhere + QStringLiteral("/deep/sub"), books + QStringLiteral("/link")));
+    QVERIFY(QDir().mkpath(elsewhere + QStringLiteral("/deep/sub")));
+    const QString typed = books + QStringLiteral("/link/../out/typed.zeno");
+    const QString written = QFileInfo(elsewhere + QStringLiteral("/deep/out")).canonicalFilePath()
+                            + QStringLiteral("/typed.zeno");
+    PxTest::ModalAnswerer answerer;
+    answerer.queue(typeSaveFileName(typed));
+    m_controller->exportAction();
+
+    QCOMPARE(bytesOf(written), bytesOf(book->outputPath()));
+    QVERIFY(!QFileInfo::exists(books + QStringLiteral("/out/typed.zeno")));
+    QCOMPARE(m_console->lines.last(), kBuildSucceededMessage);
+    // Remembered and shown as the folder it went to.
+    QCOMPARE(QSettings().value(QStringLiteral("comics.export.directory")).toString(), QFileInfo(written).path());
+    QVERIFY2(m_console->lines.contains(QStringLiteral("The book was exported to %1").arg(written).toHtmlEscaped()),
+             qPrintable(m_console->lines.join('\n')));
+    // The next export starts there.
+    bool started = false;
+    answerer.queue([&](QWidget *dialog) {
+        auto *files = qobject_cast<QFileDialog *>(dialog);
+        if (!files)
+            return false;
+        started = QFileInfo(files->directory().absolutePath()).canonicalFilePath() == QFileInfo(written).path();
+        files->reject();
+        return true;
+    });
+    m_controller->exportAction();
+    QVERIFY(started);
 }
 
 void TestBuildWorkflow::exportProposesTheBookFileElsewhereThanTheBuildsOutput_data()

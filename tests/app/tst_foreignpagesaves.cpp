@@ -15,6 +15,7 @@
 #include "book/ComicPage.h"
 #include "book/FixedLayoutBook.h"
 #include "book/LXSettings.h"
+#include "book/PageDocument.h"
 #include "book/Constants.h"
 #include "web/PluginWidget.h"
 #include "web/bridges/PanelManagerBridge.h"
@@ -36,6 +37,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <tuple>
 
 using namespace Vellor;
 
@@ -176,15 +178,17 @@ QString writeToolBook(const QString &folder, bool withNcx = true)
     return opf;
 }
 
-// The validator's findings about an unpacked EPUB, each without the folder's path.
+// The validator's findings about an EPUB, zipped or unpacked, each without the book's path.
 QStringList epubcheckFindings(const QString &folder, QString *output)
 {
     QProcess check;
     check.setProcessChannelMode(QProcess::MergedChannels);
     // Compiled only so far: a check takes a third of the time.
-    check.start(QStringLiteral("java"), {QStringLiteral("-XX:TieredStopAtLevel=1"), QStringLiteral("-XX:+UseSerialGC"),
-                                         QStringLiteral("-jar"), kEpubcheckJar, folder, QStringLiteral("-mode"),
-                                         QStringLiteral("exp")});
+    QStringList arguments = {QStringLiteral("-XX:TieredStopAtLevel=1"), QStringLiteral("-XX:+UseSerialGC"),
+                             QStringLiteral("-jar"), kEpubcheckJar, folder};
+    if (QFileInfo(folder).isDir())
+        arguments << QStringLiteral("-mode") << QStringLiteral("exp");
+    check.start(QStringLiteral("java"), arguments);
     check.waitForFinished(300000);
     *output = QString::fromUtf8(check.readAll());
     QStringList findings;
@@ -197,6 +201,27 @@ QStringList epubcheckFindings(const QString &folder, QString *output)
     }
     findings.sort();
     return findings;
+}
+
+// The book of folder zipped as an EPUB by the zip tool: the mimetype first and stored, then
+// every other file of the book but the editor's lock.
+bool zipBook(const QString &folder, const QString &epub)
+{
+    QStringList names;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString name = QDir(folder).relativeFilePath(it.next());
+        if (name != QLatin1String("mimetype") && !name.endsWith(BookLock::kFileName))
+            names << name;
+    }
+    names.sort();
+    const auto zip = [&](const QStringList &arguments) {
+        QProcess tool;
+        tool.setWorkingDirectory(folder);
+        tool.start(QStringLiteral("zip"), arguments);
+        return tool.waitForFinished(60000) && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
+    };
+    return zip({QStringLiteral("-X0q"), epub, QStringLiteral("mimetype")}) && zip(QStringList{QStringLiteral("-X9q"), epub} + names);
 }
 
 // Every file of the book folder by relative path, but the editor's lock and logs.
@@ -514,6 +539,150 @@ private slots:
                 continue;
             QVERIFY2(after.value(it.key()) == it.value(), qPrintable(it.key()));
         }
+    }
+
+    // Detect Panels makes a page of the tool anew from its image: the page keeps the size its
+    // viewport states, and the book, zipped before and after, has no validator finding.
+    void detectPanelsOnAPageOfTheToolKeepsItsViewport()
+    {
+        QVERIFY2(QFileInfo::exists(kEpubcheckJar), "epubcheck is missing: run scripts/install-deps.sh");
+        QTemporaryDir dir;
+        const QString source = dir.filePath(QStringLiteral("source"));
+        writeToolBook(source);
+        QImage panels(600, 800, QImage::Format_RGB32);
+        panels.fill(Qt::white);
+        QPainter painter(&panels);
+        painter.fillRect(40, 40, 520, 340, Qt::black);
+        painter.fillRect(40, 420, 520, 340, Qt::black);
+        painter.end();
+        QVERIFY(panels.save(QDir(source).filePath(QStringLiteral("OPS/images/03.png")), "PNG"));
+        const QString epub = dir.filePath(QStringLiteral("Scans.epub"));
+        QVERIFY(zipBook(source, epub));
+        QString output;
+        QVERIFY2(epubcheckFindings(epub, &output).isEmpty(), qPrintable(output));
+        QVERIFY2(output.contains(QLatin1String("EPUBCheck completed")), qPrintable(output));
+
+        Editor editor;
+        QVERIFY(editor.openAsComic(epub));
+        // Where the EPUB was unpacked: the package is in a folder of its own there.
+        QDir unpacked = QFileInfo(editor.controller.book()->opfPath()).absoluteDir();
+        QVERIFY(unpacked.cdUp() && unpacked.exists(QStringLiteral("META-INF/container.xml")));
+        const QString folder = unpacked.absolutePath();
+        Page *page = editor.pageNamed(QStringLiteral("p3.xhtml"));
+        QVERIFY(page && editor.show(page));
+        {
+            // The question warns that all but the image goes; the author goes on.
+            PxTest::ModalAnswerer answerer;
+            answerer.queueAccept();
+            editor.view()->detectCurrentPageRegion();
+            QVERIFY(answerer.texts().value(0).contains(QLatin1String("lose all information except the image")));
+        }
+        QCOMPARE(static_cast<ComicPage *>(page)->getRegions().size(), size_t(2));
+        QVERIFY(QTest::qWaitFor([&] { return editor.view()->isReady(); }, kSettleTimeoutMs));
+        const QString pageFile = page->getFilePath();
+        QVERIFY(editor.save());
+        QVERIFY(editor.close());
+
+        const QByteArray saved = bytesOf(pageFile);
+        QCOMPARE(saved.count("class=\"app-orvn-magnify\""), 2);
+        QCOMPARE(saved.count("name=\"viewport\""), 1);
+        QVERIFY2(saved.contains("<meta name=\"viewport\" content=\"width=600, height=800\"/>"), saved.constData());
+        const QString after = dir.filePath(QStringLiteral("Saved.epub"));
+        QVERIFY(zipBook(folder, after));
+        QVERIFY2(epubcheckFindings(after, &output).isEmpty(), qPrintable(output));
+        QVERIFY2(output.contains(QLatin1String("EPUBCheck completed")), qPrintable(output));
+    }
+
+    // The tool's page with a document type whose internal subset pulls in the XHTML entity
+    // sets, and a paragraph naming their characters: shown or edited, another page shown, and
+    // saved, it keeps its document type and its characters; saved again with no edit, every byte.
+    void aPageNamingTheEntitySetsItPullsInIsReadAsItsXml_data()
+    {
+        const QString lat1 = "<!ENTITY % HTMLlat1 PUBLIC \"-//W3C//ENTITIES Latin 1 for XHTML//EN\" "
+                             "\"http://www.w3.org/TR/xhtml1/DTD/xhtml-lat1.ent\">";
+        const QString special = "<!ENTITY % HTMLspecial PUBLIC \"-//W3C//ENTITIES Special for XHTML//EN\" "
+                                "\"http://www.w3.org/TR/xhtml1/DTD/xhtml-special.ent\">";
+        const QString symbol = "<!ENTITY % HTMLsymbol PUBLIC \"-//W3C//ENTITIES Symbols for XHTML//EN\" "
+                               "\"http://www.w3.org/TR/xhtml1/DTD/xhtml-symbol.ent\">";
+        QTest::addColumn<QString>("doctype");
+        QTest::addColumn<QString>("names");
+        QTest::addColumn<QString>("meant");
+        QTest::addColumn<bool>("edit");
+        const QList<std::tuple<QString, QString, QString, QString>> pages = {
+            {"Latin 1", "<!DOCTYPE html [" + lat1 + " %HTMLlat1;]>", "Caf&eacute;&nbsp;fin", "Caf\u00e9\u00a0fin"},
+            {"special and symbols", "<!DOCTYPE html [" + special + " %HTMLspecial; " + symbol + " %HTMLsymbol;]>",
+             "a&mdash;b&hellip;&euro;", "a\u2014b\u2026\u20ac"},
+            {"all three among declarations of its own",
+             "<!DOCTYPE html [\n<!ENTITY who \"Z&oacute;e\">\n" + lat1 + "\n%HTMLlat1;\n" + special
+                 + "\n%HTMLspecial;\n" + symbol + "\n%HTMLsymbol;\n]>",
+             "&who;&nbsp;&mdash;&alpha;", "Z\u00f3e\u00a0\u2014\u03b1"}};
+        for (const auto &page : pages) {
+            for (bool edit : {false, true})
+                QTest::newRow(qPrintable(std::get<0>(page) + (edit ? ", edited" : ", shown")))
+                    << std::get<1>(page) << std::get<2>(page) << std::get<3>(page) << edit;
+        }
+    }
+    void aPageNamingTheEntitySetsItPullsInIsReadAsItsXml()
+    {
+        QFETCH(QString, doctype);
+        QFETCH(QString, names);
+        QFETCH(QString, meant);
+        QFETCH(bool, edit);
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("book"));
+        const QString opf = writeToolBook(folder);
+        QByteArray own = kToolPage;
+        own.replace("<!DOCTYPE html>", doctype.toUtf8());
+        own.replace("<title>Three</title>", "<title>Three " + names.toUtf8() + "</title>");
+        own.replace(">The end</p>", ">" + names.toUtf8() + "</p>");
+        const QString pageFile = QDir(folder).filePath(QStringLiteral("OPS/xhtml/p3.xhtml"));
+        writeBytes(pageFile, own);
+
+        Editor editor;
+        QVERIFY(editor.openAsComic(opf));
+        Page *page = editor.pageNamed(QStringLiteral("p3.xhtml"));
+        QVERIFY(page && editor.show(page));
+        // Shown as the XHTML it is: its head is a head, its subset no text of the page.
+        QCOMPARE(editor.js(QStringLiteral("document.getElementById('note').textContent")).toString(), meant);
+        QCOMPARE(editor.js(QStringLiteral("document.title")).toString(), "Three " + meant);
+        QCOMPARE(editor.js(QStringLiteral("document.body.textContent.indexOf(']>') < 0 "
+                                          "&& document.body.textContent.indexOf('%HTML') < 0")).toBool(), true);
+        if (edit)
+            QVERIFY(editor.addAndMovePanel(300));
+        QVERIFY(editor.show(editor.pageNamed(QStringLiteral("01.xhtml"))));
+        QVERIFY(editor.save());
+        QVERIFY(editor.close());
+        const QByteArray saved = bytesOf(pageFile);
+        if (!edit) {
+            // As every page of the tool's that was only shown: with a byte-order mark and the
+            // book's template sheet linked; the names written as the characters they mean.
+            QByteArray expected = "\xEF\xBB\xBF" + own;
+            expected.replace(names.toUtf8(), meant.toUtf8());
+            expected.insert(expected.indexOf("</head>"),
+                            "<link data-app-orvn-lx-created-style=\"data-app-orvn-lx-template-style\" href=\"../html/"
+                                + kTemplateCssFileName.toUtf8() + "\" rel=\"stylesheet\" type=\"text/css\"/>");
+            QCOMPARE(QString::fromUtf8(saved), QString::fromUtf8(expected));
+        }
+        // The edit, the document type as written, and the characters.
+        QCOMPARE(saved.contains("app-orvn-magnify"), edit);
+        QVERIFY2(saved.startsWith("\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                  "<?xml-stylesheet href=\"../css/default.css\" type=\"text/css\"?>\n"
+                                  + doctype.toUtf8() + "\n<html"),
+                 saved.constData());
+        QVERIFY(PageDocument::isWellFormedXml(QString::fromUtf8(saved)));
+        QVERIFY2(saved.contains(">" + meant.toUtf8() + "</p>"), saved.constData());
+        QVERIFY2(saved.contains("<title>Three " + meant.toUtf8() + "</title>"), saved.constData());
+
+        // Opened again and shown, the panel is there; a save with no edit keeps every byte.
+        QVERIFY(editor.openAsComic(opf));
+        page = editor.pageNamed(QStringLiteral("p3.xhtml"));
+        QVERIFY(page && editor.show(page));
+        QCOMPARE(editor.js(QStringLiteral("$('div.fs a.app-orvn-magnify').length")).toInt(), edit ? 1 : 0);
+        QCOMPARE(editor.js(QStringLiteral("document.getElementById('note').textContent")).toString(), meant);
+        QVERIFY(editor.show(editor.pageNamed(QStringLiteral("01.xhtml"))));
+        QVERIFY(editor.save());
+        QVERIFY(editor.close());
+        QCOMPARE(QString::fromUtf8(bytesOf(pageFile)), QString::fromUtf8(saved));
     }
 
     void twoRunsOfTheProgramWriteTheSameBytes()

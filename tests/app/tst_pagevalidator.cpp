@@ -113,6 +113,8 @@ private slots:
     void oneValidatorChecksPagesInTurn();
     void aPageThatDoesNotLoadIsAFinding();
     void aNullPageGivesNothing();
+    void aPageNamingTheEntitySetsItPullsInIsValidatedAsItsXml_data();
+    void aPageNamingTheEntitySetsItPullsInIsValidatedAsItsXml();
 
 private:
     Vellor::Page *writePage(const QString &name, const QByteArray &bytes);
@@ -147,6 +149,39 @@ Vellor::Page *TestPageValidator::writePage(const QString &name, const QByteArray
     const QString path = QDir(m_book->htmlDirectory()).filePath(QStringLiteral("page-%1.xhtml").arg(++m_pages));
     writeBytes(path, bytes);
     return m_book->addPage(path, name);
+}
+
+void TestPageValidator::aPageNamingTheEntitySetsItPullsInIsValidatedAsItsXml_data()
+{
+    const QString lat1 = "<!ENTITY % HTMLlat1 PUBLIC \"-//W3C//ENTITIES Latin 1 for XHTML//EN\" "
+                         "\"http://www.w3.org/TR/xhtml1/DTD/xhtml-lat1.ent\">";
+    const QString symbol = "<!ENTITY % HTMLsymbol PUBLIC \"-//W3C//ENTITIES Symbols for XHTML//EN\" "
+                           "\"http://www.w3.org/TR/xhtml1/DTD/xhtml-symbol.ent\">";
+    QTest::addColumn<QString>("doctype");
+    QTest::addColumn<QString>("names");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("Latin 1") << "<!DOCTYPE html [" + lat1 + " %HTMLlat1;]>" << "Caf&eacute;&nbsp;fin"
+                             << QString::fromUtf8("Caf\u00e9\u00a0fin");
+    QTest::newRow("two sets and a declaration of its own")
+        << "<!DOCTYPE html [<!ENTITY who \"Z&oacute;e\">" + lat1 + "%HTMLlat1;" + symbol + "%HTMLsymbol;]>"
+        << "&who;&hellip;" << QString::fromUtf8("Z\u00f3e\u2026");
+}
+
+// Such a page is validated as the same page with its characters written: the validator's
+// reader, too, takes neither its head for its body nor its subset for text.
+void TestPageValidator::aPageNamingTheEntitySetsItPullsInIsValidatedAsItsXml()
+{
+    QFETCH(QString, doctype);
+    QFETCH(QString, names);
+    QFETCH(QString, written);
+    const QString head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n%1\n<html xmlns=\"http://www.w3.org/1999/xhtml\">"
+                         "<head><title>t</title><style type=\"text/css\">h1 { font-family: serif; }</style></head>"
+                         "<body><h1>Title</h1><p>%2</p></body></html>\n";
+    FixedLayoutPageValidator validator;
+    const QStringList control = messagesOf(validator.validate(writePage("Control", head.arg("", written).toUtf8())));
+    QCOMPARE(control, QStringList{"No font family specified for text: " + written});
+    const QStringList found = messagesOf(validator.validate(writePage("Named", head.arg(doctype, names).toUtf8())));
+    QCOMPARE(found, control);
 }
 
 void TestPageValidator::textsWithoutFontFamilyAreFound_data()

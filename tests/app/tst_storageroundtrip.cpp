@@ -51,6 +51,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QUrl>
 #include <QtTest>
 
@@ -175,9 +177,20 @@ QString makeBook(const QString &folder, const QString &scans, int pages, bool pa
     return book.opfPath();
 }
 
+// A document type whose internal subset pulls in two of the XHTML entity sets, and a title's
+// end that names their characters, with the characters it means.
+const QByteArray kEntitySetsDoctype =
+    "<!DOCTYPE html [<!ENTITY % HTMLlat1 PUBLIC \"-//W3C//ENTITIES Latin 1 for XHTML//EN\" "
+    "\"http://www.w3.org/TR/xhtml1/DTD/xhtml-lat1.ent\"> %HTMLlat1; <!ENTITY % HTMLspecial PUBLIC "
+    "\"-//W3C//ENTITIES Special for XHTML//EN\" \"http://www.w3.org/TR/xhtml1/DTD/xhtml-special.ent\"> %HTMLspecial;]>";
+const QByteArray kNamedTitle = " caf&eacute;&nbsp;&mdash;";
+const QByteArray kWrittenTitle = " caf\xC3\xA9\xC2\xA0\xE2\x80\x94";
+
 // A package another tool wrote: the package document in a folder of its own, a page file whose
-// name needs percent-encoding in its href, one page drawn as an SVG image and one as inline SVG.
-QString otherToolBook(const QString &folder)
+// name needs percent-encoding in its href, one page drawn as an SVG image and one as inline SVG;
+// the pages of the document type given, their titles ending in titleEnd.
+QString otherToolBook(const QString &folder, const QByteArray &doctype = "<!DOCTYPE html>",
+                      const QByteArray &titleEnd = QByteArray())
 {
     const QString root = QDir(folder).filePath(QStringLiteral("OEBPS"));
     writeImage(QDir(root).filePath(QStringLiteral("images/p1.png")), 0);
@@ -187,17 +200,17 @@ QString otherToolBook(const QString &folder)
         "<rect x=\"30\" y=\"30\" width=\"540\" height=\"740\" fill=\"#ccd\"/></svg>\n");
     PackageFixture::writeFile(QDir(root).filePath(QStringLiteral("xhtml/page one.xhtml")),
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-        "<!DOCTYPE html>\n"
+        + doctype + "\n"
         "<html xmlns=\"http://www.w3.org/1999/xhtml\" xmlns:epub=\"http://www.idpf.org/2007/ops\">\n"
-        "<head>\n<title>One</title>\n"
+        "<head>\n<title>One" + titleEnd + "</title>\n"
         "<meta name=\"viewport\" content=\"width=600, height=800\"/>\n"
         "<link rel=\"stylesheet\" type=\"text/css\" href=\"../css/book.css\"/>\n</head>\n"
         "<body>\n<div class=\"fs\">\n<img src=\"../images/p1.png\" alt=\"\"/>\n</div>\n</body>\n</html>\n");
     PackageFixture::writeFile(QDir(root).filePath(QStringLiteral("xhtml/p2.xhtml")),
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-        "<!DOCTYPE html>\n"
+        + doctype + "\n"
         "<html xmlns=\"http://www.w3.org/1999/xhtml\" xmlns:epub=\"http://www.idpf.org/2007/ops\">\n"
-        "<head>\n<title>Two</title>\n"
+        "<head>\n<title>Two" + titleEnd + "</title>\n"
         "<meta name=\"viewport\" content=\"width=600, height=800\"/>\n"
         "<link rel=\"stylesheet\" type=\"text/css\" href=\"../css/book.css\"/>\n</head>\n"
         "<body>\n<div class=\"fs\">\n"
@@ -409,7 +422,8 @@ class TestStorageRoundTrip : public QObject
     }
 
     // A page of another tool that was only shown: written again as UTF-8 with a byte-order mark
-    // and linking the book's template sheet, which the first save writes; nothing else.
+    // and linking the book's template sheet, which the first save writes; nothing else, but
+    // the characters it named by the XHTML entity sets written as themselves.
     void untouchedPagesGainOnlyTheTemplateLink(const Files &written, const Files &first)
     {
         const QString sheet = QStringLiteral("OEBPS/html/") + kTemplateCssFileName;
@@ -419,6 +433,7 @@ class TestStorageRoundTrip : public QObject
         QCOMPARE(added, (QStringList{QStringLiteral("OEBPS/xhtml/p2.xhtml"), QStringLiteral("OEBPS/xhtml/page one.xhtml")}));
         for (const QString &name : added) {
             QByteArray expected = written.value(name);
+            expected.replace(kNamedTitle, kWrittenTitle);
             expected.prepend("\xEF\xBB\xBF");
             expected.insert(expected.indexOf("</head>"),
                             "<link data-app-orvn-lx-created-style=\"data-app-orvn-lx-template-style\" "
@@ -769,19 +784,30 @@ private slots:
     void aChildrensBookPageStaysAsTheFirstSaveWroteIt_data()
     {
         QTest::addColumn<bool>("edit");
-        QTest::newRow("children's, shown") << false;
-        QTest::newRow("children's, edited") << true;
+        // The pages' document type and the text of their paragraph.
+        QTest::addColumn<QByteArray>("doctype");
+        QTest::addColumn<QByteArray>("paragraph");
+        QTest::newRow("children's, shown") << false << QByteArray() << QByteArray("The fox ran home");
+        QTest::newRow("children's, edited") << true << QByteArray() << QByteArray("The fox ran home");
+        const QByteArray named = "The fox&nbsp;ran home" + kNamedTitle;
+        QTest::newRow("children's, entity sets, shown") << false << kEntitySetsDoctype << named;
+        QTest::newRow("children's, entity sets, edited") << true << kEntitySetsDoctype << named;
     }
 
     void aChildrensBookPageStaysAsTheFirstSaveWroteIt()
     {
         QFETCH(bool, edit);
+        QFETCH(QByteArray, doctype);
+        QFETCH(QByteArray, paragraph);
         ComicFixtureBook book(bookFolder(), QSize(600, 800), ChildrensBookType);
         QDir().mkpath(book.htmlDirectory());
         const QStringList names{QStringLiteral("Page-1"), QStringLiteral("Page-2")};
         for (const QString &name : names) {
-            PackageFixture::writeFile(QDir(book.htmlDirectory()).filePath(name + ".xhtml"),
-                                      childrensPage(name, QStringLiteral("Once upon a time")).toUtf8());
+            QByteArray page = childrensPage(name, QStringLiteral("Once upon a time")).toUtf8();
+            page.replace("The fox ran home", paragraph);
+            if (!doctype.isEmpty())
+                page.replace("?>\n<html", "?>\n" + doctype + "\n<html");
+            PackageFixture::writeFile(QDir(book.htmlDirectory()).filePath(name + ".xhtml"), page);
             PackageFixture::writeFile(QDir(book.htmlDirectory()).filePath(name + ".css"),
                                       "div.fs { position: relative; width: 600px; height: 800px; margin: 0; }\n"
                                       "#box1 { position: absolute; left: 60px; top: 80px; width: 200px; height: 50px; }\n"
@@ -812,6 +838,14 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         const Files first = filesOf(bookFolder());
+        if (!doctype.isEmpty()) {
+            // Shown as its XML and saved, the page keeps its document type and its characters.
+            for (const QString &name : names) {
+                const QByteArray saved = first.value(QStringLiteral("html/%1.xhtml").arg(name));
+                QVERIFY2(saved.contains("?>\n" + doctype + "\n<html"), saved.constData());
+                QVERIFY2(saved.contains("The fox\xC2\xA0ran home" + kWrittenTitle), saved.constData());
+            }
+        }
         QString editedFile;
         session([&](Page *page) {
             if (!edit)
@@ -1013,7 +1047,7 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<bool>("edit");
-        for (const char *kind : {"comic", "manga", "other tool"}) {
+        for (const char *kind : {"comic", "manga", "other tool", "other tool, entity sets"}) {
             QTest::newRow(qPrintable(QStringLiteral("%1, shown").arg(kind))) << QString(kind) << false;
             QTest::newRow(qPrintable(QStringLiteral("%1, edited").arg(kind))) << QString(kind) << true;
         }
@@ -1029,8 +1063,10 @@ private slots:
             opf = makeBook<ComicBook>(bookFolder(), scans, 2, false, ComicBookType);
         else if (kind == QLatin1String("manga"))
             opf = makeBook<MangaBook>(bookFolder(), scans, 2, true, MangaBookType);
-        else
+        else if (kind == QLatin1String("other tool"))
             opf = otherToolBook(bookFolder());
+        else
+            opf = otherToolBook(bookFolder(), kEntitySetsDoctype, kNamedTitle);
         QVERIFY(!opf.isEmpty());
         if (kind == QLatin1String("comic")) {
             // A text panel typed in the design view beside the image panels.
@@ -1053,7 +1089,7 @@ private slots:
             return;
         saveAndClose();
         Files first = filesOf(bookFolder());
-        const bool otherTool = kind == QLatin1String("other tool");
+        const bool otherTool = kind.startsWith(QLatin1String("other tool"));
         // Saves that leave their bytes as they are leave the package and the outline alone.
         const QString ncx = QFileInfo(opf).absoluteDir().filePath(QStringLiteral("toc.ncx"));
         const QByteArrayList firstIds = {fileIdentity(opf), fileIdentity(ncx)};
@@ -1074,11 +1110,11 @@ private slots:
             QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(TabManager::HtmlTabIndex).center());
             QVERIFY(manager->changePage(page));
             auto *html = static_cast<HTMLViewTab *>(manager->tab(TabManager::HtmlTabIndex));
-            QString text = html->textEdit()->toPlainText();
-            const int title = text.indexOf(QLatin1String("</title>"));
-            QVERIFY(title > 0);
-            text.insert(title, QLatin1String(" edited"));
-            html->textEdit()->setPlainText(text);
+            // Typed where the title ends, as an author types: the rest of the text as shown.
+            QTextCursor title = html->textEdit()->document()->find(QStringLiteral("</title>"));
+            QVERIFY(!title.isNull());
+            title.setPosition(title.selectionStart());
+            title.insertText(QStringLiteral(" edited"));
             QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(TabManager::DesignTabIndex).center());
             QVERIFY(settled());
         }

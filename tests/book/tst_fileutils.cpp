@@ -28,6 +28,36 @@ private slots:
     void initTestCase() { m_sandbox = new SettingsSandbox; }
     void cleanupTestCase() { delete m_sandbox; }
 
+    // A chosen path is where the system finds it: a ".." after a link climbs from where the
+    // link leads, not from beside the link.
+    void aChosenPathIsTakenAsTheSystemResolvesIt_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("through a link") << "books/link/../out/b.zeno" << "elsewhere/out/b.zeno" << "elsewhere/out";
+        QTest::newRow("a link as the folder") << "books/link/b.zeno" << "elsewhere/sub/b.zeno" << "elsewhere/sub";
+        QTest::newRow("no link") << "books/./out/../out/b.zeno" << "books/out/b.zeno" << "books/out";
+        QTest::newRow("not there yet") << "books/link/../new/b.zeno" << "elsewhere/new/b.zeno" << "elsewhere/new";
+        QTest::newRow("nothing chosen") << "" << "" << "";
+    }
+    void aChosenPathIsTakenAsTheSystemResolvesIt()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, path);
+        QFETCH(QString, folder);
+        QTemporaryDir scratch;
+        const QString root = QFileInfo(scratch.path()).canonicalFilePath() + QLatin1Char('/');
+        QVERIFY(QDir().mkpath(root + "books/out"));
+        QVERIFY(QDir().mkpath(root + "elsewhere/sub"));
+        QVERIFY(QDir().mkpath(root + "elsewhere/out"));
+        QVERIFY(QFile::link(root + "elsewhere/sub", root + "books/link"));
+        const QString chosen = typed.isEmpty() ? QString() : root + typed;
+        QCOMPARE(QFileUtils::chosenPath(chosen), path.isEmpty() ? QString() : root + path);
+        QCOMPARE(QFileUtils::chosenFolderOf(chosen), folder.isEmpty() ? QString() : root + folder);
+        QCOMPARE(QFileUtils::chosenPaths({chosen}), QStringList{QFileUtils::chosenPath(chosen)});
+    }
+
     void tempDirectoryIsNewEveryTime()
     {
         QCOMPARE(QDir::tempPath(), m_sandbox->tempPath());

@@ -558,6 +558,79 @@ private slots:
         QCOMPARE(left, dropped);
     }
 
+    // A page that pulls the XHTML entity sets into its internal subset reads as the XML it is,
+    // its names of those sets as their characters; written, it keeps its document type whole.
+    void namesOfTheEntitySetsAPagePullsInAreItsCharacters_data()
+    {
+        const QString lat1 = "<!ENTITY % HTMLlat1 PUBLIC \"-//W3C//ENTITIES Latin 1 for XHTML//EN\" "
+                             "\"http://www.w3.org/TR/xhtml1/DTD/xhtml-lat1.ent\">";
+        const QString special = "<!ENTITY % HTMLspecial PUBLIC \"-//W3C//ENTITIES Special for XHTML//EN\" "
+                                "\"http://www.w3.org/TR/xhtml1/DTD/xhtml-special.ent\">";
+        const QString symbol = "<!ENTITY % HTMLsymbol PUBLIC \"-//W3C//ENTITIES Symbols for XHTML//EN\" "
+                               "\"http://www.w3.org/TR/xhtml1/DTD/xhtml-symbol.ent\">";
+        QTest::addColumn<QString>("doctype");
+        QTest::addColumn<QString>("names");
+        QTest::addColumn<QString>("meant");
+        QTest::addColumn<bool>("xml");
+        // The document type pulls in a set, whatever names the page uses.
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("Latin 1") << "<!DOCTYPE html [" + lat1 + " %HTMLlat1;]>" << "caf&eacute;&nbsp;&yuml;"
+                                 << QString::fromUtf8("caf\u00e9\u00a0\u00ff") << true << true;
+        QTest::newRow("special") << "<!DOCTYPE html [" + special + "%HTMLspecial;]>" << "&mdash;&euro;&OElig;&lt;"
+                                 << QString::fromUtf8("\u2014\u20ac\u0152<") << true << true;
+        QTest::newRow("symbols") << "<!DOCTYPE html [" + symbol + "%HTMLsymbol;]>" << "&hellip;&alpha;&rarr;"
+                                 << QString::fromUtf8("\u2026\u03b1\u2192") << true << true;
+        QTest::newRow("all three, with declarations of the page's own, over lines")
+            << "<!DOCTYPE html [\n  <!ENTITY mine \"m&eacute;\">\n  " + lat1 + "\n  %HTMLlat1;\n  " + special
+                   + "\n  %HTMLspecial;\n  <!-- ]> -->\n  " + symbol + "\n  %HTMLsymbol;\n]>"
+            << "&mine;&hellip;&mdash;&eacute;" << QString::fromUtf8("m\u00e9\u2026\u2014\u00e9") << true << true;
+        QTest::newRow("by the system identifier only")
+            << "<!DOCTYPE html [<!ENTITY % l SYSTEM 'http://www.w3.org/TR/xhtml1/DTD/xhtml-lat1.ent'>%l;]>"
+            << "&eacute;" << QString::fromUtf8("\u00e9") << true << true;
+        // Names the sets pulled in do not define, or sets declared and not pulled in, are not known.
+        QTest::newRow("a name of a set not pulled in")
+            << "<!DOCTYPE html [" + lat1 + "%HTMLlat1;]>" << "&eacute;&mdash;" << QString() << false << true;
+        QTest::newRow("a set declared only") << "<!DOCTYPE html [" + lat1 + "]>" << "&eacute;" << QString() << false << false;
+        QTest::newRow("a set of another maker")
+            << "<!DOCTYPE html [<!ENTITY % x PUBLIC \"-//Other//ENTITIES Latin 1//EN\" \"x.ent\">%x;]>"
+            << "&eacute;" << QString() << false << false;
+    }
+    void namesOfTheEntitySetsAPagePullsInAreItsCharacters()
+    {
+        QFETCH(QString, doctype);
+        QFETCH(QString, names);
+        QFETCH(QString, meant);
+        QFETCH(bool, xml);
+        QFETCH(bool, kept);
+        const QString text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + doctype
+                             + "\n<html xmlns=\"http://www.w3.org/1999/xhtml\"><head><title>" + names
+                             + "</title></head><body><p title=\"" + names + "\">" + names + "</p></body></html>\n";
+        const PageDocument page(text);
+        QCOMPARE(page.isXml(), xml);
+        QCOMPARE(PageDocument::isWellFormedXml(text), xml);
+        QCOMPARE(PageDocument::xhtmlDoctypeOf(text), kept ? doctype : QString());
+        if (!xml)
+            return;
+        QStringList dropped;
+        bool whole = false;
+        const QString written = page.toXhtml(&dropped, &whole, PageDocument::xhtmlDoctypeOf(text));
+        QVERIFY(whole);
+        QCOMPARE(dropped, QStringList());
+        QVERIFY2(written.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + doctype + "\n<html"),
+                 qPrintable(written));
+        QDomDocument read;
+        QString error;
+        QVERIFY2(read.setContent(written, true, &error), qPrintable(error + "\n" + written));
+        const QDomElement p = read.elementsByTagName("p").item(0).toElement();
+        QCOMPARE(p.text(), meant);
+        QCOMPARE(p.attribute("title"), meant);
+        QCOMPARE(read.elementsByTagName("title").item(0).toElement().text(), meant);
+        // Read again, the written page is the same page with the same document type.
+        QVERIFY(PageDocument(written).isXml());
+        QCOMPARE(PageDocument::xhtmlDoctypeOf(written), doctype);
+        QCOMPARE(PageDocument(written).toXhtml(nullptr, nullptr, doctype), written);
+    }
+
     // However many names a page uses, and wherever, it reads as the same page with the
     // characters written: nothing refused as entities that grow, nothing dropped.
     void aPageNamingCharactersIsThePageWritingThem_data()
@@ -694,6 +767,22 @@ private slots:
             << "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.1//EN\" \"http://www.w3.org/TR/xhtml11/DTD/xhtml11.dtd\" "
                "[<!ENTITY a \"b\">]>" + body
             << xhtml11;
+        QTest::newRow("an internal subset pulling in an entity set is kept whole")
+            << "<!DOCTYPE html [<!ENTITY % HTMLlat1 PUBLIC \"-//W3C//ENTITIES Latin 1 for XHTML//EN\" "
+               "\"http://www.w3.org/TR/xhtml1/DTD/xhtml-lat1.ent\"> %HTMLlat1;]>" + body
+            << "<!DOCTYPE html [<!ENTITY % HTMLlat1 PUBLIC \"-//W3C//ENTITIES Latin 1 for XHTML//EN\" "
+               "\"http://www.w3.org/TR/xhtml1/DTD/xhtml-lat1.ent\"> %HTMLlat1;]>";
+        QTest::newRow("after a mark, an internal subset pulling in an entity set")
+            << QString(QChar(0xfeff)) + "<?xml version=\"1.0\"?>\n<!DOCTYPE html [<!ENTITY % s SYSTEM "
+               "\"http://www.w3.org/TR/xhtml1/DTD/xhtml-symbol.ent\">%s;<!ENTITY \u00e9t\u00e9 \"\u00e9\">]>" + body
+            << "<!DOCTYPE html [<!ENTITY % s SYSTEM \"http://www.w3.org/TR/xhtml1/DTD/xhtml-symbol.ent\">%s;"
+               "<!ENTITY \u00e9t\u00e9 \"\u00e9\">]>";
+        QTest::newRow("an internal subset that is not XML")
+            << "<!DOCTYPE html [<!ENTITY % HTMLlat1 PUBLIC \"-//W3C//ENTITIES Latin 1 for XHTML//EN\" "
+               "\"http://www.w3.org/TR/xhtml1/DTD/xhtml-lat1.ent\"> %HTMLlat1; <junk>]>" + body
+            << "";
+        QTest::newRow("an internal subset without an entity set")
+            << "<!DOCTYPE html [<!ENTITY a \"b\">]>" + body << "";
         // Not XML: a public identifier needs a system one there.
         QTest::newRow("public identifier only") << "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.1//EN\">" + body << "";
         QTest::newRow("the HTML document type") << "<!DOCTYPE html>" + body << "";
@@ -744,6 +833,10 @@ private slots:
         QTest::newRow("inside the doctype's keyword") << "<?xml version=\"1.0\"?>\n<!DOC" << true;
         QTest::newRow("inside the doctype") << xhtml11.left(60) << true;
         QTest::newRow("a whole doctype") << xhtml11 << false;
+        const QString sets = "<!DOCTYPE html [<!ENTITY % HTMLlat1 PUBLIC \"-//W3C//ENTITIES Latin 1 for XHTML//EN\" "
+                             "\"http://www.w3.org/TR/xhtml1/DTD/xhtml-lat1.ent\"> %HTMLlat1;]>";
+        QTest::newRow("inside an internal subset pulling in an entity set") << sets.left(sets.size() - 12) << true;
+        QTest::newRow("a whole internal subset pulling in an entity set") << sets << false;
         QTest::newRow("the root element without a doctype") << "<?xml version=\"1.0\"?>\n<html" << false;
         QTest::newRow("the HTML doctype") << "<!DOCTYPE html>" << false;
     }

@@ -9,9 +9,19 @@ namespace Utils {
 class XmlEntityPolicy
 {
 public:
+    // The character entity sets of the XHTML 1 DTDs, as flags.
+    enum EntitySet { NoEntitySet = 0, Latin1Set = 1, SpecialSet = 2, SymbolSet = 4 };
+
     // No libxml2 reader of the process, the web engine's included, loads an external entity or
     // DTD from then on. Safe to call again and from any thread.
     static void refuseExternalEntities();
+
+    // The XHTML entity sets are never read either: their text is fixed, their names are known.
+    // The XHTML entity set that an external entity's public identifier, or else its system
+    // identifier, names; NoEntitySet for any other. Either may be null.
+    static EntitySet xhtmlEntitySet(const char *publicId, const char *systemId);
+    // The set that defines the character name; NoEntitySet when none does.
+    static EntitySet entitySetOf(const char *name);
 
 private:
     XmlEntityPolicy() = delete;

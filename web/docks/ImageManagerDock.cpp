@@ -214,7 +214,8 @@ void ImageManagerDock::handleImageReplace()
 
     const QString folder = QFileUtils::dialogStartFolder(QSettings().value(kFolderKey).toString());
     const QString filter = tr("Images (*.%1)").arg(QFileInfo(current).suffix());
-    const QString chosen = QFileDialog::getOpenFileName(this, tr("Choose Image to Replace"), folder, filter);
+    const QString chosen = QFileUtils::chosenPath(
+        QFileDialog::getOpenFileName(this, tr("Choose Image to Replace"), folder, filter));
     if (chosen.isEmpty())
         return;
     // Nothing the editor would then refuse to read is written over the book's image.

@@ -180,8 +180,8 @@ void RichTextToolbar::fontColorChooser()
 QString RichTextToolbar::getImagePath()
 {
     const QString start = QFileUtils::dialogStartFolder(QSettings().value(QStringLiteral("images.directory")).toString());
-    const QString path = QFileDialog::getOpenFileName(this, tr("Insert Images"), start,
-                                                      tr("Image Files (*jpg *.jpeg *.png *.bmp)"));
+    const QString path = QFileUtils::chosenPath(QFileDialog::getOpenFileName(
+        this, tr("Insert Images"), start, tr("Image Files (*jpg *.jpeg *.png *.bmp)")));
     if (path.isEmpty())
         return QString();
     if (!m_book) {
