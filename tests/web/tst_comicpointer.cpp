@@ -103,7 +103,7 @@ class TestComicPointer : public QObject
         const QVariantList box = js(QStringLiteral("(function(){var e=$(%1)[0]; if(!e) return [];"
                                                    "var r=e.getBoundingClientRect(), f=$('div.fs')[0].getBoundingClientRect();"
                                                    "return [r.left-f.left, r.top-f.top, r.width, r.height];})()")
-                                        .arg(quoted(selector)))
+                                        .arg(PagePointer::quoted(selector)))
                                      .toList();
         if (box.size() != 4)
             return {};
@@ -350,7 +350,7 @@ private slots:
                   neighbour == "below" ? PanelRegion(5, 34, 40, 30) : PanelRegion(44, 5, 40, 30)});
         if (QTest::currentTestFailed())
             return;
-        pickZoom(zoom);
+        QVERIFY(pointer->pickZoom(view->zoomBox(), zoom));
         const QPoint inside = pointOf("#reg-1", {0.5, 0.5});
         QTest::mouseMove(handle(), inside);
         QTest::mouseClick(handle(), Qt::LeftButton, {}, inside);
