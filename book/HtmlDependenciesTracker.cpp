@@ -2,6 +2,8 @@
 
 #include "platform/FileWrite.h"
 #include "platform/Logger.h"
+#include "platform/WholeFile.h"
+#include "web/core/WebFileUtils.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -50,6 +52,20 @@ HtmlDependenciesTracker::HtmlDependenciesTracker(const QString &pagePath, const 
 
 HtmlDependenciesTracker::~HtmlDependenciesTracker() = default;
 
+bool HtmlDependenciesTracker::copyWithinBound(const QString &source, const QString &target, QString *error) const
+{
+    const Vellor::FileKind kind = Vellor::Utils::WebFileUtils::fileKind(QFileInfo(source).suffix());
+    // Video and audio are copied as they are, within their bound; every other kind is read once.
+    if (kind == Vellor::FileKind::Media) {
+        const Vellor::WholeFile checked = Vellor::WholeFile::check(source, kind);
+        *error = checked.message();
+        return checked.isRead() && Vellor::Files::copyInside(m_bookFolder, source, target, error);
+    }
+    const Vellor::WholeFile file = Vellor::WholeFile::read(source, kind);
+    *error = file.message();
+    return file.isRead() && Vellor::Files::createInside(m_bookFolder, target, file.bytes(), error);
+}
+
 QNetworkReply *HtmlDependenciesTracker::createRequest(Operation op, const QNetworkRequest &request,
                                                       QIODevice *outgoingData)
 {
@@ -78,7 +94,7 @@ QNetworkReply *HtmlDependenciesTracker::createRequest(Operation op, const QNetwo
     if (QDir::cleanPath(targetFolder) != QDir::cleanPath(m_targetDir.absolutePath())
         && !Vellor::Files::makeFoldersInside(m_bookFolder, targetFolder, &error)) {
         logger()->warn(QStringLiteral("Not copied %1: %2").arg(local, error));
-    } else if (!QFileInfo(canonical).isFile() || !Vellor::Files::copyInside(m_bookFolder, canonical, target, &error)) {
+    } else if (!copyWithinBound(canonical, target, &error)) {
         logger()->warn(QStringLiteral("Failed copying %1 to %2").arg(local, target));
         logger()->debug(error);
     } else {
