@@ -363,8 +363,8 @@ WholeFile WholeFile::open(const QString &path, FileKind kind, bool readIt)
     const auto tooLarge = [&](qint64 size) {
         file.m_outcome = Outcome::TooLarge;
         file.m_size = size;
-        file.m_message = translate("The %1 %2 holds %3 bytes, more than the %4 bytes a %1 of a book may hold: it is "
-                                   "not read")
+        file.m_message = translate("The %1 %2 holds %3 bytes, more than the %4 bytes a book's %1 may hold: it is not "
+                                   "read")
                              .arg(kindName(kind), path)
                              .arg(size)
                              .arg(bound);

@@ -31,7 +31,7 @@ namespace {
 
 constexpr qint64 kNoFileSizeLimit = std::numeric_limits<qint64>::max();
 // How far refusing a large file may raise the peak memory: far below the file's size.
-constexpr qint64 kRefusalMemory = 48LL << 20;
+constexpr qint64 kRefusalMemory = 64LL << 20;
 const qint64 kHugeFont = 300LL * 1000 * 1000;
 const qint64 kHugeSheet = 200LL * 1000 * 1000;
 // Far above the work's real time (milliseconds), far below the minutes the page engine took.

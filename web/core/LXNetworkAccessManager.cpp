@@ -149,8 +149,8 @@ QNetworkReply *LXNetworkAccessManager::fontReply(Operation op, const QNetworkReq
     // Read once, within a font's bound: renamed, it is held whole twice.
     const WholeFile file = WholeFile::read(request.url().toLocalFile(), FileKind::Font);
     if (!file.isRead()) {
-        logger()->error(QStringLiteral("Opening the font file for renaming failed: ") + file.message());
-        emit requestRejected(request.url());
+        logger()->error(QStringLiteral("Opening the font file for renaming failed"));
+        logger()->error(file.message());
         return refusedReply(op, request);
     }
     const QByteArray &fontData = file.bytes();
