@@ -339,21 +339,51 @@ WholeFile WholeFile::check(const QString &path, FileKind kind)
     return open(path, kind, false);
 }
 
+WholeFile WholeFile::embedded(const QString &path, FileKind kind, bool readIt)
+{
+    // A resource of the program's own, shown as a book's file is (the CSS editor's read-only
+    // sheets): it never changes, and is judged by the byte bound of its kind alone.
+    WholeFile file;
+    QFile resource(path);
+    if (!resource.open(QIODevice::ReadOnly)) {
+        file.m_message = translate("The file %1 could not be read: %2").arg(path, resource.errorString());
+        return file;
+    }
+    file.m_size = resource.size();
+    if (file.m_size > largest(kind)) {
+        file.m_outcome = Outcome::TooLarge;
+        file.m_message = translate("The %1 %2 holds %3 bytes, more than the %4 bytes a book's %1 may hold: it is not "
+                                   "read")
+                             .arg(kindName(kind), path)
+                             .arg(file.m_size)
+                             .arg(largest(kind));
+        return file;
+    }
+    file.m_outcome = Outcome::Read;
+    if (readIt) {
+        const QByteArray bytes = resource.read(file.m_size);
+        file.m_bytes = bytes.isNull() ? QByteArray("") : bytes;
+    }
+    return file;
+}
+
 WholeFile WholeFile::open(const QString &path, FileKind kind, bool readIt)
 {
     WholeFile file;
     const qint64 bound = largest(kind);
     // Non-blocking: a pipe put at the name must not hang the open; a regular file ignores it.
     const Descriptor fd(path.isEmpty() ? -1 : ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-    if (fd.fd() < 0) {
-        file.m_message = translate("The file %1 could not be read: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno)));
+    if (path.startsWith(QLatin1Char(':')))
+        return embedded(path, kind, readIt);
+    const auto unreadable = [&file, &path](int code) {
+        file.m_message = translate("The file %1 could not be read: %2").arg(path, QString::fromLocal8Bit(std::strerror(code)));
         return file;
-    }
+    };
+    if (fd.fd() < 0)
+        return unreadable(errno);
     struct stat info;
-    if (::fstat(fd.fd(), &info) != 0) {
-        file.m_message = translate("The file %1 could not be read: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno)));
-        return file;
-    }
+    if (::fstat(fd.fd(), &info) != 0)
+        return unreadable(errno);
     file.m_size = info.st_size;
     if (!S_ISREG(info.st_mode)) {
         file.m_outcome = Outcome::NotAFile;
@@ -379,10 +409,8 @@ WholeFile WholeFile::open(const QString &path, FileKind kind, bool readIt)
     // Exactly what the file holds; then whatever it gained since, as long as it stays in bound.
     QByteArray bytes(int(info.st_size), Qt::Uninitialized);
     const qint64 got = readFully(fd.fd(), bytes.data(), bytes.size());
-    if (got < 0) {
-        file.m_message = translate("The file %1 could not be read: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno)));
-        return file;
-    }
+    if (got < 0)
+        return unreadable(errno);
     bytes.resize(int(got));
     if (got == info.st_size) {
         char more[4096];

@@ -71,6 +71,8 @@ public:
 private:
     WholeFile() = default;
     static WholeFile open(const QString &path, FileKind kind, bool readIt);
+    // An embedded resource (":/..."), which the system cannot open.
+    static WholeFile embedded(const QString &path, FileKind kind, bool readIt);
 
     Outcome m_outcome = Outcome::Unreadable;
     QByteArray m_bytes;
