@@ -264,7 +264,7 @@ void Page::tell(const QString &message)
 
 QString Page::sizeRefusal() const
 {
-    if (!fileLargerThanAPage())
+    if (QFileInfo(filePath).size() <= QDomUtils::kLargestDocument)
         return tr("The page %1 gives one element more than %2 attributes, more than a page of a book may: it is not "
                   "read, and an edit of it is not saved, so that nothing of it is lost")
             .arg(filePath)
@@ -284,7 +284,9 @@ QString Page::sheetSizeRefusal(const QString &href) const
 
 bool Page::fileLargerThanAPage() const
 {
-    return QFileInfo(filePath).size() > QDomUtils::kLargestDocument;
+    // Past either bound of a document the file was never read: what the page holds is not it.
+    const Vellor::WholeFile::Outcome outcome = Vellor::WholeFile::read(filePath, Vellor::FileKind::Document).outcome();
+    return outcome == Vellor::WholeFile::Outcome::TooLarge || outcome == Vellor::WholeFile::Outcome::TooManyAttributes;
 }
 
 QString Page::entitiesRefusal() const

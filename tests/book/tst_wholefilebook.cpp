@@ -181,6 +181,17 @@ private slots:
         QVERIFY2(told.contains(pagePath) && told.contains(QString::number(WholeFile::kMostAttributes)), qPrintable(told));
         book->save();
         QCOMPARE(PackageFixture::readFile(pagePath), before);
+        // An edit of a page that was never read whole is not saved over it.
+        page->setEditedHTML("<html xmlns=\"http://www.w3.org/1999/xhtml\"><head><title>t</title></head>"
+                            "<body><p>edited</p></body></html>");
+        page->setDirty();
+        console.clear();
+        QSignalSpy pageConsole(page, &Page::emitConsoleMessage);
+        QVERIFY(!book->save());
+        QCOMPARE(PackageFixture::readFile(pagePath), before);
+        const QString saidAtSave = (texts(pageConsole) + texts(console)).join('\n');
+        QVERIFY2(saidAtSave.contains(pagePath) && saidAtSave.contains(QString::number(WholeFile::kMostAttributes)),
+                 qPrintable(saidAtSave));
     }
 
     void aNavigationDocumentTheSaveCannotReadFailsTheSaveAndIsKept_data()

@@ -119,6 +119,11 @@ bool LXNetworkAccessManager::servable(const QString &path, const QString &suffix
     const WholeFile judged = kind == FileKind::Document ? WholeFile::read(path, kind) : WholeFile::check(path, kind);
     if (judged.outcome() != WholeFile::Outcome::TooLarge && judged.outcome() != WholeFile::Outcome::TooManyAttributes)
         return true;
+    if (judged.outcome() == WholeFile::Outcome::TooLarge)
+        logger()->error(QStringLiteral("The file %1 is larger than %2 MB, more than a file of its kind in a book may be: "
+                                       "not served, and kept as it is")
+                            .arg(path)
+                            .arg(WholeFile::largest(kind) >> 20));
     logger()->error(judged.message() + QStringLiteral(": not served, and kept as it is"));
     return false;
 }
