@@ -33,6 +33,7 @@ const Allowed kAllowed[] = {
     {"book/TocDocument.cpp", "readTextFile(kTemplatePath)", "an embedded template"},
     {"book/OPFDocument.cpp", "device->read(qMin<qint64>(1 << 20", "in pieces, up to just past a document's bound"},
     {"book/ComicPage.cpp", "source.read(1 << 20)", "copied in pieces"},
+    {"book/HtmlDependenciesTracker.cpp", "from.read(1 << 20)", "video and audio copied in pieces"},
     {"book/FixedLayoutBookSave.cpp", "fa.read(1 << 20)", "compared in pieces"},
     {"book/FixedLayoutBookSave.cpp", "fb.read(1 << 20)", "compared in pieces"},
     {"book/ImageUtils.cpp", "reader.read()", "an image decoded behind the image gate"},
