@@ -603,7 +603,13 @@ bool FixedLayoutBook::addFont(QString fontFile)
             logger()->debug(error);
             logger()->debug(fontFile);
             emit emitConsoleMessage(tr("ERROR: The font %1 could not be embedded").arg(fontFile));
-            if (!font.isRead())
+            if (font.outcome() == WholeFile::Outcome::TooLarge)
+                emit emitConsoleMessage(tr("The font %1 holds %2 bytes, more than the %3 bytes a font of a book may "
+                                           "hold: it is not embedded")
+                                            .arg(fontFile)
+                                            .arg(font.size())
+                                            .arg(WholeFile::kLargestFont));
+            else if (!font.isRead())
                 emit emitConsoleMessage(font.message());
             return false;
         }

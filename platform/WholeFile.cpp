@@ -1,6 +1,5 @@
 #include "WholeFile.h"
 
-#include <QCoreApplication>
 #include <QFile>
 
 #include <algorithm>
@@ -14,28 +13,30 @@ namespace Vellor {
 
 namespace {
 
-QString translate(const char *text)
+// The messages go to the log and into the messages of the layers above, which say what was
+// refused in the user's language.
+QString english(const char *text)
 {
-    return QCoreApplication::translate("Vellor::WholeFile", text);
+    return QString::fromLatin1(text);
 }
 
 QString kindName(FileKind kind)
 {
     switch (kind) {
     case FileKind::Document:
-        return translate("document");
+        return english("document");
     case FileKind::Sheet:
-        return translate("style sheet");
+        return english("style sheet");
     case FileKind::Script:
-        return translate("script");
+        return english("script");
     case FileKind::Text:
-        return translate("text file");
+        return english("text file");
     case FileKind::Font:
-        return translate("font");
+        return english("font");
     case FileKind::Image:
-        return translate("image");
+        return english("image");
     case FileKind::Media:
-        return translate("video or audio file");
+        return english("video or audio file");
     }
     return QString();
 }
@@ -346,13 +347,13 @@ WholeFile WholeFile::embedded(const QString &path, FileKind kind, bool readIt)
     WholeFile file;
     QFile resource(path);
     if (!resource.open(QIODevice::ReadOnly)) {
-        file.m_message = translate("The file %1 could not be read: %2").arg(path, resource.errorString());
+        file.m_message = english("The file %1 could not be read: %2").arg(path, resource.errorString());
         return file;
     }
     file.m_size = resource.size();
     if (file.m_size > largest(kind)) {
         file.m_outcome = Outcome::TooLarge;
-        file.m_message = translate("The %1 %2 holds %3 bytes, more than the %4 bytes a book's %1 may hold: it is not "
+        file.m_message = english("The %1 %2 holds %3 bytes, more than the %4 bytes a book's %1 may hold: it is not "
                                    "read")
                              .arg(kindName(kind), path)
                              .arg(file.m_size)
@@ -376,7 +377,7 @@ WholeFile WholeFile::open(const QString &path, FileKind kind, bool readIt)
     if (path.startsWith(QLatin1Char(':')))
         return embedded(path, kind, readIt);
     const auto unreadable = [&file, &path](int code) {
-        file.m_message = translate("The file %1 could not be read: %2").arg(path, QString::fromLocal8Bit(std::strerror(code)));
+        file.m_message = english("The file %1 could not be read: %2").arg(path, QString::fromLocal8Bit(std::strerror(code)));
         return file;
     };
     if (fd.fd() < 0)
@@ -387,13 +388,13 @@ WholeFile WholeFile::open(const QString &path, FileKind kind, bool readIt)
     file.m_size = info.st_size;
     if (!S_ISREG(info.st_mode)) {
         file.m_outcome = Outcome::NotAFile;
-        file.m_message = translate("%1 is not a regular file: it is not read").arg(path);
+        file.m_message = english("%1 is not a regular file: it is not read").arg(path);
         return file;
     }
     const auto tooLarge = [&](qint64 size) {
         file.m_outcome = Outcome::TooLarge;
         file.m_size = size;
-        file.m_message = translate("The %1 %2 holds %3 bytes, more than the %4 bytes a book's %1 may hold: it is not "
+        file.m_message = english("The %1 %2 holds %3 bytes, more than the %4 bytes a book's %1 may hold: it is not "
                                    "read")
                              .arg(kindName(kind), path)
                              .arg(size)
@@ -428,7 +429,7 @@ WholeFile WholeFile::open(const QString &path, FileKind kind, bool readIt)
         if (most > kMostAttributes) {
             file.m_outcome = Outcome::TooManyAttributes;
             file.m_size = bytes.size();
-            file.m_message = translate("The document %1 gives one element more than %2 attributes, more than any "
+            file.m_message = english("The document %1 gives one element more than %2 attributes, more than any "
                                        "element of a book has: it is not read")
                                  .arg(path)
                                  .arg(kMostAttributes);
