@@ -221,7 +221,8 @@ protected:
     void listEditorStyleSheets();
     // The package's navigation document leads to the pages made for spine images, not to the
     // images, which left the spine. Written only when a link changes; returns the document's
-    // path when that failed, else nothing.
+    // path when that failed or it could not be read (not a file, past a document's bound), else
+    // nothing.
     QString repointNavigationDocument();
 
     BookMetadata m_metadata;

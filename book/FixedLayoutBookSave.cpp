@@ -11,6 +11,7 @@
 #include "TocDocument.h"
 #include "platform/FileWrite.h"
 #include "platform/Logger.h"
+#include "platform/WholeFile.h"
 #include "web/core/CSSUtils.h"
 
 #include <QDir>
@@ -393,7 +394,7 @@ QString FixedLayoutBook::repointNavigationDocument()
         if (item.attribute(QStringLiteral("properties")).split(QLatin1Char(' ')).contains(QStringLiteral("nav")))
             navPath = Href::resolve(opfDir, item.attribute(QStringLiteral("href")));
     }
-    if (navPath.isEmpty() || !QFileInfo(navPath).isFile() || !isInsideBook(navPath))
+    if (navPath.isEmpty() || !QFileInfo::exists(navPath) || !isInsideBook(navPath))
         return QString();
     // Only pages that still show their image in the spine.
     QHash<QString, QString> pageOfImage;
@@ -402,12 +403,18 @@ QString FixedLayoutBook::repointNavigationDocument()
         if (!image.isEmpty())
             pageOfImage.insert(QDir::cleanPath(image), QDir::cleanPath(QFileInfo(page->getFilePath()).absoluteFilePath()));
     }
-    // Another tool's file: one larger than a page may be is left as it is.
+    // Another tool's file: one that cannot be read whole is left as it is.
     const bool navReadAsLink = Files::linkAtName(navPath);
-    const QByteArray bytes = QFileUtils::readDocumentFile(navPath);
+    QString refusal;
+    const QByteArray bytes = QFileUtils::readDocumentFile(navPath, nullptr, &refusal);
     if (bytes.isNull()) {
-        logger()->warn(QStringLiteral("Navigation document %1 not read; its links are left as they are").arg(navPath));
-        return QString();
+        // Its links would still lead to the images the new pages replace: the save has failed.
+        logger()->error(QStringLiteral("Navigation document %1 not read; its links are left as they are: %2")
+                            .arg(navPath, refusal));
+        emit emitConsoleMessage(tr("The navigation document %1 could not be read, and still leads to the images the "
+                                   "new pages show: it is kept as it is (%2)")
+                                    .arg(navPath, refusal));
+        return navPath;
     }
     const QString text = QString::fromUtf8(bytes);
     const QDir navDir = QFileInfo(navPath).absoluteDir();
@@ -624,14 +631,24 @@ bool FixedLayoutBook::addFont(QString fontFile)
     const bool alreadyEmbedded = QFileInfo(target).isFile() && sameFileContents(fontFile, target);
     bool copiedNow = false;
     if (!alreadyEmbedded) {
-        QString error;
-        if (!source.isFile() || !makeBookFolder(m_fontsDirectory)
-            || !Files::copyInside(packageRoot(), fontFile, target, &error)) {
+        // Read once, within a font's bound: a file past it is no font of a book's.
+        const WholeFile font = WholeFile::read(fontFile, FileKind::Font);
+        QString error = font.message();
+        if (!font.isRead() || !makeBookFolder(m_fontsDirectory)
+            || !Files::createInside(packageRoot(), target, font.bytes(), &error)) {
             // Another font of that name, or no font at all: the book must not point to it.
             logger()->error(QStringLiteral("Failed to copy font."));
             logger()->debug(error);
             logger()->debug(fontFile);
             emit emitConsoleMessage(tr("ERROR: The font %1 could not be embedded").arg(fontFile));
+            if (font.outcome() == WholeFile::Outcome::TooLarge)
+                emit emitConsoleMessage(tr("The font %1 holds %2 bytes, more than the %3 bytes a font of a book may "
+                                           "hold: it is not embedded")
+                                            .arg(fontFile)
+                                            .arg(font.size())
+                                            .arg(WholeFile::kLargestFont));
+            else if (!font.isRead())
+                emit emitConsoleMessage(font.message());
             return false;
         }
         copiedNow = true;
@@ -651,7 +668,7 @@ bool FixedLayoutBook::addFont(QString fontFile)
 
     bool sheetTooLarge = false;
     const bool sheetReadAsLink = Files::linkAtName(m_fontsCssPath);
-    QString sheet = QFileUtils::readDocumentText(m_fontsCssPath, &sheetTooLarge);
+    QString sheet = QFileUtils::readSheetText(m_fontsCssPath, &sheetTooLarge);
     if (!sheet.contains(QLatin1String("@charset"), Qt::CaseInsensitive))
         sheet.prepend(QStringLiteral("@charset UTF-8;\n"));
     if (!sheet.contains(rule))

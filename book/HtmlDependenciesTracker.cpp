@@ -2,11 +2,18 @@
 
 #include "platform/FileWrite.h"
 #include "platform/Logger.h"
+#include "platform/WholeFile.h"
+#include "web/core/LXNetworkAccessManager.h"
+#include "web/core/WebFileUtils.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QNetworkReply>
 #include <QTimer>
+
+#include <cerrno>
+#include <cstring>
+#include <unistd.h>
 
 namespace {
 
@@ -50,6 +57,57 @@ HtmlDependenciesTracker::HtmlDependenciesTracker(const QString &pagePath, const 
 
 HtmlDependenciesTracker::~HtmlDependenciesTracker() = default;
 
+bool HtmlDependenciesTracker::copyInPieces(const QString &source, const QString &target, QString *error) const
+{
+    QFile from(source);
+    if (!from.open(QIODevice::ReadOnly)) {
+        *error = from.errorString();
+        return false;
+    }
+    if (QFileInfo(target).exists() || QFileInfo(target).isSymLink()) {
+        *error = QStringLiteral("%1 exists").arg(target);
+        return false;
+    }
+    const int to = Vellor::Files::openAppendInside(m_bookFolder, target, error);
+    if (to < 0)
+        return false;
+    bool copied = true;
+    while (copied && !from.atEnd()) {
+        const QByteArray piece = from.read(1 << 20);
+        copied = !piece.isEmpty();
+        for (qint64 done = 0; copied && done < piece.size();) {
+            const ssize_t wrote = ::write(to, piece.constData() + done, size_t(piece.size() - done));
+            if (wrote < 0 && errno == EINTR)
+                continue;
+            copied = wrote > 0;
+            done += wrote;
+        }
+    }
+    if (copied)
+        copied = ::fsync(to) == 0;
+    if (!copied)
+        *error = QStringLiteral("%1: %2").arg(target, QString::fromLocal8Bit(std::strerror(errno)));
+    ::close(to);
+    // Half a file is no copy.
+    if (!copied)
+        Vellor::Files::removeInside(m_bookFolder, target);
+    return copied;
+}
+
+bool HtmlDependenciesTracker::copyWithinBound(const QString &source, const QString &target, QString *error) const
+{
+    const Vellor::FileKind kind = Vellor::Utils::WebFileUtils::fileKind(QFileInfo(source).suffix());
+    // Video and audio are copied in pieces, within their bound; every other kind is read once.
+    if (kind == Vellor::FileKind::Media) {
+        const Vellor::WholeFile checked = Vellor::WholeFile::check(source, kind);
+        *error = checked.message();
+        return checked.isRead() && copyInPieces(source, target, error);
+    }
+    const Vellor::WholeFile file = Vellor::WholeFile::read(source, kind);
+    *error = file.message();
+    return file.isRead() && Vellor::Files::createInside(m_bookFolder, target, file.bytes(), error);
+}
+
 QNetworkReply *HtmlDependenciesTracker::createRequest(Operation op, const QNetworkRequest &request,
                                                       QIODevice *outgoingData)
 {
@@ -72,13 +130,18 @@ QNetworkReply *HtmlDependenciesTracker::createRequest(Operation op, const QNetwo
 
     const QString relative = QDir(pageFolder).relativeFilePath(canonical);
     const QString target = m_targetDir.absoluteFilePath(relative);
+    // Past the bound of its kind a file is neither copied nor handed to the view.
+    if (!Vellor::Utils::LXNetworkAccessManager::servable(canonical, QFileInfo(canonical).suffix())) {
+        logger()->warn(QStringLiteral("Failed copying %1 to %2: past the bound of its kind").arg(local, target));
+        return track(new RefusedReply(op, request, this));
+    }
     // A folder of the book that is a link must not carry the copy out of it.
     QString error;
     const QString targetFolder = QFileInfo(target).absolutePath();
     if (QDir::cleanPath(targetFolder) != QDir::cleanPath(m_targetDir.absolutePath())
         && !Vellor::Files::makeFoldersInside(m_bookFolder, targetFolder, &error)) {
         logger()->warn(QStringLiteral("Not copied %1: %2").arg(local, error));
-    } else if (!QFileInfo(canonical).isFile() || !Vellor::Files::copyInside(m_bookFolder, canonical, target, &error)) {
+    } else if (!copyWithinBound(canonical, target, &error)) {
         logger()->warn(QStringLiteral("Failed copying %1 to %2").arg(local, target));
         logger()->debug(error);
     } else {

@@ -26,6 +26,11 @@ protected:
                                  QIODevice *outgoingData = nullptr) override;
 
 private:
+    // Copies source to target within the bound of its kind (Vellor::WholeFile); false with error.
+    bool copyWithinBound(const QString &source, const QString &target, QString *error) const;
+    // Copies source to the new file target in pieces, never holding it whole; a failed copy is removed.
+    bool copyInPieces(const QString &source, const QString &target, QString *error) const;
+
     QString m_pagePath;
     QDir m_targetDir;
     QString m_bookFolder;

@@ -8,6 +8,7 @@
 #include "QFileUtils.h"
 #include "platform/FileWrite.h"
 #include "platform/Logger.h"
+#include "platform/WholeFile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -148,17 +149,11 @@ NcxDocument::NcxDocument(const QString &ncxPath, OPFDocument *opf)
 
     if (QFileInfo::exists(m_path)) {
         logger()->info(QStringLiteral("NCX file exists %1").arg(m_path));
-        QFile file(m_path);
-        if (!file.open(QIODevice::ReadOnly)) {
-            logger()->warn(QStringLiteral("NCX file %1 could not be opened").arg(m_path));
-            m_readFailed = true;
-            return;
-        }
-        const QByteArray bytes = file.read(QDomUtils::kLargestDocument + 1);
+        const Vellor::WholeFile file = Vellor::WholeFile::read(m_path, Vellor::FileKind::Document);
         QString error;
         int line = 0;
         int column = 0;
-        if (bytes.size() > QDomUtils::kLargestDocument) {
+        if (file.outcome() == Vellor::WholeFile::Outcome::TooLarge) {
             // Left as it is: read, it would cost far more than any book's outline.
             m_errorString = tr("The table of contents %1 is larger than %2 MB, more than that of a book may be: it is "
                                "neither read nor written.")
@@ -166,17 +161,28 @@ NcxDocument::NcxDocument(const QString &ncxPath, OPFDocument *opf)
                                 .arg(QDomUtils::kLargestDocument >> 20);
             logger()->error(m_errorString);
             m_readFailed = true;
-        } else if (!setContent(QDomUtils::xmlText(bytes), false, &error, &line, &column)) {
+        } else if (file.outcome() == Vellor::WholeFile::Outcome::TooManyAttributes) {
+            m_errorString = tr("The table of contents %1 gives one element more than %2 attributes, more than that of "
+                               "a book may: it is neither read nor written.")
+                                .arg(m_path)
+                                .arg(Vellor::WholeFile::kMostAttributes);
+            logger()->error(m_errorString);
+            m_readFailed = true;
+        } else if (!file.isRead()) {
+            logger()->warn(QStringLiteral("NCX file %1 could not be opened").arg(m_path));
+            logger()->warn(file.message());
+            m_readFailed = true;
+            return;
+        } else if (!setContent(QDomUtils::xmlText(file.bytes()), false, &error, &line, &column)) {
             logger()->error(QStringLiteral("NCX parse error: %1 on line %2 at column %3")
                                 .arg(error).arg(line).arg(column));
             m_readFailed = true;
         } else {
             m_loaded = true;
-            m_disk.note(m_path, bytes);
+            m_disk.note(m_path, file.bytes());
         }
         m_navMap = firstNcxElement(*this, QStringLiteral("navMap"));
         m_prefix = prefixOf(m_navMap);
-        file.close();
         return;
     }
 

@@ -10,6 +10,7 @@
 #include "QFileUtils.h"
 #include "platform/FileWrite.h"
 #include "platform/Logger.h"
+#include "platform/WholeFile.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -67,18 +68,19 @@ bool OPFDocument::initOrLoad()
     }
     logger()->info(QStringLiteral("Initializing OPF file"));
     if (QFileInfo::exists(m_opfPath)) {
-        QFile file(m_opfPath);
-        if (file.open(QIODevice::ReadOnly)) {
-            // The bytes parsed are the bytes a later save compares the file with; read up to
-            // just past the bound, which load refuses.
-            QByteArray bytes = file.read(QDomUtils::kLargestDocument + 1);
-            file.close();
-            QBuffer buffer(&bytes);
-            m_loadResult = load(&buffer);
+        // The bytes parsed are the bytes a later save compares the file with.
+        const Vellor::WholeFile file = Vellor::WholeFile::read(m_opfPath, Vellor::FileKind::Document);
+        if (file.isRead()) {
+            m_loadResult = loadBytes(file.bytes());
             if (m_loadResult)
-                m_disk.note(m_opfPath, bytes);
+                m_disk.note(m_opfPath, file.bytes());
+        } else if (file.outcome() == Vellor::WholeFile::Outcome::TooLarge
+                   || file.outcome() == Vellor::WholeFile::Outcome::TooManyAttributes) {
+            m_loadResult = refuse(file);
         } else {
-            m_loadResult = load(&file);
+            // Nothing read parses as no package: the reader's own message says so.
+            logger()->error(file.message());
+            m_loadResult = loadBytes(QByteArray());
         }
     } else {
         create();
@@ -108,11 +110,18 @@ void OPFDocument::create()
 
 bool OPFDocument::load(QIODevice *device)
 {
+    // In pieces up to just past the bound: never a buffer of the bound's size for a small file.
     QByteArray bytes;
-    if (device->isOpen() || device->open(QIODevice::ReadOnly))
-        bytes = device->read(QDomUtils::kLargestDocument + 1);
+    if (device->isOpen() || device->open(QIODevice::ReadOnly)) {
+        while (bytes.size() <= QDomUtils::kLargestDocument) {
+            const QByteArray piece = device->read(qMin<qint64>(1 << 20, QDomUtils::kLargestDocument + 1 - bytes.size()));
+            if (piece.isEmpty())
+                break;
+            bytes += piece;
+        }
+    }
+    device->close();
     if (bytes.size() > QDomUtils::kLargestDocument) {
-        device->close();
         m_errorString = tr("The package %1 is larger than %2 MB, more than the package of a book may be: it is not "
                            "opened.")
                             .arg(m_opfPath)
@@ -120,7 +129,35 @@ bool OPFDocument::load(QIODevice *device)
         logger()->error(m_errorString);
         return false;
     }
+    return loadBytes(bytes);
+}
 
+bool OPFDocument::refuse(const Vellor::WholeFile &file)
+{
+    if (file.outcome() == Vellor::WholeFile::Outcome::TooLarge)
+        m_errorString = tr("The package %1 is larger than %2 MB, more than the package of a book may be: it is not "
+                           "opened.")
+                            .arg(m_opfPath)
+                            .arg(QDomUtils::kLargestDocument >> 20);
+    else
+        m_errorString = tr("The package %1 gives one element more than %2 attributes, more than the package of a book "
+                           "may: it is not opened.")
+                            .arg(m_opfPath)
+                            .arg(Vellor::WholeFile::kMostAttributes);
+    logger()->error(m_errorString);
+    return false;
+}
+
+bool OPFDocument::loadBytes(const QByteArray &bytes)
+{
+    if (Vellor::WholeFile::mostAttributes(bytes) > Vellor::WholeFile::kMostAttributes) {
+        m_errorString = tr("The package %1 gives one element more than %2 attributes, more than the package of a book "
+                           "may: it is not opened.")
+                            .arg(m_opfPath)
+                            .arg(Vellor::WholeFile::kMostAttributes);
+        logger()->error(m_errorString);
+        return false;
+    }
     QString message;
     int line = 0;
     int column = 0;
@@ -146,7 +183,6 @@ bool OPFDocument::load(QIODevice *device)
         }
     }
 
-    device->close();
     return ok;
 }
 

@@ -18,6 +18,9 @@
 #include <functional>
 
 class QIODevice;
+namespace Vellor {
+class WholeFile;
+}
 
 // The OPF 2.0 package document of one book, held as a DOM tree. Holders may edit the tree
 // with plain DOM calls and then save it; manifest items are added, removed and renamed through
@@ -47,6 +50,8 @@ public:
     using QDomDocument::save;
 
     void create();
+    // Reads the package from device, up to the bound of a document (QDomUtils::kLargestDocument)
+    // and of the attributes of one element (Vellor::WholeFile::kMostAttributes).
     bool load(QIODevice *device);
 
     // Whether the file at the path holds other bytes than this document last read from it or
@@ -151,6 +156,10 @@ public:
     bool isTocItem(int spineIndex) const;
 
 private:
+    // Parses bytes, refused past the attribute bound; false with errorString when not loaded.
+    bool loadBytes(const QByteArray &bytes);
+    // Notes why the file was not read; always false.
+    bool refuse(const Vellor::WholeFile &file);
     QDomElement guide() const;
     QDomElement itemref(int index) const;
     QString relativeToPackage(const QString &path) const;

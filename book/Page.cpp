@@ -9,6 +9,7 @@
 #include "QFileUtils.h"
 #include "platform/FileWrite.h"
 #include "platform/Logger.h"
+#include "platform/WholeFile.h"
 #include "web/core/LXNetworkAccessManager.h"
 #include "web/core/LXQWebPage.h"
 #include "web/core/LXQWebView.h"
@@ -120,7 +121,17 @@ bool Page::save()
         return false;
     }
     // The web view serialises HTML; the file is declared XHTML and must parse as XML.
-    PageDocument page(untouched ? QFileUtils::readDocumentText(filePath)
+    bool refused = false;
+    const QByteArray fileBytes = untouched ? QFileUtils::readDocumentFile(filePath, &refused) : QByteArray();
+    if (untouched && fileBytes.isNull()) {
+        // Nothing of the file is in hand: written, the page would lose all of it.
+        delete html;
+        logger()->error(QStringLiteral("The page %1 could not be read: not written").arg(filePath));
+        if (refused)
+            emit emitConsoleMessage(sizeRefusal());
+        return refused;
+    }
+    PageDocument page(untouched ? QFileUtils::decodeText(fileBytes)
                                 : HtmlUtils::normalizeMagnifyAttributes(html ? *html : QString()));
     delete html;
     if (untouched)
@@ -176,9 +187,8 @@ QString Page::fileXhtmlDoctype() const
     const QString doctype = PageDocument::xhtmlDoctypeOf(QFileUtils::decodeText(start.left(end)), &cut);
     if (!cut)
         return doctype;
-    const QByteArray whole = start + file.read(QDomUtils::kLargestDocument + 1 - start.size());
-    return whole.size() > QDomUtils::kLargestDocument ? QString()
-                                                      : PageDocument::xhtmlDoctypeOf(QFileUtils::decodeText(whole));
+    const QByteArray whole = QFileUtils::readDocumentFile(filePath);
+    return whole.isNull() ? QString() : PageDocument::xhtmlDoctypeOf(QFileUtils::decodeText(whole));
 }
 
 QStringList Page::changedFilesToWrite() const
@@ -255,6 +265,11 @@ void Page::reportToConsole(const QString &message)
 
 QString Page::sizeRefusal() const
 {
+    if (QFileInfo(filePath).size() <= QDomUtils::kLargestDocument)
+        return tr("The page %1 gives one element more than %2 attributes, more than a page of a book may: it is not "
+                  "read, and an edit of it is not saved, so that nothing of it is lost")
+            .arg(filePath)
+            .arg(Vellor::WholeFile::kMostAttributes);
     return tr("The page %1 is larger than %2 MB, more than a page of a book may be: it is not read, and an edit of it "
               "is not saved, so that nothing of it is lost")
         .arg(filePath)
@@ -270,7 +285,9 @@ QString Page::sheetSizeRefusal(const QString &href) const
 
 bool Page::fileLargerThanAPage() const
 {
-    return QFileInfo(filePath).size() > QDomUtils::kLargestDocument;
+    // Past either bound of a document the file was never read: what the page holds is not it.
+    const Vellor::WholeFile::Outcome outcome = Vellor::WholeFile::read(filePath, Vellor::FileKind::Document).outcome();
+    return outcome == Vellor::WholeFile::Outcome::TooLarge || outcome == Vellor::WholeFile::Outcome::TooManyAttributes;
 }
 
 QString Page::entitiesRefusal() const
@@ -322,7 +339,7 @@ void Page::takeCreatedStyleSheets(const PageDocument &doc)
     }
     if (!href.isEmpty() && !pageLevelCss) {
         logger()->info(QStringLiteral("Reading the content from %1 created style sheet").arg(kProductName));
-        pageLevelCss = new QString(QFileUtils::readDocumentText(resolveInPageFolder(href)));
+        pageLevelCss = new QString(QFileUtils::readSheetText(resolveInPageFolder(href)));
         sheetStamp.noteFile(resolveInPageFolder(href));
     } else {
         logger()->info(QStringLiteral("%1 created stylesheet not found and already stripped.").arg(kProductName));
@@ -782,7 +799,7 @@ void Page::extractCreatedStyleSheets(QWebElement root)
 
     if (!href.isEmpty() && !pageLevelCss) {
         logger()->info(QStringLiteral("Reading the content from %1 created style sheet").arg(kProductName));
-        pageLevelCss = new QString(QFileUtils::readDocumentText(resolveInPageFolder(href)));
+        pageLevelCss = new QString(QFileUtils::readSheetText(resolveInPageFolder(href)));
         sheetStamp.noteFile(resolveInPageFolder(href));
     } else {
         logger()->info(QStringLiteral("%1 created stylesheet not found and already stripped.").arg(kProductName));

@@ -222,7 +222,7 @@ protected:
     QString sheetSizeRefusal(const QString &href) const;
     // Says message where the book's listeners hear it, also while the page is being made.
     void reportToConsole(const QString &message);
-    // Whether the page file is now larger than a page may be.
+    // Whether the page file is now past a bound of a document (bytes, attributes of one element).
     bool fileLargerThanAPage() const;
     // Learns the generated style sheets from a parsed page, as extractCreatedStyleSheets does
     // from a web view's document (nothing is removed: the parsed document is not kept).

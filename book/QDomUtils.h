@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/WholeFile.h"
+
 #include <QByteArray>
 #include <QDomElement>
 #include <QDomNode>
@@ -22,7 +24,7 @@ public:
     // The largest file of a book that is read whole (package, NCX, page, style sheet, EPUB
     // container): past it the work and memory a parsed tree takes grow far beyond any book's (a
     // package lists a page in some hundred bytes).
-    static constexpr qint64 kLargestDocument = 16 << 20;
+    static constexpr qint64 kLargestDocument = Vellor::WholeFile::kLargestText;
 
     // The document in UTF-8, as Qt's DOM writer lays it out (same indentation and escaping),
     // except that each element's attributes come in a fixed order (Qt's own order follows a

@@ -7,6 +7,7 @@
 
 #include "platform/FileWrite.h"
 #include "platform/Logger.h"
+#include "platform/WholeFile.h"
 #include "web/core/WebFileUtils.h"
 
 #include <QDateTime>
@@ -193,29 +194,42 @@ QString QFileUtils::readTextFile(const QString &path)
     return decodeText(readFile(path));
 }
 
-QByteArray QFileUtils::readDocumentFile(const QString &path, bool *tooLarge)
+namespace {
+
+QByteArray readBookFile(const QString &path, Vellor::FileKind kind, bool *tooLarge, QString *refusal)
 {
+    const Vellor::WholeFile file = Vellor::WholeFile::read(path, kind);
+    const bool refused = file.outcome() == Vellor::WholeFile::Outcome::TooLarge
+                         || file.outcome() == Vellor::WholeFile::Outcome::TooManyAttributes;
     if (tooLarge)
-        *tooLarge = false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    // Read past the bound rather than trusting the size: the file may grow meanwhile.
-    QByteArray data = file.read(QDomUtils::kLargestDocument + 1);
-    if (data.size() > QDomUtils::kLargestDocument) {
-        if (tooLarge)
-            *tooLarge = true;
-        return QByteArray();
-    }
-    // Read, an empty file is an empty text, not a missing one.
-    if (data.isNull())
-        data = QByteArray("");
-    return data;
+        *tooLarge = refused;
+    if (refusal)
+        *refusal = file.message();
+    if (refused)
+        logger()->error(file.message());
+    return file.bytes();
 }
 
-QString QFileUtils::readDocumentText(const QString &path, bool *tooLarge)
+} // namespace
+
+QByteArray QFileUtils::readDocumentFile(const QString &path, bool *tooLarge, QString *refusal)
 {
-    return decodeText(readDocumentFile(path, tooLarge));
+    return readBookFile(path, Vellor::FileKind::Document, tooLarge, refusal);
+}
+
+QString QFileUtils::readDocumentText(const QString &path, bool *tooLarge, QString *refusal)
+{
+    return decodeText(readDocumentFile(path, tooLarge, refusal));
+}
+
+QByteArray QFileUtils::readSheetFile(const QString &path, bool *tooLarge, QString *refusal)
+{
+    return readBookFile(path, Vellor::FileKind::Sheet, tooLarge, refusal);
+}
+
+QString QFileUtils::readSheetText(const QString &path, bool *tooLarge, QString *refusal)
+{
+    return decodeText(readSheetFile(path, tooLarge, refusal));
 }
 
 bool QFileUtils::fileHolds(const QString &path, const QByteArray &bytes)
@@ -302,8 +316,10 @@ bool QFileUtils::copyPageWithDependencies(const QString &pagePath, const QDir &t
                                           const QString &bookFolder)
 {
     const QString target = targetDir.absoluteFilePath(fileName);
+    // The copy is loaded into a view: bounded as any page handed to one.
     QString error;
-    if (!Vellor::Files::copyInside(bookFolder, pagePath, target, &error)) {
+    const QByteArray page = readDocumentFile(pagePath, nullptr, &error);
+    if (page.isNull() || !Vellor::Files::createInside(bookFolder, target, page, &error)) {
         logger()->warn(QStringLiteral("File %1 could not be copied!").arg(pagePath));
         logger()->debug(QStringLiteral("%1: %2").arg(target, error));
         return false;

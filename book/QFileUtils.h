@@ -43,13 +43,21 @@ public:
     // Resource folder of the help pages in the current user-interface language.
     static QString helpPath();
 
+    // An embedded resource or a file of the program's own, read whole; a book's files are read
+    // by the forms below, each bounded by its kind (Vellor::WholeFile).
     static QByteArray readFile(const QString &path);
     static QString readTextFile(const QString &path);
-    // A file of a book that is read whole (a page, a style sheet, a contents page), read only
-    // when it is at most QDomUtils::kLargestDocument bytes: parsed, a larger one would cost many
-    // times its size in memory. Null when it cannot be read, or is larger (then *tooLarge).
-    static QByteArray readDocumentFile(const QString &path, bool *tooLarge = nullptr);
-    static QString readDocumentText(const QString &path, bool *tooLarge = nullptr);
+    // A document of a book that is read whole (a page, a contents page, a navigation document),
+    // read only when it is a regular file of at most QDomUtils::kLargestDocument bytes none of
+    // whose elements has more than Vellor::WholeFile::kMostAttributes attributes: parsed, a
+    // larger one would cost many times its size in memory, and such an element time in the
+    // square of its attributes. Null when it cannot be read, or is refused (then *tooLarge, and
+    // refusal says why, naming the file).
+    static QByteArray readDocumentFile(const QString &path, bool *tooLarge = nullptr, QString *refusal = nullptr);
+    static QString readDocumentText(const QString &path, bool *tooLarge = nullptr, QString *refusal = nullptr);
+    // A style sheet of a book, as readDocumentFile with the bound of a sheet (its bytes alone).
+    static QByteArray readSheetFile(const QString &path, bool *tooLarge = nullptr, QString *refusal = nullptr);
+    static QString readSheetText(const QString &path, bool *tooLarge = nullptr, QString *refusal = nullptr);
     // Whether the file at path holds exactly bytes; read only when its size is theirs.
     static bool fileHolds(const QString &path, const QByteArray &bytes);
     // The text of bytes read from a file, decoded as readTextFile decodes them.

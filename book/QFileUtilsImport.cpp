@@ -13,6 +13,7 @@
 #include "import/core/ZenoImporter.h"
 #include "platform/Logger.h"
 #include "platform/Stop.h"
+#include "platform/WholeFile.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -108,14 +109,27 @@ QString finish(const QString &bookFile, const QString &folder, Package *package,
     QString opf;
     if (package) {
         const QString entry = package->opfPath();
-        if (entry.isEmpty() && !package->containerTooLarge().isEmpty())
-            report(message, QCoreApplication::translate("QFileUtils", "Error: %1 in %2 is larger than %3 MB, more than "
-                                                                      "the container of a book may be; the book is not "
-                                                                      "opened")
-                                .arg(package->containerTooLarge(), bookFile)
-                                .arg(EpubContainer::kLargest >> 20));
-        else
+        const QString container = package->containerTooLarge();
+        if (entry.isEmpty() && !container.isEmpty()) {
+            // Refused for its bytes or for an element's attributes: the file tells which.
+            const bool bytesPassed = Vellor::WholeFile::check(QDir(folder).filePath(container), Vellor::FileKind::Document)
+                                         .outcome()
+                                     == Vellor::WholeFile::Outcome::TooLarge;
+            if (bytesPassed)
+                report(message, QCoreApplication::translate("QFileUtils", "Error: %1 in %2 is larger than %3 MB, more "
+                                                                          "than the container of a book may be; the "
+                                                                          "book is not opened")
+                                    .arg(container, bookFile)
+                                    .arg(EpubContainer::kLargest >> 20));
+            else
+                report(message, QCoreApplication::translate("QFileUtils", "Error: %1 in %2 gives one element more than "
+                                                                          "%3 attributes, more than the container of a "
+                                                                          "book may; the book is not opened")
+                                    .arg(container, bookFile)
+                                    .arg(Vellor::WholeFile::kMostAttributes));
+        } else {
             opf = checkedPackage(bookFile, folder, entry, message);
+        }
     }
     // The folder was made for this book alone: nothing of a failed open stays behind.
     if (opf.isEmpty() && !folder.isEmpty())

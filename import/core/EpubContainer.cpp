@@ -1,20 +1,22 @@
 #include "EpubContainer.h"
 
-#include <QFile>
+#include "platform/WholeFile.h"
+
 #include <QXmlStreamReader>
+
+static_assert(EpubContainer::kLargest == Vellor::WholeFile::kLargestText, "a container is bounded as a document");
 
 EpubContainer::EpubContainer(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return;
-    const QByteArray bytes = file.read(kLargest + 1);
-    if (bytes.size() > kLargest) {
-        m_tooLarge = true;
+    const Vellor::WholeFile file = Vellor::WholeFile::read(path, Vellor::FileKind::Document);
+    if (!file.isRead()) {
+        m_tooLarge = file.outcome() == Vellor::WholeFile::Outcome::TooLarge
+                     || file.outcome() == Vellor::WholeFile::Outcome::TooManyAttributes;
+        m_refusal = file.message();
         return;
     }
     // A stream reader loads no DTD and expands no external entity.
-    QXmlStreamReader xml(bytes);
+    QXmlStreamReader xml(file.bytes());
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != QLatin1String("rootfile"))
             continue;

@@ -200,8 +200,8 @@ void TestPx2Exit::everyWayOfEndingStopsTheWorkersAndEndsCleanly()
 
 void TestPx2Exit::aTermWhileTheBookOfTheCommandLineOpensEndsTheEditor()
 {
-    // The package is a pipe until the test feeds it: the open named on the command line is
-    // still running, before the main loop, when the signal comes.
+    // The package is a pipe until the test feeds it: the open named on the command line never
+    // waits on it (a pipe is no regular file), and the signal comes as it is refused.
     const QString book = m_dir->filePath(QStringLiteral("Harbour"));
     const QString opf = PagedBooks::writeComic(book, 2);
     QFile package(opf);
@@ -222,14 +222,18 @@ void TestPx2Exit::aTermWhileTheBookOfTheCommandLineOpensEndsTheEditor()
     ::kill(pid_t(m_process->processId()), SIGTERM);
     QTRY_VERIFY_WITH_TIMEOUT(log().contains(QStringLiteral("Ending on signal %1").arg(SIGTERM)), kEndTimeoutMs);
 
-    // The open goes on to its end (a worker is never stopped by force), and so does the editor.
+    // The open goes on to its end (a worker is never stopped by force), and so does the editor;
+    // what the pipe is fed afterwards is never read.
     const int pipe = ::open(QFile::encodeName(opf).constData(), O_RDWR | O_CLOEXEC);
     QVERIFY(pipe >= 0);
     QVERIFY(QFile::remove(opf));
     QVERIFY(QFile::rename(real, opf));
     QCOMPARE(::write(pipe, bytes.constData(), size_t(bytes.size())), ssize_t(bytes.size()));
     ::close(pipe);
-    QVERIFY2(m_process->waitForFinished(kEndTimeoutMs), qPrintable(log().right(800)));
+    // A pipe at the package's name is refused at once rather than read: the editor may have
+    // ended already.
+    QVERIFY2(m_process->state() == QProcess::NotRunning || m_process->waitForFinished(kEndTimeoutMs),
+             qPrintable(log().right(800)));
     QCOMPARE(m_process->exitStatus(), QProcess::NormalExit);
     QCOMPARE(m_process->exitCode(), 0);
     const QString text = log();

@@ -178,6 +178,30 @@ private slots:
         QVERIFY(!QFileInfo::exists(book + "/contents.html")); // the page itself is never the tracker's
         QCOMPARE(view.page()->mainFrame()->evaluateJavaScript("tocLoaded").toBool(), true);
     }
+
+    // Each file the page loads is copied within the bound of its kind: a sheet at a sheet's
+    // bound is copied, one a byte past it is left behind.
+    void eachDependencyIsCopiedWithinTheBoundOfItsKind()
+    {
+        QTemporaryDir source;
+        const QString page = source.filePath("toc.html");
+        const auto sparse = [](const QString &path, qint64 size) {
+            QDir().mkpath(QFileInfo(path).absolutePath());
+            QFile file(path);
+            return file.open(QIODevice::WriteOnly) && file.resize(size);
+        };
+        QVERIFY(sparse(source.filePath("css/large.css"), (16 << 20) + 1));
+        QVERIFY(sparse(source.filePath("css/at.css"), 16 << 20));
+        writeBytes(page, "<html><head><link rel=\"stylesheet\" type=\"text/css\" href=\"css/large.css\"/>"
+                         "<link rel=\"stylesheet\" type=\"text/css\" href=\"css/at.css\"/></head><body><p>t</p></body></html>");
+        const QString book = m_dir.filePath("bounded");
+        QVERIFY(QDir().mkpath(book));
+        QVERIFY(QFileUtils::copyPageWithDependencies(page, QDir(book), "toc.html", book));
+        QTRY_COMPARE_WITH_TIMEOUT(liveWebViews(), 0, 20000);
+        QCOMPARE(QFileInfo(book + "/css/at.css").size(), qint64(16 << 20));
+        QVERIFY(!QFileInfo::exists(book + "/css/large.css"));
+        QVERIFY(m_capture->containsText("Failed copying " + source.filePath("css/large.css")));
+    }
 };
 
 QTEST_MAIN(TestPageCopy)

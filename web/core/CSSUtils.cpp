@@ -2,6 +2,7 @@
 
 #include "platform/FileWrite.h"
 #include "platform/Logger.h"
+#include "platform/WholeFile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -28,12 +29,12 @@ struct CssText
 bool readCss(const QString &path, CssText *css)
 {
     css->readAsLink = Vellor::Files::linkAtName(path);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        logger()->error(QStringLiteral("Could not read CSS file %1").arg(path));
+    const Vellor::WholeFile file = Vellor::WholeFile::read(path, Vellor::FileKind::Sheet);
+    if (!file.isRead()) {
+        logger()->error(QStringLiteral("Could not read CSS file %1: %2").arg(path, file.message()));
         return false;
     }
-    const QByteArray data = file.readAll();
+    const QByteArray &data = file.bytes();
     if (QTextCodec *marked = QTextCodec::codecForUtfText(data, nullptr)) {
         css->hadByteOrderMark = true;
         css->text = marked->toUnicode(data);

@@ -2,7 +2,9 @@
 // Text operations on style sheet files for the font manager: which families the @font-face
 // blocks declare, dropping a family's blocks, and putting another family in its place.
 // Plain text searches, no CSS parser. Files are read as UTF-8 (or the encoding their
-// byte-order mark names) and written back as UTF-8 beside the old file, then swapped in.
+// byte-order mark names) and written back as UTF-8 beside the old file, then swapped in. A
+// sheet past the bound of a style sheet (Vellor::WholeFile) is not read: it lists no family
+// and is not rewritten.
 
 #include <QString>
 #include <QStringList>

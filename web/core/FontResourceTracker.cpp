@@ -18,9 +18,11 @@ QNetworkReply *FontResourceTracker::createRequest(Operation op, const QNetworkRe
 
     if (op == GetOperation && Vellor::Utils::WebFileUtils::isFontSuffix(suffix)) {
         emit fontRequested(file.absoluteFilePath());
+        // Read within a font's bound, as every view reads one.
         return fontReply(op, request, outgoingData);
     }
-    if (op == GetOperation && Vellor::Utils::WebFileUtils::isCssSuffix(suffix))
+    // A sheet the page may not have is not listed either: the font manager reads what is listed.
+    if (op == GetOperation && Vellor::Utils::WebFileUtils::isCssSuffix(suffix) && servable(localPath, suffix))
         emit cssFileRequested(file.absoluteFilePath());
     return LXNetworkAccessManager::createRequest(op, request, outgoingData);
 }

@@ -2,9 +2,9 @@
 
 #include "LXNetworkAccessManager.h"
 
-// The font manager's scan view manager: reports each local font file and style sheet that a
-// page requests, serves fonts renamed like every view does, and leaves the rest to the policy
-// of access mode 0.
+// The font manager's scan view manager: reports each local font file and each style sheet within
+// its bound that a page requests, serves fonts renamed like every view does (refused past a
+// font's bound), and leaves the rest to the policy of access mode 0.
 class FontResourceTracker : public Vellor::Utils::LXNetworkAccessManager
 {
     Q_OBJECT

@@ -6,6 +6,7 @@
 #include "WebFileUtils.h"
 #include "platform/image/ImageBound.h"
 #include "platform/Logger.h"
+#include "platform/WholeFile.h"
 #include "typeretag/TypeRetag.h"
 
 #include <QFile>
@@ -95,35 +96,35 @@ bool LXNetworkAccessManager::servable(const QString &path, const QString &suffix
     const QFileInfo file(path);
     if (!file.isFile())
         return true;
-    if (WebFileUtils::isFontSuffix(suffix)) {
-        if (file.size() <= WebFileUtils::kLargestFont)
-            return true;
-        logger()->error(QStringLiteral("The font %1 is larger than %2 MB, more than a font of a book may be: not "
-                                       "served, and kept as it is")
-                            .arg(path)
-                            .arg(WebFileUtils::kLargestFont >> 20));
-        return false;
+    const FileKind kind = WebFileUtils::fileKind(suffix);
+    if (kind != FileKind::Font && kind != FileKind::Media) {
+        // The page's engine decodes an image whatever its name: judged by its content.
+        QImageReader reader(path);
+        reader.setDecideFormatFromContent(true);
+        const QByteArray format = reader.format();
+        if (!format.isEmpty() && !format.startsWith("svg")) {
+            QString refusal;
+            if (ImageBound::allows(reader, path, &refusal)
+                && WholeFile::check(path, FileKind::Image).outcome() != WholeFile::Outcome::TooLarge)
+                return true;
+            logger()->error(refusal.isEmpty() ? QStringLiteral("The image %1 is larger than an image of a book may be: "
+                                                               "not served, and kept as it is")
+                                                    .arg(path)
+                                              : refusal);
+            return false;
+        }
     }
-    // The page's engine decodes an image whatever its name: judged by its content.
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    const QByteArray format = reader.format();
-    if (!format.isEmpty() && !format.startsWith("svg")) {
-        QString refusal;
-        if (ImageBound::allows(reader, path, &refusal) && file.size() <= kLargestImageFile)
-            return true;
-        logger()->error(refusal.isEmpty() ? QStringLiteral("The image %1 is larger than an image of a book may be: "
-                                                           "not served, and kept as it is")
-                                                .arg(path)
-                                          : refusal);
-        return false;
-    }
-    if (file.size() <= WebFileUtils::kLargestText)
+    // A document is handed to the page's engine, which compares each attribute of an element
+    // with every earlier one: its attributes are counted too. Other kinds are served from the file.
+    const WholeFile judged = kind == FileKind::Document ? WholeFile::read(path, kind) : WholeFile::check(path, kind);
+    if (judged.outcome() != WholeFile::Outcome::TooLarge && judged.outcome() != WholeFile::Outcome::TooManyAttributes)
         return true;
-    logger()->error(QStringLiteral("The file %1 is larger than %2 MB, more than a text file of a book may be: not "
-                                   "served, and kept as it is")
-                        .arg(path)
-                        .arg(WebFileUtils::kLargestText >> 20));
+    if (judged.outcome() == WholeFile::Outcome::TooLarge)
+        logger()->error(QStringLiteral("The file %1 is larger than %2 MB, more than a file of its kind in a book may be: "
+                                       "not served, and kept as it is")
+                            .arg(path)
+                            .arg(WholeFile::largest(kind) >> 20));
+    logger()->error(judged.message() + QStringLiteral(": not served, and kept as it is"));
     return false;
 }
 
@@ -150,13 +151,14 @@ QByteArray LXNetworkAccessManager::resourceBytes(const QUrl &url)
 
 QNetworkReply *LXNetworkAccessManager::fontReply(Operation op, const QNetworkRequest &request, QIODevice *)
 {
-    QFile file(request.url().toLocalFile());
-    if (!file.open(QIODevice::ReadOnly)) {
+    // Read once, within a font's bound: renamed, it is held whole twice.
+    const WholeFile file = WholeFile::read(request.url().toLocalFile(), FileKind::Font);
+    if (!file.isRead()) {
         logger()->error(QStringLiteral("Opening the font file for renaming failed"));
+        logger()->error(file.message());
         return refusedReply(op, request);
     }
-    const QByteArray fontData = file.readAll();
-    file.close();
+    const QByteArray &fontData = file.bytes();
     logger()->debug(QStringLiteral("Changing the font name in the font data"));
 
     const QString name = WebFileUtils::generateUniqueName();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/WholeFile.h"
 #include "platform/image/ImageBound.h"
 
 #include <QNetworkAccessManager>
@@ -26,9 +27,11 @@ public:
 
     QNetworkReply *fontReply(Operation op, const QNetworkRequest &request, QIODevice *outgoingData);
 
-    // Whether a local file is small enough to be given to a page, by its kind: a font, an image
-    // the page's engine would decode (its content says so, not its name), any other file
-    // (a page, a style sheet, a script) as text. A refusal is logged and the file kept.
+    // Whether a local file may be given to a page, by its kind (WebFileUtils::fileKind): within
+    // the byte bound of a font, a video or audio file, an image the page's engine would decode
+    // (its content says so, not its name, and its pixels are bounded too), a document (whose
+    // elements' attributes are bounded too), a style sheet, a script, any other text. A refusal
+    // is logged and the file kept. Served, every file but a font is read from the file in pieces.
     static bool servable(const QString &path, const QString &suffix);
 
     // The bytes of an embedded file by its qrc URL, read once; null when there is no such file.
@@ -46,7 +49,7 @@ protected:
 
 private:
     // An image file within the pixel bound holds at most four bytes a pixel, uncompressed.
-    static constexpr qint64 kLargestImageFile = ImageBound::kLargestImagePixels * 4;
+    static_assert(WholeFile::kLargestImage == ImageBound::kLargestImagePixels * 4, "the image bounds agree");
 
     QNetworkReply *refusedReply(Operation op, const QNetworkRequest &request);
 

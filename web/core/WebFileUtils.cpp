@@ -43,6 +43,36 @@ bool WebFileUtils::isFontSuffix(const QString &suffix)
     return s == QLatin1String("ttf") || s == QLatin1String("otf");
 }
 
+bool WebFileUtils::isMediaSuffix(const QString &suffix)
+{
+    static const QStringList media{QStringLiteral("mp4"),  QStringLiteral("m4v"),  QStringLiteral("webm"),
+                                   QStringLiteral("ogv"),  QStringLiteral("ogg"),  QStringLiteral("oga"),
+                                   QStringLiteral("mov"),  QStringLiteral("mp3"),  QStringLiteral("m4a"),
+                                   QStringLiteral("aac"),  QStringLiteral("wav"),  QStringLiteral("opus"),
+                                   QStringLiteral("flac"), QStringLiteral("mpeg"), QStringLiteral("mpg")};
+    return media.contains(suffix.toLower());
+}
+
+FileKind WebFileUtils::fileKind(const QString &suffix)
+{
+    const QString s = suffix.toLower();
+    if (isFontSuffix(s))
+        return FileKind::Font;
+    if (isHtmlSuffix(s) || s == QLatin1String("svg"))
+        return FileKind::Document;
+    if (isCssSuffix(s))
+        return FileKind::Sheet;
+    if (s == QLatin1String("js"))
+        return FileKind::Script;
+    if (isMediaSuffix(s))
+        return FileKind::Media;
+    static const QStringList images{QStringLiteral("gif"), QStringLiteral("jpg"), QStringLiteral("jpeg"),
+                                    QStringLiteral("png"), QStringLiteral("bmp")};
+    if (images.contains(s))
+        return FileKind::Image;
+    return FileKind::Text;
+}
+
 bool WebFileUtils::isImageFile(const QString &path)
 {
     static const char *const endings[] = {"gif", "jpg", "jpeg", "png", "bmp", "svg"};

@@ -37,7 +37,7 @@ void CSSEditingData::load()
     // Noted before the read: a change made meanwhile is asked about, never missed.
     m_disk.noteFile(m_path);
     bool tooLarge = false;
-    const QByteArray bytes = QFileUtils::readDocumentFile(m_path, &tooLarge);
+    const QByteArray bytes = QFileUtils::readSheetFile(m_path, &tooLarge);
     if (tooLarge) {
         // Neither read nor written: the file is kept as it is.
         logger()->error(QStringLiteral("The style sheet %1 is larger than a style sheet may be: not read").arg(m_path));

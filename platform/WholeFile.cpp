@@ -1,0 +1,445 @@
+#include "WholeFile.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace Vellor {
+
+namespace {
+
+// The messages go to the log and into the messages of the layers above, which say what was
+// refused in the user's language.
+QString english(const char *text)
+{
+    return QString::fromLatin1(text);
+}
+
+QString kindName(FileKind kind)
+{
+    switch (kind) {
+    case FileKind::Document:
+        return english("document");
+    case FileKind::Sheet:
+        return english("style sheet");
+    case FileKind::Script:
+        return english("script");
+    case FileKind::Text:
+        return english("text file");
+    case FileKind::Font:
+        return english("font");
+    case FileKind::Image:
+        return english("image");
+    case FileKind::Media:
+        return english("video or audio file");
+    }
+    return QString();
+}
+
+class Descriptor
+{
+public:
+    explicit Descriptor(int fd) : m_fd(fd) {}
+    ~Descriptor()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    Descriptor(const Descriptor &) = delete;
+    Descriptor &operator=(const Descriptor &) = delete;
+    int fd() const { return m_fd; }
+
+private:
+    int m_fd;
+};
+
+// Reads until count bytes or the end; the number read, or -1 with errno.
+qint64 readFully(int fd, char *into, qint64 count)
+{
+    qint64 done = 0;
+    while (done < count) {
+        const ssize_t got = ::read(fd, into + done, size_t(std::min<qint64>(count - done, 1 << 30)));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return -1;
+        if (got == 0)
+            break;
+        done += got;
+    }
+    return done;
+}
+
+bool isSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
+}
+
+bool isNameStart(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == ':' || uchar(c) >= 0x80;
+}
+
+bool startsWith(const char *p, const char *end, const char *text)
+{
+    const size_t length = std::strlen(text);
+    return size_t(end - p) >= length && std::memcmp(p, text, length) == 0;
+}
+
+bool startsWithNoCase(const char *p, const char *end, const char *text)
+{
+    const size_t length = std::strlen(text);
+    return size_t(end - p) >= length && qstrnicmp(p, text, uint(length)) == 0;
+}
+
+// Just past the first text at or after p; end when there is none.
+const char *pastText(const char *p, const char *end, const char *text)
+{
+    const size_t length = std::strlen(text);
+    for (; p < end; ++p) {
+        p = static_cast<const char *>(std::memchr(p, text[0], size_t(end - p)));
+        if (!p)
+            return end;
+        if (startsWith(p, end, text))
+            return p + length;
+    }
+    return end;
+}
+
+// Just past the next "</name" (any letter case) at or after p; end when there is none.
+const char *pastClosing(const char *p, const char *end, const char *name)
+{
+    for (; p < end; ++p) {
+        p = static_cast<const char *>(std::memchr(p, '<', size_t(end - p)));
+        if (!p)
+            return end;
+        if (p + 1 < end && p[1] == '/' && startsWithNoCase(p + 2, end, name))
+            return p + 2 + std::strlen(name);
+    }
+    return end;
+}
+
+struct Scan
+{
+    const char *p;
+    const char *end;
+    int limit;
+    int most = 0;
+
+    void note(int count) { most = std::max(most, count); }
+    bool done() const { return most > limit; }
+
+    // After "<" and a name's first character: the attributes up to the tag's ">".
+    void tag()
+    {
+        const char *name = p;
+        while (p < end && !isSpace(*p) && *p != '>' && *p != '/')
+            ++p;
+        const auto named = [&](const char *raw) {
+            const size_t length = std::strlen(raw);
+            return size_t(p - name) == length && qstrnicmp(name, raw, uint(length)) == 0;
+        };
+        const char *raw = named("script") ? "script" : named("style") ? "style" : nullptr;
+        int count = 0;
+        enum { Between, Name, AfterName, Value } state = Between;
+        bool closed = false;
+        while (p < end) {
+            const char c = *p;
+            if (state == Value) {
+                // An unquoted value (HTML) runs to a blank or the tag's end.
+                if (isSpace(c)) {
+                    state = Between;
+                } else if (c == '>') {
+                    break;
+                }
+                ++p;
+                continue;
+            }
+            if (c == '>')
+                break;
+            if (isSpace(c)) {
+                if (state == Name)
+                    state = AfterName;
+                ++p;
+                continue;
+            }
+            if (c == '=') {
+                ++p;
+                while (p < end && isSpace(*p))
+                    ++p;
+                if (p < end && (*p == '"' || *p == '\'')) {
+                    const char *close = static_cast<const char *>(std::memchr(p + 1, *p, size_t(end - p - 1)));
+                    p = close ? close + 1 : end;
+                    state = Between;
+                } else {
+                    state = Value;
+                }
+                continue;
+            }
+            if (c == '/') {
+                closed = p + 1 < end && p[1] == '>';
+                state = Between;
+                ++p;
+                continue;
+            }
+            if (state != Name) {
+                ++count;
+                if (count > limit)
+                    break;
+                state = Name;
+            }
+            ++p;
+        }
+        note(count);
+        if (p < end)
+            ++p;
+        if (raw && !closed && !done())
+            p = pastClosing(p, end, raw);
+    }
+
+    // After "<!" that opens no comment nor character data: a document type declaration with its
+    // internal subset, or a declaration of that subset. Attribute lists declare attributes each
+    // element of a name gains; an entity's text is markup too, read where it is referred to.
+    void declaration()
+    {
+        const bool attributeList = startsWith(p, end, "ATTLIST");
+        const bool entity = startsWith(p, end, "ENTITY");
+        int tokens = 0;
+        bool inToken = false;
+        int depth = 0;
+        while (p < end && !done()) {
+            const char c = *p;
+            if (c == '"' || c == '\'') {
+                const char *close = static_cast<const char *>(std::memchr(p + 1, c, size_t(end - p - 1)));
+                const char *stop = close ? close : end;
+                if (entity) {
+                    Scan inner{p + 1, stop, limit};
+                    inner.markup();
+                    note(inner.most);
+                }
+                p = close ? close + 1 : end;
+                ++tokens;
+                inToken = false;
+                continue;
+            }
+            if (c == '[') {
+                ++p;
+                subset();
+                continue;
+            }
+            if (c == '>' && depth == 0) {
+                ++p;
+                break;
+            }
+            const bool blank = isSpace(c);
+            if (!blank && !inToken && depth == 0)
+                ++tokens;
+            inToken = !blank;
+            if (c == '(')
+                ++depth;
+            else if (c == ')')
+                depth = std::max(0, depth - 1);
+            ++p;
+        }
+        // Each attribute of a list takes at least a name, a type and a default.
+        if (attributeList)
+            attributesDeclared += std::max(0, tokens - 2) / 3;
+        note(attributesDeclared);
+    }
+
+    // Inside "[" of a document type declaration, up to its "]".
+    void subset()
+    {
+        while (p < end && !done()) {
+            const char c = *p;
+            if (c == ']') {
+                ++p;
+                return;
+            }
+            if (c == '<') {
+                ++p;
+                if (startsWith(p, end, "!--"))
+                    p = pastText(p + 3, end, "-->");
+                else if (startsWith(p, end, "?"))
+                    p = pastText(p + 1, end, "?>");
+                else if (startsWith(p, end, "!")) {
+                    ++p;
+                    declaration();
+                }
+                continue;
+            }
+            ++p;
+        }
+    }
+
+    void markup()
+    {
+        while (p < end && !done()) {
+            p = static_cast<const char *>(std::memchr(p, '<', size_t(end - p)));
+            if (!p)
+                break;
+            ++p;
+            if (startsWith(p, end, "!--")) {
+                p = pastText(p + 3, end, "-->");
+            } else if (startsWith(p, end, "![CDATA[")) {
+                p = pastText(p + 8, end, "]]>");
+            } else if (startsWith(p, end, "?")) {
+                p = pastText(p + 1, end, "?>");
+            } else if (startsWith(p, end, "!")) {
+                ++p;
+                declaration();
+            } else if (p < end && isNameStart(*p)) {
+                tag();
+            }
+        }
+        p = end;
+    }
+
+    int attributesDeclared = 0;
+};
+
+} // namespace
+
+qint64 WholeFile::largest(FileKind kind)
+{
+    switch (kind) {
+    case FileKind::Document:
+    case FileKind::Sheet:
+    case FileKind::Script:
+    case FileKind::Text:
+        return kLargestText;
+    case FileKind::Font:
+        return kLargestFont;
+    case FileKind::Image:
+        return kLargestImage;
+    case FileKind::Media:
+        return kLargestMedia;
+    }
+    return kLargestText;
+}
+
+int WholeFile::mostAttributes(const QByteArray &bytes, int limit)
+{
+    Scan scan{bytes.constData(), bytes.constData() + bytes.size(), limit};
+    scan.markup();
+    return scan.most;
+}
+
+WholeFile WholeFile::read(const QString &path, FileKind kind)
+{
+    return open(path, kind, true);
+}
+
+WholeFile WholeFile::check(const QString &path, FileKind kind)
+{
+    return open(path, kind, false);
+}
+
+WholeFile WholeFile::embedded(const QString &path, FileKind kind, bool readIt)
+{
+    // A resource of the program's own, shown as a book's file is (the CSS editor's read-only
+    // sheets): it never changes, and is judged by the byte bound of its kind alone.
+    WholeFile file;
+    QFile resource(path);
+    if (!resource.open(QIODevice::ReadOnly)) {
+        file.m_message = english("The file %1 could not be read: %2").arg(path, resource.errorString());
+        return file;
+    }
+    file.m_size = resource.size();
+    if (file.m_size > largest(kind)) {
+        file.m_outcome = Outcome::TooLarge;
+        file.m_message = english("The %1 %2 holds %3 bytes, more than the %4 bytes a book's %1 may hold: it is not "
+                                   "read")
+                             .arg(kindName(kind), path)
+                             .arg(file.m_size)
+                             .arg(largest(kind));
+        return file;
+    }
+    file.m_outcome = Outcome::Read;
+    if (readIt) {
+        const QByteArray bytes = resource.read(file.m_size);
+        file.m_bytes = bytes.isNull() ? QByteArray("") : bytes;
+    }
+    return file;
+}
+
+WholeFile WholeFile::open(const QString &path, FileKind kind, bool readIt)
+{
+    WholeFile file;
+    const qint64 bound = largest(kind);
+    // Non-blocking: a pipe put at the name must not hang the open; a regular file ignores it.
+    const Descriptor fd(path.isEmpty() ? -1 : ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (path.startsWith(QLatin1Char(':')))
+        return embedded(path, kind, readIt);
+    const auto unreadable = [&file, &path](int code) {
+        file.m_message = english("The file %1 could not be read: %2").arg(path, QString::fromLocal8Bit(std::strerror(code)));
+        return file;
+    };
+    if (fd.fd() < 0)
+        return unreadable(errno);
+    struct stat info;
+    if (::fstat(fd.fd(), &info) != 0)
+        return unreadable(errno);
+    file.m_size = info.st_size;
+    if (!S_ISREG(info.st_mode)) {
+        file.m_outcome = Outcome::NotAFile;
+        file.m_message = english("%1 is not a regular file: it is not read").arg(path);
+        return file;
+    }
+    const auto tooLarge = [&](qint64 size) {
+        file.m_outcome = Outcome::TooLarge;
+        file.m_size = size;
+        file.m_message = english("The %1 %2 holds %3 bytes, more than the %4 bytes a book's %1 may hold: it is not "
+                                   "read")
+                             .arg(kindName(kind), path)
+                             .arg(size)
+                             .arg(bound);
+        return file;
+    };
+    if (info.st_size > bound)
+        return tooLarge(info.st_size);
+    if (!readIt) {
+        file.m_outcome = Outcome::Read;
+        return file;
+    }
+    // Exactly what the file holds; then whatever it gained since, as long as it stays in bound.
+    QByteArray bytes(int(info.st_size), Qt::Uninitialized);
+    const qint64 got = readFully(fd.fd(), bytes.data(), bytes.size());
+    if (got < 0)
+        return unreadable(errno);
+    bytes.resize(int(got));
+    if (got == info.st_size) {
+        char more[4096];
+        for (;;) {
+            const qint64 extra = readFully(fd.fd(), more, sizeof more);
+            if (extra <= 0)
+                break;
+            if (bytes.size() + extra > bound)
+                return tooLarge(bytes.size() + extra);
+            bytes.append(more, int(extra));
+        }
+    }
+    if (kind == FileKind::Document) {
+        const int most = mostAttributes(bytes);
+        if (most > kMostAttributes) {
+            file.m_outcome = Outcome::TooManyAttributes;
+            file.m_size = bytes.size();
+            file.m_message = english("The document %1 gives one element more than %2 attributes, more than any "
+                                       "element of a book has: it is not read")
+                                 .arg(path)
+                                 .arg(kMostAttributes);
+            return file;
+        }
+    }
+    file.m_outcome = Outcome::Read;
+    file.m_size = bytes.size();
+    file.m_bytes = bytes.isNull() ? QByteArray("") : bytes;
+    return file;
+}
+
+} // namespace Vellor

@@ -1,0 +1,83 @@
+#pragma once
+// The one reader of a book's files that are read whole. A file is opened once; what is not a
+// regular file is refused; its size is checked against the bound of its kind before anything
+// is read; then exactly what it holds is read, never a buffer of the bound's size. A document
+// is also refused when one of its elements has more attributes than any book's: the readers
+// (Qt's, libxml2, the page engine) compare each attribute with every earlier one of its element,
+// so such an element costs time in the square of their number.
+
+#include <QByteArray>
+#include <QString>
+#include <QtGlobal>
+
+namespace Vellor {
+
+enum class FileKind {
+    Document, // XML or HTML handed to a parser or a view: a package, outline, page, container, SVG
+    Sheet,    // a style sheet
+    Script,   // a script a page loads
+    Text,     // any other text file a page loads
+    Font,     // a font, read whole to be renamed or copied
+    Image,    // image bytes; what an image may decode to is bounded by its pixels elsewhere
+    Media     // video or audio, served from the file, never held whole
+};
+
+class WholeFile
+{
+public:
+    enum class Outcome {
+        Read,              // bytes holds the file (check: it may be read)
+        Unreadable,        // missing, or the system refused to open or read it
+        NotAFile,          // a folder, a pipe, a device
+        TooLarge,          // larger than its kind's bound
+        TooManyAttributes, // a document with an element past kMostAttributes
+    };
+
+    // Real pages give one element tens of attributes at most; 1,024 costs the readers about half
+    // a million comparisons (milliseconds), while 100,000 cost minutes.
+    static constexpr int kMostAttributes = 1024;
+    // Parsed, a text costs many times its size in memory and work.
+    static constexpr qint64 kLargestText = 16 << 20;
+    // The largest CJK fonts hold about 20 MB.
+    static constexpr qint64 kLargestFont = 64 << 20;
+    // Four bytes a pixel at the image gate's 2^28 pixels.
+    static constexpr qint64 kLargestImage = qint64(1) << 30;
+    // Media is served from its file in pieces: the bound only keeps out what no book carries.
+    static constexpr qint64 kLargestMedia = qint64(4) << 30;
+
+    // The most bytes a file of kind may hold.
+    static qint64 largest(FileKind kind);
+
+    // The file at path, read whole when its kind allows it (see the outcomes).
+    static WholeFile read(const QString &path, FileKind kind);
+    // As read, but nothing is read: whether the file is a regular file within its kind's byte
+    // bound. The attributes of a document are not looked at.
+    static WholeFile check(const QString &path, FileKind kind);
+
+    // The most attributes one element of the markup in bytes has, counted in one pass without
+    // parsing (comments, processing instructions, character data sections, script and style
+    // text are skipped); the count stops once it passes limit.
+    static int mostAttributes(const QByteArray &bytes, int limit = kMostAttributes);
+
+    bool isRead() const { return m_outcome == Outcome::Read; }
+    Outcome outcome() const { return m_outcome; }
+    // The file's bytes; null unless read (an empty file gives an empty, not a null, array).
+    const QByteArray &bytes() const { return m_bytes; }
+    // The file's size as the system gave it when opened; -1 when it could not be opened.
+    qint64 size() const { return m_size; }
+    // Why the file was not read: it names the file, its size and the bound passed. Empty when read.
+    QString message() const { return m_message; }
+
+private:
+    WholeFile() = default;
+    static WholeFile open(const QString &path, FileKind kind, bool readIt);
+    // An embedded resource (":/..."), which the system cannot open.
+    static WholeFile embedded(const QString &path, FileKind kind, bool readIt);
+
+    Outcome m_outcome = Outcome::Unreadable;
+    QByteArray m_bytes;
+    qint64 m_size = -1;
+    QString m_message;
+};
+
+} // namespace Vellor

@@ -1,0 +1,208 @@
+// The one reader of a book's whole files: each kind is read up to its bound and refused one
+// byte past it, what is no regular file is refused, and a document whose element has more
+// attributes than any book's is refused after one pass, long before a parser would finish it.
+
+#include "platform/WholeFile.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <sys/stat.h>
+#include <sys/types.h>
+#include <unistd.h>
+
+using Vellor::FileKind;
+using Vellor::WholeFile;
+
+Q_DECLARE_METATYPE(Vellor::FileKind)
+Q_DECLARE_METATYPE(Vellor::WholeFile::Outcome)
+
+namespace {
+
+// Well past a loaded machine's time for one pass over 2 MB, far below the minutes a parser takes.
+constexpr qint64 kScanTimeMs = 2000;
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// A file of size bytes that takes no room on the disk (a hole), as `truncate -s` makes one.
+bool sparseFile(const QString &path, qint64 size)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.resize(size);
+}
+
+QByteArray elementWithAttributes(int count)
+{
+    QByteArray element = "<?xml version=\"1.0\"?>\n<root><a";
+    for (int i = 0; i < count; ++i)
+        element += " a" + QByteArray::number(i) + "=\"v\"";
+    return element + "/></root>\n";
+}
+
+} // namespace
+
+class TestWholeFile : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir dir;
+
+private slots:
+    void eachKindIsReadAtItsBoundAndRefusedOneBytePast_data()
+    {
+        QTest::addColumn<FileKind>("kind");
+        QTest::addColumn<qint64>("bound");
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<bool>("read");
+        const qint64 text = 16 << 20;
+        const qint64 font = 64 << 20;
+        QTest::newRow("a document at its bound") << FileKind::Document << text << text << true;
+        QTest::newRow("a document one byte past") << FileKind::Document << text << text + 1 << false;
+        QTest::newRow("a sheet at its bound") << FileKind::Sheet << text << text << true;
+        QTest::newRow("a sheet one byte past") << FileKind::Sheet << text << text + 1 << false;
+        QTest::newRow("a script one byte past") << FileKind::Script << text << text + 1 << false;
+        QTest::newRow("a font at its bound") << FileKind::Font << font << font << true;
+        QTest::newRow("a font one byte past") << FileKind::Font << font << font + 1 << false;
+    }
+
+    void eachKindIsReadAtItsBoundAndRefusedOneBytePast()
+    {
+        QFETCH(FileKind, kind);
+        QFETCH(qint64, bound);
+        QFETCH(qint64, size);
+        QFETCH(bool, read);
+        QCOMPARE(WholeFile::largest(kind), bound);
+        const QString path = dir.filePath(QStringLiteral("file-%1").arg(size));
+        QVERIFY(sparseFile(path, size));
+        const WholeFile file = WholeFile::read(path, kind);
+        QCOMPARE(file.isRead(), read);
+        if (read) {
+            QCOMPARE(qint64(file.bytes().size()), size);
+            QVERIFY(file.message().isEmpty());
+            return;
+        }
+        QCOMPARE(file.outcome(), WholeFile::Outcome::TooLarge);
+        QVERIFY(file.bytes().isNull());
+        // The message names the file, its size and the bound.
+        QVERIFY2(file.message().contains(path) && file.message().contains(QString::number(size))
+                     && file.message().contains(QString::number(bound)),
+                 qPrintable(file.message()));
+        QCOMPARE(WholeFile::check(path, kind).outcome(), WholeFile::Outcome::TooLarge);
+    }
+
+    void mediaIsJudgedWithoutBeingRead()
+    {
+        const QString within = dir.filePath(QStringLiteral("clip.mp4"));
+        QVERIFY(sparseFile(within, 20 << 20));
+        const WholeFile allowed = WholeFile::check(within, FileKind::Media);
+        QVERIFY(allowed.isRead());
+        QVERIFY(allowed.bytes().isNull());
+        QCOMPARE(allowed.size(), qint64(20 << 20));
+        const QString past = dir.filePath(QStringLiteral("long.mp4"));
+        QVERIFY(sparseFile(past, WholeFile::kLargestMedia + 1));
+        const WholeFile refused = WholeFile::check(past, FileKind::Media);
+        QCOMPARE(refused.outcome(), WholeFile::Outcome::TooLarge);
+        QVERIFY2(refused.message().contains(QString::number(WholeFile::kLargestMedia + 1)), qPrintable(refused.message()));
+    }
+
+    void whatIsNoRegularFileIsRefused_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<WholeFile::Outcome>("outcome");
+        QTest::newRow("a folder") << "folder.xhtml" << WholeFile::Outcome::NotAFile;
+        QTest::newRow("a pipe") << "pipe.xhtml" << WholeFile::Outcome::NotAFile;
+        QTest::newRow("nothing") << "missing.xhtml" << WholeFile::Outcome::Unreadable;
+    }
+
+    void whatIsNoRegularFileIsRefused()
+    {
+        QFETCH(QString, name);
+        QFETCH(WholeFile::Outcome, outcome);
+        const QString path = dir.filePath(name);
+        if (name.startsWith("folder"))
+            QVERIFY(QDir().mkpath(path));
+        else if (name.startsWith("pipe"))
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        // A pipe with no writer would hang a blocking open: this returns.
+        const WholeFile file = WholeFile::read(path, FileKind::Document);
+        QCOMPARE(file.outcome(), outcome);
+        QVERIFY(file.bytes().isNull());
+        QVERIFY2(file.message().contains(path), qPrintable(file.message()));
+    }
+
+    void anEmptyFileIsReadAsEmpty()
+    {
+        const QString path = dir.filePath(QStringLiteral("empty.css"));
+        QVERIFY(writeFile(path, QByteArray()));
+        const WholeFile file = WholeFile::read(path, FileKind::Sheet);
+        QVERIFY(file.isRead());
+        QVERIFY(!file.bytes().isNull());
+        QVERIFY(file.bytes().isEmpty());
+    }
+
+    void attributesOfOneElementAreCounted_data()
+    {
+        QTest::addColumn<QByteArray>("markup");
+        QTest::addColumn<int>("most");
+        QTest::newRow("quoted values") << QByteArray("<a x=\"1\" y='2'><b z=\"3\"/></a>") << 2;
+        QTest::newRow("a '>' inside a value") << QByteArray("<a x=\"1>2\" y=\"\" z=\"\"/>") << 3;
+        QTest::newRow("blanks around '='") << QByteArray("<a x = \"1\"\n y\t=\t'2'/>") << 2;
+        QTest::newRow("HTML without quotes or values") << QByteArray("<input checked disabled value=x name=y>") << 4;
+        QTest::newRow("comments, instructions, character data")
+            << QByteArray("<?xml version=\"1.0\"?><!-- <a b=\"\" c=\"\" d=\"\"> --><a x=\"\"><![CDATA[<a b=1 c=2 d=3>]]></a>")
+            << 1;
+        QTest::newRow("script text") << QByteArray("<script type=\"x\">if (a<b && c<d e f g) {}</script><p i=\"\"/>") << 1;
+        QTest::newRow("an end tag") << QByteArray("<a x=\"1\"></a >") << 1;
+        QTest::newRow("text with '<'") << QByteArray("1 < 2 and 3 <= 4") << 0;
+        QTest::newRow("an entity's markup")
+            << QByteArray("<!DOCTYPE a [<!ENTITY e '<b p=\"\" q=\"\" r=\"\" s=\"\"/>'>]><a>&e;</a>") << 4;
+        QTest::newRow("declared attribute lists")
+            << QByteArray("<!DOCTYPE a [<!ATTLIST a p CDATA \"1\" q CDATA #IMPLIED r (x|y) \"x\">]><a/>") << 3;
+    }
+
+    void attributesOfOneElementAreCounted()
+    {
+        QFETCH(QByteArray, markup);
+        QFETCH(int, most);
+        QCOMPARE(WholeFile::mostAttributes(markup), most);
+    }
+
+    void aDocumentAtTheAttributeBoundIsReadAndOnePastIsRefused_data()
+    {
+        QTest::addColumn<int>("attributes");
+        QTest::addColumn<bool>("read");
+        QTest::newRow("at the bound") << WholeFile::kMostAttributes << true;
+        QTest::newRow("one past") << WholeFile::kMostAttributes + 1 << false;
+        QTest::newRow("100,000") << 100000 << false;
+    }
+
+    void aDocumentAtTheAttributeBoundIsReadAndOnePastIsRefused()
+    {
+        QFETCH(int, attributes);
+        QFETCH(bool, read);
+        const QString path = dir.filePath(QStringLiteral("attributes-%1.xml").arg(attributes));
+        QVERIFY(writeFile(path, elementWithAttributes(attributes)));
+        QElapsedTimer timer;
+        timer.start();
+        const WholeFile file = WholeFile::read(path, FileKind::Document);
+        QVERIFY2(timer.elapsed() < kScanTimeMs, qPrintable(QString::number(timer.elapsed())));
+        QCOMPARE(file.isRead(), read);
+        if (read)
+            return;
+        QCOMPARE(file.outcome(), WholeFile::Outcome::TooManyAttributes);
+        QVERIFY2(file.message().contains(path) && file.message().contains(QString::number(WholeFile::kMostAttributes)),
+                 qPrintable(file.message()));
+        // Only documents are handed to a parser: a sheet of the same bytes is read.
+        QVERIFY(WholeFile::read(path, FileKind::Sheet).isRead());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestWholeFile)
+#include "tst_wholefile.moc"
