@@ -1348,6 +1348,10 @@
         <source>The table of contents %1 is larger than %2 MB, more than that of a book may be: it is neither read nor written.</source>
         <translation>La table des matières %1 dépasse %2 Mo, plus que ne peut en avoir celle d&apos;un livre : elle n&apos;est ni lue ni écrite.</translation>
     </message>
+    <message>
+        <source>The table of contents %1 gives one element more than %2 attributes, more than that of a book may: it is neither read nor written.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>NewBookWizard</name>
@@ -1381,6 +1385,10 @@
     <message>
         <source>The package %1 is larger than %2 MB, more than the package of a book may be: it is not opened.</source>
         <translation>Le paquet %1 dépasse %2 Mo, plus que ne peut en avoir le paquet d&apos;un livre : il n&apos;est pas ouvert.</translation>
+    </message>
+    <message>
+        <source>The package %1 gives one element more than %2 attributes, more than the package of a book may: it is not opened.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1772,6 +1780,14 @@
         <source>Original resolution size reflects the full dimensions of the image. The default values are width: 800 px, height: 1280 px. &lt;br/&gt;The maximum value permitted for either setting is 1280 px. If the image dimensions are wider or taller than 1280 px, please enter scaled down values in correct aspect ratio of your images. Vellor will maintain aspect ratio for your book based on values you enter.</source>
         <translation>La résolution d&apos;origine correspond aux dimensions complètes de l&apos;image. Par défaut : largeur 800 px, hauteur 1280 px. &lt;br/&gt;La valeur maximale de chacune est 1280 px. Si l&apos;image dépasse 1280 px en largeur ou en hauteur, saisissez des valeurs réduites dans les proportions de vos images. Vellor conservera les proportions de votre livre d&apos;après ces valeurs.</translation>
     </message>
+    <message>
+        <source>%1 to %2 px</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Width and height are %1 to %2 px: %3 px became %4 px.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PanelToolBar</name>
@@ -1879,6 +1895,10 @@
     <message>
         <source>Error: %1 in %2 is larger than %3 MB, more than the container of a book may be; the book is not opened</source>
         <translation>Erreur : %1 dans %2 dépasse %3 Mo, plus que ne peut en avoir le conteneur d&apos;un livre ; le livre n&apos;est pas ouvert</translation>
+    </message>
+    <message>
+        <source>Error: %1 in %2 gives one element more than %3 attributes, more than the container of a book may; the book is not opened</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2254,12 +2274,32 @@
         <source>The page %1 is larger than %2 MB, more than a page of a book may be: it is left out, and kept as it is</source>
         <translation>La page %1 dépasse %2 Mo, plus que ne peut en avoir une page d&apos;un livre : elle est laissée de côté et conservée telle quelle</translation>
     </message>
+    <message>
+        <source>The navigation document %1 could not be read, and still leads to the images the new pages show: it is kept as it is (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The font %1 holds %2 bytes, more than the %3 bytes a font of a book may hold: it is not embedded</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Vellor::ImageBound</name>
     <message>
         <source>The image %1 is %2 x %3 pixels, more than the %4 million pixels an image of a book may have: it is not read, and it is kept as it is</source>
         <translation>L’image %1 fait %2 x %3 pixels, plus que les %4 millions de pixels que peut avoir une image d’un livre : elle n’est pas lue et reste telle quelle</translation>
+    </message>
+    <message>
+        <source>The image %1 has %2 bytes, more than the %3 MB an image file of a book may have: it is not read, and it is kept as it is</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The image %1 is %2 x %3 pixels, longer than the %4 pixels a side of an image of a book may have: it is not read, and it is kept as it is</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %1 is not an image the editor can read: it is not read, and it is kept as it is</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2282,6 +2322,17 @@
     <message>
         <source>PDF Image Extraction failed</source>
         <translation>Échec de l&apos;extraction des images du PDF</translation>
+    </message>
+</context>
+<context>
+    <name>Vellor::PDF::PDFToPPMHelper</name>
+    <message>
+        <source>pdfinfo named no page of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page %1 of %2 is %3 x %4 points, %5 x %6 pixels at %7 dpi: more than an image of a book may have (%8 million pixels, %9 pixels a side). The page is not imported.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2362,6 +2413,17 @@
         <source>Refused the page style sheet %1: it is larger than %2 MB, more than a style sheet of a book may be</source>
         <translation>Feuille de style de page %1 refusée : elle dépasse %2 Mo, plus que ne peut en avoir une feuille de style d&apos;un livre</translation>
     </message>
+    <message>
+        <source>The page %1 gives one element more than %2 attributes, more than a page of a book may: it is not read, and an edit of it is not saved, so that nothing of it is lost</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Vellor::TIFF::TIFFConversionHelper</name>
+    <message>
+        <source>Page %1 of %2 is %3 x %4 pixels: more than an image of a book may have (%5 million pixels, %6 pixels a side). The file is not imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Vellor::TIFF::TIFFImporter</name>
@@ -2434,10 +2496,6 @@
         <translation>Échec de la génération du TZ7.</translation>
     </message>
     <message>
-        <source>The previous book %1 could not be moved aside; nothing was built.</source>
-        <translation>Le livre précédent %1 n&apos;a pas pu être mis de côté ; rien n&apos;a été généré.</translation>
-    </message>
-    <message>
         <source>The converter %1 could not be started (%2). Install it beside %3 or in a folder on the search path (PATH).</source>
         <translation>Le convertisseur %1 n&apos;a pas pu être démarré (%2). Installez-le à côté de %3 ou dans un dossier du chemin de recherche (PATH).</translation>
     </message>
@@ -2464,6 +2522,34 @@
     <message>
         <source>The book was not built: its file name %1 is %2 bytes long, more than the %3 bytes a file name can have.</source>
         <translation>Le livre n&apos;a pas été généré : son nom de fichier %1 fait %2 octets, plus que les %3 octets qu&apos;un nom de fichier peut avoir.</translation>
+    </message>
+    <message>
+        <source>The book was not built: %1, where the built book goes, is a folder. It was left as it is; move or rename it and build again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The book was not built: %1, where the built book goes, is not a file. It was left as it is; move or rename it and build again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The book was not built: %1, where the built book goes, leads outside the book folder (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no free name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The book was not built: no scratch file could be made in %1 (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The built book could not be put in place at %1 (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

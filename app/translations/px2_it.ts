@@ -1348,6 +1348,10 @@
         <source>The table of contents %1 is larger than %2 MB, more than that of a book may be: it is neither read nor written.</source>
         <translation>L&apos;indice %1 supera %2 MB, più di quanto possa essere quello di un libro: non viene né letto né scritto.</translation>
     </message>
+    <message>
+        <source>The table of contents %1 gives one element more than %2 attributes, more than that of a book may: it is neither read nor written.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>NewBookWizard</name>
@@ -1381,6 +1385,10 @@
     <message>
         <source>The package %1 is larger than %2 MB, more than the package of a book may be: it is not opened.</source>
         <translation>Il pacchetto %1 supera %2 MB, più di quanto possa essere il pacchetto di un libro: non viene aperto.</translation>
+    </message>
+    <message>
+        <source>The package %1 gives one element more than %2 attributes, more than the package of a book may: it is not opened.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1772,6 +1780,14 @@
         <source>Original resolution size reflects the full dimensions of the image. The default values are width: 800 px, height: 1280 px. &lt;br/&gt;The maximum value permitted for either setting is 1280 px. If the image dimensions are wider or taller than 1280 px, please enter scaled down values in correct aspect ratio of your images. Vellor will maintain aspect ratio for your book based on values you enter.</source>
         <translation>La risoluzione originale corrisponde alle dimensioni complete dell&apos;immagine. Valori predefiniti: larghezza 800 px, altezza 1280 px. &lt;br/&gt;Il valore massimo per ciascuna è 1280 px. Se l&apos;immagine supera 1280 px in larghezza o altezza, inserisci valori ridotti nelle proporzioni delle immagini. Vellor manterrà le proporzioni del libro in base a questi valori.</translation>
     </message>
+    <message>
+        <source>%1 to %2 px</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Width and height are %1 to %2 px: %3 px became %4 px.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PanelToolBar</name>
@@ -1879,6 +1895,10 @@
     <message>
         <source>Error: %1 in %2 is larger than %3 MB, more than the container of a book may be; the book is not opened</source>
         <translation>Errore: %1 in %2 supera %3 MB, più di quanto possa essere il contenitore di un libro; il libro non viene aperto</translation>
+    </message>
+    <message>
+        <source>Error: %1 in %2 gives one element more than %3 attributes, more than the container of a book may; the book is not opened</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2254,12 +2274,32 @@
         <source>The page %1 is larger than %2 MB, more than a page of a book may be: it is left out, and kept as it is</source>
         <translation>La pagina %1 supera %2 MB, più di quanto possa essere una pagina di un libro: viene esclusa e conservata così com&apos;è</translation>
     </message>
+    <message>
+        <source>The navigation document %1 could not be read, and still leads to the images the new pages show: it is kept as it is (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The font %1 holds %2 bytes, more than the %3 bytes a font of a book may hold: it is not embedded</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Vellor::ImageBound</name>
     <message>
         <source>The image %1 is %2 x %3 pixels, more than the %4 million pixels an image of a book may have: it is not read, and it is kept as it is</source>
         <translation>L’immagine %1 è di %2 x %3 pixel, più dei %4 milioni di pixel che può avere un’immagine di un libro: non viene letta e resta com’è</translation>
+    </message>
+    <message>
+        <source>The image %1 has %2 bytes, more than the %3 MB an image file of a book may have: it is not read, and it is kept as it is</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The image %1 is %2 x %3 pixels, longer than the %4 pixels a side of an image of a book may have: it is not read, and it is kept as it is</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %1 is not an image the editor can read: it is not read, and it is kept as it is</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2282,6 +2322,17 @@
     <message>
         <source>PDF Image Extraction failed</source>
         <translation>Estrazione delle immagini dal PDF non riuscita</translation>
+    </message>
+</context>
+<context>
+    <name>Vellor::PDF::PDFToPPMHelper</name>
+    <message>
+        <source>pdfinfo named no page of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page %1 of %2 is %3 x %4 points, %5 x %6 pixels at %7 dpi: more than an image of a book may have (%8 million pixels, %9 pixels a side). The page is not imported.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2362,6 +2413,17 @@
         <source>Refused the page style sheet %1: it is larger than %2 MB, more than a style sheet of a book may be</source>
         <translation>Foglio di stile della pagina %1 rifiutato: supera %2 MB, più di quanto possa essere un foglio di stile di un libro</translation>
     </message>
+    <message>
+        <source>The page %1 gives one element more than %2 attributes, more than a page of a book may: it is not read, and an edit of it is not saved, so that nothing of it is lost</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Vellor::TIFF::TIFFConversionHelper</name>
+    <message>
+        <source>Page %1 of %2 is %3 x %4 pixels: more than an image of a book may have (%5 million pixels, %6 pixels a side). The file is not imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Vellor::TIFF::TIFFImporter</name>
@@ -2434,10 +2496,6 @@
         <translation>Generazione del TZ7 non riuscita.</translation>
     </message>
     <message>
-        <source>The previous book %1 could not be moved aside; nothing was built.</source>
-        <translation>Impossibile spostare da parte il libro precedente %1; non è stato generato nulla.</translation>
-    </message>
-    <message>
         <source>The converter %1 could not be started (%2). Install it beside %3 or in a folder on the search path (PATH).</source>
         <translation>Impossibile avviare il convertitore %1 (%2). Installalo accanto a %3 o in una cartella del percorso di ricerca (PATH).</translation>
     </message>
@@ -2464,6 +2522,34 @@
     <message>
         <source>The book was not built: its file name %1 is %2 bytes long, more than the %3 bytes a file name can have.</source>
         <translation>Il libro non è stato generato: il suo nome di file %1 è lungo %2 byte, più dei %3 byte che un nome di file può avere.</translation>
+    </message>
+    <message>
+        <source>The book was not built: %1, where the built book goes, is a folder. It was left as it is; move or rename it and build again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The book was not built: %1, where the built book goes, is not a file. It was left as it is; move or rename it and build again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The book was not built: %1, where the built book goes, leads outside the book folder (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no free name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The book was not built: no scratch file could be made in %1 (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The built book could not be put in place at %1 (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

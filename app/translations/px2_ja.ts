@@ -1347,6 +1347,10 @@
         <source>The table of contents %1 is larger than %2 MB, more than that of a book may be: it is neither read nor written.</source>
         <translation>目次 %1 は %2 MB を超えており、本の目次として許される大きさを超えています。読み込みも書き込みもしません。</translation>
     </message>
+    <message>
+        <source>The table of contents %1 gives one element more than %2 attributes, more than that of a book may: it is neither read nor written.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>NewBookWizard</name>
@@ -1380,6 +1384,10 @@
     <message>
         <source>The package %1 is larger than %2 MB, more than the package of a book may be: it is not opened.</source>
         <translation>パッケージ %1 は %2 MB を超えており、本のパッケージとして許される大きさを超えています。開きません。</translation>
+    </message>
+    <message>
+        <source>The package %1 gives one element more than %2 attributes, more than the package of a book may: it is not opened.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1771,6 +1779,14 @@
         <source>Original resolution size reflects the full dimensions of the image. The default values are width: 800 px, height: 1280 px. &lt;br/&gt;The maximum value permitted for either setting is 1280 px. If the image dimensions are wider or taller than 1280 px, please enter scaled down values in correct aspect ratio of your images. Vellor will maintain aspect ratio for your book based on values you enter.</source>
         <translation>元の解像度のサイズは、画像の実際の大きさを表します。初期値は幅 800 px、高さ 1280 px です。&lt;br/&gt;どちらの値も最大 1280 px まで指定できます。画像の幅または高さが 1280 px を超える場合は、画像の縦横比を保ったまま縮小した値を入力してください。Vellor は入力された値にもとづいて本の縦横比を保ちます。</translation>
     </message>
+    <message>
+        <source>%1 to %2 px</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Width and height are %1 to %2 px: %3 px became %4 px.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PanelToolBar</name>
@@ -1878,6 +1894,10 @@
     <message>
         <source>Error: %1 in %2 is larger than %3 MB, more than the container of a book may be; the book is not opened</source>
         <translation>エラー: %2 の %1 は %3 MB を超えており、本のコンテナーとして許される大きさを超えています。本は開きません</translation>
+    </message>
+    <message>
+        <source>Error: %1 in %2 gives one element more than %3 attributes, more than the container of a book may; the book is not opened</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2253,12 +2273,32 @@
         <source>The page %1 is larger than %2 MB, more than a page of a book may be: it is left out, and kept as it is</source>
         <translation>ページ %1 は %2 MB を超えており、本のページとして許される大きさを超えています。このページは除外され、そのまま残されます</translation>
     </message>
+    <message>
+        <source>The navigation document %1 could not be read, and still leads to the images the new pages show: it is kept as it is (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The font %1 holds %2 bytes, more than the %3 bytes a font of a book may hold: it is not embedded</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Vellor::ImageBound</name>
     <message>
         <source>The image %1 is %2 x %3 pixels, more than the %4 million pixels an image of a book may have: it is not read, and it is kept as it is</source>
         <translation>画像 %1 は %2 x %3 ピクセルで、本の画像に許される %4 百万ピクセルを超えています。読み込まれず、そのまま残されます</translation>
+    </message>
+    <message>
+        <source>The image %1 has %2 bytes, more than the %3 MB an image file of a book may have: it is not read, and it is kept as it is</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The image %1 is %2 x %3 pixels, longer than the %4 pixels a side of an image of a book may have: it is not read, and it is kept as it is</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %1 is not an image the editor can read: it is not read, and it is kept as it is</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2281,6 +2321,17 @@
     <message>
         <source>PDF Image Extraction failed</source>
         <translation>PDF からの画像の抽出に失敗しました</translation>
+    </message>
+</context>
+<context>
+    <name>Vellor::PDF::PDFToPPMHelper</name>
+    <message>
+        <source>pdfinfo named no page of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page %1 of %2 is %3 x %4 points, %5 x %6 pixels at %7 dpi: more than an image of a book may have (%8 million pixels, %9 pixels a side). The page is not imported.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2361,6 +2412,17 @@
         <source>Refused the page style sheet %1: it is larger than %2 MB, more than a style sheet of a book may be</source>
         <translation>ページのスタイルシート %1 を拒否しました: %2 MB を超えており、本のスタイルシートとして許される大きさを超えています</translation>
     </message>
+    <message>
+        <source>The page %1 gives one element more than %2 attributes, more than a page of a book may: it is not read, and an edit of it is not saved, so that nothing of it is lost</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Vellor::TIFF::TIFFConversionHelper</name>
+    <message>
+        <source>Page %1 of %2 is %3 x %4 pixels: more than an image of a book may have (%5 million pixels, %6 pixels a side). The file is not imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Vellor::TIFF::TIFFImporter</name>
@@ -2433,10 +2495,6 @@
         <translation>TZ7 のビルドに失敗しました。</translation>
     </message>
     <message>
-        <source>The previous book %1 could not be moved aside; nothing was built.</source>
-        <translation>以前の本 %1 を退避できなかったため、何もビルドしませんでした。</translation>
-    </message>
-    <message>
         <source>The converter %1 could not be started (%2). Install it beside %3 or in a folder on the search path (PATH).</source>
         <translation>変換ツール %1 を起動できませんでした (%2)。%3 と同じ場所か、検索パス (PATH) 上のフォルダーにインストールしてください。</translation>
     </message>
@@ -2463,6 +2521,34 @@
     <message>
         <source>The book was not built: its file name %1 is %2 bytes long, more than the %3 bytes a file name can have.</source>
         <translation>ブックはビルドされませんでした: ファイル名 %1 は %2 バイトあり、ファイル名に使える %3 バイトを超えています。</translation>
+    </message>
+    <message>
+        <source>The book was not built: %1, where the built book goes, is a folder. It was left as it is; move or rename it and build again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The book was not built: %1, where the built book goes, is not a file. It was left as it is; move or rename it and build again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The book was not built: %1, where the built book goes, leads outside the book folder (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no free name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The book was not built: no scratch file could be made in %1 (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The built book could not be put in place at %1 (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -1348,6 +1348,10 @@
         <source>The table of contents %1 is larger than %2 MB, more than that of a book may be: it is neither read nor written.</source>
         <translation>O sumário %1 tem mais de %2 MB, mais do que o de um livro pode ter: não é lido nem gravado.</translation>
     </message>
+    <message>
+        <source>The table of contents %1 gives one element more than %2 attributes, more than that of a book may: it is neither read nor written.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>NewBookWizard</name>
@@ -1381,6 +1385,10 @@
     <message>
         <source>The package %1 is larger than %2 MB, more than the package of a book may be: it is not opened.</source>
         <translation>O pacote %1 tem mais de %2 MB, mais do que o pacote de um livro pode ter: não é aberto.</translation>
+    </message>
+    <message>
+        <source>The package %1 gives one element more than %2 attributes, more than the package of a book may: it is not opened.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1772,6 +1780,14 @@
         <source>Original resolution size reflects the full dimensions of the image. The default values are width: 800 px, height: 1280 px. &lt;br/&gt;The maximum value permitted for either setting is 1280 px. If the image dimensions are wider or taller than 1280 px, please enter scaled down values in correct aspect ratio of your images. Vellor will maintain aspect ratio for your book based on values you enter.</source>
         <translation>O tamanho da resolução original reflete as dimensões completas da imagem. Os valores padrão são largura: 800 px, altura: 1280 px. &lt;br/&gt;O valor máximo permitido para qualquer uma das configurações é 1280 px. Se as imagens tiverem mais de 1280 px de largura ou de altura, insira valores reduzidos na proporção correta das suas imagens. O Vellor manterá a proporção do seu livro com base nos valores informados.</translation>
     </message>
+    <message>
+        <source>%1 to %2 px</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Width and height are %1 to %2 px: %3 px became %4 px.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PanelToolBar</name>
@@ -1879,6 +1895,10 @@
     <message>
         <source>Error: %1 in %2 is larger than %3 MB, more than the container of a book may be; the book is not opened</source>
         <translation>Erro: %1 em %2 tem mais de %3 MB, mais do que o contêiner de um livro pode ter; o livro não é aberto</translation>
+    </message>
+    <message>
+        <source>Error: %1 in %2 gives one element more than %3 attributes, more than the container of a book may; the book is not opened</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2254,12 +2274,32 @@
         <source>The page %1 is larger than %2 MB, more than a page of a book may be: it is left out, and kept as it is</source>
         <translation>A página %1 tem mais de %2 MB, mais do que uma página de um livro pode ter: fica de fora e é mantida como está</translation>
     </message>
+    <message>
+        <source>The navigation document %1 could not be read, and still leads to the images the new pages show: it is kept as it is (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The font %1 holds %2 bytes, more than the %3 bytes a font of a book may hold: it is not embedded</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Vellor::ImageBound</name>
     <message>
         <source>The image %1 is %2 x %3 pixels, more than the %4 million pixels an image of a book may have: it is not read, and it is kept as it is</source>
         <translation>A imagem %1 tem %2 x %3 pixels, mais do que os %4 milhões de pixels que uma imagem de um livro pode ter: não é lida e é mantida como está</translation>
+    </message>
+    <message>
+        <source>The image %1 has %2 bytes, more than the %3 MB an image file of a book may have: it is not read, and it is kept as it is</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The image %1 is %2 x %3 pixels, longer than the %4 pixels a side of an image of a book may have: it is not read, and it is kept as it is</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %1 is not an image the editor can read: it is not read, and it is kept as it is</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2282,6 +2322,17 @@
     <message>
         <source>PDF Image Extraction failed</source>
         <translation>A extração de imagens do PDF falhou</translation>
+    </message>
+</context>
+<context>
+    <name>Vellor::PDF::PDFToPPMHelper</name>
+    <message>
+        <source>pdfinfo named no page of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page %1 of %2 is %3 x %4 points, %5 x %6 pixels at %7 dpi: more than an image of a book may have (%8 million pixels, %9 pixels a side). The page is not imported.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2362,6 +2413,17 @@
         <source>Refused the page style sheet %1: it is larger than %2 MB, more than a style sheet of a book may be</source>
         <translation>Folha de estilo da página %1 recusada: tem mais de %2 MB, mais do que uma folha de estilo de um livro pode ter</translation>
     </message>
+    <message>
+        <source>The page %1 gives one element more than %2 attributes, more than a page of a book may: it is not read, and an edit of it is not saved, so that nothing of it is lost</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Vellor::TIFF::TIFFConversionHelper</name>
+    <message>
+        <source>Page %1 of %2 is %3 x %4 pixels: more than an image of a book may have (%5 million pixels, %6 pixels a side). The file is not imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Vellor::TIFF::TIFFImporter</name>
@@ -2434,10 +2496,6 @@
         <translation>A geração do TZ7 falhou.</translation>
     </message>
     <message>
-        <source>The previous book %1 could not be moved aside; nothing was built.</source>
-        <translation>Não foi possível mover para outro lugar o livro anterior %1; nada foi gerado.</translation>
-    </message>
-    <message>
         <source>The converter %1 could not be started (%2). Install it beside %3 or in a folder on the search path (PATH).</source>
         <translation>Não foi possível iniciar o conversor %1 (%2). Instale-o junto de %3 ou numa pasta do caminho de pesquisa (PATH).</translation>
     </message>
@@ -2464,6 +2522,34 @@
     <message>
         <source>The book was not built: its file name %1 is %2 bytes long, more than the %3 bytes a file name can have.</source>
         <translation>O livro não foi gerado: o nome de arquivo %1 tem %2 bytes, mais que os %3 bytes que um nome de arquivo pode ter.</translation>
+    </message>
+    <message>
+        <source>The book was not built: %1, where the built book goes, is a folder. It was left as it is; move or rename it and build again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The book was not built: %1, where the built book goes, is not a file. It was left as it is; move or rename it and build again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The book was not built: %1, where the built book goes, leads outside the book folder (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no free name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The book was not built: no scratch file could be made in %1 (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The built book could not be put in place at %1 (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -1349,6 +1349,10 @@
         <source>The table of contents %1 is larger than %2 MB, more than that of a book may be: it is neither read nor written.</source>
         <translation>Оглавление %1 больше %2 МБ — больше, чем может быть оглавление книги: оно не читается и не записывается.</translation>
     </message>
+    <message>
+        <source>The table of contents %1 gives one element more than %2 attributes, more than that of a book may: it is neither read nor written.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>NewBookWizard</name>
@@ -1382,6 +1386,10 @@
     <message>
         <source>The package %1 is larger than %2 MB, more than the package of a book may be: it is not opened.</source>
         <translation>Пакет %1 больше %2 МБ — больше, чем может быть пакет книги: он не открывается.</translation>
+    </message>
+    <message>
+        <source>The package %1 gives one element more than %2 attributes, more than the package of a book may: it is not opened.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1773,6 +1781,14 @@
         <source>Original resolution size reflects the full dimensions of the image. The default values are width: 800 px, height: 1280 px. &lt;br/&gt;The maximum value permitted for either setting is 1280 px. If the image dimensions are wider or taller than 1280 px, please enter scaled down values in correct aspect ratio of your images. Vellor will maintain aspect ratio for your book based on values you enter.</source>
         <translation>Исходное разрешение — это полные размеры изображения. Значения по умолчанию: ширина 800 px, высота 1280 px. &lt;br/&gt;Максимально допустимое значение для каждого параметра — 1280 px. Если изображения шире или выше 1280 px, введите уменьшенные значения с правильным соотношением сторон ваших изображений. Vellor сохранит соотношение сторон книги по введённым значениям.</translation>
     </message>
+    <message>
+        <source>%1 to %2 px</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Width and height are %1 to %2 px: %3 px became %4 px.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PanelToolBar</name>
@@ -1880,6 +1896,10 @@
     <message>
         <source>Error: %1 in %2 is larger than %3 MB, more than the container of a book may be; the book is not opened</source>
         <translation>Ошибка: %1 в %2 больше %3 МБ — больше, чем может быть контейнер книги; книга не открывается</translation>
+    </message>
+    <message>
+        <source>Error: %1 in %2 gives one element more than %3 attributes, more than the container of a book may; the book is not opened</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2255,12 +2275,32 @@
         <source>The page %1 is larger than %2 MB, more than a page of a book may be: it is left out, and kept as it is</source>
         <translation>Страница %1 больше %2 МБ — больше, чем может быть страница книги: она пропускается и остаётся как есть</translation>
     </message>
+    <message>
+        <source>The navigation document %1 could not be read, and still leads to the images the new pages show: it is kept as it is (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The font %1 holds %2 bytes, more than the %3 bytes a font of a book may hold: it is not embedded</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Vellor::ImageBound</name>
     <message>
         <source>The image %1 is %2 x %3 pixels, more than the %4 million pixels an image of a book may have: it is not read, and it is kept as it is</source>
         <translation>Изображение %1 имеет размер %2 x %3 пикселей — больше %4 миллионов пикселей, допустимых для изображения книги: оно не читается и остаётся без изменений</translation>
+    </message>
+    <message>
+        <source>The image %1 has %2 bytes, more than the %3 MB an image file of a book may have: it is not read, and it is kept as it is</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The image %1 is %2 x %3 pixels, longer than the %4 pixels a side of an image of a book may have: it is not read, and it is kept as it is</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %1 is not an image the editor can read: it is not read, and it is kept as it is</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2283,6 +2323,17 @@
     <message>
         <source>PDF Image Extraction failed</source>
         <translation>Не удалось извлечь изображения из PDF</translation>
+    </message>
+</context>
+<context>
+    <name>Vellor::PDF::PDFToPPMHelper</name>
+    <message>
+        <source>pdfinfo named no page of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page %1 of %2 is %3 x %4 points, %5 x %6 pixels at %7 dpi: more than an image of a book may have (%8 million pixels, %9 pixels a side). The page is not imported.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2363,6 +2414,17 @@
         <source>Refused the page style sheet %1: it is larger than %2 MB, more than a style sheet of a book may be</source>
         <translation>Таблица стилей страницы %1 отклонена: она больше %2 МБ — больше, чем может быть таблица стилей книги</translation>
     </message>
+    <message>
+        <source>The page %1 gives one element more than %2 attributes, more than a page of a book may: it is not read, and an edit of it is not saved, so that nothing of it is lost</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Vellor::TIFF::TIFFConversionHelper</name>
+    <message>
+        <source>Page %1 of %2 is %3 x %4 pixels: more than an image of a book may have (%5 million pixels, %6 pixels a side). The file is not imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Vellor::TIFF::TIFFImporter</name>
@@ -2435,10 +2497,6 @@
         <translation>Сборка TZ7 не удалась.</translation>
     </message>
     <message>
-        <source>The previous book %1 could not be moved aside; nothing was built.</source>
-        <translation>Не удалось отложить предыдущую книгу %1; ничего не собрано.</translation>
-    </message>
-    <message>
         <source>The converter %1 could not be started (%2). Install it beside %3 or in a folder on the search path (PATH).</source>
         <translation>Не удалось запустить конвертер %1 (%2). Установите его рядом с %3 или в папку из пути поиска (PATH).</translation>
     </message>
@@ -2465,6 +2523,34 @@
     <message>
         <source>The book was not built: its file name %1 is %2 bytes long, more than the %3 bytes a file name can have.</source>
         <translation>Книга не собрана: имя файла %1 занимает %2 байт, больше чем %3 байт, допустимые для имени файла.</translation>
+    </message>
+    <message>
+        <source>The book was not built: %1, where the built book goes, is a folder. It was left as it is; move or rename it and build again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The book was not built: %1, where the built book goes, is not a file. It was left as it is; move or rename it and build again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The book was not built: %1, where the built book goes, leads outside the book folder (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no free name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The book was not built: no scratch file could be made in %1 (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The built book could not be put in place at %1 (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
