@@ -162,8 +162,8 @@ NcxDocument::NcxDocument(const QString &ncxPath, OPFDocument *opf)
             logger()->error(m_errorString);
             m_readFailed = true;
         } else if (file.outcome() == Vellor::WholeFile::Outcome::TooManyAttributes) {
-            m_errorString = tr("The table of contents %1 gives one element more than %2 attributes, more than that of "
-                               "a book may: it is neither read nor written.")
+            m_errorString = tr("The table of contents %1 has an element with more than %2 attributes, more than the "
+                               "table of contents of a book may have: it is neither read nor written.")
                                 .arg(m_path)
                                 .arg(Vellor::WholeFile::kMostAttributes);
             logger()->error(m_errorString);

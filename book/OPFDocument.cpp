@@ -140,8 +140,8 @@ bool OPFDocument::refuse(const Vellor::WholeFile &file)
                             .arg(m_opfPath)
                             .arg(QDomUtils::kLargestDocument >> 20);
     else
-        m_errorString = tr("The package %1 gives one element more than %2 attributes, more than the package of a book "
-                           "may: it is not opened.")
+        m_errorString = tr("The package %1 has an element with more than %2 attributes, more than the package of a "
+                           "book may have: it is not opened.")
                             .arg(m_opfPath)
                             .arg(Vellor::WholeFile::kMostAttributes);
     logger()->error(m_errorString);
@@ -151,8 +151,8 @@ bool OPFDocument::refuse(const Vellor::WholeFile &file)
 bool OPFDocument::loadBytes(const QByteArray &bytes)
 {
     if (Vellor::WholeFile::mostAttributes(bytes) > Vellor::WholeFile::kMostAttributes) {
-        m_errorString = tr("The package %1 gives one element more than %2 attributes, more than the package of a book "
-                           "may: it is not opened.")
+        m_errorString = tr("The package %1 has an element with more than %2 attributes, more than the package of a "
+                           "book may have: it is not opened.")
                             .arg(m_opfPath)
                             .arg(Vellor::WholeFile::kMostAttributes);
         logger()->error(m_errorString);

@@ -266,8 +266,8 @@ void Page::reportToConsole(const QString &message)
 QString Page::sizeRefusal() const
 {
     if (QFileInfo(filePath).size() <= QDomUtils::kLargestDocument)
-        return tr("The page %1 gives one element more than %2 attributes, more than a page of a book may: it is not "
-                  "read, and an edit of it is not saved, so that nothing of it is lost")
+        return tr("The page %1 has an element with more than %2 attributes, more than a page of a book may have: it is "
+                  "not read, and an edit of it is not saved, so that nothing of it is lost")
             .arg(filePath)
             .arg(Vellor::WholeFile::kMostAttributes);
     return tr("The page %1 is larger than %2 MB, more than a page of a book may be: it is not read, and an edit of it "

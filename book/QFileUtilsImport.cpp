@@ -122,9 +122,9 @@ QString finish(const QString &bookFile, const QString &folder, Package *package,
                                     .arg(container, bookFile)
                                     .arg(EpubContainer::kLargest >> 20));
             else
-                report(message, QCoreApplication::translate("QFileUtils", "Error: %1 in %2 gives one element more than "
+                report(message, QCoreApplication::translate("QFileUtils", "Error: %1 in %2 has an element with more than "
                                                                           "%3 attributes, more than the container of a "
-                                                                          "book may; the book is not opened")
+                                                                          "book may have; the book is not opened")
                                     .arg(container, bookFile)
                                     .arg(Vellor::WholeFile::kMostAttributes));
         } else {

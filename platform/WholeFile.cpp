@@ -429,7 +429,7 @@ WholeFile WholeFile::open(const QString &path, FileKind kind, bool readIt)
         if (most > kMostAttributes) {
             file.m_outcome = Outcome::TooManyAttributes;
             file.m_size = bytes.size();
-            file.m_message = english("The document %1 gives one element more than %2 attributes, more than any "
+            file.m_message = english("The document %1 has an element with more than %2 attributes, more than any "
                                        "element of a book has: it is not read")
                                  .arg(path)
                                  .arg(kMostAttributes);

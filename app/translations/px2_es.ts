@@ -1349,7 +1349,7 @@
         <translation>La tabla de contenido %1 ocupa más de %2 MB, más de lo que puede ocupar la de un libro: no se lee ni se escribe.</translation>
     </message>
     <message>
-        <source>The table of contents %1 gives one element more than %2 attributes, more than that of a book may: it is neither read nor written.</source>
+        <source>The table of contents %1 has an element with more than %2 attributes, more than the table of contents of a book may have: it is neither read nor written.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1387,7 +1387,7 @@
         <translation>El paquete %1 ocupa más de %2 MB, más de lo que puede ocupar el paquete de un libro: no se abre.</translation>
     </message>
     <message>
-        <source>The package %1 gives one element more than %2 attributes, more than the package of a book may: it is not opened.</source>
+        <source>The package %1 has an element with more than %2 attributes, more than the package of a book may have: it is not opened.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1897,7 +1897,7 @@
         <translation>Error: %1 en %2 ocupa más de %3 MB, más de lo que puede ocupar el contenedor de un libro; el libro no se abre</translation>
     </message>
     <message>
-        <source>Error: %1 in %2 gives one element more than %3 attributes, more than the container of a book may; the book is not opened</source>
+        <source>Error: %1 in %2 has an element with more than %3 attributes, more than the container of a book may have; the book is not opened</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2414,7 +2414,7 @@
         <translation>Hoja de estilo de página %1 rechazada: ocupa más de %2 MB, más de lo que puede ocupar una hoja de estilo de un libro</translation>
     </message>
     <message>
-        <source>The page %1 gives one element more than %2 attributes, more than a page of a book may: it is not read, and an edit of it is not saved, so that nothing of it is lost</source>
+        <source>The page %1 has an element with more than %2 attributes, more than a page of a book may have: it is not read, and an edit of it is not saved, so that nothing of it is lost</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1349,7 +1349,7 @@
         <translation>La table des matières %1 dépasse %2 Mo, plus que ne peut en avoir celle d&apos;un livre : elle n&apos;est ni lue ni écrite.</translation>
     </message>
     <message>
-        <source>The table of contents %1 gives one element more than %2 attributes, more than that of a book may: it is neither read nor written.</source>
+        <source>The table of contents %1 has an element with more than %2 attributes, more than the table of contents of a book may have: it is neither read nor written.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1387,7 +1387,7 @@
         <translation>Le paquet %1 dépasse %2 Mo, plus que ne peut en avoir le paquet d&apos;un livre : il n&apos;est pas ouvert.</translation>
     </message>
     <message>
-        <source>The package %1 gives one element more than %2 attributes, more than the package of a book may: it is not opened.</source>
+        <source>The package %1 has an element with more than %2 attributes, more than the package of a book may have: it is not opened.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1897,7 +1897,7 @@
         <translation>Erreur : %1 dans %2 dépasse %3 Mo, plus que ne peut en avoir le conteneur d&apos;un livre ; le livre n&apos;est pas ouvert</translation>
     </message>
     <message>
-        <source>Error: %1 in %2 gives one element more than %3 attributes, more than the container of a book may; the book is not opened</source>
+        <source>Error: %1 in %2 has an element with more than %3 attributes, more than the container of a book may have; the book is not opened</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2414,7 +2414,7 @@
         <translation>Feuille de style de page %1 refusée : elle dépasse %2 Mo, plus que ne peut en avoir une feuille de style d&apos;un livre</translation>
     </message>
     <message>
-        <source>The page %1 gives one element more than %2 attributes, more than a page of a book may: it is not read, and an edit of it is not saved, so that nothing of it is lost</source>
+        <source>The page %1 has an element with more than %2 attributes, more than a page of a book may have: it is not read, and an edit of it is not saved, so that nothing of it is lost</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

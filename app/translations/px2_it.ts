@@ -1349,7 +1349,7 @@
         <translation>L&apos;indice %1 supera %2 MB, più di quanto possa essere quello di un libro: non viene né letto né scritto.</translation>
     </message>
     <message>
-        <source>The table of contents %1 gives one element more than %2 attributes, more than that of a book may: it is neither read nor written.</source>
+        <source>The table of contents %1 has an element with more than %2 attributes, more than the table of contents of a book may have: it is neither read nor written.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1387,7 +1387,7 @@
         <translation>Il pacchetto %1 supera %2 MB, più di quanto possa essere il pacchetto di un libro: non viene aperto.</translation>
     </message>
     <message>
-        <source>The package %1 gives one element more than %2 attributes, more than the package of a book may: it is not opened.</source>
+        <source>The package %1 has an element with more than %2 attributes, more than the package of a book may have: it is not opened.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1897,7 +1897,7 @@
         <translation>Errore: %1 in %2 supera %3 MB, più di quanto possa essere il contenitore di un libro; il libro non viene aperto</translation>
     </message>
     <message>
-        <source>Error: %1 in %2 gives one element more than %3 attributes, more than the container of a book may; the book is not opened</source>
+        <source>Error: %1 in %2 has an element with more than %3 attributes, more than the container of a book may have; the book is not opened</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2414,7 +2414,7 @@
         <translation>Foglio di stile della pagina %1 rifiutato: supera %2 MB, più di quanto possa essere un foglio di stile di un libro</translation>
     </message>
     <message>
-        <source>The page %1 gives one element more than %2 attributes, more than a page of a book may: it is not read, and an edit of it is not saved, so that nothing of it is lost</source>
+        <source>The page %1 has an element with more than %2 attributes, more than a page of a book may have: it is not read, and an edit of it is not saved, so that nothing of it is lost</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1348,7 +1348,7 @@
         <translation>目次 %1 は %2 MB を超えており、本の目次として許される大きさを超えています。読み込みも書き込みもしません。</translation>
     </message>
     <message>
-        <source>The table of contents %1 gives one element more than %2 attributes, more than that of a book may: it is neither read nor written.</source>
+        <source>The table of contents %1 has an element with more than %2 attributes, more than the table of contents of a book may have: it is neither read nor written.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1386,7 +1386,7 @@
         <translation>パッケージ %1 は %2 MB を超えており、本のパッケージとして許される大きさを超えています。開きません。</translation>
     </message>
     <message>
-        <source>The package %1 gives one element more than %2 attributes, more than the package of a book may: it is not opened.</source>
+        <source>The package %1 has an element with more than %2 attributes, more than the package of a book may have: it is not opened.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1896,7 +1896,7 @@
         <translation>エラー: %2 の %1 は %3 MB を超えており、本のコンテナーとして許される大きさを超えています。本は開きません</translation>
     </message>
     <message>
-        <source>Error: %1 in %2 gives one element more than %3 attributes, more than the container of a book may; the book is not opened</source>
+        <source>Error: %1 in %2 has an element with more than %3 attributes, more than the container of a book may have; the book is not opened</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2413,7 +2413,7 @@
         <translation>ページのスタイルシート %1 を拒否しました: %2 MB を超えており、本のスタイルシートとして許される大きさを超えています</translation>
     </message>
     <message>
-        <source>The page %1 gives one element more than %2 attributes, more than a page of a book may: it is not read, and an edit of it is not saved, so that nothing of it is lost</source>
+        <source>The page %1 has an element with more than %2 attributes, more than a page of a book may have: it is not read, and an edit of it is not saved, so that nothing of it is lost</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

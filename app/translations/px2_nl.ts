@@ -1349,7 +1349,7 @@
         <translation>De inhoudsopgave %1 is groter dan %2 MB, groter dan die van een boek mag zijn: ze wordt niet gelezen en niet geschreven.</translation>
     </message>
     <message>
-        <source>The table of contents %1 gives one element more than %2 attributes, more than that of a book may: it is neither read nor written.</source>
+        <source>The table of contents %1 has an element with more than %2 attributes, more than the table of contents of a book may have: it is neither read nor written.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1387,7 +1387,7 @@
         <translation>Het pakket %1 is groter dan %2 MB, groter dan het pakket van een boek mag zijn: het wordt niet geopend.</translation>
     </message>
     <message>
-        <source>The package %1 gives one element more than %2 attributes, more than the package of a book may: it is not opened.</source>
+        <source>The package %1 has an element with more than %2 attributes, more than the package of a book may have: it is not opened.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1897,7 +1897,7 @@
         <translation>Fout: %1 in %2 is groter dan %3 MB, groter dan de container van een boek mag zijn; het boek wordt niet geopend</translation>
     </message>
     <message>
-        <source>Error: %1 in %2 gives one element more than %3 attributes, more than the container of a book may; the book is not opened</source>
+        <source>Error: %1 in %2 has an element with more than %3 attributes, more than the container of a book may have; the book is not opened</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2414,7 +2414,7 @@
         <translation>Paginastijlblad %1 geweigerd: het is groter dan %2 MB, groter dan een stijlblad van een boek mag zijn</translation>
     </message>
     <message>
-        <source>The page %1 gives one element more than %2 attributes, more than a page of a book may: it is not read, and an edit of it is not saved, so that nothing of it is lost</source>
+        <source>The page %1 has an element with more than %2 attributes, more than a page of a book may have: it is not read, and an edit of it is not saved, so that nothing of it is lost</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

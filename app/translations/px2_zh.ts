@@ -1348,7 +1348,7 @@
         <translation>目录 %1 大于 %2 MB，超过了书籍目录允许的大小：既不读取也不写入。</translation>
     </message>
     <message>
-        <source>The table of contents %1 gives one element more than %2 attributes, more than that of a book may: it is neither read nor written.</source>
+        <source>The table of contents %1 has an element with more than %2 attributes, more than the table of contents of a book may have: it is neither read nor written.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1386,7 +1386,7 @@
         <translation>包文件 %1 大于 %2 MB，超过了书籍包文件允许的大小：不会打开它。</translation>
     </message>
     <message>
-        <source>The package %1 gives one element more than %2 attributes, more than the package of a book may: it is not opened.</source>
+        <source>The package %1 has an element with more than %2 attributes, more than the package of a book may have: it is not opened.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1896,7 +1896,7 @@
         <translation>错误：%2 中的 %1 大于 %3 MB，超过了书籍容器文件允许的大小；不会打开该书</translation>
     </message>
     <message>
-        <source>Error: %1 in %2 gives one element more than %3 attributes, more than the container of a book may; the book is not opened</source>
+        <source>Error: %1 in %2 has an element with more than %3 attributes, more than the container of a book may have; the book is not opened</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2413,7 +2413,7 @@
         <translation>已拒绝页面样式表 %1：它大于 %2 MB，超过了书籍样式表允许的大小</translation>
     </message>
     <message>
-        <source>The page %1 gives one element more than %2 attributes, more than a page of a book may: it is not read, and an edit of it is not saved, so that nothing of it is lost</source>
+        <source>The page %1 has an element with more than %2 attributes, more than a page of a book may have: it is not read, and an edit of it is not saved, so that nothing of it is lost</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
