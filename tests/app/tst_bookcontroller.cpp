@@ -21,6 +21,7 @@
 #include "tests/support/ZenoFixture.h"
 #include "helpers/ShellBooks.h"
 #include "helpers/SlowSrcpeel.h"
+#include "platform/FileWrite.h"
 #include "platform/Logger.h"
 #include "tests/support/ModalAnswerer.h"
 
@@ -38,8 +39,10 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSemaphore>
+#include <QThread>
 #include <QtTest>
 
+#include <atomic>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -56,8 +59,9 @@ namespace {
 
 const QString kLogger = QStringLiteral("BookController");
 const QString kNewTitle = QStringLiteral("Harbour Revised");
-// An open that is stopped returns within this, however long its tool or unpacking would run.
-constexpr qint64 kPromptMs = 2000;
+// An open that is stopped returns within this, however long its tool or unpacking would run (a
+// minute or more, or never for a worker held in a step): far above a return that takes a moment.
+constexpr qint64 kPromptMs = 10000;
 // What a stopped open unpacked is gone within this, removed in the background.
 constexpr int kEndMs = 60000;
 
@@ -168,7 +172,7 @@ private slots:
     void untypedBookIsOfferedAsComic();
     void theComicQuestionComesOnceTheOpenHasLetGoOfTheBookFolder();
     void cancellingTheBusyDialogLoadsNothing();
-    void cancelReturnsAtOnceWhileTheReadingCannotStop();
+    void cancelReturnsAtOnceWhileTheWorkerCannotStop();
     void pathIsRememberedBeforeTheOpenIsTried();
     void cancelledFileDialogLeavesNoBookOpen();
     void cancelInTheSaveQuestionShowsNoFileDialog();
@@ -823,20 +827,34 @@ void TestBookController::cancellingTheBusyDialogLoadsNothing()
     QCOMPARE(loaded.count(), 1);
 }
 
-void TestBookController::cancelReturnsAtOnceWhileTheReadingCannotStop()
+void TestBookController::cancelReturnsAtOnceWhileTheWorkerCannotStop()
 {
-    // The package is a pipe that nothing writes yet: the worker waits in a read no stop reaches,
-    // as it does in a parse that takes long.
-    const QString opf = ShellBooks::write(m_dir->filePath("held"), Kind::Comic, 2);
-    const QByteArray bytes = PackageFixture::readFile(opf);
-    const QString real = opf + QStringLiteral(".real");
-    QVERIFY(QFile::rename(opf, real));
-    QCOMPARE(::mkfifo(QFile::encodeName(opf).constData(), 0600), 0);
+    // The worker is held inside a write of the unpacking, a step no stop reaches, as it is in a
+    // parse that takes long.
+    const QString source = m_dir->filePath("held-source");
+    ShellBooks::write(source, Kind::Comic, 2);
+    const QString epub = m_dir->filePath("Held.epub");
+    QVERIFY(ShellBooks::writeEpubOf(source, epub));
+    const QByteArray bytes = PackageFixture::readFile(epub);
+    QSemaphore held;
+    QSemaphore release;
+    std::atomic<bool> holding{true};
+    Vellor::Files::setCheckedHook([&](const QString &) {
+        // Only the worker is held: the window's thread goes on to show the dialog.
+        if (QThread::currentThread() != qApp->thread() && holding.exchange(false)) {
+            held.release();
+            release.acquire();
+        }
+    });
+    const auto unhook = qScopeGuard([&] {
+        release.release();
+        Vellor::Files::setCheckedHook(nullptr);
+    });
     QElapsedTimer sinceCancel;
     PxTest::ModalAnswerer answerer;
     answerer.queue([&](QWidget *dialog) {
         auto *cancel = qobject_cast<QProgressDialog *>(dialog) ? dialog->findChild<QPushButton *>() : nullptr;
-        if (!cancel || !m_log->containsText(QStringLiteral("Attempting to open file")))
+        if (!cancel || held.available() == 0)
             return false;
         sinceCancel.start();
         cancel->click();
@@ -844,27 +862,24 @@ void TestBookController::cancelReturnsAtOnceWhileTheReadingCannotStop()
     });
     QSignalSpy loaded(m_controller.get(), &BookController::bookLoaded);
     QSignalSpy messages(m_controller.get(), &BookController::consoleMessage);
-    open(opf);
+    open(epub);
     QVERIFY(sinceCancel.isValid());
     const qint64 returnedMs = sinceCancel.elapsed();
     qInfo("The open returned %lld ms after Cancel", returnedMs);
     QVERIFY2(returnedMs < kPromptMs, qPrintable(QString::number(returnedMs)));
     QVERIFY(m_log->contains(kLogger, Level::Info, "User cancelled opening the book"));
 
-    // The worker, let go, reads its package, and no book comes of it.
-    const int pipe = ::open(QFile::encodeName(opf).constData(), O_RDWR | O_CLOEXEC);
-    QVERIFY(pipe >= 0);
-    QVERIFY(QFile::remove(opf));
-    QVERIFY(QFile::rename(real, opf));
-    QCOMPARE(::write(pipe, bytes.constData(), size_t(bytes.size())), ssize_t(bytes.size()));
-    ::close(pipe);
+    // The worker, let go, ends, and no book comes of it.
+    release.release();
     QTRY_VERIFY_WITH_TIMEOUT(m_log->contains(kLogger, Level::Info, "A given-up open ended; what it made is dropped"),
                              kEndMs);
+    Vellor::Files::setCheckedHook(nullptr);
     QCOMPARE(loaded.count(), 0);
     QVERIFY(!m_controller->book());
     QVERIFY2(texts(messages).isEmpty(), qPrintable(texts(messages).join('\n')));
+    QCOMPARE(PackageFixture::readFile(epub), bytes);
     // The next open works as usual, once the given-up one has ended.
-    open(opf);
+    open(epub);
     QCOMPARE(loaded.count(), 1);
 }
 

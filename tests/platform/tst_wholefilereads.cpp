@@ -46,7 +46,7 @@ const Allowed kAllowed[] = {
     {"app/main.cpp", "readFile(AppInfo::kStyleSheetResource)", "an embedded style sheet"},
     {"import/TIFFConversionHelper.cpp", "process.readAll()", "a tool's output"},
     {"import/ImageFileImporter.cpp", "reader.read(&buffer)", "an image decoded behind the image gate"},
-    {"import/core/UnzipWrapper.cpp", "directory.read(kUncompressedSizeField + 4)", "a few bytes of a zip header"},
+    {"import/core/UnzipWrapper.cpp", "directory.read(kLocalHeaderOffsetField + 4)", "a few bytes of a zip header"},
     {"platform/FileWrite.cpp", "from.readAll()", "copyInside: images chosen by the author (behind the image gate) and media "
                                                  "checked against their bound first"},
     {"platform/divivarudodavav/ZenoBookFile.cpp", "file.readAll()", "the previewer stand-in, a program of its own"},
