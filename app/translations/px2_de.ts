@@ -1350,7 +1350,7 @@
     </message>
     <message>
         <source>The table of contents %1 has an element with more than %2 attributes, more than the table of contents of a book may have: it is neither read nor written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Inhaltsverzeichnis %1 hat ein Element mit mehr als %2 Attributen, mehr als das Inhaltsverzeichnis eines Buchs haben darf: Es wird weder gelesen noch geschrieben.</translation>
     </message>
 </context>
 <context>
@@ -1388,7 +1388,7 @@
     </message>
     <message>
         <source>The package %1 has an element with more than %2 attributes, more than the package of a book may have: it is not opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Paket %1 hat ein Element mit mehr als %2 Attributen, mehr als das Paket eines Buchs haben darf: Es wird nicht geöffnet.</translation>
     </message>
 </context>
 <context>
@@ -1782,11 +1782,11 @@
     </message>
     <message>
         <source>%1 to %2 px</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bis %2 px</translation>
     </message>
     <message>
         <source>Width and height are %1 to %2 px: %3 px became %4 px.</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite und Höhe betragen %1 bis %2 px: Aus %3 px wurden %4 px.</translation>
     </message>
 </context>
 <context>
@@ -1898,7 +1898,7 @@
     </message>
     <message>
         <source>Error: %1 in %2 has an element with more than %3 attributes, more than the container of a book may have; the book is not opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler: %1 in %2 hat ein Element mit mehr als %3 Attributen, mehr als der Container eines Buchs haben darf; das Buch wird nicht geöffnet</translation>
     </message>
 </context>
 <context>
@@ -2276,11 +2276,11 @@
     </message>
     <message>
         <source>The navigation document %1 could not be read, and still leads to the images the new pages show: it is kept as it is (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Navigationsdokument %1 konnte nicht gelesen werden und verweist weiterhin auf die Bilder, die die neuen Seiten zeigen: Es bleibt unverändert (%2)</translation>
     </message>
     <message>
         <source>The font %1 holds %2 bytes, more than the %3 bytes a font of a book may hold: it is not embedded</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Schrift %1 umfasst %2 Byte, mehr als die %3 Byte, die eine Schrift eines Buchs umfassen darf: Sie wird nicht eingebettet</translation>
     </message>
 </context>
 <context>
@@ -2291,15 +2291,15 @@
     </message>
     <message>
         <source>The image %1 has %2 bytes, more than the %3 MB an image file of a book may have: it is not read, and it is kept as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild %1 hat %2 Byte, mehr als die %3 MB, die eine Bilddatei eines Buchs haben darf: Es wird nicht gelesen und bleibt unverändert</translation>
     </message>
     <message>
         <source>The image %1 is %2 x %3 pixels, longer than the %4 pixels a side of an image of a book may have: it is not read, and it is kept as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild %1 hat %2 x %3 Pixel, mehr als die %4 Pixel Kantenlänge, die ein Bild eines Buchs haben darf: Es wird nicht gelesen und bleibt unverändert</translation>
     </message>
     <message>
         <source>The file %1 is not an image the editor can read: it is not read, and it is kept as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 ist kein Bild, das der Editor lesen kann: Sie wird nicht gelesen und bleibt unverändert</translation>
     </message>
 </context>
 <context>
@@ -2328,11 +2328,11 @@
     <name>Vellor::PDF::PDFToPPMHelper</name>
     <message>
         <source>pdfinfo named no page of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>pdfinfo hat für %1 keine Seite angegeben</translation>
     </message>
     <message>
         <source>Page %1 of %2 is %3 x %4 points, %5 x %6 pixels at %7 dpi: more than an image of a book may have (%8 million pixels, %9 pixels a side). The page is not imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite %1 von %2 hat %3 x %4 Punkt, %5 x %6 Pixel bei %7 dpi: mehr, als ein Bild eines Buchs haben darf (%8 Millionen Pixel, %9 Pixel Kantenlänge). Die Seite wird nicht importiert.</translation>
     </message>
 </context>
 <context>
@@ -2415,14 +2415,14 @@
     </message>
     <message>
         <source>The page %1 has an element with more than %2 attributes, more than a page of a book may have: it is not read, and an edit of it is not saved, so that nothing of it is lost</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Seite %1 hat ein Element mit mehr als %2 Attributen, mehr als eine Seite eines Buchs haben darf: Sie wird nicht gelesen, und eine Änderung an ihr wird nicht gespeichert, damit nichts von ihr verloren geht</translation>
     </message>
 </context>
 <context>
     <name>Vellor::TIFF::TIFFConversionHelper</name>
     <message>
         <source>Page %1 of %2 is %3 x %4 pixels: more than an image of a book may have (%5 million pixels, %6 pixels a side). The file is not imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite %1 von %2 hat %3 x %4 Pixel: mehr, als ein Bild eines Buchs haben darf (%5 Millionen Pixel, %6 Pixel Kantenlänge). Die Datei wird nicht importiert.</translation>
     </message>
 </context>
 <context>
@@ -2525,31 +2525,31 @@
     </message>
     <message>
         <source>The book was not built: %1, where the built book goes, is a folder. It was left as it is; move or rename it and build again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Buch wurde nicht erstellt: %1, wo das erstellte Buch abgelegt wird, ist ein Ordner. Er wurde unverändert gelassen; verschieben Sie ihn oder benennen Sie ihn um und erstellen Sie erneut.</translation>
     </message>
     <message>
         <source>The book was not built: %1, where the built book goes, is not a file. It was left as it is; move or rename it and build again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Buch wurde nicht erstellt: %1, wo das erstellte Buch abgelegt wird, ist keine Datei. Der Eintrag wurde unverändert gelassen; verschieben Sie ihn oder benennen Sie ihn um und erstellen Sie erneut.</translation>
     </message>
     <message>
         <source>The book was not built: %1, where the built book goes, leads outside the book folder (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Buch wurde nicht erstellt: %1, wo das erstellte Buch abgelegt wird, führt aus dem Buchordner hinaus (%2).</translation>
     </message>
     <message>
         <source>no free name</source>
-        <translation type="unfinished"></translation>
+        <translation>kein freier Name</translation>
     </message>
     <message>
         <source>The book was not built: no scratch file could be made in %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Buch wurde nicht erstellt: In %1 konnte keine temporäre Datei angelegt werden (%2).</translation>
     </message>
     <message>
         <source>The built book could not be put in place at %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Das erstellte Buch konnte nicht unter %1 abgelegt werden (%2).</translation>
     </message>
     <message>
         <source>Output: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabe: %1</translation>
     </message>
 </context>
 <context>

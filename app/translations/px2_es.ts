@@ -1350,7 +1350,7 @@
     </message>
     <message>
         <source>The table of contents %1 has an element with more than %2 attributes, more than the table of contents of a book may have: it is neither read nor written.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tabla de contenido %1 tiene un elemento con más de %2 atributos, más de los que puede tener la de un libro: no se lee ni se escribe.</translation>
     </message>
 </context>
 <context>
@@ -1388,7 +1388,7 @@
     </message>
     <message>
         <source>The package %1 has an element with more than %2 attributes, more than the package of a book may have: it is not opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>El paquete %1 tiene un elemento con más de %2 atributos, más de los que puede tener el paquete de un libro: no se abre.</translation>
     </message>
 </context>
 <context>
@@ -1782,11 +1782,11 @@
     </message>
     <message>
         <source>%1 to %2 px</source>
-        <translation type="unfinished"></translation>
+        <translation>De %1 a %2 px</translation>
     </message>
     <message>
         <source>Width and height are %1 to %2 px: %3 px became %4 px.</source>
-        <translation type="unfinished"></translation>
+        <translation>El ancho y el alto van de %1 a %2 px: %3 px ha pasado a ser %4 px.</translation>
     </message>
 </context>
 <context>
@@ -1898,7 +1898,7 @@
     </message>
     <message>
         <source>Error: %1 in %2 has an element with more than %3 attributes, more than the container of a book may have; the book is not opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: %1 en %2 tiene un elemento con más de %3 atributos, más de los que puede tener el contenedor de un libro; el libro no se abre</translation>
     </message>
 </context>
 <context>
@@ -2276,11 +2276,11 @@
     </message>
     <message>
         <source>The navigation document %1 could not be read, and still leads to the images the new pages show: it is kept as it is (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer el documento de navegación %1, que sigue llevando a las imágenes que muestran las páginas nuevas: se conserva tal como está (%2)</translation>
     </message>
     <message>
         <source>The font %1 holds %2 bytes, more than the %3 bytes a font of a book may hold: it is not embedded</source>
-        <translation type="unfinished"></translation>
+        <translation>La fuente %1 ocupa %2 bytes, más de los %3 bytes que puede ocupar una fuente de un libro: no se incrusta</translation>
     </message>
 </context>
 <context>
@@ -2291,15 +2291,15 @@
     </message>
     <message>
         <source>The image %1 has %2 bytes, more than the %3 MB an image file of a book may have: it is not read, and it is kept as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>La imagen %1 ocupa %2 bytes, más de los %3 MB que puede ocupar un archivo de imagen de un libro: no se lee y se conserva tal como está</translation>
     </message>
     <message>
         <source>The image %1 is %2 x %3 pixels, longer than the %4 pixels a side of an image of a book may have: it is not read, and it is kept as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>La imagen %1 tiene %2 x %3 píxeles, más de los %4 píxeles que puede medir un lado de una imagen de un libro: no se lee y se conserva tal como está</translation>
     </message>
     <message>
         <source>The file %1 is not an image the editor can read: it is not read, and it is kept as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo %1 no es una imagen que el editor pueda leer: no se lee y se conserva tal como está</translation>
     </message>
 </context>
 <context>
@@ -2328,11 +2328,11 @@
     <name>Vellor::PDF::PDFToPPMHelper</name>
     <message>
         <source>pdfinfo named no page of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>pdfinfo no indicó ninguna página de %1</translation>
     </message>
     <message>
         <source>Page %1 of %2 is %3 x %4 points, %5 x %6 pixels at %7 dpi: more than an image of a book may have (%8 million pixels, %9 pixels a side). The page is not imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>La página %1 de %2 mide %3 x %4 puntos, %5 x %6 píxeles a %7 ppp: más de lo que puede tener una imagen de un libro (%8 millones de píxeles, %9 píxeles por lado). La página no se importa.</translation>
     </message>
 </context>
 <context>
@@ -2415,14 +2415,14 @@
     </message>
     <message>
         <source>The page %1 has an element with more than %2 attributes, more than a page of a book may have: it is not read, and an edit of it is not saved, so that nothing of it is lost</source>
-        <translation type="unfinished"></translation>
+        <translation>La página %1 tiene un elemento con más de %2 atributos, más de los que puede tener una página de un libro: no se lee, y una edición de ella no se guarda, para que no se pierda nada de ella</translation>
     </message>
 </context>
 <context>
     <name>Vellor::TIFF::TIFFConversionHelper</name>
     <message>
         <source>Page %1 of %2 is %3 x %4 pixels: more than an image of a book may have (%5 million pixels, %6 pixels a side). The file is not imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>La página %1 de %2 mide %3 x %4 píxeles: más de lo que puede tener una imagen de un libro (%5 millones de píxeles, %6 píxeles por lado). El archivo no se importa.</translation>
     </message>
 </context>
 <context>
@@ -2525,31 +2525,31 @@
     </message>
     <message>
         <source>The book was not built: %1, where the built book goes, is a folder. It was left as it is; move or rename it and build again.</source>
-        <translation type="unfinished"></translation>
+        <translation>El libro no se ha generado: %1, donde va el libro generado, es una carpeta. Se ha dejado tal como está; muévala o cámbiele el nombre y vuelva a generar.</translation>
     </message>
     <message>
         <source>The book was not built: %1, where the built book goes, is not a file. It was left as it is; move or rename it and build again.</source>
-        <translation type="unfinished"></translation>
+        <translation>El libro no se ha generado: %1, donde va el libro generado, no es un archivo. Se ha dejado tal como está; muévalo o cámbiele el nombre y vuelva a generar.</translation>
     </message>
     <message>
         <source>The book was not built: %1, where the built book goes, leads outside the book folder (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>El libro no se ha generado: %1, donde va el libro generado, lleva fuera de la carpeta del libro (%2).</translation>
     </message>
     <message>
         <source>no free name</source>
-        <translation type="unfinished"></translation>
+        <translation>no queda ningún nombre libre</translation>
     </message>
     <message>
         <source>The book was not built: no scratch file could be made in %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>El libro no se ha generado: no se pudo crear ningún archivo temporal en %1 (%2).</translation>
     </message>
     <message>
         <source>The built book could not be put in place at %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo colocar el libro generado en %1 (%2).</translation>
     </message>
     <message>
         <source>Output: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Salida: %1</translation>
     </message>
 </context>
 <context>

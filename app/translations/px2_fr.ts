@@ -1350,7 +1350,7 @@
     </message>
     <message>
         <source>The table of contents %1 has an element with more than %2 attributes, more than the table of contents of a book may have: it is neither read nor written.</source>
-        <translation type="unfinished"></translation>
+        <translation>La table des matières %1 a un élément de plus de %2 attributs, plus que ne peut en avoir celle d&apos;un livre : elle n&apos;est ni lue ni écrite.</translation>
     </message>
 </context>
 <context>
@@ -1388,7 +1388,7 @@
     </message>
     <message>
         <source>The package %1 has an element with more than %2 attributes, more than the package of a book may have: it is not opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le paquet %1 a un élément de plus de %2 attributs, plus que ne peut en avoir le paquet d&apos;un livre : il n&apos;est pas ouvert.</translation>
     </message>
 </context>
 <context>
@@ -1782,11 +1782,11 @@
     </message>
     <message>
         <source>%1 to %2 px</source>
-        <translation type="unfinished"></translation>
+        <translation>De %1 à %2 px</translation>
     </message>
     <message>
         <source>Width and height are %1 to %2 px: %3 px became %4 px.</source>
-        <translation type="unfinished"></translation>
+        <translation>La largeur et la hauteur vont de %1 à %2 px : %3 px est devenu %4 px.</translation>
     </message>
 </context>
 <context>
@@ -1898,7 +1898,7 @@
     </message>
     <message>
         <source>Error: %1 in %2 has an element with more than %3 attributes, more than the container of a book may have; the book is not opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur : %1 dans %2 a un élément de plus de %3 attributs, plus que ne peut en avoir le conteneur d&apos;un livre ; le livre n&apos;est pas ouvert</translation>
     </message>
 </context>
 <context>
@@ -2276,11 +2276,11 @@
     </message>
     <message>
         <source>The navigation document %1 could not be read, and still leads to the images the new pages show: it is kept as it is (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Le document de navigation %1 n&apos;a pas pu être lu et mène toujours aux images que montrent les nouvelles pages : il reste tel quel (%2)</translation>
     </message>
     <message>
         <source>The font %1 holds %2 bytes, more than the %3 bytes a font of a book may hold: it is not embedded</source>
-        <translation type="unfinished"></translation>
+        <translation>La police %1 fait %2 octets, plus que les %3 octets que peut avoir une police d&apos;un livre : elle n&apos;est pas intégrée</translation>
     </message>
 </context>
 <context>
@@ -2291,15 +2291,15 @@
     </message>
     <message>
         <source>The image %1 has %2 bytes, more than the %3 MB an image file of a book may have: it is not read, and it is kept as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;image %1 fait %2 octets, plus que les %3 Mo que peut avoir un fichier image d&apos;un livre : elle n&apos;est pas lue et reste telle quelle</translation>
     </message>
     <message>
         <source>The image %1 is %2 x %3 pixels, longer than the %4 pixels a side of an image of a book may have: it is not read, and it is kept as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;image %1 fait %2 x %3 pixels, un côté dépassant les %4 pixels que peut mesurer le côté d&apos;une image d&apos;un livre : elle n&apos;est pas lue et reste telle quelle</translation>
     </message>
     <message>
         <source>The file %1 is not an image the editor can read: it is not read, and it is kept as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1 n&apos;est pas une image que l&apos;éditeur peut lire : il n&apos;est pas lu et reste tel quel</translation>
     </message>
 </context>
 <context>
@@ -2328,11 +2328,11 @@
     <name>Vellor::PDF::PDFToPPMHelper</name>
     <message>
         <source>pdfinfo named no page of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>pdfinfo n&apos;a indiqué aucune page de %1</translation>
     </message>
     <message>
         <source>Page %1 of %2 is %3 x %4 points, %5 x %6 pixels at %7 dpi: more than an image of a book may have (%8 million pixels, %9 pixels a side). The page is not imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>La page %1 de %2 fait %3 x %4 points, %5 x %6 pixels à %7 ppp : plus que ne peut en avoir une image d&apos;un livre (%8 millions de pixels, %9 pixels de côté). La page n&apos;est pas importée.</translation>
     </message>
 </context>
 <context>
@@ -2415,14 +2415,14 @@
     </message>
     <message>
         <source>The page %1 has an element with more than %2 attributes, more than a page of a book may have: it is not read, and an edit of it is not saved, so that nothing of it is lost</source>
-        <translation type="unfinished"></translation>
+        <translation>La page %1 a un élément de plus de %2 attributs, plus que ne peut en avoir une page d&apos;un livre : elle n&apos;est pas lue, et une modification de celle-ci n&apos;est pas enregistrée, pour que rien n&apos;en soit perdu</translation>
     </message>
 </context>
 <context>
     <name>Vellor::TIFF::TIFFConversionHelper</name>
     <message>
         <source>Page %1 of %2 is %3 x %4 pixels: more than an image of a book may have (%5 million pixels, %6 pixels a side). The file is not imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>La page %1 de %2 fait %3 x %4 pixels : plus que ne peut en avoir une image d&apos;un livre (%5 millions de pixels, %6 pixels de côté). Le fichier n&apos;est pas importé.</translation>
     </message>
 </context>
 <context>
@@ -2525,31 +2525,31 @@
     </message>
     <message>
         <source>The book was not built: %1, where the built book goes, is a folder. It was left as it is; move or rename it and build again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le livre n&apos;a pas été généré : %1, où va le livre généré, est un dossier. Il a été laissé tel quel ; déplacez-le ou renommez-le et générez à nouveau.</translation>
     </message>
     <message>
         <source>The book was not built: %1, where the built book goes, is not a file. It was left as it is; move or rename it and build again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le livre n&apos;a pas été généré : %1, où va le livre généré, n&apos;est pas un fichier. Il a été laissé tel quel ; déplacez-le ou renommez-le et générez à nouveau.</translation>
     </message>
     <message>
         <source>The book was not built: %1, where the built book goes, leads outside the book folder (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le livre n&apos;a pas été généré : %1, où va le livre généré, mène hors du dossier du livre (%2).</translation>
     </message>
     <message>
         <source>no free name</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun nom libre</translation>
     </message>
     <message>
         <source>The book was not built: no scratch file could be made in %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le livre n&apos;a pas été généré : aucun fichier temporaire n&apos;a pu être créé dans %1 (%2).</translation>
     </message>
     <message>
         <source>The built book could not be put in place at %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le livre généré n&apos;a pas pu être mis en place à l&apos;emplacement %1 (%2).</translation>
     </message>
     <message>
         <source>Output: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortie : %1</translation>
     </message>
 </context>
 <context>

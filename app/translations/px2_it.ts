@@ -1350,7 +1350,7 @@
     </message>
     <message>
         <source>The table of contents %1 has an element with more than %2 attributes, more than the table of contents of a book may have: it is neither read nor written.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;indice %1 ha un elemento con più di %2 attributi, più di quanti ne possa avere quello di un libro: non viene né letto né scritto.</translation>
     </message>
 </context>
 <context>
@@ -1388,7 +1388,7 @@
     </message>
     <message>
         <source>The package %1 has an element with more than %2 attributes, more than the package of a book may have: it is not opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il pacchetto %1 ha un elemento con più di %2 attributi, più di quanti ne possa avere il pacchetto di un libro: non viene aperto.</translation>
     </message>
 </context>
 <context>
@@ -1782,11 +1782,11 @@
     </message>
     <message>
         <source>%1 to %2 px</source>
-        <translation type="unfinished"></translation>
+        <translation>Da %1 a %2 px</translation>
     </message>
     <message>
         <source>Width and height are %1 to %2 px: %3 px became %4 px.</source>
-        <translation type="unfinished"></translation>
+        <translation>Larghezza e altezza vanno da %1 a %2 px: %3 px è diventato %4 px.</translation>
     </message>
 </context>
 <context>
@@ -1898,7 +1898,7 @@
     </message>
     <message>
         <source>Error: %1 in %2 has an element with more than %3 attributes, more than the container of a book may have; the book is not opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore: %1 in %2 ha un elemento con più di %3 attributi, più di quanti ne possa avere il contenitore di un libro; il libro non viene aperto</translation>
     </message>
 </context>
 <context>
@@ -2276,11 +2276,11 @@
     </message>
     <message>
         <source>The navigation document %1 could not be read, and still leads to the images the new pages show: it is kept as it is (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il documento di navigazione %1, che porta ancora alle immagini mostrate dalle nuove pagine: resta com’è (%2)</translation>
     </message>
     <message>
         <source>The font %1 holds %2 bytes, more than the %3 bytes a font of a book may hold: it is not embedded</source>
-        <translation type="unfinished"></translation>
+        <translation>Il carattere %1 occupa %2 byte, più dei %3 byte che può occupare un carattere di un libro: non viene incorporato</translation>
     </message>
 </context>
 <context>
@@ -2291,15 +2291,15 @@
     </message>
     <message>
         <source>The image %1 has %2 bytes, more than the %3 MB an image file of a book may have: it is not read, and it is kept as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>L’immagine %1 occupa %2 byte, più dei %3 MB che può avere un file immagine di un libro: non viene letta e resta com’è</translation>
     </message>
     <message>
         <source>The image %1 is %2 x %3 pixels, longer than the %4 pixels a side of an image of a book may have: it is not read, and it is kept as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>L’immagine %1 è di %2 x %3 pixel, più lunga dei %4 pixel che può avere un lato di un’immagine di un libro: non viene letta e resta com’è</translation>
     </message>
     <message>
         <source>The file %1 is not an image the editor can read: it is not read, and it is kept as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file %1 non è un’immagine che l’editor può leggere: non viene letto e resta com’è</translation>
     </message>
 </context>
 <context>
@@ -2328,11 +2328,11 @@
     <name>Vellor::PDF::PDFToPPMHelper</name>
     <message>
         <source>pdfinfo named no page of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>pdfinfo non ha indicato alcuna pagina di %1</translation>
     </message>
     <message>
         <source>Page %1 of %2 is %3 x %4 points, %5 x %6 pixels at %7 dpi: more than an image of a book may have (%8 million pixels, %9 pixels a side). The page is not imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>La pagina %1 di %2 è di %3 x %4 punti, %5 x %6 pixel a %7 dpi: più di quanto possa avere un&apos;immagine di un libro (%8 milioni di pixel, %9 pixel per lato). La pagina non viene importata.</translation>
     </message>
 </context>
 <context>
@@ -2415,14 +2415,14 @@
     </message>
     <message>
         <source>The page %1 has an element with more than %2 attributes, more than a page of a book may have: it is not read, and an edit of it is not saved, so that nothing of it is lost</source>
-        <translation type="unfinished"></translation>
+        <translation>La pagina %1 ha un elemento con più di %2 attributi, più di quanti ne possa avere una pagina di un libro: non viene letta, e una sua modifica non viene salvata, così che nulla vada perso</translation>
     </message>
 </context>
 <context>
     <name>Vellor::TIFF::TIFFConversionHelper</name>
     <message>
         <source>Page %1 of %2 is %3 x %4 pixels: more than an image of a book may have (%5 million pixels, %6 pixels a side). The file is not imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>La pagina %1 di %2 è di %3 x %4 pixel: più di quanto possa avere un&apos;immagine di un libro (%5 milioni di pixel, %6 pixel per lato). Il file non viene importato.</translation>
     </message>
 </context>
 <context>
@@ -2525,31 +2525,31 @@
     </message>
     <message>
         <source>The book was not built: %1, where the built book goes, is a folder. It was left as it is; move or rename it and build again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il libro non è stato generato: %1, dove va il libro generato, è una cartella. È stata lasciata com&apos;è; spostarla o rinominarla e generare di nuovo.</translation>
     </message>
     <message>
         <source>The book was not built: %1, where the built book goes, is not a file. It was left as it is; move or rename it and build again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il libro non è stato generato: %1, dove va il libro generato, non è un file. È stato lasciato com&apos;è; spostarlo o rinominarlo e generare di nuovo.</translation>
     </message>
     <message>
         <source>The book was not built: %1, where the built book goes, leads outside the book folder (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Il libro non è stato generato: %1, dove va il libro generato, porta fuori dalla cartella del libro (%2).</translation>
     </message>
     <message>
         <source>no free name</source>
-        <translation type="unfinished"></translation>
+        <translation>nessun nome libero</translation>
     </message>
     <message>
         <source>The book was not built: no scratch file could be made in %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Il libro non è stato generato: impossibile creare un file temporaneo in %1 (%2).</translation>
     </message>
     <message>
         <source>The built book could not be put in place at %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile collocare il libro generato in %1 (%2).</translation>
     </message>
     <message>
         <source>Output: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Output: %1</translation>
     </message>
 </context>
 <context>

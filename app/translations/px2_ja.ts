@@ -1349,7 +1349,7 @@
     </message>
     <message>
         <source>The table of contents %1 has an element with more than %2 attributes, more than the table of contents of a book may have: it is neither read nor written.</source>
-        <translation type="unfinished"></translation>
+        <translation>目次 %1 には属性が %2 個を超える要素があり、本の目次として許される数を超えています。読み込みも書き込みもしません。</translation>
     </message>
 </context>
 <context>
@@ -1387,7 +1387,7 @@
     </message>
     <message>
         <source>The package %1 has an element with more than %2 attributes, more than the package of a book may have: it is not opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>パッケージ %1 には属性が %2 個を超える要素があり、本のパッケージとして許される数を超えています。開きません。</translation>
     </message>
 </context>
 <context>
@@ -1781,11 +1781,11 @@
     </message>
     <message>
         <source>%1 to %2 px</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ～ %2 px</translation>
     </message>
     <message>
         <source>Width and height are %1 to %2 px: %3 px became %4 px.</source>
-        <translation type="unfinished"></translation>
+        <translation>幅と高さは %1 ～ %2 px です。%3 px は %4 px になりました。</translation>
     </message>
 </context>
 <context>
@@ -1897,7 +1897,7 @@
     </message>
     <message>
         <source>Error: %1 in %2 has an element with more than %3 attributes, more than the container of a book may have; the book is not opened</source>
-        <translation type="unfinished"></translation>
+        <translation>エラー: %2 の %1 には属性が %3 個を超える要素があり、本のコンテナーとして許される数を超えています。本は開きません</translation>
     </message>
 </context>
 <context>
@@ -2275,11 +2275,11 @@
     </message>
     <message>
         <source>The navigation document %1 could not be read, and still leads to the images the new pages show: it is kept as it is (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>ナビゲーション文書 %1 を読み込めませんでした。この文書は新しいページが表示する画像を引き続き指しています。そのまま残されます (%2)</translation>
     </message>
     <message>
         <source>The font %1 holds %2 bytes, more than the %3 bytes a font of a book may hold: it is not embedded</source>
-        <translation type="unfinished"></translation>
+        <translation>フォント %1 は %2 バイトあり、本のフォントに許される %3 バイトを超えています。埋め込まれません</translation>
     </message>
 </context>
 <context>
@@ -2290,15 +2290,15 @@
     </message>
     <message>
         <source>The image %1 has %2 bytes, more than the %3 MB an image file of a book may have: it is not read, and it is kept as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>画像 %1 は %2 バイトあり、本の画像ファイルに許される %3 MB を超えています。読み込まれず、そのまま残されます</translation>
     </message>
     <message>
         <source>The image %1 is %2 x %3 pixels, longer than the %4 pixels a side of an image of a book may have: it is not read, and it is kept as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>画像 %1 は %2 x %3 ピクセルで、本の画像の一辺に許される %4 ピクセルを超えています。読み込まれず、そのまま残されます</translation>
     </message>
     <message>
         <source>The file %1 is not an image the editor can read: it is not read, and it is kept as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル %1 はエディターが読み込める画像ではありません。読み込まれず、そのまま残されます</translation>
     </message>
 </context>
 <context>
@@ -2327,11 +2327,11 @@
     <name>Vellor::PDF::PDFToPPMHelper</name>
     <message>
         <source>pdfinfo named no page of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>pdfinfo は %1 のページを 1 つも示しませんでした</translation>
     </message>
     <message>
         <source>Page %1 of %2 is %3 x %4 points, %5 x %6 pixels at %7 dpi: more than an image of a book may have (%8 million pixels, %9 pixels a side). The page is not imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 のページ %1 は %3 x %4 ポイント (%7 dpi で %5 x %6 ピクセル) あり、本の画像に許される大きさ (%8 百万ピクセル、一辺 %9 ピクセル) を超えています。このページは読み込まれません。</translation>
     </message>
 </context>
 <context>
@@ -2414,14 +2414,14 @@
     </message>
     <message>
         <source>The page %1 has an element with more than %2 attributes, more than a page of a book may have: it is not read, and an edit of it is not saved, so that nothing of it is lost</source>
-        <translation type="unfinished"></translation>
+        <translation>ページ %1 には属性が %2 個を超える要素があり、本のページとして許される数を超えています。内容を失わないよう、読み込まれず、編集しても保存されません</translation>
     </message>
 </context>
 <context>
     <name>Vellor::TIFF::TIFFConversionHelper</name>
     <message>
         <source>Page %1 of %2 is %3 x %4 pixels: more than an image of a book may have (%5 million pixels, %6 pixels a side). The file is not imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 のページ %1 は %3 x %4 ピクセルあり、本の画像に許される大きさ (%5 百万ピクセル、一辺 %6 ピクセル) を超えています。このファイルは読み込まれません。</translation>
     </message>
 </context>
 <context>
@@ -2524,31 +2524,31 @@
     </message>
     <message>
         <source>The book was not built: %1, where the built book goes, is a folder. It was left as it is; move or rename it and build again.</source>
-        <translation type="unfinished"></translation>
+        <translation>ブックはビルドされませんでした: ビルドしたブックの保存先 %1 はフォルダーです。そのまま残してあります。移動するか名前を変更して、もう一度ビルドしてください。</translation>
     </message>
     <message>
         <source>The book was not built: %1, where the built book goes, is not a file. It was left as it is; move or rename it and build again.</source>
-        <translation type="unfinished"></translation>
+        <translation>ブックはビルドされませんでした: ビルドしたブックの保存先 %1 はファイルではありません。そのまま残してあります。移動するか名前を変更して、もう一度ビルドしてください。</translation>
     </message>
     <message>
         <source>The book was not built: %1, where the built book goes, leads outside the book folder (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>ブックはビルドされませんでした: ビルドしたブックの保存先 %1 はブックフォルダーの外を指しています (%2)。</translation>
     </message>
     <message>
         <source>no free name</source>
-        <translation type="unfinished"></translation>
+        <translation>空いている名前がありません</translation>
     </message>
     <message>
         <source>The book was not built: no scratch file could be made in %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>ブックはビルドされませんでした: %1 に一時ファイルを作成できませんでした (%2)。</translation>
     </message>
     <message>
         <source>The built book could not be put in place at %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>ビルドしたブックを %1 に配置できませんでした (%2)。</translation>
     </message>
     <message>
         <source>Output: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>出力: %1</translation>
     </message>
 </context>
 <context>

@@ -1350,7 +1350,7 @@
     </message>
     <message>
         <source>The table of contents %1 has an element with more than %2 attributes, more than the table of contents of a book may have: it is neither read nor written.</source>
-        <translation type="unfinished"></translation>
+        <translation>De inhoudsopgave %1 heeft een element met meer dan %2 attributen, meer dan de inhoudsopgave van een boek mag hebben: ze wordt niet gelezen en niet geschreven.</translation>
     </message>
 </context>
 <context>
@@ -1388,7 +1388,7 @@
     </message>
     <message>
         <source>The package %1 has an element with more than %2 attributes, more than the package of a book may have: it is not opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het pakket %1 heeft een element met meer dan %2 attributen, meer dan het pakket van een boek mag hebben: het wordt niet geopend.</translation>
     </message>
 </context>
 <context>
@@ -1782,11 +1782,11 @@
     </message>
     <message>
         <source>%1 to %2 px</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tot %2 px</translation>
     </message>
     <message>
         <source>Width and height are %1 to %2 px: %3 px became %4 px.</source>
-        <translation type="unfinished"></translation>
+        <translation>Breedte en hoogte zijn %1 tot %2 px: %3 px werd %4 px.</translation>
     </message>
 </context>
 <context>
@@ -1898,7 +1898,7 @@
     </message>
     <message>
         <source>Error: %1 in %2 has an element with more than %3 attributes, more than the container of a book may have; the book is not opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout: %1 in %2 heeft een element met meer dan %3 attributen, meer dan de container van een boek mag hebben; het boek wordt niet geopend</translation>
     </message>
 </context>
 <context>
@@ -2276,11 +2276,11 @@
     </message>
     <message>
         <source>The navigation document %1 could not be read, and still leads to the images the new pages show: it is kept as it is (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Het navigatiedocument %1 kon niet worden gelezen en leidt nog steeds naar de afbeeldingen die de nieuwe pagina&apos;s tonen: het blijft zoals het is (%2)</translation>
     </message>
     <message>
         <source>The font %1 holds %2 bytes, more than the %3 bytes a font of a book may hold: it is not embedded</source>
-        <translation type="unfinished"></translation>
+        <translation>Het lettertype %1 bevat %2 bytes, meer dan de %3 bytes die een lettertype van een boek mag bevatten: het wordt niet ingesloten</translation>
     </message>
 </context>
 <context>
@@ -2291,15 +2291,15 @@
     </message>
     <message>
         <source>The image %1 has %2 bytes, more than the %3 MB an image file of a book may have: it is not read, and it is kept as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>De afbeelding %1 is %2 bytes, meer dan de %3 MB die een afbeeldingsbestand van een boek mag hebben: ze wordt niet gelezen en blijft zoals ze is</translation>
     </message>
     <message>
         <source>The image %1 is %2 x %3 pixels, longer than the %4 pixels a side of an image of a book may have: it is not read, and it is kept as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>De afbeelding %1 is %2 x %3 pixels, langer dan de %4 pixels die een zijde van een afbeelding van een boek mag hebben: ze wordt niet gelezen en blijft zoals ze is</translation>
     </message>
     <message>
         <source>The file %1 is not an image the editor can read: it is not read, and it is kept as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand %1 is geen afbeelding die de editor kan lezen: het wordt niet gelezen en blijft zoals het is</translation>
     </message>
 </context>
 <context>
@@ -2328,11 +2328,11 @@
     <name>Vellor::PDF::PDFToPPMHelper</name>
     <message>
         <source>pdfinfo named no page of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>pdfinfo noemde geen enkele pagina van %1</translation>
     </message>
     <message>
         <source>Page %1 of %2 is %3 x %4 points, %5 x %6 pixels at %7 dpi: more than an image of a book may have (%8 million pixels, %9 pixels a side). The page is not imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagina %1 van %2 is %3 x %4 punten, %5 x %6 pixels bij %7 dpi: meer dan een afbeelding van een boek mag hebben (%8 miljoen pixels, %9 pixels per zijde). De pagina wordt niet geïmporteerd.</translation>
     </message>
 </context>
 <context>
@@ -2415,14 +2415,14 @@
     </message>
     <message>
         <source>The page %1 has an element with more than %2 attributes, more than a page of a book may have: it is not read, and an edit of it is not saved, so that nothing of it is lost</source>
-        <translation type="unfinished"></translation>
+        <translation>De pagina %1 heeft een element met meer dan %2 attributen, meer dan een pagina van een boek mag hebben: ze wordt niet gelezen, en een bewerking ervan wordt niet opgeslagen, zodat er niets van verloren gaat</translation>
     </message>
 </context>
 <context>
     <name>Vellor::TIFF::TIFFConversionHelper</name>
     <message>
         <source>Page %1 of %2 is %3 x %4 pixels: more than an image of a book may have (%5 million pixels, %6 pixels a side). The file is not imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagina %1 van %2 is %3 x %4 pixels: meer dan een afbeelding van een boek mag hebben (%5 miljoen pixels, %6 pixels per zijde). Het bestand wordt niet geïmporteerd.</translation>
     </message>
 </context>
 <context>
@@ -2525,31 +2525,31 @@
     </message>
     <message>
         <source>The book was not built: %1, where the built book goes, is a folder. It was left as it is; move or rename it and build again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het boek is niet gebouwd: %1, waar het gebouwde boek komt, is een map. Die is gelaten zoals ze is; verplaats of hernoem de map en bouw opnieuw.</translation>
     </message>
     <message>
         <source>The book was not built: %1, where the built book goes, is not a file. It was left as it is; move or rename it and build again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het boek is niet gebouwd: %1, waar het gebouwde boek komt, is geen bestand. Het is gelaten zoals het is; verplaats of hernoem het en bouw opnieuw.</translation>
     </message>
     <message>
         <source>The book was not built: %1, where the built book goes, leads outside the book folder (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Het boek is niet gebouwd: %1, waar het gebouwde boek komt, leidt buiten de boekmap (%2).</translation>
     </message>
     <message>
         <source>no free name</source>
-        <translation type="unfinished"></translation>
+        <translation>geen vrije naam</translation>
     </message>
     <message>
         <source>The book was not built: no scratch file could be made in %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Het boek is niet gebouwd: in %1 kon geen tijdelijk bestand worden gemaakt (%2).</translation>
     </message>
     <message>
         <source>The built book could not be put in place at %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Het gebouwde boek kon niet op zijn plaats in %1 worden gezet (%2).</translation>
     </message>
     <message>
         <source>Output: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitvoer: %1</translation>
     </message>
 </context>
 <context>

@@ -1350,7 +1350,7 @@
     </message>
     <message>
         <source>The table of contents %1 has an element with more than %2 attributes, more than the table of contents of a book may have: it is neither read nor written.</source>
-        <translation type="unfinished"></translation>
+        <translation>O sumário %1 tem um elemento com mais de %2 atributos, mais do que o de um livro pode ter: não é lido nem gravado.</translation>
     </message>
 </context>
 <context>
@@ -1388,7 +1388,7 @@
     </message>
     <message>
         <source>The package %1 has an element with more than %2 attributes, more than the package of a book may have: it is not opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>O pacote %1 tem um elemento com mais de %2 atributos, mais do que o pacote de um livro pode ter: não é aberto.</translation>
     </message>
 </context>
 <context>
@@ -1782,11 +1782,11 @@
     </message>
     <message>
         <source>%1 to %2 px</source>
-        <translation type="unfinished"></translation>
+        <translation>De %1 a %2 px</translation>
     </message>
     <message>
         <source>Width and height are %1 to %2 px: %3 px became %4 px.</source>
-        <translation type="unfinished"></translation>
+        <translation>Largura e altura vão de %1 a %2 px: %3 px passou a ser %4 px.</translation>
     </message>
 </context>
 <context>
@@ -1898,7 +1898,7 @@
     </message>
     <message>
         <source>Error: %1 in %2 has an element with more than %3 attributes, more than the container of a book may have; the book is not opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro: %1 em %2 tem um elemento com mais de %3 atributos, mais do que o contêiner de um livro pode ter; o livro não é aberto</translation>
     </message>
 </context>
 <context>
@@ -2276,11 +2276,11 @@
     </message>
     <message>
         <source>The navigation document %1 could not be read, and still leads to the images the new pages show: it is kept as it is (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler o documento de navegação %1, que ainda leva às imagens que as novas páginas mostram: ele é mantido como está (%2)</translation>
     </message>
     <message>
         <source>The font %1 holds %2 bytes, more than the %3 bytes a font of a book may hold: it is not embedded</source>
-        <translation type="unfinished"></translation>
+        <translation>A fonte %1 tem %2 bytes, mais do que os %3 bytes que uma fonte de um livro pode ter: não é incorporada</translation>
     </message>
 </context>
 <context>
@@ -2291,15 +2291,15 @@
     </message>
     <message>
         <source>The image %1 has %2 bytes, more than the %3 MB an image file of a book may have: it is not read, and it is kept as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>A imagem %1 tem %2 bytes, mais do que os %3 MB que um arquivo de imagem de um livro pode ter: não é lida e é mantida como está</translation>
     </message>
     <message>
         <source>The image %1 is %2 x %3 pixels, longer than the %4 pixels a side of an image of a book may have: it is not read, and it is kept as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>A imagem %1 tem %2 x %3 pixels, mais do que os %4 pixels que um lado de uma imagem de um livro pode ter: não é lida e é mantida como está</translation>
     </message>
     <message>
         <source>The file %1 is not an image the editor can read: it is not read, and it is kept as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo %1 não é uma imagem que o editor consiga ler: não é lido e é mantido como está</translation>
     </message>
 </context>
 <context>
@@ -2328,11 +2328,11 @@
     <name>Vellor::PDF::PDFToPPMHelper</name>
     <message>
         <source>pdfinfo named no page of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>pdfinfo não indicou nenhuma página de %1</translation>
     </message>
     <message>
         <source>Page %1 of %2 is %3 x %4 points, %5 x %6 pixels at %7 dpi: more than an image of a book may have (%8 million pixels, %9 pixels a side). The page is not imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>A página %1 de %2 tem %3 x %4 pontos, %5 x %6 pixels a %7 dpi: mais do que uma imagem de um livro pode ter (%8 milhões de pixels, %9 pixels por lado). A página não é importada.</translation>
     </message>
 </context>
 <context>
@@ -2415,14 +2415,14 @@
     </message>
     <message>
         <source>The page %1 has an element with more than %2 attributes, more than a page of a book may have: it is not read, and an edit of it is not saved, so that nothing of it is lost</source>
-        <translation type="unfinished"></translation>
+        <translation>A página %1 tem um elemento com mais de %2 atributos, mais do que uma página de um livro pode ter: não é lida, e uma edição dela não é salva, para que nada dela se perca</translation>
     </message>
 </context>
 <context>
     <name>Vellor::TIFF::TIFFConversionHelper</name>
     <message>
         <source>Page %1 of %2 is %3 x %4 pixels: more than an image of a book may have (%5 million pixels, %6 pixels a side). The file is not imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>A página %1 de %2 tem %3 x %4 pixels: mais do que uma imagem de um livro pode ter (%5 milhões de pixels, %6 pixels por lado). O arquivo não é importado.</translation>
     </message>
 </context>
 <context>
@@ -2525,31 +2525,31 @@
     </message>
     <message>
         <source>The book was not built: %1, where the built book goes, is a folder. It was left as it is; move or rename it and build again.</source>
-        <translation type="unfinished"></translation>
+        <translation>O livro não foi gerado: %1, onde fica o livro gerado, é uma pasta. Ela foi deixada como está; mova-a ou renomeie-a e gere novamente.</translation>
     </message>
     <message>
         <source>The book was not built: %1, where the built book goes, is not a file. It was left as it is; move or rename it and build again.</source>
-        <translation type="unfinished"></translation>
+        <translation>O livro não foi gerado: %1, onde fica o livro gerado, não é um arquivo. Ele foi deixado como está; mova-o ou renomeie-o e gere novamente.</translation>
     </message>
     <message>
         <source>The book was not built: %1, where the built book goes, leads outside the book folder (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>O livro não foi gerado: %1, onde fica o livro gerado, leva para fora da pasta do livro (%2).</translation>
     </message>
     <message>
         <source>no free name</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhum nome livre</translation>
     </message>
     <message>
         <source>The book was not built: no scratch file could be made in %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>O livro não foi gerado: não foi possível criar um arquivo temporário em %1 (%2).</translation>
     </message>
     <message>
         <source>The built book could not be put in place at %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível colocar o livro gerado em %1 (%2).</translation>
     </message>
     <message>
         <source>Output: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Saída: %1</translation>
     </message>
 </context>
 <context>

@@ -1351,7 +1351,7 @@
     </message>
     <message>
         <source>The table of contents %1 has an element with more than %2 attributes, more than the table of contents of a book may have: it is neither read nor written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Оглавление %1 содержит элемент с более чем %2 атрибутами — больше, чем может быть у оглавления книги: оно не читается и не записывается.</translation>
     </message>
 </context>
 <context>
@@ -1389,7 +1389,7 @@
     </message>
     <message>
         <source>The package %1 has an element with more than %2 attributes, more than the package of a book may have: it is not opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пакет %1 содержит элемент с более чем %2 атрибутами — больше, чем может быть у пакета книги: он не открывается.</translation>
     </message>
 </context>
 <context>
@@ -1783,11 +1783,11 @@
     </message>
     <message>
         <source>%1 to %2 px</source>
-        <translation type="unfinished"></translation>
+        <translation>От %1 до %2 px</translation>
     </message>
     <message>
         <source>Width and height are %1 to %2 px: %3 px became %4 px.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ширина и высота — от %1 до %2 px: %3 px заменено на %4 px.</translation>
     </message>
 </context>
 <context>
@@ -1899,7 +1899,7 @@
     </message>
     <message>
         <source>Error: %1 in %2 has an element with more than %3 attributes, more than the container of a book may have; the book is not opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка: %1 в %2 содержит элемент с более чем %3 атрибутами — больше, чем может быть у контейнера книги; книга не открывается</translation>
     </message>
 </context>
 <context>
@@ -2277,11 +2277,11 @@
     </message>
     <message>
         <source>The navigation document %1 could not be read, and still leads to the images the new pages show: it is kept as it is (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось прочитать документ навигации %1, и он по-прежнему ведёт к изображениям, которые показывают новые страницы: он остаётся без изменений (%2)</translation>
     </message>
     <message>
         <source>The font %1 holds %2 bytes, more than the %3 bytes a font of a book may hold: it is not embedded</source>
-        <translation type="unfinished"></translation>
+        <translation>Шрифт %1 занимает %2 байт — больше %3 байт, допустимых для шрифта книги: он не встраивается</translation>
     </message>
 </context>
 <context>
@@ -2292,15 +2292,15 @@
     </message>
     <message>
         <source>The image %1 has %2 bytes, more than the %3 MB an image file of a book may have: it is not read, and it is kept as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>Изображение %1 занимает %2 байт — больше %3 МБ, допустимых для файла изображения книги: оно не читается и остаётся без изменений</translation>
     </message>
     <message>
         <source>The image %1 is %2 x %3 pixels, longer than the %4 pixels a side of an image of a book may have: it is not read, and it is kept as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>Изображение %1 имеет размер %2 x %3 пикселей — сторона длиннее %4 пикселей, допустимых для стороны изображения книги: оно не читается и остаётся без изменений</translation>
     </message>
     <message>
         <source>The file %1 is not an image the editor can read: it is not read, and it is kept as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл %1 — не изображение, которое может прочитать редактор: он не читается и остаётся без изменений</translation>
     </message>
 </context>
 <context>
@@ -2329,11 +2329,11 @@
     <name>Vellor::PDF::PDFToPPMHelper</name>
     <message>
         <source>pdfinfo named no page of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>pdfinfo не сообщил ни одной страницы файла %1</translation>
     </message>
     <message>
         <source>Page %1 of %2 is %3 x %4 points, %5 x %6 pixels at %7 dpi: more than an image of a book may have (%8 million pixels, %9 pixels a side). The page is not imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Страница %1 файла %2 имеет размер %3 x %4 пунктов, %5 x %6 пикселей при %7 dpi — больше, чем допустимо для изображения книги (%8 миллионов пикселей, %9 пикселей по стороне). Страница не импортируется.</translation>
     </message>
 </context>
 <context>
@@ -2416,14 +2416,14 @@
     </message>
     <message>
         <source>The page %1 has an element with more than %2 attributes, more than a page of a book may have: it is not read, and an edit of it is not saved, so that nothing of it is lost</source>
-        <translation type="unfinished"></translation>
+        <translation>Страница %1 содержит элемент с более чем %2 атрибутами — больше, чем может быть у страницы книги: она не читается, а её изменения не сохраняются, чтобы ничего из неё не потерять</translation>
     </message>
 </context>
 <context>
     <name>Vellor::TIFF::TIFFConversionHelper</name>
     <message>
         <source>Page %1 of %2 is %3 x %4 pixels: more than an image of a book may have (%5 million pixels, %6 pixels a side). The file is not imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Страница %1 файла %2 имеет размер %3 x %4 пикселей — больше, чем допустимо для изображения книги (%5 миллионов пикселей, %6 пикселей по стороне). Файл не импортируется.</translation>
     </message>
 </context>
 <context>
@@ -2526,31 +2526,31 @@
     </message>
     <message>
         <source>The book was not built: %1, where the built book goes, is a folder. It was left as it is; move or rename it and build again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Книга не собрана: %1, куда помещается собранная книга, — это папка. Она оставлена без изменений; переместите или переименуйте её и соберите снова.</translation>
     </message>
     <message>
         <source>The book was not built: %1, where the built book goes, is not a file. It was left as it is; move or rename it and build again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Книга не собрана: %1, куда помещается собранная книга, — не файл. Он оставлен без изменений; переместите или переименуйте его и соберите снова.</translation>
     </message>
     <message>
         <source>The book was not built: %1, where the built book goes, leads outside the book folder (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Книга не собрана: %1, куда помещается собранная книга, ведёт за пределы папки книги (%2).</translation>
     </message>
     <message>
         <source>no free name</source>
-        <translation type="unfinished"></translation>
+        <translation>нет свободного имени</translation>
     </message>
     <message>
         <source>The book was not built: no scratch file could be made in %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Книга не собрана: не удалось создать временный файл в %1 (%2).</translation>
     </message>
     <message>
         <source>The built book could not be put in place at %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось поместить собранную книгу в %1 (%2).</translation>
     </message>
     <message>
         <source>Output: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Выходной файл: %1</translation>
     </message>
 </context>
 <context>

@@ -1349,7 +1349,7 @@
     </message>
     <message>
         <source>The table of contents %1 has an element with more than %2 attributes, more than the table of contents of a book may have: it is neither read nor written.</source>
-        <translation type="unfinished"></translation>
+        <translation>目录 %1 中有一个元素的属性超过 %2 个，超过了书籍目录允许的数量：既不读取也不写入。</translation>
     </message>
 </context>
 <context>
@@ -1387,7 +1387,7 @@
     </message>
     <message>
         <source>The package %1 has an element with more than %2 attributes, more than the package of a book may have: it is not opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>包文件 %1 中有一个元素的属性超过 %2 个，超过了书籍包文件允许的数量：不会打开它。</translation>
     </message>
 </context>
 <context>
@@ -1781,11 +1781,11 @@
     </message>
     <message>
         <source>%1 to %2 px</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 至 %2 px</translation>
     </message>
     <message>
         <source>Width and height are %1 to %2 px: %3 px became %4 px.</source>
-        <translation type="unfinished"></translation>
+        <translation>宽度和高度范围为 %1 至 %2 px：%3 px 已改为 %4 px。</translation>
     </message>
 </context>
 <context>
@@ -1897,7 +1897,7 @@
     </message>
     <message>
         <source>Error: %1 in %2 has an element with more than %3 attributes, more than the container of a book may have; the book is not opened</source>
-        <translation type="unfinished"></translation>
+        <translation>错误：%2 中的 %1 有一个元素的属性超过 %3 个，超过了书籍容器文件允许的数量；不会打开该书</translation>
     </message>
 </context>
 <context>
@@ -2275,11 +2275,11 @@
     </message>
     <message>
         <source>The navigation document %1 could not be read, and still leads to the images the new pages show: it is kept as it is (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取导航文档 %1，它仍指向新页面所显示的图像：保持原样 (%2)</translation>
     </message>
     <message>
         <source>The font %1 holds %2 bytes, more than the %3 bytes a font of a book may hold: it is not embedded</source>
-        <translation type="unfinished"></translation>
+        <translation>字体 %1 有 %2 字节，超过了书中字体允许的 %3 字节：不会嵌入它</translation>
     </message>
 </context>
 <context>
@@ -2290,15 +2290,15 @@
     </message>
     <message>
         <source>The image %1 has %2 bytes, more than the %3 MB an image file of a book may have: it is not read, and it is kept as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>图像 %1 有 %2 字节，超过了书中图像文件允许的 %3 MB：不会读取它，并保持原样</translation>
     </message>
     <message>
         <source>The image %1 is %2 x %3 pixels, longer than the %4 pixels a side of an image of a book may have: it is not read, and it is kept as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>图像 %1 为 %2 x %3 像素，边长超过了书中图像允许的 %4 像素：不会读取它，并保持原样</translation>
     </message>
     <message>
         <source>The file %1 is not an image the editor can read: it is not read, and it is kept as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>文件 %1 不是编辑器能读取的图像：不会读取它，并保持原样</translation>
     </message>
 </context>
 <context>
@@ -2327,11 +2327,11 @@
     <name>Vellor::PDF::PDFToPPMHelper</name>
     <message>
         <source>pdfinfo named no page of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>pdfinfo 未列出 %1 的任何页面</translation>
     </message>
     <message>
         <source>Page %1 of %2 is %3 x %4 points, %5 x %6 pixels at %7 dpi: more than an image of a book may have (%8 million pixels, %9 pixels a side). The page is not imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 的第 %1 页为 %3 x %4 点，在 %7 dpi 下为 %5 x %6 像素：超过了书中图像允许的大小（%8 百万像素，每边 %9 像素）。不导入该页面。</translation>
     </message>
 </context>
 <context>
@@ -2414,14 +2414,14 @@
     </message>
     <message>
         <source>The page %1 has an element with more than %2 attributes, more than a page of a book may have: it is not read, and an edit of it is not saved, so that nothing of it is lost</source>
-        <translation type="unfinished"></translation>
+        <translation>页面 %1 中有一个元素的属性超过 %2 个，超过了书籍页面允许的数量：为避免丢失任何内容，不会读取该页面，对它的编辑也不会保存</translation>
     </message>
 </context>
 <context>
     <name>Vellor::TIFF::TIFFConversionHelper</name>
     <message>
         <source>Page %1 of %2 is %3 x %4 pixels: more than an image of a book may have (%5 million pixels, %6 pixels a side). The file is not imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 的第 %1 页为 %3 x %4 像素：超过了书中图像允许的大小（%5 百万像素，每边 %6 像素）。不导入该文件。</translation>
     </message>
 </context>
 <context>
@@ -2524,31 +2524,31 @@
     </message>
     <message>
         <source>The book was not built: %1, where the built book goes, is a folder. It was left as it is; move or rename it and build again.</source>
-        <translation type="unfinished"></translation>
+        <translation>未生成图书：生成的图书所在位置 %1 是一个文件夹。它已保持原样；请移动或重命名它，然后重新生成。</translation>
     </message>
     <message>
         <source>The book was not built: %1, where the built book goes, is not a file. It was left as it is; move or rename it and build again.</source>
-        <translation type="unfinished"></translation>
+        <translation>未生成图书：生成的图书所在位置 %1 不是文件。它已保持原样；请移动或重命名它，然后重新生成。</translation>
     </message>
     <message>
         <source>The book was not built: %1, where the built book goes, leads outside the book folder (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>未生成图书：生成的图书所在位置 %1 指向图书文件夹之外 (%2)。</translation>
     </message>
     <message>
         <source>no free name</source>
-        <translation type="unfinished"></translation>
+        <translation>没有可用的名称</translation>
     </message>
     <message>
         <source>The book was not built: no scratch file could be made in %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>未生成图书：无法在 %1 中创建临时文件 (%2)。</translation>
     </message>
     <message>
         <source>The built book could not be put in place at %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将生成的图书放到 %1 (%2)。</translation>
     </message>
     <message>
         <source>Output: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>输出：%1</translation>
     </message>
 </context>
 <context>
