@@ -253,6 +253,41 @@ private slots:
         }
     }
 
+    // An SVG names a small size in its header, and its renderer decodes the images it links to
+    // or carries inline as they are: the gate's size is not what decoding asks.
+    void anImageInsideAnSvgIsBoundToo_data()
+    {
+        QTest::addColumn<QString>("road");
+        QTest::addColumn<bool>("embedded");
+        for (const char *road : {"loadImage", "loadThumbnail"}) {
+            QTest::newRow(qPrintable(QStringLiteral("%1 linked").arg(road))) << road << false;
+            QTest::newRow(qPrintable(QStringLiteral("%1 inline").arg(road))) << road << true;
+        }
+    }
+    void anImageInsideAnSvgIsBoundToo()
+    {
+        QFETCH(QString, road);
+        QFETCH(bool, embedded);
+        QTemporaryDir dir;
+        const QByteArray jpeg = jpegNaming(kPastTheBound);
+        QVERIFY(!jpeg.isEmpty() && writeFile(dir.filePath("inner.jpg"), jpeg));
+        const QByteArray href = embedded ? "data:image/jpeg;base64," + jpeg.toBase64() : QByteArray("inner.jpg");
+        const QByteArray svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+                               "width=\"600\" height=\"800\"><image x=\"0\" y=\"0\" width=\"600\" height=\"800\" "
+                               "xlink:href=\"" + href + "\"/></svg>";
+        const QString path = dir.filePath("page.svg");
+        QVERIFY(writeFile(path, svg));
+        QTemporaryDir reportDir;
+        const QString reportPath = reportDir.filePath("report");
+
+        QCOMPARE(FileSizeLimit::run(kNoFileSizeLimit, "decodeAndMeasure", {road, path, reportPath}), 0);
+        const QStringList report = QString::fromUtf8(readAll(reportPath)).split('\n');
+        const qint64 rise = report.value(1).toLongLong();
+        qInfo("%s: %s, the peak memory rose by %lld MiB", QTest::currentDataTag(), qPrintable(report.value(0)), rise >> 20);
+        QVERIFY2(rise <= kRefusedDecodeMemory, qPrintable(QStringLiteral("the peak memory rose by %1 MiB").arg(rise >> 20)));
+        QCOMPARE(readAll(path), svg);
+    }
+
     // A text file the page asks for is served only up to the bound of a page; kept as it is.
     void aTextFilePastTheBoundIsNotServed()
     {
