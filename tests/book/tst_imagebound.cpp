@@ -260,7 +260,7 @@ private slots:
     {
         QTest::addColumn<QString>("road");
         QTest::addColumn<QString>("holder"); // "svg linking", "svg carrying", "ico carrying"
-        for (const char *road : {"loadImage", "loadThumbnail"}) {
+        for (const char *road : {"loadImage", "loadThumbnail", "served"}) {
             for (const char *holder : {"svg linking", "svg carrying", "ico carrying"})
                 QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(road, holder))) << road << holder;
         }
