@@ -105,6 +105,7 @@ private slots:
     void aSetAsideBookStaysWhenALinkIsAtTheBookName();
     void theConsoleShowsTheBookPathAsItIs();
     void leftoversOfAnEndedBuildGoAfterTheTitleChanged();
+    void aBookNamedAtTheNameLimitIsExported();
     void buildNamesFitTheNameLimitAndNameOneBookOnly_data();
     void buildNamesFitTheNameLimitAndNameOneBookOnly();
 
@@ -782,6 +783,25 @@ void TestVoravazizBuilder::leftoversOfAnEndedBuildGoAfterTheTitleChanged()
     QVERIFY2(builder.succeeded(), qPrintable(console.text()));
     for (const QString &name : left)
         QVERIFY2(!QFileInfo::exists(QDir(folder).filePath(name)), qPrintable(name));
+}
+
+// Export of a book whose title takes the 250 bytes the wizard allows: the exported file has the
+// book file's name, 255 bytes, and is written beside its place before it is put there.
+void TestVoravazizBuilder::aBookNamedAtTheNameLimitIsExported()
+{
+    const QString name = QString(250, QLatin1Char('t')) + QStringLiteral(".zeno");
+    QVERIFY(QFile::encodeName(name).size() == VoravazizBuilder::kMaxNameBytes);
+    const QString target = m_dir.filePath(QStringLiteral("long export/") + name);
+    QVERIFY(QDir().mkpath(QFileInfo(target).absolutePath()));
+    VoravazizBuilder builder;
+    ConsoleRecorder console;
+    QVERIFY(build(builder, console, m_opf, name, target));
+    QVERIFY2(builder.succeeded(), qPrintable(console.text()));
+    const QString output = QDir(QFileInfo(m_opf).absolutePath()).filePath(name);
+    QVERIFY(QFileInfo(output).size() > 1000);
+    QVERIFY2(QFileInfo::exists(target), qPrintable(console.text()));
+    QCOMPARE(bytesOf(target), bytesOf(output));
+    QFile::remove(output);
 }
 
 void TestVoravazizBuilder::buildNamesFitTheNameLimitAndNameOneBookOnly_data()
