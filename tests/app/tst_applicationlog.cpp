@@ -1,6 +1,7 @@
 // The application log in a temporary home folder: folder, file, level and rolling.
 
 #include "app/docks/ConsoleDock.h"
+#include "app/runners/VoravazizBuilder.h"
 #include "app/shell/ApplicationLog.h"
 #include "app/shell/QtMessageLog.h"
 
@@ -42,6 +43,8 @@ private slots:
     void theLogFileHoldsTheTextOfMarkedUpMessages_data();
     void theLogFileHoldsTheTextOfMarkedUpMessages();
     void theConsoleKeepsItsColoursAndTheLogTakesTheText();
+    void aConverterLineReadsAsItsTextInTheConsoleAndTheLog_data();
+    void aConverterLineReadsAsItsTextInTheConsoleAndTheLog();
 
 private:
     QString logText() const;
@@ -194,6 +197,32 @@ void TestApplicationLog::theConsoleKeepsItsColoursAndTheLogTakesTheText()
     const QString text = logText();
     QVERIFY2(text.contains(" - Error importing PDF R&D.pdf\n"), qPrintable(text));
     QVERIFY2(!text.contains("<font"), qPrintable(text));
+}
+
+// A line of the converter goes to the console as the runner makes it fit for markup, with no tag
+// in it: the console and the log both read the converter's own words.
+void TestApplicationLog::aConverterLineReadsAsItsTextInTheConsoleAndTheLog_data()
+{
+    QTest::addColumn<QString>("written");
+    QTest::newRow("brackets and ampersands") << "Output: /b/R&D <draft>/R&D.zeno";
+    QTest::newRow("an ampersand alone") << "Output: /b/R&D/R&D.zeno";
+}
+
+void TestApplicationLog::aConverterLineReadsAsItsTextInTheConsoleAndTheLog()
+{
+    QFETCH(QString, written);
+    QString line = written;
+    Vellor::Voravaziz::VoravazizBuilder::escapeBuildOutput(line);
+    auto appender = ApplicationLog::setUp();
+    Logger::setRootLevel(Level::Debug);
+    ConsoleDock console(nullptr);
+    console.appendConsoleMessage(line);
+    Logger::removeAppender(appender);
+    Logger::setRootLevel(Level::Info);
+
+    QCOMPARE(console.textView()->toPlainText(), written);
+    const QString text = logText();
+    QVERIFY2(text.contains(" - " + written + "\n"), qPrintable(text));
 }
 
 QTEST_MAIN(TestApplicationLog)

@@ -410,6 +410,9 @@ void TestPanelSelectionPage::aSizeTypedPastItsRangeIsTakenAtTheLimitAndSaidSo_da
     QTest::newRow("width 12800") << "spnWidth" << "12800" << "1280px" << 1280;
     QTest::newRow("height 250") << "spnHeight" << "250" << "250px" << 400;
     QTest::newRow("width 1281") << "spnWidth" << "1281" << "1280px" << 1280;
+    // Digits typed on after the box took its limit: the note names what the author typed.
+    QTest::newRow("width 20000") << "spnWidth" << "20000" << "1280px" << 1280;
+    QTest::newRow("height 99999") << "spnHeight" << "99999" << "1280px" << 1280;
     QTest::newRow("width 1280, in range") << "spnWidth" << "1280" << "1280px" << 1280;
     QTest::newRow("height 900, in range") << "spnHeight" << "900" << "900px" << 900;
 }

@@ -6,6 +6,7 @@
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/SettingsSandbox.h"
 
+#include "app/docks/ConsoleDock.h"
 #include "app/runners/VoravazizBuilder.h"
 
 #include "book/Constants.h"
@@ -19,6 +20,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTextEdit>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -99,6 +101,11 @@ private slots:
     void leftoversOfEndedBuildsAreRemovedAndHeldOnesKept();
     void setAsideBooksComeBackOrGoWithoutWaiting_data();
     void setAsideBooksComeBackOrGoWithoutWaiting();
+    void aSetAsideBookStaysWhenALinkIsAtTheBookName_data();
+    void aSetAsideBookStaysWhenALinkIsAtTheBookName();
+    void theConsoleShowsTheBookPathAsItIs();
+    void leftoversOfAnEndedBuildGoAfterTheTitleChanged();
+    void aBookNamedAtTheNameLimitIsExported();
     void buildNamesFitTheNameLimitAndNameOneBookOnly_data();
     void buildNamesFitTheNameLimitAndNameOneBookOnly();
 
@@ -705,6 +712,96 @@ void TestVoravazizBuilder::setAsideBooksComeBackOrGoWithoutWaiting()
     // Nothing to wait for: a quick look at each name.
     QVERIFY(timer.elapsed() < 10000);
     QCOMPARE(treeBytes(dir.path()), after);
+}
+
+// A link at the book's name is no book a build put there: the book set aside is the only copy
+// of the last good book and must not go because of it.
+void TestVoravazizBuilder::aSetAsideBookStaysWhenALinkIsAtTheBookName_data()
+{
+    QTest::addColumn<QString>("target"); // where the link at the book's name leads, from the folder
+    QTest::newRow("to the set-aside book") << ".Aside.zeno.4242-1.previous";
+    QTest::newRow("to a file of the folder") << "notes.txt";
+}
+
+void TestVoravazizBuilder::aSetAsideBookStaysWhenALinkIsAtTheBookName()
+{
+    QFETCH(QString, target);
+    QTemporaryDir dir;
+    const QString aside = QStringLiteral(".Aside.zeno.4242-1.previous");
+    writeBytes(dir.filePath(aside), "last good book");
+    writeBytes(dir.filePath(QStringLiteral("notes.txt")), "notes");
+    QVERIFY(QFile::link(target, dir.filePath(QStringLiteral("Aside.zeno"))));
+
+    VoravazizBuilder::recoverSetAsideBook(dir.filePath(QStringLiteral("Aside.zeno")));
+
+    // The last good book is still a regular file of the folder, under either name.
+    bool kept = false;
+    for (const QString &name : {aside, QStringLiteral("Aside.zeno")}) {
+        const QFileInfo info(dir.filePath(name));
+        kept = kept || (!info.isSymLink() && info.isFile() && bytesOf(info.filePath()) == "last good book");
+    }
+    QVERIFY2(kept, qPrintable(QStringLiteral("the folder holds: ") + QStringList(treeBytes(dir.path()).keys()).join(", ")));
+    QCOMPARE(bytesOf(dir.filePath(QStringLiteral("notes.txt"))), QByteArray("notes"));
+}
+
+// The console dock the editor shows the build in: a book folder named with an ampersand reads
+// there as the author named it, not as its markup.
+void TestVoravazizBuilder::theConsoleShowsTheBookPathAsItIs()
+{
+    auto book = makeBook(0, m_dir.filePath(QStringLiteral("R&D notes")), QStringLiteral("R&D notes"),
+                         {QStringLiteral("Cover")});
+    QVERIFY(book);
+    VoravazizBuilder builder;
+    ConsoleDock dock(nullptr);
+    connect(&builder, &VoravazizBuilder::buildOutputReady, &dock, &ConsoleDock::appendConsoleMessage);
+    ConsoleRecorder console;
+    QVERIFY(build(builder, console, book->opfPath(), QStringLiteral("R&D notes.zeno"), QString()));
+    QVERIFY2(builder.succeeded(), qPrintable(console.text()));
+    const QString shown = dock.textView()->toPlainText();
+    const QString output = QDir::toNativeSeparators(QDir(QFileInfo(book->opfPath()).absolutePath()).filePath(QStringLiteral("R&D notes.zeno")));
+    QVERIFY2(shown.contains(QStringLiteral("Output: ") + output), qPrintable(shown));
+    QVERIFY2(!shown.contains(QStringLiteral("&amp;")), qPrintable(shown));
+}
+
+// An editor killed during a build of the book under its old title left a hidden part-built book
+// and its free lock; the author then renamed the book. Nothing holds them, and nothing but the
+// next build of this folder's book would ever take them away.
+void TestVoravazizBuilder::leftoversOfAnEndedBuildGoAfterTheTitleChanged()
+{
+    QTemporaryDir dir;
+    auto book = makeBook(0, dir.filePath(QStringLiteral("Book")), QStringLiteral("Renamed"), {QStringLiteral("Cover")});
+    QVERIFY(book);
+    const QString folder = QFileInfo(book->opfPath()).absolutePath();
+    const QStringList left{QStringLiteral(".Old Title.0123456789abcdef.lock"),
+                           QStringLiteral(".Old Title.0123456789abcdef.zeno"),
+                           QStringLiteral(".Old Title.0123456789abcdef.zeno.epub.99.voravaziz-tmp")};
+    for (const QString &name : left)
+        writeBytes(QDir(folder).filePath(name), QByteArray(4096, 'x'));
+    VoravazizBuilder builder;
+    ConsoleRecorder console;
+    QVERIFY(build(builder, console, book->opfPath(), QStringLiteral("Renamed.zeno"), QString()));
+    QVERIFY2(builder.succeeded(), qPrintable(console.text()));
+    for (const QString &name : left)
+        QVERIFY2(!QFileInfo::exists(QDir(folder).filePath(name)), qPrintable(name));
+}
+
+// Export of a book whose title takes the 250 bytes the wizard allows: the exported file has the
+// book file's name, 255 bytes, and is written beside its place before it is put there.
+void TestVoravazizBuilder::aBookNamedAtTheNameLimitIsExported()
+{
+    const QString name = QString(250, QLatin1Char('t')) + QStringLiteral(".zeno");
+    QVERIFY(QFile::encodeName(name).size() == VoravazizBuilder::kMaxNameBytes);
+    const QString target = m_dir.filePath(QStringLiteral("long export/") + name);
+    QVERIFY(QDir().mkpath(QFileInfo(target).absolutePath()));
+    VoravazizBuilder builder;
+    ConsoleRecorder console;
+    QVERIFY(build(builder, console, m_opf, name, target));
+    QVERIFY2(builder.succeeded(), qPrintable(console.text()));
+    const QString output = QDir(QFileInfo(m_opf).absolutePath()).filePath(name);
+    QVERIFY(QFileInfo(output).size() > 1000);
+    QVERIFY2(QFileInfo::exists(target), qPrintable(console.text()));
+    QCOMPARE(bytesOf(target), bytesOf(output));
+    QFile::remove(output);
 }
 
 void TestVoravazizBuilder::buildNamesFitTheNameLimitAndNameOneBookOnly_data()

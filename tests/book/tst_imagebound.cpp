@@ -253,6 +253,58 @@ private slots:
         }
     }
 
+    // An image that holds another names its own small size in its header, and its decoder
+    // decodes the image it holds (or, for an SVG, links to) as that one is: the gate's size is
+    // not what decoding asks.
+    void anImageHeldInsideAnotherIsBoundToo_data()
+    {
+        QTest::addColumn<QString>("road");
+        QTest::addColumn<QString>("holder"); // "svg linking", "svg carrying", "ico carrying"
+        for (const char *road : {"loadImage", "loadThumbnail", "served"}) {
+            for (const char *holder : {"svg linking", "svg carrying", "ico carrying"})
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(road, holder))) << road << holder;
+        }
+    }
+    void anImageHeldInsideAnotherIsBoundToo()
+    {
+        QFETCH(QString, road);
+        QFETCH(QString, holder);
+        QTemporaryDir dir;
+        QByteArray bytes;
+        if (holder.startsWith("svg")) {
+            const QByteArray jpeg = jpegNaming(kPastTheBound);
+            QVERIFY(!jpeg.isEmpty() && writeFile(dir.filePath("inner.jpg"), jpeg));
+            const QByteArray href = holder == "svg carrying" ? "data:image/jpeg;base64," + jpeg.toBase64() : QByteArray("inner.jpg");
+            bytes = "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+                    "width=\"600\" height=\"800\"><image x=\"0\" y=\"0\" width=\"600\" height=\"800\" "
+                    "xlink:href=\"" + href + "\"/></svg>";
+        } else {
+            // An icon file's entry names 16 x 16 pixels and holds a PNG a line past the pixel bound.
+            QImage grey(16384, 16385, QImage::Format_Grayscale8);
+            QVERIFY(!grey.isNull());
+            grey.fill(128);
+            QByteArray png;
+            QBuffer buffer(&png);
+            QVERIFY(buffer.open(QIODevice::WriteOnly) && grey.save(&buffer, "PNG"));
+            QDataStream ico(&bytes, QIODevice::WriteOnly);
+            ico.setByteOrder(QDataStream::LittleEndian);
+            ico << quint16(0) << quint16(1) << quint16(1) << quint8(16) << quint8(16) << quint8(0) << quint8(0)
+                << quint16(1) << quint16(32) << quint32(png.size()) << quint32(6 + 16);
+            bytes += png;
+        }
+        const QString path = dir.filePath(holder.startsWith("svg") ? "page.svg" : "page.ico");
+        QVERIFY(writeFile(path, bytes));
+        QTemporaryDir reportDir;
+        const QString reportPath = reportDir.filePath("report");
+
+        QCOMPARE(FileSizeLimit::run(kNoFileSizeLimit, "decodeAndMeasure", {road, path, reportPath}), 0);
+        const QStringList report = QString::fromUtf8(readAll(reportPath)).split('\n');
+        const qint64 rise = report.value(1).toLongLong();
+        qInfo("%s: %s, the peak memory rose by %lld MiB", QTest::currentDataTag(), qPrintable(report.value(0)), rise >> 20);
+        QVERIFY2(rise <= kRefusedDecodeMemory, qPrintable(QStringLiteral("the peak memory rose by %1 MiB").arg(rise >> 20)));
+        QCOMPARE(readAll(path), bytes);
+    }
+
     // A text file the page asks for is served only up to the bound of a page; kept as it is.
     void aTextFilePastTheBoundIsNotServed()
     {
