@@ -62,7 +62,11 @@ QString PDFToPPMHelper::prepareInputFile(QString inputFile, QString)
         emit conversionMessageReady(tool + ": " + process.errorString());
         return QString();
     }
-    if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+    // A Cancel or a termination signal ends the tool at once, as it ends the renderer.
+    const bool ended = waitUnlessStopped(process);
+    if (stopped())
+        return QString();
+    if (!ended || process.exitCode() != 0) {
         const QString errors = QString::fromLocal8Bit(process.readAllStandardError()).trimmed();
         logger()->error(QStringLiteral("pdfinfo could not read %1: %2").arg(inputFile, errors));
         setErrorOutput(errors);

@@ -16,6 +16,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <memory>
+
 #include <thread>
 
 using namespace Vellor;
@@ -327,24 +329,37 @@ private slots:
         QCOMPARE(messages(spy).last(), QString("PDF Image Extraction failed"));
     }
 
+    void cancelDuringThePrePassStopsTheImport_data()
+    {
+        QTest::addColumn<bool>("pdf");
+        QTest::newRow("tiffinfo reading a TIFF's page sizes") << false;
+        QTest::newRow("pdfinfo reading a PDF's page sizes") << true;
+    }
+
     void cancelDuringThePrePassStopsTheImport()
     {
-        const QString tiff = makeTiff("prepass", {});
-        QVERIFY(!tiff.isEmpty());
-        fakeTools({{"tiffinfo", "echo x > \"$TIFFINFO_STARTED\"; exec sleep 60"}});
-        const QString marker = m_tmp.filePath("tiffinfo-started");
-        qputenv("TIFFINFO_STARTED", QFile::encodeName(marker));
-        TIFF::TIFFImageConversionThread thread(tiff);
-        thread.start();
+        QFETCH(bool, pdf);
+        const QString input = pdf ? anyPdf() : makeTiff("prepass", {});
+        QVERIFY(!input.isEmpty());
+        const QString tool = pdf ? QStringLiteral("pdfinfo") : QStringLiteral("tiffinfo");
+        fakeTools({{tool, "echo x > \"$PREPASS_STARTED\"; exec sleep 60"}});
+        const QString marker = m_tmp.filePath(tool + "-started");
+        qputenv("PREPASS_STARTED", QFile::encodeName(marker));
+        std::unique_ptr<ImageConversionThread> thread;
+        if (pdf)
+            thread = std::make_unique<PDF::PDFImageConversionThread>(input);
+        else
+            thread = std::make_unique<TIFF::TIFFImageConversionThread>(input);
+        thread->start();
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(marker), 10000);
         QElapsedTimer sinceCancel;
         sinceCancel.start();
-        thread.stopConversion();
-        runToEnd(thread);
-        // The pre-pass tool is killed, the splitter never runs, and no page is handed on.
+        thread->stopConversion();
+        runToEnd(*thread);
+        // The pre-pass tool is killed, the renderer or splitter never runs, and no page is handed on.
         QVERIFY(sinceCancel.elapsed() < 10000);
-        QVERIFY(thread.stopped());
-        QVERIFY(thread.images().isEmpty());
+        QVERIFY(thread->stopped());
+        QVERIFY(thread->images().isEmpty());
     }
 
     void temporaryFolderGoesWithTheImporter()
