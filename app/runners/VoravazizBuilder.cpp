@@ -236,7 +236,11 @@ void killConverter(QProcess *process)
 // Whether name is a build's lock by its shape alone, ".<stem>.<id>.lock", whatever book's stem.
 bool isAnyBuildLockName(const QString &name)
 {
-    static const QRegularExpression lock(QStringLiteral("^\\..+\\.[0-9a-f]{%1}\\.lock$").arg(kIdChars));
+    // A stem may hold any character a file name can, a line break too; "$" would also match
+    // before a last line break.
+    static const QRegularExpression lock(
+        QRegularExpression::anchoredPattern(QStringLiteral("\\..+\\.[0-9a-f]{%1}\\.lock").arg(kIdChars)),
+        QRegularExpression::DotMatchesEverythingOption);
     return lock.match(name).hasMatch();
 }
 
@@ -351,10 +355,10 @@ bool VoravazizBuilder::isBuildFileName(const QString &bookFileName, const QStrin
     const QString prefix = QLatin1Char('.') + buildFileStem(bookFileName) + QLatin1Char('.');
     if (!name.startsWith(prefix))
         return false;
-    static const QRegularExpression own(
-        QStringLiteral("^[0-9a-f]{%1}(\\.lock|\\.zeno|\\.zeno(\\.epub)?\\.[0-9]{1,%2}\\.voravaziz-tmp)$")
+    static const QRegularExpression own(QRegularExpression::anchoredPattern(
+        QStringLiteral("[0-9a-f]{%1}(\\.lock|\\.zeno|\\.zeno(\\.epub)?\\.[0-9]{1,%2}\\.voravaziz-tmp)")
             .arg(kIdChars)
-            .arg(kMaxPidDigits));
+            .arg(kMaxPidDigits)));
     return own.match(name.midRef(prefix.size())).hasMatch();
 }
 
