@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPair>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSaveFile>
@@ -19,10 +20,12 @@
 #include <QTextDecoder>
 #include <QThread>
 #include <QTimer>
+#include <QVector>
 
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -230,9 +233,40 @@ void killConverter(QProcess *process)
     static_cast<ConverterProcess *>(process)->killAll();
 }
 
-bool existsOrIsLink(const QString &path)
+// Whether name is a build's lock by its shape alone, ".<stem>.<id>.lock", whatever book's stem.
+bool isAnyBuildLockName(const QString &name)
 {
-    return QFileInfo::exists(path) || QFileInfo(path).isSymLink();
+    // A stem may hold any character a file name can, a line break too; "$" would also match
+    // before a last line break.
+    static const QRegularExpression lock(
+        QRegularExpression::anchoredPattern(QStringLiteral("\\..+\\.[0-9a-f]{%1}\\.lock").arg(kIdChars)),
+        QRegularExpression::DotMatchesEverythingOption);
+    return lock.match(name).hasMatch();
+}
+
+// The time a name itself was last written, a link's own and not its target's.
+qint64 modifiedAt(int folder, const QString &name)
+{
+    struct stat st;
+    if (::fstatat(folder, encoded(name).constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+        return 0;
+    return qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+}
+
+// Renames from to to in folder unless something, a link too, is at to.
+bool renameIfFree(int folder, const QString &from, const QString &to)
+{
+    if (::renameat2(folder, encoded(from).constData(), folder, encoded(to).constData(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL)
+        return false;
+    // A file system without RENAME_NOREPLACE: the name was free a moment ago.
+    struct stat st;
+    if (::fstatat(folder, encoded(to).constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 || errno != ENOENT) {
+        errno = EEXIST;
+        return false;
+    }
+    return ::renameat(folder, encoded(from).constData(), folder, encoded(to).constData()) == 0;
 }
 
 } // namespace
@@ -321,10 +355,10 @@ bool VoravazizBuilder::isBuildFileName(const QString &bookFileName, const QStrin
     const QString prefix = QLatin1Char('.') + buildFileStem(bookFileName) + QLatin1Char('.');
     if (!name.startsWith(prefix))
         return false;
-    static const QRegularExpression own(
-        QStringLiteral("^[0-9a-f]{%1}(\\.lock|\\.zeno|\\.zeno(\\.epub)?\\.[0-9]{1,%2}\\.voravaziz-tmp)$")
+    static const QRegularExpression own(QRegularExpression::anchoredPattern(
+        QStringLiteral("[0-9a-f]{%1}(\\.lock|\\.zeno|\\.zeno(\\.epub)?\\.[0-9]{1,%2}\\.voravaziz-tmp)")
             .arg(kIdChars)
-            .arg(kMaxPidDigits));
+            .arg(kMaxPidDigits)));
     return own.match(name.midRef(prefix.size())).hasMatch();
 }
 
@@ -343,7 +377,8 @@ void VoravazizBuilder::removeAbandonedBuildFiles(const QString &outputPath)
         return;
     const QStringList entries = entriesOf(folder);
     for (const QString &name : entries) {
-        if (!name.endsWith(kLockSuffix) || !isBuildFileName(fileName, name))
+        // Builds under an earlier title of the book left names of another stem: the shape tells.
+        if (!isAnyBuildLockName(name))
             continue;
         // Held by a build that runs, or by its converter or what that started: left alone.
         const int lock = lockNamedFile(dir, encoded(name));
@@ -588,23 +623,25 @@ QStringList VoravazizBuilder::setAsideBooks(const QString &outputPath)
     const QString fileName = output.fileName();
     const QString prefix = QLatin1Char('.') + setAsideStem(fileName) + QLatin1Char('.');
     const QString shared = QLatin1Char('.') + fileName + kSetAsideSuffix;
-    QFileInfoList found;
-    const QFileInfoList entries = output.dir().entryInfoList({QStringLiteral(".*") + kSetAsideSuffix},
-                                                             QDir::AllEntries | QDir::Hidden | QDir::System
-                                                                 | QDir::NoDotAndDotDot);
-    for (const QFileInfo &entry : entries) {
-        const QString name = entry.fileName();
+    const int dir = openFolder(outputFolder(outputPath));
+    if (dir < 0)
+        return {};
+    QVector<QPair<qint64, QString>> found;
+    const QStringList entries = output.dir().entryList({QStringLiteral(".*") + kSetAsideSuffix},
+                                                       QDir::AllEntries | QDir::Hidden | QDir::System
+                                                           | QDir::NoDotAndDotDot);
+    for (const QString &name : entries) {
         const bool numbered = name.size() > prefix.size() + kSetAsideSuffix.size() && name.startsWith(prefix)
             && isNumberPair(name.midRef(prefix.size(), name.size() - prefix.size() - kSetAsideSuffix.size()));
         if (numbered || name == shared)
-            found << entry;
+            found.append({modifiedAt(dir, name), name});
     }
-    std::sort(found.begin(), found.end(), [](const QFileInfo &a, const QFileInfo &b) {
-        return a.lastModified() > b.lastModified();
-    });
+    ::close(dir);
+    std::stable_sort(found.begin(), found.end(),
+                     [](const QPair<qint64, QString> &a, const QPair<qint64, QString> &b) { return a.first > b.first; });
     QStringList paths;
-    for (const QFileInfo &entry : found)
-        paths << output.dir().filePath(entry.fileName());
+    for (const auto &entry : found)
+        paths << output.dir().filePath(entry.second);
     return paths;
 }
 
@@ -613,29 +650,47 @@ void VoravazizBuilder::recoverSetAsideBook(const QString &outputPath)
     if (outputPath.isEmpty())
         return;
     const QString folder = outputFolder(outputPath);
+    const QString bookName = QFileInfo(outputPath).fileName();
+    const int dir = openFolder(folder);
+    if (dir < 0)
+        return;
     for (const QString &aside : setAsideBooks(outputPath)) {
-        QString why;
-        struct stat st;
-        if (::lstat(encoded(aside).constData(), &st) != 0)
+        const QString asideName = QFileInfo(aside).fileName();
+        struct stat kept;
+        if (::fstatat(dir, encoded(asideName).constData(), &kept, AT_SYMLINK_NOFOLLOW) != 0)
             continue;
-        if (!existsOrIsLink(outputPath)) {
+        // The names themselves, never what a link at either leads to.
+        struct stat atBook;
+        const bool nothingAtBook = ::fstatat(dir, encoded(bookName).constData(), &atBook, AT_SYMLINK_NOFOLLOW) != 0
+            && errno == ENOENT;
+        QString why;
+        if (nothingAtBook) {
+            if (S_ISLNK(kept.st_mode) && !Vellor::Files::liesInside(folder, aside, &why)) {
+                logger()->warn(QStringLiteral("Leaving %1 as it is: %2").arg(aside, why));
+                continue;
+            }
             logger()->info(QStringLiteral("Putting back %1 as %2, set aside by a build that did not end").arg(aside, outputPath));
-            if (!Vellor::Files::renameInside(folder, aside, outputPath, &why))
-                logger()->warn(QStringLiteral("Could not put back %1 as %2: %3").arg(aside, outputPath, why));
-        } else if (S_ISREG(st.st_mode) && QFileInfo(outputPath).isFile()) {
+            if (!renameIfFree(dir, asideName, bookName))
+                logger()->warn(QStringLiteral("Could not put back %1 as %2: %3")
+                                   .arg(aside, outputPath, QString::fromLocal8Bit(std::strerror(errno))));
+        } else if (S_ISREG(kept.st_mode) && S_ISREG(atBook.st_mode) && !sameFile(kept, atBook)) {
             // A book at the book file is newer than one set aside before it was built.
             logger()->info(QStringLiteral("Removing the book %1 set aside by a build that did not end").arg(aside));
-            if (!Vellor::Files::removeInside(folder, aside, &why))
-                logger()->warn(QStringLiteral("Could not remove %1: %2").arg(aside, why));
+            if (::unlinkat(dir, encoded(asideName).constData(), 0) != 0)
+                logger()->warn(QStringLiteral("Could not remove %1: %2").arg(aside, QString::fromLocal8Bit(std::strerror(errno))));
         } else {
+            // A link, a folder or the set-aside book itself at the book file: the set-aside book may
+            // be the only copy of the last good book.
             logger()->warn(QStringLiteral("Leaving %1 as it is: %2 is taken").arg(aside, outputPath));
         }
     }
+    ::close(dir);
 }
 
 void VoravazizBuilder::copyToTarget()
 {
-    if (m_targetPath.isEmpty() || !QFileInfo(m_outputPath).isFile())
+    struct stat st;
+    if (m_targetPath.isEmpty() || ::lstat(encoded(m_outputPath).constData(), &st) != 0 || !S_ISREG(st.st_mode))
         return;
     if (QFileInfo(m_targetPath).absoluteFilePath() != QFileInfo(m_outputPath).absoluteFilePath() && !copyFile())
         return;
@@ -647,9 +702,13 @@ void VoravazizBuilder::copyToTarget()
 bool VoravazizBuilder::copyFile()
 {
     // Written beside the target and renamed over it: a failed copy keeps the old target.
-    QFile source(m_outputPath);
+    // The book file itself: a link put at its name since the build is not followed.
+    const int fd = ::open(encoded(m_outputPath).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    QFile source;
+    if (fd >= 0 && !source.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+        ::close(fd);
     QSaveFile target(m_targetPath);
-    bool ok = source.open(QIODevice::ReadOnly) && target.open(QIODevice::WriteOnly);
+    bool ok = source.isOpen() && target.open(QIODevice::WriteOnly);
     while (ok && !source.atEnd()) {
         const QByteArray chunk = source.read(kCopyChunk);
         ok = !chunk.isEmpty() && target.write(chunk) == chunk.size();

@@ -57,18 +57,20 @@ public:
     static bool isBuildFileName(const QString &bookFileName, const QString &name);
     // The folder the build writes into; nothing outside it is renamed or removed.
     static QString outputFolder(const QString &outputPath);
-    // Removes what builds of outputPath that ended with their editor left beside it: the
-    // converter's output and scratch files of each build whose lock nobody holds, then the lock;
-    // and the converter's scratch files "<book file>[.epub].<pid>.voravaziz-tmp" that no converter
-    // holds. Regular files only; called before each build.
+    // Removes what builds that ended with their editor left in outputPath's folder, whatever book
+    // name they were made for: for each lock ".<any stem>.<id>.lock" nobody holds, the converter's
+    // output and scratch files of that build, then the lock; and the converter's scratch files
+    // "<book file>[.epub].<pid>.voravaziz-tmp" that no converter holds. Regular files only, and
+    // only names of exactly those shapes; called before each build.
     static void removeAbandonedBuildFiles(const QString &outputPath);
     // Books left hidden beside outputPath under ".<book file>.<n>-<m>.previous" or
     // ".<book file>.previous" by builds that ended before putting them back, the most recently
-    // written first.
+    // written first (a link by its own time).
     static QStringList setAsideBooks(const QString &outputPath);
-    // Puts each set-aside book back when nothing is at outputPath, a folder too; removes it when
-    // it is a regular file and a book is at outputPath. A folder is never removed. Called before
-    // each build and when a book is opened; never waits.
+    // Puts each set-aside book back when nothing at all, not even a link, is at outputPath, a
+    // folder too; removes it when it is a regular file and a regular file other than itself, not a
+    // link, is at outputPath; else leaves it. A folder is never removed. Called before each build
+    // and when a book is opened; never waits.
     static void recoverSetAsideBook(const QString &outputPath);
 
 signals:

@@ -19,12 +19,15 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTextEdit>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <cstring>
+#include <memory>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -104,6 +107,7 @@ private slots:
     void aSetAsideBookStaysWhenALinkIsAtTheBookName_data();
     void aSetAsideBookStaysWhenALinkIsAtTheBookName();
     void theConsoleShowsTheBookPathAsItIs();
+    void leftoversOfAnEndedBuildGoAfterTheTitleChanged_data();
     void leftoversOfAnEndedBuildGoAfterTheTitleChanged();
     void aBookNamedAtTheNameLimitIsExported();
     void buildNamesFitTheNameLimitAndNameOneBookOnly_data();
@@ -714,34 +718,41 @@ void TestVoravazizBuilder::setAsideBooksComeBackOrGoWithoutWaiting()
     QCOMPARE(treeBytes(dir.path()), after);
 }
 
-// A link at the book's name is no book a build put there: the book set aside is the only copy
-// of the last good book and must not go because of it.
+// A link at the book's name is no book a build put there, and the set-aside book's own second
+// name is no newer book: the book set aside may be the only copy of the last good book and stays.
 void TestVoravazizBuilder::aSetAsideBookStaysWhenALinkIsAtTheBookName_data()
 {
     QTest::addColumn<QString>("target"); // where the link at the book's name leads, from the folder
-    QTest::newRow("to the set-aside book") << ".Aside.zeno.4242-1.previous";
-    QTest::newRow("to a file of the folder") << "notes.txt";
+    QTest::addColumn<bool>("hard"); // a second name of the same file, not a symbolic link
+    const QString aside = QStringLiteral(".Aside.zeno.4242-1.previous");
+    QTest::newRow("to the set-aside book") << aside << false;
+    QTest::newRow("to a file of the folder") << "notes.txt" << false;
+    QTest::newRow("to a folder of the folder") << "drafts" << false;
+    QTest::newRow("to nothing") << "Missing.zeno" << false;
+    QTest::newRow("a second name of the set-aside book") << aside << true;
 }
 
 void TestVoravazizBuilder::aSetAsideBookStaysWhenALinkIsAtTheBookName()
 {
     QFETCH(QString, target);
+    QFETCH(bool, hard);
     QTemporaryDir dir;
     const QString aside = QStringLiteral(".Aside.zeno.4242-1.previous");
     writeBytes(dir.filePath(aside), "last good book");
     writeBytes(dir.filePath(QStringLiteral("notes.txt")), "notes");
-    QVERIFY(QFile::link(target, dir.filePath(QStringLiteral("Aside.zeno"))));
+    writeBytes(dir.filePath(QStringLiteral("drafts/page.txt")), "draft");
+    const QString book = dir.filePath(QStringLiteral("Aside.zeno"));
+    if (hard)
+        QVERIFY(::link(QFile::encodeName(dir.filePath(target)).constData(), QFile::encodeName(book).constData()) == 0);
+    else
+        QVERIFY(QFile::link(target, book));
+    const QMap<QString, QByteArray> before = treeBytes(dir.path());
 
-    VoravazizBuilder::recoverSetAsideBook(dir.filePath(QStringLiteral("Aside.zeno")));
+    VoravazizBuilder::recoverSetAsideBook(book);
 
-    // The last good book is still a regular file of the folder, under either name.
-    bool kept = false;
-    for (const QString &name : {aside, QStringLiteral("Aside.zeno")}) {
-        const QFileInfo info(dir.filePath(name));
-        kept = kept || (!info.isSymLink() && info.isFile() && bytesOf(info.filePath()) == "last good book");
-    }
-    QVERIFY2(kept, qPrintable(QStringLiteral("the folder holds: ") + QStringList(treeBytes(dir.path()).keys()).join(", ")));
-    QCOMPARE(bytesOf(dir.filePath(QStringLiteral("notes.txt"))), QByteArray("notes"));
+    // Something is at the book's name: nothing is put back, nothing removed.
+    QCOMPARE(treeBytes(dir.path()), before);
+    QCOMPARE(bytesOf(dir.filePath(aside)), QByteArray("last good book"));
 }
 
 // The console dock the editor shows the build in: a book folder named with an ampersand reads
@@ -765,24 +776,79 @@ void TestVoravazizBuilder::theConsoleShowsTheBookPathAsItIs()
 
 // An editor killed during a build of the book under its old title left a hidden part-built book
 // and its free lock; the author then renamed the book. Nothing holds them, and nothing but the
-// next build of this folder's book would ever take them away.
+// next build of this folder's book would ever take them away. Names of another shape, and those
+// of a build still running, whatever its book, stay.
+void TestVoravazizBuilder::leftoversOfAnEndedBuildGoAfterTheTitleChanged_data()
+{
+    QTest::addColumn<QStringList>("gone");
+    QTest::addColumn<QStringList>("stays"); // a name ending in "/" is a folder
+    QTest::addColumn<QStringList>("held"); // locked by a running process during the build
+    const QString old = QStringLiteral(".Old Title.0123456789abcdef");
+    const QStringList killed{old + ".lock", old + ".zeno", old + ".zeno.epub.99.voravaziz-tmp", old + ".zeno.99.voravaziz-tmp"};
+    QTest::newRow("a killed build under the old title") << killed << QStringList() << QStringList();
+    QTest::newRow("an author's hidden files of other shapes beside it")
+        << killed
+        << QStringList{old + ".zeno.txt",
+                       old + ".lock.txt",
+                       old + ".zeno.epub.99.voravaziz-tmp.bak",
+                       ".notes.0123456789ABCDEF.lock",
+                       ".notes.0123456789abcde.lock",
+                       ".notes.0123456789abcdef.lock\n",
+                       "..0123456789abcdef.lock",
+                       "notes.0123456789abcdef.lock",
+                       ".notes.1111111111111111.zeno",
+                       ".Drafts.2222222222222222.lock/",
+                       ".Drafts.2222222222222222.zeno"}
+        << QStringList();
+    const QString running = QStringLiteral(".Other Book.fedcba9876543210");
+    QTest::newRow("a build of another book running in the folder")
+        << killed << QStringList{running + ".lock", running + ".zeno", running + ".zeno.epub.98.voravaziz-tmp"}
+        << QStringList{running + ".lock"};
+}
+
 void TestVoravazizBuilder::leftoversOfAnEndedBuildGoAfterTheTitleChanged()
 {
+    QFETCH(QStringList, gone);
+    QFETCH(QStringList, stays);
+    QFETCH(QStringList, held);
     QTemporaryDir dir;
     auto book = makeBook(0, dir.filePath(QStringLiteral("Book")), QStringLiteral("Renamed"), {QStringLiteral("Cover")});
     QVERIFY(book);
     const QString folder = QFileInfo(book->opfPath()).absolutePath();
-    const QStringList left{QStringLiteral(".Old Title.0123456789abcdef.lock"),
-                           QStringLiteral(".Old Title.0123456789abcdef.zeno"),
-                           QStringLiteral(".Old Title.0123456789abcdef.zeno.epub.99.voravaziz-tmp")};
-    for (const QString &name : left)
-        writeBytes(QDir(folder).filePath(name), QByteArray(4096, 'x'));
+    for (const QString &name : gone + stays) {
+        if (name.endsWith(QLatin1Char('/')))
+            writeBytes(QDir(folder).filePath(name + QStringLiteral("notes.txt")), "the author's");
+        else
+            writeBytes(QDir(folder).filePath(name), QByteArray(4096, 'x'));
+    }
+    std::vector<std::unique_ptr<QProcess>> holders;
+    for (const QString &name : held) {
+        holders.push_back(holdLock(QDir(folder).filePath(name)));
+        QVERIFY(holders.back());
+    }
+    const QMap<QString, QByteArray> before = treeBytes(folder);
     VoravazizBuilder builder;
     ConsoleRecorder console;
     QVERIFY(build(builder, console, book->opfPath(), QStringLiteral("Renamed.zeno"), QString()));
     QVERIFY2(builder.succeeded(), qPrintable(console.text()));
-    for (const QString &name : left)
-        QVERIFY2(!QFileInfo::exists(QDir(folder).filePath(name)), qPrintable(name));
+    for (const QString &name : gone)
+        QVERIFY2(!QFileInfo(QDir(folder).filePath(name)).isSymLink() && !QFileInfo::exists(QDir(folder).filePath(name)),
+                 qPrintable(name));
+    QVERIFY(QFileInfo(QDir(folder).filePath(QStringLiteral("Renamed.zeno"))).size() > 1000);
+    // The entries the test made, by their top name; the book's own files and log are not its concern.
+    QSet<QString> made;
+    for (const QString &name : gone + stays)
+        made << name.section(QLatin1Char('/'), 0, 0);
+    auto ofMade = [&](QMap<QString, QByteArray> tree) {
+        for (auto it = tree.begin(); it != tree.end();)
+            it = made.contains(it.key().section(QLatin1Char('/'), 0, 0)) ? std::next(it) : tree.erase(it);
+        return tree;
+    };
+    QCOMPARE(ofMade(treeBytes(folder)), without(ofMade(before), gone));
+    for (const auto &holder : holders) {
+        holder->kill();
+        holder->waitForFinished();
+    }
 }
 
 // Export of a book whose title takes the 250 bytes the wizard allows: the exported file has the
@@ -828,7 +894,8 @@ void TestVoravazizBuilder::buildNamesFitTheNameLimitAndNameOneBookOnly()
         QVERIFY2(!VoravazizBuilder::isBuildFileName(other, made), qPrintable(made));
     }
     QVERIFY(VoravazizBuilder::buildFileStem(name) != VoravazizBuilder::buildFileStem(other));
-    for (const QString &foreign : {name, QStringLiteral("notes.txt"), build + ".lock.txt", build + ".zeno.epub.1a.voravaziz-tmp",
+    for (const QString &foreign : {name, QStringLiteral("notes.txt"), build + ".lock.txt", build + ".lock\n",
+                                   build + ".zeno.epub.1a.voravaziz-tmp",
                                    QLatin1Char('.') + VoravazizBuilder::buildFileStem(name) + QStringLiteral(".0123.lock")})
         QVERIFY2(!VoravazizBuilder::isBuildFileName(name, foreign), qPrintable(foreign));
 }
