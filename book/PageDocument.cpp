@@ -1471,7 +1471,8 @@ QString PageDocument::toXhtml(QStringList *dropped, bool *whole, const QString &
     if (!ownDoctype.isEmpty()) {
         initLibxml();
         const DoctypeNames defined = namesOfDoctype(ownDoctype);
-        for (const QString &name : characterNames) {
+        // A page of an XHTML DTD is written with its characters, as its readers expect.
+        for (const QString &name : defined.allCharacters ? QStringList() : characterNames) {
             const QByteArray latin = name.toLatin1();
             const htmlEntityDesc *character = htmlEntityLookup(reinterpret_cast<const xmlChar *>(latin.constData()));
             if (character && character->value <= 0xFFFF && defined.definesCharacter(latin)

@@ -657,7 +657,9 @@ private slots:
             << "<!DOCTYPE html [\n<!ENTITY who \"Z&oacute;e\">\n" + lat1 + "\n%HTMLlat1;\n" + special
                    + "\n%HTMLspecial;\n" + symbol + "\n%HTMLsymbol;\n]>"
             << "&who;&nbsp;&mdash;&alpha;&hellip;" << "&who;&nbsp;&mdash;&alpha;&hellip;";
-        QTest::newRow("an XHTML DTD") << xhtml11 << "caf&eacute;&nbsp;&mdash;&rarr;" << "caf&eacute;&nbsp;&mdash;&rarr;";
+        // Its readers take the characters of a page of an XHTML DTD as they stand.
+        QTest::newRow("an XHTML DTD") << xhtml11 << "caf&eacute;&nbsp;&mdash;&rarr;"
+                                      << QString::fromUtf8("caf\u00e9\u00a0\u2014\u2192");
         // A character the page writes by a name its document type does not define is written
         // as itself: the name would leave the page ill-formed.
         QTest::newRow("a set that does not define the name")
