@@ -178,13 +178,12 @@ QString makeBook(const QString &folder, const QString &scans, int pages, bool pa
 }
 
 // A document type whose internal subset pulls in two of the XHTML entity sets, and a title's
-// end that names their characters, with the characters it means.
+// end that names their characters.
 const QByteArray kEntitySetsDoctype =
     "<!DOCTYPE html [<!ENTITY % HTMLlat1 PUBLIC \"-//W3C//ENTITIES Latin 1 for XHTML//EN\" "
     "\"http://www.w3.org/TR/xhtml1/DTD/xhtml-lat1.ent\"> %HTMLlat1; <!ENTITY % HTMLspecial PUBLIC "
     "\"-//W3C//ENTITIES Special for XHTML//EN\" \"http://www.w3.org/TR/xhtml1/DTD/xhtml-special.ent\"> %HTMLspecial;]>";
 const QByteArray kNamedTitle = " caf&eacute;&nbsp;&mdash;";
-const QByteArray kWrittenTitle = " caf\xC3\xA9\xC2\xA0\xE2\x80\x94";
 
 // A package another tool wrote: the package document in a folder of its own, a page file whose
 // name needs percent-encoding in its href, one page drawn as an SVG image and one as inline SVG;
@@ -422,8 +421,8 @@ class TestStorageRoundTrip : public QObject
     }
 
     // A page of another tool that was only shown: written again as UTF-8 with a byte-order mark
-    // and linking the book's template sheet, which the first save writes; nothing else, but
-    // the characters it named by the XHTML entity sets written as themselves.
+    // and linking the book's template sheet, which the first save writes; nothing else, the
+    // names of the XHTML entity sets it pulls in included.
     void untouchedPagesGainOnlyTheTemplateLink(const Files &written, const Files &first)
     {
         const QString sheet = QStringLiteral("OEBPS/html/") + kTemplateCssFileName;
@@ -433,7 +432,6 @@ class TestStorageRoundTrip : public QObject
         QCOMPARE(added, (QStringList{QStringLiteral("OEBPS/xhtml/p2.xhtml"), QStringLiteral("OEBPS/xhtml/page one.xhtml")}));
         for (const QString &name : added) {
             QByteArray expected = written.value(name);
-            expected.replace(kNamedTitle, kWrittenTitle);
             expected.prepend("\xEF\xBB\xBF");
             expected.insert(expected.indexOf("</head>"),
                             "<link data-app-orvn-lx-created-style=\"data-app-orvn-lx-template-style\" "
@@ -839,11 +837,11 @@ private slots:
             return;
         const Files first = filesOf(bookFolder());
         if (!doctype.isEmpty()) {
-            // Shown as its XML and saved, the page keeps its document type and its characters.
+            // Shown as its XML and saved, the page keeps its document type and its names.
             for (const QString &name : names) {
                 const QByteArray saved = first.value(QStringLiteral("html/%1.xhtml").arg(name));
                 QVERIFY2(saved.contains("?>\n" + doctype + "\n<html"), saved.constData());
-                QVERIFY2(saved.contains("The fox\xC2\xA0ran home" + kWrittenTitle), saved.constData());
+                QVERIFY2(saved.contains("The fox&nbsp;ran home" + kNamedTitle), saved.constData());
             }
         }
         QString editedFile;
