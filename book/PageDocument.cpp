@@ -244,12 +244,14 @@ public:
     // which no name stands for.
     QString named(const QString &text) const
     {
-        if (characterNames.isEmpty())
+        // No name stands for a character below U+00A0.
+        const auto mayBeNamed = [](QChar c) { return c.unicode() >= 0xA0; };
+        if (characterNames.isEmpty() || std::none_of(text.cbegin(), text.cend(), mayBeNamed))
             return text;
         QString r;
         r.reserve(text.size());
         for (const QChar c : text) {
-            const auto name = characterNames.constFind(c.unicode());
+            const auto name = mayBeNamed(c) ? characterNames.constFind(c.unicode()) : characterNames.constEnd();
             if (name == characterNames.constEnd())
                 r += c;
             else
@@ -1553,14 +1555,20 @@ QStringList PageDocument::characterNamesIn(const QString &text)
     QStringList names;
     QSet<QString> seen;
     const int size = text.size();
+    // A page that names a character names it again and again: the last name is not looked up.
+    QStringRef last;
     for (int at = text.indexOf(QLatin1Char('&')); at >= 0; at = text.indexOf(QLatin1Char('&'), at)) {
         int end = ++at;
         while (end < size && end - at < 16 && text.at(end).unicode() < 0x80 && text.at(end).isLetterOrNumber())
             ++end;
         if (end == at || end >= size || text.at(end) != QLatin1Char(';'))
             continue;
-        const QString name = text.mid(at, end - at);
+        const QStringRef ref = text.midRef(at, end - at);
         at = end;
+        if (ref == last)
+            continue;
+        last = ref;
+        const QString name = ref.toString();
         if (seen.contains(name) || xmlOwn.contains(name))
             continue;
         seen.insert(name);

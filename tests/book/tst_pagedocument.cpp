@@ -660,6 +660,9 @@ private slots:
         // Its readers take the characters of a page of an XHTML DTD as they stand.
         QTest::newRow("an XHTML DTD") << xhtml11 << "caf&eacute;&nbsp;&mdash;&rarr;"
                                       << QString::fromUtf8("caf\u00e9\u00a0\u2014\u2192");
+        // More names than the entities of a page may grow to, each kept.
+        const QString many = QStringLiteral("a&nbsp;").repeated(200000);
+        QTest::newRow("many names") << "<!DOCTYPE html [" + lat1 + " %HTMLlat1;]>" << many << many;
         // A character the page writes by a name its document type does not define is written
         // as itself: the name would leave the page ill-formed.
         QTest::newRow("a set that does not define the name")
