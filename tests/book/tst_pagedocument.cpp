@@ -651,37 +651,37 @@ private slots:
         QTest::addColumn<QString>("doctype");
         QTest::addColumn<QString>("names");
         QTest::addColumn<QString>("written");
+        // Names the rest of the file uses.
+        QTest::addColumn<QStringList>("elsewhere");
         QTest::newRow("Latin 1") << "<!DOCTYPE html [" + lat1 + " %HTMLlat1;]>" << "Caf&eacute;&nbsp;fin &amp; &lt;"
-                                 << "Caf&eacute;&nbsp;fin &amp; &lt;";
+                                 << "Caf&eacute;&nbsp;fin &amp; &lt;" << QStringList();
         QTest::newRow("all three sets and an entity of its own")
             << "<!DOCTYPE html [\n<!ENTITY who \"Z&oacute;e\">\n" + lat1 + "\n%HTMLlat1;\n" + special
                    + "\n%HTMLspecial;\n" + symbol + "\n%HTMLsymbol;\n]>"
-            << "&who;&nbsp;&mdash;&alpha;&hellip;" << "&who;&nbsp;&mdash;&alpha;&hellip;";
+            << "&who;&nbsp;&mdash;&alpha;&hellip;" << "&who;&nbsp;&mdash;&alpha;&hellip;" << QStringList();
         // Its readers take the characters of a page of an XHTML DTD as they stand.
         QTest::newRow("an XHTML DTD") << xhtml11 << "caf&eacute;&nbsp;&mdash;&rarr;"
-                                      << QString::fromUtf8("caf\u00e9\u00a0\u2014\u2192");
+                                      << QString::fromUtf8("caf\u00e9\u00a0\u2014\u2192") << QStringList();
         // More names than the entities of a page may grow to, each kept.
         const QString many = QStringLiteral("a&nbsp;").repeated(200000);
-        QTest::newRow("many names") << "<!DOCTYPE html [" + lat1 + " %HTMLlat1;]>" << many << many;
+        QTest::newRow("many names") << "<!DOCTYPE html [" + lat1 + " %HTMLlat1;]>" << many << many << QStringList();
         // A character the page writes by a name its document type does not define is written
         // as itself: the name would leave the page ill-formed.
         QTest::newRow("a set that does not define the name")
             << "<!DOCTYPE html [" + lat1 + " %HTMLlat1;]>" << QString::fromUtf8("&eacute;\u2014")
-            << QString::fromUtf8("&eacute;\u2014");
+            << QString::fromUtf8("&eacute;\u2014") << QStringList{"mdash"};
     }
     void aPageWrittenWithTheNamesOfItsFileKeepsThem()
     {
         QFETCH(QString, doctype);
         QFETCH(QString, names);
         QFETCH(QString, written);
+        QFETCH(QStringList, elsewhere);
         const QString page = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n%1\n<html xmlns=\"http://www.w3.org/1999/xhtml\">"
                              "<head><title>%2</title></head><body><p title=\"%2\">%2</p></body></html>\n";
         const QString text = page.arg(doctype, names);
         QCOMPARE(PageDocument::xhtmlDoctypeOf(text), doctype);
-        QStringList used = PageDocument::characterNamesIn(text);
-        // The sets pulled in may not define a name the rest of the file uses.
-        if (QTest::currentDataTag() == QLatin1String("a set that does not define the name"))
-            used << "mdash";
+        const QStringList used = PageDocument::characterNamesIn(text) + elsewhere;
         const PageDocument read(text);
         QVERIFY(read.isXml());
         QStringList dropped;
