@@ -62,10 +62,10 @@ public:
     // in dropped. whole is set false when the text was not read whole or markup nested too
     // deep was left out: such a document must not replace the page.
     // doctype, when not empty, is written in place of the HTML document type (see xhtmlDoctype).
-    // A character is written by the first of characterNames that names it and that an entity
-    // set the internal subset of doctype pulls in defines (a page of an XHTML DTD is written
-    // with its characters), and a reference to an entity the internal subset of doctype declares stays a
-    // reference: the page keeps the names its file uses (see characterNamesIn).
+    // So that a page keeps the names its file uses (see characterNamesIn): a character is
+    // written by the first of characterNames that names it and that an entity set the internal
+    // subset of doctype pulls in defines (a page of an XHTML DTD keeps its characters), and a
+    // reference to an entity that subset declares stays a reference.
     QString toXhtml(QStringList *dropped = nullptr, bool *whole = nullptr, const QString &doctype = QString(),
                     const QStringList &characterNames = QStringList()) const;
     // The HTML character names text refers to (not the five XML defines), each once, in the
