@@ -139,7 +139,13 @@ bool Page::save()
     QStringList dropped;
     bool whole = true;
     // The page keeps the XHTML document type its file has: its book's validator may require it.
-    const QString xhtml = page.toXhtml(&dropped, &whole, fileXhtmlDoctype());
+    // The characters its file names by that type's names keep them, whatever view wrote the page.
+    const QString doctype = fileXhtmlDoctype();
+    QStringList names;
+    if (!doctype.isEmpty())
+        names = PageDocument::characterNamesIn(
+            QFileUtils::decodeText(untouched ? fileBytes : QFileUtils::readDocumentFile(filePath)));
+    const QString xhtml = page.toXhtml(&dropped, &whole, doctype, names);
     if (!whole) {
         // What was read is not the whole page: written, the rest would be gone.
         logger()->error(QStringLiteral("The page %1 could not be read whole: not written").arg(filePath));

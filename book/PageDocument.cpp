@@ -4,6 +4,7 @@
 
 #include <libxml/HTMLparser.h>
 #include <libxml/SAX2.h>
+#include <libxml/hash.h>
 #include <libxml/parser.h>
 #include <libxml/parserInternals.h>
 #include <libxml/tree.h>
@@ -234,6 +235,65 @@ public:
     int elementDepth = 0;
     // Markup nested past the limit (an entity's, the document's was checked when read) was not written.
     bool tooDeep = false;
+    // Characters written by the names the page's file uses, and the entities the written
+    // internal subset declares: what the file names keeps its names.
+    QHash<uint, QString> characterNames;
+    QSet<QString> declaredEntities;
+
+    // Escaped text with each character that has a name written by it. Escaping adds only ASCII,
+    // which no name stands for.
+    QString named(const QString &text) const
+    {
+        // No name stands for a character below U+00A0.
+        const auto mayBeNamed = [](QChar c) { return c.unicode() >= 0xA0; };
+        if (characterNames.isEmpty() || std::none_of(text.cbegin(), text.cend(), mayBeNamed))
+            return text;
+        QString r;
+        r.reserve(text.size());
+        for (const QChar c : text) {
+            const auto name = mayBeNamed(c) ? characterNames.constFind(c.unicode()) : characterNames.constEnd();
+            if (name == characterNames.constEnd())
+                r += c;
+            else
+                r += QLatin1Char('&') + name.value() + QLatin1Char(';');
+        }
+        return r;
+    }
+
+    // An entity that the written doctype declares as the document does: referred to, not written out.
+    bool keptReference(const xmlChar *name) const
+    {
+        if (declaredEntities.isEmpty() || !doc)
+            return false;
+        const xmlEntity *entity = xmlGetDocEntity(doc, name);
+        return entity && entity->etype == XML_INTERNAL_GENERAL_ENTITY && entity->_private == nullptr
+               && declaredEntities.contains(str(name));
+    }
+
+    // An attribute's value, quoted, its references to declared entities kept.
+    QString attributeValue(const xmlAttr *a)
+    {
+        xmlChar *content = xmlNodeGetContent(reinterpret_cast<const xmlNode *>(a));
+        const QString value = str(content);
+        xmlFree(content);
+        bool keeps = false;
+        for (const xmlNode *c = a->children; c && !keeps; c = c->next)
+            keeps = c->type == XML_ENTITY_REF_NODE && keptReference(c->name);
+        if (!keeps)
+            return named(attributeText(value));
+        const QChar quote = attributeText(value).at(0);
+        QString r = quote;
+        for (const xmlNode *c = a->children; c; c = c->next) {
+            if (c->type == XML_ENTITY_REF_NODE && keptReference(c->name)) {
+                r += QLatin1Char('&') + str(c->name) + QLatin1Char(';');
+                continue;
+            }
+            xmlChar *part = xmlNodeGetContent(c);
+            r += named(escaped(str(part), true, quote));
+            xmlFree(part);
+        }
+        return r + quote;
+    }
 
     QString xmlName(const QString &name) const
     {
@@ -253,7 +313,7 @@ public:
             element(n);
             break;
         case XML_TEXT_NODE:
-            out += raw ? onlyXmlChars(str(n->content)) : escaped(str(n->content), false);
+            out += raw ? onlyXmlChars(str(n->content)) : named(escaped(str(n->content), false));
             break;
         case XML_CDATA_SECTION_NODE: {
             QString value = onlyXmlChars(str(n->content));
@@ -300,6 +360,10 @@ public:
     {
         const xmlEntity *entity = doc ? xmlGetDocEntity(doc, n->name) : nullptr;
         const QString reference = QLatin1Char('&') + str(n->name) + QLatin1Char(';');
+        if (keptReference(n->name)) {
+            out += reference;
+            return;
+        }
         if (!entity || (entity->etype != XML_INTERNAL_GENERAL_ENTITY && entity->etype != XML_INTERNAL_PREDEFINED_ENTITY)) {
             dropped << reference;
             return;
@@ -316,7 +380,7 @@ public:
             if (entity->children)
                 children(entity->children, raw);
             else
-                out += raw ? onlyXmlChars(str(entity->content)) : escaped(str(entity->content), false);
+                out += raw ? onlyXmlChars(str(entity->content)) : named(escaped(str(entity->content), false));
             --entityDepth;
         }
         if (outermost && entityOverflow) {
@@ -472,9 +536,7 @@ public:
             if (attr == QLatin1String("xmlns") || attr.startsWith(QLatin1String("xmlns:")) || written.contains(attr))
                 continue;
             written.insert(attr);
-            xmlChar *value = xmlNodeGetContent(reinterpret_cast<const xmlNode *>(a));
-            const QString text = attr + QLatin1Char('=') + attributeText(str(value));
-            xmlFree(value);
+            const QString text = attr + QLatin1Char('=') + attributeValue(a);
             if (writable(attr))
                 attributes += QLatin1Char(' ') + text;
             else
@@ -648,12 +710,18 @@ xmlEntityPtr notedParameterEntity(void *context, const xmlChar *name)
     return entity;
 }
 
+// Whether the document type names an XHTML DTD, which defines every HTML character name.
+bool namesXhtmlDtd(const xmlDtd *dtd)
+{
+    static const QRegularExpression xhtmlSystem(QStringLiteral("^https?://www\\.w3\\.org/TR/xhtml[^\\s]*\\.dtd$"));
+    return str(dtd->ExternalID).startsWith(QLatin1String("-//W3C//DTD XHTML "))
+           || xhtmlSystem.match(str(dtd->SystemID)).hasMatch();
+}
+
 // Whether the page's XHTML DTD, or an XHTML entity set its internal subset pulls in, defines name.
 bool definesCharacter(xmlParserCtxtPtr ctxt, const xmlDtd *dtd, const xmlChar *name)
 {
-    static const QRegularExpression xhtmlSystem(QStringLiteral("^https?://www\\.w3\\.org/TR/xhtml[^\\s]*\\.dtd$"));
-    if (str(dtd->ExternalID).startsWith(QLatin1String("-//W3C//DTD XHTML "))
-        || xhtmlSystem.match(str(dtd->SystemID)).hasMatch())
+    if (namesXhtmlDtd(dtd))
         return true;
     const ReadState *state = static_cast<const ReadState *>(ctxt->_private);
     return state && (state->entitySets & XmlEntityPolicy::entitySetOf(reinterpret_cast<const char *>(name)));
@@ -1250,6 +1318,54 @@ QString doctypeWithEntitySets(const QByteArray &utf8, int start, bool *cut)
     return doctype.startsWith(QLatin1String("<!DOCTYPE")) && doctype.endsWith(QLatin1Char('>')) ? doctype : QString();
 }
 
+// What a document type written before a page defines: the character names of an XHTML DTD or of
+// the entity sets its internal subset pulls in, and the entities that subset declares.
+struct DoctypeNames
+{
+    bool allCharacters = false;
+    int entitySets = XmlEntityPolicy::NoEntitySet;
+    QSet<QString> entities;
+
+    bool definesCharacter(const QByteArray &name) const
+    {
+        return allCharacters || (entitySets & XmlEntityPolicy::entitySetOf(name.constData()));
+    }
+};
+
+void noteDeclaredEntity(void *payload, void *data, const xmlChar *name)
+{
+    const xmlEntity *entity = static_cast<const xmlEntity *>(payload);
+    if (entity && entity->etype == XML_INTERNAL_GENERAL_ENTITY)
+        static_cast<QSet<QString> *>(data)->insert(str(name));
+}
+
+DoctypeNames namesOfDoctype(const QString &doctype)
+{
+    DoctypeNames names;
+    if (doctype.isEmpty())
+        return names;
+    xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
+    if (!ctxt)
+        return names;
+    ctxt->sax->getParameterEntity = notedParameterEntity;
+    ReadState state;
+    ctxt->_private = &state;
+    const int options = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
+    const QByteArray text = (doctype + QLatin1String("<html/>")).toUtf8();
+    xmlDocPtr doc = xmlCtxtReadMemory(ctxt, text.constData(), text.size(), nullptr, "UTF-8", options);
+    // A document type that does not read as written defines nothing the writer may rely on.
+    if (doc && ctxt->wellFormed && doc->intSubset) {
+        names.allCharacters = namesXhtmlDtd(doc->intSubset);
+        names.entitySets = state.entitySets;
+        if (doc->intSubset->entities)
+            xmlHashScan(static_cast<xmlHashTablePtr>(doc->intSubset->entities), noteDeclaredEntity, &names.entities);
+    }
+    xmlFreeParserCtxt(ctxt);
+    if (doc)
+        xmlFreeDoc(doc);
+    return names;
+}
+
 // Characters XML allows in a public identifier.
 bool isPubidChar(QChar c)
 {
@@ -1348,11 +1464,27 @@ QString PageDocument::xhtmlDoctypeOf(const QString &text, bool *cut)
     return doctypeWithEntitySets(text.midRef(mark).toUtf8(), text.midRef(mark, at - mark).toUtf8().size(), cut);
 }
 
-QString PageDocument::toXhtml(QStringList *dropped, bool *whole, const QString &ownDoctype) const
+QString PageDocument::toXhtml(QStringList *dropped, bool *whole, const QString &ownDoctype,
+                              const QStringList &characterNames) const
 {
     XhtmlWriter writer;
     writer.fromHtml = !m_xml;
     writer.doc = d->doc;
+    if (!ownDoctype.isEmpty()) {
+        initLibxml();
+        const DoctypeNames defined = namesOfDoctype(ownDoctype);
+        // A page of an XHTML DTD is written with its characters, as its readers expect.
+        for (const QString &name : defined.allCharacters ? QStringList() : characterNames) {
+            const QByteArray latin = name.toLatin1();
+            const htmlEntityDesc *character = htmlEntityLookup(reinterpret_cast<const xmlChar *>(latin.constData()));
+            if (character && character->value <= 0xFFFF && defined.definesCharacter(latin)
+                && !writer.characterNames.contains(character->value))
+                writer.characterNames.insert(character->value, name);
+        }
+        // The references of an HTML page were read as text: only XML keeps them.
+        if (m_xml)
+            writer.declaredEntities = defined.entities;
+    }
     const QString declaration = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
     const QString doctype = ownDoctype.isEmpty() ? QStringLiteral("<!DOCTYPE html>\n") : ownDoctype + QLatin1Char('\n');
     writer.out = declaration + doctype;
@@ -1414,6 +1546,37 @@ QString PageDocument::toXhtml(QStringList *dropped, bool *whole, const QString &
             *dropped << (content.size() > shown ? content.left(shown - 3) + QLatin1String("...") : content);
     }
     return writer.out;
+}
+
+QStringList PageDocument::characterNamesIn(const QString &text)
+{
+    static const QSet<QString> xmlOwn = {QStringLiteral("amp"), QStringLiteral("lt"), QStringLiteral("gt"),
+                                         QStringLiteral("quot"), QStringLiteral("apos")};
+    QStringList names;
+    QSet<QString> seen;
+    const int size = text.size();
+    // A page that names a character names it again and again: the last name is not looked up.
+    QStringRef last;
+    for (int at = text.indexOf(QLatin1Char('&')); at >= 0; at = text.indexOf(QLatin1Char('&'), at)) {
+        int end = ++at;
+        while (end < size && end - at < 16 && text.at(end).unicode() < 0x80 && text.at(end).isLetterOrNumber())
+            ++end;
+        if (end == at || end >= size || text.at(end) != QLatin1Char(';'))
+            continue;
+        const QStringRef ref = text.midRef(at, end - at);
+        at = end;
+        if (ref == last)
+            continue;
+        last = ref;
+        const QString name = ref.toString();
+        if (seen.contains(name) || xmlOwn.contains(name))
+            continue;
+        seen.insert(name);
+        const QByteArray latin = name.toLatin1();
+        if (htmlEntityLookup(reinterpret_cast<const xmlChar *>(latin.constData())))
+            names << name;
+    }
+    return names;
 }
 
 QString PageDocument::firstLinkHref() const

@@ -62,7 +62,15 @@ public:
     // in dropped. whole is set false when the text was not read whole or markup nested too
     // deep was left out: such a document must not replace the page.
     // doctype, when not empty, is written in place of the HTML document type (see xhtmlDoctype).
-    QString toXhtml(QStringList *dropped = nullptr, bool *whole = nullptr, const QString &doctype = QString()) const;
+    // So that a page keeps the names its file uses (see characterNamesIn): a character is
+    // written by the first of characterNames that names it and that an entity set the internal
+    // subset of doctype pulls in defines (a page of an XHTML DTD keeps its characters), and a
+    // reference to an entity that subset declares stays a reference.
+    QString toXhtml(QStringList *dropped = nullptr, bool *whole = nullptr, const QString &doctype = QString(),
+                    const QStringList &characterNames = QStringList()) const;
+    // The HTML character names text refers to (not the five XML defines), each once, in the
+    // order met.
+    static QStringList characterNamesIn(const QString &text);
     // The document type declaration that opens text's prolog, without its internal subset,
     // when it names a W3C XHTML DTD by its public and system identifiers; empty otherwise. The validator of
     // an XHTML 1 book requires it on every page. Identifiers XML does not allow there are not

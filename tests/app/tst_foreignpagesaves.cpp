@@ -594,8 +594,10 @@ private slots:
     }
 
     // The tool's page with a document type whose internal subset pulls in the XHTML entity
-    // sets, and a paragraph naming their characters: shown or edited, another page shown, and
-    // saved, it keeps its document type and its characters; saved again with no edit, every byte.
+    // sets, and a title, a paragraph and its title attribute naming their characters: shown,
+    // another page shown, and saved, it keeps every byte but what every page of the tool gains;
+    // edited, its document type and the names of the sets; saved again with no edit, every
+    // byte. The validator finds nothing it did not find before.
     void aPageNamingTheEntitySetsItPullsInIsReadAsItsXml_data()
     {
         const QString lat1 = "<!ENTITY % HTMLlat1 PUBLIC \"-//W3C//ENTITIES Latin 1 for XHTML//EN\" "
@@ -608,18 +610,22 @@ private slots:
         QTest::addColumn<QString>("names");
         QTest::addColumn<QString>("meant");
         QTest::addColumn<bool>("edit");
-        const QList<std::tuple<QString, QString, QString, QString>> pages = {
-            {"Latin 1", "<!DOCTYPE html [" + lat1 + " %HTMLlat1;]>", "Caf&eacute;&nbsp;fin", "Caf\u00e9\u00a0fin"},
+        // What an edited page writes for the names: the design view's page holds the characters
+        // only, and the page's own entities written out.
+        QTest::addColumn<QString>("editedNames");
+        const QList<std::tuple<QString, QString, QString, QString, QString>> pages = {
+            {"Latin 1", "<!DOCTYPE html [" + lat1 + " %HTMLlat1;]>", "Caf&eacute;&nbsp;fin", "Caf\u00e9\u00a0fin",
+             "Caf&eacute;&nbsp;fin"},
             {"special and symbols", "<!DOCTYPE html [" + special + " %HTMLspecial; " + symbol + " %HTMLsymbol;]>",
-             "a&mdash;b&hellip;&euro;", "a\u2014b\u2026\u20ac"},
+             "a&mdash;b&hellip;&euro;", "a\u2014b\u2026\u20ac", "a&mdash;b&hellip;&euro;"},
             {"all three among declarations of its own",
              "<!DOCTYPE html [\n<!ENTITY who \"Z&oacute;e\">\n" + lat1 + "\n%HTMLlat1;\n" + special
                  + "\n%HTMLspecial;\n" + symbol + "\n%HTMLsymbol;\n]>",
-             "&who;&nbsp;&mdash;&alpha;", "Z\u00f3e\u00a0\u2014\u03b1"}};
+             "&who;&nbsp;&mdash;&alpha;", "Z\u00f3e\u00a0\u2014\u03b1", "Z&oacute;e&nbsp;&mdash;&alpha;"}};
         for (const auto &page : pages) {
             for (bool edit : {false, true})
                 QTest::newRow(qPrintable(std::get<0>(page) + (edit ? ", edited" : ", shown")))
-                    << std::get<1>(page) << std::get<2>(page) << std::get<3>(page) << edit;
+                    << std::get<1>(page) << std::get<2>(page) << std::get<3>(page) << edit << std::get<4>(page);
         }
     }
     void aPageNamingTheEntitySetsItPullsInIsReadAsItsXml()
@@ -628,15 +634,20 @@ private slots:
         QFETCH(QString, names);
         QFETCH(QString, meant);
         QFETCH(bool, edit);
+        QFETCH(QString, editedNames);
+        QVERIFY2(QFileInfo::exists(kEpubcheckJar), "epubcheck is missing: run scripts/install-deps.sh");
         QTemporaryDir dir;
         const QString folder = dir.filePath(QStringLiteral("book"));
         const QString opf = writeToolBook(folder);
         QByteArray own = kToolPage;
         own.replace("<!DOCTYPE html>", doctype.toUtf8());
         own.replace("<title>Three</title>", "<title>Three " + names.toUtf8() + "</title>");
-        own.replace(">The end</p>", ">" + names.toUtf8() + "</p>");
+        own.replace("id=\"note\">The end</p>", "id=\"note\" title=\"" + names.toUtf8() + "\">" + names.toUtf8() + "</p>");
         const QString pageFile = QDir(folder).filePath(QStringLiteral("OPS/xhtml/p3.xhtml"));
         writeBytes(pageFile, own);
+        QString output;
+        const QStringList before = epubcheckFindings(folder, &output);
+        QVERIFY2(output.contains(QLatin1String("EPUBCheck completed")), qPrintable(output));
 
         Editor editor;
         QVERIFY(editor.openAsComic(opf));
@@ -645,6 +656,7 @@ private slots:
         // Shown as the XHTML it is: its head is a head, its subset no text of the page.
         QCOMPARE(editor.js(QStringLiteral("document.getElementById('note').textContent")).toString(), meant);
         QCOMPARE(editor.js(QStringLiteral("document.title")).toString(), "Three " + meant);
+        QCOMPARE(editor.js(QStringLiteral("document.getElementById('note').title")).toString(), meant);
         QCOMPARE(editor.js(QStringLiteral("document.body.textContent.indexOf(']>') < 0 "
                                           "&& document.body.textContent.indexOf('%HTML') < 0")).toBool(), true);
         if (edit)
@@ -655,9 +667,8 @@ private slots:
         const QByteArray saved = bytesOf(pageFile);
         if (!edit) {
             // As every page of the tool's that was only shown: with a byte-order mark and the
-            // book's template sheet linked; the names written as the characters they mean.
+            // book's template sheet linked; every name as written.
             QByteArray expected = "\xEF\xBB\xBF" + own;
-            expected.replace(names.toUtf8(), meant.toUtf8());
             expected.insert(expected.indexOf("</head>"),
                             "<link data-app-orvn-lx-created-style=\"data-app-orvn-lx-template-style\" href=\"../html/"
                                 + kTemplateCssFileName.toUtf8() + "\" rel=\"stylesheet\" type=\"text/css\"/>");
@@ -670,8 +681,14 @@ private slots:
                                   + doctype.toUtf8() + "\n<html"),
                  saved.constData());
         QVERIFY(PageDocument::isWellFormedXml(QString::fromUtf8(saved)));
-        QVERIFY2(saved.contains(">" + meant.toUtf8() + "</p>"), saved.constData());
-        QVERIFY2(saved.contains("<title>Three " + meant.toUtf8() + "</title>"), saved.constData());
+        const QByteArray written = (edit ? editedNames : names).toUtf8();
+        QVERIFY2(saved.contains(" title=\"" + written + "\">" + written + "</p>"), saved.constData());
+        QVERIFY2(saved.contains("<title>Three " + written + "</title>"), saved.constData());
+        QVERIFY2(!saved.contains(meant.toUtf8()), saved.constData());
+        QStringList after = epubcheckFindings(folder, &output);
+        for (const QString &found : qAsConst(before))
+            after.removeOne(found);
+        QVERIFY2(after.isEmpty(), qPrintable(output));
 
         // Opened again and shown, the panel is there; a save with no edit keeps every byte.
         QVERIFY(editor.openAsComic(opf));

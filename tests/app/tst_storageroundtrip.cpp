@@ -178,19 +178,19 @@ QString makeBook(const QString &folder, const QString &scans, int pages, bool pa
 }
 
 // A document type whose internal subset pulls in two of the XHTML entity sets, and a title's
-// end that names their characters, with the characters it means.
+// end that names their characters.
 const QByteArray kEntitySetsDoctype =
     "<!DOCTYPE html [<!ENTITY % HTMLlat1 PUBLIC \"-//W3C//ENTITIES Latin 1 for XHTML//EN\" "
     "\"http://www.w3.org/TR/xhtml1/DTD/xhtml-lat1.ent\"> %HTMLlat1; <!ENTITY % HTMLspecial PUBLIC "
     "\"-//W3C//ENTITIES Special for XHTML//EN\" \"http://www.w3.org/TR/xhtml1/DTD/xhtml-special.ent\"> %HTMLspecial;]>";
 const QByteArray kNamedTitle = " caf&eacute;&nbsp;&mdash;";
-const QByteArray kWrittenTitle = " caf\xC3\xA9\xC2\xA0\xE2\x80\x94";
 
 // A package another tool wrote: the package document in a folder of its own, a page file whose
 // name needs percent-encoding in its href, one page drawn as an SVG image and one as inline SVG;
-// the pages of the document type given, their titles ending in titleEnd.
+// the pages of the document type given, their titles ending in titleEnd. Its panels magnified,
+// it opens as a comic, else as a manga.
 QString otherToolBook(const QString &folder, const QByteArray &doctype = "<!DOCTYPE html>",
-                      const QByteArray &titleEnd = QByteArray())
+                      const QByteArray &titleEnd = QByteArray(), bool magnified = true)
 {
     const QString root = QDir(folder).filePath(QStringLiteral("OEBPS"));
     writeImage(QDir(root).filePath(QStringLiteral("images/p1.png")), 0);
@@ -233,7 +233,7 @@ QString otherToolBook(const QString &folder, const QByteArray &doctype = "<!DOCT
         "<meta name=\"fixed-layout\" content=\"true\"/>\n"
         "<meta name=\"original-resolution\" content=\"600x800\"/>\n"
         "<meta name=\"book-type\" content=\"comic\"/>\n"
-        "<meta name=\"region-mag\" content=\"true\"/>\n"
+        + QByteArray(magnified ? "<meta name=\"region-mag\" content=\"true\"/>\n" : "") +
         "</metadata>\n<manifest>\n"
         "<item id=\"ncx\" href=\"toc.ncx\" media-type=\"application/x-dtbncx+xml\"/>\n"
         "<item id=\"page-one\" href=\"xhtml/page%20one.xhtml\" media-type=\"application/xhtml+xml\"/>\n"
@@ -422,25 +422,28 @@ class TestStorageRoundTrip : public QObject
     }
 
     // A page of another tool that was only shown: written again as UTF-8 with a byte-order mark
-    // and linking the book's template sheet, which the first save writes; nothing else, but
-    // the characters it named by the XHTML entity sets written as themselves.
-    void untouchedPagesGainOnlyTheTemplateLink(const Files &written, const Files &first)
+    // and, in a comic, linking the book's template sheet, which the first save writes; nothing
+    // else, the names of the XHTML entity sets it pulls in included.
+    void untouchedPagesGainOnlyTheTemplateLink(const Files &written, const Files &first, bool comic)
     {
         const QString sheet = QStringLiteral("OEBPS/html/") + kTemplateCssFileName;
         QStringList added = differences(written, first);
-        for (const QString &name : {QStringLiteral("OEBPS/content.opf"), QStringLiteral("OEBPS/toc.ncx"), sheet})
+        QStringList saved{QStringLiteral("OEBPS/content.opf"), QStringLiteral("OEBPS/toc.ncx")};
+        if (comic)
+            saved << sheet;
+        for (const QString &name : qAsConst(saved))
             QVERIFY2(added.removeAll(name) == 1, qPrintable(name));
         QCOMPARE(added, (QStringList{QStringLiteral("OEBPS/xhtml/p2.xhtml"), QStringLiteral("OEBPS/xhtml/page one.xhtml")}));
         for (const QString &name : added) {
             QByteArray expected = written.value(name);
-            expected.replace(kNamedTitle, kWrittenTitle);
             expected.prepend("\xEF\xBB\xBF");
-            expected.insert(expected.indexOf("</head>"),
-                            "<link data-app-orvn-lx-created-style=\"data-app-orvn-lx-template-style\" "
-                            "href=\"../html/" + kTemplateCssFileName.toUtf8() + "\" rel=\"stylesheet\" type=\"text/css\"/>");
+            if (comic)
+                expected.insert(expected.indexOf("</head>"),
+                                "<link data-app-orvn-lx-created-style=\"data-app-orvn-lx-template-style\" "
+                                "href=\"../html/" + kTemplateCssFileName.toUtf8() + "\" rel=\"stylesheet\" type=\"text/css\"/>");
             const QByteArray actual = first.value(name);
             QVERIFY2(actual.startsWith(expected.left(expected.indexOf("<html"))), qPrintable(name));
-            QCOMPARE(actual.count("data-app-orvn-lx-template-style"), 1);
+            QCOMPARE(actual.count("data-app-orvn-lx-template-style"), comic ? 1 : 0);
             // The percent-encoded page, the inline SVG and the image keep their references.
             QVERIFY(actual.contains(name.endsWith(QLatin1String("p2.xhtml")) ? QByteArray("xlink:href=\"../images/p2.svg\"")
                                                                            : QByteArray("src=\"../images/p1.png\"")));
@@ -839,11 +842,11 @@ private slots:
             return;
         const Files first = filesOf(bookFolder());
         if (!doctype.isEmpty()) {
-            // Shown as its XML and saved, the page keeps its document type and its characters.
+            // Shown as its XML and saved, the page keeps its document type and its names.
             for (const QString &name : names) {
                 const QByteArray saved = first.value(QStringLiteral("html/%1.xhtml").arg(name));
                 QVERIFY2(saved.contains("?>\n" + doctype + "\n<html"), saved.constData());
-                QVERIFY2(saved.contains("The fox\xC2\xA0ran home" + kWrittenTitle), saved.constData());
+                QVERIFY2(saved.contains("The fox&nbsp;ran home" + kNamedTitle), saved.constData());
             }
         }
         QString editedFile;
@@ -1047,7 +1050,8 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<bool>("edit");
-        for (const char *kind : {"comic", "manga", "other tool", "other tool, entity sets"}) {
+        for (const char *kind : {"comic", "manga", "other tool", "other tool, entity sets",
+                                 "other tool's manga, entity sets"}) {
             QTest::newRow(qPrintable(QStringLiteral("%1, shown").arg(kind))) << QString(kind) << false;
             QTest::newRow(qPrintable(QStringLiteral("%1, edited").arg(kind))) << QString(kind) << true;
         }
@@ -1066,7 +1070,8 @@ private slots:
         else if (kind == QLatin1String("other tool"))
             opf = otherToolBook(bookFolder());
         else
-            opf = otherToolBook(bookFolder(), kEntitySetsDoctype, kNamedTitle);
+            opf = otherToolBook(bookFolder(), kEntitySetsDoctype, kNamedTitle,
+                                kind == QLatin1String("other tool, entity sets"));
         QVERIFY(!opf.isEmpty());
         if (kind == QLatin1String("comic")) {
             // A text panel typed in the design view beside the image panels.
@@ -1094,7 +1099,7 @@ private slots:
         const QString ncx = QFileInfo(opf).absoluteDir().filePath(QStringLiteral("toc.ncx"));
         const QByteArrayList firstIds = {fileIdentity(opf), fileIdentity(ncx)};
         if (otherTool) {
-            untouchedPagesGainOnlyTheTemplateLink(written, first);
+            untouchedPagesGainOnlyTheTemplateLink(written, first, !kind.contains(QLatin1String("manga")));
             if (QTest::currentTestFailed())
                 return;
         }

@@ -618,17 +618,90 @@ private slots:
         QCOMPARE(dropped, QStringList());
         QVERIFY2(written.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + doctype + "\n<html"),
                  qPrintable(written));
+        // A reference to the page's own entity stays one, as the subset that declares it is
+        // written; the DOM reader does not know the sets that entity's text names.
+        QString readable = written;
+        readable.replace("&mine;", QString::fromUtf8("m\u00e9"));
         QDomDocument read;
         QString error;
-        QVERIFY2(read.setContent(written, true, &error), qPrintable(error + "\n" + written));
+        QVERIFY2(read.setContent(readable, true, &error), qPrintable(error + "\n" + written));
         const QDomElement p = read.elementsByTagName("p").item(0).toElement();
         QCOMPARE(p.text(), meant);
         QCOMPARE(p.attribute("title"), meant);
         QCOMPARE(read.elementsByTagName("title").item(0).toElement().text(), meant);
+        QCOMPARE(written.count("&mine;"), names.count("&mine;") * 3);
         // Read again, the written page is the same page with the same document type.
         QVERIFY(PageDocument(written).isXml());
         QCOMPARE(PageDocument::xhtmlDoctypeOf(written), doctype);
         QCOMPARE(PageDocument(written).toXhtml(nullptr, nullptr, doctype), written);
+    }
+
+    // Written with the document type of its file and the names its file uses, a page keeps
+    // every name as written, in text and attribute values, its own entities' included.
+    void aPageWrittenWithTheNamesOfItsFileKeepsThem_data()
+    {
+        const QString lat1 = "<!ENTITY % HTMLlat1 PUBLIC \"-//W3C//ENTITIES Latin 1 for XHTML//EN\" "
+                             "\"http://www.w3.org/TR/xhtml1/DTD/xhtml-lat1.ent\">";
+        const QString special = "<!ENTITY % HTMLspecial PUBLIC \"-//W3C//ENTITIES Special for XHTML//EN\" "
+                                "\"http://www.w3.org/TR/xhtml1/DTD/xhtml-special.ent\">";
+        const QString symbol = "<!ENTITY % HTMLsymbol PUBLIC \"-//W3C//ENTITIES Symbols for XHTML//EN\" "
+                               "\"http://www.w3.org/TR/xhtml1/DTD/xhtml-symbol.ent\">";
+        const QString xhtml11 = "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.1//EN\" "
+                                "\"http://www.w3.org/TR/xhtml11/DTD/xhtml11.dtd\">";
+        QTest::addColumn<QString>("doctype");
+        QTest::addColumn<QString>("names");
+        QTest::addColumn<QString>("written");
+        // Names the rest of the file uses.
+        QTest::addColumn<QStringList>("elsewhere");
+        QTest::newRow("Latin 1") << "<!DOCTYPE html [" + lat1 + " %HTMLlat1;]>" << "Caf&eacute;&nbsp;fin &amp; &lt;"
+                                 << "Caf&eacute;&nbsp;fin &amp; &lt;" << QStringList();
+        QTest::newRow("all three sets and an entity of its own")
+            << "<!DOCTYPE html [\n<!ENTITY who \"Z&oacute;e\">\n" + lat1 + "\n%HTMLlat1;\n" + special
+                   + "\n%HTMLspecial;\n" + symbol + "\n%HTMLsymbol;\n]>"
+            << "&who;&nbsp;&mdash;&alpha;&hellip;" << "&who;&nbsp;&mdash;&alpha;&hellip;" << QStringList();
+        // Its readers take the characters of a page of an XHTML DTD as they stand.
+        QTest::newRow("an XHTML DTD") << xhtml11 << "caf&eacute;&nbsp;&mdash;&rarr;"
+                                      << QString::fromUtf8("caf\u00e9\u00a0\u2014\u2192") << QStringList();
+        // More names than the entities of a page may grow to, each kept.
+        const QString many = QStringLiteral("a&nbsp;").repeated(200000);
+        QTest::newRow("many names") << "<!DOCTYPE html [" + lat1 + " %HTMLlat1;]>" << many << many << QStringList();
+        // A character the page writes by a name its document type does not define is written
+        // as itself: the name would leave the page ill-formed.
+        QTest::newRow("a set that does not define the name")
+            << "<!DOCTYPE html [" + lat1 + " %HTMLlat1;]>" << QString::fromUtf8("&eacute;\u2014")
+            << QString::fromUtf8("&eacute;\u2014") << QStringList{"mdash"};
+    }
+    void aPageWrittenWithTheNamesOfItsFileKeepsThem()
+    {
+        QFETCH(QString, doctype);
+        QFETCH(QString, names);
+        QFETCH(QString, written);
+        QFETCH(QStringList, elsewhere);
+        const QString page = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n%1\n<html xmlns=\"http://www.w3.org/1999/xhtml\">"
+                             "<head><title>%2</title></head><body><p title=\"%2\">%2</p></body></html>\n";
+        const QString text = page.arg(doctype, names);
+        QCOMPARE(PageDocument::xhtmlDoctypeOf(text), doctype);
+        const QStringList used = PageDocument::characterNamesIn(text) + elsewhere;
+        const PageDocument read(text);
+        QVERIFY(read.isXml());
+        QStringList dropped;
+        bool whole = false;
+        const QString xhtml = read.toXhtml(&dropped, &whole, doctype, used);
+        QVERIFY(whole);
+        QCOMPARE(dropped, QStringList());
+        QCOMPARE(xhtml, page.arg(doctype, written));
+        QVERIFY(PageDocument::isWellFormedXml(xhtml));
+        // Without its document type the page has no names: it is written with the characters.
+        const QString plain = read.toXhtml(nullptr, nullptr, QString(), used);
+        QVERIFY(!plain.contains("&eacute;") && !plain.contains("&who;") && !plain.contains("&nbsp;"));
+        QVERIFY(PageDocument::isWellFormedXml(plain));
+    }
+
+    void theCharacterNamesOfATextAreFound()
+    {
+        QCOMPARE(PageDocument::characterNamesIn("a&nbsp;b&amp;&eacute;&#233;&nbsp;&bogus;&lt;&mine;&Eacute;&nbsp"),
+                 (QStringList{"nbsp", "eacute", "Eacute"}));
+        QCOMPARE(PageDocument::characterNamesIn(QString()), QStringList());
     }
 
     // However many names a page uses, and wherever, it reads as the same page with the
