@@ -102,7 +102,10 @@ bool LXNetworkAccessManager::servable(const QString &path, const QString &suffix
         QImageReader reader(path);
         reader.setDecideFormatFromContent(true);
         const QByteArray format = reader.format();
-        if (!format.isEmpty() && !format.startsWith("svg")) {
+        // The engine renders an SVG itself and asks here for each image it links.
+        if (format == "svg" && !ImageBound::allowsSvgDocument(path))
+            return false;
+        if (!format.isEmpty() && format != "svg") {
             QString refusal;
             if (ImageBound::allows(reader, path, &refusal)
                 && WholeFile::check(path, FileKind::Image).outcome() != WholeFile::Outcome::TooLarge)
