@@ -88,7 +88,7 @@ bool namesData(const QStringRef &text)
 bool refuseHeld(const QString &path, const QByteArray &format, QString *message)
 {
     logger()->error(QStringLiteral("The image %1 is %2, which can hold images its header does not bound: not read")
-                        .arg(path, QString::fromLatin1(format)));
+                        .arg(path, QString::fromLatin1(format.toUpper())));
     if (message)
         *message = heldRefusal(path, format);
     return false;
