@@ -95,6 +95,30 @@ QByteArray hugePngHeader()
     return png;
 }
 
+// A GIF of one frame of frame's size on a logical screen of screen's size.
+QByteArray gif(const QSize &screen, const QSize &frame)
+{
+    QByteArray bytes("GIF89a");
+    QDataStream out(&bytes, QIODevice::Append);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out << quint16(screen.width()) << quint16(screen.height()) << quint8(0x80) << quint8(0) << quint8(0);
+    out << quint8(0) << quint8(0) << quint8(0) << quint8(255) << quint8(255) << quint8(255);
+    out << quint8(0x2C) << quint16(0) << quint16(0) << quint16(frame.width()) << quint16(frame.height()) << quint8(0);
+    out << quint8(2) << quint8(2) << quint8(0x4C) << quint8(0x01) << quint8(0) << quint8(0x3B);
+    return bytes;
+}
+
+// The bytes of a gzip file holding bytes.
+QByteArray gzip(const QByteArray &bytes)
+{
+    const QByteArray zlib = qCompress(bytes).mid(4);
+    QByteArray out = QByteArray::fromHex("1f8b0800000000000003") + zlib.mid(2, zlib.size() - 6);
+    QDataStream tail(&out, QIODevice::Append);
+    tail.setByteOrder(QDataStream::LittleEndian);
+    tail << crc32(bytes) << quint32(bytes.size());
+    return out;
+}
+
 } // namespace
 
 class TestImageBound : public QObject
@@ -211,6 +235,52 @@ private slots:
         const QString size = QStringLiteral("%1 x %2 pixels").arg(named.width()).arg(named.height());
         QVERIFY2(message.contains(path) && message.contains(size), qPrintable(message));
         QCOMPARE(message, Vellor::ImageBound::refusal(path, named));
+    }
+
+    // Only a format whose header names every size its decoding asks is bounded by it.
+    void theGateTakesOnlyImagesItsHeaderBounds_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QByteArray>("held"); // the kind refused whatever it holds
+        QTest::addColumn<QSize>("named");     // the size refused, by a GIF's screen or frame
+        const QByteArray shapes = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"60\" height=\"80\"><rect "
+                                  "width=\"60\" height=\"80\"/></svg>";
+        QTest::newRow("svg of shapes") << shapes << QByteArray("svg") << QSize();
+        QTest::newRow("svg carrying a png")
+            << ImageHeaders::svg("data:image/png;base64," + ImageHeaders::png(QSize(16, 16)).toBase64())
+            << QByteArray("svg") << QSize();
+        QTest::newRow("compressed svg") << gzip(shapes) << QByteArray("svgz") << QSize();
+        QTest::newRow("icon holding a small png") << ImageHeaders::ico(ImageHeaders::png(QSize(16, 16)))
+                                                  << QByteArray("ico") << QSize();
+        QTest::newRow("gif with a frame past the bound on a small screen")
+            << gif(QSize(16, 16), kPastTheBound) << QByteArray() << kPastTheBound;
+        QTest::newRow("gif with a small frame on a screen past the bound")
+            << gif(kPastTheBound, QSize(16, 16)) << QByteArray() << kPastTheBound;
+        QTest::newRow("gif within the bound") << gif(QSize(16, 16), QSize(16, 16)) << QByteArray() << QSize();
+    }
+    void theGateTakesOnlyImagesItsHeaderBounds()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QByteArray, held);
+        QFETCH(QSize, named);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("image.png");
+        QVERIFY(writeFile(path, bytes));
+        QString message;
+        QString dataMessage;
+        const bool allowed = held.isEmpty() && named.isEmpty();
+        QCOMPARE(Vellor::ImageBound::allowsFile(path, &message), allowed);
+        QCOMPARE(Vellor::ImageBound::allowsData(bytes, path, &dataMessage), allowed);
+        QCOMPARE(dataMessage, message);
+        if (allowed)
+            QVERIFY2(message.isEmpty(), qPrintable(message));
+        else if (!held.isEmpty())
+            QCOMPARE(message, Vellor::ImageBound::heldRefusal(path, held));
+        else
+            QCOMPARE(message, Vellor::ImageBound::refusal(path, named));
+        QVERIFY(message.isEmpty() || message.contains(path));
+        QCOMPARE(ImageUtils::loadImage(path).isNull(), !allowed);
+        QCOMPARE(readAll(path), bytes);
     }
 
     void theGateRefusesWhatIsNoRegularFile()
