@@ -99,7 +99,7 @@ bool refuseHeld(const QString &path, const QByteArray &format, QString *message)
 bool boundsByHeader(const QByteArray &format)
 {
     static const QList<QByteArray> bounded{"jpeg", "jpg", "png", "bmp", "dib", "gif", "tif", "tiff", "webp",
-                                           "ppm", "pgm", "pbm", "ppmraw", "pgmraw", "pbmraw", "tga", "xpm", "xbm"};
+                                           "ppm", "pgm", "pbm", "ppmraw", "pgmraw", "pbmraw", "tga", "xpm", "xbm", "wbmp"};
     return bounded.contains(format.toLower());
 }
 
