@@ -362,6 +362,8 @@ private slots:
             for (const char *holder : {"svg linking", "svg carrying", "ico carrying"})
                 QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(road, holder))) << road << holder;
         }
+        // Qt does not know it for an SVG from its first bytes; the engine does by its name.
+        QTest::newRow("shown svg carrying after blank lines") << "shown" << "svg carrying after blank lines";
     }
     void anImageHeldInsideAnotherIsBoundToo()
     {
@@ -373,8 +375,10 @@ private slots:
         if (holder.startsWith("svg")) {
             const QByteArray jpeg = jpegNaming(kPastTheBound);
             QVERIFY(!jpeg.isEmpty() && writeFile(inner, jpeg));
-            bytes = ImageHeaders::svg(holder == "svg carrying" ? "data:image/jpeg;base64," + jpeg.toBase64()
-                                                               : QByteArray("inner.jpg"));
+            bytes = ImageHeaders::svg(holder.startsWith("svg carrying") ? "data:image/jpeg;base64," + jpeg.toBase64()
+                                                                         : QByteArray("inner.jpg"));
+            if (holder.endsWith("blank lines"))
+                bytes.prepend(QByteArray(40, '\n'));
         } else {
             // An icon file's entry names 16 x 16 pixels and holds a PNG a line past the pixel bound.
             QImage grey(16384, 16385, QImage::Format_Grayscale8);
