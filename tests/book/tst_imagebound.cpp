@@ -424,19 +424,29 @@ private slots:
     // shows it: the gate refuses only what it cannot bound.
     void aBooksSvgIsShownWithTheImagesItLinks_data()
     {
+        QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("bytes");
-        QTest::newRow("shapes") << QByteArray("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"600\" height=\"800\">"
+        // A page begins as an SVG does; its images are the page's own matter.
+        QTest::newRow("page with an image as data")
+            << "page.xhtml"
+            << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE html>\n<html "
+                          "xmlns=\"http://www.w3.org/1999/xhtml\"><head><title>p</title></head><body><p>a&#160;b</p>"
+                          "<img src=\"data:image/png;base64,")
+                   + ImageHeaders::png(QSize(1, 1)).toBase64() + "\"/></body></html>";
+        QTest::newRow("shapes") << "page.svg" << QByteArray("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"600\" height=\"800\">"
                                               "<rect x=\"20\" y=\"20\" width=\"560\" height=\"760\"/></svg>");
-        QTest::newRow("linking a small image") << ImageHeaders::svg("inner.jpg");
+        QTest::newRow("linking a small image") << "page.svg" << ImageHeaders::svg("inner.jpg");
     }
     void aBooksSvgIsShownWithTheImagesItLinks()
     {
+        QFETCH(QString, name);
         QFETCH(QByteArray, bytes);
         QTemporaryDir dir;
         QVERIFY(writeFile(dir.filePath("inner.jpg"), jpegNaming(kWithinTheBound)));
-        const QString path = dir.filePath("page.svg");
+        const QString path = dir.filePath(name);
         QVERIFY(writeFile(path, bytes));
-        QCOMPARE(ImageUtils::imageSize(path), kWithinTheBound);
+        if (name.endsWith(".svg"))
+            QCOMPARE(ImageUtils::imageSize(path), kWithinTheBound);
         QTemporaryDir reportDir;
         const QString reportPath = reportDir.filePath("report");
         QCOMPARE(FileSizeLimit::run(kNoFileSizeLimit, "decodeAndMeasure", {"shown", path, reportPath}), 0);

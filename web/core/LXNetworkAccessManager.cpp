@@ -102,10 +102,11 @@ bool LXNetworkAccessManager::servable(const QString &path, const QString &suffix
         QImageReader reader(path);
         reader.setDecideFormatFromContent(true);
         const QByteArray format = reader.format();
-        // The engine renders an SVG itself and asks here for each image it links. Qt names an
-        // SVG only from its first bytes, the engine by its name too.
-        const bool svg = format == "svg" || suffix.compare(QLatin1String("svg"), Qt::CaseInsensitive) == 0
-            || suffix.compare(QLatin1String("svgz"), Qt::CaseInsensitive) == 0;
+        // The engine renders an SVG itself and asks here for each image it links. It knows one by
+        // its name; Qt by its first bytes, which a page of the book begins with too.
+        const bool svg = suffix.compare(QLatin1String("svg"), Qt::CaseInsensitive) == 0
+            || suffix.compare(QLatin1String("svgz"), Qt::CaseInsensitive) == 0
+            || (format == "svg" && !WebFileUtils::isHtmlSuffix(suffix));
         if (svg && !ImageBound::allowsSvgDocument(path))
             return false;
         if (!format.isEmpty() && format != "svg") {
