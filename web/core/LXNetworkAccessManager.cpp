@@ -107,7 +107,9 @@ bool LXNetworkAccessManager::servable(const QString &path, const QString &suffix
         const bool svg = suffix.compare(QLatin1String("svg"), Qt::CaseInsensitive) == 0
             || suffix.compare(QLatin1String("svgz"), Qt::CaseInsensitive) == 0
             || (format == "svg" && !WebFileUtils::isHtmlSuffix(suffix));
-        if (svg && !ImageBound::allowsSvgDocument(path))
+        // One past a document's bound is refused below, unread.
+        if (svg && WholeFile::check(path, kind).outcome() != WholeFile::Outcome::TooLarge
+            && !ImageBound::allowsSvgDocument(path))
             return false;
         if (!format.isEmpty() && format != "svg") {
             QString refusal;
