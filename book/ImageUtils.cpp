@@ -4,8 +4,11 @@
 #include "web/core/WebFileUtils.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QRegularExpression>
+#include <QXmlStreamReader>
 
 const QString kGifSuffix = QStringLiteral("gif");
 const QString kJpgSuffix = QStringLiteral("jpg");
@@ -43,6 +46,45 @@ QString ImageUtils::saveFormatForFile(const QString &pathOrSuffix)
     return kPngSuffix;
 }
 
+namespace {
+
+// The size an SVG names on its outermost element, in pixels: its width and height, else its
+// view box. Read without rendering it, as rendering decodes every image it holds.
+QSize svgSize(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QSize();
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd() && !xml.isStartElement())
+        xml.readNext();
+    if (!xml.isStartElement() || xml.name() != QLatin1String("svg"))
+        return QSize();
+    const auto length = [&xml](const char *name) {
+        QString text = xml.attributes().value(QLatin1String(name)).toString().trimmed();
+        if (text.endsWith(QLatin1String("px")))
+            text.chop(2);
+        bool number = false;
+        const double value = text.toDouble(&number);
+        return number && value >= 1 && value <= Vellor::ImageBound::kLargestImageSide ? qRound(value) : 0;
+    };
+    const QSize named(length("width"), length("height"));
+    if (!named.isEmpty())
+        return named;
+    const QStringList box = xml.attributes().value(QLatin1String("viewBox")).toString().split(
+        QRegularExpression(QStringLiteral("[\\s,]+")), Qt::SkipEmptyParts);
+    if (box.size() != 4)
+        return QSize();
+    const double width = box.at(2).toDouble();
+    const double height = box.at(3).toDouble();
+    if (!(width >= 1 && height >= 1 && width <= Vellor::ImageBound::kLargestImageSide
+          && height <= Vellor::ImageBound::kLargestImageSide))
+        return QSize();
+    return QSize(qRound(width), qRound(height));
+}
+
+} // namespace
+
 QImage ImageUtils::loadImage(const QString &path, QString *refusal)
 {
     // A device or a pipe named as a page image would be read without end.
@@ -62,15 +104,16 @@ QSize ImageUtils::imageSize(const QString &path)
     // The plug-in of the name's format is asked first whether it knows the content, then the
     // others: asking every plug-in first costs more than reading the header.
     QImageReader reader(QFileInfo(path).absoluteFilePath());
-    const QSize size = reader.size();
-    if (!size.isEmpty())
-        return size;
-    // A name whose format is not the content's: the content's plug-in reads the header. An
-    // image whose header names no size is one the editor does not decode either.
-    QImageReader byContent(QFileInfo(path).absoluteFilePath());
-    byContent.setDecideFormatFromContent(true);
-    const QSize named = byContent.size();
-    return named.isEmpty() ? QSize() : named;
+    QSize size = Vellor::ImageBound::namedSize(reader);
+    if (size.isEmpty()) {
+        // A name whose format is not the content's: the content's plug-in reads the header.
+        QImageReader byContent(QFileInfo(path).absoluteFilePath());
+        byContent.setDecideFormatFromContent(true);
+        size = Vellor::ImageBound::namedSize(byContent);
+        if (size.isEmpty() && byContent.format() == "svg")
+            size = svgSize(path);
+    }
+    return size.isEmpty() ? QSize() : size;
 }
 
 QImage ImageUtils::loadThumbnail(const QString &path, int bound, QString *refusal)

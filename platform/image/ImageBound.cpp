@@ -4,8 +4,10 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QXmlStreamReader>
 
 namespace Vellor {
 namespace ImageBound {
@@ -19,7 +21,98 @@ bool tooManyPixels(const QSize &size)
     return qint64(size.width()) * size.height() > kLargestImagePixels;
 }
 
+int littleEndian16(const QByteArray &bytes, int at)
+{
+    return quint8(bytes.at(at)) | quint8(bytes.at(at + 1)) << 8;
+}
+
+// The larger of a GIF's logical screen and the extent of its frames: a decoder that takes the
+// frame's size where the screen names none, or shows every frame, asks for the larger.
+QSize gifExtent(QIODevice *device)
+{
+    if (!device || device->isSequential())
+        return QSize();
+    const qint64 start = device->pos();
+    QSize extent;
+    if (device->seek(0)) {
+        const QByteArray screen = device->read(13);
+        if (screen.size() == 13 && screen.startsWith("GIF")) {
+            extent = QSize(littleEndian16(screen, 6), littleEndian16(screen, 8));
+            const auto skipColours = [device](quint8 flags) {
+                return !(flags & 0x80) || device->seek(device->pos() + 3 * (qint64(2) << (flags & 7)));
+            };
+            const auto skipBlocks = [device]() {
+                char length = 0;
+                while (device->getChar(&length) && length != 0) {
+                    if (!device->seek(device->pos() + quint8(length)))
+                        return false;
+                }
+                return length == 0;
+            };
+            bool readable = skipColours(quint8(screen.at(10)));
+            char introducer = 0;
+            while (readable && device->getChar(&introducer) && introducer != 0x3B) {
+                if (introducer == 0x21) {
+                    readable = device->getChar(&introducer) && skipBlocks();
+                } else if (introducer == 0x2C) {
+                    const QByteArray frame = device->read(9);
+                    readable = frame.size() == 9;
+                    if (readable) {
+                        extent = extent.expandedTo(QSize(littleEndian16(frame, 0) + littleEndian16(frame, 4),
+                                                         littleEndian16(frame, 2) + littleEndian16(frame, 6)));
+                        readable = skipColours(quint8(frame.at(8))) && device->getChar(&introducer) && skipBlocks();
+                    }
+                } else {
+                    readable = false;
+                }
+            }
+        }
+    }
+    device->seek(start);
+    return extent;
+}
+
+// Whether text names a data URL, as a URL parser reads it: spaces, tabs and line breaks
+// inside a URL are dropped, and letters are compared without case.
+bool namesData(const QStringRef &text)
+{
+    QString squeezed;
+    squeezed.reserve(text.size());
+    for (const QChar c : text) {
+        if (c.unicode() > 0x20)
+            squeezed += c.toLower();
+    }
+    return squeezed.contains(QLatin1String("data:"));
+}
+
+bool refuseHeld(const QString &path, const QByteArray &format, QString *message)
+{
+    logger()->error(QStringLiteral("The image %1 is %2, which can hold images its header does not bound: not read")
+                        .arg(path, QString::fromLatin1(format.toUpper())));
+    if (message)
+        *message = heldRefusal(path, format);
+    return false;
+}
+
 } // namespace
+
+bool boundsByHeader(const QByteArray &format)
+{
+    static const QList<QByteArray> bounded{"jpeg", "jpg", "png", "bmp", "dib", "gif", "tif", "tiff", "webp",
+                                           "ppm", "pgm", "pbm", "ppmraw", "pgmraw", "pbmraw", "tga", "xpm", "xbm", "wbmp"};
+    return bounded.contains(format.toLower());
+}
+
+QSize namedSize(QImageReader &reader)
+{
+    const QByteArray format = reader.format();
+    if (!boundsByHeader(format))
+        return QSize();
+    const QSize size = reader.size();
+    if (format.toLower() != "gif" || size.isEmpty())
+        return size;
+    return size.expandedTo(gifExtent(reader.device()));
+}
 
 bool allowsSize(const QSize &size, const QString &path, QString *message)
 {
@@ -38,7 +131,37 @@ bool allowsSize(const QSize &size, const QString &path, QString *message)
 
 bool allows(QImageReader &reader, const QString &path, QString *message)
 {
-    return allowsSize(reader.size(), path, message);
+    // Names the format from the first bytes only: a plug-in's size() may decode far more.
+    const QByteArray format = reader.format();
+    if (format.isEmpty())
+        return false;
+    if (!boundsByHeader(format))
+        return refuseHeld(path, format, message);
+    return allowsSize(namedSize(reader), path, message);
+}
+
+bool allowsSvgDocument(const QString &path, QString *message)
+{
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        return false;
+    if (file.size() > kLargestImageFile) {
+        logger()->error(QStringLiteral("The image %1 has %2 bytes, past the bound: not read").arg(path).arg(file.size()));
+        if (message)
+            *message = fileRefusal(path, file.size());
+        return false;
+    }
+    QXmlStreamReader xml(&file);
+    bool carries = false;
+    while (!carries && !xml.atEnd()) {
+        xml.readNext();
+        carries = namesData(xml.text()) || namesData(xml.processingInstructionData());
+        for (const QXmlStreamAttribute &attribute : xml.attributes())
+            carries = carries || namesData(attribute.value());
+    }
+    if (!carries && !xml.hasError())
+        return true;
+    return refuseHeld(path, "svg", message);
 }
 
 bool allowsFile(const QString &path, QString *message)
@@ -96,6 +219,14 @@ QString refusal(const QString &path, const QSize &size)
         .arg(size.width())
         .arg(size.height())
         .arg(kLargestImageSide);
+}
+
+QString heldRefusal(const QString &path, const QByteArray &format)
+{
+    return QCoreApplication::translate("Vellor::ImageBound",
+                                       "The image %1 is of a kind (%2) that can hold or link other images of any "
+                                       "size, which its header does not bound: it is not read, and it is kept as it is")
+        .arg(path, QString::fromLatin1(format.toUpper()));
 }
 
 QString unreadable(const QString &path)

@@ -30,10 +30,25 @@ constexpr qint64 kLargestImageFile = kLargestImagePixels * 4;
 // in message.
 bool allowsSize(const QSize &size, const QString &path, QString *message = nullptr);
 
+// Whether the header of an image of format (a format QImageReader names from the content)
+// names every size its decoding asks. An SVG decodes the images it links or carries, an icon
+// file the images its entries hold, whatever their size: the header bounds neither.
+bool boundsByHeader(const QByteArray &format);
+
+// The size named by the header of reader's image, read only for a format bounded by its
+// header (for a GIF the larger of its screen and its frames); invalid for any other.
+QSize namedSize(QImageReader &reader);
+
 // The same for the size named by the header of reader's image, the file at path. Reads the
 // header only. An image whose header names no size is refused without a message: it is not
-// one Qt can read, or nothing bounds what decoding it would ask.
+// one Qt can read. An image of a format not bounded by its header is refused with a message.
 bool allows(QImageReader &reader, const QString &path, QString *message = nullptr);
+
+// Whether the file at path, an SVG document the page's engine renders itself, may be served:
+// the images it links come back as requests of their own and pass the gate, but one it
+// carries as data is decoded within the engine. An SVG that carries data, is compressed or
+// is no well-formed XML is refused with a message.
+bool allowsSvgDocument(const QString &path, QString *message = nullptr);
 
 // The same for the file at path, its format found from its content; a file that is not a
 // regular file is refused too, without a message.
@@ -48,6 +63,9 @@ QString refusal(const QString &path, const QSize &size);
 
 // What the author is told of an image file past kLargestImageFile.
 QString fileRefusal(const QString &path, qint64 bytes);
+
+// What the author is told of an image of a format not bounded by its header.
+QString heldRefusal(const QString &path, const QByteArray &format);
 
 // What the author is told of a file refused without a message: not a regular file, or no
 // header the editor can read a size from.

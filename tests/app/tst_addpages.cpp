@@ -517,6 +517,10 @@ void TestAddPages::aFilePastTheImageBoundIsRefusedBeforeAnythingIsWritten_data()
     QTest::newRow("pdf of a 6000 pt page beside a normal one")
         << "huge.pdf" << ImageHeaders::pdf({QSizeF(6000, 6000), QSizeF(200, 300)})
         << " is 6000 x 6000 points, 25000 x 25000 pixels" << 1;
+    QTest::newRow("svg carrying a png past the bound named png")
+        << "drawing.png" << ImageHeaders::svg("data:image/png;base64," + ImageHeaders::png(QSize(13400, 20100)).toBase64()) << " is of a kind (SVG)" << 0;
+    QTest::newRow("icon holding a png past the bound named png")
+        << "icon.png" << ImageHeaders::ico(ImageHeaders::png(QSize(16384, 16385))) << " is of a kind (ICO)" << 0;
 }
 
 void TestAddPages::aFilePastTheImageBoundIsRefusedBeforeAnythingIsWritten()

@@ -479,6 +479,9 @@ void TestMetaDataPage::coverMustBeAReadableImage_data()
     QTest::newRow("bmp of 1 x 2^20 + 1")
         << "tall.bmp" << ImageHeaders::bmp(QSize(1, Vellor::ImageBound::kLargestImageSide + 1)) << false;
     // A name that reads as markup is shown as the name it is.
+    // Of a kind whose header does not bound the images it holds: refused whatever they are.
+    QTest::newRow("svg carrying a png past the bound") << "cover.svg" << ImageHeaders::svg("data:image/png;base64," + ImageHeaders::png(QSize(13400, 20100)).toBase64()) << false;
+    QTest::newRow("icon holding a png past the bound") << "cover.ico" << ImageHeaders::ico(ImageHeaders::png(QSize(16384, 16385))) << false;
     QTest::newRow("png of 13400 x 20100 named with markup")
         << "<b>huge</b> &amp;.png" << ImageHeaders::png(QSize(13400, 20100)) << false;
 }
@@ -500,9 +503,17 @@ void TestMetaDataPage::coverMustBeAReadableImage()
     page.setCoverImage(path);
     QCOMPARE(page.validatePage(), valid);
     QSize named;
-    if (!valid && !bytes.isEmpty())
-        named = QImageReader(path).size();
-    const QString expected = named.isEmpty() ? kNoCover : Vellor::ImageBound::refusal(path, named);
+    QByteArray format;
+    if (!valid && !bytes.isEmpty()) {
+        QImageReader reader(path);
+        format = reader.format();
+        // Reading the size of an image of another format could decode what it holds.
+        if (Vellor::ImageBound::boundsByHeader(format))
+            named = reader.size();
+    }
+    const bool held = !format.isEmpty() && !Vellor::ImageBound::boundsByHeader(format);
+    const QString expected = held ? Vellor::ImageBound::heldRefusal(path, format)
+                                  : named.isEmpty() ? kNoCover : Vellor::ImageBound::refusal(path, named);
     QCOMPARE(page.errors(), valid ? QStringList() : QStringList{expected});
     if (!named.isEmpty())
         QVERIFY2(expected.contains(path) && expected.contains(QString("%1 x %2 pixels").arg(named.width()).arg(named.height())),

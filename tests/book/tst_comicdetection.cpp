@@ -241,6 +241,8 @@ private slots:
             {"bmp of 2^20 + 1 x 1", ImageHeaders::bmp(QSize(side + 1, 1)), QString("%1 x 1 pixels").arg(side + 1)},
             {"bmp at the side bound", ImageHeaders::bmp(QSize(1, side)), QString("cannot be read")},
             {"png of 13400 x 20100", ImageHeaders::png(QSize(13400, 20100)), QString("13400 x 20100 pixels")},
+            {"svg carrying a png past the bound", ImageHeaders::svg("data:image/png;base64," + ImageHeaders::png(QSize(13400, 20100)).toBase64()), QString("of a kind (SVG)")},
+            {"icon holding a png past the bound", ImageHeaders::ico(ImageHeaders::png(QSize(16384, 16385))), QString("of a kind (ICO)")},
         };
         for (const auto &image : images) {
             QTest::newRow(qPrintable(QString("%1, one page").arg(image.name))) << image.bytes << image.told << false;

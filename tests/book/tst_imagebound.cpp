@@ -12,7 +12,10 @@
 #include <QBuffer>
 #include <QImage>
 #include <QNetworkReply>
+#include <QPainter>
 #include <QTemporaryDir>
+#include <QWebFrame>
+#include <QWebPage>
 #include <QtTest>
 
 #include <limits>
@@ -92,6 +95,30 @@ QByteArray hugePngHeader()
     return png;
 }
 
+// A GIF of one frame of frame's size on a logical screen of screen's size.
+QByteArray gif(const QSize &screen, const QSize &frame)
+{
+    QByteArray bytes("GIF89a");
+    QDataStream out(&bytes, QIODevice::Append);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out << quint16(screen.width()) << quint16(screen.height()) << quint8(0x80) << quint8(0) << quint8(0);
+    out << quint8(0) << quint8(0) << quint8(0) << quint8(255) << quint8(255) << quint8(255);
+    out << quint8(0x2C) << quint16(0) << quint16(0) << quint16(frame.width()) << quint16(frame.height()) << quint8(0);
+    out << quint8(2) << quint8(2) << quint8(0x4C) << quint8(0x01) << quint8(0) << quint8(0x3B);
+    return bytes;
+}
+
+// The bytes of a gzip file holding bytes.
+QByteArray gzip(const QByteArray &bytes)
+{
+    const QByteArray zlib = qCompress(bytes).mid(4);
+    QByteArray out = QByteArray::fromHex("1f8b0800000000000003") + zlib.mid(2, zlib.size() - 6);
+    QDataStream tail(&out, QIODevice::Append);
+    tail.setByteOrder(QDataStream::LittleEndian);
+    tail << crc32(bytes) << quint32(bytes.size());
+    return out;
+}
+
 } // namespace
 
 class TestImageBound : public QObject
@@ -108,6 +135,18 @@ public:
         Logger::addAppender(capture);
         const QString road = arguments.value(0);
         const QString path = arguments.value(1);
+        // A view's page, made before the measure: the engine's own start is not the image's.
+        Vellor::Utils::LXNetworkAccessManager viewManager(Vellor::Utils::LXNetworkAccessManager::AnyLocalResource);
+        QStringList rejected;
+        connect(&viewManager, &Vellor::Utils::LXNetworkAccessManager::requestRejected,
+                [&rejected](const QUrl &url) { rejected << url.toLocalFile(); });
+        std::unique_ptr<QWebPage> view;
+        if (road == "shown") {
+            view = std::make_unique<QWebPage>();
+            view->setNetworkAccessManager(&viewManager);
+            view->setViewportSize(kWithinTheBound);
+            view->mainFrame()->setHtml("<p>start</p>");
+        }
         if (!PeakMemory::reset())
             return false;
         const qint64 baseline = PeakMemory::peak();
@@ -129,6 +168,18 @@ public:
                 finished.wait(1000);
             // As the page's engine does with an image it was given.
             decoded = reply->error() == QNetworkReply::NoError && !QImage::fromData(reply->readAll()).isNull();
+        } else if (road == "shown") {
+            // As a view shows a book's file: the engine asks the manager for it and for each image it links.
+            QSignalSpy loaded(view->mainFrame(), &QWebFrame::loadFinished);
+            view->mainFrame()->load(QUrl::fromLocalFile(path));
+            if (loaded.isEmpty() && !loaded.wait(60000))
+                return false;
+            QImage shot(kWithinTheBound, QImage::Format_ARGB32_Premultiplied);
+            QPainter painter(&shot);
+            view->mainFrame()->render(&painter);
+            decoded = loaded.first().value(0).toBool() && !rejected.contains(path);
+            for (const QString &refused : rejected)
+                told += QStringLiteral("rejected %1\n").arg(refused);
         } else {
             return false;
         }
@@ -184,6 +235,52 @@ private slots:
         const QString size = QStringLiteral("%1 x %2 pixels").arg(named.width()).arg(named.height());
         QVERIFY2(message.contains(path) && message.contains(size), qPrintable(message));
         QCOMPARE(message, Vellor::ImageBound::refusal(path, named));
+    }
+
+    // Only a format whose header names every size its decoding asks is bounded by it.
+    void theGateTakesOnlyImagesItsHeaderBounds_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QByteArray>("held"); // the kind refused whatever it holds
+        QTest::addColumn<QSize>("named");     // the size refused, by a GIF's screen or frame
+        const QByteArray shapes = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"60\" height=\"80\"><rect "
+                                  "width=\"60\" height=\"80\"/></svg>";
+        QTest::newRow("svg of shapes") << shapes << QByteArray("svg") << QSize();
+        QTest::newRow("svg carrying a png")
+            << ImageHeaders::svg("data:image/png;base64," + ImageHeaders::png(QSize(16, 16)).toBase64())
+            << QByteArray("svg") << QSize();
+        QTest::newRow("compressed svg") << gzip(shapes) << QByteArray("svgz") << QSize();
+        QTest::newRow("icon holding a small png") << ImageHeaders::ico(ImageHeaders::png(QSize(16, 16)))
+                                                  << QByteArray("ico") << QSize();
+        QTest::newRow("gif with a frame past the bound on a small screen")
+            << gif(QSize(16, 16), kPastTheBound) << QByteArray() << kPastTheBound;
+        QTest::newRow("gif with a small frame on a screen past the bound")
+            << gif(kPastTheBound, QSize(16, 16)) << QByteArray() << kPastTheBound;
+        QTest::newRow("gif within the bound") << gif(QSize(16, 16), QSize(16, 16)) << QByteArray() << QSize();
+    }
+    void theGateTakesOnlyImagesItsHeaderBounds()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QByteArray, held);
+        QFETCH(QSize, named);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("image.png");
+        QVERIFY(writeFile(path, bytes));
+        QString message;
+        QString dataMessage;
+        const bool allowed = held.isEmpty() && named.isEmpty();
+        QCOMPARE(Vellor::ImageBound::allowsFile(path, &message), allowed);
+        QCOMPARE(Vellor::ImageBound::allowsData(bytes, path, &dataMessage), allowed);
+        QCOMPARE(dataMessage, message);
+        if (allowed)
+            QVERIFY2(message.isEmpty(), qPrintable(message));
+        else if (!held.isEmpty())
+            QCOMPARE(message, Vellor::ImageBound::heldRefusal(path, held));
+        else
+            QCOMPARE(message, Vellor::ImageBound::refusal(path, named));
+        QVERIFY(message.isEmpty() || message.contains(path));
+        QCOMPARE(ImageUtils::loadImage(path).isNull(), !allowed);
+        QCOMPARE(readAll(path), bytes);
     }
 
     void theGateRefusesWhatIsNoRegularFile()
@@ -255,15 +352,18 @@ private slots:
 
     // An image that holds another names its own small size in its header, and its decoder
     // decodes the image it holds (or, for an SVG, links to) as that one is: the gate's size is
-    // not what decoding asks.
+    // not what decoding asks. Such an image is not decoded, and the author is told why; a view
+    // shows an SVG that links an image, as the engine asks for that image through the gate.
     void anImageHeldInsideAnotherIsBoundToo_data()
     {
         QTest::addColumn<QString>("road");
         QTest::addColumn<QString>("holder"); // "svg linking", "svg carrying", "ico carrying"
-        for (const char *road : {"loadImage", "loadThumbnail", "served"}) {
+        for (const char *road : {"loadImage", "loadThumbnail", "served", "shown"}) {
             for (const char *holder : {"svg linking", "svg carrying", "ico carrying"})
                 QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(road, holder))) << road << holder;
         }
+        // Qt does not know it for an SVG from its first bytes; the engine does by its name.
+        QTest::newRow("shown svg carrying after blank lines") << "shown" << "svg carrying after blank lines";
     }
     void anImageHeldInsideAnotherIsBoundToo()
     {
@@ -271,13 +371,14 @@ private slots:
         QFETCH(QString, holder);
         QTemporaryDir dir;
         QByteArray bytes;
+        const QString inner = dir.filePath("inner.jpg");
         if (holder.startsWith("svg")) {
             const QByteArray jpeg = jpegNaming(kPastTheBound);
-            QVERIFY(!jpeg.isEmpty() && writeFile(dir.filePath("inner.jpg"), jpeg));
-            const QByteArray href = holder == "svg carrying" ? "data:image/jpeg;base64," + jpeg.toBase64() : QByteArray("inner.jpg");
-            bytes = "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
-                    "width=\"600\" height=\"800\"><image x=\"0\" y=\"0\" width=\"600\" height=\"800\" "
-                    "xlink:href=\"" + href + "\"/></svg>";
+            QVERIFY(!jpeg.isEmpty() && writeFile(inner, jpeg));
+            bytes = ImageHeaders::svg(holder.startsWith("svg carrying") ? "data:image/jpeg;base64," + jpeg.toBase64()
+                                                                         : QByteArray("inner.jpg"));
+            if (holder.endsWith("blank lines"))
+                bytes.prepend(QByteArray(40, '\n'));
         } else {
             // An icon file's entry names 16 x 16 pixels and holds a PNG a line past the pixel bound.
             QImage grey(16384, 16385, QImage::Format_Grayscale8);
@@ -286,11 +387,7 @@ private slots:
             QByteArray png;
             QBuffer buffer(&png);
             QVERIFY(buffer.open(QIODevice::WriteOnly) && grey.save(&buffer, "PNG"));
-            QDataStream ico(&bytes, QIODevice::WriteOnly);
-            ico.setByteOrder(QDataStream::LittleEndian);
-            ico << quint16(0) << quint16(1) << quint16(1) << quint8(16) << quint8(16) << quint8(0) << quint8(0)
-                << quint16(1) << quint16(32) << quint32(png.size()) << quint32(6 + 16);
-            bytes += png;
+            bytes = ImageHeaders::ico(png);
         }
         const QString path = dir.filePath(holder.startsWith("svg") ? "page.svg" : "page.ico");
         QVERIFY(writeFile(path, bytes));
@@ -300,9 +397,62 @@ private slots:
         QCOMPARE(FileSizeLimit::run(kNoFileSizeLimit, "decodeAndMeasure", {road, path, reportPath}), 0);
         const QStringList report = QString::fromUtf8(readAll(reportPath)).split('\n');
         const qint64 rise = report.value(1).toLongLong();
+        const QString told = report.mid(2).join('\n');
         qInfo("%s: %s, the peak memory rose by %lld MiB", QTest::currentDataTag(), qPrintable(report.value(0)), rise >> 20);
         QVERIFY2(rise <= kRefusedDecodeMemory, qPrintable(QStringLiteral("the peak memory rose by %1 MiB").arg(rise >> 20)));
         QCOMPARE(readAll(path), bytes);
+        const bool linking = holder == "svg linking";
+        if (road.startsWith("load")) {
+            QCOMPARE(report.value(0), QString("not decoded"));
+            const QByteArray format = holder.startsWith("svg") ? "svg" : "ico";
+            QVERIFY2(report.value(2) == Vellor::ImageBound::heldRefusal(path, format), qPrintable(told));
+            QVERIFY2(report.value(2).contains(path) && report.value(2).contains(QString::fromLatin1(format.toUpper())),
+                     qPrintable(told));
+        } else if (road == "served") {
+            // Handed to the engine, which asks for the linked image on its own.
+            QVERIFY2(linking || report.value(0) == "not decoded", qPrintable(told));
+            QVERIFY2(linking || told.contains(path), qPrintable(told));
+        } else {
+            QCOMPARE(report.value(0), QString(linking ? "decoded" : "not decoded"));
+            QVERIFY2(told.contains("rejected " + (linking ? inner : path)), qPrintable(told));
+            QVERIFY2(linking || told.contains(path + (holder.startsWith("svg") ? " is SVG" : " is ICO")),
+                     qPrintable(told));
+        }
+    }
+
+    // A book's SVG without images of its own is still shown, and one that links a small image
+    // shows it: the gate refuses only what it cannot bound.
+    void aBooksSvgIsShownWithTheImagesItLinks_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        // A page begins as an SVG does; its images are the page's own matter.
+        QTest::newRow("page with an image as data")
+            << "page.xhtml"
+            << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE html>\n<html "
+                          "xmlns=\"http://www.w3.org/1999/xhtml\"><head><title>p</title></head><body><p>a&#160;b</p>"
+                          "<img src=\"data:image/png;base64,")
+                   + ImageHeaders::png(QSize(1, 1)).toBase64() + "\"/></body></html>";
+        QTest::newRow("shapes") << "page.svg" << QByteArray("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"600\" height=\"800\">"
+                                              "<rect x=\"20\" y=\"20\" width=\"560\" height=\"760\"/></svg>");
+        QTest::newRow("linking a small image") << "page.svg" << ImageHeaders::svg("inner.jpg");
+    }
+    void aBooksSvgIsShownWithTheImagesItLinks()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QTemporaryDir dir;
+        QVERIFY(writeFile(dir.filePath("inner.jpg"), jpegNaming(kWithinTheBound)));
+        const QString path = dir.filePath(name);
+        QVERIFY(writeFile(path, bytes));
+        if (name.endsWith(".svg"))
+            QCOMPARE(ImageUtils::imageSize(path), kWithinTheBound);
+        QTemporaryDir reportDir;
+        const QString reportPath = reportDir.filePath("report");
+        QCOMPARE(FileSizeLimit::run(kNoFileSizeLimit, "decodeAndMeasure", {"shown", path, reportPath}), 0);
+        const QStringList report = QString::fromUtf8(readAll(reportPath)).split('\n');
+        QCOMPARE(report.value(0), QString("decoded"));
+        QVERIFY2(!report.mid(2).join('\n').contains("rejected"), qPrintable(report.mid(2).join('\n')));
     }
 
     // A text file the page asks for is served only up to the bound of a page; kept as it is.

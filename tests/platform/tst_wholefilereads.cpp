@@ -54,6 +54,8 @@ const Allowed kAllowed[] = {
     {"platform/voravaziz/EpubWriter.cpp", "in.read(buffer.data()", "the converter stand-in, in pieces"},
     {"platform/voravaziz/ZenoWriter.cpp", "in.read(buffer.data()", "the converter stand-in, in pieces"},
     {"platform/voravaziz/XmlDocument.cpp", "in.read(&head[0]", "the converter stand-in, the start of a file"},
+    {"platform/image/ImageBound.cpp", "device->read(13)", "a GIF's header"},
+    {"platform/image/ImageBound.cpp", "device->read(9)", "a GIF frame's header"},
     {"web/docks/ImageManagerDock.cpp", "reader.read()", "an image decoded behind the image gate"},
     {"web/docks/ImageManagerDock.cpp", "source.readAll()", "Replace Image: an image, behind the image gate"},
     {"web/docks/ImageManagerDock.cpp", "kept.readAll() == shown.readAll()", "an image and its backup, of equal size"},

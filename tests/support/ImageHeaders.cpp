@@ -112,4 +112,21 @@ QByteArray pdf(const QList<QSizeF> &pageSizes)
     return text;
 }
 
+QByteArray svg(const QByteArray &href)
+{
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"600\" "
+           "height=\"800\"><image x=\"0\" y=\"0\" width=\"600\" height=\"800\" xlink:href=\""
+        + href + "\"/></svg>";
+}
+
+QByteArray ico(const QByteArray &image)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out << quint16(0) << quint16(1) << quint16(1) << quint8(16) << quint8(16) << quint8(0) << quint8(0) << quint16(1)
+        << quint16(32) << quint32(image.size()) << quint32(6 + 16);
+    return bytes + image;
+}
+
 } // namespace ImageHeaders

@@ -21,4 +21,11 @@ QByteArray tiff(const QSize &size);
 // A PDF of empty pages, one of each size in points.
 QByteArray pdf(const QList<QSizeF> &pageSizes);
 
+// An SVG naming 600 x 800 pixels that shows one image: href links a file or carries it as a
+// data URL.
+QByteArray svg(const QByteArray &href);
+
+// An icon file whose one entry names 16 x 16 pixels and holds image, a PNG of any size.
+QByteArray ico(const QByteArray &image);
+
 } // namespace ImageHeaders

@@ -246,6 +246,8 @@ void TestImageManagerDock::anImagePastABoundIsNotWrittenOverTheBooksImage_data()
     QTest::newRow("bmp of 2^20 + 1 x 1") << ImageHeaders::bmp(QSize(side + 1, 1))
                                          << QString("%1 x 1 pixels").arg(side + 1);
     QTest::newRow("text naming no size") << QByteArray("no image") << "not an image the editor can read";
+    QTest::newRow("svg carrying a png past the bound") << ImageHeaders::svg("data:image/png;base64," + ImageHeaders::png(QSize(13400, 20100)).toBase64()) << "of a kind (SVG)";
+    QTest::newRow("icon holding a png past the bound") << ImageHeaders::ico(ImageHeaders::png(QSize(16384, 16385))) << "of a kind (ICO)";
 }
 
 void TestImageManagerDock::anImagePastABoundIsNotWrittenOverTheBooksImage()

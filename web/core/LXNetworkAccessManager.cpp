@@ -102,7 +102,16 @@ bool LXNetworkAccessManager::servable(const QString &path, const QString &suffix
         QImageReader reader(path);
         reader.setDecideFormatFromContent(true);
         const QByteArray format = reader.format();
-        if (!format.isEmpty() && !format.startsWith("svg")) {
+        // The engine renders an SVG itself and asks here for each image it links. It knows one by
+        // its name; Qt by its first bytes, which a page of the book begins with too.
+        const bool svg = suffix.compare(QLatin1String("svg"), Qt::CaseInsensitive) == 0
+            || suffix.compare(QLatin1String("svgz"), Qt::CaseInsensitive) == 0
+            || (format == "svg" && !WebFileUtils::isHtmlSuffix(suffix));
+        // One past a document's bound is refused below, unread.
+        if (svg && WholeFile::check(path, kind).outcome() != WholeFile::Outcome::TooLarge
+            && !ImageBound::allowsSvgDocument(path))
+            return false;
+        if (!format.isEmpty() && format != "svg") {
             QString refusal;
             if (ImageBound::allows(reader, path, &refusal)
                 && WholeFile::check(path, FileKind::Image).outcome() != WholeFile::Outcome::TooLarge)

@@ -113,7 +113,8 @@ QIcon thumbnailIcon(const QString &path)
 {
     QImageReader reader(QFileInfo(path).absoluteFilePath());
     reader.setDecideFormatFromContent(true);
-    const QSize size = reader.size();
+    // The size of an image of another format could decode what it holds.
+    const QSize size = Vellor::ImageBound::namedSize(reader);
     if (size.isEmpty())
         return QIcon(QPixmap::fromImage(ImageUtils::loadThumbnail(path, kThumbnailBound)));
     return QIcon(new ThumbnailIconEngine(path, size.scaled(kThumbnailBound, kThumbnailBound, Qt::KeepAspectRatio)));
