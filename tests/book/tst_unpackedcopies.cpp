@@ -189,6 +189,29 @@ private slots:
         QVERIFY2(!QFileInfo::exists(left), qPrintable(left + " was left"));
     }
 
+    void aBookWhoseEntriesBearTheMarkersNameOpensWhole_data()
+    {
+        QTest::addColumn<QByteArray>("entry");
+        QTest::newRow("a folder") << QByteArray(".px2-unpacking/readme.txt");
+        QTest::newRow("a file") << QByteArray(".px2-unpacking");
+    }
+
+    // The marker is the editor's, the names inside the archive the book's: neither takes the other's place.
+    void aBookWhoseEntriesBearTheMarkersNameOpensWhole()
+    {
+        QFETCH(QByteArray, entry);
+        QTemporaryDir dir;
+        const QString book = dir.filePath("Tide.epub");
+        QVERIFY(writeEpub(book, "content.opf", {{"content.opf", kOpf}, {entry, "the book's own"}}));
+        const QString opened = QFileUtils::opfPathFor(book);
+        QVERIFY(!opened.isEmpty());
+        const QString folder = UnpackedCopies::folderOf(book, opened);
+        QFile kept(folder + "/" + QString::fromUtf8(entry));
+        QVERIFY2(kept.open(QIODevice::ReadOnly), qPrintable(kept.fileName()));
+        QCOMPARE(kept.readAll(), QByteArray("the book's own"));
+        QCOMPARE(UnpackedCopies::earlier(book, QString()), QStringList{opened});
+    }
+
     void aBookNeverOpenedHasNoEarlierCopy()
     {
         QTemporaryDir dir;
