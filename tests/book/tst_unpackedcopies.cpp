@@ -212,6 +212,20 @@ private slots:
         QCOMPARE(UnpackedCopies::earlier(book, QString()), QStringList{opened});
     }
 
+    // A book file's name may take all 255 bytes a name has: each open still finds a folder of its own.
+    void aBookWithANameAtItsLimitOpensAgain()
+    {
+        QTemporaryDir dir;
+        const QString book = dir.filePath(QString(250, QLatin1Char('B')) + ".epub");
+        QVERIFY(writeEpub(book, "content.opf", {{"content.opf", kOpf}}));
+        const QString first = QFileUtils::opfPathFor(book);
+        QVERIFY(!first.isEmpty());
+        QString why;
+        const QString second = QFileUtils::opfPathFor(book, &why);
+        QVERIFY2(!second.isEmpty(), qPrintable(why));
+        QVERIFY(second != first);
+    }
+
     void aBookNeverOpenedHasNoEarlierCopy()
     {
         QTemporaryDir dir;
