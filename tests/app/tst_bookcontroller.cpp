@@ -164,6 +164,7 @@ private slots:
     void openingAnEpubAgainNamesTheNewFolderAndTheEarlierCopy();
     void anUnknownTypeEpubLeavesOnlyWhatAnOpenKeeps_data();
     void anUnknownTypeEpubLeavesOnlyWhatAnOpenKeeps();
+    void anUnknownTypeEpubDeclinedReturnsAtOnceHoweverLargeItsCopy();
     void cancellingTheBusyDialogOfAnEpubLeavesNoFolder();
     void stoppingAnOpenEndsItsToolOrUnpackingAtOnceAndLeavesNothing_data();
     void stoppingAnOpenEndsItsToolOrUnpackingAtOnceAndLeavesNothing();
@@ -530,6 +531,51 @@ void TestBookController::anUnknownTypeEpubLeavesOnlyWhatAnOpenKeeps_data()
     QTest::newRow("Cancel leaves no folder") << false << false;
     QTest::newRow("Cancel keeps the earlier copy") << true << false;
     QTest::newRow("OK opens from the new folder") << false << true;
+}
+
+void TestBookController::anUnknownTypeEpubDeclinedReturnsAtOnceHoweverLargeItsCopy()
+{
+    // The author's No to the comic question ends the open: the copy made for it goes, but the
+    // window answers again at once, as after a Cancel of the unpacking, not once every file of
+    // a large copy is removed on its thread.
+    const QString source = m_dir->filePath("source");
+    ShellBooks::write(source, Kind::Untyped, 2);
+    QList<QPair<QByteArray, QByteArray>> files;
+    QByteArray opfEntry;
+    QDirIterator it(source, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QByteArray entry = QDir(source).relativeFilePath(path).toUtf8();
+        if (entry.endsWith(".opf"))
+            opfEntry = entry;
+        files.append({entry, PackageFixture::readFile(path)});
+    }
+    // Small files of text, as a book's pages and sheets are: each takes a block of its own.
+    for (int i = 0; i < 20000; ++i)
+        files.append({"OEBPS/extra/" + QByteArray::number(i / 1000) + "/f" + QByteArray::number(i) + ".txt",
+                      QByteArray(800, char('a' + i % 26))});
+    const QString epub = m_dir->filePath("Drift.epub");
+    QVERIFY(writeEpub(epub, opfEntry, files));
+    const QString folder = m_dir->filePath("px2-Drift");
+
+    QElapsedTimer sinceDeclined;
+    PxTest::ModalAnswerer answerer;
+    answerer.queue([&sinceDeclined](QWidget *dialog) {
+        if (qobject_cast<QProgressDialog *>(dialog))
+            return false;
+        sinceDeclined.start();
+        return PxTest::ModalAnswerer::reject(dialog);
+    });
+    open(epub);
+    const qint64 returnedAfter = sinceDeclined.isValid() ? sinceDeclined.elapsed() : -1;
+    QCOMPARE(answerer.texts().count("Unknown book type. Do you want to open this book as a COMIC?"), 1);
+    QVERIFY(!m_controller->book());
+    // Renaming the copy aside takes milliseconds; removing 20,000 files in place, seconds to a minute.
+    QVERIFY2(returnedAfter >= 0 && returnedAfter < 2000, qPrintable(QString::number(returnedAfter)));
+    QVERIFY(!QFileInfo::exists(folder));
+    QVERIFY(UnpackedCopies::waitForDiscards(120000));
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList({"Drift.epub", "source"}));
 }
 
 void TestBookController::anUnknownTypeEpubLeavesOnlyWhatAnOpenKeeps()

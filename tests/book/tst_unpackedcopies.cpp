@@ -150,6 +150,82 @@ private slots:
                  QStringList{"Tide.epub"});
     }
 
+    void theSweepRemovesOnlyWhatADiscardNamed_data()
+    {
+        QTest::addColumn<QString>("bookName");
+        QTest::addColumn<QString>("authorsFolder");
+        QTest::newRow("a name that starts like a discard") << "Tide.epub" << ".px2-discarded-px2-Tide notes";
+        QTest::newRow("a discard's name in capitals") << "Tide.epub" << ".PX2-DISCARDED-PX2-TIDE-1765800000000";
+    }
+
+    // An author's folder beside the book is not the sweep's to remove, whatever it is called,
+    // unless a discard of this book gave it its name.
+    void theSweepRemovesOnlyWhatADiscardNamed()
+    {
+        QFETCH(QString, bookName);
+        QFETCH(QString, authorsFolder);
+        QTemporaryDir dir;
+        const QString book = dir.filePath(bookName);
+        QVERIFY(writeEpub(book, "content.opf", {{"content.opf", kOpf}}));
+        const QString kept = dir.filePath(authorsFolder + "/chapter.txt");
+        QVERIFY(writeFile(kept, "the author's own words"));
+
+        UnpackedCopies::sweepDiscarded(book);
+        QVERIFY(UnpackedCopies::waitForDiscards(60000));
+        QVERIFY2(QFileInfo::exists(kept), qPrintable(kept + " was removed"));
+    }
+
+    void aDiscardOfABookWithBracketsInItsNameIsSwept()
+    {
+        QTemporaryDir dir;
+        const QString book = dir.filePath("Tide [1].epub");
+        QVERIFY(writeEpub(book, "content.opf", {{"content.opf", kOpf}}));
+        // Left by an editor that ended before its background removal did.
+        const QString left = dir.filePath(".px2-discarded-px2-Tide [1]-1765800000000");
+        QVERIFY(writeFile(left + "/content.opf", kOpf));
+
+        UnpackedCopies::sweepDiscarded(book);
+        QVERIFY(UnpackedCopies::waitForDiscards(60000));
+        QVERIFY2(!QFileInfo::exists(left), qPrintable(left + " was left"));
+    }
+
+    void aBookWhoseEntriesBearTheMarkersNameOpensWhole_data()
+    {
+        QTest::addColumn<QByteArray>("entry");
+        QTest::newRow("a folder") << QByteArray(".px2-unpacking/readme.txt");
+        QTest::newRow("a file") << QByteArray(".px2-unpacking");
+    }
+
+    // The marker is the editor's, the names inside the archive the book's: neither takes the other's place.
+    void aBookWhoseEntriesBearTheMarkersNameOpensWhole()
+    {
+        QFETCH(QByteArray, entry);
+        QTemporaryDir dir;
+        const QString book = dir.filePath("Tide.epub");
+        QVERIFY(writeEpub(book, "content.opf", {{"content.opf", kOpf}, {entry, "the book's own"}}));
+        const QString opened = QFileUtils::opfPathFor(book);
+        QVERIFY(!opened.isEmpty());
+        const QString folder = UnpackedCopies::folderOf(book, opened);
+        QFile kept(folder + "/" + QString::fromUtf8(entry));
+        QVERIFY2(kept.open(QIODevice::ReadOnly), qPrintable(kept.fileName()));
+        QCOMPARE(kept.readAll(), QByteArray("the book's own"));
+        QCOMPARE(UnpackedCopies::earlier(book, QString()), QStringList{opened});
+    }
+
+    // A book file's name may take all 255 bytes a name has: each open still finds a folder of its own.
+    void aBookWithANameAtItsLimitOpensAgain()
+    {
+        QTemporaryDir dir;
+        const QString book = dir.filePath(QString(250, QLatin1Char('B')) + ".epub");
+        QVERIFY(writeEpub(book, "content.opf", {{"content.opf", kOpf}}));
+        const QString first = QFileUtils::opfPathFor(book);
+        QVERIFY(!first.isEmpty());
+        QString why;
+        const QString second = QFileUtils::opfPathFor(book, &why);
+        QVERIFY2(!second.isEmpty(), qPrintable(why));
+        QVERIFY(second != first);
+    }
+
     void aBookNeverOpenedHasNoEarlierCopy()
     {
         QTemporaryDir dir;

@@ -5,9 +5,11 @@
 #include "platform/WholeFile.h"
 
 #include <QDir>
+#include <algorithm>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -172,6 +174,38 @@ private slots:
         QFETCH(QByteArray, markup);
         QFETCH(int, most);
         QCOMPARE(WholeFile::mostAttributes(markup), most);
+    }
+
+    // In a page read as XML (every XHTML page of a book) a script or style element holds markup
+    // the parsers read like any other: an element inside one is theirs to compare.
+    void anElementInsideAScriptOfAnXmlPageIsCounted_data()
+    {
+        QTest::addColumn<QByteArray>("wrapper");
+        QTest::newRow("script") << QByteArray("script");
+        QTest::newRow("style") << QByteArray("style");
+    }
+
+    void anElementInsideAScriptOfAnXmlPageIsCounted()
+    {
+        QFETCH(QByteArray, wrapper);
+        QByteArray page = "<?xml version=\"1.0\"?>\n<html xmlns=\"http://www.w3.org/1999/xhtml\"><head><" + wrapper
+                          + "><a";
+        for (int i = 0; i < 2 * WholeFile::kMostAttributes; ++i)
+            page += " a" + QByteArray::number(i) + "=\"v\"";
+        page += "/></" + wrapper + "></head><body/></html>\n";
+        // Well-formed: the readers take the element inside with all its attributes.
+        QXmlStreamReader xml(page);
+        int most = 0;
+        while (!xml.atEnd()) {
+            if (xml.readNext() == QXmlStreamReader::StartElement)
+                most = std::max(most, xml.attributes().size());
+        }
+        QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+        QCOMPARE(most, 2 * WholeFile::kMostAttributes);
+
+        const QString path = dir.filePath(QStringLiteral("inside-%1.xhtml").arg(QString::fromLatin1(wrapper)));
+        QVERIFY(writeFile(path, page));
+        QCOMPARE(WholeFile::read(path, FileKind::Document).outcome(), WholeFile::Outcome::TooManyAttributes);
     }
 
     void aDocumentAtTheAttributeBoundIsReadAndOnePastIsRefused_data()
