@@ -2,11 +2,11 @@
 // has a hundred thousand attributes is refused at once with a message that says so, and a
 // navigation document the save cannot read makes the save fail and stays as it is.
 
-#include "book/BookFactory.h"
 #include "book/FixedLayoutBook.h"
 #include "book/Page.h"
 #include "book/QFileUtils.h"
 #include "platform/WholeFile.h"
+#include "tests/support/BookOpening.h"
 #include "tests/support/EpubFixture.h"
 #include "tests/support/PackageFixture.h"
 
@@ -16,7 +16,6 @@
 #include <QImage>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QtTest>
 
 #include <memory>
@@ -91,27 +90,6 @@ QString writeBookWithSpineImage(const QString &folder, const QByteArray &pageAtt
     return opf;
 }
 
-std::unique_ptr<FixedLayoutBook> openBook(const QString &opfPath)
-{
-    FixedLayoutBook *book = nullptr;
-    std::unique_ptr<QThread> worker(QThread::create([&] {
-        book = BookFactory::instance()->openBook(opfPath);
-        if (book)
-            book->moveToThread(QCoreApplication::instance()->thread());
-    }));
-    worker->start();
-    worker->wait();
-    return std::unique_ptr<FixedLayoutBook>(book);
-}
-
-QStringList texts(const QSignalSpy &spy)
-{
-    QStringList result;
-    for (const QList<QVariant> &args : spy)
-        result << args.at(0).toString();
-    return result;
-}
-
 } // namespace
 
 class TestWholeFileBook : public QObject
@@ -168,7 +146,7 @@ private slots:
         const QByteArray before = PackageFixture::readFile(pagePath);
         QElapsedTimer timer;
         timer.start();
-        std::unique_ptr<FixedLayoutBook> book = openBook(opf);
+        std::unique_ptr<FixedLayoutBook> book = BookOpening::asTheShellDoes(opf);
         QVERIFY(book);
         QSignalSpy console(book.get(), &FixedLayoutBook::emitConsoleMessage);
         Page *page = book->page(0);
@@ -177,7 +155,7 @@ private slots:
         const qint64 elapsed = timer.elapsed();
         qInfo("opened and read in %lld ms", elapsed);
         QVERIFY2(elapsed < kRefusalTimeMs, qPrintable(QString::number(elapsed)));
-        const QString told = (book->takeOpenMessages() + texts(console)).join('\n');
+        const QString told = (book->takeOpenMessages() + BookOpening::texts(console)).join('\n');
         QVERIFY2(told.contains(pagePath) && told.contains(QString::number(WholeFile::kMostAttributes)), qPrintable(told));
         book->save();
         QCOMPARE(PackageFixture::readFile(pagePath), before);
@@ -189,7 +167,7 @@ private slots:
         QSignalSpy pageConsole(page, &Page::emitConsoleMessage);
         QVERIFY(!book->save());
         QCOMPARE(PackageFixture::readFile(pagePath), before);
-        const QString saidAtSave = (texts(pageConsole) + texts(console)).join('\n');
+        const QString saidAtSave = (BookOpening::texts(pageConsole) + BookOpening::texts(console)).join('\n');
         QVERIFY2(saidAtSave.contains(pagePath) && saidAtSave.contains(QString::number(WholeFile::kMostAttributes)),
                  qPrintable(saidAtSave));
     }
@@ -208,7 +186,7 @@ private slots:
         QFETCH(QString, nav);
         QTemporaryDir dir;
         const QString opf = writeBookWithSpineImage(dir.path());
-        std::unique_ptr<FixedLayoutBook> book = openBook(opf);
+        std::unique_ptr<FixedLayoutBook> book = BookOpening::asTheShellDoes(opf);
         QVERIFY(book);
         QCOMPARE(book->pageCount(), 2);
         const QString navPath = dir.filePath("html/nav.xhtml");
@@ -225,7 +203,7 @@ private slots:
         QSignalSpy console(book.get(), &FixedLayoutBook::emitConsoleMessage);
         book->setModified();
         const bool saved = book->save();
-        const QString told = texts(console).join('\n');
+        const QString told = BookOpening::texts(console).join('\n');
         if (nav == "readable" || nav == "at") {
             QVERIFY2(saved, qPrintable(told));
             // The link to the image now leads to the page made for it.

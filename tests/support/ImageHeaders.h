@@ -12,6 +12,10 @@ namespace ImageHeaders {
 // A real 1 x 1 PNG whose IHDR (and its CRC) names size.
 QByteArray png(const QSize &size);
 
+// A JPEG of a few hundred bytes whose header names size: its decoder fills the pixels its data
+// does not hold, so the whole image is made. Empty when Qt writes no baseline frame.
+QByteArray jpeg(const QSize &size);
+
 // A 54-byte BMP header of 24 bits a pixel naming size, with no pixel data.
 QByteArray bmp(const QSize &size);
 

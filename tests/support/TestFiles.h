@@ -11,6 +11,10 @@ void writeBytes(const QString &path, const QByteArray &bytes);
 QByteArray bytesOf(const QString &path);
 
 #include <QMap>
+#include <QStringList>
+
+// The paths of every entry under folder (hidden ones too), relative to folder and sorted.
+QStringList entriesUnder(const QString &folder);
 
 // Every entry under folder by its path relative to folder, links not followed: a file's bytes,
 // a link's "-> target", a folder's "<folder>". Two snapshots compare a whole tree byte for byte.
