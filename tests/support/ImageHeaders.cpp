@@ -1,8 +1,11 @@
 #include "ImageHeaders.h"
 
+#include "platform/image/ImageBound.h"
+
 #include <QBuffer>
 #include <QDataStream>
 #include <QImage>
+#include <QtTest>
 
 #include <array>
 
@@ -128,6 +131,14 @@ QByteArray pdf(const QList<QSizeF> &pageSizes)
     text += "trailer\n<< /Size " + QByteArray::number(objects.size() + 1) + " /Root 1 0 R >>\nstartxref\n"
             + QByteArray::number(xref) + "\n%%EOF\n";
     return text;
+}
+
+void addPastTheBoundRows()
+{
+    const int side = Vellor::ImageBound::kLargestImageSide;
+    QTest::newRow("png of 13400 x 20100") << png(QSize(13400, 20100)) << "13400 x 20100 pixels";
+    QTest::newRow("bmp of 1 x 2^20 + 1") << bmp(QSize(1, side + 1)) << QString("1 x %1 pixels").arg(side + 1);
+    QTest::newRow("bmp of 2^20 + 1 x 1") << bmp(QSize(side + 1, 1)) << QString("%1 x 1 pixels").arg(side + 1);
 }
 
 } // namespace ImageHeaders

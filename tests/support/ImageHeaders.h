@@ -25,4 +25,9 @@ QByteArray tiff(const QSize &size);
 // A PDF of empty pages, one of each size in points.
 QByteArray pdf(const QList<QSizeF> &pageSizes);
 
+// Rows for a _data() of the columns "bytes" (QByteArray) and "told" (QString: what a refusal
+// names beside the file's path): a PNG past the pixel bound, and BMPs past the side bound
+// either way.
+void addPastTheBoundRows();
+
 } // namespace ImageHeaders

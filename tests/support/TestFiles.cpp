@@ -53,6 +53,13 @@ QMap<QString, QByteArray> treeBytes(const QString &folder)
     return entries;
 }
 
+QMap<QString, QByteArray> treeWithout(QMap<QString, QByteArray> tree, const QStringList &names)
+{
+    for (const QString &name : names)
+        tree.remove(name);
+    return tree;
+}
+
 QByteArray fileIdentity(const QString &path)
 {
     struct stat st;

@@ -20,6 +20,9 @@ QStringList entriesUnder(const QString &folder);
 // a link's "-> target", a folder's "<folder>". Two snapshots compare a whole tree byte for byte.
 QMap<QString, QByteArray> treeBytes(const QString &folder);
 
+// A tree as treeBytes gives it, without the names given.
+QMap<QString, QByteArray> treeWithout(QMap<QString, QByteArray> tree, const QStringList &names);
+
 // The file's device, inode, modification and change times, the name not followed when it is a
 // link; "<missing>" when there is none. Equal before and after a write only when the write left
 // the file alone: a file replaced by one of the same bytes, or written in place, differs.
