@@ -21,6 +21,7 @@
 #include "tests/support/ComicFixture.h"
 #include "tests/support/ModalAnswerer.h"
 #include "tests/support/PackageFixture.h"
+#include "tests/support/PagePointer.h"
 #include "tests/support/SettingsSandbox.h"
 #include "web/designviews/ComicDesignView.h"
 #include "web/toolbars/ToolBarPlugin.h"
@@ -51,7 +52,6 @@ using Files = QMap<QString, QByteArray>;
 using ShownPage::designView;
 using ShownPage::js;
 using ShownPage::pointOf;
-using ShownPage::quoted;
 
 MainWindow *window()
 {
@@ -234,10 +234,8 @@ void TestDetectedPanelSaves::pageMenu(const QStringList &through)
     QApplication::sendEvent(w, &event);
     send(w, QEvent::MouseButtonRelease, at, Qt::RightButton, Qt::NoButton);
     for (int i = 0; i < through.size(); ++i) {
-        const QString item =
-            QStringLiteral("ul.context-menu-list:visible > li.context-menu-item:visible > span:contains(%1)")
-                .arg(quoted(through[i]));
-        QTRY_VERIFY2(js(QStringLiteral("$(%1).length").arg(quoted(item))).toInt() > 0,
+        const QString item = PagePointer::entry(through[i]);
+        QTRY_VERIFY2(js(QStringLiteral("$(%1).length").arg(PagePointer::quoted(item))).toInt() > 0,
                      qPrintable(QStringLiteral("no menu entry ") + through[i]));
         const QPoint p = pointOf(item);
         send(w, QEvent::MouseMove, p, Qt::NoButton, Qt::NoButton);

@@ -14,8 +14,6 @@ namespace ShownPage {
 ComicDesignView *designView();
 // The script's value, run in the shown page's frame.
 QVariant js(const QString &script);
-// text as a JavaScript string literal.
-QString quoted(const QString &text);
 // A point of the first element selector matches on the shown page, in fractions of its box,
 // in web view coordinates.
 QPoint pointOf(const QString &selector, double fx = 0.5, double fy = 0.5);
