@@ -8,9 +8,9 @@
 #include "platform/WholeFile.h"
 #include "tests/support/BookOpening.h"
 #include "tests/support/EpubFixture.h"
+#include "tests/support/ImageHeaders.h"
 #include "tests/support/PackageFixture.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QImage>
@@ -44,17 +44,6 @@ QByteArray container(int extraAttributes)
            + attributes(extraAttributes) + "/></rootfiles></container>\n";
 }
 
-QByteArray png()
-{
-    QImage image(60, 80, QImage::Format_RGB32);
-    image.fill(Qt::darkCyan);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
 QByteArray navDocument(const QByteArray &padding = QByteArray())
 {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<html xmlns=\"http://www.w3.org/1999/xhtml\" "
@@ -68,7 +57,8 @@ QByteArray navDocument(const QByteArray &padding = QByteArray())
 QString writeBookWithSpineImage(const QString &folder, const QByteArray &pageAttributes = QByteArray())
 {
     const QDir root(folder);
-    PackageFixture::writeFile(root.filePath("images/p.png"), png());
+    PackageFixture::writeFile(root.filePath("images/p.png"),
+                              ImageHeaders::filled(QSize(60, 80), QImage::Format_RGB32, Qt::darkCyan, "PNG"));
     PackageFixture::writeFile(root.filePath("html/nav.xhtml"), navDocument());
     PackageFixture::writeFile(root.filePath("html/p1.xhtml"),
                               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<html xmlns=\"http://www.w3.org/1999/xhtml\">"

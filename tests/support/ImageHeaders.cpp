@@ -34,14 +34,20 @@ QByteArray bigEndian(quint32 value)
 
 } // namespace
 
-QByteArray png(const QSize &size)
+QByteArray filled(const QSize &size, QImage::Format format, const QColor &colour, const char *kind)
 {
-    QImage small(1, 1, QImage::Format_ARGB32);
-    small.fill(Qt::red);
+    QImage image(size, format);
+    image.fill(colour);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    small.save(&buffer, "PNG");
+    image.save(&buffer, kind);
+    return bytes;
+}
+
+QByteArray png(const QSize &size)
+{
+    QByteArray bytes = filled(QSize(1, 1), QImage::Format_ARGB32, Qt::red, "PNG");
     const int header = bytes.indexOf("IHDR");
     bytes.replace(header + 4, 4, bigEndian(quint32(size.width())));
     bytes.replace(header + 8, 4, bigEndian(quint32(size.height())));
@@ -51,12 +57,7 @@ QByteArray png(const QSize &size)
 
 QByteArray jpeg(const QSize &size)
 {
-    QImage small(16, 16, QImage::Format_RGB32);
-    small.fill(Qt::darkCyan);
-    QByteArray jpeg;
-    QBuffer buffer(&jpeg);
-    buffer.open(QIODevice::WriteOnly);
-    small.save(&buffer, "JPEG");
+    QByteArray jpeg = filled(QSize(16, 16), QImage::Format_RGB32, Qt::darkCyan, "JPEG");
     const int frame = jpeg.indexOf("\xFF\xC0");
     if (frame < 0)
         return QByteArray();

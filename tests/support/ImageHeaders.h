@@ -3,11 +3,17 @@
 // ask a decoder or a renderer for as much as they name.
 
 #include <QByteArray>
+#include <QColor>
+#include <QImage>
 #include <QList>
 #include <QSize>
 #include <QSizeF>
 
 namespace ImageHeaders {
+
+// A real image of size and format, filled with colour, as a file of that kind ("PNG", "JPEG")
+// holds it.
+QByteArray filled(const QSize &size, QImage::Format format, const QColor &colour, const char *kind);
 
 // A real 1 x 1 PNG whose IHDR (and its CRC) names size.
 QByteArray png(const QSize &size);
