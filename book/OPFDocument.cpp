@@ -76,7 +76,8 @@ bool OPFDocument::initOrLoad()
                 m_disk.note(m_opfPath, file.bytes());
         } else if (file.outcome() == Vellor::WholeFile::Outcome::TooLarge
                    || file.outcome() == Vellor::WholeFile::Outcome::TooManyAttributes) {
-            m_loadResult = refuse(file);
+            m_loadResult = file.outcome() == Vellor::WholeFile::Outcome::TooLarge ? refuseTooLarge()
+                                                                                  : refuseManyAttributes();
         } else {
             // Nothing read parses as no package: the reader's own message says so.
             logger()->error(file.message());
@@ -121,43 +122,35 @@ bool OPFDocument::load(QIODevice *device)
         }
     }
     device->close();
-    if (bytes.size() > QDomUtils::kLargestDocument) {
-        m_errorString = tr("The package %1 is larger than %2 MB, more than the package of a book may be: it is not "
-                           "opened.")
-                            .arg(m_opfPath)
-                            .arg(QDomUtils::kLargestDocument >> 20);
-        logger()->error(m_errorString);
-        return false;
-    }
+    if (bytes.size() > QDomUtils::kLargestDocument)
+        return refuseTooLarge();
     return loadBytes(bytes);
 }
 
-bool OPFDocument::refuse(const Vellor::WholeFile &file)
+bool OPFDocument::refuseTooLarge()
 {
-    if (file.outcome() == Vellor::WholeFile::Outcome::TooLarge)
-        m_errorString = tr("The package %1 is larger than %2 MB, more than the package of a book may be: it is not "
-                           "opened.")
-                            .arg(m_opfPath)
-                            .arg(QDomUtils::kLargestDocument >> 20);
-    else
-        m_errorString = tr("The package %1 has an element with more than %2 attributes, more than the package of a "
-                           "book may have: it is not opened.")
-                            .arg(m_opfPath)
-                            .arg(Vellor::WholeFile::kMostAttributes);
+    m_errorString = tr("The package %1 is larger than %2 MB, more than the package of a book may be: it is not "
+                       "opened.")
+                        .arg(m_opfPath)
+                        .arg(QDomUtils::kLargestDocument >> 20);
+    logger()->error(m_errorString);
+    return false;
+}
+
+bool OPFDocument::refuseManyAttributes()
+{
+    m_errorString = tr("The package %1 has an element with more than %2 attributes, more than the package of a "
+                       "book may have: it is not opened.")
+                        .arg(m_opfPath)
+                        .arg(Vellor::WholeFile::kMostAttributes);
     logger()->error(m_errorString);
     return false;
 }
 
 bool OPFDocument::loadBytes(const QByteArray &bytes)
 {
-    if (Vellor::WholeFile::mostAttributes(bytes) > Vellor::WholeFile::kMostAttributes) {
-        m_errorString = tr("The package %1 has an element with more than %2 attributes, more than the package of a "
-                           "book may have: it is not opened.")
-                            .arg(m_opfPath)
-                            .arg(Vellor::WholeFile::kMostAttributes);
-        logger()->error(m_errorString);
-        return false;
-    }
+    if (Vellor::WholeFile::mostAttributes(bytes) > Vellor::WholeFile::kMostAttributes)
+        return refuseManyAttributes();
     QString message;
     int line = 0;
     int column = 0;

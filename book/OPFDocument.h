@@ -18,9 +18,6 @@
 #include <functional>
 
 class QIODevice;
-namespace Vellor {
-class WholeFile;
-}
 
 // The OPF 2.0 package document of one book, held as a DOM tree. Holders may edit the tree
 // with plain DOM calls and then save it; manifest items are added, removed and renamed through
@@ -158,8 +155,9 @@ public:
 private:
     // Parses bytes, refused past the attribute bound; false with errorString when not loaded.
     bool loadBytes(const QByteArray &bytes);
-    // Notes why the file was not read; always false.
-    bool refuse(const Vellor::WholeFile &file);
+    // Note why the package is not read; always false.
+    bool refuseTooLarge();
+    bool refuseManyAttributes();
     QDomElement guide() const;
     QDomElement itemref(int index) const;
     QString relativeToPackage(const QString &path) const;

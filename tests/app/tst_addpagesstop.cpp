@@ -7,15 +7,14 @@
 #include "app/shell/BookController.h"
 
 #include "book/FixedLayoutBook.h"
+#include "helpers/DockHost.h"
 #include "helpers/PageSources.h"
 #include "helpers/PagedBooks.h"
 #include "tests/support/ModalAnswerer.h"
 #include "tests/support/SettingsSandbox.h"
+#include "tests/support/TestFiles.h"
 
-#include <QDirIterator>
 #include <QElapsedTimer>
-#include <QImage>
-#include <QMainWindow>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -26,21 +25,9 @@
 
 namespace {
 
-constexpr int kPdfPages = 30;
-constexpr int kScans = 60;
 constexpr qint64 kPromptMs = 10000;
 
 enum class When { ToolRuns, ToolEnded, PagesBeingAdded };
-
-QStringList filesUnder(const QString &folder)
-{
-    QStringList found;
-    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        found << QDir(folder).relativeFilePath(it.next());
-    found.sort();
-    return found;
-}
 
 // The page images pdftoppm has written into the import's temporary folders.
 int renderedPages(const QStringList &foldersBefore)
@@ -86,34 +73,23 @@ private slots:
     void cancelReturnsAtOnceAndAddsNothing();
 
 private:
-    Vellor::FixedLayoutBook *book() const { return m_controller->book(); }
+    Vellor::FixedLayoutBook *book() const { return m_host->controller()->book(); }
 
     SettingsSandbox m_sandbox;
     std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<BookController> m_controller;
-    std::unique_ptr<QMainWindow> m_host;
-    BookManagerDock *m_dock = nullptr;
+    std::unique_ptr<DockHost> m_host;
 };
 
 void TestAddPagesStop::init()
 {
     m_sandbox.clear();
     m_dir = std::make_unique<QTemporaryDir>();
-    m_controller = std::make_unique<BookController>();
-    m_host = std::make_unique<QMainWindow>();
-    m_dock = new BookManagerDock(m_controller.get(), m_host.get());
-    m_host->addDockWidget(Qt::LeftDockWidgetArea, m_dock);
-    connect(m_controller.get(), &BookController::bookLoaded, m_dock, &BookManagerDock::loadBook);
-    connect(m_controller.get(), &BookController::bookClosed, m_dock, &BookManagerDock::closeBook);
-    m_host->show();
+    m_host = std::make_unique<DockHost>();
 }
 
 void TestAddPagesStop::cleanup()
 {
-    if (m_controller->book())
-        m_controller->closeBook(BookController::DiscardChanges);
     m_host.reset();
-    m_controller.reset();
 }
 
 void TestAddPagesStop::cancelReturnsAtOnceAndAddsNothing_data()
@@ -127,43 +103,25 @@ void TestAddPagesStop::cancelReturnsAtOnceAndAddsNothing_data()
 void TestAddPagesStop::cancelReturnsAtOnceAndAddsNothing()
 {
     QFETCH(When, when);
-    const QString sources = m_dir->filePath(QStringLiteral("sources"));
-    QVERIFY(QDir().mkpath(sources));
-    QStringList files;
-    if (when == When::PagesBeingAdded) {
-        QImage scan(2400, 3300, QImage::Format_RGB32);
-        for (int i = 0; i < kScans; ++i) {
-            scan.fill(QColor::fromHsv(i * 6, 200, 220));
-            files << QDir(sources).filePath(QStringLiteral("scan-%1.png").arg(i, 3, 10, QLatin1Char('0')));
-            QVERIFY(scan.save(files.last()));
-        }
-    } else {
-        QList<QColor> colours;
-        for (int i = 0; i < kPdfPages; ++i)
-            colours << QColor::fromHsv(i * 12, 200, 220);
-        files << QDir(sources).filePath(QStringLiteral("pages.pdf"));
-        QVERIFY(PageSources::writePdf(files.last(), colours, QSizeF(8.0, 11.0)));
-    }
+    QStringList files =
+        PageSources::writeLongWork(m_dir->filePath(QStringLiteral("sources")), when != When::PagesBeingAdded);
+    QVERIFY(!files.isEmpty());
     // The whole work first, in a book of its own: what a stop is measured against.
-    QSignalSpy loaded(m_controller.get(), &BookController::bookLoaded);
-    m_controller->openBookAction(PagedBooks::writeComic(m_dir->filePath(QStringLiteral("whole")), 1));
-    QVERIFY(loaded.count() == 1 || loaded.wait(20000));
-    QVERIFY(book());
-    m_dock->tree()->clearSelection();
+    QVERIFY(m_host->open(PagedBooks::writeComic(m_dir->filePath(QStringLiteral("whole")), 1)));
+    BookManagerDock *dock = m_host->dock();
+    dock->tree()->clearSelection();
     QElapsedTimer whole;
     whole.start();
-    QVERIFY(QMetaObject::invokeMethod(m_dock, "addFixedLayoutBookPages", Qt::DirectConnection, Q_ARG(bool, false),
+    QVERIFY(QMetaObject::invokeMethod(dock, "addFixedLayoutBookPages", Qt::DirectConnection, Q_ARG(bool, false),
                                       Q_ARG(QStringList *, &files)));
     const qint64 wholeMs = whole.elapsed();
-    QCOMPARE(book()->pageCount(), 1 + (when == When::PagesBeingAdded ? kScans : kPdfPages));
-    QVERIFY(m_controller->closeBook(BookController::DiscardChanges));
+    QCOMPARE(book()->pageCount(), 1 + (when == When::PagesBeingAdded ? PageSources::kLongScans : PageSources::kLongPdfPages));
+    QVERIFY(m_host->controller()->closeBook(BookController::DiscardChanges));
 
     const QString folder = m_dir->filePath(QStringLiteral("book"));
-    m_controller->openBookAction(PagedBooks::writeComic(folder, 1));
-    QVERIFY(loaded.count() == 2 || loaded.wait(20000));
-    QVERIFY(book());
-    m_dock->tree()->clearSelection();
-    const QStringList filesBefore = filesUnder(folder);
+    QVERIFY(m_host->open(PagedBooks::writeComic(folder, 1)));
+    dock->tree()->clearSelection();
+    const QStringList filesBefore = entriesUnder(folder);
     const int pagesBefore = book()->pageCount();
     const bool modifiedBefore = book()->isModified();
     const QStringList importsBefore = QDir(QDir::tempPath()).entryList({"pdfimport-*"}, QDir::Dirs);
@@ -173,7 +131,7 @@ void TestAddPagesStop::cancelReturnsAtOnceAndAddsNothing()
         case When::ToolRuns:
             return renderedPages(importsBefore) > 0 && toolRuns();
         case When::ToolEnded:
-            return renderedPages(importsBefore) == kPdfPages && !toolRuns();
+            return renderedPages(importsBefore) == PageSources::kLongPdfPages && !toolRuns();
         case When::PagesBeingAdded:
             return book() && book()->pageCount() >= pagesBefore + 3;
         }
@@ -189,7 +147,7 @@ void TestAddPagesStop::cancelReturnsAtOnceAndAddsNothing()
         cancel->click();
         return true;
     });
-    QVERIFY(QMetaObject::invokeMethod(m_dock, "addFixedLayoutBookPages", Qt::DirectConnection, Q_ARG(bool, false),
+    QVERIFY(QMetaObject::invokeMethod(dock, "addFixedLayoutBookPages", Qt::DirectConnection, Q_ARG(bool, false),
                                       Q_ARG(QStringList *, &files)));
 
     QVERIFY2(sinceCancel.isValid(), "the progress dialog was cancelled while the work ran");
@@ -198,7 +156,7 @@ void TestAddPagesStop::cancelReturnsAtOnceAndAddsNothing()
     QVERIFY2(returnedMs < kPromptMs && returnedMs < wholeMs / 2, qPrintable(QString::number(returnedMs)));
     QCOMPARE(book()->pageCount(), pagesBefore);
     QCOMPARE(book()->isModified(), modifiedBefore);
-    QCOMPARE(filesUnder(folder), filesBefore);
+    QCOMPARE(entriesUnder(folder), filesBefore);
     if (when != When::PagesBeingAdded)
         QTRY_VERIFY_WITH_TIMEOUT(!toolRuns(), kPromptMs);
 }

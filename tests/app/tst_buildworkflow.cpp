@@ -55,7 +55,6 @@
 #include <QWebPage>
 #include <QtTest>
 
-#include <cstring>
 
 #include <sys/stat.h>
 
@@ -69,6 +68,7 @@ using namespace BuildNames;
 
 // From tests/support/TestFiles.h, whose writeBytes and bytesOf the fixture's own would clash with.
 QMap<QString, QByteArray> treeBytes(const QString &folder);
+QMap<QString, QByteArray> treeWithout(QMap<QString, QByteArray> tree, const QStringList &names);
 QByteArray fileIdentity(const QString &path);
 
 // How the build made after an editor was killed during a build and started again ends.
@@ -82,22 +82,6 @@ const QString kBuildLabel = QStringLiteral("Please Wait.. Generating Book..");
 const QString kOpeningPreviewer = QStringLiteral("Opening previewer");
 const QString kPreviewerLogger = QStringLiteral("Vellor::DivivaRudodavav::DivivaRudodavavHelper");
 const int kPreviewTimeoutMs = 30000;
-const int kBuildTimeoutMs = 60000;
-// The child process that builds until it is killed, as an editor does: the test program itself.
-const char kBuildUntilKilled[] = "--build-until-killed";
-// Makes the converter stand-in pause after each file it packs, in milliseconds: a build of a test
-// book then lasts minutes, far beyond what the tests wait for.
-const char kPauseVariable[] = "VORAVAZIZ_TEST_PAUSE_MS";
-const char kLongPauseMs[] = "30000";
-
-// A tree as treeBytes gives it, without the names given.
-QMap<QString, QByteArray> without(QMap<QString, QByteArray> tree, const QStringList &names)
-{
-    for (const QString &name : names)
-        tree.remove(name);
-    return tree;
-}
-
 // One finding as the results dialog lists it.
 struct Listed
 {
@@ -1049,12 +1033,8 @@ void TestBuildWorkflow::aKilledEditorsBuildLeavesTheBookBuiltBeforeWhole()
     QVERIFY(unrelated);
 
     // The editor builds with a converter that would take minutes, and is killed.
-    qputenv(kPauseVariable, kLongPauseMs);
     QProcess editor;
-    editor.setProcessChannelMode(QProcess::ForwardedChannels);
-    editor.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kBuildUntilKilled), opf, name});
-    qunsetenv(kPauseVariable);
-    QVERIFY(editor.waitForStarted());
+    QVERIFY(startEditorBuilding(editor, opf, name, true));
     QTRY_VERIFY_WITH_TIMEOUT(runningConverter(folder, name) > 0, kBuildTimeoutMs);
     const qint64 converter = runningConverter(folder, name);
     editor.kill();
@@ -1101,7 +1081,7 @@ void TestBuildWorkflow::aKilledEditorsBuildLeavesTheBookBuiltBeforeWhole()
     QCOMPARE(fileIdentity(output), identity);
     // Only the editor's own lock and log, written while the book is open, may differ.
     const QStringList editorsOwn{QStringLiteral(".px2-book.lock"), QStringLiteral("misc/lx_book.log")};
-    QCOMPARE(without(treeBytes(folder), editorsOwn), without(before, editorsOwn));
+    QCOMPARE(treeWithout(treeBytes(folder), editorsOwn), treeWithout(before, editorsOwn));
 }
 
 void TestBuildWorkflow::leftoversOfOtherBuildsGoAtOpenAndBuild_data()
@@ -1221,11 +1201,9 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     app.setAttribute(Qt::AA_Use96Dpi, true);
-    if (argc == 4 && std::strcmp(argv[1], kBuildUntilKilled) == 0) {
-        VoravazizBuilder builder;
-        builder.buildFile(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]), QString());
-        return app.exec();
-    }
+    int exitCode = 0;
+    if (runEditorBuildingIfAsked(&exitCode))
+        return exitCode;
     TestBuildWorkflow test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);

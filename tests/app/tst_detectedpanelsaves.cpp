@@ -6,7 +6,6 @@
 #include "app/shell/BookController.h"
 #include "app/shell/LXApplication.h"
 #include "app/shell/MainWindow.h"
-#include "app/tabs/DesignViewTab.h"
 #include "app/tabs/TabManager.h"
 
 #include "book/BookLock.h"
@@ -17,10 +16,12 @@
 #include "book/LXSettings.h"
 #include "book/Constants.h"
 #include "helpers/ShellBooks.h"
+#include "helpers/ShownPage.h"
 #include "import/dialogs/PaneDetectionSettingsDialog.h"
 #include "tests/support/ComicFixture.h"
 #include "tests/support/ModalAnswerer.h"
 #include "tests/support/PackageFixture.h"
+#include "tests/support/PagePointer.h"
 #include "tests/support/SettingsSandbox.h"
 #include "web/designviews/ComicDesignView.h"
 #include "web/toolbars/ToolBarPlugin.h"
@@ -33,7 +34,6 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QToolButton>
-#include <QWebFrame>
 #include <QWebView>
 #include <QtTest>
 
@@ -49,28 +49,13 @@ const QString kSaveQuestion = QStringLiteral("The book has been modified.");
 const QString kPanelMark = QStringLiteral("app-orvn-magnify\"");
 
 using Files = QMap<QString, QByteArray>;
+using ShownPage::designView;
+using ShownPage::js;
+using ShownPage::pointOf;
 
 MainWindow *window()
 {
     return MainWindow::instance();
-}
-
-ComicDesignView *designView()
-{
-    auto *tab = static_cast<DesignViewTab *>(window()->tabManager()->tab(TabManager::DesignTabIndex));
-    return qobject_cast<ComicDesignView *>(tab->designView());
-}
-
-QVariant js(const QString &script)
-{
-    return designView()->frame()->evaluateJavaScript(script);
-}
-
-QString quoted(const QString &text)
-{
-    QString escaped = text;
-    escaped.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('"'), QStringLiteral("\\\""));
-    return QLatin1Char('"') + escaped + QLatin1Char('"');
 }
 
 // Every file under folder by relative path; the open-book mark and the logs are the editor's.
@@ -154,25 +139,6 @@ void send(QWidget *w, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::
 {
     QMouseEvent event(type, at, w->mapToGlobal(at), button, buttons, Qt::NoModifier);
     QApplication::sendEvent(w, &event);
-}
-
-// A point of an element of the shown page (in fractions of its box), in web view coordinates.
-QPoint pointOf(const QString &selector, double fx = 0.5, double fy = 0.5)
-{
-    QWebView *view = designView()->webView();
-    const QVariantMap frame = view->page()->mainFrame()->evaluateJavaScript(QStringLiteral(
-        "(function(){var r=document.querySelector('iframe').getBoundingClientRect(); return {x:r.left,y:r.top};})()"))
-                                  .toMap();
-    const QVariantMap r = js(QStringLiteral("(function(){var e=$(%1)[0]; if(!e) return null;"
-                                            "var r=e.getBoundingClientRect();"
-                                            "return {x:r.left+r.width*%2,y:r.top+r.height*%3};})()")
-                                 .arg(quoted(selector))
-                                 .arg(fx)
-                                 .arg(fy))
-                              .toMap();
-    const double zoom = view->zoomFactor();
-    return QPoint(qRound((frame.value("x").toDouble() + r.value("x").toDouble()) * zoom),
-                  qRound((frame.value("y").toDouble() + r.value("y").toDouble()) * zoom));
 }
 
 } // namespace
@@ -268,10 +234,8 @@ void TestDetectedPanelSaves::pageMenu(const QStringList &through)
     QApplication::sendEvent(w, &event);
     send(w, QEvent::MouseButtonRelease, at, Qt::RightButton, Qt::NoButton);
     for (int i = 0; i < through.size(); ++i) {
-        const QString item =
-            QStringLiteral("ul.context-menu-list:visible > li.context-menu-item:visible > span:contains(%1)")
-                .arg(quoted(through[i]));
-        QTRY_VERIFY2(js(QStringLiteral("$(%1).length").arg(quoted(item))).toInt() > 0,
+        const QString item = PagePointer::entry(through[i]);
+        QTRY_VERIFY2(js(QStringLiteral("$(%1).length").arg(PagePointer::quoted(item))).toInt() > 0,
                      qPrintable(QStringLiteral("no menu entry ") + through[i]));
         const QPoint p = pointOf(item);
         send(w, QEvent::MouseMove, p, Qt::NoButton, Qt::NoButton);

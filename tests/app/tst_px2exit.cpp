@@ -5,6 +5,7 @@
 #include "helpers/PagedBooks.h"
 #include "helpers/SlowSrcpeel.h"
 #include "tests/support/EpubFixture.h"
+#include "tests/support/TestFiles.h"
 #include "tests/support/ZenoFixture.h"
 
 #include "book/BookLock.h"
@@ -12,9 +13,7 @@
 #include "helpers/PageSources.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QElapsedTimer>
-#include <QImage>
 #include <QRegularExpression>
 #include <QFile>
 #include <QProcess>
@@ -45,18 +44,6 @@ constexpr int kFileExit = 0;
 // editor's own end (under a second), on a loaded machine too, and far below the end of work that
 // does not hear the stop (a minute or more). How long the end takes is bench_termination's to watch.
 constexpr qint64 kPromptMs = 10000;
-constexpr int kPdfPages = 30;
-constexpr int kScans = 60;
-
-QStringList filesUnder(const QString &folder)
-{
-    QStringList found;
-    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        found << QDir(folder).relativeFilePath(it.next());
-    found.sort();
-    return found;
-}
 
 bool xdotool(const QStringList &arguments)
 {
@@ -94,6 +81,10 @@ private slots:
 
 private:
     QString home() const { return m_dir->filePath(QStringLiteral("home")); }
+    // Starts program in the test's home with arguments; false when it did not start.
+    bool start(const QString &program, const QStringList &arguments);
+    // Sends the running editor SIGTERM and checks it ends cleanly within kPromptMs.
+    void termAndAwaitPromptEnd();
     QString log() const;
     QProcessEnvironment environment() const;
 
@@ -147,6 +138,29 @@ QProcessEnvironment TestPx2Exit::environment() const
     return env;
 }
 
+bool TestPx2Exit::start(const QString &program, const QStringList &arguments)
+{
+    m_process = std::make_unique<QProcess>();
+    m_process->setProcessEnvironment(environment());
+    m_process->setProcessChannelMode(QProcess::ForwardedChannels);
+    m_process->start(program, arguments);
+    return m_process->waitForStarted();
+}
+
+void TestPx2Exit::termAndAwaitPromptEnd()
+{
+    QCOMPARE(m_process->state(), QProcess::Running);
+    QElapsedTimer sinceSignal;
+    sinceSignal.start();
+    ::kill(pid_t(m_process->processId()), SIGTERM);
+    QVERIFY2(m_process->waitForFinished(kEndTimeoutMs), qPrintable(log().right(800)));
+    const qint64 endedMs = sinceSignal.elapsed();
+    qInfo("The editor ended %lld ms after the signal", endedMs);
+    QVERIFY2(endedMs < kPromptMs, qPrintable(QString::number(endedMs)));
+    QCOMPARE(m_process->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(m_process->exitCode(), 0);
+}
+
 void TestPx2Exit::everyWayOfEndingStopsTheWorkersAndEndsCleanly_data()
 {
     QTest::addColumn<int>("signalNumber");
@@ -159,12 +173,7 @@ void TestPx2Exit::everyWayOfEndingStopsTheWorkersAndEndsCleanly_data()
 void TestPx2Exit::everyWayOfEndingStopsTheWorkersAndEndsCleanly()
 {
     QFETCH(int, signalNumber);
-    const QProcessEnvironment env = environment();
-    m_process = std::make_unique<QProcess>();
-    m_process->setProcessEnvironment(env);
-    m_process->setProcessChannelMode(QProcess::ForwardedChannels);
-    m_process->start(kProgram, QStringList());
-    QVERIFY(m_process->waitForStarted());
+    QVERIFY(start(kProgram, {}));
     QTRY_VERIFY_WITH_TIMEOUT(log().contains(kChecking) || m_process->state() != QProcess::Running, kStartTimeoutMs);
     QCOMPARE(m_process->state(), QProcess::Running);
     QTRY_VERIFY_WITH_TIMEOUT(!m_held.isEmpty(), kStartTimeoutMs);
@@ -212,11 +221,7 @@ void TestPx2Exit::aTermWhileTheBookOfTheCommandLineOpensEndsTheEditor()
     QVERIFY(QFile::rename(opf, real));
     QCOMPARE(::mkfifo(QFile::encodeName(opf).constData(), 0600), 0);
 
-    m_process = std::make_unique<QProcess>();
-    m_process->setProcessEnvironment(environment());
-    m_process->setProcessChannelMode(QProcess::ForwardedChannels);
-    m_process->start(kProgram, {opf});
-    QVERIFY(m_process->waitForStarted());
+    QVERIFY(start(kProgram, {opf}));
     QTRY_VERIFY_WITH_TIMEOUT(log().contains(kOpening) || m_process->state() != QProcess::Running, kStartTimeoutMs);
     QCOMPARE(m_process->state(), QProcess::Running);
     ::kill(pid_t(m_process->processId()), SIGTERM);
@@ -280,25 +285,14 @@ void TestPx2Exit::aTermDuringAnOpenStopsItsToolOrUnpackingAndEndsTheEditorAtOnce
             ::kill(pid_t(SlowSrcpeel::pid(pidFile)), SIGKILL);
     });
 
-    m_process = std::make_unique<QProcess>();
-    m_process->setProcessEnvironment(environment());
-    m_process->setProcessChannelMode(QProcess::ForwardedChannels);
-    m_process->start(program, {book});
-    QVERIFY(m_process->waitForStarted());
+    QVERIFY(start(program, {book}));
     QTRY_VERIFY_WITH_TIMEOUT((zeno ? SlowSrcpeel::pid(pidFile) != 0
                                    : QFileInfo::exists(folder + QStringLiteral("/OEBPS/many/") + writing))
                                  || m_process->state() != QProcess::Running,
                              kUnpackTimeoutMs);
-    QCOMPARE(m_process->state(), QProcess::Running);
-    QElapsedTimer sinceSignal;
-    sinceSignal.start();
-    ::kill(pid_t(m_process->processId()), SIGTERM);
-    QVERIFY2(m_process->waitForFinished(kEndTimeoutMs), qPrintable(log().right(800)));
-    const qint64 endedMs = sinceSignal.elapsed();
-    qInfo("The editor ended %lld ms after the signal", endedMs);
-    QVERIFY2(endedMs < kPromptMs, qPrintable(QString::number(endedMs)));
-    QCOMPARE(m_process->exitStatus(), QProcess::NormalExit);
-    QCOMPARE(m_process->exitCode(), 0);
+    termAndAwaitPromptEnd();
+    if (QTest::currentTestFailed())
+        return;
 
     const QString text = log();
     QVERIFY(text.contains(QStringLiteral("Opening the book stopped: the program is ending")));
@@ -332,44 +326,26 @@ void TestPx2Exit::aTermDuringAddPagesEndsTheEditorAtOnceAndAddsNothing()
 {
     QFETCH(bool, pdf);
     const QString sources = m_dir->filePath(QStringLiteral("sources"));
-    QVERIFY(QDir().mkpath(sources));
-    QStringList names;
-    if (pdf) {
-        QList<QColor> colours;
-        for (int i = 0; i < kPdfPages; ++i)
-            colours << QColor::fromHsv(i * 12, 200, 220);
-        names << QStringLiteral("pages.pdf");
-        QVERIFY(PageSources::writePdf(QDir(sources).filePath(names.last()), colours, QSizeF(8.0, 11.0)));
-    } else {
-        QImage scan(2400, 3300, QImage::Format_RGB32);
-        for (int i = 0; i < kScans; ++i) {
-            scan.fill(QColor::fromHsv(i * 6, 200, 220));
-            names << QStringLiteral("scan-%1.png").arg(i, 3, 10, QLatin1Char('0'));
-            QVERIFY(scan.save(QDir(sources).filePath(names.last())));
-        }
-    }
+    const QStringList files = PageSources::writeLongWork(sources, pdf);
+    QVERIFY(!files.isEmpty());
     // An empty book asks for its pages as it opens.
     const QString folder = m_dir->filePath(QStringLiteral("book"));
     const QString opf = PagedBooks::writeComic(folder, 0);
 
-    m_process = std::make_unique<QProcess>();
-    m_process->setProcessEnvironment(environment());
-    m_process->setProcessChannelMode(QProcess::ForwardedChannels);
-    m_process->start(kProgram, {opf});
-    QVERIFY(m_process->waitForStarted());
+    QVERIFY(start(kProgram, {opf}));
     // As a user does it: the folder typed into the file dialog, then the files chosen in it.
     QVERIFY(xdotool({QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
                      QStringLiteral("--name"), QStringLiteral("Add Pages"), QStringLiteral("windowfocus"),
                      QStringLiteral("--sync")}));
     // What the open wrote is there before the pages are asked for; the held book's mark goes at the end.
-    const QStringList filesBefore = filesUnder(folder).filter(QRegularExpression(
+    const QStringList filesBefore = entriesUnder(folder).filter(QRegularExpression(
         QStringLiteral("^(?!.*%1$)").arg(QRegularExpression::escape(Vellor::BookLock::kFileName))));
     QVERIFY(xdotool(
         {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("2"), sources + QLatin1Char('/')}));
     QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("Return")}));
     QStringList quoted;
-    for (const QString &name : names)
-        quoted << QLatin1Char('"') + name + QLatin1Char('"');
+    for (const QString &file : files)
+        quoted << QLatin1Char('"') + QFileInfo(file).fileName() + QLatin1Char('"');
     QVERIFY(xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("2"), quoted.join(' ')}));
     QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("Return")}));
     const auto underWay = [&] {
@@ -380,21 +356,14 @@ void TestPx2Exit::aTermDuringAddPagesEndsTheEditorAtOnceAndAddsNothing()
         return !QDir(folder + QStringLiteral("/html/scaled-images")).entryList(QDir::Files).isEmpty();
     };
     QTRY_VERIFY_WITH_TIMEOUT(underWay() || m_process->state() != QProcess::Running, kStartTimeoutMs);
-    QCOMPARE(m_process->state(), QProcess::Running);
-    QElapsedTimer sinceSignal;
-    sinceSignal.start();
-    ::kill(pid_t(m_process->processId()), SIGTERM);
-    QVERIFY2(m_process->waitForFinished(kEndTimeoutMs), qPrintable(log().right(800)));
-    const qint64 endedMs = sinceSignal.elapsed();
-    qInfo("The editor ended %lld ms after the signal", endedMs);
-    QVERIFY2(endedMs < kPromptMs, qPrintable(QString::number(endedMs)));
-    QCOMPARE(m_process->exitStatus(), QProcess::NormalExit);
-    QCOMPARE(m_process->exitCode(), 0);
+    termAndAwaitPromptEnd();
+    if (QTest::currentTestFailed())
+        return;
     const QString text = log();
     QVERIFY2(text.contains(QStringLiteral("Adding pages stopped: the program is ending")), qPrintable(text.right(800)));
     QVERIFY2(text.indexOf(kTerminated) > text.indexOf(QStringLiteral("Ending on signal")), qPrintable(text.right(800)));
-    QVERIFY2(filesUnder(folder) == filesBefore,
-             qPrintable(filesUnder(folder).join(' ') + QStringLiteral(" / ") + filesBefore.join(' ')));
+    QVERIFY2(entriesUnder(folder) == filesBefore,
+             qPrintable(entriesUnder(folder).join(' ') + QStringLiteral(" / ") + filesBefore.join(' ')));
     QVERIFY(QDir(m_dir->path()).entryList({"pdfimport-*"}, QDir::Dirs).isEmpty());
 }
 
@@ -405,11 +374,7 @@ void TestPx2Exit::anUnpackingCutShortByAKillIsNoEarlierCopy()
     const QString book = QDir(books).filePath(QStringLiteral("Many.epub"));
     QVERIFY(writeEpubWithManyEntries(book, "OEBPS/content.opf", {{"OEBPS/content.opf", "<package/>"}}, 100000));
     const QString folder = QDir(books).filePath(QStringLiteral("px2-Many"));
-    m_process = std::make_unique<QProcess>();
-    m_process->setProcessEnvironment(environment());
-    m_process->setProcessChannelMode(QProcess::ForwardedChannels);
-    m_process->start(kProgram, {book});
-    QVERIFY(m_process->waitForStarted());
+    QVERIFY(start(kProgram, {book}));
     // The package and the container are written first: the folder looks like a book.
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(folder + QStringLiteral("/OEBPS/many/000"))
                                  || m_process->state() != QProcess::Running,

@@ -6,7 +6,6 @@
 #include "app/shell/BookController.h"
 #include "app/shell/LXApplication.h"
 #include "app/shell/MainWindow.h"
-#include "app/tabs/DesignViewTab.h"
 #include "app/tabs/TabManager.h"
 
 #include "book/ComicPage.h"
@@ -14,6 +13,7 @@
 #include "book/FixedLayoutBook.h"
 #include "book/LXSettings.h"
 #include "helpers/ShellBooks.h"
+#include "helpers/ShownPage.h"
 #include "tests/support/ComicFixture.h"
 #include "tests/support/ModalAnswerer.h"
 #include "tests/support/PackageFixture.h"
@@ -24,13 +24,14 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QTemporaryDir>
-#include <QWebFrame>
 #include <QWebView>
 #include <QtTest>
 
 #include <memory>
 
 using PxTest::ModalAnswerer;
+using ShownPage::designView;
+using ShownPage::js;
 
 namespace {
 
@@ -42,35 +43,10 @@ MainWindow *window()
     return MainWindow::instance();
 }
 
-ComicDesignView *designView()
-{
-    auto *tab = static_cast<DesignViewTab *>(window()->tabManager()->tab(TabManager::DesignTabIndex));
-    return qobject_cast<ComicDesignView *>(tab->designView());
-}
-
-QVariant js(const QString &script)
-{
-    return designView()->frame()->evaluateJavaScript(script);
-}
-
 // A point of an element of the shown page (in fractions of its box), in the window.
 QPoint pointOf(const QString &selector, double fx = 0.5, double fy = 0.5)
 {
-    QWebView *view = designView()->webView();
-    const QVariantMap frame = view->page()->mainFrame()->evaluateJavaScript(QStringLiteral(
-        "(function(){var r=document.querySelector('iframe').getBoundingClientRect(); return {x:r.left,y:r.top};})()"))
-                                  .toMap();
-    const QVariantMap r = js(QStringLiteral("(function(){var e=$('%1')[0]; if(!e) return null;"
-                                            "var r=e.getBoundingClientRect();"
-                                            "return {x:r.left+r.width*%2,y:r.top+r.height*%3};})()")
-                                 .arg(selector)
-                                 .arg(fx)
-                                 .arg(fy))
-                              .toMap();
-    const double zoom = view->zoomFactor();
-    const QPoint inView(qRound((frame.value("x").toDouble() + r.value("x").toDouble()) * zoom),
-                        qRound((frame.value("y").toDouble() + r.value("y").toDouble()) * zoom));
-    return view->mapTo(window(), inView);
+    return designView()->webView()->mapTo(window(), ShownPage::pointOf(selector, fx, fy));
 }
 
 void type(const QString &text)

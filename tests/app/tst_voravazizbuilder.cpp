@@ -37,29 +37,10 @@ using Vellor::Voravaziz::VoravazizBuilder;
 
 // From tests/support/TestFiles.h, whose writeBytes and bytesOf the fixture's own would clash with.
 QMap<QString, QByteArray> treeBytes(const QString &folder);
+QMap<QString, QByteArray> treeWithout(QMap<QString, QByteArray> tree, const QStringList &names);
 QByteArray fileIdentity(const QString &path);
 using namespace BuildFixture;
 using namespace BuildNames;
-
-namespace {
-
-const int kBuildTimeoutMs = 60000;
-// The child process that builds until it is killed: the test program itself.
-const char kBuildUntilKilled[] = "--build-until-killed";
-// Makes the converter stand-in pause after each file it packs, in milliseconds.
-const char kPauseVariable[] = "VORAVAZIZ_TEST_PAUSE_MS";
-// Long enough that a build of the test book lasts minutes, far beyond what the tests wait for.
-const char kLongPauseMs[] = "30000";
-
-// A tree as treeBytes gives it, without the names given.
-QMap<QString, QByteArray> without(QMap<QString, QByteArray> tree, const QStringList &names)
-{
-    for (const QString &name : names)
-        tree.remove(name);
-    return tree;
-}
-
-} // namespace
 
 class TestVoravazizBuilder : public QObject
 {
@@ -407,18 +388,14 @@ void TestVoravazizBuilder::aKilledEditorsConverterEndsWithItAndTheBookFileStaysW
     const std::unique_ptr<QProcess> unrelated = startSleeper();
     QVERIFY(unrelated);
 
-    if (script.isEmpty()) {
-        qputenv(kPauseVariable, kLongPauseMs);
-    } else {
+    if (!script.isEmpty()) {
         writeFakeConverter(m_fakeBin, script);
         useStandIns(m_fakeBin);
     }
     QProcess editor;
-    editor.setProcessChannelMode(QProcess::ForwardedChannels);
-    editor.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kBuildUntilKilled), m_opf, name});
-    qunsetenv(kPauseVariable);
+    const bool started = startEditorBuilding(editor, m_opf, name, script.isEmpty());
     useStandIns();
-    QVERIFY(editor.waitForStarted());
+    QVERIFY(started);
     QTRY_VERIFY_WITH_TIMEOUT(runningConverter(folder, name) > 0, kBuildTimeoutMs);
     const qint64 converter = runningConverter(folder, name);
     QVERIFY(!processEnded(converter));
@@ -607,7 +584,7 @@ void TestVoravazizBuilder::aCancelledBuildLeavesTheBookFileAndNoBuildFiles()
     QVERIFY2(builder.succeeded(), qPrintable(console2.text()));
     QVERIFY(bytesOf(output).size() > 1000);
     QCOMPARE(buildFilesIn(folder, name), QStringList());
-    QCOMPARE(without(treeBytes(folder), {name}), without(before, {name}));
+    QCOMPARE(treeWithout(treeBytes(folder), {name}), treeWithout(before, {name}));
     QFile::remove(output);
 }
 
@@ -644,7 +621,7 @@ void TestVoravazizBuilder::leftoversOfEndedBuildsAreRemovedAndHeldOnesKept()
     ConsoleRecorder console;
     QVERIFY(build(builder, console, m_opf, name, QString()));
     QVERIFY2(builder.succeeded(), qPrintable(console.text()));
-    QMap<QString, QByteArray> expected = without(before, free);
+    QMap<QString, QByteArray> expected = treeWithout(before, free);
     expected.insert(name, "new book");
     QCOMPARE(treeBytes(folder), expected);
 
@@ -654,7 +631,7 @@ void TestVoravazizBuilder::leftoversOfEndedBuildsAreRemovedAndHeldOnesKept()
     QVERIFY(runningBuild->waitForFinished() && runningConverter->waitForFinished());
     QVERIFY(build(builder, console, m_opf, name, QString()));
     QVERIFY(builder.succeeded());
-    QCOMPARE(treeBytes(folder), without(expected, held));
+    QCOMPARE(treeBytes(folder), treeWithout(expected, held));
     for (const QString &entry : others)
         QFile::remove(QDir(folder).filePath(entry));
     QVERIFY(QDir(QDir(folder).filePath(QStringLiteral("Left.zeno.epub.127.voravaziz-tmp"))).removeRecursively());
@@ -903,13 +880,10 @@ void TestVoravazizBuilder::buildNamesFitTheNameLimitAndNameOneBookOnly()
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    if (argc == 4 && std::strcmp(argv[1], kBuildUntilKilled) == 0) {
-        VoravazizBuilder builder;
-        builder.buildFile(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]), QString());
-        return app.exec();
-    }
-    TestVoravazizBuilder test;
     int stepCode = 0;
+    if (runEditorBuildingIfAsked(&stepCode))
+        return stepCode;
+    TestVoravazizBuilder test;
     if (FileSizeLimit::runStepIfAsked(&test, app.arguments(), &stepCode))
         return stepCode;
     return QTest::qExec(&test, argc, argv);

@@ -4,6 +4,7 @@
 #include "book/ComicBook.h"
 #include "book/MangaBook.h"
 #include "book/Page.h"
+#include "tests/support/BookOpening.h"
 #include "tests/support/PackageFixture.h"
 
 #include <QDir>
@@ -27,14 +28,6 @@ const QString kResolution = QStringLiteral("<meta name=\"original-resolution\" c
 QString meta(const QString &name, const QString &content)
 {
     return QStringLiteral("<meta name=\"%1\" content=\"%2\"/>").arg(name, content);
-}
-
-QStringList texts(const QSignalSpy &spy)
-{
-    QStringList result;
-    for (const QList<QVariant> &args : spy)
-        result << args.at(0).toString();
-    return result;
 }
 
 } // namespace
@@ -108,7 +101,7 @@ void TestBookFactory::opensTheRightKind()
     QSignalSpy typeSpy(factory, &BookFactory::invalidBookType);
 
     std::unique_ptr<FixedLayoutBook> book(factory->openBook(opf));
-    QCOMPARE(texts(consoleSpy), console);
+    QCOMPARE(BookOpening::texts(consoleSpy), console);
     QCOMPARE(typeSpy.count(), invalidType ? 1 : 0);
     if (invalidType)
         QCOMPARE(typeSpy.at(0).at(0).toString(), opf);
@@ -138,7 +131,7 @@ void TestBookFactory::missingPackageWritesNothing()
     QSignalSpy consoleSpy(BookFactory::instance(), &BookFactory::emitConsoleMessage);
     std::unique_ptr<FixedLayoutBook> book(BookFactory::instance()->openBook(opf));
     QVERIFY(!book);
-    QCOMPARE(texts(consoleSpy), QStringList{"Error: dc:title not found!\n"});
+    QCOMPARE(BookOpening::texts(consoleSpy), QStringList{"Error: dc:title not found!\n"});
     QVERIFY(!QFileInfo::exists(dir.filePath("nowhere")));
 }
 

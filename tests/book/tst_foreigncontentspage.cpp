@@ -2,10 +2,10 @@
 // editor adds and the pages it writes suit the package, so the saved book gains no validator
 // finding.
 
-#include "book/BookFactory.h"
 #include "book/FixedLayoutBook.h"
 #include "book/Page.h"
 #include "book/QFileUtils.h"
+#include "tests/support/BookOpening.h"
 #include "tests/support/EpubFixture.h"
 #include "tests/support/TestFiles.h"
 
@@ -16,7 +16,6 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QtTest>
 
 #include <memory>
@@ -104,20 +103,6 @@ bool writeToolEpub(const QString &path, bool epub3, const QByteArray &firstPage 
     return writeEpub(path, "OPS/package.opf", files);
 }
 
-// Opens as the shell does: made on a worker thread, then taken on this one.
-std::unique_ptr<FixedLayoutBook> open(const QString &opfPath)
-{
-    FixedLayoutBook *book = nullptr;
-    std::unique_ptr<QThread> worker(QThread::create([&] {
-        book = BookFactory::instance()->openBook(opfPath);
-        if (book)
-            book->moveToThread(QCoreApplication::instance()->thread());
-    }));
-    worker->start();
-    worker->wait();
-    return std::unique_ptr<FixedLayoutBook>(book);
-}
-
 // Saves as the shell's Save does, outline rebuilt.
 bool saveAsTheShellDoes(FixedLayoutBook *book)
 {
@@ -167,7 +152,7 @@ QStringList epubcheckFindings(const QString &epub, QString *output)
 void retitleFirstPage(const QString &folder, const QString &opfPath, QByteArray *page)
 {
     QMap<QString, QByteArray> files = treeBytes(folder);
-    std::unique_ptr<FixedLayoutBook> book = open(opfPath);
+    std::unique_ptr<FixedLayoutBook> book = BookOpening::asTheShellDoes(opfPath);
     QVERIFY(book);
     Page *first = book->page(0);
     const QString pagePath = QDir(folder).relativeFilePath(first->getFilePath());
@@ -230,7 +215,7 @@ private slots:
         QVERIFY2(!opfPath.isEmpty(), qPrintable(why));
         const QString root = QDir::cleanPath(QFileInfo(opfPath).absoluteDir().absoluteFilePath(".."));
 
-        std::unique_ptr<FixedLayoutBook> book = open(opfPath);
+        std::unique_ptr<FixedLayoutBook> book = BookOpening::asTheShellDoes(opfPath);
         QVERIFY(book);
         QVERIFY(saveAsTheShellDoes(book.get()));
         book.reset();
@@ -260,7 +245,7 @@ private slots:
         QCOMPARE(page.elementsByTagNameNS(kXhtmlNs, "a").count(), 2);
 
         // Opened and saved again, the editor knows the page for its own and writes the same.
-        book = open(opfPath);
+        book = BookOpening::asTheShellDoes(opfPath);
         QVERIFY(book);
         QVERIFY(saveAsTheShellDoes(book.get()));
         book.reset();
@@ -354,7 +339,7 @@ private slots:
         // Saved twice: the package the editor writes settles on the second save.
         std::unique_ptr<FixedLayoutBook> book;
         for (int save = 0; save < 2; ++save) {
-            book = open(opfPath);
+            book = BookOpening::asTheShellDoes(opfPath);
             QVERIFY(book);
             QVERIFY(saveAsTheShellDoes(book.get()));
             book.reset();

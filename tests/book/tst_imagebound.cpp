@@ -44,27 +44,7 @@ bool writeFile(const QString &path, const QByteArray &bytes)
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
 
-// A JPEG of a few hundred bytes whose header names size: its decoder fills the pixels its data
-// does not hold, so the whole image is made and written.
-QByteArray jpegNaming(const QSize &size)
-{
-    QImage small(16, 16, QImage::Format_RGB32);
-    small.fill(Qt::darkCyan);
-    QByteArray jpeg;
-    QBuffer buffer(&jpeg);
-    buffer.open(QIODevice::WriteOnly);
-    small.save(&buffer, "JPEG");
-    const int frame = jpeg.indexOf("\xFF\xC0");
-    if (frame < 0)
-        return QByteArray();
-    jpeg[frame + 5] = char(size.height() >> 8);
-    jpeg[frame + 6] = char(size.height() & 0xFF);
-    jpeg[frame + 7] = char(size.width() >> 8);
-    jpeg[frame + 8] = char(size.width() & 0xFF);
-    return jpeg;
-}
-
-// The CRC-32 a PNG chunk ends with.
+// The CRC-32 a gzip file ends with.
 quint32 crc32(const QByteArray &bytes)
 {
     quint32 crc = 0xFFFFFFFFu;
@@ -74,25 +54,6 @@ quint32 crc32(const QByteArray &bytes)
             crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
     }
     return ~crc;
-}
-
-// A PNG of a few dozen bytes, naming 60,000 x 60,000 pixels.
-QByteArray hugePngHeader()
-{
-    QImage small(1, 1, QImage::Format_ARGB32);
-    small.fill(Qt::red);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    small.save(&buffer, "PNG");
-    const int header = png.indexOf("IHDR");
-    const QByteArray side = QByteArray::fromHex("0000EA60");
-    png.replace(header + 4, 4, side);
-    png.replace(header + 8, 4, side);
-    const quint32 crc = crc32(png.mid(header, 4 + 13));
-    for (int i = 0; i < 4; ++i)
-        png[header + 17 + i] = char(crc >> (24 - 8 * i));
-    return png;
 }
 
 // A GIF of one frame of frame's size on a logical screen of screen's size.
@@ -312,17 +273,17 @@ private slots:
         QSize named;
         if (image == "jpeg") {
             named = kPastTheBound;
-            bytes = jpegNaming(named);
+            bytes = ImageHeaders::jpeg(named);
         } else if (image == "png") {
             named = QSize(60000, 60000);
-            bytes = hugePngHeader();
+            bytes = ImageHeaders::png(QSize(60000, 60000));
         } else if (image == "tall bmp") {
             // Few pixels, but a side past what cv::imread takes without throwing.
             named = QSize(1, Vellor::ImageBound::kLargestImageSide + 1);
             bytes = ImageHeaders::bmp(named);
         } else {
             named = kWithinTheBound;
-            bytes = jpegNaming(named);
+            bytes = ImageHeaders::jpeg(named);
         }
         QVERIFY(!bytes.isEmpty() && bytes.size() < 4096);
         QVERIFY(writeFile(path, bytes));
@@ -373,7 +334,7 @@ private slots:
         QByteArray bytes;
         const QString inner = dir.filePath("inner.jpg");
         if (holder.startsWith("svg")) {
-            const QByteArray jpeg = jpegNaming(kPastTheBound);
+            const QByteArray jpeg = ImageHeaders::jpeg(kPastTheBound);
             QVERIFY(!jpeg.isEmpty() && writeFile(inner, jpeg));
             bytes = ImageHeaders::svg(holder.startsWith("svg carrying") ? "data:image/jpeg;base64," + jpeg.toBase64()
                                                                          : QByteArray("inner.jpg"));
@@ -442,7 +403,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QByteArray, bytes);
         QTemporaryDir dir;
-        QVERIFY(writeFile(dir.filePath("inner.jpg"), jpegNaming(kWithinTheBound)));
+        QVERIFY(writeFile(dir.filePath("inner.jpg"), ImageHeaders::jpeg(kWithinTheBound)));
         const QString path = dir.filePath(name);
         QVERIFY(writeFile(path, bytes));
         if (name.endsWith(".svg"))

@@ -2,13 +2,13 @@
 // subfolder, hrefs percent-encoded as IRIs, spine properties the editor does not manage, and
 // spine items the editor cannot open. Each is opened, saved and opened again from disk.
 
-#include "book/BookFactory.h"
 #include "book/FixedLayoutBook.h"
 #include "book/NcxDocument.h"
 #include "book/OPFDocument.h"
 #include "book/Page.h"
 #include "book/QDomUtils.h"
 #include "book/QFileUtils.h"
+#include "tests/support/BookOpening.h"
 #include "tests/support/CaptureAppender.h"
 #include "tests/support/EpubFixture.h"
 #include "tests/support/TestFiles.h"
@@ -21,7 +21,6 @@
 #include <QMutex>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QtTest>
 
 #include <memory>
@@ -118,25 +117,9 @@ struct Opened
 Opened open(const QString &opfPath)
 {
     Opened result;
-    FixedLayoutBook *book = nullptr;
-    std::unique_ptr<QThread> worker(QThread::create([&] {
-        book = BookFactory::instance()->openBook(opfPath);
-        if (book)
-            book->moveToThread(QCoreApplication::instance()->thread());
-    }));
-    worker->start();
-    worker->wait();
-    result.book.reset(book);
-    if (book)
-        result.openMessages = book->takeOpenMessages();
-    return result;
-}
-
-QStringList texts(const QSignalSpy &spy)
-{
-    QStringList result;
-    for (const QList<QVariant> &args : spy)
-        result << args.at(0).toString();
+    result.book = BookOpening::asTheShellDoes(opfPath);
+    if (result.book)
+        result.openMessages = result.book->takeOpenMessages();
     return result;
 }
 
@@ -465,7 +448,7 @@ private slots:
         page->setEditedHTML(QString::fromUtf8(pageBytes("edited")));
         page->setDirty();
         QVERIFY(!opened.book->save());
-        QVERIFY2(texts(said).contains(refusal), qPrintable(texts(said).join('\n')));
+        QVERIFY2(BookOpening::texts(said).contains(refusal), qPrintable(BookOpening::texts(said).join('\n')));
         QCOMPARE(bytesOf(pagePath), grown);
     }
 

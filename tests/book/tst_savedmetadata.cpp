@@ -2,15 +2,14 @@
 // writes still holds no metadata element without a value (an empty dc:creator or dc:publisher
 // is no valid package), and what the book did name stays.
 
-#include "book/BookFactory.h"
 #include "book/FixedLayoutBook.h"
 #include "book/Page.h"
+#include "tests/support/BookOpening.h"
 #include "tests/support/TestFiles.h"
 
 #include <QDir>
 #include <QDomDocument>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QtTest>
 
 #include <memory>
@@ -56,20 +55,6 @@ QString writeBook(const QString &root, const QString &extraMetadata)
     return opf;
 }
 
-// Opens as the shell does: made on a worker thread, then taken on this one.
-std::unique_ptr<FixedLayoutBook> open(const QString &opfPath)
-{
-    FixedLayoutBook *book = nullptr;
-    std::unique_ptr<QThread> worker(QThread::create([&] {
-        book = BookFactory::instance()->openBook(opfPath);
-        if (book)
-            book->moveToThread(QCoreApplication::instance()->thread());
-    }));
-    worker->start();
-    worker->wait();
-    return std::unique_ptr<FixedLayoutBook>(book);
-}
-
 // The texts of the package's elements of that name, as the file on disk has them.
 QStringList textsOnDisk(const QString &opfPath, const QString &tag)
 {
@@ -104,7 +89,7 @@ private slots:
         QFETCH(QStringList, creators);
         QTemporaryDir dir;
         const QString opf = writeBook(dir.path(), extraMetadata);
-        std::unique_ptr<FixedLayoutBook> book = open(opf);
+        std::unique_ptr<FixedLayoutBook> book = BookOpening::asTheShellDoes(opf);
         QVERIFY(book);
         QCOMPARE(book->pageCount(), 2);
         // An edit of one page, as a moved panel is, then the editor's Save: the package's

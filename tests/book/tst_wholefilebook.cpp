@@ -2,21 +2,20 @@
 // has a hundred thousand attributes is refused at once with a message that says so, and a
 // navigation document the save cannot read makes the save fail and stays as it is.
 
-#include "book/BookFactory.h"
 #include "book/FixedLayoutBook.h"
 #include "book/Page.h"
 #include "book/QFileUtils.h"
 #include "platform/WholeFile.h"
+#include "tests/support/BookOpening.h"
 #include "tests/support/EpubFixture.h"
+#include "tests/support/ImageHeaders.h"
 #include "tests/support/PackageFixture.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QtTest>
 
 #include <memory>
@@ -45,17 +44,6 @@ QByteArray container(int extraAttributes)
            + attributes(extraAttributes) + "/></rootfiles></container>\n";
 }
 
-QByteArray png()
-{
-    QImage image(60, 80, QImage::Format_RGB32);
-    image.fill(Qt::darkCyan);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
 QByteArray navDocument(const QByteArray &padding = QByteArray())
 {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<html xmlns=\"http://www.w3.org/1999/xhtml\" "
@@ -69,7 +57,8 @@ QByteArray navDocument(const QByteArray &padding = QByteArray())
 QString writeBookWithSpineImage(const QString &folder, const QByteArray &pageAttributes = QByteArray())
 {
     const QDir root(folder);
-    PackageFixture::writeFile(root.filePath("images/p.png"), png());
+    PackageFixture::writeFile(root.filePath("images/p.png"),
+                              ImageHeaders::filled(QSize(60, 80), QImage::Format_RGB32, Qt::darkCyan, "PNG"));
     PackageFixture::writeFile(root.filePath("html/nav.xhtml"), navDocument());
     PackageFixture::writeFile(root.filePath("html/p1.xhtml"),
                               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<html xmlns=\"http://www.w3.org/1999/xhtml\">"
@@ -89,27 +78,6 @@ QString writeBookWithSpineImage(const QString &folder, const QByteArray &pageAtt
              "<item id=\"img\" href=\"images/p.png\" media-type=\"image/png\"/>"
              "</manifest><spine><itemref idref=\"p1\"/><itemref idref=\"img\"/></spine></package>\n");
     return opf;
-}
-
-std::unique_ptr<FixedLayoutBook> openBook(const QString &opfPath)
-{
-    FixedLayoutBook *book = nullptr;
-    std::unique_ptr<QThread> worker(QThread::create([&] {
-        book = BookFactory::instance()->openBook(opfPath);
-        if (book)
-            book->moveToThread(QCoreApplication::instance()->thread());
-    }));
-    worker->start();
-    worker->wait();
-    return std::unique_ptr<FixedLayoutBook>(book);
-}
-
-QStringList texts(const QSignalSpy &spy)
-{
-    QStringList result;
-    for (const QList<QVariant> &args : spy)
-        result << args.at(0).toString();
-    return result;
 }
 
 } // namespace
@@ -168,7 +136,7 @@ private slots:
         const QByteArray before = PackageFixture::readFile(pagePath);
         QElapsedTimer timer;
         timer.start();
-        std::unique_ptr<FixedLayoutBook> book = openBook(opf);
+        std::unique_ptr<FixedLayoutBook> book = BookOpening::asTheShellDoes(opf);
         QVERIFY(book);
         QSignalSpy console(book.get(), &FixedLayoutBook::emitConsoleMessage);
         Page *page = book->page(0);
@@ -177,7 +145,7 @@ private slots:
         const qint64 elapsed = timer.elapsed();
         qInfo("opened and read in %lld ms", elapsed);
         QVERIFY2(elapsed < kRefusalTimeMs, qPrintable(QString::number(elapsed)));
-        const QString told = (book->takeOpenMessages() + texts(console)).join('\n');
+        const QString told = (book->takeOpenMessages() + BookOpening::texts(console)).join('\n');
         QVERIFY2(told.contains(pagePath) && told.contains(QString::number(WholeFile::kMostAttributes)), qPrintable(told));
         book->save();
         QCOMPARE(PackageFixture::readFile(pagePath), before);
@@ -189,7 +157,7 @@ private slots:
         QSignalSpy pageConsole(page, &Page::emitConsoleMessage);
         QVERIFY(!book->save());
         QCOMPARE(PackageFixture::readFile(pagePath), before);
-        const QString saidAtSave = (texts(pageConsole) + texts(console)).join('\n');
+        const QString saidAtSave = (BookOpening::texts(pageConsole) + BookOpening::texts(console)).join('\n');
         QVERIFY2(saidAtSave.contains(pagePath) && saidAtSave.contains(QString::number(WholeFile::kMostAttributes)),
                  qPrintable(saidAtSave));
     }
@@ -208,7 +176,7 @@ private slots:
         QFETCH(QString, nav);
         QTemporaryDir dir;
         const QString opf = writeBookWithSpineImage(dir.path());
-        std::unique_ptr<FixedLayoutBook> book = openBook(opf);
+        std::unique_ptr<FixedLayoutBook> book = BookOpening::asTheShellDoes(opf);
         QVERIFY(book);
         QCOMPARE(book->pageCount(), 2);
         const QString navPath = dir.filePath("html/nav.xhtml");
@@ -225,7 +193,7 @@ private slots:
         QSignalSpy console(book.get(), &FixedLayoutBook::emitConsoleMessage);
         book->setModified();
         const bool saved = book->save();
-        const QString told = texts(console).join('\n');
+        const QString told = BookOpening::texts(console).join('\n');
         if (nav == "readable" || nav == "at") {
             QVERIFY2(saved, qPrintable(told));
             // The link to the image now leads to the page made for it.

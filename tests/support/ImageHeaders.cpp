@@ -1,8 +1,11 @@
 #include "ImageHeaders.h"
 
+#include "platform/image/ImageBound.h"
+
 #include <QBuffer>
 #include <QDataStream>
 #include <QImage>
+#include <QtTest>
 
 #include <array>
 
@@ -31,19 +34,38 @@ QByteArray bigEndian(quint32 value)
 
 } // namespace
 
-QByteArray png(const QSize &size)
+QByteArray filled(const QSize &size, QImage::Format format, const QColor &colour, const char *kind)
 {
-    QImage small(1, 1, QImage::Format_ARGB32);
-    small.fill(Qt::red);
+    QImage image(size, format);
+    image.fill(colour);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    small.save(&buffer, "PNG");
+    image.save(&buffer, kind);
+    return bytes;
+}
+
+QByteArray png(const QSize &size)
+{
+    QByteArray bytes = filled(QSize(1, 1), QImage::Format_ARGB32, Qt::red, "PNG");
     const int header = bytes.indexOf("IHDR");
     bytes.replace(header + 4, 4, bigEndian(quint32(size.width())));
     bytes.replace(header + 8, 4, bigEndian(quint32(size.height())));
     bytes.replace(header + 17, 4, bigEndian(crc32(bytes.mid(header, 4 + 13))));
     return bytes;
+}
+
+QByteArray jpeg(const QSize &size)
+{
+    QByteArray jpeg = filled(QSize(16, 16), QImage::Format_RGB32, Qt::darkCyan, "JPEG");
+    const int frame = jpeg.indexOf("\xFF\xC0");
+    if (frame < 0)
+        return QByteArray();
+    jpeg[frame + 5] = char(size.height() >> 8);
+    jpeg[frame + 6] = char(size.height() & 0xFF);
+    jpeg[frame + 7] = char(size.width() >> 8);
+    jpeg[frame + 8] = char(size.width() & 0xFF);
+    return jpeg;
 }
 
 QByteArray bmp(const QSize &size)
@@ -127,6 +149,14 @@ QByteArray ico(const QByteArray &image)
     out << quint16(0) << quint16(1) << quint16(1) << quint8(16) << quint8(16) << quint8(0) << quint8(0) << quint16(1)
         << quint16(32) << quint32(image.size()) << quint32(6 + 16);
     return bytes + image;
+}
+
+void addPastTheBoundRows()
+{
+    const int side = Vellor::ImageBound::kLargestImageSide;
+    QTest::newRow("png of 13400 x 20100") << png(QSize(13400, 20100)) << "13400 x 20100 pixels";
+    QTest::newRow("bmp of 1 x 2^20 + 1") << bmp(QSize(1, side + 1)) << QString("1 x %1 pixels").arg(side + 1);
+    QTest::newRow("bmp of 2^20 + 1 x 1") << bmp(QSize(side + 1, 1)) << QString("%1 x 1 pixels").arg(side + 1);
 }
 
 } // namespace ImageHeaders

@@ -44,6 +44,23 @@ QString PagePointer::quoted(const QString &text)
     return QLatin1Char('\'') + t + QLatin1Char('\'');
 }
 
+QPoint PagePointer::inView(QWebView *web, QWebFrame *frame, const QString &selector, QPointF fraction)
+{
+    const QVariantMap corner = web->page()->mainFrame()->evaluateJavaScript(QStringLiteral(
+        "(function(){var r=document.querySelector('iframe').getBoundingClientRect(); return {x:r.left,y:r.top};})()"))
+                                   .toMap();
+    const QVariantMap r = frame->evaluateJavaScript(QStringLiteral("(function(){var e=$(%1)[0]; if(!e) return null;"
+                                                                   "var r=e.getBoundingClientRect();"
+                                                                   "return {x:r.left+r.width*%2,y:r.top+r.height*%3};})()")
+                                                        .arg(quoted(selector))
+                                                        .arg(fraction.x())
+                                                        .arg(fraction.y()))
+                              .toMap();
+    const double zoom = web->zoomFactor();
+    return QPoint(qRound((corner.value("x").toDouble() + r.value("x").toDouble()) * zoom),
+                  qRound((corner.value("y").toDouble() + r.value("y").toDouble()) * zoom));
+}
+
 QString PagePointer::entry(const QString &text)
 {
     return kVisibleMenu + QStringLiteral(" > li.context-menu-item:visible > span:contains(%1)").arg(quoted(text));

@@ -50,6 +50,9 @@ public:
     static bool showActive(QWidget *window);
     // text as a JavaScript string literal.
     static QString quoted(const QString &text);
+    // Where a point of an element of frame's page (fractions of its box) lies now in web, in
+    // web's coordinates: nothing is scrolled. The frame's corner when there is no such element.
+    static QPoint inView(QWebView *web, QWebFrame *frame, const QString &selector, QPointF fraction = {0.5, 0.5});
     // The selector of the shown entry of the open menu whose text holds text.
     static QString entry(const QString &text);
 

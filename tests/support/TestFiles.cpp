@@ -22,6 +22,16 @@ QByteArray bytesOf(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+QStringList entriesUnder(const QString &folder)
+{
+    QStringList found;
+    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        found << QDir(folder).relativeFilePath(it.next());
+    found.sort();
+    return found;
+}
+
 QMap<QString, QByteArray> treeBytes(const QString &folder)
 {
     QMap<QString, QByteArray> entries;
@@ -41,6 +51,13 @@ QMap<QString, QByteArray> treeBytes(const QString &folder)
         entries.insert(root.relativeFilePath(path), value);
     }
     return entries;
+}
+
+QMap<QString, QByteArray> treeWithout(QMap<QString, QByteArray> tree, const QStringList &names)
+{
+    for (const QString &name : names)
+        tree.remove(name);
+    return tree;
 }
 
 QByteArray fileIdentity(const QString &path)

@@ -1,8 +1,8 @@
 #include "tests/support/CaptureAppender.h"
+#include "tests/support/PackageBook.h"
 #include "tests/support/PackageFixture.h"
 #include "tests/support/TestFiles.h"
 
-#include "book/ComicPage.h"
 #include "book/FixedLayoutBook.h"
 #include "book/OPFDocument.h"
 #include "platform/Logger.h"
@@ -69,25 +69,6 @@ QString page(const QString &title, const QStringList &sheets, const QString &bod
         .arg(title, links, body);
 }
 
-// A book opened from its package the way the book kinds open one, with comic pages.
-class FontBook : public Vellor::FixedLayoutBook
-{
-public:
-    explicit FontBook(const QString &opfPath)
-        : Vellor::FixedLayoutBook(opfPath)
-    {
-        createBookFolders();
-        parseOPF();
-        initBookFolders();
-    }
-    void generateOPF() override {}
-    int bookType() const override { return 0; }
-    Vellor::Page *addPage(QString pagePath, QString title) override
-    {
-        return new Vellor::ComicPage(pagePath, title, this);
-    }
-};
-
 } // namespace
 
 class TestFontManager : public QObject
@@ -96,7 +77,7 @@ class TestFontManager : public QObject
 
     std::shared_ptr<CaptureAppender> capture;
     std::unique_ptr<QTemporaryDir> dir;
-    std::unique_ptr<FontBook> book;
+    std::unique_ptr<PackageBook> book;
 
     QString bookPath(const QString &relative) const { return QDir(dir->path()).absoluteFilePath(relative); }
 
@@ -133,7 +114,7 @@ class TestFontManager : public QObject
                                        {QStringLiteral("css/page.css"), QStringLiteral("css/second.css")},
                                        QStringLiteral("<pre>code</pre><h2>Zwei</h2>")).toUtf8());
 
-        book = std::make_unique<FontBook>(opf);
+        book = std::make_unique<PackageBook>(opf);
         OPFDocument *doc = book->opfDocument();
         doc->addManifestItem(QStringLiteral("fonts/DejaVuSerif.ttf"), QStringLiteral("serif"),
                              QStringLiteral("application/x-font-ttf"), false);
@@ -258,7 +239,7 @@ private slots:
         PackageFixture::writeFile(QDir(vol1).filePath(QStringLiteral("html/p1.xhtml")),
                                   page(QStringLiteral("p1"), {QStringLiteral("../../common/fonts.css"), QStringLiteral("css/page.css")},
                                        QStringLiteral("<h1>Series</h1><h2>Volume</h2>")).toUtf8());
-        FontBook volume(opf);
+        PackageBook volume(opf);
         QCOMPARE(volume.pageCount(), 1);
         const QMap<QString, QByteArray> commonBefore = treeBytes(common);
 

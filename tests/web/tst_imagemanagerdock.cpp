@@ -10,7 +10,6 @@
 #include "tests/support/SettingsSandbox.h"
 #include "tests/support/TestFiles.h"
 
-#include "platform/image/ImageBound.h"
 #include "web/docks/ImageManagerDock.h"
 
 #include <QAbstractButton>
@@ -239,12 +238,7 @@ void TestImageManagerDock::anImagePastABoundIsNotWrittenOverTheBooksImage_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("told"); // beside the chosen file's path
-    const int side = Vellor::ImageBound::kLargestImageSide;
-    QTest::newRow("png of 13400 x 20100") << ImageHeaders::png(QSize(13400, 20100)) << "13400 x 20100 pixels";
-    QTest::newRow("bmp of 1 x 2^20 + 1") << ImageHeaders::bmp(QSize(1, side + 1))
-                                         << QString("1 x %1 pixels").arg(side + 1);
-    QTest::newRow("bmp of 2^20 + 1 x 1") << ImageHeaders::bmp(QSize(side + 1, 1))
-                                         << QString("%1 x 1 pixels").arg(side + 1);
+    ImageHeaders::addPastTheBoundRows();
     QTest::newRow("text naming no size") << QByteArray("no image") << "not an image the editor can read";
     QTest::newRow("svg carrying a png past the bound") << ImageHeaders::svg("data:image/png;base64," + ImageHeaders::png(QSize(13400, 20100)).toBase64()) << "of a kind (SVG)";
     QTest::newRow("icon holding a png past the bound") << ImageHeaders::ico(ImageHeaders::png(QSize(16384, 16385))) << "of a kind (ICO)";

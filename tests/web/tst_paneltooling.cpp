@@ -3,6 +3,7 @@
 // dialog and detection are driven as a user would, then the view saves the page, the book is
 // saved and opened again, and the panels are read back from the saved page.
 
+#include "tests/support/PagePointer.h"
 #include "tests/support/SettingsSandbox.h"
 #include "tests/support/CaptureAppender.h"
 #include "tests/support/ModalAnswerer.h"
@@ -260,20 +261,7 @@ class TestPanelTooling : public QObject
     // A point of an element of the page (given in fractions of its box) in web view coordinates.
     QPoint pointOf(const QString &selector, double fx = 0.5, double fy = 0.5)
     {
-        QWebFrame *main = view->webView()->page()->mainFrame();
-        const QVariantMap frame = main->evaluateJavaScript(
-            "(function(){var r=document.querySelector('iframe').getBoundingClientRect();"
-            "return {x:r.left,y:r.top};})()").toMap();
-        const QVariantMap r = js(QString("(function(){var e=$(%1)[0]; if(!e) return null;"
-                                         "var r=e.getBoundingClientRect();"
-                                         "return {x:r.left+r.width*%2,y:r.top+r.height*%3};})()")
-                                     .arg(quoted(selector))
-                                     .arg(fx)
-                                     .arg(fy))
-                                  .toMap();
-        const double zoom = view->webView()->zoomFactor();
-        return QPoint(qRound((frame.value("x").toDouble() + r.value("x").toDouble()) * zoom),
-                      qRound((frame.value("y").toDouble() + r.value("y").toDouble()) * zoom));
+        return PagePointer::inView(view->webView(), view->frame(), selector, {fx, fy});
     }
 
     // Whether a press at a point of the web view lands on the element: nothing covers it there.

@@ -5,10 +5,10 @@
 // measured in a process of its own.
 
 #include "tests/support/FileSizeLimit.h"
+#include "tests/support/PackageBook.h"
 #include "tests/support/PackageFixture.h"
 #include "tests/support/PeakMemory.h"
 
-#include "book/ComicPage.h"
 #include "book/FixedLayoutBook.h"
 #include "platform/WholeFile.h"
 #include "web/core/FontResourceTracker.h"
@@ -50,24 +50,6 @@ QByteArray readAll(const QString &path)
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
 }
-
-class FontBook : public Vellor::FixedLayoutBook
-{
-public:
-    explicit FontBook(const QString &opfPath)
-        : Vellor::FixedLayoutBook(opfPath)
-    {
-        createBookFolders();
-        parseOPF();
-        initBookFolders();
-    }
-    void generateOPF() override {}
-    int bookType() const override { return 0; }
-    Vellor::Page *addPage(QString pagePath, QString title) override
-    {
-        return new Vellor::ComicPage(pagePath, title, this);
-    }
-};
 
 // A book of one page that links a small sheet and the sheet at hugeSheet (written elsewhere).
 QString writeBook(const QString &folder)
@@ -118,7 +100,7 @@ public:
         const QString road = arguments.value(0);
         const QString opf = arguments.value(1);
         const QString file = arguments.value(2);
-        FontBook book(opf);
+        PackageBook book(opf);
         QStringList told;
         connect(&book, &Vellor::FixedLayoutBook::emitConsoleMessage, this, [&told](const QString &m) { told << m; });
         if (!PeakMemory::reset())

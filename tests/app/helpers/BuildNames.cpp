@@ -2,6 +2,7 @@
 
 #include "app/runners/VoravazizBuilder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -34,6 +35,34 @@ qint64 runningConverter(const QString &folder, const QString &bookFileName)
             return match.captured(1).toLongLong();
     }
     return 0;
+}
+
+namespace {
+
+// The argument of a test program started as an editor that builds until it is killed.
+const QString kBuildUntilKilled = QStringLiteral("--build-until-killed");
+
+} // namespace
+
+bool startEditorBuilding(QProcess &editor, const QString &opfPath, const QString &name, bool paused)
+{
+    if (paused)
+        qputenv(kPauseVariable, kLongPauseMs);
+    editor.setProcessChannelMode(QProcess::ForwardedChannels);
+    editor.start(QCoreApplication::applicationFilePath(), {kBuildUntilKilled, opfPath, name});
+    qunsetenv(kPauseVariable);
+    return editor.waitForStarted();
+}
+
+bool runEditorBuildingIfAsked(int *exitCode)
+{
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() != 4 || arguments.at(1) != kBuildUntilKilled)
+        return false;
+    VoravazizBuilder builder;
+    builder.buildFile(arguments.at(2), arguments.at(3), QString());
+    *exitCode = QCoreApplication::exec();
+    return true;
 }
 
 std::unique_ptr<QProcess> holdLock(const QString &path)

@@ -1,5 +1,6 @@
 #include "PageSources.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
@@ -61,6 +62,28 @@ bool writeTiff(const QString &path, const QList<QColor> &colours, const QSize &s
             return false;
     }
     return QProcess::execute(QStringLiteral("tiffcp"), pages + QStringList{path}) == 0;
+}
+
+QStringList writeLongWork(const QString &folder, bool pdf)
+{
+    if (!QDir().mkpath(folder))
+        return {};
+    QStringList files;
+    if (pdf) {
+        QList<QColor> colours;
+        for (int i = 0; i < kLongPdfPages; ++i)
+            colours << QColor::fromHsv(i * 12, 200, 220);
+        files << QDir(folder).filePath(QStringLiteral("pages.pdf"));
+        return writePdf(files.last(), colours, QSizeF(8.0, 11.0)) ? files : QStringList();
+    }
+    QImage scan(2400, 3300, QImage::Format_RGB32);
+    for (int i = 0; i < kLongScans; ++i) {
+        scan.fill(QColor::fromHsv(i * 6, 200, 220));
+        files << QDir(folder).filePath(QStringLiteral("scan-%1.png").arg(i, 3, 10, QLatin1Char('0')));
+        if (!scan.save(files.last()))
+            return {};
+    }
+    return files;
 }
 
 PxTest::ModalAnswerer::Answer chooseFiles(const QStringList &files)

@@ -22,6 +22,13 @@ bool writePdf(const QString &path, const QList<QColor> &colours, const QSizeF &i
 // Single-page TIFFs of that size joined by the real tiffcp.
 bool writeTiff(const QString &path, const QList<QColor> &colours, const QSize &size = QSize(60, 80));
 
+// Sources whose adding takes seconds, for the tests that stop it on its way: a PDF of
+// kLongPdfPages pages of 8 x 11 inches, or kLongScans scans of 2400 x 3300 pixels, written into
+// folder. Returns their paths in name order; empty when one could not be written.
+constexpr int kLongPdfPages = 30;
+constexpr int kLongScans = 60;
+QStringList writeLongWork(const QString &folder, bool pdf);
+
 // Chooses the files in an open-files dialog: the folder, then the quoted names typed into the
 // name field.
 PxTest::ModalAnswerer::Answer chooseFiles(const QStringList &files);
