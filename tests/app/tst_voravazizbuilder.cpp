@@ -821,7 +821,7 @@ void TestVoravazizBuilder::leftoversOfAnEndedBuildGoAfterTheTitleChanged()
             it = made.contains(it.key().section(QLatin1Char('/'), 0, 0)) ? std::next(it) : tree.erase(it);
         return tree;
     };
-    QCOMPARE(ofMade(treeBytes(folder)), without(ofMade(before), gone));
+    QCOMPARE(ofMade(treeBytes(folder)), treeWithout(ofMade(before), gone));
     for (const auto &holder : holders) {
         holder->kill();
         holder->waitForFinished();
