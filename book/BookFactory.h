@@ -19,6 +19,7 @@ public:
     FixedLayoutBook *openBook(QString opfPath);
 
 signals:
+    // Plain text, which the shell escapes for the console.
     void emitConsoleMessage(QString message);
     void invalidBookType(QString opfPath);
     // The package says which kind of book it is; its pages are read next.

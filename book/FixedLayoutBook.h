@@ -156,6 +156,7 @@ public:
     void setBuildEnabled(bool enable);
 
 signals:
+    // Plain text, which the shell escapes for the console.
     void emitConsoleMessage(QString message);
     void valuesChanged();
 

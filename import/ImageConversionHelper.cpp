@@ -30,7 +30,7 @@ QList<QStringList> ImageConversionHelper::argumentLists(const QString &inputFile
 
 QString ImageConversionHelper::formatOutput(const QByteArray &chunk)
 {
-    QString text = QString::fromLatin1(chunk);
+    QString text = QString::fromLatin1(chunk).toHtmlEscaped();
     text.remove('\r');
     if (text.endsWith('\n')) {
         text.chop(1);
@@ -93,7 +93,7 @@ int ImageConversionHelper::runOnce(const QStringList &arguments, const QString &
     process.start(tool, arguments, QIODevice::ReadWrite);
     if (!process.waitForStarted(-1)) {
         // The launcher's text alone does not say which program is missing.
-        emit conversionMessageReady(tool + ": " + process.errorString());
+        emit conversionMessageReady((tool + ": " + process.errorString()).toHtmlEscaped());
         return kNotStarted;
     }
     process.closeWriteChannel();

@@ -42,11 +42,12 @@ public:
     // What the tool wrote to its error output in the last run (its start when long).
     QString errorOutput() const { return toolErrors; }
 
-    // A chunk of tool output as the console shows it: carriage returns removed, and a chunk
-    // that ends a line is wrapped in <pre> without that last line feed.
+    // A chunk of tool output as the console shows it: carriage returns removed, escaped for
+    // HTML, and a chunk that ends a line is wrapped in <pre> without that last line feed.
     static QString formatOutput(const QByteArray &chunk);
 
 signals:
+    // HTML for the console.
     void conversionMessageReady(QString output);
 
 public slots:

@@ -54,7 +54,7 @@ QString ImageFileImporter::failureWith(const QString &reason) const
     const QString errors = helper->errorOutput();
     QString text = failureMessage();
     if (!reason.isEmpty())
-        text += QStringLiteral(": ") + reason;
+        text += QStringLiteral(": ") + reason.toHtmlEscaped();
     if (!errors.isEmpty())
         text += QStringLiteral("<pre>") + errors.toHtmlEscaped() + QStringLiteral("</pre>");
     return text;

@@ -59,7 +59,7 @@ QString PDFToPPMHelper::prepareInputFile(QString inputFile, QString)
     const QString tool = ExternalTool::path("pdfinfo");
     process.start(tool, {"-f", "1", "-l", QString::number(INT_MAX), "-box", inputFile});
     if (!process.waitForStarted(kStartTimeoutMs)) {
-        emit conversionMessageReady(tool + ": " + process.errorString());
+        emit conversionMessageReady((tool + ": " + process.errorString()).toHtmlEscaped());
         return QString();
     }
     // A Cancel or a termination signal ends the tool at once, as it ends the renderer.
@@ -96,7 +96,7 @@ QString PDFToPPMHelper::prepareInputFile(QString inputFile, QString)
         sizes[page] = sizes.value(page).expandedTo(size);
     }
     if (sizes.isEmpty()) {
-        emit conversionMessageReady(tr("pdfinfo named no page of %1").arg(inputFile));
+        emit conversionMessageReady(tr("pdfinfo named no page of %1").arg(inputFile).toHtmlEscaped());
         return QString();
     }
     const int pages = sizes.lastKey();
@@ -125,7 +125,7 @@ QString PDFToPPMHelper::prepareInputFile(QString inputFile, QString)
                                     .arg(ImageBound::kLargestImagePixels / 1000000)
                                     .arg(ImageBound::kLargestImageSide);
         logger()->warn(message);
-        emit conversionMessageReady(message);
+        emit conversionMessageReady(message.toHtmlEscaped());
     }
     return inputFile;
 }

@@ -46,7 +46,7 @@ QString TIFFConversionHelper::prepareInputFile(QString inputFile, QString workin
                                     .arg(ImageBound::kLargestImagePixels / 1000000)
                                     .arg(ImageBound::kLargestImageSide);
         logger()->warn(message);
-        emit conversionMessageReady(message);
+        emit conversionMessageReady(message.toHtmlEscaped());
         return QString();
     }
     if (!info.contains("Photometric Interpretation: YCbCr"))

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
 #include <QRegularExpression>
 #include <QThread>
 
@@ -60,17 +61,17 @@ public:
     std::unique_ptr<custom_flag_formatter> clone() const override { return std::make_unique<LevelFlag>(); }
 };
 
-// A message written for the console in HTML (colours, bold, line breaks) reads as its text in a
-// file: the tags go and the character references are written out. A message without a tag is
-// plain text, as the console takes it, and stays as it is.
-QString plainText(const QString &message)
+// A message in HTML (colours, bold, line breaks) reads as its text in a file: the tags go and
+// the character references are written out. A message not known to be HTML is taken as HTML
+// only when it holds a tag, and otherwise stays as it is.
+QString plainText(const QString &message, bool markup)
 {
     static const QRegularExpression tag(
         QStringLiteral("<\\s*/?\\s*(a|b|i|u|s|p|br|hr|h[1-6]|em|tt|ul|ol|li|div|pre|sub|sup|big|small|font|span|"
                        "code|table|tr|td|th|strong|center|html|body|qt)(?=[\\s/>])[^<>]*>"),
         QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression reference(QStringLiteral("&(#[0-9]{1,7}|#[xX][0-9a-fA-F]{1,6}|[a-zA-Z]{2,6});"));
-    if (!message.contains(tag))
+    if (!markup && !message.contains(tag))
         return message;
     QString text;
     int from = 0;
@@ -113,14 +114,17 @@ QString plainText(const QString &message)
     return out;
 }
 
+bool isMarkupLogger(spdlog::string_view_t name);
+
 // The message as plainText gives it.
 class PlainMessageFlag : public spdlog::custom_flag_formatter
 {
 public:
     void format(const spdlog::details::log_msg &msg, const std::tm &, spdlog::memory_buf_t &dest) override
     {
-        const QByteArray text =
-            plainText(QString::fromUtf8(msg.payload.data(), int(msg.payload.size()))).toUtf8();
+        const QByteArray text = plainText(QString::fromUtf8(msg.payload.data(), int(msg.payload.size())),
+                                          isMarkupLogger(msg.logger_name))
+                                    .toUtf8();
         dest.append(text.constData(), text.constData() + text.size());
     }
     std::unique_ptr<custom_flag_formatter> clone() const override { return std::make_unique<PlainMessageFlag>(); }
@@ -305,12 +309,21 @@ struct Registry
     QHash<QString, Logger *> loggers;
     std::shared_ptr<spdlog::sinks::dist_sink_mt> root = std::make_shared<spdlog::sinks::dist_sink_mt>();
     std::atomic<int> level{int(Level::Debug)};
+    QSet<QByteArray> markupLoggers;
 };
 
 Registry &registry()
 {
     static Registry *r = new Registry; // never destroyed: loggers are used until exit
     return *r;
+}
+
+bool isMarkupLogger(spdlog::string_view_t name)
+{
+    Registry &r = registry();
+    std::lock_guard<std::mutex> lock(r.mutex);
+    return !r.markupLoggers.isEmpty()
+           && r.markupLoggers.contains(QByteArray::fromRawData(name.data(), int(name.size())));
 }
 
 } // namespace
@@ -376,6 +389,16 @@ void Logger::setRootLevel(Level level) { registry().level = int(level); }
 Level Logger::rootLevel() { return Level(registry().level.load()); }
 
 bool Logger::isDebugEnabled() const { return rootLevel() == Level::Debug; }
+
+void Logger::setMessagesAreMarkup(bool markup)
+{
+    Registry &r = registry();
+    std::lock_guard<std::mutex> lock(r.mutex);
+    if (markup)
+        r.markupLoggers.insert(m_name.toUtf8());
+    else
+        r.markupLoggers.remove(m_name.toUtf8());
+}
 
 void Logger::log(Level level, const QString &message) const
 {

@@ -66,6 +66,11 @@ public:
     QString name() const { return m_name; }
     bool isDebugEnabled() const;
 
+    // Whether every message of this logger is HTML (the console's messages): a file then writes
+    // its text, references decoded, also when it holds no tag. Other messages lose their tags
+    // only when they hold one.
+    void setMessagesAreMarkup(bool markup);
+
     void debug(const QString &message) const;
     void info(const QString &message) const;
     void warn(const QString &message) const;

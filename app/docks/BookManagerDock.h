@@ -49,6 +49,7 @@ signals:
     void itemSelectionChanged();
     void bookSaved();
     void pageChanged(Vellor::Page *page);
+    // HTML for the console: text in it is escaped.
     void consoleMessage(QString message);
     void menuChanged();
     void pagesAdded();

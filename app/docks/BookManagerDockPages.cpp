@@ -146,7 +146,7 @@ void BookManagerDock::addFixedLayoutBookPages(bool isAdvanced, QStringList *sele
                                                                                  false);
         } else if (QString refusal; !Vellor::ImageBound::allowsFile(file, &refusal) && !refusal.isEmpty()) {
             // No page is made of an image past the bound; one that does not decode fails its scaling.
-            emit consoleMessage(refusal);
+            emit consoleMessage(refusal.toHtmlEscaped());
             emit forceShowConsole();
         } else {
             progress.setLabelText(tr("Importing image %1 ...").arg(QFileInfo(file).fileName()));
@@ -218,7 +218,7 @@ int BookManagerDock::addConvertedPages(const QString &file, bool isAdvanced, int
     const QStringList images = thread->images();
     int added = 0;
     if (images.isEmpty()) {
-        emit consoleMessage(pdf ? tr("Error importing PDF %1").arg(file) : tr("Error importing TIFF %1").arg(file));
+        emit consoleMessage((pdf ? tr("Error importing PDF %1").arg(file) : tr("Error importing TIFF %1").arg(file)).toHtmlEscaped());
         emit forceShowConsole();
     } else if (m_book) {
         const QVector<Vellor::ImageFileImporter::PreparedPage> prepared = thread->preparedPages();

@@ -9,6 +9,7 @@
 
 #include <QEvent>
 #include <QScrollBar>
+#include <QTextCursor>
 
 PX_LOGGER("Console")
 
@@ -17,6 +18,7 @@ ConsoleDock::ConsoleDock(QWidget *parent)
     , ui(new Ui::ConsoleDock)
 {
     ui->setupUi(this);
+    logger()->setMessagesAreMarkup(true);
     ui->txtConsole->setType(1);
     ui->txtConsole->setName(windowTitle());
     auto *searchBar = new SearchToolBar(this);
@@ -41,9 +43,22 @@ QTextEdit *ConsoleDock::textView() const
     return ui->txtConsole;
 }
 
+// Every message is HTML, also one without a tag: QTextEdit::append would guess from its look
+// and show the escapes of such a line as they are. Line feeds and runs of spaces show as sent,
+// as tool output needs.
 void ConsoleDock::appendConsoleMessage(QString msg)
 {
-    ui->txtConsole->append(msg);
+    QTextDocument *document = ui->txtConsole->document();
+    const QTextCursor current = ui->txtConsole->textCursor();
+    QTextCursor end(document);
+    end.beginEditBlock();
+    end.movePosition(QTextCursor::End);
+    if (document->isEmpty())
+        end.setCharFormat(current.charFormat());
+    else
+        end.insertBlock(current.blockFormat(), current.charFormat());
+    end.insertHtml(QStringLiteral("<span style=\"white-space:pre-wrap\">") + msg + QStringLiteral("</span>"));
+    end.endEditBlock();
     logger()->debug(msg);
 }
 

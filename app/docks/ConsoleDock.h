@@ -1,6 +1,6 @@
 #pragma once
 // The bottom dock in which the editor shows its running messages; each message also goes to
-// the log at DEBUG.
+// the log at DEBUG. A message is HTML, always: its sender escapes text such as paths.
 
 #include <QDockWidget>
 

@@ -719,7 +719,8 @@ bool VoravazizBuilder::copyFile()
         target.cancelWriting();
         logger()->warn(QStringLiteral("Copy to %1 failed: %2").arg(m_targetPath, error));
         logger()->info(QStringLiteral("Couldn't copy file to requested location"));
-        emit buildOutputReady(tr("Couldn't save file at the specified location. Saved to %1").arg(m_outputPath));
+        emit buildOutputReady(
+            tr("Couldn't save file at the specified location. Saved to %1").arg(m_outputPath).toHtmlEscaped());
     }
     return ok;
 }

@@ -28,7 +28,7 @@ BookController::BookController()
 {
     qRegisterMetaType<FixedLayoutBook *>("FixedLayoutBook*");
     Vellor::BookFactory *factory = Vellor::BookFactory::instance();
-    connect(factory, &Vellor::BookFactory::emitConsoleMessage, this, &BookController::consoleMessage);
+    connect(factory, &Vellor::BookFactory::emitConsoleMessage, this, &BookController::tellPlainText);
     connect(factory, &Vellor::BookFactory::invalidBookType, this, &BookController::getBookTypeDialog);
     connect(factory, &Vellor::BookFactory::readingBook, this, [this](int bookType) {
         // An open being given up makes nothing more for its book.
@@ -95,7 +95,7 @@ void BookController::takeBook(FixedLayoutBook *book)
     // of PX2 none of them is being written.
     if (m_bookLock)
         book->removeWriteLeftovers();
-    connect(book, &FixedLayoutBook::emitConsoleMessage, this, &BookController::consoleMessage);
+    connect(book, &FixedLayoutBook::emitConsoleMessage, this, &BookController::tellPlainText);
     connect(book, &FixedLayoutBook::valuesChanged, this, &BookController::valuesChanged);
 }
 
@@ -250,4 +250,9 @@ bool BookController::closeBook(UserSaveAction action, bool isCancelled)
     // that the next book's window answers without waiting for it.
     QWebSettings::clearMemoryCaches();
     return true;
+}
+
+void BookController::tellPlainText(const QString &message)
+{
+    emit consoleMessage(message.toHtmlEscaped());
 }

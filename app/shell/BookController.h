@@ -51,6 +51,7 @@ public:
     QString builtBookRefusal() const;
 
 signals:
+    // HTML for the console: text in it is escaped.
     void consoleMessage(QString message);
     void bookClosing();
     void bookClosed();
@@ -92,6 +93,8 @@ public slots:
     void stopOpen();
 
 private:
+    // The book, its factory and the open's worker speak plain text; the console takes HTML.
+    void tellPlainText(const QString &message);
     // heldLock, when given, is the book folder's mark, taken before something was written there.
     void openBook(const QString &path, std::unique_ptr<Vellor::BookLock> heldLock = {});
     // The steps of an open (BookControllerOpen.cpp).

@@ -80,7 +80,7 @@ void BookController::openBook(const QString &givenPath, std::unique_ptr<Vellor::
     QProgressDialog dialog;
     showOpenProgress(dialog, QFileInfo(path).fileName());
     auto worker = std::make_unique<OpenBookThread>(path, std::move(heldLock), nullptr);
-    connect(worker.get(), &OpenBookThread::emitConsoleMessage, this, &BookController::consoleMessage);
+    connect(worker.get(), &OpenBookThread::emitConsoleMessage, this, &BookController::tellPlainText);
     if (!runOpenWorker(*worker, dialog)) {
         dialog.hide();
         giveUpOpen(std::move(worker), dialog.wasCanceled() && !m_openStopped);
@@ -214,7 +214,7 @@ void BookController::takeOpenedBook(OpenBookThread &worker, const QString &path)
     // Said while the book was made, before it had a listener: pages left out, and why.
     const QStringList openMessages = book->takeOpenMessages();
     for (const QString &message : openMessages)
-        emit consoleMessage(message);
+        tellPlainText(message);
     if (!openMessages.isEmpty())
         emit forceShowConsole();
     tellUnpacked(worker);
@@ -275,7 +275,7 @@ void BookController::getBookTypeDialog(QString filename)
             logger()->warn(QStringLiteral("Book Type not specified %1").arg(filename));
         else
             logger()->warn(QStringLiteral("Book Type \"%1\" not supported %2").arg(declared, filename));
-        emit consoleMessage(tr("Could not open Book %1.").arg(filename));
+        emit consoleMessage(tr("Could not open Book %1.").arg(filename).toHtmlEscaped());
         return;
     }
     box.close();
@@ -293,7 +293,7 @@ void BookController::getBookTypeDialog(QString filename)
     opf.setBookType(kBookTypeComic);
     logger()->info(QStringLiteral("Setting %1 as book type to %2").arg(kBookTypeComic, filename));
     if (!opf.save()) {
-        emit consoleMessage(tr("Could not open Book %1.").arg(filename));
+        emit consoleMessage(tr("Could not open Book %1.").arg(filename).toHtmlEscaped());
         return;
     }
     openBook(filename, std::move(lock));

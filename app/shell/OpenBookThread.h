@@ -36,6 +36,7 @@ public:
     QStringList unpackMessages() const { return m_unpackMessages; }
 
 signals:
+    // Plain text, which the shell escapes for the console.
     void emitConsoleMessage(QString msg);
 
 protected:

@@ -206,6 +206,8 @@ void TestApplicationLog::aConverterLineReadsAsItsTextInTheConsoleAndTheLog_data(
     QTest::addColumn<QString>("written");
     QTest::newRow("brackets and ampersands") << "Output: /b/R&D <draft>/R&D.zeno";
     QTest::newRow("an ampersand alone") << "Output: /b/R&D/R&D.zeno";
+    QTest::newRow("a tag the converter wrote") << "Output: <b>/b/R&D</b> <br/> &amp;";
+    QTest::newRow("lines and spacing") << "first  line\n    second &lt;line&gt;";
 }
 
 void TestApplicationLog::aConverterLineReadsAsItsTextInTheConsoleAndTheLog()

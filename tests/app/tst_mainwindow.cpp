@@ -73,6 +73,7 @@ private slots:
     void tabShortcutsBeyondTheLastTabChangeNothing();
     void menusFollowTheKindAndOrientationOfTheBook_data();
     void menusFollowTheKindAndOrientationOfTheBook();
+    void consoleShowsTheControllersMessages_data();
     void consoleShowsTheControllersMessages();
     void pagesLeftOutAtOpenAreNamedOnTheConsoleAndInTheLogAndStayInThePackage();
     void closingAModifiedBookAsks_data();
@@ -222,16 +223,24 @@ void TestMainWindow::menusFollowTheKindAndOrientationOfTheBook()
     QCOMPARE(MainWindow::instance()->viewMode(), viewMode);
 }
 
+void TestMainWindow::consoleShowsTheControllersMessages_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("a plain name") << "Book.txt";
+    // The path is text: an escape or a tag in it shows as it is written.
+    QTest::newRow("an ampersand and brackets") << "R&D <b>&amp;</b>.txt";
+}
+
 void TestMainWindow::consoleShowsTheControllersMessages()
 {
-    const QString wrong = m_dir->filePath("Book.txt");
+    QFETCH(QString, name);
+    const QString wrong = m_dir->filePath(name);
     MainWindow::instance()->bookController()->openBookAction(wrong);
     ConsoleDock *console = MainWindow::instance()->console();
     QVERIFY(console->isVisible());
-    QCOMPARE(console->textView()->toPlainText(),
-             QStringLiteral("Could not open Book %1. Valid OPF not found.").arg(wrong));
-    QVERIFY(m_log->contains("Console", Level::Debug, QStringLiteral("Could not open Book %1. Valid OPF not found.").arg(wrong))
-            || Logger::rootLevel() != Level::Debug);
+    const QString said = QStringLiteral("Could not open Book %1. Valid OPF not found.").arg(wrong);
+    QCOMPARE(console->textView()->toPlainText(), said);
+    QVERIFY(m_log->contains("Console", Level::Debug, said.toHtmlEscaped()) || Logger::rootLevel() != Level::Debug);
 
     // A loaded book starts with an empty console.
     openBook(ShellBooks::write(m_dir->filePath("book")));

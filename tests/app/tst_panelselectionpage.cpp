@@ -143,6 +143,7 @@ private slots:
     void spinBoxesClampTheCanvasSize();
     void aSizeTypedPastItsRangeIsTakenAtTheLimitAndSaidSo_data();
     void aSizeTypedPastItsRangeIsTakenAtTheLimitAndSaidSo();
+    void digitsTypedAfterTheBoxWasLeftAddToTheNumberShown();
     void editModeLanguageAndOrientationChangeNothingElse();
     void editModeYesTakesUnlockedAwayAndNothingElse();
     void formHasTheFieldsTheWizardReads();
@@ -444,6 +445,31 @@ void TestPanelSelectionPage::aSizeTypedPastItsRangeIsTakenAtTheLimitAndSaidSo()
                      && note->text().contains("400") && note->text().contains("1280"),
                  qPrintable(note->text()));
     }
+}
+
+// Once typing ended, the shown limit is the author's number: digits typed on at its end add to it.
+void TestPanelSelectionPage::digitsTypedAfterTheBoxWasLeftAddToTheNumberShown()
+{
+    PageUnderTest t;
+    t.typeLanguage("English");
+    QSpinBox *spin = t.spin("spnWidth");
+    QLabel *note = t.child<QLabel>("lblCanvasLimit");
+    spin->setFocus();
+    QTest::keyClick(spin, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(spin, "2000");
+    QTest::keyClick(spin, Qt::Key_Tab);
+    QCOMPARE(spin->value(), 1280);
+    QVERIFY2(note->text().contains("2000 px"), qPrintable(note->text()));
+
+    spin->setFocus();
+    // The cursor just before the unit: the box keeps it out of the unit.
+    QTest::keyClick(spin, Qt::Key_End);
+    QTest::keyClick(spin, Qt::Key_Left);
+    QTest::keyClick(spin, Qt::Key_5);
+    QCOMPARE(spin->text(), QStringLiteral("1280px"));
+    QVERIFY2(note->text().contains("12805 px became 1280 px"), qPrintable(note->text()));
+    QTest::keyClick(spin, Qt::Key_Tab);
+    QCOMPARE(spin->value(), 1280);
 }
 
 void TestPanelSelectionPage::editModeLanguageAndOrientationChangeNothingElse()

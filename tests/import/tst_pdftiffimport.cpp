@@ -264,6 +264,8 @@ private slots:
         QTest::newRow("lines") << QByteArray("a\nb\n") << "<pre>a\nb</pre>";
         QTest::newRow("no final line feed") << QByteArray("50%\r") << "50%";
         QTest::newRow("latin-1") << QByteArray("caf\xe9\n") << QString::fromUtf8("<pre>café</pre>");
+        QTest::newRow("brackets and ampersands") << QByteArray("Error: R&D <1>.pdf\n") << "<pre>Error: R&amp;D &lt;1&gt;.pdf</pre>";
+        QTest::newRow("brackets without a line end") << QByteArray("<b>") << "&lt;b&gt;";
     }
 
     void outputIsRelayed()

@@ -454,7 +454,7 @@ void ComicDesignView::addBridgeObject()
         // The console gathers every page's messages: each one names the page it is about.
         Vellor::ComicPage *page = m_page;
         connect(m_pageBridge, &ComicPageJSB::emitConsoleMessage, page, [page](const QString &message) {
-            emit page->emitConsoleMessage(QStringLiteral("%1: %2").arg(page->getPageName(), message).toHtmlEscaped());
+            emit page->emitConsoleMessage(QStringLiteral("%1: %2").arg(page->getPageName(), message));
         });
     }
     injectLocale();

@@ -136,7 +136,7 @@ void FontManagerDockWidget::addNewFont(QString localFile)
         return;
     m_fontFiles << localFile;
     if (QFontDatabase::addApplicationFont(localFile) < 0)
-        emit consoleMessage(tr("Trying to add invalid font file %1").arg(localFile));
+        emit consoleMessage(tr("Trying to add invalid font file %1").arg(localFile).toHtmlEscaped());
 
     auto *item = new QTreeWidgetItem;
     item->setText(0, QFileInfo(localFile).baseName());
@@ -182,7 +182,8 @@ void FontManagerDockWidget::refreshFonts()
     // Whatever a page that timed out had not asked for yet is missing from the list.
     for (const QString &path : timedOut)
         emit consoleMessage(tr("The page %1 did not finish loading; fonts it uses may be missing from the font list")
-                                .arg(path));
+                                .arg(path)
+                                .toHtmlEscaped());
 
     if (book && QFileInfo(book->fontsCssPath()).isFile())
         trackCssFile(book->fontsCssPath());
@@ -239,7 +240,7 @@ void FontManagerDockWidget::applyChanges()
         if (!BookPath::isInside(bookFolder, css)) {
             if (anyChange) {
                 logger()->warn(QStringLiteral("The style sheet %1 lies outside the book folder; not changed").arg(css));
-                emit consoleMessage(BookPath::refusal(css, bookFolder));
+                emit consoleMessage(BookPath::refusal(css, bookFolder).toHtmlEscaped());
             }
             continue;
         }
@@ -259,7 +260,8 @@ void FontManagerDockWidget::applyChanges()
             logger()->info(QStringLiteral("Replacing with default font %1").arg(combo->currentText()));
             if (!CSSUtils::removeFontFace(css, family, bookFolder)
                 || !CSSUtils::replaceFont(css, family, combo->currentText(), bookFolder))
-                emit consoleMessage(tr("ERROR: The style sheet %1 could not be rewritten; it keeps its old text").arg(css));
+                emit consoleMessage(
+                    tr("ERROR: The style sheet %1 could not be rewritten; it keeps its old text").arg(css).toHtmlEscaped());
         }
     }
     if (opf && !opf->save())

@@ -45,6 +45,7 @@ public:
 
 signals:
     void fontManagerLoaded();
+    // HTML for the console: text in it is escaped.
     void consoleMessage(QString message);
 
 public slots:
