@@ -2301,6 +2301,10 @@
         <source>The file %1 is not an image the editor can read: it is not read, and it is kept as it is</source>
         <translation>Die Datei %1 ist kein Bild, das der Editor lesen kann: Sie wird nicht gelesen und bleibt unverändert</translation>
     </message>
+    <message>
+        <source>The image %1 is of a kind (%2) that can hold or link other images of any size, which its header does not bound: it is not read, and it is kept as it is</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Vellor::ImageFileImporter</name>

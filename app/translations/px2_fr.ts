@@ -2301,6 +2301,10 @@
         <source>The file %1 is not an image the editor can read: it is not read, and it is kept as it is</source>
         <translation>Le fichier %1 n&apos;est pas une image que l&apos;éditeur peut lire : il n&apos;est pas lu et reste tel quel</translation>
     </message>
+    <message>
+        <source>The image %1 is of a kind (%2) that can hold or link other images of any size, which its header does not bound: it is not read, and it is kept as it is</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Vellor::ImageFileImporter</name>

@@ -2300,6 +2300,10 @@
         <source>The file %1 is not an image the editor can read: it is not read, and it is kept as it is</source>
         <translation>ファイル %1 はエディターが読み込める画像ではありません。読み込まれず、そのまま残されます</translation>
     </message>
+    <message>
+        <source>The image %1 is of a kind (%2) that can hold or link other images of any size, which its header does not bound: it is not read, and it is kept as it is</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Vellor::ImageFileImporter</name>

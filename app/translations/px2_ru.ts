@@ -2302,6 +2302,10 @@
         <source>The file %1 is not an image the editor can read: it is not read, and it is kept as it is</source>
         <translation>Файл %1 — не изображение, которое может прочитать редактор: он не читается и остаётся без изменений</translation>
     </message>
+    <message>
+        <source>The image %1 is of a kind (%2) that can hold or link other images of any size, which its header does not bound: it is not read, and it is kept as it is</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Vellor::ImageFileImporter</name>

@@ -2300,6 +2300,10 @@
         <source>The file %1 is not an image the editor can read: it is not read, and it is kept as it is</source>
         <translation>文件 %1 不是编辑器能读取的图像：不会读取它，并保持原样</translation>
     </message>
+    <message>
+        <source>The image %1 is of a kind (%2) that can hold or link other images of any size, which its header does not bound: it is not read, and it is kept as it is</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Vellor::ImageFileImporter</name>
