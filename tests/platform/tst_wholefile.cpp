@@ -160,7 +160,26 @@ private slots:
         QTest::newRow("comments, instructions, character data")
             << QByteArray("<?xml version=\"1.0\"?><!-- <a b=\"\" c=\"\" d=\"\"> --><a x=\"\"><![CDATA[<a b=1 c=2 d=3>]]></a>")
             << 1;
-        QTest::newRow("script text") << QByteArray("<script type=\"x\">if (a<b && c<d e f g) {}</script><p i=\"\"/>") << 1;
+        // Each reading is followed on its own: the tag b below is seen by one reader only, and
+        // read the other way, a quote before it would swallow it.
+        QTest::newRow("script text taken for markup by an XML reader")
+            << QByteArray("<script type=\"x\">a<b c=\"1\" d=\"2\"/></script><p i=\"\"/>") << 2;
+        QTest::newRow("a quote in script text, for HTML readers")
+            << QByteArray("<script>x = '<a y=\"';</script><b p=\">\" q=\">\" r=\">\"/>") << 3;
+        QTest::newRow("script text escaped past its first closing tag")
+            << QByteArray("<script><!--<script></script><a y=\"</script><b p=\">\" q=\">\" r=\">\">") << 3;
+        QTest::newRow("noscript text, with scripts on")
+            << QByteArray("<noscript><a y=\"</noscript><b p=\">\" q=\">\" r=\">\">") << 3;
+        QTest::newRow("character data an HTML reader ends at '>'")
+            << QByteArray("<p><![CDATA[ > <b p=\"\" q=\"\" r=\"\"/> ]]></p>") << 3;
+        QTest::newRow("character data inside SVG, for HTML readers")
+            << QByteArray("<svg><![CDATA[ > <a y=\"]]><b p=\">\" q=\">\" r=\">\"/></svg>") << 3;
+        QTest::newRow("a comment an HTML reader ends at '--!>'")
+            << QByteArray("<!-- --!> <b p=\"\" q=\"\" r=\"\"/> -->") << 3;
+        QTest::newRow("a comment an HTML reader ends at once")
+            << QByteArray("<!--><b p=\"\" q=\"\" r=\"\"/>-->") << 3;
+        QTest::newRow("names that start with '='") << QByteArray("<a =x =y =z =w>") << 2;
+        QTest::newRow("an end tag's attributes") << QByteArray("<p></p a b c>") << 3;
         QTest::newRow("an end tag") << QByteArray("<a x=\"1\"></a >") << 1;
         QTest::newRow("text with '<'") << QByteArray("1 < 2 and 3 <= 4") << 0;
         QTest::newRow("an entity's markup")
