@@ -26,6 +26,8 @@ namespace {
 
 // Well past a loaded machine's time for one pass over 2 MB, far below the minutes a parser takes.
 constexpr qint64 kScanTimeMs = 2000;
+// The same for every reading of 16 MiB: a scan that went back over what it passed takes hours.
+constexpr qint64 kLargestScanTimeMs = 10000;
 
 bool writeFile(const QString &path, const QByteArray &bytes)
 {
@@ -225,6 +227,55 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("inside-%1.xhtml").arg(QString::fromLatin1(wrapper)));
         QVERIFY(writeFile(path, page));
         QCOMPARE(WholeFile::read(path, FileKind::Document).outcome(), WholeFile::Outcome::TooManyAttributes);
+    }
+
+    // An HTML reader ends these regions where an XML reader does not: the element after the end
+    // is the HTML reader's to compare.
+    void anElementPastAnHtmlOnlyEndIsCounted_data()
+    {
+        QTest::addColumn<QByteArray>("opening");
+        QTest::addColumn<QByteArray>("closing");
+        QTest::newRow("character data") << QByteArray("<![CDATA[ >") << QByteArray("]]>");
+        QTest::newRow("a comment ended by '--!>'") << QByteArray("<!-- --!>") << QByteArray("-->");
+        QTest::newRow("a script's escaped closing tag")
+            << QByteArray("<script><!--<script></script>") << QByteArray("</script>");
+    }
+
+    void anElementPastAnHtmlOnlyEndIsCounted()
+    {
+        QFETCH(QByteArray, opening);
+        QFETCH(QByteArray, closing);
+        QByteArray page = "<html><head><title>t</title></head><body>" + opening + "<b";
+        for (int i = 0; i < 2 * WholeFile::kMostAttributes; ++i)
+            page += " a" + QByteArray::number(i) + "=\">\"";
+        page += ">x</b>" + closing + "</body></html>\n";
+        const QString path = dir.filePath(QStringLiteral("past-%1.html").arg(QTest::currentDataTag()).replace(' ', '-'));
+        QVERIFY(writeFile(path, page));
+        QCOMPARE(WholeFile::read(path, FileKind::Document).outcome(), WholeFile::Outcome::TooManyAttributes);
+    }
+
+    // Every reading is one pass: a document of the largest size, dense with what each reading
+    // treats its own way, is judged in a fraction of the time a bound of seconds allows.
+    void aDocumentAtTheSizeBoundIsScannedInOnePass()
+    {
+        const QByteArray unit = "<p a=\"1\" b='2' c=3 d =e>x &lt; y<!-- - -- --- --!- --><![CDATA[ ]] > ]]><?pi ?></p a>"
+                                "<script>if (a<b) x = \"</scrip\";<!-- <script> -- </script> --></script>"
+                                "<style>p{}</stylex></style><svg><![CDATA[ ]]></svg><noscript></noscript>\n";
+        QByteArray page = "<html><body>";
+        while (page.size() + unit.size() + 15 <= WholeFile::kLargestText)
+            page += unit;
+        page += QByteArray(int(WholeFile::kLargestText - page.size() - 14), ' ') + "</body></html>";
+        QCOMPARE(qint64(page.size()), WholeFile::kLargestText);
+        const QString path = dir.filePath(QStringLiteral("largest.html"));
+        QVERIFY(writeFile(path, page));
+        QElapsedTimer timer;
+        timer.start();
+        const WholeFile file = WholeFile::read(path, FileKind::Document);
+        const qint64 elapsed = timer.elapsed();
+        qInfo("%lld bytes judged in %lld ms", qint64(page.size()), elapsed);
+        QVERIFY(file.isRead());
+        QCOMPARE(WholeFile::mostAttributes(page), 4);
+        QVERIFY2(elapsed < kLargestScanTimeMs, qPrintable(QString::number(elapsed)));
     }
 
     void aDocumentAtTheAttributeBoundIsReadAndOnePastIsRefused_data()
