@@ -1,6 +1,8 @@
 #include "WholeFile.h"
 
 #include <QFile>
+#include <QTextCodec>
+#include <QVector>
 
 #include <algorithm>
 #include <cerrno>
@@ -436,13 +438,35 @@ qint64 WholeFile::largest(FileKind kind)
 
 int WholeFile::mostAttributes(const QByteArray &bytes, int limit)
 {
-    int most = 0;
-    for (const Reading &reading : {kXml, kEngineScripted, kEngineUnscripted, kEngineForeign, kLibxmlHtml}) {
-        Scan scan{bytes.constData(), bytes.constData() + bytes.size(), limit, reading};
-        scan.markup();
-        most = std::max(most, scan.most);
+    const auto scanned = [limit](const QByteArray &text) {
+        int most = 0;
+        for (const Reading &reading : {kXml, kEngineScripted, kEngineUnscripted, kEngineForeign, kLibxmlHtml}) {
+            Scan scan{text.constData(), text.constData() + text.size(), limit, reading};
+            scan.markup();
+            most = std::max(most, scan.most);
+            if (most > limit)
+                break;
+        }
+        return most;
+    };
+    int most = scanned(bytes);
+    // The readers take UTF-16 and UTF-32 for what a byte order mark or the spelling of the first
+    // '<' says; their markup is counted as the text it decodes to.
+    const auto starts = [&bytes](const char *prefix, int size) { return bytes.startsWith(QByteArray(prefix, size)); };
+    QVector<int> wide;
+    if (starts("\xFF\xFE\0\0", 4) || starts("<\0\0\0", 4))
+        wide << 1019;
+    if (starts("\0\0\xFE\xFF", 4) || starts("\0\0\0<", 4))
+        wide << 1018;
+    if (starts("\xFE\xFF", 2) || starts("\0<", 2))
+        wide << 1013;
+    if (starts("\xFF\xFE", 2) || starts("<\0", 2))
+        wide << 1014;
+    for (const int mib : qAsConst(wide)) {
         if (most > limit)
             break;
+        if (QTextCodec *codec = QTextCodec::codecForMib(mib))
+            most = std::max(most, scanned(codec->toUnicode(bytes).toUtf8()));
     }
     return most;
 }

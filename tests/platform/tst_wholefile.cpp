@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTextCodec>
 #include <QXmlStreamReader>
 #include <QtTest>
 
@@ -227,6 +228,56 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("inside-%1.xhtml").arg(QString::fromLatin1(wrapper)));
         QVERIFY(writeFile(path, page));
         QCOMPARE(WholeFile::read(path, FileKind::Document).outcome(), WholeFile::Outcome::TooManyAttributes);
+    }
+
+    // The readers decode UTF-16 and UTF-32 by their byte order mark or by how the first '<' is
+    // spelled: the bytes of such a document hold no '<' followed by a name.
+    void aWideDocumentIsCountedAsItsText_data()
+    {
+        QTest::addColumn<QByteArray>("codec");
+        QTest::addColumn<bool>("mark");
+        QTest::addColumn<int>("attributes");
+        QTest::addColumn<bool>("read");
+        QTest::newRow("UTF-16LE with a mark, one past") << QByteArray("UTF-16LE") << true << 1025 << false;
+        QTest::newRow("UTF-16LE with a mark, at the bound") << QByteArray("UTF-16LE") << true << 1024 << true;
+        QTest::newRow("UTF-16BE without a mark, one past") << QByteArray("UTF-16BE") << false << 1025 << false;
+        QTest::newRow("UTF-32LE with a mark, one past") << QByteArray("UTF-32LE") << true << 1025 << false;
+        QTest::newRow("UTF-32BE without a mark, one past") << QByteArray("UTF-32BE") << false << 1025 << false;
+    }
+
+    void aWideDocumentIsCountedAsItsText()
+    {
+        QFETCH(QByteArray, codec);
+        QFETCH(bool, mark);
+        QFETCH(int, attributes);
+        QFETCH(bool, read);
+        QTextCodec *wide = QTextCodec::codecForName(codec);
+        QVERIFY(wide);
+        QString text = QString::fromUtf8(elementWithAttributes(attributes));
+        if (mark)
+            text.prepend(QChar(0xFEFF));
+        // The mark is the test's own choice: the codec adds none.
+        const QScopedPointer<QTextEncoder> encoder(wide->makeEncoder(QTextCodec::IgnoreHeader));
+        const QByteArray bytes = encoder->fromUnicode(text);
+        QCOMPARE(bytes.startsWith(wide->fromUnicode(QStringLiteral("<")).right(codec.contains("32") ? 4 : 2)), !mark);
+        QVERIFY(!bytes.contains("<a "));
+        if (mark) {
+            // Qt's reader takes the element as it is.
+            QXmlStreamReader xml(bytes);
+            int most = 0;
+            while (!xml.atEnd()) {
+                if (xml.readNext() == QXmlStreamReader::StartElement)
+                    most = std::max(most, xml.attributes().size());
+            }
+            QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+            QCOMPARE(most, attributes);
+        }
+        const QString path = dir.filePath(QStringLiteral("wide-%1.xml").arg(QTest::currentDataTag()).replace(' ', '-'));
+        QVERIFY(writeFile(path, bytes));
+        const WholeFile file = WholeFile::read(path, FileKind::Document);
+        QCOMPARE(file.isRead(), read);
+        if (!read)
+            QCOMPARE(file.outcome(), WholeFile::Outcome::TooManyAttributes);
     }
 
     // An HTML reader ends these regions where an XML reader does not: the element after the end
