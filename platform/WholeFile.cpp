@@ -157,16 +157,37 @@ struct Reading
     bool noscriptRaw;     // with scripts enabled, noscript holds raw text
     bool realCdata;       // "<![CDATA[" runs to "]]>" (XML, and HTML inside SVG or MathML)
     bool endTagsAtBracket; // an end tag runs to the first '>', quotes or not
+    bool tracksForeign;    // raw text and character data as inside SVG or MathML or not
 };
 
 // XML (Qt's readers, libxml2, the page engine's XML pages): script and style hold markup.
-constexpr Reading kXml{false, false, Reading::NoRaw, false, true, false};
-// The page engine's HTML, with scripts on and off, and inside SVG or MathML.
-constexpr Reading kEngineScripted{true, true, Reading::EngineRaw, true, false, false};
-constexpr Reading kEngineUnscripted{true, true, Reading::EngineRaw, false, false, false};
-constexpr Reading kEngineForeign{true, true, Reading::NoRaw, false, true, false};
+constexpr Reading kXml{false, false, Reading::NoRaw, false, true, false, false};
+// The page engine's HTML, with scripts on and off: all of it outside SVG and MathML, all of it
+// inside, and inside from an <svg> or <math> to its end or to an HTML element that ends it.
+constexpr Reading kEngineScripted{true, true, Reading::EngineRaw, true, false, false, false};
+constexpr Reading kEngineUnscripted{true, true, Reading::EngineRaw, false, false, false, false};
+constexpr Reading kEngineForeign{true, true, Reading::NoRaw, false, true, false, false};
+constexpr Reading kEngineMixedScripted{true, true, Reading::EngineRaw, true, false, false, true};
+constexpr Reading kEngineMixedUnscripted{true, true, Reading::EngineRaw, false, false, false, true};
 // libxml2's HTML reader.
-constexpr Reading kLibxmlHtml{true, false, Reading::LibxmlRaw, false, false, true};
+constexpr Reading kLibxmlHtml{true, false, Reading::LibxmlRaw, false, false, true, false};
+
+// The HTML elements whose start tag ends SVG or MathML content.
+bool leavesForeignContent(const char *name, size_t length)
+{
+    static const char *const names[] = {"b",      "big",   "blockquote", "body",   "br",    "center", "code",
+                                        "dd",     "div",   "dl",         "dt",     "em",    "embed",  "h1",
+                                        "h2",     "h3",    "h4",         "h5",     "h6",    "head",   "hr",
+                                        "i",      "img",   "li",         "listing", "menu", "meta",   "nobr",
+                                        "ol",     "p",     "pre",        "ruby",   "s",     "small",  "span",
+                                        "strong", "strike", "sub",       "sup",    "table", "tt",     "u",
+                                        "ul",     "var"};
+    for (const char *candidate : names) {
+        if (length == std::strlen(candidate) && qstrnicmp(name, candidate, uint(length)) == 0)
+            return true;
+    }
+    return false;
+}
 
 struct Scan
 {
@@ -176,6 +197,9 @@ struct Scan
     Reading reading;
     int most = 0;
     int attributesDeclared = 0;
+    int foreignDepth = 0; // open <svg> and <math> elements, when the reading tracks them
+
+    bool inForeign() const { return reading.tracksForeign ? foreignDepth > 0 : reading.realCdata; }
 
     void note(int count) { most = std::max(most, count); }
     bool done() const { return most > limit; }
@@ -186,6 +210,8 @@ struct Scan
         const auto is = [&](const char *raw) {
             return length == std::strlen(raw) && qstrnicmp(name, raw, uint(length)) == 0;
         };
+        if (reading.tracksForeign && foreignDepth > 0)
+            return false;
         switch (reading.raw) {
         case Reading::NoRaw:
             return false;
@@ -302,6 +328,16 @@ struct Scan
         note(count);
         if (p < end)
             ++p;
+        if (reading.tracksForeign) {
+            const bool foreignRoot = (nameLength == 3 && qstrnicmp(name, "svg", 3) == 0)
+                                     || (nameLength == 4 && qstrnicmp(name, "math", 4) == 0);
+            if (foreignRoot && start && !closed)
+                ++foreignDepth;
+            else if (foreignRoot && !start)
+                foreignDepth = std::max(0, foreignDepth - 1);
+            else if (start && foreignDepth > 0 && leavesForeignContent(name, nameLength))
+                foreignDepth = 0;
+        }
         if (start && !closed && !done() && holdsRawText(name, nameLength))
             p = closingOfRaw(p, name, nameLength);
     }
@@ -391,7 +427,7 @@ struct Scan
                 p = reading.html ? pastHtmlComment(p + 3, end, reading.abruptComments) : pastText(p + 3, end, "-->");
             } else if (startsWith(p, end, "![CDATA[")) {
                 // Outside SVG and MathML an HTML reader takes it for a comment ending at '>'.
-                p = reading.realCdata ? pastText(p + 8, end, "]]>") : pastBracket(p + 8, end);
+                p = inForeign() ? pastText(p + 8, end, "]]>") : pastBracket(p + 8, end);
             } else if (startsWith(p, end, "?")) {
                 p = reading.html ? pastBracket(p + 1, end) : pastText(p + 1, end, "?>");
             } else if (startsWith(p, end, "!")) {
@@ -440,7 +476,8 @@ int WholeFile::mostAttributes(const QByteArray &bytes, int limit)
 {
     const auto scanned = [limit](const QByteArray &text) {
         int most = 0;
-        for (const Reading &reading : {kXml, kEngineScripted, kEngineUnscripted, kEngineForeign, kLibxmlHtml}) {
+        for (const Reading &reading : {kXml, kEngineScripted, kEngineUnscripted, kEngineForeign, kEngineMixedScripted,
+                                        kEngineMixedUnscripted, kLibxmlHtml}) {
             Scan scan{text.constData(), text.constData() + text.size(), limit, reading};
             scan.markup();
             most = std::max(most, scan.most);

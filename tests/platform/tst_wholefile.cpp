@@ -177,6 +177,9 @@ private slots:
             << QByteArray("<p><![CDATA[ > <b p=\"\" q=\"\" r=\"\"/> ]]></p>") << 3;
         QTest::newRow("character data inside SVG, for HTML readers")
             << QByteArray("<svg><![CDATA[ > <a y=\"]]><b p=\">\" q=\">\" r=\">\"/></svg>") << 3;
+        QTest::newRow("character data inside SVG after character data outside it")
+            << QByteArray("<![CDATA[ ><i y=\" ]]><x z='a>\"><svg><![CDATA[ ><i y=\"]]><b p=\">\" q=\">\" r=\">\"/></svg>")
+            << 3;
         QTest::newRow("a comment an HTML reader ends at '--!>'")
             << QByteArray("<!-- --!> <b p=\"\" q=\"\" r=\"\"/> -->") << 3;
         QTest::newRow("a comment an HTML reader ends at once")
