@@ -112,6 +112,17 @@ bool isAsciiLetter(char c)
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
+// A character of a tag or attribute name to libxml2's HTML reader.
+bool isLibxmlNameChar(char c)
+{
+    return isAsciiLetter(c) || (c >= '0' && c <= '9') || c == ':' || c == '-' || c == '_' || c == '.';
+}
+
+bool isLibxmlNameStart(char c)
+{
+    return isAsciiLetter(c) || c == ':' || c == '_' || c == '.';
+}
+
 // Just past the first '>' at or after p; end when there is none.
 const char *pastBracket(const char *p, const char *end)
 {
@@ -156,7 +167,7 @@ struct Reading
     Raw raw;              // which elements hold raw text
     bool noscriptRaw;     // with scripts enabled, noscript holds raw text
     bool realCdata;       // "<![CDATA[" runs to "]]>" (XML, and HTML inside SVG or MathML)
-    bool endTagsAtBracket; // an end tag runs to the first '>', quotes or not
+    bool libxml;           // tags, declarations and instructions as libxml2's HTML reader takes them
     bool tracksForeign;    // raw text and character data as inside SVG or MathML or not
 };
 
@@ -230,9 +241,12 @@ struct Scan
         if (length == 9 && qstrnicmp(name, "plaintext", 9) == 0)
             return end;
         const auto named = [&](const char *q) {
+            if (size_t(end - q) < length || qstrnicmp(q, name, uint(length)) != 0)
+                return false;
             const char *after = q + length;
-            return size_t(end - q) >= length && qstrnicmp(q, name, uint(length)) == 0
-                && (after == end || isSpace(*after) || *after == '/' || *after == '>');
+            if (after == end)
+                return true;
+            return reading.libxml ? !isLibxmlNameChar(*after) : isSpace(*after) || *after == '/' || *after == '>';
         };
         // The engine's script text escapes its closing tag inside "<!--" once it opens another
         // "<script": the script runs on past the first "</script>".
@@ -416,6 +430,96 @@ struct Scan
         }
     }
 
+    const char *skipBlanks(const char *q) const
+    {
+        while (q < end && isSpace(*q))
+            ++q;
+        return q;
+    }
+
+    // Just past the quoted literal at q, if one starts there.
+    const char *pastLiteral(const char *q) const
+    {
+        if (q >= end || (*q != '"' && *q != '\''))
+            return q;
+        const char *close = static_cast<const char *>(std::memchr(q + 1, *q, size_t(end - q - 1)));
+        return close ? close + 1 : end;
+    }
+
+    // After "<", as libxml2's HTML reader goes on: what it cannot read as markup it takes as text.
+    void libxmlMarkup()
+    {
+        if (startsWith(p, end, "!--")) {
+            p = pastHtmlComment(p + 3, end, false);
+        } else if (startsWith(p, end, "!") && size_t(end - p) >= 8 && qstrnicmp(p + 1, "DOCTYPE", 7) == 0) {
+            // Its identifiers are quoted: a '>' in one ends nothing.
+            const char *q = skipBlanks(p + 8);
+            while (q < end && (isLibxmlNameChar(*q) || uchar(*q) >= 0x80))
+                ++q;
+            q = skipBlanks(q);
+            const bool isPublic = size_t(end - q) >= 6 && qstrnicmp(q, "PUBLIC", 6) == 0;
+            if (isPublic || (size_t(end - q) >= 6 && qstrnicmp(q, "SYSTEM", 6) == 0)) {
+                q = pastLiteral(skipBlanks(q + 6));
+                if (isPublic)
+                    q = pastLiteral(skipBlanks(q));
+            }
+            p = pastBracket(q, end);
+        } else if (startsWith(p, end, "?")) {
+            if (p + 1 < end && (isNameStart(p[1])))
+                p = pastBracket(p + 1, end);
+            else
+                ++p;
+        } else if (startsWith(p, end, "/")) {
+            ++p;
+            if (p < end && isLibxmlNameStart(*p))
+                p = pastBracket(p, end);
+        } else if (p < end && isAsciiLetter(*p)) {
+            libxmlTag();
+        }
+    }
+
+    // After "<" and a letter: libxml2 reads names of a few characters, skips to a blank what
+    // is no name, and stops at '>' wherever it is not in a quoted value.
+    void libxmlTag()
+    {
+        const char *name = p;
+        while (p < end && isLibxmlNameChar(*p))
+            ++p;
+        const size_t nameLength = size_t(p - name);
+        int count = 0;
+        bool closed = false;
+        p = skipBlanks(p);
+        while (p < end && *p != '>' && !startsWith(p, end, "/>") && count <= limit) {
+            if (isLibxmlNameStart(*p)) {
+                while (p < end && isLibxmlNameChar(*p))
+                    ++p;
+                ++count;
+                p = skipBlanks(p);
+                if (p < end && *p == '=') {
+                    p = skipBlanks(p + 1);
+                    if (p < end && (*p == '"' || *p == '\''))
+                        p = pastLiteral(p);
+                    else
+                        while (p < end && !isSpace(*p) && *p != '>')
+                            ++p;
+                }
+            } else {
+                while (p < end && !isSpace(*p) && *p != '>' && !startsWith(p, end, "/>"))
+                    ++p;
+            }
+            p = skipBlanks(p);
+        }
+        note(count);
+        if (startsWith(p, end, "/>")) {
+            closed = true;
+            p += 2;
+        } else if (p < end) {
+            ++p;
+        }
+        if (!closed && !done() && holdsRawText(name, nameLength))
+            p = closingOfRaw(p, name, nameLength);
+    }
+
     void markup()
     {
         while (p < end && !done()) {
@@ -423,6 +527,10 @@ struct Scan
             if (!p)
                 break;
             ++p;
+            if (reading.libxml) {
+                libxmlMarkup();
+                continue;
+            }
             if (startsWith(p, end, "!--")) {
                 p = reading.html ? pastHtmlComment(p + 3, end, reading.abruptComments) : pastText(p + 3, end, "-->");
             } else if (startsWith(p, end, "![CDATA[")) {
@@ -438,9 +546,7 @@ struct Scan
                     declaration();
             } else if (p < end && *p == '/') {
                 ++p;
-                if (reading.endTagsAtBracket)
-                    p = pastBracket(p, end);
-                else if (p < end && (reading.html ? isAsciiLetter(*p) : isNameStart(*p)))
+                if (p < end && (reading.html ? isAsciiLetter(*p) : isNameStart(*p)))
                     tag(false);
                 else if (reading.html)
                     p = pastBracket(p, end);

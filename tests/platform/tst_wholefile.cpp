@@ -160,9 +160,11 @@ private slots:
         QTest::newRow("a '>' inside a value") << QByteArray("<a x=\"1>2\" y=\"\" z=\"\"/>") << 3;
         QTest::newRow("blanks around '='") << QByteArray("<a x = \"1\"\n y\t=\t'2'/>") << 2;
         QTest::newRow("HTML without quotes or values") << QByteArray("<input checked disabled value=x name=y>") << 4;
-        QTest::newRow("comments, instructions, character data")
-            << QByteArray("<?xml version=\"1.0\"?><!-- <a b=\"\" c=\"\" d=\"\"> --><a x=\"\"><![CDATA[<a b=1 c=2 d=3>]]></a>")
-            << 1;
+        QTest::newRow("comments, instructions")
+            << QByteArray("<?xml version=\"1.0\"?><!-- <a b=\"\" c=\"\" d=\"\"> --><a x=\"\"></a>") << 1;
+        // libxml2's HTML reader takes "<![CDATA[" for text and the tag after it for a tag.
+        QTest::newRow("character data")
+            << QByteArray("<a x=\"\"><![CDATA[<a b=1 c=2 d=3>]]></a>") << 3;
         // Each reading is followed on its own: the tag b below is seen by one reader only, and
         // read the other way, a quote before it would swallow it.
         QTest::newRow("script text taken for markup by an XML reader")
@@ -184,6 +186,12 @@ private slots:
             << QByteArray("<!-- --!> <b p=\"\" q=\"\" r=\"\"/> -->") << 3;
         QTest::newRow("a comment an HTML reader ends at once")
             << QByteArray("<!--><b p=\"\" q=\"\" r=\"\"/>-->") << 3;
+        QTest::newRow("a quoted identifier of a document type, for libxml2")
+            << QByteArray("<!DOCTYPE html PUBLIC \"a><x y='\" \"c\"><b p=\">\" q=\">\" r=\">\">") << 3;
+        QTest::newRow("a name libxml2 cannot read, skipped to a blank")
+            << QByteArray("<x !=\"> <b p=\">\" q=\">\" r=\">\">") << 3;
+        QTest::newRow("what libxml2 takes for text")
+            << QByteArray("<!x </ <? <b p=\">\" q=\">\" r=\">\">") << 3;
         QTest::newRow("names that start with '='") << QByteArray("<a =x =y =z =w>") << 2;
         QTest::newRow("an end tag's attributes") << QByteArray("<p></p a b c>") << 3;
         QTest::newRow("an end tag") << QByteArray("<a x=\"1\"></a >") << 1;
