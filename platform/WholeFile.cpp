@@ -162,13 +162,13 @@ const char *pastHtmlComment(const char *p, const char *end, bool abrupt)
 struct Reading
 {
     enum Raw { NoRaw, EngineRaw, LibxmlRaw };
-    bool html;            // "<?" and "<!" run to the first '>'; comments end at "--!>" too
-    bool abruptComments;  // "<!-->" and "<!--->" are whole comments
-    Raw raw;              // which elements hold raw text
-    bool noscriptRaw;     // with scripts enabled, noscript holds raw text
-    bool realCdata;       // "<![CDATA[" runs to "]]>" (XML, and HTML inside SVG or MathML)
-    bool libxml;           // tags, declarations and instructions as libxml2's HTML reader takes them
-    bool tracksForeign;    // raw text and character data as inside SVG or MathML or not
+    bool html;           // "<?" and "<!" run to the first '>'; comments end at "--!>" too
+    bool abruptComments; // "<!-->" and "<!--->" are whole comments
+    Raw raw;             // which elements hold raw text
+    bool noscriptRaw;    // with scripts enabled, noscript holds raw text
+    bool realCdata;      // "<![CDATA[" runs to "]]>" (XML, and HTML inside SVG or MathML)
+    bool libxml;         // tags, declarations and instructions as libxml2's HTML reader takes them
+    bool tracksForeign;  // raw text and character data as inside SVG or MathML or not
 };
 
 // XML (Qt's readers, libxml2, the page engine's XML pages): script and style hold markup.
@@ -186,13 +186,11 @@ constexpr Reading kLibxmlHtml{true, false, Reading::LibxmlRaw, false, false, tru
 // The HTML elements whose start tag ends SVG or MathML content.
 bool leavesForeignContent(const char *name, size_t length)
 {
-    static const char *const names[] = {"b",      "big",   "blockquote", "body",   "br",    "center", "code",
-                                        "dd",     "div",   "dl",         "dt",     "em",    "embed",  "h1",
-                                        "h2",     "h3",    "h4",         "h5",     "h6",    "head",   "hr",
-                                        "i",      "img",   "li",         "listing", "menu", "meta",   "nobr",
-                                        "ol",     "p",     "pre",        "ruby",   "s",     "small",  "span",
-                                        "strong", "strike", "sub",       "sup",    "table", "tt",     "u",
-                                        "ul",     "var"};
+    static const char *const names[] = {
+        "b",  "big", "blockquote", "body", "br",      "center", "code", "dd",   "div",    "dl",     "dt",
+        "em", "embed", "h1",       "h2",   "h3",      "h4",     "h5",   "h6",   "head",   "hr",     "i",
+        "img", "li", "listing",    "menu", "meta",    "nobr",   "ol",   "p",    "pre",    "ruby",   "s",
+        "small", "span", "strong", "strike", "sub",   "sup",    "table", "tt",  "u",      "ul",     "var"};
     for (const char *candidate : names) {
         if (length == std::strlen(candidate) && qstrnicmp(name, candidate, uint(length)) == 0)
             return true;
