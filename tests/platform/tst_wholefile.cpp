@@ -338,6 +338,16 @@ private slots:
         QVERIFY(file.isRead());
         QCOMPARE(WholeFile::mostAttributes(page), 4);
         QVERIFY2(elapsed < kLargestScanTimeMs, qPrintable(QString::number(elapsed)));
+
+        // The same markup in UTF-16, of the same size, is decoded once and scanned as its text.
+        const QScopedPointer<QTextEncoder> encoder(QTextCodec::codecForName("UTF-16LE")->makeEncoder(QTextCodec::IgnoreHeader));
+        const QByteArray wide = "\xFF\xFE" + encoder->fromUnicode(QString::fromLatin1(page.left(page.size() / 2 - 1)));
+        QCOMPARE(qint64(wide.size()), WholeFile::kLargestText);
+        timer.restart();
+        QCOMPARE(WholeFile::mostAttributes(wide), 4);
+        const qint64 wideElapsed = timer.elapsed();
+        qInfo("%lld bytes of UTF-16 judged in %lld ms", qint64(wide.size()), wideElapsed);
+        QVERIFY2(wideElapsed < kLargestScanTimeMs, qPrintable(QString::number(wideElapsed)));
     }
 
     void aDocumentAtTheAttributeBoundIsReadAndOnePastIsRefused_data()
