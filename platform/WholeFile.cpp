@@ -1,6 +1,8 @@
 #include "WholeFile.h"
 
 #include <QFile>
+#include <QTextCodec>
+#include <QVector>
 
 #include <algorithm>
 #include <cerrno>
@@ -91,12 +93,6 @@ bool startsWith(const char *p, const char *end, const char *text)
     return size_t(end - p) >= length && std::memcmp(p, text, length) == 0;
 }
 
-bool startsWithNoCase(const char *p, const char *end, const char *text)
-{
-    const size_t length = std::strlen(text);
-    return size_t(end - p) >= length && qstrnicmp(p, text, uint(length)) == 0;
-}
-
 // Just past the first text at or after p; end when there is none.
 const char *pastText(const char *p, const char *end, const char *text)
 {
@@ -111,17 +107,95 @@ const char *pastText(const char *p, const char *end, const char *text)
     return end;
 }
 
-// Just past the next "</name" (any letter case) at or after p; end when there is none.
-const char *pastClosing(const char *p, const char *end, const char *name)
+bool isAsciiLetter(char c)
 {
-    for (; p < end; ++p) {
-        p = static_cast<const char *>(std::memchr(p, '<', size_t(end - p)));
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+// A character of a tag or attribute name to libxml2's HTML reader.
+bool isLibxmlNameChar(char c)
+{
+    return isAsciiLetter(c) || (c >= '0' && c <= '9') || c == ':' || c == '-' || c == '_' || c == '.';
+}
+
+bool isLibxmlNameStart(char c)
+{
+    return isAsciiLetter(c) || c == ':' || c == '_' || c == '.';
+}
+
+// Just past the first '>' at or after p; end when there is none.
+const char *pastBracket(const char *p, const char *end)
+{
+    const char *close = static_cast<const char *>(std::memchr(p, '>', size_t(end - p)));
+    return close ? close + 1 : end;
+}
+
+// After "<!--": just past the end an HTML reader gives the comment ("-->", "--!>", and with
+// abrupt, "<!-->" and "<!--->" at once); end when there is none. Each '-' is looked at once.
+const char *pastHtmlComment(const char *p, const char *end, bool abrupt)
+{
+    if (abrupt && p < end && *p == '>')
+        return p + 1;
+    if (abrupt && startsWith(p, end, "->"))
+        return p + 2;
+    while (p < end) {
+        p = static_cast<const char *>(std::memchr(p, '-', size_t(end - p)));
         if (!p)
             return end;
-        if (p + 1 < end && p[1] == '/' && startsWithNoCase(p + 2, end, name))
-            return p + 2 + std::strlen(name);
+        const char *q = p;
+        while (q < end && *q == '-')
+            ++q;
+        if (q - p >= 2) {
+            if (q < end && *q == '>')
+                return q + 1;
+            if (startsWith(q, end, "!>"))
+                return q + 2;
+        }
+        p = q;
     }
     return end;
+}
+
+// How one reader takes the markup. Each reading is followed on its own: a region one reader
+// skips is markup to another, and counting it as markup for every reader could take a quote in
+// it as opening a value that swallows the very tag another reader sees.
+struct Reading
+{
+    enum Raw { NoRaw, EngineRaw, LibxmlRaw };
+    bool html;           // "<?" and "<!" run to the first '>'; comments end at "--!>" too
+    bool abruptComments; // "<!-->" and "<!--->" are whole comments
+    Raw raw;             // which elements hold raw text
+    bool noscriptRaw;    // with scripts enabled, noscript holds raw text
+    bool realCdata;      // "<![CDATA[" runs to "]]>" (XML, and HTML inside SVG or MathML)
+    bool libxml;         // tags, declarations and instructions as libxml2's HTML reader takes them
+    bool tracksForeign;  // raw text and character data as inside SVG or MathML or not
+};
+
+// XML (Qt's readers, libxml2, the page engine's XML pages): script and style hold markup.
+constexpr Reading kXml{false, false, Reading::NoRaw, false, true, false, false};
+// The page engine's HTML, with scripts on and off: all of it outside SVG and MathML, all of it
+// inside, and inside from an <svg> or <math> to its end or to an HTML element that ends it.
+constexpr Reading kEngineScripted{true, true, Reading::EngineRaw, true, false, false, false};
+constexpr Reading kEngineUnscripted{true, true, Reading::EngineRaw, false, false, false, false};
+constexpr Reading kEngineForeign{true, true, Reading::NoRaw, false, true, false, false};
+constexpr Reading kEngineMixedScripted{true, true, Reading::EngineRaw, true, false, false, true};
+constexpr Reading kEngineMixedUnscripted{true, true, Reading::EngineRaw, false, false, false, true};
+// libxml2's HTML reader.
+constexpr Reading kLibxmlHtml{true, false, Reading::LibxmlRaw, false, false, true, false};
+
+// The HTML elements whose start tag ends SVG or MathML content.
+bool leavesForeignContent(const char *name, size_t length)
+{
+    static const char *const names[] = {
+        "b",  "big", "blockquote", "body", "br",      "center", "code", "dd",   "div",    "dl",     "dt",
+        "em", "embed", "h1",       "h2",   "h3",      "h4",     "h5",   "h6",   "head",   "hr",     "i",
+        "img", "li", "listing",    "menu", "meta",    "nobr",   "ol",   "p",    "pre",    "ruby",   "s",
+        "small", "span", "strong", "strike", "sub",   "sup",    "table", "tt",  "u",      "ul",     "var"};
+    for (const char *candidate : names) {
+        if (length == std::strlen(candidate) && qstrnicmp(name, candidate, uint(length)) == 0)
+            return true;
+    }
+    return false;
 }
 
 struct Scan
@@ -129,22 +203,89 @@ struct Scan
     const char *p;
     const char *end;
     int limit;
+    Reading reading;
     int most = 0;
+    int attributesDeclared = 0;
+    int foreignDepth = 0; // open <svg> and <math> elements, when the reading tracks them
+
+    bool inForeign() const { return reading.tracksForeign ? foreignDepth > 0 : reading.realCdata; }
 
     void note(int count) { most = std::max(most, count); }
     bool done() const { return most > limit; }
 
-    // After "<" and a name's first character: the attributes up to the tag's ">".
-    void tag()
+    // Whether the element of this name holds raw text in this reading.
+    bool holdsRawText(const char *name, size_t length) const
+    {
+        const auto is = [&](const char *raw) {
+            return length == std::strlen(raw) && qstrnicmp(name, raw, uint(length)) == 0;
+        };
+        if (reading.tracksForeign && foreignDepth > 0)
+            return false;
+        switch (reading.raw) {
+        case Reading::NoRaw:
+            return false;
+        case Reading::LibxmlRaw:
+            return is("script") || is("style");
+        case Reading::EngineRaw:
+            return is("script") || is("style") || is("xmp") || is("iframe") || is("noembed") || is("noframes")
+                || is("textarea") || is("title") || is("plaintext") || (reading.noscriptRaw && is("noscript"));
+        }
+        return false;
+    }
+
+    // At the "<" of the closing tag that ends raw text of name; end when there is none.
+    const char *closingOfRaw(const char *from, const char *name, size_t length) const
+    {
+        if (length == 9 && qstrnicmp(name, "plaintext", 9) == 0)
+            return end;
+        const auto named = [&](const char *q) {
+            if (size_t(end - q) < length || qstrnicmp(q, name, uint(length)) != 0)
+                return false;
+            const char *after = q + length;
+            if (after == end)
+                return true;
+            return reading.libxml ? !isLibxmlNameChar(*after) : isSpace(*after) || *after == '/' || *after == '>';
+        };
+        // The engine's script text escapes its closing tag inside "<!--" once it opens another
+        // "<script": the script runs on past the first "</script>".
+        const bool escapes = reading.raw == Reading::EngineRaw && length == 6 && qstrnicmp(name, "script", 6) == 0;
+        enum { Text, Escaped, DoublyEscaped } state = Text;
+        for (const char *q = from; q < end; ++q) {
+            if (escapes && state != Text && *q == '-') {
+                const char *dashes = q;
+                while (q < end && *q == '-')
+                    ++q;
+                if (q - dashes >= 2 && q < end && *q == '>')
+                    state = Text;
+                --q;
+                continue;
+            }
+            if (*q != '<')
+                continue;
+            if (escapes && state == Text && startsWith(q, end, "<!--")) {
+                state = Escaped;
+                ++q; // at '!': the dashes after it may close at once ("<!-->")
+                continue;
+            }
+            if (q + 1 < end && q[1] == '/' && named(q + 2)) {
+                if (state != DoublyEscaped)
+                    return q;
+                state = Escaped;
+            } else if (state == Escaped && named(q + 1)) {
+                state = DoublyEscaped;
+            }
+        }
+        return end;
+    }
+
+    // After "<" or "</" and a name's first character: the attributes up to the tag's ">". An end
+    // tag's attributes count too: HTML readers take them as a start tag's.
+    void tag(bool start)
     {
         const char *name = p;
         while (p < end && !isSpace(*p) && *p != '>' && *p != '/')
             ++p;
-        const auto named = [&](const char *raw) {
-            const size_t length = std::strlen(raw);
-            return size_t(p - name) == length && qstrnicmp(name, raw, uint(length)) == 0;
-        };
-        const char *raw = named("script") ? "script" : named("style") ? "style" : nullptr;
+        const size_t nameLength = size_t(p - name);
         int count = 0;
         enum { Between, Name, AfterName, Value } state = Between;
         bool closed = false;
@@ -168,7 +309,8 @@ struct Scan
                 ++p;
                 continue;
             }
-            if (c == '=') {
+            // An '=' where a name is due starts one in HTML.
+            if (c == '=' && state != Between) {
                 ++p;
                 while (p < end && isSpace(*p))
                     ++p;
@@ -198,10 +340,19 @@ struct Scan
         note(count);
         if (p < end)
             ++p;
-        if (raw && !closed && !done())
-            p = pastClosing(p, end, raw);
+        if (reading.tracksForeign) {
+            const bool foreignRoot = (nameLength == 3 && qstrnicmp(name, "svg", 3) == 0)
+                                     || (nameLength == 4 && qstrnicmp(name, "math", 4) == 0);
+            if (foreignRoot && start && !closed)
+                ++foreignDepth;
+            else if (foreignRoot && !start)
+                foreignDepth = std::max(0, foreignDepth - 1);
+            else if (start && foreignDepth > 0 && leavesForeignContent(name, nameLength))
+                foreignDepth = 0;
+        }
+        if (start && !closed && !done() && holdsRawText(name, nameLength))
+            p = closingOfRaw(p, name, nameLength);
     }
-
     // After "<!" that opens no comment nor character data: a document type declaration with its
     // internal subset, or a declaration of that subset. Attribute lists declare attributes each
     // element of a name gains; an entity's text is markup too, read where it is referred to.
@@ -218,7 +369,7 @@ struct Scan
                 const char *close = static_cast<const char *>(std::memchr(p + 1, c, size_t(end - p - 1)));
                 const char *stop = close ? close : end;
                 if (entity) {
-                    Scan inner{p + 1, stop, limit};
+                    Scan inner{p + 1, stop, limit, reading};
                     inner.markup();
                     note(inner.most);
                 }
@@ -277,6 +428,96 @@ struct Scan
         }
     }
 
+    const char *skipBlanks(const char *q) const
+    {
+        while (q < end && isSpace(*q))
+            ++q;
+        return q;
+    }
+
+    // Just past the quoted literal at q, if one starts there.
+    const char *pastLiteral(const char *q) const
+    {
+        if (q >= end || (*q != '"' && *q != '\''))
+            return q;
+        const char *close = static_cast<const char *>(std::memchr(q + 1, *q, size_t(end - q - 1)));
+        return close ? close + 1 : end;
+    }
+
+    // After "<", as libxml2's HTML reader goes on: what it cannot read as markup it takes as text.
+    void libxmlMarkup()
+    {
+        if (startsWith(p, end, "!--")) {
+            p = pastHtmlComment(p + 3, end, false);
+        } else if (startsWith(p, end, "!") && size_t(end - p) >= 8 && qstrnicmp(p + 1, "DOCTYPE", 7) == 0) {
+            // Its identifiers are quoted: a '>' in one ends nothing.
+            const char *q = skipBlanks(p + 8);
+            while (q < end && (isLibxmlNameChar(*q) || uchar(*q) >= 0x80))
+                ++q;
+            q = skipBlanks(q);
+            const bool isPublic = size_t(end - q) >= 6 && qstrnicmp(q, "PUBLIC", 6) == 0;
+            if (isPublic || (size_t(end - q) >= 6 && qstrnicmp(q, "SYSTEM", 6) == 0)) {
+                q = pastLiteral(skipBlanks(q + 6));
+                if (isPublic)
+                    q = pastLiteral(skipBlanks(q));
+            }
+            p = pastBracket(q, end);
+        } else if (startsWith(p, end, "?")) {
+            if (p + 1 < end && (isNameStart(p[1])))
+                p = pastBracket(p + 1, end);
+            else
+                ++p;
+        } else if (startsWith(p, end, "/")) {
+            ++p;
+            if (p < end && isLibxmlNameStart(*p))
+                p = pastBracket(p, end);
+        } else if (p < end && isAsciiLetter(*p)) {
+            libxmlTag();
+        }
+    }
+
+    // After "<" and a letter: libxml2 reads names of a few characters, skips to a blank what
+    // is no name, and stops at '>' wherever it is not in a quoted value.
+    void libxmlTag()
+    {
+        const char *name = p;
+        while (p < end && isLibxmlNameChar(*p))
+            ++p;
+        const size_t nameLength = size_t(p - name);
+        int count = 0;
+        bool closed = false;
+        p = skipBlanks(p);
+        while (p < end && *p != '>' && !startsWith(p, end, "/>") && count <= limit) {
+            if (isLibxmlNameStart(*p)) {
+                while (p < end && isLibxmlNameChar(*p))
+                    ++p;
+                ++count;
+                p = skipBlanks(p);
+                if (p < end && *p == '=') {
+                    p = skipBlanks(p + 1);
+                    if (p < end && (*p == '"' || *p == '\''))
+                        p = pastLiteral(p);
+                    else
+                        while (p < end && !isSpace(*p) && *p != '>')
+                            ++p;
+                }
+            } else {
+                while (p < end && !isSpace(*p) && *p != '>' && !startsWith(p, end, "/>"))
+                    ++p;
+            }
+            p = skipBlanks(p);
+        }
+        note(count);
+        if (startsWith(p, end, "/>")) {
+            closed = true;
+            p += 2;
+        } else if (p < end) {
+            ++p;
+        }
+        if (!closed && !done() && holdsRawText(name, nameLength))
+            p = closingOfRaw(p, name, nameLength);
+    }
+
     void markup()
     {
         while (p < end && !done()) {
@@ -284,23 +525,35 @@ struct Scan
             if (!p)
                 break;
             ++p;
+            if (reading.libxml) {
+                libxmlMarkup();
+                continue;
+            }
             if (startsWith(p, end, "!--")) {
-                p = pastText(p + 3, end, "-->");
+                p = reading.html ? pastHtmlComment(p + 3, end, reading.abruptComments) : pastText(p + 3, end, "-->");
             } else if (startsWith(p, end, "![CDATA[")) {
-                p = pastText(p + 8, end, "]]>");
+                // Outside SVG and MathML an HTML reader takes it for a comment ending at '>'.
+                p = inForeign() ? pastText(p + 8, end, "]]>") : pastBracket(p + 8, end);
             } else if (startsWith(p, end, "?")) {
-                p = pastText(p + 1, end, "?>");
+                p = reading.html ? pastBracket(p + 1, end) : pastText(p + 1, end, "?>");
             } else if (startsWith(p, end, "!")) {
                 ++p;
-                declaration();
-            } else if (p < end && isNameStart(*p)) {
-                tag();
+                if (reading.html)
+                    p = pastBracket(p, end);
+                else
+                    declaration();
+            } else if (p < end && *p == '/') {
+                ++p;
+                if (p < end && (reading.html ? isAsciiLetter(*p) : isNameStart(*p)))
+                    tag(false);
+                else if (reading.html)
+                    p = pastBracket(p, end);
+            } else if (p < end && (reading.html ? isAsciiLetter(*p) : isNameStart(*p))) {
+                tag(true);
             }
         }
         p = end;
     }
-
-    int attributesDeclared = 0;
 };
 
 } // namespace
@@ -325,9 +578,38 @@ qint64 WholeFile::largest(FileKind kind)
 
 int WholeFile::mostAttributes(const QByteArray &bytes, int limit)
 {
-    Scan scan{bytes.constData(), bytes.constData() + bytes.size(), limit};
-    scan.markup();
-    return scan.most;
+    const auto scanned = [limit](const QByteArray &text) {
+        int most = 0;
+        for (const Reading &reading : {kXml, kEngineScripted, kEngineUnscripted, kEngineForeign, kEngineMixedScripted,
+                                        kEngineMixedUnscripted, kLibxmlHtml}) {
+            Scan scan{text.constData(), text.constData() + text.size(), limit, reading};
+            scan.markup();
+            most = std::max(most, scan.most);
+            if (most > limit)
+                break;
+        }
+        return most;
+    };
+    int most = scanned(bytes);
+    // The readers take UTF-16 and UTF-32 for what a byte order mark or the spelling of the first
+    // '<' says; their markup is counted as the text it decodes to.
+    const auto starts = [&bytes](const char *prefix, int size) { return bytes.startsWith(QByteArray(prefix, size)); };
+    QVector<int> wide;
+    if (starts("\xFF\xFE\0\0", 4) || starts("<\0\0\0", 4))
+        wide << 1019;
+    if (starts("\0\0\xFE\xFF", 4) || starts("\0\0\0<", 4))
+        wide << 1018;
+    if (starts("\xFE\xFF", 2) || starts("\0<", 2))
+        wide << 1013;
+    if (starts("\xFF\xFE", 2) || starts("<\0", 2))
+        wide << 1014;
+    for (const int mib : qAsConst(wide)) {
+        if (most > limit)
+            break;
+        if (QTextCodec *codec = QTextCodec::codecForMib(mib))
+            most = std::max(most, scanned(codec->toUnicode(bytes).toUtf8()));
+    }
+    return most;
 }
 
 WholeFile WholeFile::read(const QString &path, FileKind kind)

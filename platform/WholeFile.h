@@ -54,9 +54,12 @@ public:
     // bound. The attributes of a document are not looked at.
     static WholeFile check(const QString &path, FileKind kind);
 
-    // The most attributes one element of the markup in bytes has, counted in one pass without
-    // parsing (comments, processing instructions, character data sections, script and style
-    // text are skipped); the count stops once it passes limit.
+    // The most attributes one element of the markup in bytes has as any of the readers would
+    // see it, counted without parsing in one pass for each way of reading it (XML, the page
+    // engine's HTML with scripts on and off and inside SVG, libxml2's HTML); a region is skipped
+    // only in the readings that skip it. Script text that merely looks like a tag with more
+    // attributes than the bound thus counts: an XML reader takes it for one. The count stops
+    // once it passes limit.
     static int mostAttributes(const QByteArray &bytes, int limit = kMostAttributes);
 
     bool isRead() const { return m_outcome == Outcome::Read; }

@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTextCodec>
 #include <QXmlStreamReader>
 #include <QtTest>
 
@@ -26,6 +27,8 @@ namespace {
 
 // Well past a loaded machine's time for one pass over 2 MB, far below the minutes a parser takes.
 constexpr qint64 kScanTimeMs = 2000;
+// The same for every reading of 16 MiB: a scan that went back over what it passed takes hours.
+constexpr qint64 kLargestScanTimeMs = 10000;
 
 bool writeFile(const QString &path, const QByteArray &bytes)
 {
@@ -157,10 +160,40 @@ private slots:
         QTest::newRow("a '>' inside a value") << QByteArray("<a x=\"1>2\" y=\"\" z=\"\"/>") << 3;
         QTest::newRow("blanks around '='") << QByteArray("<a x = \"1\"\n y\t=\t'2'/>") << 2;
         QTest::newRow("HTML without quotes or values") << QByteArray("<input checked disabled value=x name=y>") << 4;
-        QTest::newRow("comments, instructions, character data")
-            << QByteArray("<?xml version=\"1.0\"?><!-- <a b=\"\" c=\"\" d=\"\"> --><a x=\"\"><![CDATA[<a b=1 c=2 d=3>]]></a>")
-            << 1;
-        QTest::newRow("script text") << QByteArray("<script type=\"x\">if (a<b && c<d e f g) {}</script><p i=\"\"/>") << 1;
+        QTest::newRow("comments, instructions")
+            << QByteArray("<?xml version=\"1.0\"?><!-- <a b=\"\" c=\"\" d=\"\"> --><a x=\"\"></a>") << 1;
+        // libxml2's HTML reader takes "<![CDATA[" for text and the tag after it for a tag.
+        QTest::newRow("character data")
+            << QByteArray("<a x=\"\"><![CDATA[<a b=1 c=2 d=3>]]></a>") << 3;
+        // Each reading is followed on its own: the tag b below is seen by one reader only, and
+        // read the other way, a quote before it would swallow it.
+        QTest::newRow("script text taken for markup by an XML reader")
+            << QByteArray("<script type=\"x\">a<b c=\"1\" d=\"2\"/></script><p i=\"\"/>") << 2;
+        QTest::newRow("a quote in script text, for HTML readers")
+            << QByteArray("<script>x = '<a y=\"';</script><b p=\">\" q=\">\" r=\">\"/>") << 3;
+        QTest::newRow("script text escaped past its first closing tag")
+            << QByteArray("<script><!--<script></script><a y=\"</script><b p=\">\" q=\">\" r=\">\">") << 3;
+        QTest::newRow("noscript text, with scripts on")
+            << QByteArray("<noscript><a y=\"</noscript><b p=\">\" q=\">\" r=\">\">") << 3;
+        QTest::newRow("character data an HTML reader ends at '>'")
+            << QByteArray("<p><![CDATA[ > <b p=\"\" q=\"\" r=\"\"/> ]]></p>") << 3;
+        QTest::newRow("character data inside SVG, for HTML readers")
+            << QByteArray("<svg><![CDATA[ > <a y=\"]]><b p=\">\" q=\">\" r=\">\"/></svg>") << 3;
+        QTest::newRow("character data inside SVG after character data outside it")
+            << QByteArray("<![CDATA[ ><i y=\" ]]><x z='a>\"><svg><![CDATA[ ><i y=\"]]><b p=\">\" q=\">\" r=\">\"/></svg>")
+            << 3;
+        QTest::newRow("a comment an HTML reader ends at '--!>'")
+            << QByteArray("<!-- --!> <b p=\"\" q=\"\" r=\"\"/> -->") << 3;
+        QTest::newRow("a comment an HTML reader ends at once")
+            << QByteArray("<!--><b p=\"\" q=\"\" r=\"\"/>-->") << 3;
+        QTest::newRow("a quoted identifier of a document type, for libxml2")
+            << QByteArray("<!DOCTYPE html PUBLIC \"a><x y='\" \"c\"><b p=\">\" q=\">\" r=\">\">") << 3;
+        QTest::newRow("a name libxml2 cannot read, skipped to a blank")
+            << QByteArray("<x !=\"> <b p=\">\" q=\">\" r=\">\">") << 3;
+        QTest::newRow("what libxml2 takes for text")
+            << QByteArray("<!x </ <? <b p=\">\" q=\">\" r=\">\">") << 3;
+        QTest::newRow("names that start with '='") << QByteArray("<a =x =y =z =w>") << 2;
+        QTest::newRow("an end tag's attributes") << QByteArray("<p></p a b c>") << 3;
         QTest::newRow("an end tag") << QByteArray("<a x=\"1\"></a >") << 1;
         QTest::newRow("text with '<'") << QByteArray("1 < 2 and 3 <= 4") << 0;
         QTest::newRow("an entity's markup")
@@ -206,6 +239,115 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("inside-%1.xhtml").arg(QString::fromLatin1(wrapper)));
         QVERIFY(writeFile(path, page));
         QCOMPARE(WholeFile::read(path, FileKind::Document).outcome(), WholeFile::Outcome::TooManyAttributes);
+    }
+
+    // The readers decode UTF-16 and UTF-32 by their byte order mark or by how the first '<' is
+    // spelled: the bytes of such a document hold no '<' followed by a name.
+    void aWideDocumentIsCountedAsItsText_data()
+    {
+        QTest::addColumn<QByteArray>("codec");
+        QTest::addColumn<bool>("mark");
+        QTest::addColumn<int>("attributes");
+        QTest::addColumn<bool>("read");
+        QTest::newRow("UTF-16LE with a mark, one past") << QByteArray("UTF-16LE") << true << 1025 << false;
+        QTest::newRow("UTF-16LE with a mark, at the bound") << QByteArray("UTF-16LE") << true << 1024 << true;
+        QTest::newRow("UTF-16BE without a mark, one past") << QByteArray("UTF-16BE") << false << 1025 << false;
+        QTest::newRow("UTF-32LE with a mark, one past") << QByteArray("UTF-32LE") << true << 1025 << false;
+        QTest::newRow("UTF-32BE without a mark, one past") << QByteArray("UTF-32BE") << false << 1025 << false;
+    }
+
+    void aWideDocumentIsCountedAsItsText()
+    {
+        QFETCH(QByteArray, codec);
+        QFETCH(bool, mark);
+        QFETCH(int, attributes);
+        QFETCH(bool, read);
+        QTextCodec *wide = QTextCodec::codecForName(codec);
+        QVERIFY(wide);
+        QString text = QString::fromUtf8(elementWithAttributes(attributes));
+        if (mark)
+            text.prepend(QChar(0xFEFF));
+        // The mark is the test's own choice: the codec adds none.
+        const QScopedPointer<QTextEncoder> encoder(wide->makeEncoder(QTextCodec::IgnoreHeader));
+        const QByteArray bytes = encoder->fromUnicode(text);
+        QCOMPARE(bytes.startsWith(wide->fromUnicode(QStringLiteral("<")).right(codec.contains("32") ? 4 : 2)), !mark);
+        QVERIFY(!bytes.contains("<a "));
+        if (mark) {
+            // Qt's reader takes the element as it is.
+            QXmlStreamReader xml(bytes);
+            int most = 0;
+            while (!xml.atEnd()) {
+                if (xml.readNext() == QXmlStreamReader::StartElement)
+                    most = std::max(most, xml.attributes().size());
+            }
+            QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+            QCOMPARE(most, attributes);
+        }
+        const QString path = dir.filePath(QStringLiteral("wide-%1.xml").arg(QTest::currentDataTag()).replace(' ', '-'));
+        QVERIFY(writeFile(path, bytes));
+        const WholeFile file = WholeFile::read(path, FileKind::Document);
+        QCOMPARE(file.isRead(), read);
+        if (!read)
+            QCOMPARE(file.outcome(), WholeFile::Outcome::TooManyAttributes);
+    }
+
+    // An HTML reader ends these regions where an XML reader does not: the element after the end
+    // is the HTML reader's to compare.
+    void anElementPastAnHtmlOnlyEndIsCounted_data()
+    {
+        QTest::addColumn<QByteArray>("opening");
+        QTest::addColumn<QByteArray>("closing");
+        QTest::newRow("character data") << QByteArray("<![CDATA[ >") << QByteArray("]]>");
+        QTest::newRow("a comment ended by '--!>'") << QByteArray("<!-- --!>") << QByteArray("-->");
+        QTest::newRow("a script's escaped closing tag")
+            << QByteArray("<script><!--<script></script>") << QByteArray("</script>");
+    }
+
+    void anElementPastAnHtmlOnlyEndIsCounted()
+    {
+        QFETCH(QByteArray, opening);
+        QFETCH(QByteArray, closing);
+        QByteArray page = "<html><head><title>t</title></head><body>" + opening + "<b";
+        for (int i = 0; i < 2 * WholeFile::kMostAttributes; ++i)
+            page += " a" + QByteArray::number(i) + "=\">\"";
+        page += ">x</b>" + closing + "</body></html>\n";
+        const QString path = dir.filePath(QStringLiteral("past-%1.html").arg(QTest::currentDataTag()).replace(' ', '-'));
+        QVERIFY(writeFile(path, page));
+        QCOMPARE(WholeFile::read(path, FileKind::Document).outcome(), WholeFile::Outcome::TooManyAttributes);
+    }
+
+    // Every reading is one pass: a document of the largest size, dense with what each reading
+    // treats its own way, is judged in a fraction of the time a bound of seconds allows.
+    void aDocumentAtTheSizeBoundIsScannedInOnePass()
+    {
+        const QByteArray unit = "<p a=\"1\" b='2' c=3 d =e>x &lt; y<!-- - -- --- --!- --><![CDATA[ ]] > ]]><?pi ?></p a>"
+                                "<script>if (a<b) x = \"</scrip\";<!-- <script> -- </script> --></script>"
+                                "<style>p{}</stylex></style><svg><![CDATA[ ]]></svg><noscript></noscript>\n";
+        QByteArray page = "<html><body>";
+        while (page.size() + unit.size() + 15 <= WholeFile::kLargestText)
+            page += unit;
+        page += QByteArray(int(WholeFile::kLargestText - page.size() - 14), ' ') + "</body></html>";
+        QCOMPARE(qint64(page.size()), WholeFile::kLargestText);
+        const QString path = dir.filePath(QStringLiteral("largest.html"));
+        QVERIFY(writeFile(path, page));
+        QElapsedTimer timer;
+        timer.start();
+        const WholeFile file = WholeFile::read(path, FileKind::Document);
+        const qint64 elapsed = timer.elapsed();
+        qInfo("%lld bytes judged in %lld ms", qint64(page.size()), elapsed);
+        QVERIFY(file.isRead());
+        QCOMPARE(WholeFile::mostAttributes(page), 4);
+        QVERIFY2(elapsed < kLargestScanTimeMs, qPrintable(QString::number(elapsed)));
+
+        // The same markup in UTF-16, of the same size, is decoded once and scanned as its text.
+        const QScopedPointer<QTextEncoder> encoder(QTextCodec::codecForName("UTF-16LE")->makeEncoder(QTextCodec::IgnoreHeader));
+        const QByteArray wide = "\xFF\xFE" + encoder->fromUnicode(QString::fromLatin1(page.left(page.size() / 2 - 1)));
+        QCOMPARE(qint64(wide.size()), WholeFile::kLargestText);
+        timer.restart();
+        QCOMPARE(WholeFile::mostAttributes(wide), 4);
+        const qint64 wideElapsed = timer.elapsed();
+        qInfo("%lld bytes of UTF-16 judged in %lld ms", qint64(wide.size()), wideElapsed);
+        QVERIFY2(wideElapsed < kLargestScanTimeMs, qPrintable(QString::number(wideElapsed)));
     }
 
     void aDocumentAtTheAttributeBoundIsReadAndOnePastIsRefused_data()
