@@ -2303,7 +2303,7 @@
     </message>
     <message>
         <source>The image %1 is of a kind (%2) that can hold or link other images of any size, which its header does not bound: it is not read, and it is kept as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild %1 ist von einer Art (%2), die andere Bilder beliebiger Größe enthalten oder verknüpfen kann, was ihr Kopf nicht begrenzt: Es wird nicht gelesen und bleibt unverändert</translation>
     </message>
 </context>
 <context>

@@ -2303,7 +2303,7 @@
     </message>
     <message>
         <source>The image %1 is of a kind (%2) that can hold or link other images of any size, which its header does not bound: it is not read, and it is kept as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>La imagen %1 es de un tipo (%2) que puede contener o enlazar otras imágenes de cualquier tamaño, que su cabecera no limita: no se lee y se conserva tal como está</translation>
     </message>
 </context>
 <context>

@@ -2303,7 +2303,7 @@
     </message>
     <message>
         <source>The image %1 is of a kind (%2) that can hold or link other images of any size, which its header does not bound: it is not read, and it is kept as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;image %1 est d&apos;un type (%2) qui peut contenir ou lier d&apos;autres images de toute taille, que son en-tête ne borne pas : elle n&apos;est pas lue et reste telle quelle</translation>
     </message>
 </context>
 <context>

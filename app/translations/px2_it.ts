@@ -2303,7 +2303,7 @@
     </message>
     <message>
         <source>The image %1 is of a kind (%2) that can hold or link other images of any size, which its header does not bound: it is not read, and it is kept as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>L’immagine %1 è di un tipo (%2) che può contenere o collegare altre immagini di qualsiasi dimensione, che la sua intestazione non limita: non viene letta e resta com’è</translation>
     </message>
 </context>
 <context>

@@ -2302,7 +2302,7 @@
     </message>
     <message>
         <source>The image %1 is of a kind (%2) that can hold or link other images of any size, which its header does not bound: it is not read, and it is kept as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>画像 %1 は、ヘッダーでは大きさを制限できない任意の大きさの画像を含めたりリンクしたりできる種類 (%2) です。読み込まれず、そのまま残されます</translation>
     </message>
 </context>
 <context>

@@ -2303,7 +2303,7 @@
     </message>
     <message>
         <source>The image %1 is of a kind (%2) that can hold or link other images of any size, which its header does not bound: it is not read, and it is kept as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>De afbeelding %1 is van een soort (%2) die andere afbeeldingen van elke grootte kan bevatten of koppelen, wat de header niet begrenst: ze wordt niet gelezen en blijft zoals ze is</translation>
     </message>
 </context>
 <context>

@@ -2303,7 +2303,7 @@
     </message>
     <message>
         <source>The image %1 is of a kind (%2) that can hold or link other images of any size, which its header does not bound: it is not read, and it is kept as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>A imagem %1 é de um tipo (%2) que pode conter ou vincular outras imagens de qualquer tamanho, o que seu cabeçalho não limita: não é lida e é mantida como está</translation>
     </message>
 </context>
 <context>

@@ -2304,7 +2304,7 @@
     </message>
     <message>
         <source>The image %1 is of a kind (%2) that can hold or link other images of any size, which its header does not bound: it is not read, and it is kept as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>Изображение %1 относится к виду (%2), который может содержать или связывать другие изображения любого размера, не ограниченные его заголовком: оно не читается и остаётся без изменений</translation>
     </message>
 </context>
 <context>

@@ -2302,7 +2302,7 @@
     </message>
     <message>
         <source>The image %1 is of a kind (%2) that can hold or link other images of any size, which its header does not bound: it is not read, and it is kept as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>图像 %1 属于可包含或链接任意大小其他图像的类型 (%2)，其文件头无法限制其大小：不会读取它，并保持原样</translation>
     </message>
 </context>
 <context>
