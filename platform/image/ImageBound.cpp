@@ -94,6 +94,36 @@ bool refuseHeld(const QString &path, const QByteArray &format, QString *message)
     return false;
 }
 
+bool refuseCarried(const QString &path, const QString &what, const QString &message, QString *told)
+{
+    logger()->error(QStringLiteral("The document %1 carries inline an image %2: not read").arg(path, what));
+    if (told)
+        *told = message;
+    return false;
+}
+
+bool isSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
+}
+
+// Where a URL written in an attribute, a style or a sheet ends.
+bool endsUrl(char c)
+{
+    return c == '"' || c == '\'' || c == ')' || c == '<' || c == '>' || c == '&';
+}
+
+// Where a data URL's payload ends: a base64 payload ends with its alphabet too.
+bool endsPayload(char c, bool base64)
+{
+    if (endsUrl(c))
+        return true;
+    if (!base64)
+        return isSpace(c);
+    return !(isSpace(c) || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+'
+             || c == '/' || c == '=' || c == '%');
+}
+
 } // namespace
 
 bool boundsByHeader(const QByteArray &format)
@@ -191,6 +221,60 @@ bool allowsData(const QByteArray &bytes, const QString &path, QString *message)
     return allows(reader, path, message);
 }
 
+bool allowsCarried(const QByteArray &document, const QString &path, QString *message)
+{
+    // The longest media type and parameters looked at before the comma that starts a payload.
+    const int kLongestType = 256;
+    const char *const bytes = document.constData();
+    const int size = document.size();
+    for (int colon = document.indexOf(':', 4); colon >= 0; colon = document.indexOf(':', colon + 1)) {
+        if (qstrnicmp(bytes + colon - 4, "data", 4) != 0)
+            continue;
+        QByteArray type;
+        int at = colon + 1;
+        while (at < size && at - colon <= kLongestType && bytes[at] != ',' && !endsUrl(bytes[at])) {
+            // A URL parser drops the spaces and line breaks inside a URL.
+            if (!isSpace(bytes[at]))
+                type += char(QChar::toLower(ushort(uchar(bytes[at]))));
+            ++at;
+        }
+        if (at >= size || bytes[at] != ',')
+            continue;
+        const bool base64 = type.endsWith(";base64");
+        const int start = ++at;
+        while (at < size && !endsPayload(bytes[at], base64))
+            ++at;
+        // Percent escapes first, as a URL is read; base64 skips the spaces left in it.
+        QByteArray payload = QByteArray::fromPercentEncoding(document.mid(start, at - start));
+        if (base64)
+            payload = QByteArray::fromBase64(payload);
+        const bool image = type.startsWith("image/");
+        if (type.startsWith("image/svg")) {
+            return refuseCarried(path, QStringLiteral("of SVG"), carriedHeldRefusal(path, "svg"), message);
+        }
+        QBuffer buffer(&payload);
+        if (!buffer.open(QIODevice::ReadOnly))
+            continue;
+        QImageReader reader(&buffer);
+        reader.setDecideFormatFromContent(true);
+        const QByteArray format = reader.format();
+        // What no decoder reads costs nothing; a text is read as an SVG only when named an image.
+        if (format.isEmpty() || (format == "svg" && !image))
+            continue;
+        if (!boundsByHeader(format)) {
+            return refuseCarried(path, QStringLiteral("of %1").arg(QString::fromLatin1(format.toUpper())),
+                                 carriedHeldRefusal(path, format), message);
+        }
+        const QSize named = namedSize(reader);
+        if (!named.isEmpty()
+            && (tooManyPixels(named) || named.width() > kLargestImageSide || named.height() > kLargestImageSide)) {
+            return refuseCarried(path, QStringLiteral("of %1 x %2 pixels").arg(named.width()).arg(named.height()),
+                                 carriedRefusal(path, named), message);
+        }
+    }
+    return true;
+}
+
 QString fileRefusal(const QString &path, qint64 bytes)
 {
     return QCoreApplication::translate("Vellor::ImageBound",
@@ -226,6 +310,28 @@ QString heldRefusal(const QString &path, const QByteArray &format)
     return QCoreApplication::translate("Vellor::ImageBound",
                                        "The image %1 is of a kind (%2) that can hold or link other images of any "
                                        "size, which its header does not bound: it is not read, and it is kept as it is")
+        .arg(path, QString::fromLatin1(format.toUpper()));
+}
+
+QString carriedRefusal(const QString &path, const QSize &size)
+{
+    return QCoreApplication::translate("Vellor::ImageBound",
+                                       "The page %1 carries inline an image of %2 x %3 pixels, more than an image of "
+                                       "a book may have (%4 million pixels, %5 pixels a side): the page is not read, "
+                                       "and an edit of it is not saved, so that nothing of it is lost")
+        .arg(path)
+        .arg(size.width())
+        .arg(size.height())
+        .arg(kLargestImagePixels / 1000000)
+        .arg(kLargestImageSide);
+}
+
+QString carriedHeldRefusal(const QString &path, const QByteArray &format)
+{
+    return QCoreApplication::translate("Vellor::ImageBound",
+                                       "The page %1 carries inline an image of a kind (%2) that can hold or link other "
+                                       "images of any size, which its header does not bound: the page is not read, "
+                                       "and an edit of it is not saved, so that nothing of it is lost")
         .arg(path, QString::fromLatin1(format.toUpper()));
 }
 
