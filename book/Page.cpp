@@ -254,6 +254,11 @@ QString Page::pageFileText(QByteArray *bytes)
         .arg(QFileInfo(image).baseName().toHtmlEscaped(), src.toHtmlEscaped());
 }
 
+QString Page::pageFileTextForView() const
+{
+    return QFileUtils::decodeText(readPageFile(filePath));
+}
+
 QByteArray Page::pageFileForView() const
 {
     const QByteArray bytes = readPageFile(filePath);

@@ -209,6 +209,9 @@ protected:
     // yet, a page that shows the image.
     // bytes: the file's own, when the text was read from it; null when it could not be read.
     QString pageFileText(QByteArray *bytes);
+    // The page file's text as a view or an edit takes it; empty when the page is refused
+    // (sizeRefusal), so that no view decodes what it carries.
+    QString pageFileTextForView() const;
     // The page's model no longer matches its file.
     void markChanged() { fileCurrent = false; }
     // Notes what the page file holds, as read or just written.

@@ -152,7 +152,7 @@ QByteArray pageCarrying(const QString &carrier, const QByteArray &type, const QB
 }
 
 // A comic book of one page, the file page, as another tool made it. Returns the package's path.
-QString writeComicBook(const QString &folder, const QByteArray &page)
+QString writeComicBook(const QString &folder, const QByteArray &page, bool manga = false)
 {
     const QDir root(folder);
     const QString opf = root.filePath("content.opf");
@@ -167,7 +167,8 @@ QString writeComicBook(const QString &folder, const QByteArray &page)
                      "<dc:identifier id=\"uid\">urn:uuid:5f1d2c3e-0a4b-4c6d-8e9f-0123456789ab</dc:identifier>"
                      "<dc:title>Carried</dc:title><dc:language>en</dc:language>"
                      "<meta property=\"rendition:layout\">pre-paginated</meta>"
-                     "<meta name=\"book-type\" content=\"comic\"/><meta name=\"region-mag\" content=\"true\"/>"
+                     "<meta name=\"book-type\" content=\"comic\"/><meta name=\"region-mag\" content=\""
+                         + QByteArray(manga ? "false" : "true") + "\"/>"
                      "<meta name=\"original-resolution\" "
                      "content=\"600x800\"/></metadata><manifest>"
                      "<item id=\"nav\" href=\"html/nav.xhtml\" media-type=\"application/xhtml+xml\" properties=\"nav\"/>"
@@ -238,12 +239,13 @@ public:
                 finished.wait(1000);
             // As the page's engine does with an image it was given.
             decoded = reply->error() == QNetworkReply::NoError && !QImage::fromData(reply->readAll()).isNull();
-        } else if (road == "page") {
+        } else if (road == "page" || road == "manga page") {
             // As the editor shows a book's page: read, loaded into a view, its design view made,
             // then the book saved. path is the book's package.
             std::unique_ptr<Vellor::FixedLayoutBook> book = openBook(path);
-            auto *page = book ? dynamic_cast<Vellor::ComicPage *>(book->page(0)) : nullptr;
-            if (!page)
+            Vellor::Page *page = book ? book->page(0) : nullptr;
+            auto *comicPage = dynamic_cast<Vellor::ComicPage *>(page);
+            if (!page || (road == "page") != bool(comicPage))
                 return false;
             QStringList console;
             connect(book.get(), &Vellor::FixedLayoutBook::emitConsoleMessage,
@@ -252,7 +254,16 @@ public:
             page->parsePage();
             Vellor::Utils::LXQWebView pageView(nullptr, Vellor::Utils::LXNetworkAccessManager::AnyLocalResource);
             pageView.resize(kWithinTheBound);
-            page->loadIntoView(&pageView);
+            if (comicPage) {
+                comicPage->loadIntoView(&pageView);
+            } else {
+                // A manga page's view is given the page's edited text.
+                QSignalSpy pageLoaded(pageView.page()->mainFrame(), &QWebFrame::loadFinished);
+                const std::unique_ptr<QString> edited(page->getEditedHTML());
+                pageView.page()->mainFrame()->setHtml(edited ? *edited : QString(), QUrl::fromLocalFile(path));
+                if (pageLoaded.isEmpty() && !pageLoaded.wait(60000))
+                    return false;
+            }
             QImage shot(kWithinTheBound, QImage::Format_ARGB32_Premultiplied);
             QPainter painter(&shot);
             pageView.page()->mainFrame()->render(&painter);
@@ -611,7 +622,7 @@ private slots:
         QTest::addColumn<QString>("carrier");
         QTest::addColumn<QByteArray>("type");
         QTest::addColumn<bool>("past");
-        for (const char *road : {"page", "shown"}) {
+        for (const char *road : {"page", "manga page", "shown"}) {
             const QString r = QString::fromLatin1(road);
             QTest::newRow(qPrintable(r + " img jpeg")) << r << "img" << QByteArray("image/jpeg") << true;
             QTest::newRow(qPrintable(r + " img png")) << r << "img" << QByteArray("image/png") << true;
@@ -632,13 +643,13 @@ private slots:
         QVERIFY(!image.isEmpty());
         const QByteArray bytes = pageCarrying(carrier, type, image);
         QTemporaryDir dir;
-        const QString opf = writeComicBook(dir.path(), bytes);
+        const QString opf = writeComicBook(dir.path(), bytes, road == "manga page");
         QVERIFY(!opf.isEmpty());
         const QString pagePath = QDir(dir.path()).filePath("html/p1.xhtml");
         QTemporaryDir reportDir;
         const QString reportPath = reportDir.filePath("report");
 
-        QCOMPARE(FileSizeLimit::run(kNoFileSizeLimit, "decodeAndMeasure", {road, road == "page" ? opf : pagePath, reportPath}), 0);
+        QCOMPARE(FileSizeLimit::run(kNoFileSizeLimit, "decodeAndMeasure", {road, road == "shown" ? pagePath : opf, reportPath}), 0);
         const QStringList report = QString::fromUtf8(readAll(reportPath)).split('\n');
         const qint64 rise = report.value(1).toLongLong();
         const QString told = report.mid(2).join('\n');
@@ -654,7 +665,7 @@ private slots:
         QVERIFY2(rise <= kRefusedDecodeMemory, qPrintable(QStringLiteral("the peak memory rose by %1 MiB").arg(rise >> 20)));
         QCOMPARE(report.value(0), QString("not decoded"));
         QCOMPARE(readAll(pagePath), bytes);
-        if (road == "page")
+        if (road != "shown")
             QVERIFY2(told.contains(Vellor::ImageBound::carriedRefusal(pagePath, kPastTheBound)), qPrintable(told));
         else
             QVERIFY2(told.contains("rejected " + pagePath) && told.contains(pagePath + " carries inline"), qPrintable(told));
