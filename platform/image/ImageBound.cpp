@@ -110,18 +110,79 @@ bool isSpace(char c)
 // Where a URL written in an attribute, a style or a sheet ends.
 bool endsUrl(char c)
 {
-    return c == '"' || c == '\'' || c == ')' || c == '<' || c == '>' || c == '&';
+    return c == '"' || c == '\'' || c == ')' || c == '<' || c == '>';
 }
 
-// Where a data URL's payload ends: a base64 payload ends with its alphabet too.
-bool endsPayload(char c, bool base64)
+bool isBase64(char c)
 {
-    if (endsUrl(c))
-        return true;
-    if (!base64)
-        return isSpace(c);
-    return !(isSpace(c) || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+'
-             || c == '/' || c == '=' || c == '%');
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/'
+        || c == '=' || c == '%';
+}
+
+// The character a markup reference ("&#43;", "&amp;") or a style sheet's escape ("\2b ", "\/")
+// at bytes[at] stands for, as the page's readers give it to the URL parser; at moves past it.
+// Zero when it stands for none a data URL is written with.
+char unescaped(const QByteArray &bytes, int &at)
+{
+    const int size = bytes.size();
+    const auto hex = [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); };
+    if (bytes.at(at) == '\\') {
+        int end = at + 1;
+        while (end < size && end < at + 7 && hex(bytes.at(end)))
+            ++end;
+        if (end == at + 1) {
+            at += 2;
+            return at - 1 < size ? bytes.at(at - 1) : 0;
+        }
+        const uint code = bytes.mid(at + 1, end - at - 1).toUInt(nullptr, 16);
+        at = end < size && isSpace(bytes.at(end)) ? end + 1 : end;
+        return code > 0 && code < 0x80 ? char(code) : 0;
+    }
+    const int semicolon = bytes.indexOf(';', at);
+    if (semicolon < 0 || semicolon - at > 10)
+        return 0;
+    const QByteArray name = bytes.mid(at + 1, semicolon - at - 1).toLower();
+    uint code = 0;
+    if (name == "amp")
+        code = '&';
+    else if (name.startsWith("#x"))
+        code = name.mid(2).toUInt(nullptr, 16);
+    else if (name.startsWith('#'))
+        code = name.mid(1).toUInt();
+    at = semicolon + 1;
+    return code > 0 && code < 0x80 ? char(code) : 0;
+}
+
+// The payload of a data URL that starts at bytes[at], as its readers give it to the URL parser:
+// references and escapes read, spaces dropped; at moves to where it ends.
+QByteArray payloadAt(const QByteArray &bytes, int &at, bool base64)
+{
+    QByteArray payload;
+    while (at < bytes.size()) {
+        char c = bytes.at(at);
+        if (c == '&' || c == '\\') {
+            const int from = at;
+            c = unescaped(bytes, at);
+            if (c == 0) {
+                at = from;
+                break;
+            }
+        } else {
+            ++at;
+        }
+        if (isSpace(c)) {
+            if (base64)
+                continue;
+            --at;
+            break;
+        }
+        if (endsUrl(c) || (base64 && !isBase64(c))) {
+            --at;
+            break;
+        }
+        payload += c;
+    }
+    return payload;
 }
 
 } // namespace
@@ -221,7 +282,13 @@ bool allowsData(const QByteArray &bytes, const QString &path, QString *message)
     return allows(reader, path, message);
 }
 
-bool allowsCarried(const QByteArray &document, const QString &path, QString *message)
+namespace {
+
+// A document a data URL carries (a page in a frame, a sheet) may carry images in turn: read
+// that deep, no deeper.
+const int kDeepestCarried = 3;
+
+bool allowsCarriedAt(const QByteArray &document, const QString &path, QString *message, int depth)
 {
     // The longest media type and parameters looked at before the comma that starts a payload.
     const int kLongestType = 256;
@@ -241,26 +308,28 @@ bool allowsCarried(const QByteArray &document, const QString &path, QString *mes
         if (at >= size || bytes[at] != ',')
             continue;
         const bool base64 = type.endsWith(";base64");
-        const int start = ++at;
-        while (at < size && !endsPayload(bytes[at], base64))
-            ++at;
-        // Percent escapes first, as a URL is read; base64 skips the spaces left in it.
-        QByteArray payload = QByteArray::fromPercentEncoding(document.mid(start, at - start));
+        ++at;
+        // Percent escapes first, as a URL is read; then base64.
+        QByteArray payload = QByteArray::fromPercentEncoding(payloadAt(document, at, base64));
+        colon = at - 1;
         if (base64)
             payload = QByteArray::fromBase64(payload);
         const bool image = type.startsWith("image/");
-        if (type.startsWith("image/svg")) {
+        if (type.startsWith("image/svg"))
             return refuseCarried(path, QStringLiteral("of SVG"), carriedHeldRefusal(path, "svg"), message);
-        }
         QBuffer buffer(&payload);
         if (!buffer.open(QIODevice::ReadOnly))
             continue;
         QImageReader reader(&buffer);
         reader.setDecideFormatFromContent(true);
         const QByteArray format = reader.format();
-        // What no decoder reads costs nothing; a text is read as an SVG only when named an image.
-        if (format.isEmpty() || (format == "svg" && !image))
+        // What no decoder reads costs nothing but may carry images in turn; a text is read as an
+        // SVG only when named an image.
+        if (format.isEmpty() || (format == "svg" && !image)) {
+            if (depth < kDeepestCarried && !allowsCarriedAt(payload, path, message, depth + 1))
+                return false;
             continue;
+        }
         if (!boundsByHeader(format)) {
             return refuseCarried(path, QStringLiteral("of %1").arg(QString::fromLatin1(format.toUpper())),
                                  carriedHeldRefusal(path, format), message);
@@ -273,6 +342,13 @@ bool allowsCarried(const QByteArray &document, const QString &path, QString *mes
         }
     }
     return true;
+}
+
+} // namespace
+
+bool allowsCarried(const QByteArray &document, const QString &path, QString *message)
+{
+    return allowsCarriedAt(document, path, message, 0);
 }
 
 QString fileRefusal(const QString &path, qint64 bytes)

@@ -584,6 +584,12 @@ private slots:
                 + "')" << past;
         QTest::newRow("base64 with percent escapes") << "url(data:image/jpeg;base64,"
                 + QByteArray(jpeg).replace('+', "%2B").replace('/', "%2F") + ")" << past;
+        QTest::newRow("markup references") << "<img src=\"data:image/jpeg;base64,"
+                + QByteArray(jpeg).replace('/', "&#47;").replace('+', "&#x2B;") + "\"/>" << past;
+        QTest::newRow("sheet escapes") << "div { background: url(data:image/jpeg;base64,"
+                + QByteArray(jpeg).replace('/', "\\2f ").replace('+', "\\+") + ") }" << past;
+        QTest::newRow("inside a carried page") << "<iframe src=\"data:text/html;base64,"
+                + QByteArray("<img src='data:image/jpeg;base64," + jpeg + "'/>").toBase64() + "\"></iframe>" << past;
         QTest::newRow("gif frame past") << "<img src='data:image/gif;base64,"
                 + gif(QSize(16, 16), QSize(20000, 14000)).toBase64() + "'/>"
                                         << Vellor::ImageBound::carriedRefusal(path, QSize(20000, 14000));
