@@ -708,6 +708,35 @@ private slots:
         QVERIFY2(said.contains(Vellor::ImageBound::carriedRefusal(pagePath, kPastTheBound)), qPrintable(said.join('\n')));
     }
 
+    // A style sheet a page asks for is not served when it carries an image past the bound.
+    void aSheetCarryingAnImagePastTheBoundIsNotServed_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("past the bound") << kPastTheBound;
+        QTest::newRow("small") << kWithinTheBound;
+    }
+    void aSheetCarryingAnImagePastTheBoundIsNotServed()
+    {
+        QFETCH(QSize, size);
+        auto capture = std::make_shared<CaptureAppender>();
+        Logger::addAppender(capture);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("page.css");
+        const QByteArray bytes = "div { background: url(\"data:image/jpeg;base64," + jpegNaming(size).toBase64() + "\"); }";
+        QVERIFY(writeFile(path, bytes));
+        Vellor::Utils::LXNetworkAccessManager manager(Vellor::Utils::LXNetworkAccessManager::AnyLocalResource);
+        std::unique_ptr<QNetworkReply> reply(manager.get(QNetworkRequest(QUrl::fromLocalFile(path))));
+        QSignalSpy finished(reply.get(), &QNetworkReply::finished);
+        while (!reply->isFinished() && finished.isEmpty())
+            QVERIFY(finished.wait(5000));
+        const bool past = size == kPastTheBound;
+        QCOMPARE(reply->error() == QNetworkReply::NoError, !past);
+        QCOMPARE(reply->readAll(), past ? QByteArray() : bytes);
+        QCOMPARE(capture->containsText(path + " carries inline"), past);
+        Logger::removeAppender(capture);
+        QCOMPARE(readAll(path), bytes);
+    }
+
     // A text file the page asks for is served only up to the bound of a page; kept as it is.
     void aTextFilePastTheBoundIsNotServed()
     {
