@@ -34,7 +34,7 @@ KidsBookPage::KidsBookPage(const QString &filePath, FixedLayoutBook *book, const
 
 QString *KidsBookPage::getHTML()
 {
-    return new QString(QFileUtils::readDocumentText(filePath));
+    return new QString(pageFileTextForView());
 }
 
 QString KidsBookPage::getPageName() const

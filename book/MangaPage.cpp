@@ -116,7 +116,7 @@ QString *MangaPage::getEditedHTML()
         } else if (QFileInfo::exists(filePath)) {
             // Taking the file's own text is no change to the page.
             const bool current = fileCurrent;
-            setEditedHTML(QFileUtils::readDocumentText(filePath));
+            setEditedHTML(pageFileTextForView());
             fileCurrent = current;
         } else {
             QString *html = getHTML();

@@ -10,6 +10,7 @@
 #include "platform/FileWrite.h"
 #include "platform/Logger.h"
 #include "platform/WholeFile.h"
+#include "platform/image/ImageBound.h"
 #include "web/core/LXNetworkAccessManager.h"
 #include "web/core/LXQWebPage.h"
 #include "web/core/LXQWebView.h"
@@ -42,6 +43,21 @@ const int kViewElementDepth = 512;
 QString createdLinkSelector(const QString &value)
 {
     return QStringLiteral("link[%1=%2]").arg(kCreatedStyleAttribute, value);
+}
+
+// The page file as every view reads it, null when refused: past a document's bounds, or
+// carrying inline an image past the image gate's, which the view's engine would decode whole.
+QByteArray readPageFile(const QString &path, bool *refused = nullptr)
+{
+    bool tooLarge = false;
+    QByteArray bytes = QFileUtils::readDocumentFile(path, &tooLarge);
+    if (!tooLarge && !bytes.isNull() && !ImageBound::allowsCarried(bytes, path)) {
+        tooLarge = true;
+        bytes = QByteArray();
+    }
+    if (refused)
+        *refused = tooLarge;
+    return bytes;
 }
 
 } // namespace
@@ -122,7 +138,7 @@ bool Page::save()
     }
     // The web view serialises HTML; the file is declared XHTML and must parse as XML.
     bool refused = false;
-    const QByteArray fileBytes = untouched ? QFileUtils::readDocumentFile(filePath, &refused) : QByteArray();
+    const QByteArray fileBytes = untouched ? readPageFile(filePath, &refused) : QByteArray();
     if (untouched && fileBytes.isNull()) {
         // Nothing of the file is in hand: written, the page would lose all of it.
         delete html;
@@ -222,7 +238,7 @@ QString Page::pageFileText(QByteArray *bytes)
 {
     if (QFileInfo(filePath).isFile()) {
         bool tooLarge = false;
-        *bytes = QFileUtils::readDocumentFile(filePath, &tooLarge);
+        *bytes = readPageFile(filePath, &tooLarge);
         fileTooLarge = tooLarge;
         return bytes->isNull() ? QString() : QFileUtils::decodeText(*bytes);
     }
@@ -238,9 +254,14 @@ QString Page::pageFileText(QByteArray *bytes)
         .arg(QFileInfo(image).baseName().toHtmlEscaped(), src.toHtmlEscaped());
 }
 
+QString Page::pageFileTextForView() const
+{
+    return QFileUtils::decodeText(readPageFile(filePath));
+}
+
 QByteArray Page::pageFileForView() const
 {
-    const QByteArray bytes = QFileUtils::readDocumentFile(filePath);
+    const QByteArray bytes = readPageFile(filePath);
     const PageDocument file(QFileUtils::decodeText(bytes));
     return file.isXml() ? file.toXhtml().toUtf8() : bytes;
 }
@@ -271,15 +292,20 @@ void Page::reportToConsole(const QString &message)
 
 QString Page::sizeRefusal() const
 {
-    if (QFileInfo(filePath).size() <= QDomUtils::kLargestDocument)
-        return tr("The page %1 has an element with more than %2 attributes, more than a page of a book may have: it is "
+    if (QFileInfo(filePath).size() > QDomUtils::kLargestDocument) {
+        return tr("The page %1 is larger than %2 MB, more than a page of a book may be: it is not read, and an edit of "
+                  "it is not saved, so that nothing of it is lost")
+            .arg(filePath)
+            .arg(QDomUtils::kLargestDocument >> 20);
+    }
+    const Vellor::WholeFile file = Vellor::WholeFile::read(filePath, Vellor::FileKind::Document);
+    QString carried;
+    if (file.isRead() && !ImageBound::allowsCarried(file.bytes(), filePath, &carried))
+        return carried;
+    return tr("The page %1 has an element with more than %2 attributes, more than a page of a book may have: it is "
                   "not read, and an edit of it is not saved, so that nothing of it is lost")
             .arg(filePath)
             .arg(Vellor::WholeFile::kMostAttributes);
-    return tr("The page %1 is larger than %2 MB, more than a page of a book may be: it is not read, and an edit of it "
-              "is not saved, so that nothing of it is lost")
-        .arg(filePath)
-        .arg(QDomUtils::kLargestDocument >> 20);
 }
 
 QString Page::sheetSizeRefusal(const QString &href) const
@@ -292,8 +318,10 @@ QString Page::sheetSizeRefusal(const QString &href) const
 bool Page::fileLargerThanAPage() const
 {
     // Past either bound of a document the file was never read: what the page holds is not it.
-    const Vellor::WholeFile::Outcome outcome = Vellor::WholeFile::read(filePath, Vellor::FileKind::Document).outcome();
-    return outcome == Vellor::WholeFile::Outcome::TooLarge || outcome == Vellor::WholeFile::Outcome::TooManyAttributes;
+    const Vellor::WholeFile file = Vellor::WholeFile::read(filePath, Vellor::FileKind::Document);
+    const Vellor::WholeFile::Outcome outcome = file.outcome();
+    return outcome == Vellor::WholeFile::Outcome::TooLarge || outcome == Vellor::WholeFile::Outcome::TooManyAttributes
+        || (file.isRead() && !ImageBound::allowsCarried(file.bytes(), filePath));
 }
 
 QString Page::entitiesRefusal() const

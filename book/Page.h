@@ -209,6 +209,9 @@ protected:
     // yet, a page that shows the image.
     // bytes: the file's own, when the text was read from it; null when it could not be read.
     QString pageFileText(QByteArray *bytes);
+    // The page file's text as a view or an edit takes it; empty when the page is refused
+    // (sizeRefusal), so that no view decodes what it carries.
+    QString pageFileTextForView() const;
     // The page's model no longer matches its file.
     void markChanged() { fileCurrent = false; }
     // Notes what the page file holds, as read or just written.
@@ -217,12 +220,14 @@ protected:
     QString fileXhtmlDoctype() const;
     // What the author is told of a page whose entities grow past the reader's bound.
     QString entitiesRefusal() const;
-    // What the author is told of a page file larger than a page may be, and of such a sheet.
+    // What the author is told of a page file larger than a page may be (or carrying inline an
+    // image past the image gate's bounds), and of such a sheet.
     QString sizeRefusal() const;
     QString sheetSizeRefusal(const QString &href) const;
     // Says message where the book's listeners hear it, also while the page is being made.
     void reportToConsole(const QString &message);
-    // Whether the page file is now past a bound of a document (bytes, attributes of one element).
+    // Whether the page file is now past a bound of a document (bytes, attributes of one element),
+    // or carries inline an image past the image gate's bounds.
     bool fileLargerThanAPage() const;
     // Learns the generated style sheets from a parsed page, as extractCreatedStyleSheets does
     // from a web view's document (nothing is removed: the parsed document is not kept).

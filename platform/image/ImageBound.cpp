@@ -94,6 +94,97 @@ bool refuseHeld(const QString &path, const QByteArray &format, QString *message)
     return false;
 }
 
+bool refuseCarried(const QString &path, const QString &what, const QString &message, QString *told)
+{
+    logger()->error(QStringLiteral("The document %1 carries inline an image %2: not read").arg(path, what));
+    if (told)
+        *told = message;
+    return false;
+}
+
+bool isSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
+}
+
+// Where a URL written in an attribute, a style or a sheet ends.
+bool endsUrl(char c)
+{
+    return c == '"' || c == '\'' || c == ')' || c == '<' || c == '>';
+}
+
+bool isBase64(char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/'
+        || c == '=' || c == '%';
+}
+
+// The character a markup reference ("&#43;", "&amp;") or a style sheet's escape ("\2b ", "\/")
+// at bytes[at] stands for, as the page's readers give it to the URL parser; at moves past it.
+// Zero when it stands for none a data URL is written with.
+char unescaped(const QByteArray &bytes, int &at)
+{
+    const int size = bytes.size();
+    const auto hex = [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); };
+    if (bytes.at(at) == '\\') {
+        int end = at + 1;
+        while (end < size && end < at + 7 && hex(bytes.at(end)))
+            ++end;
+        if (end == at + 1) {
+            at += 2;
+            return at - 1 < size ? bytes.at(at - 1) : 0;
+        }
+        const uint code = bytes.mid(at + 1, end - at - 1).toUInt(nullptr, 16);
+        at = end < size && isSpace(bytes.at(end)) ? end + 1 : end;
+        return code > 0 && code < 0x80 ? char(code) : 0;
+    }
+    const int semicolon = bytes.indexOf(';', at);
+    if (semicolon < 0 || semicolon - at > 10)
+        return 0;
+    const QByteArray name = bytes.mid(at + 1, semicolon - at - 1).toLower();
+    uint code = 0;
+    if (name == "amp")
+        code = '&';
+    else if (name.startsWith("#x"))
+        code = name.mid(2).toUInt(nullptr, 16);
+    else if (name.startsWith('#'))
+        code = name.mid(1).toUInt();
+    at = semicolon + 1;
+    return code > 0 && code < 0x80 ? char(code) : 0;
+}
+
+// The payload of a data URL that starts at bytes[at], as its readers give it to the URL parser:
+// references and escapes read, spaces dropped; at moves to where it ends.
+QByteArray payloadAt(const QByteArray &bytes, int &at, bool base64)
+{
+    QByteArray payload;
+    while (at < bytes.size()) {
+        char c = bytes.at(at);
+        if (c == '&' || c == '\\') {
+            const int from = at;
+            c = unescaped(bytes, at);
+            if (c == 0) {
+                at = from;
+                break;
+            }
+        } else {
+            ++at;
+        }
+        if (isSpace(c)) {
+            if (base64)
+                continue;
+            --at;
+            break;
+        }
+        if (endsUrl(c) || (base64 && !isBase64(c))) {
+            --at;
+            break;
+        }
+        payload += c;
+    }
+    return payload;
+}
+
 } // namespace
 
 bool boundsByHeader(const QByteArray &format)
@@ -191,6 +282,75 @@ bool allowsData(const QByteArray &bytes, const QString &path, QString *message)
     return allows(reader, path, message);
 }
 
+namespace {
+
+// A document a data URL carries (a page in a frame, a sheet) may carry images in turn: read
+// that deep, no deeper.
+const int kDeepestCarried = 3;
+
+bool allowsCarriedAt(const QByteArray &document, const QString &path, QString *message, int depth)
+{
+    // The longest media type and parameters looked at before the comma that starts a payload.
+    const int kLongestType = 256;
+    const char *const bytes = document.constData();
+    const int size = document.size();
+    for (int colon = document.indexOf(':', 4); colon >= 0; colon = document.indexOf(':', colon + 1)) {
+        if (qstrnicmp(bytes + colon - 4, "data", 4) != 0)
+            continue;
+        QByteArray type;
+        int at = colon + 1;
+        while (at < size && at - colon <= kLongestType && bytes[at] != ',' && !endsUrl(bytes[at])) {
+            // A URL parser drops the spaces and line breaks inside a URL.
+            if (!isSpace(bytes[at]))
+                type += char(QChar::toLower(ushort(uchar(bytes[at]))));
+            ++at;
+        }
+        if (at >= size || bytes[at] != ',')
+            continue;
+        const bool base64 = type.endsWith(";base64");
+        ++at;
+        // Percent escapes first, as a URL is read; then base64.
+        QByteArray payload = QByteArray::fromPercentEncoding(payloadAt(document, at, base64));
+        colon = at - 1;
+        if (base64)
+            payload = QByteArray::fromBase64(payload);
+        const bool image = type.startsWith("image/");
+        if (type.startsWith("image/svg"))
+            return refuseCarried(path, QStringLiteral("of SVG"), carriedHeldRefusal(path, "svg"), message);
+        QBuffer buffer(&payload);
+        if (!buffer.open(QIODevice::ReadOnly))
+            continue;
+        QImageReader reader(&buffer);
+        reader.setDecideFormatFromContent(true);
+        const QByteArray format = reader.format();
+        // What no decoder reads costs nothing but may carry images in turn; a text is read as an
+        // SVG only when named an image.
+        if (format.isEmpty() || (format == "svg" && !image)) {
+            if (depth < kDeepestCarried && !allowsCarriedAt(payload, path, message, depth + 1))
+                return false;
+            continue;
+        }
+        if (!boundsByHeader(format)) {
+            return refuseCarried(path, QStringLiteral("of %1").arg(QString::fromLatin1(format.toUpper())),
+                                 carriedHeldRefusal(path, format), message);
+        }
+        const QSize named = namedSize(reader);
+        if (!named.isEmpty()
+            && (tooManyPixels(named) || named.width() > kLargestImageSide || named.height() > kLargestImageSide)) {
+            return refuseCarried(path, QStringLiteral("of %1 x %2 pixels").arg(named.width()).arg(named.height()),
+                                 carriedRefusal(path, named), message);
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+bool allowsCarried(const QByteArray &document, const QString &path, QString *message)
+{
+    return allowsCarriedAt(document, path, message, 0);
+}
+
 QString fileRefusal(const QString &path, qint64 bytes)
 {
     return QCoreApplication::translate("Vellor::ImageBound",
@@ -226,6 +386,28 @@ QString heldRefusal(const QString &path, const QByteArray &format)
     return QCoreApplication::translate("Vellor::ImageBound",
                                        "The image %1 is of a kind (%2) that can hold or link other images of any "
                                        "size, which its header does not bound: it is not read, and it is kept as it is")
+        .arg(path, QString::fromLatin1(format.toUpper()));
+}
+
+QString carriedRefusal(const QString &path, const QSize &size)
+{
+    return QCoreApplication::translate("Vellor::ImageBound",
+                                       "The page %1 carries inline an image of %2 x %3 pixels, more than an image of "
+                                       "a book may have (%4 million pixels, %5 pixels a side): the page is not read, "
+                                       "and an edit of it is not saved, so that nothing of it is lost")
+        .arg(path)
+        .arg(size.width())
+        .arg(size.height())
+        .arg(kLargestImagePixels / 1000000)
+        .arg(kLargestImageSide);
+}
+
+QString carriedHeldRefusal(const QString &path, const QByteArray &format)
+{
+    return QCoreApplication::translate("Vellor::ImageBound",
+                                       "The page %1 carries inline an image of a kind (%2) that can hold or link other "
+                                       "images of any size, which its header does not bound: the page is not read, "
+                                       "and an edit of it is not saved, so that nothing of it is lost")
         .arg(path, QString::fromLatin1(format.toUpper()));
 }
 

@@ -58,6 +58,14 @@ bool allowsFile(const QString &path, QString *message = nullptr);
 // past kLargestImageFile are refused with a message too.
 bool allowsData(const QByteArray &bytes, const QString &path, QString *message = nullptr);
 
+// Whether every image the document at path carries as a data URL (an XHTML page, a style
+// sheet) passes the same bounds as an image file: the page's engine decodes those itself. The
+// bytes are scanned once; each payload is decoded only to be measured, its size bounded by the
+// document's own bound. A carried image of a format its header does not bound is refused too;
+// one no decoder reads is let through, as no decoder makes anything of it. The refusal names
+// the document and that the image is carried inline.
+bool allowsCarried(const QByteArray &document, const QString &path, QString *message = nullptr);
+
 // What the author is told of an image past a bound: it is not read and kept as it is.
 QString refusal(const QString &path, const QSize &size);
 
@@ -66,6 +74,13 @@ QString fileRefusal(const QString &path, qint64 bytes);
 
 // What the author is told of an image of a format not bounded by its header.
 QString heldRefusal(const QString &path, const QByteArray &format);
+
+// What the author is told of a document carrying inline an image past a bound.
+QString carriedRefusal(const QString &path, const QSize &size);
+
+// What the author is told of a document carrying inline an image of a format not bounded by
+// its header.
+QString carriedHeldRefusal(const QString &path, const QByteArray &format);
 
 // What the author is told of a file refused without a message: not a regular file, or no
 // header the editor can read a size from.

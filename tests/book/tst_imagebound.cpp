@@ -1,5 +1,8 @@
 #include "tests/support/CaptureAppender.h"
 
+#include "book/BookFactory.h"
+#include "book/ComicPage.h"
+#include "book/FixedLayoutBook.h"
 #include "book/ImageUtils.h"
 #include "platform/image/ImageBound.h"
 #include "import/core/ImageProbe.h"
@@ -8,12 +11,15 @@
 #include "tests/support/ImageHeaders.h"
 #include "tests/support/PeakMemory.h"
 #include "web/core/LXNetworkAccessManager.h"
+#include "web/core/LXQWebView.h"
 
 #include <QBuffer>
 #include <QImage>
 #include <QNetworkReply>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <QThread>
+#include <QWebElement>
 #include <QWebFrame>
 #include <QWebPage>
 #include <QtTest>
@@ -31,6 +37,11 @@ constexpr qint64 kRefusedDecodeMemory = 64LL << 20;
 // Past the bound (2^28 pixels) by a little, so that Qt 5 can still make the image: 1.1 GB.
 const QSize kPastTheBound(20000, 14000);
 const QSize kWithinTheBound(600, 800);
+
+constexpr int kLargestSide()
+{
+    return Vellor::ImageBound::kLargestImageSide;
+}
 
 QByteArray readAll(const QString &path)
 {
@@ -80,6 +91,66 @@ QByteArray gzip(const QByteArray &bytes)
     return out;
 }
 
+// A page that carries image, a data URL's payload of type, the way carrier names: in an img
+// element, a style attribute's or a style element's url(), or an SVG image inside the page. Its
+// paragraph "mark" shows whether the page reached a view.
+QByteArray pageCarrying(const QString &carrier, const QByteArray &type, const QByteArray &image)
+{
+    const QByteArray url = "data:" + type + ";base64," + image.toBase64();
+    QByteArray head;
+    QByteArray body;
+    if (carrier == "img")
+        body = "<img src=\"" + url + "\" alt=\"\"/>";
+    else if (carrier == "style attribute")
+        body = "<div style=\"width: 600px; height: 800px; background-image: url(" + url + ")\"></div>";
+    else if (carrier == "style element")
+        head = "<style type=\"text/css\">div { width: 600px; height: 800px; background: url('" + url + "'); }</style>";
+    else if (carrier == "svg image")
+        body = "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"600\" "
+               "height=\"800\"><image width=\"600\" height=\"800\" xlink:href=\"" + url + "\"/></svg>";
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<html xmlns=\"http://www.w3.org/1999/xhtml\"><head><title>One</title>"
+        + head + "</head><body><p id=\"mark\">mark</p><div>" + body + "</div></body></html>\n";
+}
+
+// A comic book of one page, the file page, as another tool made it. Returns the package's path.
+QString writeComicBook(const QString &folder, const QByteArray &page, bool manga = false)
+{
+    const QDir root(folder);
+    const QString opf = root.filePath("content.opf");
+    const bool written = root.mkpath("html") && writeFile(root.filePath("html/p1.xhtml"), page)
+        && writeFile(root.filePath("html/nav.xhtml"),
+                     "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<html xmlns=\"http://www.w3.org/1999/xhtml\" "
+                     "xmlns:epub=\"http://www.idpf.org/2007/ops\"><head><title>Contents</title></head><body><nav "
+                     "epub:type=\"toc\"><ol><li><a href=\"p1.xhtml\">One</a></li></ol></nav></body></html>\n")
+        && writeFile(opf,
+                     "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<package xmlns=\"http://www.idpf.org/2007/opf\" "
+                     "version=\"3.0\" unique-identifier=\"uid\"><metadata xmlns:dc=\"http://purl.org/dc/elements/1.1/\">"
+                     "<dc:identifier id=\"uid\">urn:uuid:5f1d2c3e-0a4b-4c6d-8e9f-0123456789ab</dc:identifier>"
+                     "<dc:title>Carried</dc:title><dc:language>en</dc:language>"
+                     "<meta property=\"rendition:layout\">pre-paginated</meta>"
+                     "<meta name=\"book-type\" content=\"comic\"/><meta name=\"region-mag\" content=\""
+                         + QByteArray(manga ? "false" : "true") + "\"/>"
+                     "<meta name=\"original-resolution\" "
+                     "content=\"600x800\"/></metadata><manifest>"
+                     "<item id=\"nav\" href=\"html/nav.xhtml\" media-type=\"application/xhtml+xml\" properties=\"nav\"/>"
+                     "<item id=\"p1\" href=\"html/p1.xhtml\" media-type=\"application/xhtml+xml\"/>"
+                     "</manifest><spine><itemref idref=\"p1\"/></spine></package>\n");
+    return written ? opf : QString();
+}
+
+std::unique_ptr<Vellor::FixedLayoutBook> openBook(const QString &opfPath)
+{
+    Vellor::FixedLayoutBook *book = nullptr;
+    std::unique_ptr<QThread> worker(QThread::create([&] {
+        book = Vellor::BookFactory::instance()->openBook(opfPath);
+        if (book)
+            book->moveToThread(QCoreApplication::instance()->thread());
+    }));
+    worker->start();
+    worker->wait();
+    return std::unique_ptr<Vellor::FixedLayoutBook>(book);
+}
+
 } // namespace
 
 class TestImageBound : public QObject
@@ -102,7 +173,7 @@ public:
         connect(&viewManager, &Vellor::Utils::LXNetworkAccessManager::requestRejected,
                 [&rejected](const QUrl &url) { rejected << url.toLocalFile(); });
         std::unique_ptr<QWebPage> view;
-        if (road == "shown") {
+        if (road == "shown" || road == "page") {
             view = std::make_unique<QWebPage>();
             view->setNetworkAccessManager(&viewManager);
             view->setViewportSize(kWithinTheBound);
@@ -129,6 +200,47 @@ public:
                 finished.wait(1000);
             // As the page's engine does with an image it was given.
             decoded = reply->error() == QNetworkReply::NoError && !QImage::fromData(reply->readAll()).isNull();
+        } else if (road == "page" || road == "manga page") {
+            // As the editor shows a book's page: read, loaded into a view, its design view made,
+            // then the book saved. path is the book's package.
+            std::unique_ptr<Vellor::FixedLayoutBook> book = openBook(path);
+            Vellor::Page *page = book ? book->page(0) : nullptr;
+            auto *comicPage = dynamic_cast<Vellor::ComicPage *>(page);
+            if (!page || (road == "page") != bool(comicPage))
+                return false;
+            QStringList console;
+            connect(book.get(), &Vellor::FixedLayoutBook::emitConsoleMessage,
+                    [&console](const QString &message) { console << message; });
+            connect(page, &Vellor::Page::emitConsoleMessage, [&console](const QString &message) { console << message; });
+            page->parsePage();
+            Vellor::Utils::LXQWebView pageView(nullptr, Vellor::Utils::LXNetworkAccessManager::AnyLocalResource);
+            pageView.resize(kWithinTheBound);
+            if (comicPage) {
+                comicPage->loadIntoView(&pageView);
+            } else {
+                // A manga page's view is given the page's edited text.
+                QSignalSpy pageLoaded(pageView.page()->mainFrame(), &QWebFrame::loadFinished);
+                const std::unique_ptr<QString> edited(page->getEditedHTML());
+                pageView.page()->mainFrame()->setHtml(edited ? *edited : QString(), QUrl::fromLocalFile(path));
+                if (pageLoaded.isEmpty() && !pageLoaded.wait(60000))
+                    return false;
+            }
+            QImage shot(kWithinTheBound, QImage::Format_ARGB32_Premultiplied);
+            QPainter painter(&shot);
+            pageView.page()->mainFrame()->render(&painter);
+            const std::unique_ptr<QString> design(page->getDesignViewHTML());
+            QWebPage designView;
+            designView.setNetworkAccessManager(&viewManager);
+            designView.setViewportSize(kWithinTheBound);
+            QSignalSpy designLoaded(designView.mainFrame(), &QWebFrame::loadFinished);
+            designView.mainFrame()->setHtml(design ? *design : QString(), QUrl::fromLocalFile(path));
+            if (designLoaded.isEmpty() && !designLoaded.wait(60000))
+                return false;
+            designView.mainFrame()->render(&painter);
+            decoded = !pageView.page()->mainFrame()->findFirstElement("#mark").isNull();
+            if (!book->save())
+                console << QStringLiteral("not saved");
+            told = (book->takeOpenMessages() + console).join('\n');
         } else if (road == "shown") {
             // As a view shows a book's file: the engine asks the manager for it and for each image it links.
             QSignalSpy loaded(view->mainFrame(), &QWebFrame::loadFinished);
@@ -414,6 +526,176 @@ private slots:
         const QStringList report = QString::fromUtf8(readAll(reportPath)).split('\n');
         QCOMPARE(report.value(0), QString("decoded"));
         QVERIFY2(!report.mid(2).join('\n').contains("rejected"), qPrintable(report.mid(2).join('\n')));
+    }
+
+    // An image a document carries as a data URL passes the bounds an image file passes, however
+    // the URL is written; what no decoder reads, and what is no image, pass.
+    void anImageCarriedInlineIsBoundByItsHeader_data()
+    {
+        QTest::addColumn<QByteArray>("document");
+        QTest::addColumn<QString>("refusal"); // empty when allowed
+        const QString path("page.xhtml");
+        const QByteArray jpeg = jpegNaming(kPastTheBound).toBase64();
+        const QString past = Vellor::ImageBound::carriedRefusal(path, kPastTheBound);
+        QTest::newRow("jpeg past") << "<img src=\"data:image/jpeg;base64," + jpeg + "\"/>" << past;
+        QTest::newRow("upper case, spaces") << "<img src=\" DATA:Image/JPEG ; Base64 ,\n" + jpeg.left(40) + "\n"
+                + jpeg.mid(40) + "\"/>" << past;
+        QTest::newRow("no media type") << "url(data:;base64," + jpeg + ")" << past;
+        QTest::newRow("percent-encoded") << "url('data:image/png," + ImageHeaders::png(kPastTheBound).toPercentEncoding()
+                + "')" << past;
+        QTest::newRow("base64 with percent escapes") << "url(data:image/jpeg;base64,"
+                + QByteArray(jpeg).replace('+', "%2B").replace('/', "%2F") + ")" << past;
+        QTest::newRow("markup references") << "<img src=\"data:image/jpeg;base64,"
+                + QByteArray(jpeg).replace('/', "&#47;").replace('+', "&#x2B;") + "\"/>" << past;
+        QTest::newRow("sheet escapes") << "div { background: url(data:image/jpeg;base64,"
+                + QByteArray(jpeg).replace('/', "\\2f ").replace('+', "\\+") + ") }" << past;
+        QTest::newRow("inside a carried page") << "<iframe src=\"data:text/html;base64,"
+                + QByteArray("<img src='data:image/jpeg;base64," + jpeg + "'/>").toBase64() + "\"></iframe>" << past;
+        QTest::newRow("gif frame past") << "<img src='data:image/gif;base64,"
+                + gif(QSize(16, 16), QSize(20000, 14000)).toBase64() + "'/>"
+                                        << Vellor::ImageBound::carriedRefusal(path, QSize(20000, 14000));
+        QTest::newRow("side past") << "<img src=\"data:image/bmp;base64,"
+                + ImageHeaders::bmp(QSize(kLargestSide() + 1, 1)).toBase64() + "\"/>"
+                                   << Vellor::ImageBound::carriedRefusal(path, QSize(kLargestSide() + 1, 1));
+        QTest::newRow("svg") << QByteArray("<img src=\"data:image/svg+xml,%3Csvg%3E%3C/svg%3E\"/>")
+                             << Vellor::ImageBound::carriedHeldRefusal(path, "svg");
+        QTest::newRow("ico") << "<img src=\"data:image/x-icon;base64," + ImageHeaders::ico(ImageHeaders::png(QSize(1, 1))).toBase64()
+                + "\"/>" << Vellor::ImageBound::carriedHeldRefusal(path, "ico");
+        QTest::newRow("second of two past") << "<img src=\"data:image/png;base64," + ImageHeaders::png(QSize(1, 1)).toBase64()
+                + "\"/><p>data: none</p><img src=\"data:image/png;base64," + ImageHeaders::png(kPastTheBound).toBase64() + "\"/>"
+                                            << past;
+        QTest::newRow("small") << "<img src=\"data:image/png;base64," + ImageHeaders::png(kWithinTheBound).toBase64() + "\"/>"
+                               << QString();
+        QTest::newRow("no decoder reads it") << QByteArray("url(data:image/png;base64,AA==)") << QString();
+        QTest::newRow("a text") << QByteArray("<a href=\"data:text/plain,%3Csvg%3E\">data: the word</a>") << QString();
+        QTest::newRow("a link to a file") << "<img src=\"past.jpg\"/>" + jpeg << QString();
+    }
+    void anImageCarriedInlineIsBoundByItsHeader()
+    {
+        QFETCH(QByteArray, document);
+        QFETCH(QString, refusal);
+        QString message;
+        QCOMPARE(Vellor::ImageBound::allowsCarried(document, "page.xhtml", &message), refusal.isEmpty());
+        QCOMPARE(message, refusal);
+        QVERIFY(refusal.isEmpty() || refusal.contains("page.xhtml"));
+    }
+
+    // A page of a book that carries an image past the bound as data is not shown, whether the
+    // editor reads it as a page or a view is served it, and its file is kept byte for byte; one
+    // that carries a small image is shown.
+    void aPageCarryingAnImagePastTheBoundIsNotShown_data()
+    {
+        QTest::addColumn<QString>("road");
+        QTest::addColumn<QString>("carrier");
+        QTest::addColumn<QByteArray>("type");
+        QTest::addColumn<bool>("past");
+        for (const char *road : {"page", "manga page", "shown"}) {
+            const QString r = QString::fromLatin1(road);
+            QTest::newRow(qPrintable(r + " img jpeg")) << r << "img" << QByteArray("image/jpeg") << true;
+            QTest::newRow(qPrintable(r + " img png")) << r << "img" << QByteArray("image/png") << true;
+            QTest::newRow(qPrintable(r + " style attribute")) << r << "style attribute" << QByteArray("image/jpeg") << true;
+            QTest::newRow(qPrintable(r + " style element")) << r << "style element" << QByteArray("image/png") << true;
+            QTest::newRow(qPrintable(r + " svg image")) << r << "svg image" << QByteArray("image/jpeg") << true;
+            QTest::newRow(qPrintable(r + " small img")) << r << "img" << QByteArray("image/jpeg") << false;
+        }
+    }
+    void aPageCarryingAnImagePastTheBoundIsNotShown()
+    {
+        QFETCH(QString, road);
+        QFETCH(QString, carrier);
+        QFETCH(QByteArray, type);
+        QFETCH(bool, past);
+        const QSize size = past ? kPastTheBound : kWithinTheBound;
+        const QByteArray image = type == "image/jpeg" ? jpegNaming(size) : ImageHeaders::png(size);
+        QVERIFY(!image.isEmpty());
+        const QByteArray bytes = pageCarrying(carrier, type, image);
+        QTemporaryDir dir;
+        const QString opf = writeComicBook(dir.path(), bytes, road == "manga page");
+        QVERIFY(!opf.isEmpty());
+        const QString pagePath = QDir(dir.path()).filePath("html/p1.xhtml");
+        QTemporaryDir reportDir;
+        const QString reportPath = reportDir.filePath("report");
+
+        QCOMPARE(FileSizeLimit::run(kNoFileSizeLimit, "decodeAndMeasure", {road, road == "shown" ? pagePath : opf, reportPath}), 0);
+        const QStringList report = QString::fromUtf8(readAll(reportPath)).split('\n');
+        const qint64 rise = report.value(1).toLongLong();
+        const QString told = report.mid(2).join('\n');
+        qInfo("%s: %s, the peak memory rose by %lld MiB", QTest::currentDataTag(), qPrintable(report.value(0)), rise >> 20);
+        if (!past) {
+            // Shown and saved as any page: the book's sheets are linked, the image kept.
+            QVERIFY(readAll(pagePath).contains(image.toBase64()));
+            QCOMPARE(report.value(0), QString("decoded"));
+            QVERIFY2(!told.contains("rejected") && !told.contains("carries inline") && !told.contains("not saved"),
+                     qPrintable(told));
+            return;
+        }
+        QVERIFY2(rise <= kRefusedDecodeMemory, qPrintable(QStringLiteral("the peak memory rose by %1 MiB").arg(rise >> 20)));
+        QCOMPARE(report.value(0), QString("not decoded"));
+        QCOMPARE(readAll(pagePath), bytes);
+        if (road != "shown")
+            QVERIFY2(told.contains(Vellor::ImageBound::carriedRefusal(pagePath, kPastTheBound)), qPrintable(told));
+        else
+            QVERIFY2(told.contains("rejected " + pagePath) && told.contains(pagePath + " carries inline"), qPrintable(told));
+    }
+
+    // An edit of a page that carries an image past the bound is not saved over it.
+    void anEditOfAPageCarryingAnImagePastTheBoundIsNotSaved()
+    {
+        QTemporaryDir dir;
+        const QByteArray bytes = pageCarrying("img", "image/jpeg", jpegNaming(kPastTheBound));
+        const QString opf = writeComicBook(dir.path(), bytes);
+        QVERIFY(!opf.isEmpty());
+        const QString pagePath = QDir(dir.path()).filePath("html/p1.xhtml");
+        std::unique_ptr<Vellor::FixedLayoutBook> book = openBook(opf);
+        QVERIFY(book);
+        Vellor::Page *page = book->page(0);
+        QVERIFY(page);
+        QSignalSpy console(book.get(), &Vellor::FixedLayoutBook::emitConsoleMessage);
+        QSignalSpy pageConsole(page, &Vellor::Page::emitConsoleMessage);
+        page->parsePage();
+        QVERIFY(book->save());
+        QCOMPARE(readAll(pagePath), bytes);
+        page->setEditedHTML("<html xmlns=\"http://www.w3.org/1999/xhtml\"><head><title>t</title></head>"
+                            "<body><p>edited</p></body></html>");
+        page->setDirty();
+        console.clear();
+        QVERIFY(!book->save());
+        QCOMPARE(readAll(pagePath), bytes);
+        QStringList said;
+        for (const QSignalSpy *spy : {&console, &pageConsole}) {
+            for (const QList<QVariant> &args : *spy)
+                said << args.at(0).toString();
+        }
+        QVERIFY2(said.contains(Vellor::ImageBound::carriedRefusal(pagePath, kPastTheBound)), qPrintable(said.join('\n')));
+    }
+
+    // A style sheet a page asks for is not served when it carries an image past the bound.
+    void aSheetCarryingAnImagePastTheBoundIsNotServed_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("past the bound") << kPastTheBound;
+        QTest::newRow("small") << kWithinTheBound;
+    }
+    void aSheetCarryingAnImagePastTheBoundIsNotServed()
+    {
+        QFETCH(QSize, size);
+        auto capture = std::make_shared<CaptureAppender>();
+        Logger::addAppender(capture);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("page.css");
+        const QByteArray bytes = "div { background: url(\"data:image/jpeg;base64," + jpegNaming(size).toBase64() + "\"); }";
+        QVERIFY(writeFile(path, bytes));
+        Vellor::Utils::LXNetworkAccessManager manager(Vellor::Utils::LXNetworkAccessManager::AnyLocalResource);
+        std::unique_ptr<QNetworkReply> reply(manager.get(QNetworkRequest(QUrl::fromLocalFile(path))));
+        QSignalSpy finished(reply.get(), &QNetworkReply::finished);
+        while (!reply->isFinished() && finished.isEmpty())
+            QVERIFY(finished.wait(5000));
+        const bool past = size == kPastTheBound;
+        QCOMPARE(reply->error() == QNetworkReply::NoError, !past);
+        QCOMPARE(reply->readAll(), past ? QByteArray() : bytes);
+        QCOMPARE(capture->containsText(path + " carries inline"), past);
+        Logger::removeAppender(capture);
+        QCOMPARE(readAll(path), bytes);
     }
 
     // A text file the page asks for is served only up to the bound of a page; kept as it is.

@@ -124,10 +124,17 @@ bool LXNetworkAccessManager::servable(const QString &path, const QString &suffix
         }
     }
     // A document is handed to the page's engine, which compares each attribute of an element
-    // with every earlier one: its attributes are counted too. Other kinds are served from the file.
-    const WholeFile judged = kind == FileKind::Document ? WholeFile::read(path, kind) : WholeFile::check(path, kind);
-    if (judged.outcome() != WholeFile::Outcome::TooLarge && judged.outcome() != WholeFile::Outcome::TooManyAttributes)
-        return true;
+    // with every earlier one: its attributes are counted too. A document or a sheet may carry
+    // images as data, which the engine decodes itself. Other kinds are served from the file.
+    const bool read = kind == FileKind::Document || kind == FileKind::Sheet;
+    const WholeFile judged = read ? WholeFile::read(path, kind) : WholeFile::check(path, kind);
+    if (judged.outcome() != WholeFile::Outcome::TooLarge && judged.outcome() != WholeFile::Outcome::TooManyAttributes) {
+        if (!read || !judged.isRead() || ImageBound::allowsCarried(judged.bytes(), path))
+            return true;
+        logger()->error(QStringLiteral("The file %1 carries inline an image past the bound: not served, and kept as it is")
+                            .arg(path));
+        return false;
+    }
     if (judged.outcome() == WholeFile::Outcome::TooLarge)
         logger()->error(QStringLiteral("The file %1 is larger than %2 MB, more than a file of its kind in a book may be: "
                                        "not served, and kept as it is")
