@@ -2305,6 +2305,14 @@
         <source>The image %1 is of a kind (%2) that can hold or link other images of any size, which its header does not bound: it is not read, and it is kept as it is</source>
         <translation>Das Bild %1 ist von einer Art (%2), die andere Bilder beliebiger Größe enthalten oder verknüpfen kann, was ihr Kopf nicht begrenzt: Es wird nicht gelesen und bleibt unverändert</translation>
     </message>
+    <message>
+        <source>The page %1 carries inline an image of %2 x %3 pixels, more than an image of a book may have (%4 million pixels, %5 pixels a side): the page is not read, and an edit of it is not saved, so that nothing of it is lost</source>
+        <translation>Die Seite %1 enthält eingebettet ein Bild von %2 x %3 Pixeln, mehr als ein Bild eines Buchs haben darf (%4 Millionen Pixel, %5 Pixel pro Seite): Die Seite wird nicht gelesen, und eine Bearbeitung wird nicht gespeichert, damit nichts davon verloren geht</translation>
+    </message>
+    <message>
+        <source>The page %1 carries inline an image of a kind (%2) that can hold or link other images of any size, which its header does not bound: the page is not read, and an edit of it is not saved, so that nothing of it is lost</source>
+        <translation>Die Seite %1 enthält eingebettet ein Bild einer Art (%2), die andere Bilder beliebiger Größe enthalten oder verknüpfen kann, was ihr Kopf nicht begrenzt: Die Seite wird nicht gelesen, und eine Bearbeitung wird nicht gespeichert, damit nichts davon verloren geht</translation>
+    </message>
 </context>
 <context>
     <name>Vellor::ImageFileImporter</name>

@@ -2305,6 +2305,14 @@
         <source>The image %1 is of a kind (%2) that can hold or link other images of any size, which its header does not bound: it is not read, and it is kept as it is</source>
         <translation>La imagen %1 es de un tipo (%2) que puede contener o enlazar otras imágenes de cualquier tamaño, que su cabecera no limita: no se lee y se conserva tal como está</translation>
     </message>
+    <message>
+        <source>The page %1 carries inline an image of %2 x %3 pixels, more than an image of a book may have (%4 million pixels, %5 pixels a side): the page is not read, and an edit of it is not saved, so that nothing of it is lost</source>
+        <translation>La página %1 lleva incrustada una imagen de %2 x %3 píxeles, más de lo que puede tener una imagen de un libro (%4 millones de píxeles, %5 píxeles por lado): la página no se lee y una edición de ella no se guarda, para que no se pierda nada</translation>
+    </message>
+    <message>
+        <source>The page %1 carries inline an image of a kind (%2) that can hold or link other images of any size, which its header does not bound: the page is not read, and an edit of it is not saved, so that nothing of it is lost</source>
+        <translation>La página %1 lleva incrustada una imagen de un tipo (%2) que puede contener o enlazar otras imágenes de cualquier tamaño, que su cabecera no limita: la página no se lee y una edición de ella no se guarda, para que no se pierda nada</translation>
+    </message>
 </context>
 <context>
     <name>Vellor::ImageFileImporter</name>

@@ -2305,6 +2305,14 @@
         <source>The image %1 is of a kind (%2) that can hold or link other images of any size, which its header does not bound: it is not read, and it is kept as it is</source>
         <translation>L&apos;image %1 est d&apos;un type (%2) qui peut contenir ou lier d&apos;autres images de toute taille, que son en-tête ne borne pas : elle n&apos;est pas lue et reste telle quelle</translation>
     </message>
+    <message>
+        <source>The page %1 carries inline an image of %2 x %3 pixels, more than an image of a book may have (%4 million pixels, %5 pixels a side): the page is not read, and an edit of it is not saved, so that nothing of it is lost</source>
+        <translation>La page %1 contient en ligne une image de %2 x %3 pixels, plus qu&apos;une image d&apos;un livre ne peut en avoir (%4 millions de pixels, %5 pixels de côté) : la page n&apos;est pas lue et une modification n&apos;est pas enregistrée, pour que rien ne soit perdu</translation>
+    </message>
+    <message>
+        <source>The page %1 carries inline an image of a kind (%2) that can hold or link other images of any size, which its header does not bound: the page is not read, and an edit of it is not saved, so that nothing of it is lost</source>
+        <translation>La page %1 contient en ligne une image d&apos;un type (%2) qui peut contenir ou lier d&apos;autres images de toute taille, que son en-tête ne borne pas : la page n&apos;est pas lue et une modification n&apos;est pas enregistrée, pour que rien ne soit perdu</translation>
+    </message>
 </context>
 <context>
     <name>Vellor::ImageFileImporter</name>

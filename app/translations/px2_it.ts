@@ -2305,6 +2305,14 @@
         <source>The image %1 is of a kind (%2) that can hold or link other images of any size, which its header does not bound: it is not read, and it is kept as it is</source>
         <translation>L’immagine %1 è di un tipo (%2) che può contenere o collegare altre immagini di qualsiasi dimensione, che la sua intestazione non limita: non viene letta e resta com’è</translation>
     </message>
+    <message>
+        <source>The page %1 carries inline an image of %2 x %3 pixels, more than an image of a book may have (%4 million pixels, %5 pixels a side): the page is not read, and an edit of it is not saved, so that nothing of it is lost</source>
+        <translation>La pagina %1 contiene in linea un’immagine di %2 x %3 pixel, più di quanto possa avere un’immagine di un libro (%4 milioni di pixel, %5 pixel per lato): la pagina non viene letta e una sua modifica non viene salvata, così che nulla vada perso</translation>
+    </message>
+    <message>
+        <source>The page %1 carries inline an image of a kind (%2) that can hold or link other images of any size, which its header does not bound: the page is not read, and an edit of it is not saved, so that nothing of it is lost</source>
+        <translation>La pagina %1 contiene in linea un’immagine di un tipo (%2) che può contenere o collegare altre immagini di qualsiasi dimensione, che la sua intestazione non limita: la pagina non viene letta e una sua modifica non viene salvata, così che nulla vada perso</translation>
+    </message>
 </context>
 <context>
     <name>Vellor::ImageFileImporter</name>

@@ -2304,6 +2304,14 @@
         <source>The image %1 is of a kind (%2) that can hold or link other images of any size, which its header does not bound: it is not read, and it is kept as it is</source>
         <translation>画像 %1 は、ヘッダーでは大きさを制限できない任意の大きさの画像を含めたりリンクしたりできる種類 (%2) です。読み込まれず、そのまま残されます</translation>
     </message>
+    <message>
+        <source>The page %1 carries inline an image of %2 x %3 pixels, more than an image of a book may have (%4 million pixels, %5 pixels a side): the page is not read, and an edit of it is not saved, so that nothing of it is lost</source>
+        <translation>ページ %1 には %2 x %3 ピクセルの画像が埋め込まれていますが、これはブックの画像の上限 (%4 百万ピクセル、1 辺 %5 ピクセル) を超えています。何も失われないよう、ページは読み込まれず、その編集は保存されません</translation>
+    </message>
+    <message>
+        <source>The page %1 carries inline an image of a kind (%2) that can hold or link other images of any size, which its header does not bound: the page is not read, and an edit of it is not saved, so that nothing of it is lost</source>
+        <translation>ページ %1 には、ヘッダーでは大きさを制限できない任意の大きさの画像を含めたりリンクしたりできる種類 (%2) の画像が埋め込まれています。何も失われないよう、ページは読み込まれず、その編集は保存されません</translation>
+    </message>
 </context>
 <context>
     <name>Vellor::ImageFileImporter</name>

@@ -2305,6 +2305,14 @@
         <source>The image %1 is of a kind (%2) that can hold or link other images of any size, which its header does not bound: it is not read, and it is kept as it is</source>
         <translation>De afbeelding %1 is van een soort (%2) die andere afbeeldingen van elke grootte kan bevatten of koppelen, wat de header niet begrenst: ze wordt niet gelezen en blijft zoals ze is</translation>
     </message>
+    <message>
+        <source>The page %1 carries inline an image of %2 x %3 pixels, more than an image of a book may have (%4 million pixels, %5 pixels a side): the page is not read, and an edit of it is not saved, so that nothing of it is lost</source>
+        <translation>De pagina %1 bevat inline een afbeelding van %2 x %3 pixels, meer dan een afbeelding van een boek mag hebben (%4 miljoen pixels, %5 pixels per zijde): de pagina wordt niet gelezen en een bewerking ervan wordt niet opgeslagen, zodat er niets verloren gaat</translation>
+    </message>
+    <message>
+        <source>The page %1 carries inline an image of a kind (%2) that can hold or link other images of any size, which its header does not bound: the page is not read, and an edit of it is not saved, so that nothing of it is lost</source>
+        <translation>De pagina %1 bevat inline een afbeelding van een soort (%2) die andere afbeeldingen van elke grootte kan bevatten of koppelen, wat de header niet begrenst: de pagina wordt niet gelezen en een bewerking ervan wordt niet opgeslagen, zodat er niets verloren gaat</translation>
+    </message>
 </context>
 <context>
     <name>Vellor::ImageFileImporter</name>

@@ -2305,6 +2305,14 @@
         <source>The image %1 is of a kind (%2) that can hold or link other images of any size, which its header does not bound: it is not read, and it is kept as it is</source>
         <translation>A imagem %1 é de um tipo (%2) que pode conter ou vincular outras imagens de qualquer tamanho, o que seu cabeçalho não limita: não é lida e é mantida como está</translation>
     </message>
+    <message>
+        <source>The page %1 carries inline an image of %2 x %3 pixels, more than an image of a book may have (%4 million pixels, %5 pixels a side): the page is not read, and an edit of it is not saved, so that nothing of it is lost</source>
+        <translation>A página %1 traz embutida uma imagem de %2 x %3 pixels, mais do que uma imagem de um livro pode ter (%4 milhões de pixels, %5 pixels por lado): a página não é lida e uma edição dela não é salva, para que nada se perca</translation>
+    </message>
+    <message>
+        <source>The page %1 carries inline an image of a kind (%2) that can hold or link other images of any size, which its header does not bound: the page is not read, and an edit of it is not saved, so that nothing of it is lost</source>
+        <translation>A página %1 traz embutida uma imagem de um tipo (%2) que pode conter ou vincular outras imagens de qualquer tamanho, o que seu cabeçalho não limita: a página não é lida e uma edição dela não é salva, para que nada se perca</translation>
+    </message>
 </context>
 <context>
     <name>Vellor::ImageFileImporter</name>

@@ -2306,6 +2306,14 @@
         <source>The image %1 is of a kind (%2) that can hold or link other images of any size, which its header does not bound: it is not read, and it is kept as it is</source>
         <translation>Изображение %1 относится к виду (%2), который может содержать или связывать другие изображения любого размера, не ограниченные его заголовком: оно не читается и остаётся без изменений</translation>
     </message>
+    <message>
+        <source>The page %1 carries inline an image of %2 x %3 pixels, more than an image of a book may have (%4 million pixels, %5 pixels a side): the page is not read, and an edit of it is not saved, so that nothing of it is lost</source>
+        <translation>Страница %1 содержит встроенное изображение размером %2 x %3 пикселей — больше, чем может иметь изображение книги (%4 млн пикселей, %5 пикселей по стороне): страница не читается, а её правка не сохраняется, чтобы ничего не потерялось</translation>
+    </message>
+    <message>
+        <source>The page %1 carries inline an image of a kind (%2) that can hold or link other images of any size, which its header does not bound: the page is not read, and an edit of it is not saved, so that nothing of it is lost</source>
+        <translation>Страница %1 содержит встроенное изображение вида (%2), который может содержать или связывать другие изображения любого размера, не ограниченные его заголовком: страница не читается, а её правка не сохраняется, чтобы ничего не потерялось</translation>
+    </message>
 </context>
 <context>
     <name>Vellor::ImageFileImporter</name>

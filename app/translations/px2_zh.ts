@@ -2304,6 +2304,14 @@
         <source>The image %1 is of a kind (%2) that can hold or link other images of any size, which its header does not bound: it is not read, and it is kept as it is</source>
         <translation>图像 %1 属于可包含或链接任意大小其他图像的类型 (%2)，其文件头无法限制其大小：不会读取它，并保持原样</translation>
     </message>
+    <message>
+        <source>The page %1 carries inline an image of %2 x %3 pixels, more than an image of a book may have (%4 million pixels, %5 pixels a side): the page is not read, and an edit of it is not saved, so that nothing of it is lost</source>
+        <translation>页面 %1 内嵌了一张 %2 x %3 像素的图像，超出了图书图像的上限（%4 百万像素，每边 %5 像素）：不会读取该页面，也不会保存对它的编辑，以免丢失任何内容</translation>
+    </message>
+    <message>
+        <source>The page %1 carries inline an image of a kind (%2) that can hold or link other images of any size, which its header does not bound: the page is not read, and an edit of it is not saved, so that nothing of it is lost</source>
+        <translation>页面 %1 内嵌了一张可包含或链接任意大小其他图像的类型 (%2) 的图像，其文件头无法限制其大小：不会读取该页面，也不会保存对它的编辑，以免丢失任何内容</translation>
+    </message>
 </context>
 <context>
     <name>Vellor::ImageFileImporter</name>

@@ -535,7 +535,7 @@ private slots:
         QTest::addColumn<QByteArray>("document");
         QTest::addColumn<QString>("refusal"); // empty when allowed
         const QString path("page.xhtml");
-        const QByteArray jpeg = jpegNaming(kPastTheBound).toBase64();
+        const QByteArray jpeg = ImageHeaders::jpeg(kPastTheBound).toBase64();
         const QString past = Vellor::ImageBound::carriedRefusal(path, kPastTheBound);
         QTest::newRow("jpeg past") << "<img src=\"data:image/jpeg;base64," + jpeg + "\"/>" << past;
         QTest::newRow("upper case, spaces") << "<img src=\" DATA:Image/JPEG ; Base64 ,\n" + jpeg.left(40) + "\n"
@@ -606,7 +606,7 @@ private slots:
         QFETCH(QByteArray, type);
         QFETCH(bool, past);
         const QSize size = past ? kPastTheBound : kWithinTheBound;
-        const QByteArray image = type == "image/jpeg" ? jpegNaming(size) : ImageHeaders::png(size);
+        const QByteArray image = type == "image/jpeg" ? ImageHeaders::jpeg(size) : ImageHeaders::png(size);
         QVERIFY(!image.isEmpty());
         const QByteArray bytes = pageCarrying(carrier, type, image);
         QTemporaryDir dir;
@@ -642,7 +642,7 @@ private slots:
     void anEditOfAPageCarryingAnImagePastTheBoundIsNotSaved()
     {
         QTemporaryDir dir;
-        const QByteArray bytes = pageCarrying("img", "image/jpeg", jpegNaming(kPastTheBound));
+        const QByteArray bytes = pageCarrying("img", "image/jpeg", ImageHeaders::jpeg(kPastTheBound));
         const QString opf = writeComicBook(dir.path(), bytes);
         QVERIFY(!opf.isEmpty());
         const QString pagePath = QDir(dir.path()).filePath("html/p1.xhtml");
@@ -683,7 +683,7 @@ private slots:
         Logger::addAppender(capture);
         QTemporaryDir dir;
         const QString path = dir.filePath("page.css");
-        const QByteArray bytes = "div { background: url(\"data:image/jpeg;base64," + jpegNaming(size).toBase64() + "\"); }";
+        const QByteArray bytes = "div { background: url(\"data:image/jpeg;base64," + ImageHeaders::jpeg(size).toBase64() + "\"); }";
         QVERIFY(writeFile(path, bytes));
         Vellor::Utils::LXNetworkAccessManager manager(Vellor::Utils::LXNetworkAccessManager::AnyLocalResource);
         std::unique_ptr<QNetworkReply> reply(manager.get(QNetworkRequest(QUrl::fromLocalFile(path))));
