@@ -606,6 +606,7 @@ void TestBookController::anUnknownTypeEpubLeavesOnlyWhatAnOpenKeeps()
     if (!accept) {
         QVERIFY(!m_controller->book());
         // Every file as it was: the EPUB, its source and the earlier copy; nothing new.
+        QVERIFY(UnpackedCopies::waitForDiscards(kEndMs));
         QCOMPARE(filesUnder(m_dir->path()), before);
         QStringList folders = QDir(m_dir->path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
         QStringList expected{"source"};
@@ -681,9 +682,8 @@ void TestBookController::stoppingAnOpenEndsItsToolOrUnpackingAtOnceAndLeavesNoth
         QVERIFY(writeEpubWithManyEntries(book, "OEBPS/content.opf", {{"OEBPS/content.opf", "<package/>"}}, 100000));
     }
     const QByteArray bytes = PackageFixture::readFile(book);
-    const QString folder = QDir(books).filePath("px2-" + QFileInfo(book).completeBaseName());
     const auto underWay = [&] {
-        return zeno ? SlowSrcpeel::pid(pidFile) != 0 : QFileInfo::exists(folder + "/OEBPS/many/000");
+        return zeno ? SlowSrcpeel::pid(pidFile) != 0 : QFileInfo::exists(unpackingFolderIn(books) + "/OEBPS/many/000");
     };
     QElapsedTimer sinceStopped;
     PxTest::ModalAnswerer answerer;
@@ -744,6 +744,7 @@ void TestBookController::anEpubThatWouldUnpackFarLargerIsRefusedAndLeavesNothing
                                           "archive would unpack to ")
                                .arg(epub)),
              qPrintable(said));
+    QVERIFY(UnpackedCopies::waitForDiscards(kEndMs));
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
              QStringList{"Zeros.epub"});
     QCOMPARE(PackageFixture::readFile(epub), bytes);
