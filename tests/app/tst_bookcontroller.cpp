@@ -573,7 +573,10 @@ void TestBookController::anUnknownTypeEpubDeclinedReturnsAtOnceHoweverLargeItsCo
     // Renaming the copy aside takes milliseconds; removing 20,000 files in place, seconds to a minute.
     QVERIFY2(returnedAfter >= 0 && returnedAfter < 2000, qPrintable(QString::number(returnedAfter)));
     QVERIFY(!QFileInfo::exists(folder));
+    QElapsedTimer removal;
+    removal.start();
     QVERIFY(UnpackedCopies::waitForDiscards(120000));
+    qInfo("The background removal ended %lld ms after the open returned", removal.elapsed() + returnedAfter);
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
              QStringList({"Drift.epub", "source"}));
 }
