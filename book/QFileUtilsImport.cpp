@@ -22,19 +22,18 @@
 
 #include <memory>
 
+#include <unistd.h>
+
 namespace {
 
 PX_LOGGER("QFileUtils")
 
-// A stopped unpacking returns first: its folder is set aside and removed in the background.
+// Whatever the reason, the folder is set aside at once and removed in the background: however
+// many files were written, the open returns first.
 void dropFolder(const QString &folder)
 {
-    if (folder.isEmpty())
-        return;
-    if (QThread::currentThread()->isInterruptionRequested() || Vellor::Stop::programEnding())
+    if (!folder.isEmpty())
         UnpackedCopies::discard(folder);
-    else
-        QFileUtils::removeDirectory(folder);
 }
 
 QString translate(const char *text)
@@ -42,17 +41,23 @@ QString translate(const char *text)
     return QCoreApplication::translate("QFileUtils", text);
 }
 
-// A new, empty folder beside the book, named after it; empty when none could be made.
-QString extractFolderFor(const QString &bookFile)
-{
-    const QFileInfo info(bookFile);
-    const QString folder =
-        QFileUtils::createUniqueDirectory(info.absoluteDir(), kExtractFolderPrefix + info.completeBaseName());
-    const QDir dir(folder);
-    if (!QFileInfo(folder).isDir() || !dir.isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
-        return QString();
-    return dir.absolutePath();
-}
+// The folder an unpacking of the book fills, held by the lock until the open is done with it.
+struct Unpacking {
+    explicit Unpacking(const QString &bookFile)
+        : folder(UnpackedCopies::startUnpacking(bookFile, &lock))
+    {
+    }
+    ~Unpacking()
+    {
+        if (lock >= 0)
+            ::close(lock);
+    }
+    Unpacking(const Unpacking &) = delete;
+    Unpacking &operator=(const Unpacking &) = delete;
+    // First: the folder's initialiser sets it.
+    int lock = -1;
+    QString folder;
+};
 
 QString noFolderMessage(const QString &bookFile)
 {
@@ -132,9 +137,18 @@ QString finish(const QString &bookFile, const QString &folder, Package *package,
         }
     }
     // The folder was made for this book alone: nothing of a failed open stays behind.
-    if (opf.isEmpty() && !folder.isEmpty())
+    if (opf.isEmpty()) {
         dropFolder(folder);
-    return opf;
+        return opf;
+    }
+    // Whole and checked: only now does the folder take a copy's name.
+    const QString kept = UnpackedCopies::keep(bookFile, folder);
+    if (kept.isEmpty()) {
+        report(message, noFolderMessage(bookFile));
+        dropFolder(folder);
+        return QString();
+    }
+    return QDir(kept).filePath(QDir(folder).relativeFilePath(opf));
 }
 
 } // namespace
@@ -155,7 +169,8 @@ QString QFileUtils::importEpub(const QString &epubFile, QString *message)
 {
     logger()->info(QStringLiteral("Extracting OPF"));
     logger()->debug(epubFile);
-    const QString folder = extractFolderFor(epubFile);
+    const Unpacking unpacking(epubFile);
+    const QString &folder = unpacking.folder;
     // Whatever stops the import, an exception too, takes the folder made for it along.
     auto dropUnpacked = qScopeGuard([&folder] { dropFolder(folder); });
     EPubImporter importer;
@@ -185,7 +200,8 @@ QString QFileUtils::importZeno(const QString &zenoFile, QString *message)
 {
     logger()->info(QStringLiteral("Extracting OPF"));
     logger()->debug(zenoFile);
-    const QString folder = extractFolderFor(zenoFile);
+    const Unpacking unpacking(zenoFile);
+    const QString &folder = unpacking.folder;
     auto dropUnpacked = qScopeGuard([&folder] { dropFolder(folder); });
     ZenoImporter importer;
     std::unique_ptr<Zeno> zeno(folder.isEmpty() ? nullptr : importer.import(zenoFile, folder));

@@ -11,7 +11,6 @@
 #include "book/FixedLayoutBook.h"
 #include "book/LXSettings.h"
 #include "book/OPFDocument.h"
-#include "book/QFileUtils.h"
 #include "book/UnpackedCopies.h"
 #include "platform/FileWrite.h"
 #include "platform/Logger.h"
@@ -232,7 +231,7 @@ bool BookController::dropUnpacked(const OpenBookThread &worker)
     if (folder.isEmpty() || (m_book && BookPath::isInside(folder, m_book->opfPath())))
         return false;
     logger()->info(QStringLiteral("Removing %1, unpacked for an open that did not happen").arg(folder));
-    QFileUtils::removeDirectory(folder);
+    UnpackedCopies::discard(folder);
     return true;
 }
 

@@ -2,25 +2,9 @@
 
 #include "EPub.h"
 
-#include "platform/FileWrite.h"
 #include "platform/Logger.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFile>
-
 PX_LOGGER("EPubImporter")
-
-namespace {
-
-QString notWritten()
-{
-    return QCoreApplication::translate("UnzipWrapper", "it could not be written; is the disk full?");
-}
-
-} // namespace
-
-const QString EPubImporter::kUnpackingMarker = QStringLiteral(".px2-unpacking");
 
 EPubImporter::EPubImporter(QObject *parent)
     : QObject(parent)
@@ -40,15 +24,6 @@ EPub *EPubImporter::import(const QString &epubPath, const QString &extractDir)
         delete epub;
         return nullptr;
     }
-    const QString marker = QDir(extractDir).absoluteFilePath(kUnpackingMarker);
-    QString why;
-    if (!QDir().mkpath(extractDir) || !Vellor::Files::createInside(extractDir, marker, QByteArray(), &why)) {
-        logger()->error(QStringLiteral("The unpacking marker %1 could not be written: %2").arg(marker, why));
-        m_failedEntries << extractDir;
-        m_failureReasons.insert(extractDir, notWritten());
-        delete epub;
-        return nullptr;
-    }
     epub->extractAll();
     m_failedEntries = epub->failedEntries();
     m_failureReasons = epub->failureReasons();
@@ -61,14 +36,6 @@ EPub *EPubImporter::import(const QString &epubPath, const QString &extractDir)
     if (!m_failedEntries.isEmpty()) {
         logger()->error(QStringLiteral("Unpacking %1 failed; not written: %2")
                             .arg(epubPath, m_failedEntries.join(QStringLiteral(", "))));
-        delete epub;
-        return nullptr;
-    }
-    // Last: only now is the folder a whole book.
-    if (!QFile::remove(marker)) {
-        logger()->error(QStringLiteral("The unpacking marker %1 could not be removed").arg(marker));
-        m_failedEntries << marker;
-        m_failureReasons.insert(marker, notWritten());
         delete epub;
         return nullptr;
     }

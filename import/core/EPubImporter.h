@@ -15,14 +15,9 @@ class EPubImporter : public QObject
 public:
     explicit EPubImporter(QObject *parent = nullptr);
 
-    // Lies in the extraction folder while it is being filled and goes once every entry is
-    // written: a folder that still holds it (a kill cut the unpacking short) is no whole book.
-    static const QString kUnpackingMarker;
-
     // A new EPub owned by the caller, or null when the file cannot be opened as an archive or
     // any of its entries could not be written (failedEntries() names them): a book with pages
-    // missing must not be opened, since its next save would drop them for good. The folder
-    // holds kUnpackingMarker until the unpacking is whole.
+    // missing must not be opened, since its next save would drop them for good.
     EPub *import(const QString &epubPath, const QString &extractDir);
     QStringList failedEntries() const { return m_failedEntries; }
     // Why each of them could not be written.

@@ -573,7 +573,10 @@ void TestBookController::anUnknownTypeEpubDeclinedReturnsAtOnceHoweverLargeItsCo
     // Renaming the copy aside takes milliseconds; removing 20,000 files in place, seconds to a minute.
     QVERIFY2(returnedAfter >= 0 && returnedAfter < 2000, qPrintable(QString::number(returnedAfter)));
     QVERIFY(!QFileInfo::exists(folder));
+    QElapsedTimer removal;
+    removal.start();
     QVERIFY(UnpackedCopies::waitForDiscards(120000));
+    qInfo("The background removal ended %lld ms after the open returned", removal.elapsed() + returnedAfter);
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
              QStringList({"Drift.epub", "source"}));
 }
@@ -606,6 +609,7 @@ void TestBookController::anUnknownTypeEpubLeavesOnlyWhatAnOpenKeeps()
     if (!accept) {
         QVERIFY(!m_controller->book());
         // Every file as it was: the EPUB, its source and the earlier copy; nothing new.
+        QVERIFY(UnpackedCopies::waitForDiscards(kEndMs));
         QCOMPARE(filesUnder(m_dir->path()), before);
         QStringList folders = QDir(m_dir->path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
         QStringList expected{"source"};
@@ -681,9 +685,8 @@ void TestBookController::stoppingAnOpenEndsItsToolOrUnpackingAtOnceAndLeavesNoth
         QVERIFY(writeEpubWithManyEntries(book, "OEBPS/content.opf", {{"OEBPS/content.opf", "<package/>"}}, 100000));
     }
     const QByteArray bytes = PackageFixture::readFile(book);
-    const QString folder = QDir(books).filePath("px2-" + QFileInfo(book).completeBaseName());
     const auto underWay = [&] {
-        return zeno ? SlowSrcpeel::pid(pidFile) != 0 : QFileInfo::exists(folder + "/OEBPS/many/000");
+        return zeno ? SlowSrcpeel::pid(pidFile) != 0 : QFileInfo::exists(unpackingFolderIn(books) + "/OEBPS/many/000");
     };
     QElapsedTimer sinceStopped;
     PxTest::ModalAnswerer answerer;
@@ -744,6 +747,7 @@ void TestBookController::anEpubThatWouldUnpackFarLargerIsRefusedAndLeavesNothing
                                           "archive would unpack to ")
                                .arg(epub)),
              qPrintable(said));
+    QVERIFY(UnpackedCopies::waitForDiscards(kEndMs));
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
              QStringList{"Zeros.epub"});
     QCOMPARE(PackageFixture::readFile(epub), bytes);

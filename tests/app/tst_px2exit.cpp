@@ -77,7 +77,7 @@ private slots:
     void aTermDuringAnOpenStopsItsToolOrUnpackingAndEndsTheEditorAtOnce();
     void aTermDuringAddPagesEndsTheEditorAtOnceAndAddsNothing_data();
     void aTermDuringAddPagesEndsTheEditorAtOnceAndAddsNothing();
-    void anUnpackingCutShortByAKillIsNoEarlierCopy();
+    void anUnpackingCutShortByAKillIsNoEarlierCopyAndGoesAtTheNextOpen();
 
 private:
     QString home() const { return m_dir->filePath(QStringLiteral("home")); }
@@ -278,7 +278,6 @@ void TestPx2Exit::aTermDuringAnOpenStopsItsToolOrUnpackingAndEndsTheEditorAtOnce
         book = QDir(books).filePath(QStringLiteral("Many.epub"));
         QVERIFY(writeEpubWithManyEntries(book, "OEBPS/content.opf", {{"OEBPS/content.opf", "<package/>"}}, 100000));
     }
-    const QString folder = QDir(books).filePath(QStringLiteral("px2-") + QFileInfo(book).completeBaseName());
     const QByteArray bytes = ZenoFixture::readFile(book);
     const auto cleanUp = qScopeGuard([&pidFile] {
         if (SlowSrcpeel::exists(SlowSrcpeel::pid(pidFile)))
@@ -287,7 +286,7 @@ void TestPx2Exit::aTermDuringAnOpenStopsItsToolOrUnpackingAndEndsTheEditorAtOnce
 
     QVERIFY(start(program, {book}));
     QTRY_VERIFY_WITH_TIMEOUT((zeno ? SlowSrcpeel::pid(pidFile) != 0
-                                   : QFileInfo::exists(folder + QStringLiteral("/OEBPS/many/") + writing))
+                                   : QFileInfo::exists(unpackingFolderIn(books) + QStringLiteral("/OEBPS/many/") + writing))
                                  || m_process->state() != QProcess::Running,
                              kUnpackTimeoutMs);
     termAndAwaitPromptEnd();
@@ -367,26 +366,30 @@ void TestPx2Exit::aTermDuringAddPagesEndsTheEditorAtOnceAndAddsNothing()
     QVERIFY(QDir(m_dir->path()).entryList({"pdfimport-*"}, QDir::Dirs).isEmpty());
 }
 
-void TestPx2Exit::anUnpackingCutShortByAKillIsNoEarlierCopy()
+void TestPx2Exit::anUnpackingCutShortByAKillIsNoEarlierCopyAndGoesAtTheNextOpen()
 {
     const QString books = m_dir->filePath(QStringLiteral("books"));
     QVERIFY(QDir().mkpath(books));
     const QString book = QDir(books).filePath(QStringLiteral("Many.epub"));
     QVERIFY(writeEpubWithManyEntries(book, "OEBPS/content.opf", {{"OEBPS/content.opf", "<package/>"}}, 100000));
-    const QString folder = QDir(books).filePath(QStringLiteral("px2-Many"));
     QVERIFY(start(kProgram, {book}));
     // The package and the container are written first: the folder looks like a book.
-    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(folder + QStringLiteral("/OEBPS/many/000"))
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(unpackingFolderIn(books) + QStringLiteral("/OEBPS/many/000"))
                                  || m_process->state() != QProcess::Running,
                              kStartTimeoutMs);
     QCOMPARE(m_process->state(), QProcess::Running);
+    const QString folder = unpackingFolderIn(books);
     m_process->kill();
     QVERIFY(m_process->waitForFinished(kEndTimeoutMs));
     QVERIFY(QFileInfo::exists(folder + QStringLiteral("/META-INF/container.xml")));
     QVERIFY(QFileInfo::exists(folder + QStringLiteral("/OEBPS/content.opf")));
 
-    // The next open offers no copy; the folder left is not taken for one.
+    // The next open offers no copy, and removes what the killed one left: no editor holds it.
     QCOMPARE(UnpackedCopies::earlier(book, QString()), QStringList());
+    UnpackedCopies::sweepDiscarded(book);
+    QVERIFY(UnpackedCopies::waitForDiscards(kEndTimeoutMs * 4));
+    QCOMPARE(QDir(books).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{QFileInfo(book).fileName()});
 }
 
 int main(int argc, char **argv)

@@ -341,6 +341,7 @@ private slots:
         QCOMPARE(message, QStringLiteral("Error: %1 could not be unpacked completely (%2: %3). The book is not opened.")
                               .arg(epub, QString::fromUtf8(entry), reason));
         QVERIFY(!message.contains("disk full"));
+        QVERIFY(UnpackedCopies::waitForDiscards(120000));
         QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
                  QStringList{"Tide.epub"});
         QCOMPARE(readAll(epub), before);
@@ -434,6 +435,7 @@ private slots:
                                          "archive of more than %4 entries is refused). The book is not opened.")
                               .arg(epub, QString::fromUtf8(manyEntriesName(200001 - 4 - 1)),
                                    locale.toString(200001), locale.toString(200000)));
+        QVERIFY(UnpackedCopies::waitForDiscards(120000));
         QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
                  QStringList{"Many.epub"});
         QCOMPARE(readAll(epub), before);
@@ -602,6 +604,9 @@ private slots:
         QCOMPARE(report.value(1).toInt(), pages);
         if (pages < 0) {
             QCOMPARE(report.value(0), QString());
+            // What the open that ended left of its discard, the next open removes.
+            UnpackedCopies::sweepDiscarded(book);
+            QVERIFY(UnpackedCopies::waitForDiscards(120000));
             QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before);
             return;
         }

@@ -3,12 +3,13 @@
 
 #include "book/QFileUtils.h"
 #include "book/UnpackedCopies.h"
-#include "import/core/EPubImporter.h"
 #include "tests/support/EpubFixture.h"
 
 #include <QDateTime>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <unistd.h>
 
 namespace {
 
@@ -107,27 +108,47 @@ private slots:
         QCOMPARE(UnpackedCopies::earlier(book, fresh), QStringList({QDir::cleanPath(newer), QDir::cleanPath(older)}));
     }
 
-    void aCopyIsOfferedOnlyOnceItsUnpackingIsWhole_data()
+    void anUnpackingCutShortIsNeverOfferedAndTheNextOpenRemovesIt_data()
     {
-        QTest::addColumn<bool>("markerLeft");
-        QTest::newRow("an unpacking a kill cut short") << true;
-        QTest::newRow("a whole unpacking") << false;
+        QTest::addColumn<bool>("running");
+        QTest::newRow("a kill cut it short") << false;
+        QTest::newRow("another editor still unpacks") << true;
     }
 
-    void aCopyIsOfferedOnlyOnceItsUnpackingIsWhole()
+    // Until its last entry is written, an unpacking lies in a hidden folder its editor holds
+    // locked; one no editor holds is what a kill left.
+    void anUnpackingCutShortIsNeverOfferedAndTheNextOpenRemovesIt()
     {
-        QFETCH(bool, markerLeft);
+        QFETCH(bool, running);
         QTemporaryDir dir;
         const QString book = dir.filePath("Tide.epub");
         QVERIFY(writeEpub(book, "content.opf", {{"content.opf", kOpf}}));
-        // A real unpacking, with the package and its container in place.
-        const QString opened = QFileUtils::opfPathFor(book);
-        const QString folder = UnpackedCopies::folderOf(book, opened);
-        QVERIFY(!folder.isEmpty());
-        QVERIFY(!QFileInfo::exists(folder + "/" + EPubImporter::kUnpackingMarker));
-        if (markerLeft)
-            QVERIFY(writeFile(folder + "/" + EPubImporter::kUnpackingMarker, QByteArray()));
-        QCOMPARE(UnpackedCopies::earlier(book, QString()), markerLeft ? QStringList() : QStringList{opened});
+        int lock = -1;
+        const QString unpacking = UnpackedCopies::startUnpacking(book, &lock);
+        QVERIFY(!unpacking.isEmpty());
+        QVERIFY(QFileInfo(unpacking).fileName().startsWith('.'));
+        // Written as far as the package, as an unpacking is.
+        QVERIFY(writeFile(unpacking + "/META-INF/container.xml", containerNaming("content.opf").toUtf8()));
+        QVERIFY(writeFile(unpacking + "/content.opf", kOpf));
+        if (!running)
+            ::close(lock);
+        QCOMPARE(UnpackedCopies::earlier(book, QString()), QStringList());
+        // An author's folders beside it are not the sweep's.
+        const QString authors = dir.filePath(".px2-unpacking-px2-Tide notes/chapter.txt");
+        QVERIFY(writeFile(authors, "the author's own words"));
+
+        UnpackedCopies::sweepDiscarded(book);
+        QVERIFY(UnpackedCopies::waitForDiscards(60000));
+        QCOMPARE(QFileInfo::exists(unpacking + "/content.opf"), running);
+        QVERIFY(QFileInfo::exists(authors));
+        QCOMPARE(UnpackedCopies::earlier(book, QString()), QStringList());
+        if (running) {
+            // Once whole, it takes a copy's name and is offered.
+            const QString kept = UnpackedCopies::keep(book, unpacking);
+            ::close(lock);
+            QCOMPARE(kept, QDir(dir.path()).absoluteFilePath("px2-Tide"));
+            QCOMPARE(UnpackedCopies::earlier(book, QString()), QStringList{kept + "/content.opf"});
+        }
     }
 
     void aDiscardedCopyIsGoneAtOnceAndRemovedInTheBackground()
@@ -212,18 +233,45 @@ private slots:
         QCOMPARE(UnpackedCopies::earlier(book, QString()), QStringList{opened});
     }
 
-    // A book file's name may take all 255 bytes a name has: each open still finds a folder of its own.
+    void aBookWithANameAtItsLimitOpensAgain_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("one byte a character") << QString(250, QLatin1Char('B'));
+        QTest::newRow("two bytes a character") << QString(125, QChar(0x00E9));
+        QTest::newRow("four bytes a character") << QString::fromUtf8("\xF0\x9F\x8C\x8A").repeated(62) + "BB";
+    }
+
+    // A book file's name may take all 255 bytes a name has: each open still finds a folder of its
+    // own, known as the book's, and every name made for it fits.
     void aBookWithANameAtItsLimitOpensAgain()
     {
+        QFETCH(QString, name);
         QTemporaryDir dir;
-        const QString book = dir.filePath(QString(250, QLatin1Char('B')) + ".epub");
-        QVERIFY(writeEpub(book, "content.opf", {{"content.opf", kOpf}}));
+        const QString book = dir.filePath(name + ".epub");
+        QCOMPARE(QFile::encodeName(QFileInfo(book).fileName()).size(), 255);
+        // Enough files that the discard below is still seen before its removal ends.
+        QList<QPair<QByteArray, QByteArray>> files{{"content.opf", kOpf}};
+        for (int i = 0; i < 300; ++i)
+            files.append({"pages/p" + QByteArray::number(i) + ".html", "<html/>"});
+        QVERIFY(writeEpub(book, "content.opf", files));
         const QString first = QFileUtils::opfPathFor(book);
         QVERIFY(!first.isEmpty());
         QString why;
         const QString second = QFileUtils::opfPathFor(book, &why);
         QVERIFY2(!second.isEmpty(), qPrintable(why));
         QVERIFY(second != first);
+        QCOMPARE(UnpackedCopies::earlier(book, UnpackedCopies::folderOf(book, second)), QStringList{first});
+        // A discard of the stamped copy makes the longest name; the sweep knows it as the book's.
+        UnpackedCopies::discard(UnpackedCopies::folderOf(book, second));
+        const QStringList names = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        QCOMPARE(names.size(), 3);
+        for (const QString &made : names)
+            QVERIFY2(QFile::encodeName(made).size() <= 255, qPrintable(made));
+        QVERIFY(UnpackedCopies::waitForDiscards(60000));
+        QVERIFY(QDir().mkdir(dir.filePath(names.filter(".px2-discarded-").value(0, "none"))));
+        UnpackedCopies::sweepDiscarded(book);
+        QVERIFY(UnpackedCopies::waitForDiscards(60000));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).size(), 2);
     }
 
     void aBookNeverOpenedHasNoEarlierCopy()

@@ -1,5 +1,6 @@
 #include "tests/support/EpubFixture.h"
 
+#include <QDir>
 #include <QFile>
 #include <QtEndian>
 
@@ -170,4 +171,12 @@ bool hideEntryCount(const QString &path)
     qToLittleEndian<quint16>(0xFFFF, fields + 8);
     qToLittleEndian<quint16>(0xFFFF, fields + 10);
     return file.resize(cut) && file.seek(cut) && file.write(record) == record.size();
+}
+
+QString unpackingFolderIn(const QString &folder)
+{
+    const QDir dir(folder);
+    const QStringList found =
+        dir.entryList({QStringLiteral(".px2-unpacking-*")}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+    return found.isEmpty() ? QString() : dir.absoluteFilePath(found.first());
 }

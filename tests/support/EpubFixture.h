@@ -26,6 +26,10 @@ bool writeEpubWithManyEntries(const QString &path, const QByteArray &opfEntry,
 QByteArray manyEntriesName(int index);
 QByteArray manyEntriesContent(int index);
 
+// The hidden folder in folder that an unpacking of a book there fills until it is whole; empty
+// when there is none.
+QString unpackingFolderIn(const QString &folder);
+
 // Rewrites the end of the zip archive at path as a writer does that keeps no count: the zip64
 // end records (which minizip writes past 65,534 entries) are dropped, and the end record's
 // counts say 0xFFFF. The central directory must start below 4 GiB.
