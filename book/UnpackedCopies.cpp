@@ -279,11 +279,11 @@ QString UnpackedCopies::keep(const QString &bookFile, const QString &folder)
     return QString();
 }
 
-void UnpackedCopies::discard(const QString &folder)
+QString UnpackedCopies::discard(const QString &folder)
 {
     const QFileInfo info(folder);
     if (folder.isEmpty() || info.isSymLink() || !info.isDir())
-        return;
+        return QString();
     // An unfinished unpacking is named after the copy it would have become.
     QString copy = info.fileName();
     if (copy.startsWith(kUnpackingPrefix))
@@ -292,7 +292,7 @@ void UnpackedCopies::discard(const QString &folder)
         const QString hidden = info.absoluteDir().absoluteFilePath(kDiscardedPrefix + copy + stamp());
         if (renameUnlessTaken(info.absoluteFilePath(), hidden)) {
             removeInBackground(hidden);
-            return;
+            return hidden;
         }
         if (errno != EEXIST)
             break;
@@ -300,6 +300,7 @@ void UnpackedCopies::discard(const QString &folder)
     }
     logger()->warn(QStringLiteral("%1 could not be set aside; removed in place").arg(folder));
     QFileUtils::removeDirectory(folder);
+    return QString();
 }
 
 void UnpackedCopies::sweepDiscarded(const QString &bookFile)

@@ -25,8 +25,9 @@ public:
 
     // Takes the folder of a cancelled or failed unpacking out of the way at once (renamed to a
     // hidden name no open takes for a copy) and removes it in the background: a stop returns
-    // first, however many files were written. Removed in place when it cannot be renamed.
-    static void discard(const QString &folder);
+    // first, however many files were written. Removed in place when it cannot be renamed. The
+    // hidden name it went to, or empty when it was removed in place or was no folder.
+    static QString discard(const QString &folder);
     // Starts the removal of the folders that earlier discards beside bookFile left when the
     // program ended before they were gone, and discards its unpackings a kill cut short.
     static void sweepDiscarded(const QString &bookFile);

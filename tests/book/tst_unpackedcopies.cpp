@@ -249,11 +249,7 @@ private slots:
         QTemporaryDir dir;
         const QString book = dir.filePath(name + ".epub");
         QCOMPARE(QFile::encodeName(QFileInfo(book).fileName()).size(), 255);
-        // Enough files that the discard below is still seen before its removal ends.
-        QList<QPair<QByteArray, QByteArray>> files{{"content.opf", kOpf}};
-        for (int i = 0; i < 300; ++i)
-            files.append({"pages/p" + QByteArray::number(i) + ".html", "<html/>"});
-        QVERIFY(writeEpub(book, "content.opf", files));
+        QVERIFY(writeEpub(book, "content.opf", {{"content.opf", kOpf}}));
         const QString first = QFileUtils::opfPathFor(book);
         QVERIFY(!first.isEmpty());
         QString why;
@@ -262,13 +258,11 @@ private slots:
         QVERIFY(second != first);
         QCOMPARE(UnpackedCopies::earlier(book, UnpackedCopies::folderOf(book, second)), QStringList{first});
         // A discard of the stamped copy makes the longest name; the sweep knows it as the book's.
-        UnpackedCopies::discard(UnpackedCopies::folderOf(book, second));
-        const QStringList names = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
-        QCOMPARE(names.size(), 3);
-        for (const QString &made : names)
-            QVERIFY2(QFile::encodeName(made).size() <= 255, qPrintable(made));
+        const QString discarded = UnpackedCopies::discard(UnpackedCopies::folderOf(book, second));
+        QVERIFY2(!discarded.isEmpty(), "the stamped copy was set aside, not removed in place");
+        QVERIFY2(QFile::encodeName(QFileInfo(discarded).fileName()).size() <= 255, qPrintable(discarded));
         QVERIFY(UnpackedCopies::waitForDiscards(60000));
-        QVERIFY(QDir().mkdir(dir.filePath(names.filter(".px2-discarded-").value(0, "none"))));
+        QVERIFY(QDir().mkdir(discarded));
         UnpackedCopies::sweepDiscarded(book);
         QVERIFY(UnpackedCopies::waitForDiscards(60000));
         QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).size(), 2);
