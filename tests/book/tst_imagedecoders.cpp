@@ -29,8 +29,8 @@ struct Allowed
 
 // The allowed places and how many decoder entries each has.
 const QMap<QString, Allowed> kAllowed{
-    // The gate reads headers only.
-    {"platform/image/ImageBound.cpp", {2, false}},
+    // The gate reads headers only: of a file, of bytes, of an image a document carries.
+    {"platform/image/ImageBound.cpp", {3, false}},
     // The editor's loader: loadImage, loadThumbnail, and imageSize's two header reads.
     {"book/ImageUtils.cpp", {4, true}},
     {"import/ImageFileImporter.cpp", {1, true}},
