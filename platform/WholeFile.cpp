@@ -591,8 +591,21 @@ int WholeFile::mostAttributes(const QByteArray &bytes, int limit)
         return most;
     };
     int most = scanned(bytes);
+    // Markup of UTF-16 and UTF-32 is counted as the text it decodes to.
+    if (most <= limit) {
+        for (const QByteArray &text : wideReadings(bytes)) {
+            most = std::max(most, scanned(text));
+            if (most > limit)
+                break;
+        }
+    }
+    return most;
+}
+
+QVector<QByteArray> WholeFile::wideReadings(const QByteArray &bytes)
+{
     // The readers take UTF-16 and UTF-32 for what a byte order mark or the spelling of the first
-    // '<' says; their markup is counted as the text it decodes to.
+    // '<' says.
     const auto starts = [&bytes](const char *prefix, int size) { return bytes.startsWith(QByteArray(prefix, size)); };
     QVector<int> wide;
     if (starts("\xFF\xFE\0\0", 4) || starts("<\0\0\0", 4))
@@ -603,13 +616,12 @@ int WholeFile::mostAttributes(const QByteArray &bytes, int limit)
         wide << 1013;
     if (starts("\xFF\xFE", 2) || starts("<\0", 2))
         wide << 1014;
+    QVector<QByteArray> texts;
     for (const int mib : qAsConst(wide)) {
-        if (most > limit)
-            break;
         if (QTextCodec *codec = QTextCodec::codecForMib(mib))
-            most = std::max(most, scanned(codec->toUnicode(bytes).toUtf8()));
+            texts << codec->toUnicode(bytes).toUtf8();
     }
-    return most;
+    return texts;
 }
 
 WholeFile WholeFile::read(const QString &path, FileKind kind)

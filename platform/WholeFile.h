@@ -7,6 +7,7 @@
 // so such an element costs time in the square of their number.
 
 #include <QByteArray>
+#include <QVector>
 #include <QString>
 #include <QtGlobal>
 
@@ -61,6 +62,9 @@ public:
     // attributes than the bound thus counts: an XML reader takes it for one. The count stops
     // once it passes limit.
     static int mostAttributes(const QByteArray &bytes, int limit = kMostAttributes);
+    // The UTF-8 texts a document of UTF-16 or UTF-32 decodes to, one for each reading its byte
+    // order mark or the spelling of its first '<' allows; none for a document of 8-bit units.
+    static QVector<QByteArray> wideReadings(const QByteArray &bytes);
 
     bool isRead() const { return m_outcome == Outcome::Read; }
     Outcome outcome() const { return m_outcome; }

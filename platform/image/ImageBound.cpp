@@ -1,6 +1,7 @@
 #include "ImageBound.h"
 
 #include "platform/Logger.h"
+#include "platform/WholeFile.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -348,7 +349,14 @@ bool allowsCarriedAt(const QByteArray &document, const QString &path, QString *m
 
 bool allowsCarried(const QByteArray &document, const QString &path, QString *message)
 {
-    return allowsCarriedAt(document, path, message, 0);
+    if (!allowsCarriedAt(document, path, message, 0))
+        return false;
+    // A page of UTF-16 or UTF-32 carries its images in the text it decodes to.
+    for (const QByteArray &text : WholeFile::wideReadings(document)) {
+        if (!allowsCarriedAt(text, path, message, 0))
+            return false;
+    }
+    return true;
 }
 
 QString fileRefusal(const QString &path, qint64 bytes)

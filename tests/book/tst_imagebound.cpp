@@ -22,6 +22,7 @@
 #include <QWebElement>
 #include <QWebFrame>
 #include <QWebPage>
+#include <QTextCodec>
 #include <QtTest>
 
 #include <limits>
@@ -566,6 +567,19 @@ private slots:
                                             << past;
         QTest::newRow("small") << "<img src=\"data:image/png;base64," + ImageHeaders::png(kWithinTheBound).toBase64() + "\"/>"
                                << QString();
+        // A page of UTF-16 or UTF-32 carries its images in the text it decodes to.
+        const QString widePage = "<html><img src=\"data:image/jpeg;base64," + QString::fromLatin1(jpeg) + "\"/></html>";
+        QTest::newRow("utf-16 with a byte order mark")
+            << QTextCodec::codecForMib(1015)->fromUnicode(widePage) << past;
+        QTest::newRow("utf-16 little-endian without one")
+            << QTextCodec::codecForMib(1014)->fromUnicode(widePage) << past;
+        QTest::newRow("utf-32 big-endian without one")
+            << QTextCodec::codecForMib(1018)->fromUnicode(widePage) << past;
+        QTest::newRow("utf-16, small")
+            << QTextCodec::codecForMib(1015)->fromUnicode(
+                   "<html><img src=\"data:image/png;base64,"
+                   + QString::fromLatin1(ImageHeaders::png(kWithinTheBound).toBase64()) + "\"/></html>")
+            << QString();
         QTest::newRow("no decoder reads it") << QByteArray("url(data:image/png;base64,AA==)") << QString();
         QTest::newRow("a text") << QByteArray("<a href=\"data:text/plain,%3Csvg%3E\">data: the word</a>") << QString();
         QTest::newRow("a link to a file") << "<img src=\"past.jpg\"/>" + jpeg << QString();
