@@ -6,9 +6,9 @@
 #include "QFileUtils.h"
 
 #include "import/core/EpubContainer.h"
+#include "platform/FileNames.h"
 #include "platform/Logger.h"
 
-#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
@@ -46,7 +46,6 @@ const int kMaxNameBytes = 255;
 // Room for the longest name made from a copy's: a discard of a stamped copy adds a prefix and
 // two "-" with a time in milliseconds.
 const int kMaxCopyBaseBytes = kMaxNameBytes - 15 - 2 * 20;
-const int kHashChars = 8;
 
 std::mutex discardsMutex;
 std::condition_variable discardsEnded;
@@ -99,32 +98,11 @@ void removeInBackground(const QString &folder)
     }).detach();
 }
 
-// As much of name as fits in bytes, cut between characters.
-QString prefixWithinBytes(const QString &name, int bytes)
-{
-    int used = 0;
-    int length = 0;
-    while (length < name.size()) {
-        const int step = name.at(length).isHighSurrogate() && length + 1 < name.size() ? 2 : 1;
-        const int size = QFile::encodeName(name.mid(length, step)).size();
-        if (used + size > bytes)
-            break;
-        used += size;
-        length += step;
-    }
-    return name.left(length);
-}
-
 // The plain name of bookFile's copies: its beginning, "~" and a hash of the whole when the book's
 // name leaves too little room, so that two long names that begin alike never share it.
 QString copyBase(const QString &bookFile)
 {
-    const QString name = kExtractFolderPrefix + QFileInfo(bookFile).completeBaseName();
-    const QByteArray encoded = QFile::encodeName(name);
-    if (encoded.size() <= kMaxCopyBaseBytes)
-        return name;
-    const QByteArray hash = QCryptographicHash::hash(encoded, QCryptographicHash::Sha1).toHex().left(kHashChars);
-    return prefixWithinBytes(name, kMaxCopyBaseBytes - 1 - kHashChars) + QLatin1Char('~') + QString::fromLatin1(hash);
+    return Vellor::FileNames::shortened(kExtractFolderPrefix + QFileInfo(bookFile).completeBaseName(), kMaxCopyBaseBytes);
 }
 
 QString stamp()

@@ -2,11 +2,11 @@
 
 #include "book/Constants.h"
 #include "book/LocalizationUtils.h"
+#include "platform/FileNames.h"
 #include "platform/FileWrite.h"
 #include "platform/Logger.h"
 
 #include <QCoreApplication>
-#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -46,7 +46,6 @@ const QString kSetAsideSuffix = QStringLiteral(".previous");
 // A build's stem leaves room in kMaxNameBytes for "." + stem + "." + id + ".zeno" and the
 // converter's ".epub.<pid>.voravaziz-tmp" after it.
 const int kMaxStemBytes = 160;
-const int kHashChars = 8;
 const int kIdChars = 16;
 // The process numbers of the converter's scratch names: at most 4194304 on Linux.
 const int kMaxPidDigits = 10;
@@ -72,36 +71,9 @@ bool isNumberPair(const QStringRef &text)
     return pair.match(text).hasMatch();
 }
 
-// As much of name as fits in bytes, cut between characters.
-QString prefixWithinBytes(const QString &name, int bytes)
-{
-    int used = 0;
-    int length = 0;
-    while (length < name.size()) {
-        const int step = name.at(length).isHighSurrogate() && length + 1 < name.size() ? 2 : 1;
-        const int size = QFile::encodeName(name.mid(length, step)).size();
-        if (used + size > bytes)
-            break;
-        used += size;
-        length += step;
-    }
-    return name.left(length);
-}
-
-// name itself when it fits in bytes, else its beginning, "~" and a hash of the whole, so that
-// two long names that begin alike never share it.
-QString shortenedName(const QString &name, int bytes)
-{
-    const QByteArray encoded = QFile::encodeName(name);
-    if (encoded.size() <= bytes)
-        return name;
-    const QByteArray hash = QCryptographicHash::hash(encoded, QCryptographicHash::Sha1).toHex().left(kHashChars);
-    return prefixWithinBytes(name, bytes - 1 - kHashChars) + QLatin1Char('~') + QString::fromLatin1(hash);
-}
-
 QString setAsideStem(const QString &fileName)
 {
-    return shortenedName(fileName, kSetAsideNameRoom);
+    return FileNames::shortened(fileName, kSetAsideNameRoom);
 }
 
 // The converter's scratch name for an output name, as the converter makes it: as much of the
@@ -347,7 +319,7 @@ QString VoravazizBuilder::buildFileStem(const QString &bookFileName)
     QString base = bookFileName;
     if (base.endsWith(kBookSuffix, Qt::CaseInsensitive) && base.size() > kBookSuffix.size())
         base.chop(kBookSuffix.size());
-    return shortenedName(base, kMaxStemBytes);
+    return FileNames::shortened(base, kMaxStemBytes);
 }
 
 bool VoravazizBuilder::isBuildFileName(const QString &bookFileName, const QString &name)
