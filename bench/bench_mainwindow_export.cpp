@@ -20,7 +20,6 @@
 #include "app/runners/VoravazizBuilder.h"
 #include "app/shell/BookController.h"
 #include "app/shell/MainWindow.h"
-#include "app/validation/NonClosableProgressDialog.h"
 #include "app/validation/ValidationResultDialog.h"
 #include "book/FixedLayoutBook.h"
 #include "platform/Logger.h"
@@ -36,6 +35,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QSettings>
@@ -184,7 +184,8 @@ protected:
         const QEvent::Type type = event->type();
         if (type != QEvent::Show && type != QEvent::Hide)
             return false;
-        if (type == QEvent::Show && qobject_cast<NonClosableProgressDialog *>(watched))
+        // The first busy dialog of a build is the validation's.
+        if (type == QEvent::Show && qobject_cast<QProgressDialog *>(watched))
             m_stamps->add(Mark::ValidationShown);
         else if (qobject_cast<ValidationResultDialog *>(watched))
             m_stamps->add(type == QEvent::Show ? Mark::ResultsShown : Mark::ResultsHidden);
@@ -306,6 +307,10 @@ bool stagesOf(const std::vector<Stamp> &stamps, qint64 startNs, qint64 endNs, bo
     }
     const Stamp *resultsShown = first(stamps, Mark::ResultsShown, startNs);
     const Stamp *resultsHidden = resultsShown ? first(stamps, Mark::ResultsHidden, resultsShown->ns) : nullptr;
+    if (validated->findings > 0 && !resultsHidden) {
+        std::fprintf(stderr, "the validation found %d findings but its results did not show\n", validated->findings);
+        return false;
+    }
     action->resultsShown = resultsShown && resultsHidden ? msBetween(resultsShown->ns, resultsHidden->ns) : 0;
     action->total = msBetween(startNs, endNs) - action->resultsShown;
     action->save = msBetween(startNs, shown->ns);
@@ -360,8 +365,9 @@ public:
         });
         if (!run(QStringLiteral("actionAsTZ7"), &startNs, true, action))
             return false;
-        if (!isBuiltBook(target)) {
-            std::fprintf(stderr, "the export target %s is not a built book\n", qPrintable(target));
+        const QString built = m_window->bookController()->builtBookPath();
+        if (!isBuiltBook(target) || QFileInfo(target).size() != QFileInfo(built).size()) {
+            std::fprintf(stderr, "the export target %s is not the built book\n", qPrintable(target));
             return false;
         }
         QFile::remove(target);
@@ -458,10 +464,12 @@ Action medianOf(const QList<Action> &actions)
 void printRound(int pages, int round, const char *name, const Action &a, const Floor &f)
 {
     std::printf("  %d pages, round %d: %s %.2f s (save %.2f, image check %.2f, page validation %.2f, converter "
-                "%.2f, copy %.2f, results shown %.2f; %d pages validated, %d findings); floor %.2f s (converter "
-                "%.2f, copy %.2f)\n",
+                "%.2f, copy %.2f, rest %.2f; results up %.0f ms, left out; %d pages validated, %d findings); floor %.2f s "
+                "(converter %.2f, copy %.2f)\n",
                 pages, round, name, a.total / 1000, a.save / 1000, a.imageCheck / 1000, a.validation / 1000,
-                a.converter / 1000, a.copy / 1000, a.resultsShown / 1000, a.pagesValidated, a.findings,
+                a.converter / 1000, a.copy / 1000,
+                (a.total - a.save - a.imageCheck - a.validation - a.converter - a.copy) / 1000, a.resultsShown,
+                a.pagesValidated, a.findings,
                 f.total() / 1000, f.converter / 1000, f.copy / 1000);
     std::fflush(stdout);
 }
