@@ -2,7 +2,8 @@
 // What the modes of bench_mainwindow share. The program runs in a HOME of its own (settings,
 // log, documents), so the window is the one a new author has: default layout and docks.
 // bench_mainwindow.cpp holds the page-turn modes and these helpers; bench_mainwindow_books.cpp,
-// when present, the book-wide modes (open, tiff, delete) through runBookMode.
+// when present, the book-wide modes (open, tiff, delete) through runBookMode;
+// bench_mainwindow_export.cpp, when present, Export and Build & Preview through runExportMode.
 
 #include <QList>
 #include <QString>
@@ -37,5 +38,8 @@ QString workFolder();
 int runBookMode(const QString &mode, const QStringList &arguments, QTextStream &out);
 // The modes runBookMode knows, run in this order when no mode is named.
 QStringList bookModes();
+// The Export and Build & Preview mode, as runBookMode.
+int runExportMode(const QString &mode, const QStringList &arguments, QTextStream &out);
+QStringList exportModes();
 
 } // namespace MainWindowBench

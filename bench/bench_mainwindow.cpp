@@ -10,8 +10,9 @@
 //         how many of the pages passed were loaded whole;
 //   then the same screen checks on a manga book of the same scans, whose view loads its device
 //         template anew for every page: whether it ever showed a frame without a page.
-// The book-wide modes (open, tiff, delete) are in bench_mainwindow_books.cpp when present.
-// Usage: bench_mainwindow [turn|open|tiff|delete] [arguments of the mode]
+// The book-wide modes (open, tiff, delete) are in bench_mainwindow_books.cpp when present, Export
+// and Build & Preview (export) in bench_mainwindow_export.cpp.
+// Usage: bench_mainwindow [turn|open|tiff|delete|export] [arguments of the mode]
 //        bench_mainwindow make PAGES... makes the cached books ahead of a run.
 
 #include "MainWindowBench.h"
@@ -159,6 +160,18 @@ int MainWindowBench::runBookMode(const QString &, const QStringList &, QTextStre
 }
 
 QStringList MainWindowBench::bookModes()
+{
+    return {};
+}
+#endif
+
+#ifndef PX_BENCH_EXPORT_MODE
+int MainWindowBench::runExportMode(const QString &, const QStringList &, QTextStream &)
+{
+    return -1;
+}
+
+QStringList MainWindowBench::exportModes()
 {
     return {};
 }
@@ -765,11 +778,14 @@ int main(int argc, char **argv)
     const QString mode = arguments.isEmpty() ? QString() : arguments.takeFirst();
     QTextStream out(stdout);
     int result = 0;
-    const QStringList modes = mode.isEmpty() ? QStringList{QStringLiteral("turn")} + bookModes() : QStringList{mode};
+    const QStringList modes = mode.isEmpty() ? QStringList{QStringLiteral("turn")} + bookModes() + exportModes()
+                                             : QStringList{mode};
     for (const QString &each : modes) {
         int code = runTurnModes(each, arguments, out);
         if (code < 0)
             code = runBookMode(each, arguments, out);
+        if (code < 0)
+            code = runExportMode(each, arguments, out);
         if (code < 0) {
             out << QStringLiteral("unknown mode %1\n").arg(each);
             code = 2;
