@@ -1,6 +1,7 @@
 #pragma once
 // Checks one page by loading its XHTML file into an offscreen web view and running the
-// validation scripts inside it; each string a script returns is one finding.
+// validation scripts inside it; each string a script returns is one finding. The findings are
+// in the user-interface language at the validator's making.
 
 #include "app/validation/ValidationMessage.h"
 
@@ -53,6 +54,7 @@ private:
     static QString readScript(const QString &path);
 
     Utils::LXQWebView *m_view;
+    const QString m_localeScript;
     QList<QPair<QString, QString>> m_modules;
     int m_loadTimeoutMs = kDefaultLoadTimeoutMs;
     QUrl m_expectedUrl;
