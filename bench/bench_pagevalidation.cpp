@@ -106,15 +106,15 @@ double bookValidation(Vellor::FixedLayoutBook &book, int *findings)
     return elapsedMs(t);
 }
 
-bool run(int pages, int rounds)
+// A copy of the cached book of `pages` pages, opened as the editor opens one: the factory on a
+// worker thread, the pages parsed on this one.
+std::unique_ptr<Vellor::FixedLayoutBook> openCopy(int pages, int bookType, const QString &folder)
 {
-    QTemporaryDir dir;
-    const QString opf = RealScanBook::copyBook(pages, dir.filePath(QStringLiteral("book")));
+    const QString opf = RealScanBook::copyBook(pages, folder, bookType);
     if (opf.isEmpty()) {
         std::fprintf(stderr, "the book of %d pages could not be made\n", pages);
-        return false;
+        return nullptr;
     }
-    // Opened as the editor opens one: the factory on a worker thread, the pages parsed here.
     Vellor::FixedLayoutBook *opened = nullptr;
     std::unique_ptr<QThread> worker(QThread::create([&] {
         opened = Vellor::BookFactory::instance()->openBook(opf);
@@ -126,35 +126,52 @@ bool run(int pages, int rounds)
     std::unique_ptr<Vellor::FixedLayoutBook> book(opened);
     if (!book || book->pageCount() != pages) {
         std::fprintf(stderr, "the book did not open with %d pages\n", pages);
-        return false;
+        return nullptr;
     }
     for (int i = 0; i < book->pageCount(); ++i)
         book->page(i)->parsePage();
+    return book;
+}
+
+bool run(int pages, int rounds)
+{
+    QTemporaryDir dir;
+    std::unique_ptr<Vellor::FixedLayoutBook> book = openCopy(pages, 0, dir.filePath(QStringLiteral("comic")));
+    // The same scans as a manga book, whose validation is the image check and the pairing check
+    // (no page is paired): the image check alone.
+    std::unique_ptr<Vellor::FixedLayoutBook> manga = openCopy(pages, 2, dir.filePath(QStringLiteral("manga")));
+    if (!book || !manga)
+        return false;
 
     // A first pass of each warms the heap and the file cache.
     int pageFindings = 0;
     int bookFindings = 0;
+    int imageFindings = 0;
     bareLoads(*book);
     pageValidation(*book, &pageFindings);
     bookValidation(*book, &bookFindings);
+    bookValidation(*manga, &imageFindings);
 
-    std::vector<double> bare, validated, whole;
+    std::vector<double> bare, validated, whole, images;
     for (int round = 0; round < rounds; ++round) {
         bare.push_back(bareLoads(*book) / pages);
         validated.push_back(pageValidation(*book, &pageFindings) / pages);
         whole.push_back(bookValidation(*book, &bookFindings) / pages);
+        images.push_back(bookValidation(*manga, &imageFindings) / pages);
         std::printf("%d pages, round %d: bare load %.2f ms/page, page validation %.2f ms/page, book validation "
-                    "%.2f ms/page (load %s)\n",
-                    pages, round + 1, bare.back(), validated.back(), whole.back(), qPrintable(loadAverage()));
+                    "%.2f ms/page, image check %.2f ms/page (load %s)\n",
+                    pages, round + 1, bare.back(), validated.back(), whole.back(), images.back(),
+                    qPrintable(loadAverage()));
         std::fflush(stdout);
     }
     const double bareMs = median(bare);
     const double pageMs = median(validated);
     const double bookMs = median(whole);
     std::printf("%d pages (median of %d): page validation %.2f ms/page, %.2fx the bare load (%.2f ms/page); "
-                "book validation %.2f ms/page, image check %.2f ms/page beside it; %d + %d findings; load %s\n\n",
-                pages, rounds, pageMs, pageMs / bareMs, bareMs, bookMs, bookMs - pageMs, pageFindings,
-                bookFindings - pageFindings, qPrintable(loadAverage()));
+                "image check %.2f ms/page; book validation (both) %.2f ms/page, %.2fx the bare load; "
+                "%d/%d/%d findings; load %s\n\n",
+                pages, rounds, pageMs, pageMs / bareMs, bareMs, median(images), bookMs, bookMs / bareMs,
+                pageFindings, bookFindings, imageFindings, qPrintable(loadAverage()));
     std::fflush(stdout);
     return true;
 }

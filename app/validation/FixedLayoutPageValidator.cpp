@@ -1,5 +1,6 @@
 #include "FixedLayoutPageValidator.h"
 
+#include "app/validation/DeferredScripts.h"
 #include "book/LocalizationUtils.h"
 #include "book/Page.h"
 #include "platform/Logger.h"
@@ -34,6 +35,7 @@ const QString kPanelOverlapCall = QStringLiteral("PanelOverlapValidator.validate
 
 FixedLayoutPageValidator::FixedLayoutPageValidator()
     : m_view(new Utils::LXQWebView(nullptr, Utils::LXNetworkAccessManager::HtmlAndCssOnly))
+    , m_deferred(new DeferredScripts(this))
     // Read once: every page of one validation speaks the same language.
     , m_localeScript(QStringLiteral("var locale = '") + LocalizationUtils::locale()
                      + QStringLiteral("';var Messages = Messages_L[locale];var MenuLabels = MenuLabels_L[locale];"))
@@ -54,8 +56,8 @@ FixedLayoutPageValidator::~FixedLayoutPageValidator()
 QStringList FixedLayoutPageValidator::dependencies()
 {
     // jQuery UI is left out: neither module nor what they call of common.js uses it.
-    return {QStringLiteral(":/js/js/jquery.min.js"), QStringLiteral(":/js/js/custom-values.js"),
-            QStringLiteral(":/js/js/messages.js"), QStringLiteral(":/js/js/common.js")};
+    return {QStringLiteral(":/js/js/custom-values.js"), QStringLiteral(":/js/js/messages.js"),
+            QStringLiteral(":/js/js/common.js")};
 }
 
 QString FixedLayoutPageValidator::readScript(const QString &path)
@@ -162,6 +164,8 @@ void FixedLayoutPageValidator::loadJSDependancies(bool success)
     m_loadOk = success;
     if (success) {
         QWebFrame *frame = m_view->page()->mainFrame();
+        frame->addToJavaScriptWindowObject(DeferredScripts::bridgeName(), m_deferred);
+        frame->evaluateJavaScript(DeferredScripts::standInScript());
         for (const QString &path : dependencies()) {
             const QString script = readScript(path);
             if (script.isEmpty())

@@ -19,6 +19,8 @@ class LXQWebView;
 
 namespace Validator {
 
+class DeferredScripts;
+
 class FixedLayoutPageValidator : public QObject
 {
     Q_OBJECT
@@ -35,8 +37,11 @@ public:
     int loadTimeout() const { return m_loadTimeoutMs; }
     void setLoadTimeout(int milliseconds) { m_loadTimeoutMs = milliseconds; }
 
-    // The scripts put into every loaded page before any module runs, in order.
+    // The scripts put into every loaded page before any module runs, in order. jQuery is not
+    // among them: it is loaded into a page at a module's first use of it (DeferredScripts).
     static QStringList dependencies();
+    // An embedded script's text, read and decoded once in the program's run.
+    static QString readScript(const QString &path);
 
 signals:
     void pageLoadEnded();
@@ -51,9 +56,9 @@ private:
     LoadResult loadPage(Vellor::Page *page);
     bool installModule(const QString &modulePath);
     QList<ValidationMessage> runModule(Vellor::Page *page, const QString &callExpression);
-    static QString readScript(const QString &path);
 
     Utils::LXQWebView *m_view;
+    DeferredScripts *m_deferred;
     const QString m_localeScript;
     QList<QPair<QString, QString>> m_modules;
     int m_loadTimeoutMs = kDefaultLoadTimeoutMs;
