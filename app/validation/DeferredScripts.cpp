@@ -23,30 +23,29 @@ QString DeferredScripts::bridgeName()
 QString DeferredScripts::standInScript()
 {
     // Reading "$" or "jQuery" loads jQuery first, which then sets both as it does when evaluated
-    // at once. A page whose own script holds either name fixed gets jQuery at once.
+    // at once. A page whose own script has either name gets jQuery at once, as before any module.
     return QStringLiteral(
                "(function () {"
                "    var bridge = window.%1;"
                "    var names = ['$', 'jQuery'];"
                "    var load = function () {"
-               "        for (var i = 0; i < names.length; ++i)"
-               "            delete window[names[i]];"
+               "        names.forEach(function (name) { delete window[name]; });"
                "        (0, eval)(bridge.jQuery());"
                "    };"
-               "    try {"
-               "        names.forEach(function (name) {"
-               "            Object.defineProperty(window, name, {"
-               "                configurable: true,"
-               "                get: function () { load(); return window[name]; },"
-               "                set: function (value) {"
-               "                    Object.defineProperty(window, name, {"
-               "                        value: value, writable: true, enumerable: true, configurable: true });"
-               "                }"
-               "            });"
-               "        });"
-               "    } catch (e) {"
+               "    if (names.some(function (name) { return name in window; })) {"
                "        load();"
+               "        return;"
                "    }"
+               "    names.forEach(function (name) {"
+               "        Object.defineProperty(window, name, {"
+               "            configurable: true,"
+               "            get: function () { load(); return window[name]; },"
+               "            set: function (value) {"
+               "                Object.defineProperty(window, name, {"
+               "                    value: value, writable: true, enumerable: true, configurable: true });"
+               "            }"
+               "        });"
+               "    });"
                "})();"
                "var nothing = null;")
         .arg(bridgeName());
