@@ -11,6 +11,7 @@
 #include "platform/Stop.h"
 
 #include <QFileInfo>
+#include <QThread>
 #include <QtConcurrent/QtConcurrent>
 
 namespace Vellor {
@@ -49,7 +50,7 @@ QList<ValidationMessage> FixedLayoutBookValidator::validate()
     const bool fixedLayout = m_book->bookType() == MangaBookType || m_book->bookType() == ComicBookType;
     // The images decode off this thread while the pages are checked on it; their findings come
     // first, as if the image check had run alone before.
-    QFuture<bool> images;
+    QList<QFuture<bool>> images;
     QList<QPair<int, QString>> imagePaths;
     if (fixedLayout)
         images = startImageCheck(&imagePaths);
@@ -113,7 +114,7 @@ QString FixedLayoutBookValidator::pairingName(int pageFlags)
     return name;
 }
 
-QFuture<bool> FixedLayoutBookValidator::startImageCheck(QList<QPair<int, QString>> *imagePaths)
+QList<QFuture<bool>> FixedLayoutBookValidator::startImageCheck(QList<QPair<int, QString>> *imagePaths)
 {
     // The pages are parsed on this thread, which owns them.
     for (int i = 0; i < m_book->pageCount() && !Stop::programEnding(); ++i) {
@@ -123,20 +124,25 @@ QFuture<bool> FixedLayoutBookValidator::startImageCheck(QList<QPair<int, QString
         if (!path.isEmpty())
             imagePaths->append(qMakePair(i, path));
     }
-    return QtConcurrent::mapped(*imagePaths, imageDecodes);
+    // A core is left to this thread: the page validation beside the decodes runs on it.
+    m_imagePool.setMaxThreadCount(qMax(1, QThread::idealThreadCount() - 1));
+    QList<QFuture<bool>> decoded;
+    for (const auto &pageImage : qAsConst(*imagePaths))
+        decoded << QtConcurrent::run(&m_imagePool, imageDecodes, pageImage);
+    return decoded;
 }
 
-QList<ValidationMessage> FixedLayoutBookValidator::finishImageCheck(QFuture<bool> &images,
+QList<ValidationMessage> FixedLayoutBookValidator::finishImageCheck(const QList<QFuture<bool>> &images,
                                                                     const QList<QPair<int, QString>> &imagePaths)
 {
     QList<ValidationMessage> findings;
     if (Stop::programEnding())
-        images.cancel();
-    images.waitForFinished();
-    if (images.isCanceled())
+        m_imagePool.clear();
+    m_imagePool.waitForDone();
+    if (Stop::programEnding())
         return findings;
     for (int n = 0; n < imagePaths.size(); ++n) {
-        if (images.resultAt(n))
+        if (images[n].result())
             continue;
         const int i = imagePaths[n].first;
         const QString &path = imagePaths[n].second;

@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QPair>
 #include <QString>
+#include <QThreadPool>
 
 namespace Vellor {
 class FixedLayoutBook;
@@ -36,14 +37,16 @@ private:
     static QString pairingName(int pageFlags);
     void validatePages();
     // A page image that is empty or does not decode builds as a blank page. The pages are
-    // parsed here and their images (page index, path) decoded on the thread pool; the finish
+    // parsed here and their images (page index, path) decoded on a pool of threads; the finish
     // waits for them and gives the findings in page order.
-    QFuture<bool> startImageCheck(QList<QPair<int, QString>> *imagePaths);
-    QList<ValidationMessage> finishImageCheck(QFuture<bool> &images, const QList<QPair<int, QString>> &imagePaths);
+    QList<QFuture<bool>> startImageCheck(QList<QPair<int, QString>> *imagePaths);
+    QList<ValidationMessage> finishImageCheck(const QList<QFuture<bool>> &images,
+                                              const QList<QPair<int, QString>> &imagePaths);
 
     FixedLayoutBook *m_book;
     QList<ValidationMessage> m_messages;
     int m_pageLoadTimeoutMs;
+    QThreadPool m_imagePool;
 };
 
 } // namespace Validator
