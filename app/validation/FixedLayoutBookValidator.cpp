@@ -11,6 +11,8 @@
 #include "platform/Stop.h"
 
 #include <QFileInfo>
+#include <QThread>
+#include <QtConcurrent/QtConcurrent>
 
 namespace Vellor {
 namespace Validator {
@@ -22,6 +24,15 @@ PX_LOGGER("Validator.FixedLayoutBookValidator")
 const int kPairingFlags = FacingPageLeft | FacingPageRight | PageSpreadLeft | PageSpreadRight;
 // Decoded small: enough to know the whole file decodes, at a fraction of the cost.
 const int kDecodeCheckBound = 64;
+
+bool imageDecodes(const QPair<int, QString> &pageImage)
+{
+    // Once the program is ending nothing found is shown: no decode is worth waiting for.
+    if (Stop::programEnding())
+        return true;
+    const QFileInfo image(pageImage.second);
+    return image.isFile() && image.size() > 0 && !ImageUtils::loadThumbnail(pageImage.second, kDecodeCheckBound).isNull();
+}
 
 } // namespace
 
@@ -36,12 +47,22 @@ QList<ValidationMessage> FixedLayoutBookValidator::validate()
     m_messages.clear();
     if (!m_book)
         return m_messages;
-    if (m_book->bookType() == MangaBookType || m_book->bookType() == ComicBookType)
-        checkPageImages();
+    const bool fixedLayout = m_book->bookType() == MangaBookType || m_book->bookType() == ComicBookType;
+    // The images decode off this thread while the pages are checked on it; their findings come
+    // first, as if the image check had run alone before.
+    QList<QFuture<bool>> images;
+    QList<QPair<int, QString>> imagePaths;
+    if (fixedLayout)
+        images = startImageCheck(&imagePaths);
     if (m_book->bookType() == MangaBookType)
         checkPairing();
     if (m_book->bookType() == ComicBookType)
         validatePages();
+    if (fixedLayout) {
+        const QList<ValidationMessage> pageFindings = m_messages;
+        m_messages = finishImageCheck(images, imagePaths);
+        m_messages << pageFindings;
+    }
     // A validation the program's end stopped found nothing worth showing.
     if (Stop::programEnding())
         m_messages.clear();
@@ -93,21 +114,43 @@ QString FixedLayoutBookValidator::pairingName(int pageFlags)
     return name;
 }
 
-void FixedLayoutBookValidator::checkPageImages()
+QList<QFuture<bool>> FixedLayoutBookValidator::startImageCheck(QList<QPair<int, QString>> *imagePaths)
 {
+    // The pages are parsed on this thread, which owns them.
     for (int i = 0; i < m_book->pageCount() && !Stop::programEnding(); ++i) {
         Page *page = m_book->page(i);
         page->parsePage();
         const QString path = page->getImagePath();
-        if (path.isEmpty())
-            continue;
-        const QFileInfo image(path);
-        if (image.isFile() && image.size() > 0 && !ImageUtils::loadThumbnail(path, kDecodeCheckBound).isNull())
-            continue;
-        logger()->warn(QStringLiteral("Page %1: the image %2 is empty or does not decode").arg(i).arg(path));
-        m_messages << ValidationMessage{page->getPageName(),
-                                        tr("The page image %1 is empty or cannot be read").arg(image.fileName())};
+        if (!path.isEmpty())
+            imagePaths->append(qMakePair(i, path));
     }
+    // A core is left to this thread: the page validation beside the decodes runs on it.
+    m_imagePool.setMaxThreadCount(qMax(1, QThread::idealThreadCount() - 1));
+    QList<QFuture<bool>> decoded;
+    for (const auto &pageImage : qAsConst(*imagePaths))
+        decoded << QtConcurrent::run(&m_imagePool, imageDecodes, pageImage);
+    return decoded;
+}
+
+QList<ValidationMessage> FixedLayoutBookValidator::finishImageCheck(const QList<QFuture<bool>> &images,
+                                                                    const QList<QPair<int, QString>> &imagePaths)
+{
+    QList<ValidationMessage> findings;
+    if (Stop::programEnding())
+        m_imagePool.clear();
+    m_imagePool.waitForDone();
+    if (Stop::programEnding())
+        return findings;
+    for (int n = 0; n < imagePaths.size(); ++n) {
+        if (images[n].result())
+            continue;
+        const int i = imagePaths[n].first;
+        const QString &path = imagePaths[n].second;
+        logger()->warn(QStringLiteral("Page %1: the image %2 is empty or does not decode").arg(i).arg(path));
+        findings << ValidationMessage{m_book->page(i)->getPageName(),
+                                      tr("The page image %1 is empty or cannot be read").arg(QFileInfo(path).fileName())};
+    }
+    return findings;
 }
 
 void FixedLayoutBookValidator::validatePages()

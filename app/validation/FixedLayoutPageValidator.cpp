@@ -1,5 +1,6 @@
 #include "FixedLayoutPageValidator.h"
 
+#include "app/validation/DeferredScripts.h"
 #include "book/LocalizationUtils.h"
 #include "book/Page.h"
 #include "platform/Logger.h"
@@ -11,7 +12,10 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QMimeDatabase>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QTimer>
 #include <QWebFrame>
 
@@ -31,6 +35,10 @@ const QString kPanelOverlapCall = QStringLiteral("PanelOverlapValidator.validate
 
 FixedLayoutPageValidator::FixedLayoutPageValidator()
     : m_view(new Utils::LXQWebView(nullptr, Utils::LXNetworkAccessManager::HtmlAndCssOnly))
+    , m_deferred(new DeferredScripts(this))
+    // Read once: every page of one validation speaks the same language.
+    , m_localeScript(QStringLiteral("var locale = '") + LocalizationUtils::locale()
+                     + QStringLiteral("';var Messages = Messages_L[locale];var MenuLabels = MenuLabels_L[locale];"))
 {
     m_view->setPage(new LXQWebPage(m_view));
     connect(m_view, &QWebView::loadFinished, this, &FixedLayoutPageValidator::loadJSDependancies);
@@ -47,18 +55,28 @@ FixedLayoutPageValidator::~FixedLayoutPageValidator()
 
 QStringList FixedLayoutPageValidator::dependencies()
 {
-    return {QStringLiteral(":/js/js/jquery.min.js"), QStringLiteral(":/js/js/jquery-ui.min.js"),
-            QStringLiteral(":/js/js/custom-values.js"), QStringLiteral(":/js/js/messages.js"),
+    // jQuery UI is left out: neither module nor what they call of common.js uses it.
+    return {QStringLiteral(":/js/js/custom-values.js"), QStringLiteral(":/js/js/messages.js"),
             QStringLiteral(":/js/js/common.js")};
 }
 
 QString FixedLayoutPageValidator::readScript(const QString &path)
 {
+    // Each page loads the same scripts, which never change while the program runs: each is read
+    // and decoded once.
+    static QMutex mutex;
+    static QHash<QString, QString> kept;
+    QMutexLocker locker(&mutex);
+    const auto known = kept.constFind(path);
+    if (known != kept.constEnd())
+        return *known;
     // The scripts are UTF-8: their message tables keep accented and CJK letters.
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return QString();
-    return QString::fromUtf8(file.readAll());
+    const QString script = QString::fromUtf8(file.readAll());
+    kept.insert(path, script);
+    return script;
 }
 
 QList<ValidationMessage> FixedLayoutPageValidator::validate(Vellor::Page *page)
@@ -69,18 +87,20 @@ QList<ValidationMessage> FixedLayoutPageValidator::validate(Vellor::Page *page)
         return findings;
     }
     const QString name = page->getPageName();
+    // One load serves every module: none changes what a later one sees (the overlap module
+    // restores each style it sets).
+    const LoadResult loaded = loadPage(page);
+    if (loaded == LoadResult::Stopped)
+        return findings;
+    if (loaded == LoadResult::TimedOut) {
+        findings << ValidationMessage{name, tr("Validation timed out")};
+        return findings;
+    }
+    if (loaded == LoadResult::Failed) {
+        findings << ValidationMessage{name, tr("The page could not be loaded for validation")};
+        return findings;
+    }
     for (const auto &module : qAsConst(m_modules)) {
-        const LoadResult loaded = loadPage(page);
-        if (loaded == LoadResult::Stopped)
-            return findings;
-        if (loaded == LoadResult::TimedOut) {
-            findings << ValidationMessage{name, tr("Validation timed out")};
-            return findings;
-        }
-        if (loaded == LoadResult::Failed) {
-            findings << ValidationMessage{name, tr("The page could not be loaded for validation")};
-            return findings;
-        }
         if (!installModule(module.first))
             continue;
         findings << runModule(page, module.second);
@@ -144,15 +164,15 @@ void FixedLayoutPageValidator::loadJSDependancies(bool success)
     m_loadOk = success;
     if (success) {
         QWebFrame *frame = m_view->page()->mainFrame();
+        frame->addToJavaScriptWindowObject(DeferredScripts::bridgeName(), m_deferred);
+        frame->evaluateJavaScript(DeferredScripts::standInScript());
         for (const QString &path : dependencies()) {
             const QString script = readScript(path);
             if (script.isEmpty())
                 logger()->error(QStringLiteral("failed to install the dependancy module:") + path);
             frame->evaluateJavaScript(script);
         }
-        frame->evaluateJavaScript(QStringLiteral("var locale = '") + LocalizationUtils::locale() + QStringLiteral("';"));
-        frame->evaluateJavaScript(
-            QStringLiteral("var Messages = Messages_L[locale];var MenuLabels = MenuLabels_L[locale];"));
+        frame->evaluateJavaScript(m_localeScript);
     }
     emit pageLoadEnded();
 }

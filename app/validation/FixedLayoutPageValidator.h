@@ -1,6 +1,7 @@
 #pragma once
 // Checks one page by loading its XHTML file into an offscreen web view and running the
-// validation scripts inside it; each string a script returns is one finding.
+// validation scripts inside it; each string a script returns is one finding. The findings are
+// in the user-interface language at the validator's making.
 
 #include "app/validation/ValidationMessage.h"
 
@@ -18,6 +19,8 @@ class LXQWebView;
 
 namespace Validator {
 
+class DeferredScripts;
+
 class FixedLayoutPageValidator : public QObject
 {
     Q_OBJECT
@@ -34,8 +37,11 @@ public:
     int loadTimeout() const { return m_loadTimeoutMs; }
     void setLoadTimeout(int milliseconds) { m_loadTimeoutMs = milliseconds; }
 
-    // The scripts put into every loaded page before any module runs, in order.
+    // The scripts put into every loaded page before any module runs, in order. jQuery is not
+    // among them: it is loaded into a page at a module's first use of it (DeferredScripts).
     static QStringList dependencies();
+    // An embedded script's text, read and decoded once in the program's run.
+    static QString readScript(const QString &path);
 
 signals:
     void pageLoadEnded();
@@ -50,9 +56,10 @@ private:
     LoadResult loadPage(Vellor::Page *page);
     bool installModule(const QString &modulePath);
     QList<ValidationMessage> runModule(Vellor::Page *page, const QString &callExpression);
-    static QString readScript(const QString &path);
 
     Utils::LXQWebView *m_view;
+    DeferredScripts *m_deferred;
+    const QString m_localeScript;
     QList<QPair<QString, QString>> m_modules;
     int m_loadTimeoutMs = kDefaultLoadTimeoutMs;
     QUrl m_expectedUrl;

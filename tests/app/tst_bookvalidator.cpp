@@ -15,6 +15,8 @@
 #include "platform/Logger.h"
 
 #include <QDir>
+#include <QFile>
+#include <QRect>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -36,6 +38,41 @@ QStringList names(int count)
     return list;
 }
 
+QStringList found(const QList<ValidationMessage> &findings)
+{
+    QStringList list;
+    for (const ValidationMessage &m : findings)
+        list << m.file + QLatin1Char('|') + m.message;
+    return list;
+}
+
+// A page of the given body; its sheet places panels and their views and gives no font.
+QByteArray panelPage(const QString &body)
+{
+    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                          "<html xmlns=\"http://www.w3.org/1999/xhtml\"><head><title>t</title>"
+                          "<style type=\"text/css\">body { margin: 0; } "
+                          "div.fs { position: relative; width: 600px; height: 800px; font-family: serif; } "
+                          "div.fs > div, div.target-mag { position: absolute; }</style></head>"
+                          "<body>%1</body></html>\n")
+        .arg(body)
+        .toUtf8();
+}
+
+// One panel as the editor writes it: container, anchor with its ordinal, view panel with an image.
+QString panel(int n, const QRect &box, const QRect &view)
+{
+    return QStringLiteral("<div id=\"reg-%1\" style=\"left:%2px;top:%3px;width:%4px;height:%5px\">"
+                          "<a id=\"a-%1\" class=\"app-orvn-magnify\" data-app-orvn-magnify="
+                          "'{\"targetId\":\"t-%1\",\"sourceId\":\"a-%1\",\"ordinal\":%1}'>"
+                          "<div class=\"target-mag-lb\"> </div>"
+                          "<div id=\"v-%1\" class=\"target-mag\" style=\"left:%6px;top:%7px;width:%8px;height:%9px\">"
+                          "<img class=\"target-mag\" src=\"x.png\"/></div></a></div>")
+        .arg(n)
+        .arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height())
+        .arg(view.x()).arg(view.y()).arg(view.width()).arg(view.height());
+}
+
 } // namespace
 
 class TestBookValidator : public QObject
@@ -53,6 +90,9 @@ private slots:
     void aPageImageThatIsEmptyOrDoesNotDecodeIsAFinding_data();
     void aPageImageThatIsEmptyOrDoesNotDecodeIsAFinding();
     void noBookGivesNothing();
+    void everyKindOfFindingComesInItsOrder_data();
+    void everyKindOfFindingComesInItsOrder();
+    void aLanguageChangedBetweenValidationsIsTheNextOnesLanguage();
 
 private:
     SettingsSandbox m_sandbox;
@@ -216,6 +256,72 @@ void TestBookValidator::noBookGivesNothing()
 {
     FixedLayoutBookValidator validator(nullptr);
     QCOMPARE(validator.validate(), QList<ValidationMessage>{});
+}
+
+void TestBookValidator::everyKindOfFindingComesInItsOrder_data()
+{
+    QTest::addColumn<int>("bookType");
+    QTest::newRow("comic") << int(ComicBookType);
+    QTest::newRow("manga") << int(MangaBookType);
+}
+
+// A book with a finding of every kind its type has: the page images first, in page order; then
+// a manga book's pairing, or each comic page's texts without a font and its panels.
+void TestBookValidator::everyKindOfFindingComesInItsOrder()
+{
+    QFETCH(int, bookType);
+    const bool comic = bookType == ComicBookType;
+    auto book = makeBook(bookType, m_dir.filePath(QStringLiteral("every-%1").arg(++m_books)), QStringLiteral("Every"),
+                         names(comic ? 5 : 4));
+    QVERIFY(book);
+    // One image cut short, one emptied: the comic's last page, the manga's first.
+    const int emptied = comic ? 4 : 0;
+    const QString cut = book->page(2)->getImagePath();
+    const QByteArray whole = bytesOf(cut);
+    writeBytes(cut, whole.left(whole.size() / 3));
+    const QString empty = book->page(emptied)->getImagePath();
+    writeBytes(empty, QByteArray());
+    QStringList expected{"Page 3|The page image " + QFileInfo(cut).fileName() + " is empty or cannot be read"};
+    expected.insert(comic ? 1 : 0, "Page " + QString::number(emptied + 1) + "|The page image "
+                                       + QFileInfo(empty).fileName() + " is empty or cannot be read");
+    if (comic) {
+        writeBytes(book->page(0)->getFilePath(), panelPage("<p>Loose caption</p>"));
+        // Panel 2 over panel 1 and past the page's right edge; panel 1's view wider than the screen.
+        writeBytes(book->page(1)->getFilePath(),
+                   panelPage("<p>Side note</p><div class=\"fs\">"
+                             + panel(1, QRect(20, 20, 560, 360), QRect(0, 0, 1000, 400))
+                             + panel(2, QRect(300, 200, 320, 300), QRect(0, 0, 200, 150)) + "</div>"));
+        QVERIFY(QFile::remove(book->page(3)->getFilePath()));
+        expected << "Page 1|No font family specified for text: Loose capt"
+                 << "Page 2|No font family specified for text: Side note"
+                 << "Page 2|Panel #2 reaches outside the page" << "Page 2|Panel #1 overlaps panel #2"
+                 << "Page 2|The view of panel #1 does not fit the screen"
+                 << "Page 4|The page could not be loaded for validation";
+    } else {
+        book->page(3)->setPageFlags(FacingPageLeft);
+        expected << "Page 4|" + kNotFound.arg("Facing Page Left");
+    }
+
+    FixedLayoutBookValidator validator(book.get());
+    QCOMPARE(found(validator.validate()), expected);
+}
+
+// The findings of the page scripts are in the language the author chose when the validation
+// started.
+void TestBookValidator::aLanguageChangedBetweenValidationsIsTheNextOnesLanguage()
+{
+    auto book = makeBook(ComicBookType, m_dir.filePath(QStringLiteral("language")), QStringLiteral("Language"), names(1));
+    QVERIFY(book);
+    writeBytes(book->page(0)->getFilePath(), panelPage("<p>Gr\u00fc\u00dfe aus K\u00f6ln</p>"));
+    const auto validateIn = [&](const QString &language) {
+        LocalizationUtils::setLocale(language);
+        FixedLayoutBookValidator validator(book.get());
+        return found(validator.validate());
+    };
+    QCOMPARE(validateIn("en"), QStringList{QString::fromUtf8("Page 1|No font family specified for text: Gr\u00fc\u00dfe aus ")});
+    QCOMPARE(validateIn("de"),
+             QStringList{QString::fromUtf8("Page 1|Keine Schriftfamilie angegeben f\u00fcr Text: Gr\u00fc\u00dfe aus ")});
+    QCOMPARE(validateIn("en"), QStringList{QString::fromUtf8("Page 1|No font family specified for text: Gr\u00fc\u00dfe aus ")});
 }
 
 QTEST_MAIN(TestBookValidator)

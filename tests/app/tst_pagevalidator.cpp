@@ -110,6 +110,8 @@ private slots:
     void aViewThatDoesNotFitNamesItsOwnPanel();
     void detectedPanelsLieInsideThePage_data();
     void detectedPanelsLieInsideThePage();
+    void aPageWhoseScriptUsesJQuerysNamesIsValidatedAlike_data();
+    void aPageWhoseScriptUsesJQuerysNamesIsValidatedAlike();
     void oneValidatorChecksPagesInTurn();
     void aPageThatDoesNotLoadIsAFinding();
     void aNullPageGivesNothing();
@@ -443,6 +445,36 @@ void TestPageValidator::detectedPanelsLieInsideThePage()
     FixedLayoutPageValidator validator;
     const QStringList findings = messagesOf(validator.validate(page));
     QVERIFY2(findings.filter(QStringLiteral("reaches outside the page")).isEmpty(), qPrintable(findings.join('\n')));
+}
+
+void TestPageValidator::aPageWhoseScriptUsesJQuerysNamesIsValidatedAlike_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::newRow("no script") << QString();
+    QTest::newRow("a variable $") << "var $ = 5;";
+    QTest::newRow("a function jQuery") << "function jQuery() { return 1; }";
+    QTest::newRow("a property $") << "window.$ = 'mine';";
+    QTest::newRow("both names read") << "var kept = typeof $ + typeof jQuery;";
+}
+
+// Naming a panel whose view does not fit takes jQuery: a page's own use of its names changes
+// nothing found, and every finding is there.
+void TestPageValidator::aPageWhoseScriptUsesJQuerysNamesIsValidatedAlike()
+{
+    QFETCH(QString, script);
+    const QString css = QStringLiteral("body { margin: 0; } p { font-family: serif; } "
+                                       "div.fs { position: relative; width: 600px; height: 800px; } "
+                                       "div.fs > div, div.target-mag { position: absolute; }");
+    const QString own = script.isEmpty() ? QString()
+                                         : QStringLiteral("<script type=\"text/javascript\">%1</script>").arg(script);
+    const QRect top(20, 20, 560, 360);
+    Vellor::Page *page = writePage(
+        QStringLiteral("Own"),
+        pageFile(css, own + QStringLiteral("<p>Text</p><div class=\"fs\">%1</div>")
+                                .arg(panel(1, 1, top, QRect(0, 0, 1000, 400)) + panel(2, 2, QRect(300, 200, 280, 300)))));
+    FixedLayoutPageValidator validator;
+    QCOMPARE(messagesOf(validator.validate(page)),
+             (QStringList{"Panel #1 overlaps panel #2", "The view of panel #1 does not fit the screen"}));
 }
 
 void TestPageValidator::oneValidatorChecksPagesInTurn()

@@ -1,6 +1,8 @@
 #include "tests/support/CaptureAppender.h"
+#include "tests/support/ImageHeaders.h"
 
 #include "platform/Logger.h"
+#include "platform/image/ImageBound.h"
 #include "tests/support/WebFixture.h"
 #include "web/core/LXNetworkAccessManager.h"
 #include "web/core/LXQByteArrayNetworkReply.h"
@@ -13,6 +15,7 @@
 #include <QNetworkReply>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QWebFrame>
 #include <QWebPage>
 #include <QtTest>
@@ -268,6 +271,51 @@ private slots:
         QCOMPARE(view.page()->mainFrame()->evaluateJavaScript("Messages_L.de.deleteConfirmMessage").toString(), german);
         // The same tables through the scripts fetched as one.
         QCOMPARE(view.page()->mainFrame()->evaluateJavaScript("typeof lxConnect").toString(), QStringLiteral("function"));
+    }
+
+    // A page or a sheet is judged by its content, as every file is: an image behind such a name
+    // passes the image gate, and a text within its bounds is served.
+    void aDocumentOrSheetIsJudgedByItsContent_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("served");
+        QTest::addColumn<QString>("told");
+        const QByteArray pastTheBound = ImageHeaders::jpeg(QSize(20000, 20000));
+        const QByteArray small = ImageHeaders::jpeg(QSize(40, 30));
+        const QByteArray icon = ImageHeaders::ico(ImageHeaders::png(QSize(16, 16)));
+        for (const char *name : {"page.xhtml", "style.css"}) {
+            QTest::newRow(qPrintable(QStringLiteral("%1: an image past the bound").arg(name)))
+                << name << pastTheBound << false << "20000 x 20000 pixels";
+            QTest::newRow(qPrintable(QStringLiteral("%1: a small image").arg(name))) << name << small << true << "";
+            QTest::newRow(qPrintable(QStringLiteral("%1: an icon file").arg(name)))
+                << name << icon << false << Vellor::ImageBound::heldRefusal("@", "ico");
+        }
+        QTest::newRow("a page") << "page.xhtml"
+                                << QByteArray("<html xmlns=\"http://www.w3.org/1999/xhtml\"><body>x</body></html>")
+                                << true << "";
+        QTest::newRow("a sheet") << "style.css" << QByteArray("body { color: red; }") << true << "";
+    }
+    void aDocumentOrSheetIsJudgedByItsContent()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, served);
+        QFETCH(QString, told);
+        QTemporaryDir here;
+        const QString file = here.filePath(name);
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size());
+        out.close();
+        QCOMPARE(LXNetworkAccessManager::servable(file, QFileInfo(file).suffix()), served);
+        LXNetworkAccessManager manager(LXNetworkAccessManager::AnyLocalResource);
+        std::unique_ptr<QNetworkReply> reply(manager.get(QNetworkRequest(QUrl::fromLocalFile(file))));
+        QVERIFY(waitFinished(reply.get()));
+        QCOMPARE(reply->error() == QNetworkReply::NoError, served);
+        QCOMPARE(reply->readAll(), served ? bytes : QByteArray());
+        if (!told.isEmpty())
+            QVERIFY2(capture->containsText(told.replace(QLatin1String("@"), file)), qPrintable(told));
+        QCOMPARE(readAll(file), bytes);
     }
 
     void byteArrayReply()

@@ -9,12 +9,15 @@
 #include "platform/WholeFile.h"
 #include "typeretag/TypeRetag.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QImageReader>
 #include <QMutex>
 #include <QMutexLocker>
+
+#include <optional>
 
 namespace Vellor {
 namespace Utils {
@@ -93,13 +96,27 @@ QNetworkReply *LXNetworkAccessManager::answerRequest(bool refuse, const QString 
 
 bool LXNetworkAccessManager::servable(const QString &path, const QString &suffix)
 {
-    const QFileInfo file(path);
-    if (!file.isFile())
-        return true;
     const FileKind kind = WebFileUtils::fileKind(suffix);
+    // A document or a sheet is read whole to be judged: its content is judged from those bytes,
+    // the file opened and looked at once. What could not be read so is judged from the file.
+    const bool read = kind == FileKind::Document || kind == FileKind::Sheet;
+    std::optional<WholeFile> inHand;
+    if (read)
+        inHand = WholeFile::read(path, kind);
+    const bool held = inHand && inHand->isRead();
+    // A document read is far within an image file's bound.
+    static_assert(WholeFile::kLargestText < WholeFile::kLargestImage, "a document read is within an image's bound");
+    if (!held && !QFileInfo(path).isFile())
+        return true;
     if (kind != FileKind::Font && kind != FileKind::Media) {
         // The page's engine decodes an image whatever its name: judged by its content.
-        QImageReader reader(path);
+        QBuffer content;
+        QFile file(path);
+        if (held) {
+            content.setData(inHand->bytes());
+            content.open(QIODevice::ReadOnly);
+        }
+        QImageReader reader(held ? static_cast<QIODevice *>(&content) : &file);
         reader.setDecideFormatFromContent(true);
         const QByteArray format = reader.format();
         // The engine renders an SVG itself and asks here for each image it links. It knows one by
@@ -108,13 +125,13 @@ bool LXNetworkAccessManager::servable(const QString &path, const QString &suffix
             || suffix.compare(QLatin1String("svgz"), Qt::CaseInsensitive) == 0
             || (format == "svg" && !WebFileUtils::isHtmlSuffix(suffix));
         // One past a document's bound is refused below, unread.
-        if (svg && WholeFile::check(path, kind).outcome() != WholeFile::Outcome::TooLarge
+        if (svg && (held || WholeFile::check(path, kind).outcome() != WholeFile::Outcome::TooLarge)
             && !ImageBound::allowsSvgDocument(path))
             return false;
         if (!format.isEmpty() && format != "svg") {
             QString refusal;
             if (ImageBound::allows(reader, path, &refusal)
-                && WholeFile::check(path, FileKind::Image).outcome() != WholeFile::Outcome::TooLarge)
+                && (held || WholeFile::check(path, FileKind::Image).outcome() != WholeFile::Outcome::TooLarge))
                 return true;
             logger()->error(refusal.isEmpty() ? QStringLiteral("The image %1 is larger than an image of a book may be: "
                                                                "not served, and kept as it is")
@@ -126,8 +143,7 @@ bool LXNetworkAccessManager::servable(const QString &path, const QString &suffix
     // A document is handed to the page's engine, which compares each attribute of an element
     // with every earlier one: its attributes are counted too. A document or a sheet may carry
     // images as data, which the engine decodes itself. Other kinds are served from the file.
-    const bool read = kind == FileKind::Document || kind == FileKind::Sheet;
-    const WholeFile judged = read ? WholeFile::read(path, kind) : WholeFile::check(path, kind);
+    const WholeFile judged = held ? *inHand : read ? WholeFile::read(path, kind) : WholeFile::check(path, kind);
     if (judged.outcome() != WholeFile::Outcome::TooLarge && judged.outcome() != WholeFile::Outcome::TooManyAttributes) {
         if (!read || !judged.isRead() || ImageBound::allowsCarried(judged.bytes(), path))
             return true;

@@ -1,6 +1,6 @@
 // Page validator module: finds the texts of a page that no style rule gives a font family,
 // which the device would show in its default font. Uses common.js (sprintf) and the message
-// table of messages.js; calls nothing native. The page validator evaluates this script, then
+// table of messages.js, not jQuery; calls nothing native. The page validator evaluates this script, then
 // "DefaultFontValidator.validate();", and takes each returned string as one finding.
 
 var DefaultFontValidator = {
@@ -13,6 +13,11 @@ var DefaultFontValidator = {
         return this.results;
     },
 
+    // As jQuery.trim: jQuery is loaded into a page only when a module uses it.
+    trim: function (text) {
+        return text === undefined || text === null ? "" : (text + "").replace(/^[\s\uFEFF\xA0]+|[\s\uFEFF\xA0]+$/g, "");
+    },
+
     matchedRules: function (node) {
         var rules = window.getMatchedCSSRules ? window.getMatchedCSSRules(node, "") : null;
         return rules === undefined || rules === null ? [] : rules;
@@ -22,7 +27,7 @@ var DefaultFontValidator = {
     hasFontFamily: function (rules) {
         for (var i = 0; i < rules.length; ++i) {
             var style = rules[i].style;
-            var family = style ? $.trim(style.getPropertyValue("font-family") || "") : "";
+            var family = style ? this.trim(style.getPropertyValue("font-family") || "") : "";
             if (family !== "" && family !== "inherit")
                 return true;
         }
@@ -41,7 +46,7 @@ var DefaultFontValidator = {
             return;
         for (var child = node.firstChild; child; child = child.nextSibling) {
             if (child.nodeType === Node.TEXT_NODE) {
-                var text = $.trim(child.nodeValue || "");
+                var text = this.trim(child.nodeValue || "");
                 if (text === "")
                     continue;
                 this.results.push(sprintf(Messages.noFontFamilySpecified, text.substring(0, 10)));

@@ -1,6 +1,7 @@
 // Page validator module: finds the panels of a comic page that the comic editor marks as
 // overlapping (toolModel.js, validateContents), and names each one. Uses custom-values.js
-// (paneParentElement, PANEL_BORDER_SIZE), common.js and messages.js; calls nothing native.
+// (paneParentElement, PANEL_BORDER_SIZE), common.js and messages.js; jQuery only to name the
+// panel of a view that does not fit (loaded then); calls nothing native.
 // The page validator evaluates this script, then "PanelOverlapValidator.validate();", and
 // takes each returned string as one finding.
 
@@ -20,21 +21,44 @@ var PanelOverlapValidator = {
         return "#" + ($(paneParentElement + " div.target-mag").index(view) + 1);
     },
 
+    // As jQuery.trim.
+    trim: function (text) {
+        return text === undefined || text === null ? "" : (text + "").replace(/^[\s\uFEFF\xA0]+|[\s\uFEFF\xA0]+$/g, "");
+    },
+
+    // What $(paneParentElement + " " + tag + "." + className) finds (className when given), in
+    // document order. jQuery asks the engine's own selector matching in an HTML page; in an XML
+    // one (an XHTML page) it takes the elements whose name is tag exactly, prefix and case alike.
+    inFrame: function (tag, className) {
+        var root = document.documentElement;
+        if (!root || root.nodeName === "HTML")
+            return Array.prototype.slice.call(
+                document.querySelectorAll(paneParentElement + " " + tag + (className ? "." + className : "")));
+        var all = document.querySelectorAll(paneParentElement + " " + (className ? "." + className : "*"));
+        var found = [];
+        for (var i = 0; i < all.length; ++i) {
+            if (all[i].nodeName === tag)
+                found.push(all[i]);
+        }
+        return found;
+    },
+
+    // Measured as jQuery measures (common.js lxPosition, lxWidth, lxHeight).
     validate: function () {
         var results = [];
-        var fs = $(paneParentElement).first();
-        if (fs.length === 0)
+        var fs = document.querySelector(paneParentElement);
+        if (!fs)
             return results;
-        var fsWidth = fs.width(), fsHeight = fs.height();
-        var self = this;
+        var fsWidth = lxWidth(fs), fsHeight = lxHeight(fs);
         var panels = [];
-        $(paneParentElement + " a").each(function (i) {
-            var el = $(this.parentNode);
-            var p = el.position();
-            var width = el.width(), height = el.height();
+        var anchors = this.inFrame("a");
+        for (var i = 0; i < anchors.length; ++i) {
+            var container = anchors[i].parentNode;
+            var p = lxPosition(container);
+            var width = lxWidth(container), height = lxHeight(container);
             var box = { left: p.left, top: p.top, right: p.left + width + PANEL_BORDER_SIZE,
                         bottom: p.top + height + PANEL_BORDER_SIZE };
-            var label = self.label(this, i);
+            var label = this.label(anchors[i], i);
             // The border is drawn inside the box: only the box itself has to lie on the page.
             if (lxReachesOutside(p.left, p.top, p.left + width, p.top + height, fsWidth, fsHeight))
                 results.push(sprintf(Messages.panelOutsidePageFinding, label));
@@ -45,22 +69,23 @@ var PanelOverlapValidator = {
                     results.push(sprintf(Messages.panelsOverlapFinding, panels[j].label, label));
             }
             panels.push({ box: box, label: label });
-        });
+        }
         // A view panel holding an image is measured with its target shown, as the editor does.
-        $(paneParentElement + " div.target-mag").each(function () {
-            var view = this;
-            if ($.trim($(view).text()) !== "" || $(view).find(".target-mag-text").length > 0)
-                return;
+        var views = this.inFrame("div", "target-mag");
+        for (var v = 0; v < views.length; ++v) {
+            var view = views[v];
+            if (this.trim(view.textContent) !== "" || view.getElementsByClassName("target-mag-text").length > 0)
+                continue;
             var target = view.parentNode;
             var before = target.style.display;
             target.style.display = "block";
             var left = getValuesInPixels(view, "left", true), top = getValuesInPixels(view, "top", false);
-            var width = getValuesInPixels(view, "width", true), height = getValuesInPixels(view, "height", false);
+            var viewWidth = getValuesInPixels(view, "width", true), viewHeight = getValuesInPixels(view, "height", false);
             target.style.display = before;
-            if (left < 0 || top < 0 || width > 900 || height > 1536) {
-                results.push(sprintf(Messages.panelViewTooLargeFinding, self.viewLabel(view)));
+            if (left < 0 || top < 0 || viewWidth > 900 || viewHeight > 1536) {
+                results.push(sprintf(Messages.panelViewTooLargeFinding, this.viewLabel(view)));
             }
-        });
+        }
         return results;
     }
 };
