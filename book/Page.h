@@ -103,12 +103,21 @@ public:
     virtual bool isDirty() const;
     // Reads the page file (or the page made for a spine image) into the model, once.
     virtual void parsePage();
-    // Parses the page first: reading the page file fills the model the name falls back on.
+    // Whether the model holds what the page file says (a page made on the open's worker is
+    // read on first use).
+    bool isParsed() const { return parsed; }
+    // For what reads the model: parses a page not parsed yet where that is allowed (on the
+    // user-interface thread), never inside its own parse.
+    void parseBeforeUse() const;
+    // The name set from the package or the outline, or by the author; a page without one is
+    // parsed first, as the name then falls back on its file's or its image's.
     virtual QString getPageName() const;
 
     QString getFilePath() const { return filePath; }
     FixedLayoutBook *getBook() const { return book; }
-    QString getImagePath() const { return imagePath; }
+    // Read from the page file: a page not parsed yet is parsed first (on the user-interface
+    // thread).
+    QString getImagePath() const;
     // Made when first asked for after the image changed (a scaled decode), not at every parse.
     QPixmap *getThumbnail() const;
     // Whether getThumbnail answers without decoding the image.
@@ -137,7 +146,8 @@ public:
     bool isBookModified() const;
     void setBookModified();
 
-    QString pageCssHref() const { return pageCssPath; }
+    // As getImagePath, parsed first.
+    QString pageCssHref() const;
 
     // A name of the page's own, unique in the book: no other page's sheet and no book sheet.
     QString createdStyleSheetPath(const QString &siblingHref) const;
@@ -283,6 +293,7 @@ protected:
     bool thumbnailStale = false;
     int thumbnailChanges = 0;
     bool parsed = false;
+    bool parsing = false;
     bool fileCurrent = false;
     // The file's entities grow past the reader's bound: no edit replaces it.
     bool fileEntitiesRefused = false;
