@@ -149,7 +149,7 @@ bool OPFDocument::refuseManyAttributes()
 
 bool OPFDocument::loadBytes(const QByteArray &bytes)
 {
-    if (Vellor::WholeFile::mostAttributes(bytes) > Vellor::WholeFile::kMostAttributes)
+    if (Vellor::WholeFile::hasTooManyAttributes(bytes))
         return refuseManyAttributes();
     QString message;
     int line = 0;
