@@ -243,7 +243,7 @@ bool rowsInViewHaveThumbnails()
             if (!data.isValid() || data.type() == QVariant::Int)
                 continue;
             auto *page = reinterpret_cast<Vellor::Page *>(static_cast<quintptr>(data.toULongLong()));
-            if (!page->isParsed() || !page->isThumbnailMade())
+            if (!page->isThumbnailMade())
                 return false;
         }
     }
@@ -254,7 +254,7 @@ int thumbnailsMade(const Vellor::FixedLayoutBook *book)
 {
     int made = 0;
     for (int i = 0; i < book->pageCount(); ++i)
-        made += book->page(i)->isParsed() && book->page(i)->isThumbnailMade() ? 1 : 0;
+        made += book->page(i)->isThumbnailMade() ? 1 : 0;
     return made;
 }
 

@@ -186,6 +186,7 @@ bool Page::save()
     noteFileContents(page);
     fileStamp.noteFile(filePath);
     fileCurrent = true;
+    changedBeforeRead = false;
     dirty = false;
     return true;
 }
@@ -438,6 +439,8 @@ void Page::parsePage()
         const QString text = filePath.isEmpty() ? QString() : pageFileText(&bytes);
         const PageDocument file(text);
         noteFileContents(file);
+        if (changedBeforeRead)
+            fileCurrent = false;
         if (fileTooLarge) {
             logger()->error(QStringLiteral("The page %1 is larger than a page may be: not read").arg(filePath));
             reportToConsole(sizeRefusal());

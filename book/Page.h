@@ -118,10 +118,12 @@ public:
     // Read from the page file: a page not parsed yet is parsed first (on the user-interface
     // thread).
     QString getImagePath() const;
-    // Made when first asked for after the image changed (a scaled decode), not at every parse.
+    // Made when first asked for after the image changed (a scaled decode), not at every parse;
+    // a page not parsed yet is parsed first.
     QPixmap *getThumbnail() const;
-    // Whether getThumbnail answers without decoding the image.
-    bool isThumbnailMade() const { return !thumbnailStale; }
+    // Whether getThumbnail answers without decoding the image; never before the page is parsed,
+    // as only the parse finds the image.
+    bool isThumbnailMade() const { return parsed && !thumbnailStale; }
     // Counts the changes of the thumbnail: one made elsewhere is for the image of that count.
     int thumbnailGeneration() const { return thumbnailChanges; }
     // Takes a thumbnail made off the user-interface thread (ImageUtils::loadThumbnail of the
@@ -223,7 +225,11 @@ protected:
     // (sizeRefusal), so that no view decodes what it carries.
     QString pageFileTextForView() const;
     // The page's model no longer matches its file.
-    void markChanged() { fileCurrent = false; }
+    void markChanged()
+    {
+        fileCurrent = false;
+        changedBeforeRead = changedBeforeRead || (!parsed && !parsing);
+    }
     // Notes what the page file holds, as read or just written.
     void noteFileContents(const PageDocument &file);
     // The page file's own XHTML document type (PageDocument::xhtmlDoctypeOf); empty when none.
@@ -294,6 +300,9 @@ protected:
     int thumbnailChanges = 0;
     bool parsed = false;
     bool parsing = false;
+    // The model was changed before the page file was first read: the read must not take the
+    // file for what the page holds.
+    bool changedBeforeRead = false;
     bool fileCurrent = false;
     // The file's entities grow past the reader's bound: no edit replaces it.
     bool fileEntitiesRefused = false;

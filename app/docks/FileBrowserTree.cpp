@@ -429,6 +429,8 @@ void FileBrowserTree::requestThumbnail(Vellor::Page *page) const
     if (m_thumbnailsPending.contains(key))
         return;
     m_thumbnailsPending.insert(key);
+    // The parse finds the image and starts a new generation of the thumbnail.
+    page->parseBeforeUse();
     auto *self = const_cast<FileBrowserTree *>(this);
     const QPointer<Vellor::Page> target(page);
     const int generation = page->thumbnailGeneration();
@@ -504,8 +506,7 @@ void FileBrowserTree::drawRow(QPainter *painter, const QStyleOptionViewItem &opt
     if (const auto *row = dynamic_cast<const PageRow *>(itemFromIndex(index.sibling(index.row(), 0)))) {
         for (int column = 0; column < 2; ++column) {
             Vellor::Page *page = row->page(column);
-            // An unparsed page does not know its image yet: parsing it asks again.
-            if (page && page->isParsed() && !page->isThumbnailMade())
+            if (page && !page->isThumbnailMade())
                 requestThumbnail(page);
         }
     }

@@ -475,9 +475,10 @@ class TestStorageRoundTrip : public QObject
         QVERIFY(controller->closeBook(BookController::DiscardChanges));
     }
 
-    // A page of another tool that was only shown: written again as UTF-8 with a byte-order mark
-    // and, in a comic, linking the book's template sheet, which the first save writes; nothing
-    // else, the names of the XHTML entity sets it pulls in included.
+    // A page of another tool that was only shown: in a comic, written again as UTF-8 with a
+    // byte-order mark, linking the book's template sheet, which the first save writes; nothing
+    // else, the names of the XHTML entity sets it pulls in included. A manga page, which links
+    // no book sheet and which its view never changes, stays as it is.
     void untouchedPagesGainOnlyTheTemplateLink(const Files &written, const Files &first, bool comic)
     {
         const QString sheet = QStringLiteral("OEBPS/html/") + kTemplateCssFileName;
@@ -487,6 +488,10 @@ class TestStorageRoundTrip : public QObject
             saved << sheet;
         for (const QString &name : qAsConst(saved))
             QVERIFY2(added.removeAll(name) == 1, qPrintable(name));
+        if (!comic) {
+            QCOMPARE(added, QStringList());
+            return;
+        }
         QCOMPARE(added, (QStringList{QStringLiteral("OEBPS/xhtml/p2.xhtml"), QStringLiteral("OEBPS/xhtml/page one.xhtml")}));
         for (const QString &name : added) {
             QByteArray expected = written.value(name);
