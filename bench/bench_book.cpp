@@ -1,6 +1,8 @@
 // Times opening and saving a comic book against reading and writing the same files raw, for
 // each page count given (500 and 2000 when none is), and how each ratio and the time a save
-// takes per page grow with the book.
+// takes per page grow with the book. The open is timed as the window waits for it (the book on
+// the worker, then the first page read); reading every other page, which the window does while
+// idle, is timed too, and so is a save made before any of them was read.
 // Saving and its raw baseline make the same syncs: each written file's data, each folder once.
 // Usage: bench_book [pages ...] [--open-runs N]   (N repeats the open, for a profiler)
 
@@ -9,6 +11,7 @@
 #include "book/Page.h"
 #include "bench/BookFileTimes.h"
 #include "platform/FileWrite.h"
+#include "platform/Logger.h"
 
 #include <QApplication>
 #include <QImage>
@@ -34,6 +37,7 @@ const int kSaveAllWarmUps = 2;
 struct Ratios
 {
     double openParse = 0;
+    double openParseAll = 0;
     double saveOne = 0;
     double saveAll = 0;
     // Milliseconds per page, which a linear save keeps as the book grows.
@@ -91,8 +95,10 @@ bool run(int pageCount, int batch, int openRuns, Ratios *ratios)
     std::unique_ptr<Vellor::FixedLayoutBook> book;
     double openMs = -1;
     double parseMs = 0;
+    double restMs = 0;
     double sampleOpen = 0;
     double sampleParse = 0;
+    double sampleRest = 0;
     for (int run = 0; run < std::max(openRuns, kRepeats) * batch; ++run) {
         book.reset();
         settle();
@@ -113,17 +119,21 @@ bool run(int pageCount, int batch, int openRuns, Ratios *ratios)
             return false;
         }
         t.restart();
-        for (int i = 0; i < book->pageCount(); ++i)
-            book->page(i)->parsePage();
+        book->page(0)->parsePage();
         sampleOpen += open;
         sampleParse += elapsedMs(t);
+        t.restart();
+        for (int i = 1; i < book->pageCount(); ++i)
+            book->page(i)->parsePage();
+        sampleRest += elapsedMs(t);
         if ((run + 1) % batch != 0)
             continue;
         if (openMs < 0 || sampleOpen + sampleParse < (openMs + parseMs) * batch) {
             openMs = sampleOpen / batch;
             parseMs = sampleParse / batch;
         }
-        sampleOpen = sampleParse = 0;
+        restMs = restMs > 0 ? std::min(restMs, sampleRest / batch) : sampleRest / batch;
+        sampleOpen = sampleParse = sampleRest = 0;
     }
 
     // Saves as the shell does (the table of contents rebuilt, each file synced, each folder
@@ -137,6 +147,27 @@ bool run(int pageCount, int batch, int openRuns, Ratios *ratios)
         syncs.finish();
         return elapsedMs(t);
     };
+    // A save before the window read the pages while idle: each page is read first.
+    double saveUnreadMs = -1;
+    for (int run = 0; run < kRepeats; ++run) {
+        book.reset();
+        settle();
+        Vellor::FixedLayoutBook *opened = nullptr;
+        std::unique_ptr<QThread> worker(QThread::create([&] {
+            opened = factory->openBook(opfPath);
+            if (opened)
+                opened->moveToThread(qApp->thread());
+        }));
+        worker->start();
+        worker->wait();
+        book.reset(opened);
+        book->page(0)->parsePage();
+        book->page(pageCount / 2)->setDirty();
+        settle();
+        const double ms = save();
+        saveUnreadMs = saveUnreadMs < 0 ? ms : std::min(saveUnreadMs, ms);
+    }
+
     // A page's first saves after the open take it in whole (its file compared, its sheet noted)
     // and cost more than later ones; at the larger size fewer samples are taken, so without this
     // the sizes would be compared at different points of that curve.
@@ -165,17 +196,21 @@ bool run(int pageCount, int batch, int openRuns, Ratios *ratios)
     std::printf("pages %d, %d files, %.1f MiB (creating with images took %.0f ms)\n", pageCount,
                 int(files.size()), bytes / 1048576.0, createMs);
     std::printf("open (worker)   %8.1f ms  %6.3f ms/page\n", openMs, openMs / pageCount);
-    std::printf("parse pages     %8.1f ms  %6.3f ms/page\n", parseMs, parseMs / pageCount);
+    std::printf("parse 1st page  %8.1f ms\n", parseMs);
+    std::printf("parse the rest  %8.1f ms  %6.3f ms/page (while the window is idle)\n", restMs, restMs / pageCount);
     std::printf("raw read        %8.1f ms  %6.3f ms/page\n", readMs, readMs / pageCount);
     std::printf("save, 1 changed %8.1f ms  %6.3f ms/page\n", saveOneMs, saveOneMs / pageCount);
+    std::printf("  right after the open, no other page read yet: %.1f ms\n", saveUnreadMs);
     std::printf("save, all       %8.1f ms  %6.3f ms/page\n", saveAllMs, saveAllMs / pageCount);
     std::printf("raw write       %8.1f ms  %6.3f ms/page\n", writeMs, writeMs / pageCount);
     ratios->openParse = (openMs + parseMs) / readMs;
+    ratios->openParseAll = (openMs + parseMs + restMs) / readMs;
     ratios->saveOne = saveOneMs / writeMs;
     ratios->saveAll = saveAllMs / writeMs;
     ratios->saveOnePerPage = saveOneMs / pageCount;
     ratios->saveAllPerPage = saveAllMs / pageCount;
-    std::printf("open+parse/read %.1f\n", ratios->openParse);
+    std::printf("open+parse/read %.1f (the open and its first page; goal <= 5)\n", ratios->openParse);
+    std::printf("open+parse of every page/read %.1f\n", ratios->openParseAll);
     std::printf("one page changed: save/write %.1f\n", ratios->saveOne);
     std::printf("every page changed: save/write %.1f\n\n", ratios->saveAll);
     std::fflush(stdout);
@@ -189,6 +224,8 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // The level the editor logs at unless the author asks for debugging.
+    Vellor::Log::Logger::setRootLevel(Vellor::Log::Level::Info);
     std::vector<int> sizes;
     int openRuns = 1;
     for (int i = 1; i < argc; ++i) {
@@ -215,7 +252,7 @@ int main(int argc, char **argv)
 
     const Ratios &base = ratios.front();
     std::printf("load average at end: %s\n", loadAverage().constData());
-    std::printf("goals at %d pages: open+parse/read <= 20, save/write <= 20 with one page changed, <= 100 with "
+    std::printf("goals at %d pages: open+parse/read <= 5 (at every size), save/write <= 20 with one page changed, <= 100 with "
                 "all; at more pages each ratio <= 1.3 x its value at %d\n", sizes.front(), sizes.front());
     const bool grewLittle = BookFileTimes::printGrowth<Ratios>(sizes, ratios, 16,
                                                               {{"open+parse/read", &Ratios::openParse},
@@ -234,7 +271,10 @@ int main(int argc, char **argv)
                         sizes.front(), growth);
         }
     }
-    const bool met = base.openParse <= 20 && base.saveOne <= 20 && base.saveAll <= 100 && grewLittle && linear;
+    bool openMet = true;
+    for (const Ratios &each : ratios)
+        openMet = openMet && each.openParse <= 5;
+    const bool met = openMet && base.saveOne <= 20 && base.saveAll <= 100 && grewLittle && linear;
     std::printf("goals %s\n", met ? "met" : "NOT met");
     return 0;
 }

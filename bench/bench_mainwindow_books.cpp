@@ -1,8 +1,9 @@
 // Times the real main window, default layout and docks, on books of real-size scans (JPEG
 // 1600 x 2400, paper noise, six panels a page), each against a baseline measured in the same
 // run, alternating with it:
-//   open:   a saved book of 400 and of 1,200 pages opened to a window that answers, against
-//           reading every file of the book (file cache warm for both);
+//   open:   a saved book of 400 and of 1,200 pages opened to a window that answers and to its
+//           first page shown, ready, in the design view, against reading every file of the book
+//           (file cache warm for both);
 //   tiff:   a multi-page TIFF imported through Add Pages, against tiffsplit of it plus one
 //           decode and one JPEG write a page, one page after another;
 //   delete: a quarter of the pages of a 50-, 400- and 1,200-page book deleted at once in the
@@ -207,9 +208,9 @@ QByteArray readAll(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// Waits until the design view shows the page selected in the page list, ready; false (said)
-// when it does not come.
-bool waitForSelectedPageShown(const QElapsedTimer &since)
+// Waits until the design view shows the page selected in the page list, ready; false (said,
+// with what was waited for) when it does not come.
+bool waitForSelectedPageShown(const QElapsedTimer &since, const char *which = "the page after the deleted ones")
 {
     const bool shown = waitFor([] {
         DesignView *view = MainWindowBench::designViewOf(window());
@@ -217,7 +218,7 @@ bool waitForSelectedPageShown(const QElapsedTimer &since)
         return view && selected && view->currentPage() == selected && view->isReady();
     });
     if (!shown)
-        std::fprintf(stderr, "the page after the deleted ones was not shown %.0f ms after the answer\n", msSince(since));
+        std::fprintf(stderr, "%s was not shown %.0f ms after the answer\n", which, msSince(since));
     return shown;
 }
 
@@ -270,6 +271,7 @@ int benchOpen(const QString &work, const QStringList &scans)
         BookFileTimes::rawRead(files, &bytes);
         std::vector<double> reads;
         std::vector<double> opens;
+        std::vector<double> firstPages;
         std::vector<double> shown;
         std::vector<double> fills;
         int made = 0;
@@ -283,6 +285,9 @@ int benchOpen(const QString &work, const QStringList &scans)
                 return 1;
             }
             opens.push_back(untilAnswering(t));
+            if (!waitForSelectedPageShown(t, "the first page"))
+                return 1;
+            firstPages.push_back(msSince(t));
             if (!waitFor(rowsInViewHaveThumbnails)) {
                 std::fprintf(stderr, "the rows in view got no thumbnails\n");
                 return 1;
@@ -298,15 +303,21 @@ int benchOpen(const QString &work, const QStringList &scans)
         }
         const double read = median(reads);
         const double open = median(opens);
+        const double firstPage = median(firstPages);
         const double ratio = open / read;
-        met = met && ratio <= 5;
-        perPage.push_back(open / pages);
-        std::printf("open %4d pages (%.0f MB): usable window %.0f ms, read all files %.1f ms: ratio %.1f (goal <= 5); "
-                    "rows in view with thumbnails %.0f ms; thumbnails made %d of %d; page list fill %.0f ms\n",
-                    pages, bytes / 1e6, open, read, ratio, median(shown), made, pages, median(fills));
+        const double firstPageRatio = firstPage / read;
+        met = met && ratio <= 5 && firstPageRatio <= 5;
+        perPage.push_back(firstPage / pages);
+        std::printf("open %4d pages (%.0f MB): read all files %.1f ms; usable window %.0f ms: ratio %.1f (goal <= 5); "
+                    "first page ready %.0f ms: ratio %.1f (goal <= 5); rows in view with thumbnails %.0f ms; "
+                    "thumbnails made %d of %d; page list fill %.0f ms\n",
+                    pages, bytes / 1e6, read, open, ratio, firstPage, firstPageRatio, median(shown), made, pages,
+                    median(fills));
+        std::printf("load %s\n", BookFileTimes::loadAverage().constData());
     }
     const double growth = perPage.back() / perPage.front();
-    std::printf("open growth a page from %d to %d pages: %.2fx (goal <= 1.3)\n", sizes.front(), sizes.back(), growth);
+    std::printf("open to the first page ready, growth a page from %d to %d pages: %.2fx (goal <= 1.3)\n", sizes.front(),
+                sizes.back(), growth);
     return met && growth <= 1.3 ? 0 : 2;
 }
 

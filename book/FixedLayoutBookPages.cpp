@@ -83,6 +83,8 @@ void FixedLayoutBook::deletePages(const QList<Page *> &pages, bool deleteFiles)
     // leaves as one save of them all does.
     bool pagesToWrite = !m_newFiles.isEmpty();
     if (!pagesToWrite && doomed.size() > 1) {
+        for (const Page *page : m_pages)
+            page->parseBeforeUse();
         const bool fontsSheet = QFileInfo::exists(fontsCssPath());
         const bool templateSheet = QFileInfo::exists(templateCssPath());
         for (const Page *page : m_pages) {

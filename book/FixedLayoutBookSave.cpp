@@ -256,6 +256,9 @@ bool FixedLayoutBook::save()
     QStringList failed;
     QVector<OPFDocument::SpinePage> spinePages;
     spinePages.reserve(static_cast<int>(m_pages.size()));
+    // A page's file may name the book's sheets: each page is read before they are looked up.
+    for (const Page *page : m_pages)
+        page->parseBeforeUse();
     // Pages write no book sheet: whether each exists is asked once, not once a page.
     const bool fontsSheet = QFileInfo::exists(fontsCssPath());
     const bool templateSheet = QFileInfo::exists(templateCssPath());

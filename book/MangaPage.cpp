@@ -108,6 +108,9 @@ QString *MangaPage::getDesignViewHTML()
 QString *MangaPage::getEditedHTML()
 {
     logger()->info(QStringLiteral("Get edited HTML for comic page"));
+    // A page made on the open's worker is read on first use: what its file holds is noted
+    // before its text is taken, or the page would seem changed.
+    parsePage();
     if (!editedHtml || editedHtml->isEmpty()) {
         if (filePath.isEmpty()) {
             QString *html = getHTML();

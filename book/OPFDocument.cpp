@@ -111,11 +111,14 @@ void OPFDocument::create()
 
 bool OPFDocument::load(QIODevice *device)
 {
-    // In pieces up to just past the bound: never a buffer of the bound's size for a small file.
+    // A file within the bound is read as large as it is; what a stream holds, or what the file
+    // gained since, in pieces up to just past the bound: never a buffer of the bound's size.
     QByteArray bytes;
     if (device->isOpen() || device->open(QIODevice::ReadOnly)) {
-        while (bytes.size() <= QDomUtils::kLargestDocument) {
-            const QByteArray piece = device->read(qMin<qint64>(1 << 20, QDomUtils::kLargestDocument + 1 - bytes.size()));
+        if (!device->isSequential() && device->size() <= QDomUtils::kLargestDocument)
+            bytes = device->read(device->size() - device->pos());
+        while (bytes.size() <= QDomUtils::kLargestDocument && (device->isSequential() || !device->atEnd())) {
+            const QByteArray piece = device->read(qMin<qint64>(64 << 10, QDomUtils::kLargestDocument + 1 - bytes.size()));
             if (piece.isEmpty())
                 break;
             bytes += piece;
@@ -149,7 +152,7 @@ bool OPFDocument::refuseManyAttributes()
 
 bool OPFDocument::loadBytes(const QByteArray &bytes)
 {
-    if (Vellor::WholeFile::mostAttributes(bytes) > Vellor::WholeFile::kMostAttributes)
+    if (Vellor::WholeFile::hasTooManyAttributes(bytes))
         return refuseManyAttributes();
     QString message;
     int line = 0;

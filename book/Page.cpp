@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopedValueRollback>
 #include <QThread>
 #include <QUrl>
 #include <QWebElementCollection>
@@ -185,6 +186,7 @@ bool Page::save()
     noteFileContents(page);
     fileStamp.noteFile(filePath);
     fileCurrent = true;
+    changedBeforeRead = false;
     dirty = false;
     return true;
 }
@@ -215,6 +217,7 @@ QString Page::fileXhtmlDoctype() const
 
 QStringList Page::changedFilesToWrite() const
 {
+    parseBeforeUse();
     // An untouched page is written from its file as it is now: nothing of another program's is lost.
     if (!dirty && fileCurrent && QFileInfo(filePath).isFile())
         return {};
@@ -274,6 +277,8 @@ bool Page::needsSave() const
 
 bool Page::needsSave(bool fontsSheetExists, bool templateSheetExists) const
 {
+    // Unparsed, the page would seem to differ from its file and be written in full.
+    parseBeforeUse();
     if (dirty || !fileCurrent || !QFileInfo(filePath).isFile())
         return true;
     if (!usesBookStyleSheets() || !book)
@@ -428,11 +433,14 @@ void Page::parsePage()
         return;
     }
     if (!parsed) {
+        const QScopedValueRollback<bool> inParse(parsing, true);
         // Read once: the stamp is of the very bytes the model is read from.
         QByteArray bytes;
         const QString text = filePath.isEmpty() ? QString() : pageFileText(&bytes);
         const PageDocument file(text);
         noteFileContents(file);
+        if (changedBeforeRead)
+            fileCurrent = false;
         if (fileTooLarge) {
             logger()->error(QStringLiteral("The page %1 is larger than a page may be: not read").arg(filePath));
             reportToConsole(sizeRefusal());
@@ -539,8 +547,30 @@ void Page::HiddenViewRelease::operator()(Utils::LXQWebView *view) const
 
 QString Page::getPageName() const
 {
+    // Nothing in the page file names the page: a given name is the name whether or not the
+    // page is parsed, and rows of a long book are named without reading every page.
+    if (!pageName.isEmpty())
+        return pageName;
     const_cast<Page *>(this)->parsePage();
     return nameOrFileName();
+}
+
+QString Page::getImagePath() const
+{
+    parseBeforeUse();
+    return imagePath;
+}
+
+QString Page::pageCssHref() const
+{
+    parseBeforeUse();
+    return pageCssPath;
+}
+
+void Page::parseBeforeUse() const
+{
+    if (!parsed && !parsing && onUserInterfaceThread())
+        const_cast<Page *>(this)->parsePage();
 }
 
 void Page::setEditedHTML(QString html)

@@ -103,16 +103,27 @@ public:
     virtual bool isDirty() const;
     // Reads the page file (or the page made for a spine image) into the model, once.
     virtual void parsePage();
-    // Parses the page first: reading the page file fills the model the name falls back on.
+    // Whether the model holds what the page file says (a page made on the open's worker is
+    // read on first use).
+    bool isParsed() const { return parsed; }
+    // For what reads the model: parses a page not parsed yet where that is allowed (on the
+    // user-interface thread), never inside its own parse.
+    void parseBeforeUse() const;
+    // The name set from the package or the outline, or by the author; a page without one is
+    // parsed first, as the name then falls back on its file's or its image's.
     virtual QString getPageName() const;
 
     QString getFilePath() const { return filePath; }
     FixedLayoutBook *getBook() const { return book; }
-    QString getImagePath() const { return imagePath; }
-    // Made when first asked for after the image changed (a scaled decode), not at every parse.
+    // Read from the page file: a page not parsed yet is parsed first (on the user-interface
+    // thread).
+    QString getImagePath() const;
+    // Made when first asked for after the image changed (a scaled decode), not at every parse;
+    // a page not parsed yet is parsed first.
     QPixmap *getThumbnail() const;
-    // Whether getThumbnail answers without decoding the image.
-    bool isThumbnailMade() const { return !thumbnailStale; }
+    // Whether getThumbnail answers without decoding the image; never before the page is parsed,
+    // as only the parse finds the image.
+    bool isThumbnailMade() const { return parsed && !thumbnailStale; }
     // Counts the changes of the thumbnail: one made elsewhere is for the image of that count.
     int thumbnailGeneration() const { return thumbnailChanges; }
     // Takes a thumbnail made off the user-interface thread (ImageUtils::loadThumbnail of the
@@ -137,7 +148,8 @@ public:
     bool isBookModified() const;
     void setBookModified();
 
-    QString pageCssHref() const { return pageCssPath; }
+    // As getImagePath, parsed first.
+    QString pageCssHref() const;
 
     // A name of the page's own, unique in the book: no other page's sheet and no book sheet.
     QString createdStyleSheetPath(const QString &siblingHref) const;
@@ -213,7 +225,11 @@ protected:
     // (sizeRefusal), so that no view decodes what it carries.
     QString pageFileTextForView() const;
     // The page's model no longer matches its file.
-    void markChanged() { fileCurrent = false; }
+    void markChanged()
+    {
+        fileCurrent = false;
+        changedBeforeRead = changedBeforeRead || (!parsed && !parsing);
+    }
     // Notes what the page file holds, as read or just written.
     void noteFileContents(const PageDocument &file);
     // The page file's own XHTML document type (PageDocument::xhtmlDoctypeOf); empty when none.
@@ -283,6 +299,10 @@ protected:
     bool thumbnailStale = false;
     int thumbnailChanges = 0;
     bool parsed = false;
+    bool parsing = false;
+    // The model was changed before the page file was first read: the read must not take the
+    // file for what the page holds.
+    bool changedBeforeRead = false;
     bool fileCurrent = false;
     // The file's entities grow past the reader's bound: no edit replaces it.
     bool fileEntitiesRefused = false;

@@ -219,6 +219,7 @@ void Page::updateThumbnail(const QString &path, const QRect &rect)
 
 QPixmap *Page::getThumbnail() const
 {
+    parseBeforeUse();
     if (!thumbnailStale || !onUserInterfaceThread())
         return thumbnail;
     auto *self = const_cast<Page *>(this);

@@ -5,6 +5,8 @@
 #include <QVector>
 
 #include <algorithm>
+#include <array>
+#include <limits>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -558,6 +560,45 @@ struct Scan
 
 } // namespace
 
+// Sound because each attribute a reading counts begins at its own byte, and that byte
+// follows a blank, '/' or a quote, and is itself none of blank, '>', '/':
+// - tag(): a name starts an attribute only when the state is not Name; the state leaves Name at
+//   a blank, at '/' (Between) and after a quoted value (Between, just past its quote); an
+//   unquoted value ends at a blank; the tag's name ends at a blank, '/' or '>'. So the byte
+//   before is a blank, '/' or a quote; '>' ends the tag and '/' never counts.
+// - libxmlTag(): an attribute is a name start (never blank, '>' or '/') reached after blanks
+//   are skipped, after a quoted literal, or after junk that runs to a blank; a name directly
+//   after a name, or after the tag's name, is impossible, as a name start is a name character.
+// - an entity's text is scanned as part of these same bytes, so its attributes are positions
+//   here too.
+// Declared attribute lists are counted otherwise (tokens of "<!ATTLIST"): a text that holds
+// "ATTLIST" gets no bound. Counting every such position of the document over-counts any
+// single element.
+int WholeFile::attributeBound(const QByteArray &text)
+{
+    if (text.contains("ATTLIST"))
+        return std::numeric_limits<int>::max();
+    static const auto table = [] {
+        std::array<unsigned char, 256> kinds{};
+        for (const char c : {' ', '\t', '\n', '\r', '\f'})
+            kinds[uchar(c)] = 1 | 2; // may come before an attribute; cannot start one
+        for (const char c : {'"', '\''})
+            kinds[uchar(c)] = 1;
+        kinds[uchar('/')] = 1 | 2;
+        kinds[uchar('>')] = 2;
+        return kinds;
+    }();
+    int count = 0;
+    const uchar *p = reinterpret_cast<const uchar *>(text.constData());
+    const uchar *const end = p + text.size();
+    for (bool after = false; p < end; ++p) {
+        const unsigned char kind = table[*p];
+        count += after && !(kind & 2);
+        after = kind & 1;
+    }
+    return count;
+}
+
 qint64 WholeFile::largest(FileKind kind)
 {
     switch (kind) {
@@ -574,6 +615,14 @@ qint64 WholeFile::largest(FileKind kind)
         return kLargestMedia;
     }
     return kLargestText;
+}
+
+bool WholeFile::hasTooManyAttributes(const QByteArray &bytes)
+{
+    // Wide texts are counted as the texts they decode to.
+    if (wideReadings(bytes).isEmpty() && attributeBound(bytes) <= kMostAttributes)
+        return false;
+    return mostAttributes(bytes) > kMostAttributes;
 }
 
 int WholeFile::mostAttributes(const QByteArray &bytes, int limit)
@@ -719,8 +768,7 @@ WholeFile WholeFile::open(const QString &path, FileKind kind, bool readIt)
         }
     }
     if (kind == FileKind::Document) {
-        const int most = mostAttributes(bytes);
-        if (most > kMostAttributes) {
+        if (hasTooManyAttributes(bytes)) {
             file.m_outcome = Outcome::TooManyAttributes;
             file.m_size = bytes.size();
             file.m_message = english("The document %1 has an element with more than %2 attributes, more than any "

@@ -62,6 +62,12 @@ public:
     // attributes than the bound thus counts: an XML reader takes it for one. The count stops
     // once it passes limit.
     static int mostAttributes(const QByteArray &bytes, int limit = kMostAttributes);
+    // At least mostAttributes(text) for a text of 8-bit units, in one cheap pass: the bytes that
+    // could each start an attribute in some reading (INT_MAX when it declares attribute lists).
+    static int attributeBound(const QByteArray &text);
+    // Whether mostAttributes passes kMostAttributes; attributeBound settles most documents
+    // without its passes.
+    static bool hasTooManyAttributes(const QByteArray &bytes);
     // The UTF-8 texts a document of UTF-16 or UTF-32 decodes to, one for each reading its byte
     // order mark or the spelling of its first '<' allows; none for a document of 8-bit units.
     static QVector<QByteArray> wideReadings(const QByteArray &bytes);

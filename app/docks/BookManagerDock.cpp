@@ -157,6 +157,10 @@ void BookManagerDock::loadBook(Vellor::FixedLayoutBook *book)
         ui->pbThumbnailView->setChecked(true);
     }
     updateBookManager(true);
+    QList<Vellor::Page *> pages;
+    for (int i = 0; i < book->pageCount(); ++i)
+        pages.append(book->page(i));
+    ui->twComicTree->parsePagesWhenIdle(pages);
     emit pagesAdded();
 }
 

@@ -9,11 +9,13 @@
 #include "book/PageImageScaler.h"
 
 #include <QDropEvent>
+#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QIcon>
 #include <QPixmap>
 #include <QPointer>
 #include <QThreadPool>
+#include <QTimer>
 
 namespace {
 
@@ -89,7 +91,10 @@ FileBrowserTree::FileBrowserTree(QWidget *parent)
     : QTreeWidget(parent)
     , m_delegate(new FileBrowserDelegate(this))
     , m_thumbnailPool(new QThreadPool(this))
+    , m_parseTimer(new QTimer(this))
 {
+    m_parseTimer->setInterval(0);
+    connect(m_parseTimer, &QTimer::timeout, this, &FileBrowserTree::parseSomePages);
     // A few rows are in view at a time; the decoding stays beside the editor's other work.
     m_thumbnailPool->setMaxThreadCount(2);
     qRegisterMetaType<QList<Vellor::Page *>>();
@@ -424,6 +429,8 @@ void FileBrowserTree::requestThumbnail(Vellor::Page *page) const
     if (m_thumbnailsPending.contains(key))
         return;
     m_thumbnailsPending.insert(key);
+    // The parse finds the image and starts a new generation of the thumbnail.
+    page->parseBeforeUse();
     auto *self = const_cast<FileBrowserTree *>(this);
     const QPointer<Vellor::Page> target(page);
     const int generation = page->thumbnailGeneration();
@@ -442,6 +449,56 @@ void FileBrowserTree::requestThumbnail(Vellor::Page *page) const
             },
             Qt::QueuedConnection);
     });
+}
+
+void FileBrowserTree::parsePagesWhenIdle(const QList<Vellor::Page *> &pages)
+{
+    m_unparsed.clear();
+    for (Vellor::Page *page : pages) {
+        if (page && !page->isParsed())
+            m_unparsed.append(page);
+    }
+    if (!m_unparsed.isEmpty())
+        m_parseTimer->start();
+}
+
+void FileBrowserTree::parseSomePages()
+{
+    // Short slices: a click or a page load waits at most one of them.
+    constexpr int kSliceMs = 4;
+    QElapsedTimer slice;
+    slice.start();
+    QList<Vellor::Page *> inView;
+    const QRect shown = viewport()->rect();
+    for (QModelIndex index = indexAt(QPoint(2, 2)); index.isValid(); index = indexBelow(index)) {
+        if (!visualRect(index).intersects(shown))
+            break;
+        const auto *row = dynamic_cast<const PageRow *>(itemFromIndex(index.sibling(index.row(), 0)));
+        for (int column = 0; row && column < 2; ++column) {
+            Vellor::Page *page = row->page(column);
+            if (page && !page->isParsed())
+                inView.append(page);
+        }
+    }
+    bool parsedAny = false;
+    // Their rows may have been drawn, unparsed, for the last time: their thumbnails are asked here.
+    for (Vellor::Page *page : qAsConst(inView)) {
+        page->parseBeforeUse();
+        parsedAny = true;
+        if (page->isParsed() && !page->isThumbnailMade())
+            requestThumbnail(page);
+    }
+    while (!m_unparsed.isEmpty() && slice.elapsed() < kSliceMs) {
+        const QPointer<Vellor::Page> page = m_unparsed.takeFirst();
+        if (page && !page->isParsed()) {
+            page->parseBeforeUse();
+            parsedAny = true;
+        }
+    }
+    if (m_unparsed.isEmpty())
+        m_parseTimer->stop();
+    if (parsedAny)
+        viewport()->update();
 }
 
 void FileBrowserTree::drawRow(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const

@@ -6,10 +6,12 @@
 
 #include <QList>
 #include <QPair>
+#include <QPointer>
 #include <QSet>
 #include <QTreeWidget>
 
 class QThreadPool;
+class QTimer;
 
 class FileBrowserDelegate;
 
@@ -49,6 +51,10 @@ public:
 
     static Vellor::Page *pageOf(const QTreeWidgetItem *item, int column);
 
+    // Reads the pages' files into their models a slice at a time while the event loop is idle,
+    // the rows in view first: a page's row is named without it, and its thumbnail waits for it.
+    void parsePagesWhenIdle(const QList<Vellor::Page *> &pages);
+
 signals:
     void itemMoved(QList<Vellor::Page *> pages, int index);
     void itemEdited(int index, QString text);
@@ -69,6 +75,8 @@ protected:
 private:
     // Starts making the page's thumbnail, once at a time; the rows are drawn again with it.
     void requestThumbnail(Vellor::Page *page) const;
+    // One slice of parsePagesWhenIdle.
+    void parseSomePages();
     QTreeWidgetItem *bookItem() const;
     int usedColumns(const QTreeWidgetItem *item) const;
     void markBookModified(Vellor::Page *page);
@@ -81,4 +89,7 @@ private:
     // Thumbnails are decoded there, so that the list answers while they are made.
     QThreadPool *m_thumbnailPool;
     mutable QSet<quintptr> m_thumbnailsPending;
+    // Pages left to parse, in book order, and the zero-delay timer that parses them.
+    QList<QPointer<Vellor::Page>> m_unparsed;
+    QTimer *m_parseTimer;
 };

@@ -2,6 +2,7 @@
 // its design view and left, the book saved, closed, opened and saved again, with every file of
 // the book folder compared byte for byte.
 
+#include "app/docks/FileBrowserTree.h"
 #include "app/shell/BookController.h"
 #include "app/tabs/DesignViewTab.h"
 #include "app/tabs/HTMLViewTab.h"
@@ -246,6 +247,59 @@ QString otherToolBook(const QString &folder, const QByteArray &doctype = "<!DOCT
     return opf;
 }
 
+// A package of another tool with three pages whose names each come from elsewhere: the first's
+// title differs from its outline label and its file name, the second has no title, the third is
+// in no outline. EPUB 3 keeps a navigation document in place of an outline.
+QString namedPagesBook(const QString &folder, bool epub3, bool magnified)
+{
+    const QString root = QDir(folder).filePath(QStringLiteral("OEBPS"));
+    const QList<QPair<QString, QByteArray>> pages = {{QStringLiteral("cover art.xhtml"), "<title>Front</title>"},
+                                                    {QStringLiteral("p2.xhtml"), ""},
+                                                    {QStringLiteral("p3.xhtml"), "<title>Three</title>"}};
+    QByteArray items;
+    QByteArray refs;
+    for (int i = 0; i < pages.size(); ++i) {
+        const QByteArray n = QByteArray::number(i + 1);
+        writeImage(QDir(root).filePath(QStringLiteral("images/p%1.png").arg(i + 1)), i);
+        PackageFixture::writeFile(QDir(root).filePath(QStringLiteral("xhtml/") + pages[i].first),
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE html>\n"
+            "<html xmlns=\"http://www.w3.org/1999/xhtml\">\n<head>\n" + pages[i].second + "\n"
+            "<meta name=\"viewport\" content=\"width=600, height=800\"/>\n</head>\n"
+            "<body>\n<div class=\"fs\">\n<img src=\"../images/p" + n + ".png\" alt=\"\"/>\n</div>\n</body>\n</html>\n");
+        items += "<item id=\"p" + n + "\" href=\"xhtml/" + QUrl::toPercentEncoding(pages[i].first, "/") +
+                 "\" media-type=\"application/xhtml+xml\"/>\n<item id=\"i" + n + "\" href=\"images/p" + n +
+                 ".png\" media-type=\"image/png\"/>\n";
+        refs += "<itemref idref=\"p" + n + "\"/>\n";
+    }
+    if (epub3) {
+        PackageFixture::writeFile(QDir(root).filePath(QStringLiteral("nav.xhtml")),
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE html>\n"
+            "<html xmlns=\"http://www.w3.org/1999/xhtml\" xmlns:epub=\"http://www.idpf.org/2007/ops\">\n"
+            "<head><title>Contents</title></head>\n<body><nav epub:type=\"toc\"><ol>"
+            "<li><a href=\"xhtml/cover%20art.xhtml\">Chapter One</a></li><li><a href=\"xhtml/p2.xhtml\">Two</a></li>"
+            "</ol></nav></body>\n</html>\n");
+        items += "<item id=\"nav\" href=\"nav.xhtml\" media-type=\"application/xhtml+xml\" properties=\"nav\"/>\n";
+    } else {
+        PackageFixture::writeFile(QDir(root).filePath(QStringLiteral("toc.ncx")),
+            PackageFixture::ncxText({{QStringLiteral("xhtml/cover%20art.xhtml"), QStringLiteral("Chapter One")},
+                                     {QStringLiteral("xhtml/p2.xhtml"), QStringLiteral("Two")}}).toUtf8());
+        items += "<item id=\"ncx\" href=\"toc.ncx\" media-type=\"application/x-dtbncx+xml\"/>\n";
+    }
+    const QString opf = QDir(root).filePath(QStringLiteral("content.opf"));
+    PackageFixture::writeFile(opf,
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<package xmlns=\"http://www.idpf.org/2007/opf\" version=\"" + QByteArray(epub3 ? "3.0" : "2.0") +
+        "\" unique-identifier=\"uid\">\n"
+        "<metadata xmlns:dc=\"http://purl.org/dc/elements/1.1/\" xmlns:opf=\"http://www.idpf.org/2007/opf\">\n"
+        "<dc:title>Named</dc:title>\n<dc:language>en</dc:language>\n"
+        "<dc:identifier id=\"uid\">urn:uuid:5f1c2b8e-0000-4000-8000-000000000002</dc:identifier>\n"
+        "<meta name=\"fixed-layout\" content=\"true\"/>\n<meta name=\"original-resolution\" content=\"600x800\"/>\n"
+        "<meta name=\"book-type\" content=\"comic\"/>\n" +
+        QByteArray(magnified ? "<meta name=\"region-mag\" content=\"true\"/>\n" : "") + "</metadata>\n<manifest>\n" + items +
+        "</manifest>\n<spine" + QByteArray(epub3 ? "" : " toc=\"ncx\"") + ">\n" + refs + "</spine>\n</package>\n");
+    return opf;
+}
+
 // The first line that differs in each differing file, to name the fault when a row fails.
 QString describe(const Files &before, const Files &after)
 {
@@ -421,9 +475,10 @@ class TestStorageRoundTrip : public QObject
         QVERIFY(controller->closeBook(BookController::DiscardChanges));
     }
 
-    // A page of another tool that was only shown: written again as UTF-8 with a byte-order mark
-    // and, in a comic, linking the book's template sheet, which the first save writes; nothing
-    // else, the names of the XHTML entity sets it pulls in included.
+    // A page of another tool that was only shown: in a comic, written again as UTF-8 with a
+    // byte-order mark, linking the book's template sheet, which the first save writes; nothing
+    // else, the names of the XHTML entity sets it pulls in included. A manga page, which links
+    // no book sheet and which its view never changes, stays as it is.
     void untouchedPagesGainOnlyTheTemplateLink(const Files &written, const Files &first, bool comic)
     {
         const QString sheet = QStringLiteral("OEBPS/html/") + kTemplateCssFileName;
@@ -433,6 +488,10 @@ class TestStorageRoundTrip : public QObject
             saved << sheet;
         for (const QString &name : qAsConst(saved))
             QVERIFY2(added.removeAll(name) == 1, qPrintable(name));
+        if (!comic) {
+            QCOMPARE(added, QStringList());
+            return;
+        }
         QCOMPARE(added, (QStringList{QStringLiteral("OEBPS/xhtml/p2.xhtml"), QStringLiteral("OEBPS/xhtml/page one.xhtml")}));
         for (const QString &name : added) {
             QByteArray expected = written.value(name);
@@ -1044,6 +1103,63 @@ private slots:
         manager->clearPages();
         const Files third = filesOf(bookFolder());
         QVERIFY2(differences(second, third).isEmpty(), qPrintable(describe(second, third)));
+    }
+
+    // A page's row is named before its file is read, with the name the parsed page goes by; a
+    // save right after the open, with only one page shown, writes what a save of the same book
+    // with every page read and shown writes, byte for byte.
+    void pagesAreNamedWithoutBeingReadAndSavedAsWhenRead_data()
+    {
+        QTest::addColumn<bool>("epub3");
+        QTest::addColumn<bool>("magnified");
+        QTest::addColumn<QStringList>("names");
+        const QStringList outlined{"Chapter One", "Two", "Page-3"};
+        QTest::newRow("another tool's EPUB 2, panels") << false << true << outlined;
+        QTest::newRow("another tool's EPUB 2, pages only") << false << false << outlined;
+        QTest::newRow("an unpacked EPUB 3, panels") << true << true << QStringList{"p1", "p2", "p3"};
+    }
+
+    void pagesAreNamedWithoutBeingReadAndSavedAsWhenRead()
+    {
+        QFETCH(bool, epub3);
+        QFETCH(bool, magnified);
+        QFETCH(QStringList, names);
+        const QString readFolder = bookFolder() + QStringLiteral("-read");
+        const QString opf = namedPagesBook(bookFolder(), epub3, magnified);
+        const QString readOpf = namedPagesBook(readFolder, epub3, magnified);
+
+        QVERIFY(open(opf));
+        FixedLayoutBook *book = controller->book();
+        QCOMPARE(book->pageCount(), names.size());
+        FileBrowserTree tree;
+        tree.addBookItem(QStringLiteral("Named"), QStringLiteral("Comic"));
+        for (int i = 0; i < book->pageCount(); ++i) {
+            Page *page = book->page(i);
+            QVERIFY(!page->isParsed());
+            QCOMPARE(tree.addPageItem(page)->text(0), names.at(i));
+            QVERIFY(!page->isParsed());
+        }
+        manager->changePage(book->page(1));
+        QVERIFY(settled());
+        QVERIFY(!book->page(2)->isParsed());
+        saveAndClose();
+        const Files unread = filesOf(bookFolder());
+
+        QVERIFY(open(readOpf));
+        book = controller->book();
+        for (int i = 0; i < book->pageCount(); ++i) {
+            book->page(i)->parsePage();
+            QCOMPARE(book->page(i)->getPageName(), names.at(i));
+        }
+        showEveryPage();
+        if (QTest::currentTestFailed())
+            return;
+        // The page in view at the save as in the first book.
+        manager->changePage(book->page(1));
+        QVERIFY(settled());
+        saveAndClose();
+        const Files read = filesOf(readFolder);
+        QVERIFY2(differences(unread, read).isEmpty(), qPrintable(describe(unread, read)));
     }
 
     void everyFileStaysAsTheFirstSaveWroteIt_data()

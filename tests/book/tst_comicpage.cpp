@@ -707,7 +707,9 @@ private slots:
         QVERIFY(capture->contains(kLogger, Level::Debug, "Page made off the user-interface thread: parsed on first use"));
         QCOMPARE(sizeOnWorker, QSize(-1, -1));
         QCOMPARE(panesOnWorker, -1);
-        QVERIFY(!page->getThumbnail());
+        // Asking for the thumbnail would read the page: nothing of the model is there yet.
+        QVERIFY(!page->isParsed());
+        QVERIFY(!page->isThumbnailMade());
 
         // The arguments are ignored: the thumbnail shows the page's own image.
         page->updateThumbnail(other, QRect(0, 0, 100, 100));

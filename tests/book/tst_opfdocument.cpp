@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -219,6 +220,8 @@ private slots:
     void parseErrors_data();
     void parseErrors();
     void initOrLoadRunsOnce();
+    void loadFromADeviceTakesAllItHoldsWithinTheBound_data();
+    void loadFromADeviceTakesAllItHoldsWithinTheBound();
     void loadRemovesTocFromSpine();
     void packageWithoutSpine();
     void failedSaveKeepsFile();
@@ -461,6 +464,49 @@ void TestOPFDocument::initOrLoadRunsOnce()
     QVERIFY(!broken.initOrLoad());
     writeFile(path(), kPackage);
     QVERIFY(!broken.initOrLoad());
+}
+
+void TestOPFDocument::loadFromADeviceTakesAllItHoldsWithinTheBound_data()
+{
+    QTest::addColumn<bool>("file");
+    QTest::addColumn<int>("padding");
+    QTest::addColumn<bool>("loads");
+    const int bound = int(QDomUtils::kLargestDocument) - int(qstrlen(kPackage));
+    QTest::newRow("a file") << true << 0 << true;
+    QTest::newRow("a file at the bound") << true << bound << true;
+    QTest::newRow("a file one past") << true << bound + 1 << false;
+    QTest::newRow("a stream at the bound") << false << bound << true;
+    QTest::newRow("a stream one past") << false << bound + 1 << false;
+}
+
+void TestOPFDocument::loadFromADeviceTakesAllItHoldsWithinTheBound()
+{
+    QFETCH(bool, file);
+    QFETCH(int, padding);
+    QFETCH(bool, loads);
+    // Blanks after the package element: the same package, padded to the size under test.
+    const QByteArray bytes = QByteArray(kPackage) + QByteArray(padding, ' ');
+    OPFDocument doc(path("device.opf"));
+    bool ok = false;
+    if (file) {
+        writeFile(path("device.xml"), bytes);
+        QFile device(path("device.xml"));
+        ok = doc.load(&device);
+    } else {
+        QProcess stream;
+        stream.start(QStringLiteral("cat"), {QStringLiteral("-")});
+        QVERIFY(stream.waitForStarted());
+        stream.write(bytes);
+        stream.closeWriteChannel();
+        QVERIFY(stream.waitForFinished());
+        QVERIFY(stream.isSequential());
+        ok = doc.load(&stream);
+    }
+    QCOMPARE(ok, loads);
+    if (loads)
+        QVERIFY(!doc.spineEntries().isEmpty());
+    else
+        QVERIFY2(doc.errorString().contains(QStringLiteral("larger than")), qPrintable(doc.errorString()));
 }
 
 void TestOPFDocument::loadRemovesTocFromSpine()

@@ -209,6 +209,35 @@ private slots:
         QCOMPARE(WholeFile::mostAttributes(markup), most);
     }
 
+    // The quick count that spares most documents the passes may only over-count.
+    void theQuickBoundIsNeverBelowAnyReadingsCount_data() { attributesOfOneElementAreCounted_data(); }
+
+    void theQuickBoundIsNeverBelowAnyReadingsCount()
+    {
+        QFETCH(QByteArray, markup);
+        QFETCH(int, most);
+        QVERIFY2(WholeFile::attributeBound(markup) >= most, qPrintable(QString::number(WholeFile::attributeBound(markup))));
+        // Each counted element, repeated past the bound with nothing else added, is refused.
+        QByteArray many = markup;
+        while (WholeFile::attributeBound(many) <= WholeFile::kMostAttributes)
+            many += markup;
+        QCOMPARE(WholeFile::hasTooManyAttributes(many), WholeFile::mostAttributes(many) > WholeFile::kMostAttributes);
+    }
+
+    // Past the quick bound, the passes decide: many attributes over many elements are read.
+    void manyAttributesSpreadOverElementsAreRead()
+    {
+        QByteArray page = "<?xml version=\"1.0\"?>\n<html xmlns=\"http://www.w3.org/1999/xhtml\"><body>";
+        for (int i = 0; i < WholeFile::kMostAttributes; ++i)
+            page += "<p a=\"1\" b=\"2\" c=\"3\"/>";
+        page += "</body></html>\n";
+        QVERIFY(WholeFile::attributeBound(page) > WholeFile::kMostAttributes);
+        QVERIFY(!WholeFile::hasTooManyAttributes(page));
+        const QString path = dir.filePath(QStringLiteral("spread.xhtml"));
+        QVERIFY(writeFile(path, page));
+        QVERIFY(WholeFile::read(path, FileKind::Document).isRead());
+    }
+
     // In a page read as XML (every XHTML page of a book) a script or style element holds markup
     // the parsers read like any other: an element inside one is theirs to compare.
     void anElementInsideAScriptOfAnXmlPageIsCounted_data()

@@ -35,6 +35,9 @@ QString *TestPage::getEditedHTML()
 
 void TestPage::setEditedHTML(QString html)
 {
+    // As the kinds do: a new text is a change the next save writes.
+    if (html != m_editedHtml)
+        markChanged();
     m_editedHtml = html;
 }
 
