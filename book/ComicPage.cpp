@@ -306,6 +306,7 @@ void ComicPage::sortRegions()
 
 void ComicPage::loadIntoView(Utils::LXQWebView *view)
 {
+    parseBeforeUse();
     QWebFrame *frame = view->page()->mainFrame();
     if (!regenerateHtml && editedHtml && !editedHtml->isEmpty()) {
         logger()->info(QStringLiteral("Loading HTML already edited HTML"));
@@ -478,6 +479,7 @@ void ComicPage::setDesignedHTML(const QString &html)
 
 void ComicPage::setPageLevelCSS(const QString &css)
 {
+    parseBeforeUse();
     if (css.isEmpty()) {
         logger()->warn(QStringLiteral("New page level CSS is empty !!!"));
         return;
@@ -607,6 +609,8 @@ QString ComicPage::elapsedSeconds(qint64 milliseconds)
 
 bool ComicPage::detectRegions()
 {
+    // The image and the panels it is measured against are the page file's.
+    parseBeforeUse();
     completeScaling();
     if (imageSize.width() < 1 || imageSize.height() < 1) {
         logger()->error(QStringLiteral("Scaling failed to return scaled size for pane detection"));

@@ -54,6 +54,7 @@ void KidsBookPage::setEditedHTML(QString html)
 
 void KidsBookPage::setPageLevelCSS(const QString &css)
 {
+    parseBeforeUse();
     if (css.isEmpty()) {
         logger()->warn(QStringLiteral("New page level CSS is empty !!!"));
         return;

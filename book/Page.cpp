@@ -575,6 +575,8 @@ void Page::parseBeforeUse() const
 
 void Page::setEditedHTML(QString html)
 {
+    // An edit follows the read of the page file: a later read would take the file's model over it.
+    parseBeforeUse();
     html = HtmlUtils::escapeCarriageReturns(html);
     if (!editedHtml || *editedHtml != html)
         markChanged();

@@ -439,8 +439,9 @@ void TestChangedOnDisk::aFileReplacedByALinkToAnotherFileInTheBookFolderIsNotWri
     FixedLayoutBook *mine = openBook(opf, savedFirst);
     QVERIFY(mine);
     Vellor::Page *edited = mine->page(0);
-    // Read as the page list reads every page when the book opens.
+    // Named as the page list names it, which does not read the page: the edit reads it first.
     edited->getPageName();
+    QVERIFY(!edited->isParsed());
     const QByteArray page = PackageFixture::readFile(edited->getFilePath());
     edited->setEditedHTML(QString::fromUtf8(page).replace("</title>", " (edited)</title>"));
     mine->setModified();
