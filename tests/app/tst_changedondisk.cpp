@@ -439,9 +439,10 @@ void TestChangedOnDisk::aFileReplacedByALinkToAnotherFileInTheBookFolderIsNotWri
     FixedLayoutBook *mine = openBook(opf, savedFirst);
     QVERIFY(mine);
     Vellor::Page *edited = mine->page(0);
-    // Named as the page list names it, which does not read the page: the edit reads it first.
+    // Named as the page list names it, which does not read the page (a save did): the edit reads
+    // it first.
     edited->getPageName();
-    QVERIFY(!edited->isParsed());
+    QVERIFY(savedFirst || !edited->isParsed());
     const QByteArray page = PackageFixture::readFile(edited->getFilePath());
     edited->setEditedHTML(QString::fromUtf8(page).replace("</title>", " (edited)</title>"));
     mine->setModified();
