@@ -492,6 +492,11 @@ void TestPageValidator::aPageWhoseScriptUsesJQuerysNamesIsValidatedAlike_data()
     QTest::newRow("a function jQuery") << "function jQuery() { return 1; }";
     QTest::newRow("a property $") << "window.$ = 'mine';";
     QTest::newRow("both names read") << "var kept = typeof $ + typeof jQuery;";
+    // A page's script may replace what a script of its own would use.
+    QTest::newRow("its own eval") << "window.eval = function () { return 0; };";
+    QTest::newRow("arrays without forEach") << "Array.prototype.forEach = undefined;";
+    QTest::newRow("arrays without some") << "Array.prototype.some = undefined;";
+    QTest::newRow("properties not defined") << "Object.defineProperty = function (o) { return o; };";
 }
 
 // Naming a panel whose view does not fit takes jQuery: a page's own use of its names changes
