@@ -48,6 +48,9 @@ bool imageDecodes(const QPair<int, QString> &pageImage)
     const int pixels = int(qBound<qint64>(1, qint64(size.width()) * size.height(), ImageBound::kLargestImagePixels));
     decodedPixels().acquire(pixels);
     const QSemaphoreReleaser held(decodedPixels(), pixels);
+    // The program may have begun to end while this decode waited its turn.
+    if (Stop::programEnding())
+        return true;
     return !ImageUtils::loadThumbnail(pageImage.second, kDecodeCheckBound).isNull();
 }
 
