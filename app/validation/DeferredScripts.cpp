@@ -2,6 +2,8 @@
 
 #include "app/validation/FixedLayoutPageValidator.h"
 
+#include <QWebFrame>
+
 namespace Vellor {
 namespace Validator {
 
@@ -24,19 +26,21 @@ QString DeferredScripts::standInScript()
 {
     // Reading "$" or "jQuery" loads jQuery first, which then sets both as it does when evaluated
     // at once. A page whose own script has either name gets jQuery at once, as before any module.
+    // The page's own script ran first and may have replaced any function of the page's: only
+    // Object.defineProperty is used, and installIn() checks that it did its work.
     return QStringLiteral(
                "(function () {"
                "    var bridge = window.%1;"
-               "    var names = ['$', 'jQuery'];"
                "    var load = function () {"
-               "        names.forEach(function (name) { delete window[name]; });"
-               "        (0, eval)(bridge.jQuery());"
+               "        delete window.$;"
+               "        delete window.jQuery;"
+               "        bridge.loadJQuery();"
                "    };"
-               "    if (names.some(function (name) { return name in window; })) {"
+               "    if ('$' in window || 'jQuery' in window) {"
                "        load();"
                "        return;"
                "    }"
-               "    names.forEach(function (name) {"
+               "    var standIn = function (name) {"
                "        Object.defineProperty(window, name, {"
                "            configurable: true,"
                "            get: function () { load(); return window[name]; },"
@@ -45,15 +49,31 @@ QString DeferredScripts::standInScript()
                "                    value: value, writable: true, enumerable: true, configurable: true });"
                "            }"
                "        });"
-               "    });"
+               "    };"
+               "    standIn('$');"
+               "    standIn('jQuery');"
                "})();"
                "var nothing = null;")
         .arg(bridgeName());
 }
 
-QString DeferredScripts::jQuery() const
+void DeferredScripts::installIn(QWebFrame *frame)
 {
-    return FixedLayoutPageValidator::readScript(jQueryPath());
+    m_frame = frame;
+    frame->addToJavaScriptWindowObject(bridgeName(), this);
+    frame->evaluateJavaScript(standInScript());
+    // Where the stand-ins could not be set, jQuery is evaluated at once.
+    if (!frame->evaluateJavaScript(QStringLiteral("'$' in window && 'jQuery' in window")).toBool()) {
+        frame->evaluateJavaScript(QStringLiteral("delete window.$; delete window.jQuery; var nothing = null;"));
+        loadJQuery();
+    }
+}
+
+void DeferredScripts::loadJQuery()
+{
+    // Evaluated by the engine itself, not by the page's eval, which the page may have replaced.
+    if (m_frame)
+        m_frame->evaluateJavaScript(FixedLayoutPageValidator::readScript(jQueryPath()) + QStringLiteral(";var nothing = null;"));
 }
 
 } // namespace Validator

@@ -4,7 +4,10 @@
 // and to tear down with its page than the rest of the validation.
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
+
+class QWebFrame;
 
 namespace Vellor {
 namespace Validator {
@@ -24,8 +27,14 @@ public:
     // The name the page reaches this object by.
     static QString bridgeName();
 
-    // jQuery's text, read and decoded once.
-    Q_INVOKABLE QString jQuery() const;
+    // Puts the stand-ins into the page loaded in frame, reachable by bridgeName().
+    void installIn(QWebFrame *frame);
+
+    // Evaluates jQuery, read and decoded once, in the page of the frame installed in.
+    Q_INVOKABLE void loadJQuery();
+
+private:
+    QPointer<QWebFrame> m_frame;
 };
 
 } // namespace Validator

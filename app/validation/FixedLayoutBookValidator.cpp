@@ -9,8 +9,10 @@
 #include "book/Page.h"
 #include "platform/Logger.h"
 #include "platform/Stop.h"
+#include "platform/image/ImageBound.h"
 
 #include <QFileInfo>
+#include <QSemaphore>
 #include <QThread>
 #include <QtConcurrent/QtConcurrent>
 
@@ -25,13 +27,31 @@ const int kPairingFlags = FacingPageLeft | FacingPageRight | PageSpreadLeft | Pa
 // Decoded small: enough to know the whole file decodes, at a fraction of the cost.
 const int kDecodeCheckBound = 64;
 
+// The pixels of the images decoded at once: as many as one image may hold, so that images at
+// the bound are decoded one at a time, while the pages of a usual book decode side by side.
+QSemaphore &decodedPixels()
+{
+    static QSemaphore budget(int(ImageBound::kLargestImagePixels));
+    return budget;
+}
+
 bool imageDecodes(const QPair<int, QString> &pageImage)
 {
     // Once the program is ending nothing found is shown: no decode is worth waiting for.
     if (Stop::programEnding())
         return true;
     const QFileInfo image(pageImage.second);
-    return image.isFile() && image.size() > 0 && !ImageUtils::loadThumbnail(pageImage.second, kDecodeCheckBound).isNull();
+    if (!image.isFile() || image.size() <= 0)
+        return false;
+    // Most formats decode whole before they are scaled down: the header's size is held.
+    const QSize size = ImageUtils::imageSize(pageImage.second);
+    const int pixels = int(qBound<qint64>(1, qint64(size.width()) * size.height(), ImageBound::kLargestImagePixels));
+    decodedPixels().acquire(pixels);
+    const QSemaphoreReleaser held(decodedPixels(), pixels);
+    // The program may have begun to end while this decode waited its turn.
+    if (Stop::programEnding())
+        return true;
+    return !ImageUtils::loadThumbnail(pageImage.second, kDecodeCheckBound).isNull();
 }
 
 } // namespace

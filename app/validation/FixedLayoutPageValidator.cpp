@@ -164,8 +164,7 @@ void FixedLayoutPageValidator::loadJSDependancies(bool success)
     m_loadOk = success;
     if (success) {
         QWebFrame *frame = m_view->page()->mainFrame();
-        frame->addToJavaScriptWindowObject(DeferredScripts::bridgeName(), m_deferred);
-        frame->evaluateJavaScript(DeferredScripts::standInScript());
+        m_deferred->installIn(frame);
         for (const QString &path : dependencies()) {
             const QString script = readScript(path);
             if (script.isEmpty())

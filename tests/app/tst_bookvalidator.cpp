@@ -13,13 +13,17 @@
 #include "book/LocalizationUtils.h"
 #include "book/Page.h"
 #include "platform/Logger.h"
+#include "platform/image/ImageBound.h"
 
 #include <QDir>
 #include <QFile>
 #include <QRect>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/resource.h>
 
 using Vellor::Validator::FixedLayoutBookValidator;
 using namespace BuildFixture;
@@ -73,6 +77,41 @@ QString panel(int n, const QRect &box, const QRect &view)
         .arg(view.x()).arg(view.y()).arg(view.width()).arg(view.height());
 }
 
+// A GIF whose screen is side x side pixels and whose one frame is a single pixel: a few bytes
+// on disk that decode into a whole screen of pixels.
+QByteArray largeScreenGif(int side)
+{
+    QByteArray gif("GIF89a");
+    const auto word = [&gif](int value) {
+        gif.append(char(value & 0xff));
+        gif.append(char((value >> 8) & 0xff));
+    };
+    word(side);
+    word(side);
+    gif.append(char(0x80)); // a global colour table of two entries
+    gif.append(char(0));
+    gif.append(char(0));
+    gif.append(QByteArray("\xff\xff\xff\x00\x00\x00", 6));
+    gif.append(char(0x2c));
+    word(0);
+    word(0);
+    word(1);
+    word(1);
+    gif.append(char(0));
+    gif.append(char(2)); // code size; clear, the pixel, end
+    gif.append(QByteArray("\x02\x44\x01\x00", 4));
+    gif.append(char(0x3b));
+    return gif;
+}
+
+// The largest the process has been, in bytes.
+qint64 peakMemory()
+{
+    struct rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return qint64(usage.ru_maxrss) * 1024;
+}
+
 } // namespace
 
 class TestBookValidator : public QObject
@@ -89,6 +128,7 @@ private slots:
     void aMangaBookWithoutPairsIsNotWritten();
     void aPageImageThatIsEmptyOrDoesNotDecodeIsAFinding_data();
     void aPageImageThatIsEmptyOrDoesNotDecodeIsAFinding();
+    void largeImagesAreNotDecodedAllAtOnce();
     void noBookGivesNothing();
     void everyKindOfFindingComesInItsOrder_data();
     void everyKindOfFindingComesInItsOrder();
@@ -250,6 +290,31 @@ void TestBookValidator::aPageImageThatIsEmptyOrDoesNotDecodeIsAFinding()
         found << m.file + QLatin1Char('|') + m.message;
     QCOMPARE(found, QStringList{QStringLiteral("Page 2|The page image %1 is empty or cannot be read")
                                     .arg(QFileInfo(image).fileName())});
+}
+
+// Every page image of a book may be as large as one image may be: the check holds no more
+// pixels decoded at once than one image at the bound has, here one of these images.
+void TestBookValidator::largeImagesAreNotDecodedAllAtOnce()
+{
+    const int pages = 4;
+    // Just over half the pixels an image may have.
+    const int side = 11586;
+    QVERIFY(2 * qint64(side) * side > ImageBound::kLargestImagePixels && qint64(side) * side <= ImageBound::kLargestImagePixels);
+    const qint64 decoded = qint64(side) * side * 4;
+    auto book = makeBook(ComicBookType, m_dir.filePath(QStringLiteral("large-%1").arg(++m_books)),
+                         QStringLiteral("Large"), names(pages));
+    QVERIFY(book);
+    for (int i = 0; i < pages; ++i)
+        writeBytes(book->page(i)->getImagePath(), largeScreenGif(side));
+    // Decoded whole, a small one of the kind is a screen of pixels.
+    const QString small = m_dir.filePath(QStringLiteral("small-screen.gif"));
+    writeBytes(small, largeScreenGif(64));
+    QCOMPARE(QImageReader(small).read().size(), QSize(64, 64));
+    const qint64 before = peakMemory();
+    FixedLayoutBookValidator validator(book.get());
+    QCOMPARE(found(validator.validate()), QStringList());
+    const qint64 grown = peakMemory() - before;
+    QVERIFY2(grown < decoded * 3 / 2, qPrintable(QStringLiteral("%1 MiB more, one image is %2 MiB").arg(grown >> 20).arg(decoded >> 20)));
 }
 
 void TestBookValidator::noBookGivesNothing()

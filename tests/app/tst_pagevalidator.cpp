@@ -110,6 +110,8 @@ private slots:
     void aViewThatDoesNotFitNamesItsOwnPanel();
     void detectedPanelsLieInsideThePage_data();
     void detectedPanelsLieInsideThePage();
+    void prefixedElementsOfAnXhtmlPageAreFoundAsTheirNames_data();
+    void prefixedElementsOfAnXhtmlPageAreFoundAsTheirNames();
     void aPageWhoseScriptUsesJQuerysNamesIsValidatedAlike_data();
     void aPageWhoseScriptUsesJQuerysNamesIsValidatedAlike();
     void oneValidatorChecksPagesInTurn();
@@ -447,6 +449,41 @@ void TestPageValidator::detectedPanelsLieInsideThePage()
     QVERIFY2(findings.filter(QStringLiteral("reaches outside the page")).isEmpty(), qPrintable(findings.join('\n')));
 }
 
+void TestPageValidator::prefixedElementsOfAnXhtmlPageAreFoundAsTheirNames_data()
+{
+    QTest::addColumn<QString>("anchor");
+    QTest::addColumn<QString>("holder");
+    QTest::addColumn<QStringList>("findings");
+    const QString overlap = QStringLiteral("Panel #1 overlaps panel #2");
+    const QString tooLarge = QStringLiteral("The view of panel #1 does not fit the screen");
+    QTest::newRow("unprefixed") << "a" << "div" << QStringList{overlap, tooLarge};
+    QTest::newRow("prefixed anchors") << "h:a" << "div" << QStringList{overlap, tooLarge};
+    QTest::newRow("prefixed boxes and views") << "a" << "h:div" << QStringList{overlap, tooLarge};
+    QTest::newRow("both prefixed") << "h:a" << "h:div" << QStringList{overlap, tooLarge};
+}
+
+// An XHTML page may name its elements with a prefix bound to the XHTML namespace: they are
+// the page's anchors and views all the same, as the editor's page scripts find them.
+void TestPageValidator::prefixedElementsOfAnXhtmlPageAreFoundAsTheirNames()
+{
+    QFETCH(QString, anchor);
+    QFETCH(QString, holder);
+    QFETCH(QStringList, findings);
+    const QString css = QStringLiteral("body { margin: 0; font-family: serif; } "
+                                       "div.fs { position: relative; width: 600px; height: 800px; } "
+                                       "div.fs > div, div.target-mag { position: absolute; }");
+    QString panels = panel(1, 1, QRect(20, 20, 560, 360), QRect(0, 0, 1000, 400)) + panel(2, 2, QRect(300, 200, 280, 300));
+    panels.replace(QStringLiteral("<a "), "<" + anchor + " ").replace(QStringLiteral("</a>"), "</" + anchor + ">");
+    panels.replace(QRegularExpression(QStringLiteral("<div id=\"v-")), "<" + holder + " id=\"v-");
+    panels.replace(QRegularExpression(QStringLiteral("(<img class=\"target-mag\" src=\"x.png\"/>)</div>")),
+                   "\\1</" + holder + ">");
+    QByteArray page = pageFile(css, QStringLiteral("<div class=\"fs\">%1</div>").arg(panels));
+    page.replace("<html xmlns=\"http://www.w3.org/1999/xhtml\">",
+                 "<html xmlns=\"http://www.w3.org/1999/xhtml\" xmlns:h=\"http://www.w3.org/1999/xhtml\">");
+    FixedLayoutPageValidator validator;
+    QCOMPARE(messagesOf(validator.validate(writePage(QStringLiteral("Prefixed"), page))), findings);
+}
+
 void TestPageValidator::aPageWhoseScriptUsesJQuerysNamesIsValidatedAlike_data()
 {
     QTest::addColumn<QString>("script");
@@ -455,6 +492,11 @@ void TestPageValidator::aPageWhoseScriptUsesJQuerysNamesIsValidatedAlike_data()
     QTest::newRow("a function jQuery") << "function jQuery() { return 1; }";
     QTest::newRow("a property $") << "window.$ = 'mine';";
     QTest::newRow("both names read") << "var kept = typeof $ + typeof jQuery;";
+    // A page's script may replace what a script of its own would use.
+    QTest::newRow("its own eval") << "window.eval = function () { return 0; };";
+    QTest::newRow("arrays without forEach") << "Array.prototype.forEach = undefined;";
+    QTest::newRow("arrays without some") << "Array.prototype.some = undefined;";
+    QTest::newRow("properties not defined") << "Object.defineProperty = function (o) { return o; };";
 }
 
 // Naming a panel whose view does not fit takes jQuery: a page's own use of its names changes

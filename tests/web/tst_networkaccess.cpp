@@ -2,6 +2,7 @@
 #include "tests/support/ImageHeaders.h"
 
 #include "platform/Logger.h"
+#include "platform/WholeFile.h"
 #include "platform/image/ImageBound.h"
 #include "tests/support/WebFixture.h"
 #include "web/core/LXNetworkAccessManager.h"
@@ -316,6 +317,37 @@ private slots:
         if (!told.isEmpty())
             QVERIFY2(capture->containsText(told.replace(QLatin1String("@"), file)), qPrintable(told));
         QCOMPARE(readAll(file), bytes);
+    }
+
+    // What was judged is what is served: a file that grows past its bound once judged is not
+    // read on to its new end.
+    void aFileGrownOnceJudgedIsServedAsJudged_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("a sheet") << "style.css" << QByteArray("body { color: red; }");
+        QTest::newRow("a page") << "page.xhtml"
+                                << QByteArray("<html xmlns=\"http://www.w3.org/1999/xhtml\"><body>x</body></html>");
+    }
+    void aFileGrownOnceJudgedIsServedAsJudged()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QTemporaryDir here;
+        const QString file = here.filePath(name);
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size());
+        out.close();
+        LXNetworkAccessManager manager(LXNetworkAccessManager::AnyLocalResource);
+        std::unique_ptr<QNetworkReply> reply(manager.get(QNetworkRequest(QUrl::fromLocalFile(file))));
+        QFile grown(file);
+        QVERIFY(grown.open(QIODevice::Append));
+        const QByteArray more(int(Vellor::WholeFile::kLargestText), ' ');
+        QCOMPARE(grown.write(more), qint64(more.size()));
+        grown.close();
+        QVERIFY(waitFinished(reply.get()));
+        QCOMPARE(reply->error(), QNetworkReply::NoError);
+        QCOMPARE(reply->readAll(), bytes);
     }
 
     void byteArrayReply()

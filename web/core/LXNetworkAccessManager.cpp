@@ -71,10 +71,13 @@ QNetworkReply *LXNetworkAccessManager::answerRequest(bool refuse, const QString 
         emit requestRejected(request.url());
         return refusedReply(op, request);
     }
-    if (op == GetOperation && request.url().isLocalFile() && !servable(request.url().toLocalFile(), suffix)) {
+    QByteArray judged;
+    if (op == GetOperation && request.url().isLocalFile() && !servable(request.url().toLocalFile(), suffix, &judged)) {
         emit requestRejected(request.url());
         return refusedReply(op, request);
     }
+    if (!judged.isNull())
+        return new LXQByteArrayNetworkReply(GetOperation, request, judged, this);
     if (WebFileUtils::isFontSuffix(suffix) && op == GetOperation) {
         logger()->debug(QStringLiteral("Requested url is a font file. So renaming the font"));
         return fontReply(GetOperation, request, nullptr);
@@ -96,6 +99,11 @@ QNetworkReply *LXNetworkAccessManager::answerRequest(bool refuse, const QString 
 
 bool LXNetworkAccessManager::servable(const QString &path, const QString &suffix)
 {
+    return servable(path, suffix, nullptr);
+}
+
+bool LXNetworkAccessManager::servable(const QString &path, const QString &suffix, QByteArray *judgedBytes)
+{
     const FileKind kind = WebFileUtils::fileKind(suffix);
     // A document or a sheet is read whole to be judged: its content is judged from those bytes,
     // the file opened and looked at once. What could not be read so is judged from the file.
@@ -104,6 +112,12 @@ bool LXNetworkAccessManager::servable(const QString &path, const QString &suffix
     if (read)
         inHand = WholeFile::read(path, kind);
     const bool held = inHand && inHand->isRead();
+    // Served as judged: the file may change once read.
+    const auto serve = [&]() {
+        if (held && judgedBytes)
+            *judgedBytes = inHand->bytes().isNull() ? QByteArray("") : inHand->bytes();
+        return true;
+    };
     // A document read is far within an image file's bound.
     static_assert(WholeFile::kLargestText < WholeFile::kLargestImage, "a document read is within an image's bound");
     if (!held && !QFileInfo(path).isFile())
@@ -132,7 +146,7 @@ bool LXNetworkAccessManager::servable(const QString &path, const QString &suffix
             QString refusal;
             if (ImageBound::allows(reader, path, &refusal)
                 && (held || WholeFile::check(path, FileKind::Image).outcome() != WholeFile::Outcome::TooLarge))
-                return true;
+                return serve();
             logger()->error(refusal.isEmpty() ? QStringLiteral("The image %1 is larger than an image of a book may be: "
                                                                "not served, and kept as it is")
                                                     .arg(path)
@@ -146,7 +160,7 @@ bool LXNetworkAccessManager::servable(const QString &path, const QString &suffix
     const WholeFile judged = held ? *inHand : read ? WholeFile::read(path, kind) : WholeFile::check(path, kind);
     if (judged.outcome() != WholeFile::Outcome::TooLarge && judged.outcome() != WholeFile::Outcome::TooManyAttributes) {
         if (!read || !judged.isRead() || ImageBound::allowsCarried(judged.bytes(), path))
-            return true;
+            return serve();
         logger()->error(QStringLiteral("The file %1 carries inline an image past the bound: not served, and kept as it is")
                             .arg(path));
         return false;

@@ -31,7 +31,8 @@ public:
     // the byte bound of a font, a video or audio file, an image the page's engine would decode
     // (its content says so, not its name, and its pixels are bounded too), a document (whose
     // elements' attributes are bounded too), a style sheet, a script, any other text. A refusal
-    // is logged and the file kept. Served, every file but a font is read from the file in pieces.
+    // is logged and the file kept. Served, a document or a sheet is the bytes it was judged by,
+    // a font is read whole, and every other file is read from the file in pieces.
     static bool servable(const QString &path, const QString &suffix);
 
     // The bytes of an embedded file by its qrc URL, read once; null when there is no such file.
@@ -48,6 +49,9 @@ protected:
                                  const QNetworkRequest &request, QIODevice *outgoingData);
 
 private:
+    // As servable(path, suffix); a document or a sheet served is given in judgedBytes, which
+    // stays null for a file served from the file.
+    static bool servable(const QString &path, const QString &suffix, QByteArray *judgedBytes);
     // An image file within the pixel bound holds at most four bytes a pixel, uncompressed.
     static_assert(WholeFile::kLargestImage == ImageBound::kLargestImagePixels * 4, "the image bounds agree");
 

@@ -28,17 +28,20 @@ var PanelOverlapValidator = {
 
     // What $(paneParentElement + " " + tag + "." + className) finds (className when given), in
     // document order. jQuery asks the engine's own selector matching in an HTML page; in an XML
-    // one (an XHTML page) it takes the elements whose name is tag exactly, prefix and case alike.
+    // one (an XHTML page) it takes the elements getElementsByTagName gives, which are those of
+    // that local name whatever their prefix, and keeps those the rest of the selector matches.
     inFrame: function (tag, className) {
         var root = document.documentElement;
         if (!root || root.nodeName === "HTML")
             return Array.prototype.slice.call(
                 document.querySelectorAll(paneParentElement + " " + tag + (className ? "." + className : "")));
-        var all = document.querySelectorAll(paneParentElement + " " + (className ? "." + className : "*"));
+        var rest = paneParentElement + " " + (className ? "." + className : "*");
+        var named = document.getElementsByTagName(tag);
         var found = [];
-        for (var i = 0; i < all.length; ++i) {
-            if (all[i].nodeName === tag)
-                found.push(all[i]);
+        for (var i = 0; i < named.length; ++i) {
+            var matches = named[i].matches || named[i].webkitMatchesSelector;
+            if (matches && matches.call(named[i], rest))
+                found.push(named[i]);
         }
         return found;
     },
