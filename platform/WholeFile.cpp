@@ -125,6 +125,19 @@ bool isLibxmlNameStart(char c)
     return isAsciiLetter(c) || c == ':' || c == '_' || c == '.';
 }
 
+// libxml2's HTML reader takes at most this many characters for a tag or attribute name and reads
+// the rest of a longer one as the next attribute's name (or, not starting as a name, as junk).
+constexpr int kLibxmlNameChars = 100;
+
+// Just past the name libxml2's HTML reader takes at q.
+const char *pastLibxmlName(const char *q, const char *end)
+{
+    const char *const stop = q + std::min<ptrdiff_t>(end - q, kLibxmlNameChars);
+    while (q < stop && isLibxmlNameChar(*q))
+        ++q;
+    return q;
+}
+
 // Just past the first '>' at or after p; end when there is none.
 const char *pastBracket(const char *p, const char *end)
 {
@@ -483,16 +496,14 @@ struct Scan
     void libxmlTag()
     {
         const char *name = p;
-        while (p < end && isLibxmlNameChar(*p))
-            ++p;
+        p = pastLibxmlName(p, end);
         const size_t nameLength = size_t(p - name);
         int count = 0;
         bool closed = false;
         p = skipBlanks(p);
         while (p < end && *p != '>' && !startsWith(p, end, "/>") && count <= limit) {
             if (isLibxmlNameStart(*p)) {
-                while (p < end && isLibxmlNameChar(*p))
-                    ++p;
+                p = pastLibxmlName(p, end);
                 ++count;
                 p = skipBlanks(p);
                 if (p < end && *p == '=') {
@@ -567,8 +578,10 @@ struct Scan
 //   unquoted value ends at a blank; the tag's name ends at a blank, '/' or '>'. So the byte
 //   before is a blank, '/' or a quote; '>' ends the tag and '/' never counts.
 // - libxmlTag(): an attribute is a name start (never blank, '>' or '/') reached after blanks
-//   are skipped, after a quoted literal, or after junk that runs to a blank; a name directly
-//   after a name, or after the tag's name, is impossible, as a name start is a name character.
+//   are skipped, after a quoted literal, or after junk that runs to a blank; or it is the rest
+//   of a name (the tag's too) past kLibxmlNameChars characters, all of one run of bytes none of
+//   blank, quote, '/' or '>': each byte kLibxmlNameChars, 2 * kLibxmlNameChars... into such a
+//   run is counted too.
 // - an entity's text is scanned as part of these same bytes, so its attributes are positions
 //   here too.
 // Declared attribute lists are counted otherwise (tokens of "<!ATTLIST"): a text that holds
@@ -589,12 +602,19 @@ int WholeFile::attributeBound(const QByteArray &text)
         return kinds;
     }();
     int count = 0;
+    int untilPiece = kLibxmlNameChars + 1;
     const uchar *p = reinterpret_cast<const uchar *>(text.constData());
     const uchar *const end = p + text.size();
     for (bool after = false; p < end; ++p) {
         const unsigned char kind = table[*p];
         count += after && !(kind & 2);
         after = kind & 1;
+        if (kind) {
+            untilPiece = kLibxmlNameChars + 1;
+        } else if (--untilPiece == 0) {
+            ++count;
+            untilPiece = kLibxmlNameChars;
+        }
     }
     return count;
 }

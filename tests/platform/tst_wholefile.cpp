@@ -51,6 +51,18 @@ QByteArray elementWithAttributes(int count)
     return element + "/></root>\n";
 }
 
+// Names of libxml2's HTML reader of length characters each, none a prefix of another: the
+// reader takes at most 100 characters for a name, and the rest of a longer one for the next.
+QByteArray distinctNames(int count, int length)
+{
+    QByteArray names;
+    for (int i = 0; i < count; ++i) {
+        const QByteArray number = QByteArray::number(i);
+        names += 'x' + QByteArray(length - 1 - number.size(), '0') + number;
+    }
+    return names;
+}
+
 } // namespace
 
 class TestWholeFile : public QObject
@@ -198,6 +210,12 @@ private slots:
         QTest::newRow("text with '<'") << QByteArray("1 < 2 and 3 <= 4") << 0;
         QTest::newRow("an entity's markup")
             << QByteArray("<!DOCTYPE a [<!ENTITY e '<b p=\"\" q=\"\" r=\"\" s=\"\"/>'>]><a>&e;</a>") << 4;
+        QTest::newRow("a name libxml2 reads as one attribute a piece")
+            << QByteArray("<p " + QByteArray(100, 'a') + QByteArray(100, 'b') + QByteArray(50, 'c') + ">") << 3;
+        QTest::newRow("a tag name libxml2 reads past its first piece as attributes")
+            << QByteArray("<p" + QByteArray(99, 'a') + QByteArray(100, 'b') + QByteArray(10, 'c') + " d>") << 3;
+        QTest::newRow("a piece of a name that starts with a digit, skipped to a blank by libxml2")
+            << QByteArray("<p " + QByteArray(100, 'a') + QByteArray(100, '1') + QByteArray(100, 'b') + " c>") << 2;
         QTest::newRow("declared attribute lists")
             << QByteArray("<!DOCTYPE a [<!ATTLIST a p CDATA \"1\" q CDATA #IMPLIED r (x|y) \"x\">]><a/>") << 3;
     }
@@ -377,6 +395,32 @@ private slots:
         const qint64 wideElapsed = timer.elapsed();
         qInfo("%lld bytes of UTF-16 judged in %lld ms", qint64(wide.size()), wideElapsed);
         QVERIFY2(wideElapsed < kLargestScanTimeMs, qPrintable(QString::number(wideElapsed)));
+    }
+
+    // libxml2's HTML reader takes a name of 100,100 characters for 1,001 attributes, compared
+    // with each other as any: such a page is refused as one with as many attributes.
+    void aLongNameIsRefusedAsTheAttributesLibxml2ReadsInIt_data()
+    {
+        QTest::addColumn<int>("pieces");
+        QTest::addColumn<bool>("read");
+        QTest::newRow("at the bound") << WholeFile::kMostAttributes << true;
+        QTest::newRow("one past") << WholeFile::kMostAttributes + 1 << false;
+        QTest::newRow("20,000") << 20000 << false;
+    }
+
+    void aLongNameIsRefusedAsTheAttributesLibxml2ReadsInIt()
+    {
+        QFETCH(int, pieces);
+        QFETCH(bool, read);
+        const QByteArray page = "<html><body><p " + distinctNames(pieces, 100) + ">text</p></body></html>\n";
+        QCOMPARE(WholeFile::mostAttributes(page) > WholeFile::kMostAttributes, !read);
+        QVERIFY(WholeFile::attributeBound(page) >= std::min(pieces, WholeFile::kMostAttributes + 1));
+        const QString path = dir.filePath(QStringLiteral("long-name-%1.html").arg(pieces));
+        QVERIFY(writeFile(path, page));
+        const WholeFile file = WholeFile::read(path, FileKind::Document);
+        QCOMPARE(file.isRead(), read);
+        if (!read)
+            QCOMPARE(file.outcome(), WholeFile::Outcome::TooManyAttributes);
     }
 
     void aDocumentAtTheAttributeBoundIsReadAndOnePastIsRefused_data()
