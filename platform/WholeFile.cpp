@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <limits>
 #include <cerrno>
 #include <cstring>
@@ -136,6 +137,40 @@ const char *pastLibxmlName(const char *q, const char *end)
     while (q < stop && isLibxmlNameChar(*q))
         ++q;
     return q;
+}
+
+// An entity value as declared: its character references replaced by what they spell (UTF-8).
+QByteArray withCharacterReferences(const char *p, const char *end)
+{
+    QByteArray text;
+    text.reserve(int(end - p));
+    while (p < end) {
+        const char *amp = static_cast<const char *>(std::memchr(p, '&', size_t(end - p)));
+        if (!amp || !startsWith(amp, end, "&#")) {
+            const char *next = amp ? amp + 1 : end;
+            text.append(p, int(next - p));
+            p = next;
+            continue;
+        }
+        text.append(p, int(amp - p));
+        const bool hex = amp + 2 < end && (amp[2] == 'x');
+        const char *digits = amp + (hex ? 3 : 2);
+        const char *q = digits;
+        uint code = 0;
+        while (q < end && q - digits < 8 && (hex ? std::isxdigit(uchar(*q)) : std::isdigit(uchar(*q)))) {
+            const int digit = std::isdigit(uchar(*q)) ? *q - '0' : std::tolower(uchar(*q)) - 'a' + 10;
+            code = code * (hex ? 16 : 10) + uint(digit);
+            ++q;
+        }
+        if (q == digits || q >= end || *q != ';') {
+            text.append(amp, int(q - amp));
+            p = q;
+            continue;
+        }
+        text += QString::fromUcs4(&code, 1).toUtf8();
+        p = q + 1;
+    }
+    return text;
 }
 
 // Just past the first '>' at or after p; end when there is none.
@@ -384,7 +419,8 @@ struct Scan
                 const char *close = static_cast<const char *>(std::memchr(p + 1, c, size_t(end - p - 1)));
                 const char *stop = close ? close : end;
                 if (entity) {
-                    Scan inner{p + 1, stop, limit, reading};
+                    const QByteArray value = withCharacterReferences(p + 1, stop);
+                    Scan inner{value.constData(), value.constData() + value.size(), limit, reading};
                     inner.markup();
                     note(inner.most);
                 }
@@ -582,14 +618,15 @@ struct Scan
 //   of a name (the tag's too) past kLibxmlNameChars characters, all of one run of bytes none of
 //   blank, quote, '/' or '>': each byte kLibxmlNameChars, 2 * kLibxmlNameChars... into such a
 //   run is counted too.
-// - an entity's text is scanned as part of these same bytes, so its attributes are positions
-//   here too.
+// - an entity's text, without character references, is scanned as part of these same bytes,
+//   so its attributes are positions here too.
 // Declared attribute lists are counted otherwise (tokens of "<!ATTLIST"): a text that holds
-// "ATTLIST" gets no bound. Counting every such position of the document over-counts any
-// single element.
+// "ATTLIST" gets no bound, nor one that declares entities and holds character references.
+// Counting every such position of the document over-counts any single element.
 int WholeFile::attributeBound(const QByteArray &text)
 {
-    if (text.contains("ATTLIST"))
+    // An entity's character references may spell any markup, blanks and quotes included.
+    if (text.contains("ATTLIST") || (text.contains("ENTITY") && text.contains("&#")))
         return std::numeric_limits<int>::max();
     static const auto table = [] {
         std::array<unsigned char, 256> kinds{};

@@ -216,6 +216,16 @@ private slots:
             << QByteArray("<p" + QByteArray(99, 'a') + QByteArray(100, 'b') + QByteArray(10, 'c') + " d>") << 3;
         QTest::newRow("a piece of a name that starts with a digit, skipped to a blank by libxml2")
             << QByteArray("<p " + QByteArray(100, 'a') + QByteArray(100, '1') + QByteArray(100, 'b') + " c>") << 2;
+        // An entity's value has its character references replaced when it is declared: what they
+        // spell is markup where the entity is referred to.
+        QTest::newRow("an entity's markup written as character references")
+            << QByteArray("<!DOCTYPE a [<!ENTITY e '&#60;b&#32;p=&#34;&#34;&#x20;q=&#x22;&#x22;&#32;r=&#34;&#34;/&#62;'>]>"
+                          "<a>&e;</a>")
+            << 3;
+        QTest::newRow("attribute lists declared in a parameter entity's character references")
+            << QByteArray("<!DOCTYPE a [<!ENTITY % d '&#60;!&#65;TTLIST a p CDATA \"1\" q CDATA #IMPLIED r (x|y) \"x\"&#62;'>"
+                          " %d;]><a/>")
+            << 3;
         QTest::newRow("declared attribute lists")
             << QByteArray("<!DOCTYPE a [<!ATTLIST a p CDATA \"1\" q CDATA #IMPLIED r (x|y) \"x\">]><a/>") << 3;
     }
@@ -416,6 +426,34 @@ private slots:
         QCOMPARE(WholeFile::mostAttributes(page) > WholeFile::kMostAttributes, !read);
         QVERIFY(WholeFile::attributeBound(page) >= std::min(pieces, WholeFile::kMostAttributes + 1));
         const QString path = dir.filePath(QStringLiteral("long-name-%1.html").arg(pieces));
+        QVERIFY(writeFile(path, page));
+        const WholeFile file = WholeFile::read(path, FileKind::Document);
+        QCOMPARE(file.isRead(), read);
+        if (!read)
+            QCOMPARE(file.outcome(), WholeFile::Outcome::TooManyAttributes);
+    }
+
+    // XML readers take an entity's character references for what they spell when it is declared,
+    // and read the markup they spell as the entity's where it is referred to.
+    void anEntitySpellingManyAttributesIsRefused_data()
+    {
+        QTest::addColumn<int>("attributes");
+        QTest::addColumn<bool>("read");
+        QTest::newRow("at the bound") << WholeFile::kMostAttributes << true;
+        QTest::newRow("one past") << WholeFile::kMostAttributes + 1 << false;
+        QTest::newRow("20,000") << 20000 << false;
+    }
+
+    void anEntitySpellingManyAttributesIsRefused()
+    {
+        QFETCH(int, attributes);
+        QFETCH(bool, read);
+        QByteArray page = "<?xml version=\"1.0\"?>\n<!DOCTYPE html [<!ENTITY e \"&#60;p";
+        for (int i = 0; i < attributes; ++i)
+            page += "&#32;a" + QByteArray::number(i) + "=&#34;&#34;";
+        page += "&#62;x&#60;/p&#62;\">]>\n<html xmlns=\"http://www.w3.org/1999/xhtml\"><head><title>t</title></head>"
+                "<body>&e;</body></html>\n";
+        const QString path = dir.filePath(QStringLiteral("entity-%1.xhtml").arg(attributes));
         QVERIFY(writeFile(path, page));
         const WholeFile file = WholeFile::read(path, FileKind::Document);
         QCOMPARE(file.isRead(), read);
