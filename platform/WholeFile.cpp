@@ -676,8 +676,8 @@ qint64 WholeFile::largest(FileKind kind)
 
 bool WholeFile::hasTooManyAttributes(const QByteArray &bytes)
 {
-    // Wide texts are counted as the texts they decode to.
-    if (wideReadings(bytes).isEmpty() && attributeBound(bytes) <= kMostAttributes)
+    // Wide texts, and texts of a charset they name, are counted as the texts they decode to.
+    if (wideReadings(bytes).isEmpty() && declaredReadings(bytes).isEmpty() && attributeBound(bytes) <= kMostAttributes)
         return false;
     return mostAttributes(bytes) > kMostAttributes;
 }
@@ -697,9 +697,10 @@ int WholeFile::mostAttributes(const QByteArray &bytes, int limit)
         return most;
     };
     int most = scanned(bytes);
-    // Markup of UTF-16 and UTF-32 is counted as the text it decodes to.
+    // Markup of UTF-16 and UTF-32, or of a charset the document names, is counted as the text it
+    // decodes to.
     if (most <= limit) {
-        for (const QByteArray &text : wideReadings(bytes)) {
+        for (const QByteArray &text : wideReadings(bytes) + declaredReadings(bytes)) {
             most = std::max(most, scanned(text));
             if (most > limit)
                 break;
@@ -726,6 +727,38 @@ QVector<QByteArray> WholeFile::wideReadings(const QByteArray &bytes)
     for (const int mib : qAsConst(wide)) {
         if (QTextCodec *codec = QTextCodec::codecForMib(mib))
             texts << codec->toUnicode(bytes).toUtf8();
+    }
+    return texts;
+}
+
+QVector<QByteArray> WholeFile::declaredReadings(const QByteArray &bytes)
+{
+    // As the page readers take it: the charset of a meta element (or a byte order mark), and
+    // the encoding of the XML declaration.
+    QVector<QTextCodec *> codecs{QTextCodec::codecForHtml(bytes, nullptr)};
+    const int declarationStart = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    if (bytes.mid(declarationStart, 5) == "<?xml") {
+        const int close = bytes.indexOf("?>", declarationStart);
+        const QByteArray declaration = bytes.mid(declarationStart, close < 0 ? 256 : close - declarationStart);
+        int quote = declaration.indexOf("encoding");
+        while (quote >= 0 && quote < declaration.size() && declaration.at(quote) != '"' && declaration.at(quote) != '\'')
+            ++quote;
+        const int end = quote < 0 || quote >= declaration.size() ? -1 : declaration.indexOf(declaration.at(quote), quote + 1);
+        if (end > quote)
+            codecs << QTextCodec::codecForName(declaration.mid(quote + 1, end - quote - 1).trimmed());
+    }
+    // ASCII, UTF-8, ISO 8859, KOI8 and the Windows code pages keep ASCII's bytes as they are.
+    const auto keepsAscii = [](int mib) {
+        return mib == 3 || (mib >= 4 && mib <= 13) || mib == 106 || (mib >= 109 && mib <= 112) || mib == 2084
+               || mib == 2088 || (mib >= 2250 && mib <= 2258);
+    };
+    QVector<QByteArray> texts;
+    QVector<int> taken;
+    for (QTextCodec *codec : qAsConst(codecs)) {
+        if (!codec || keepsAscii(codec->mibEnum()) || taken.contains(codec->mibEnum()))
+            continue;
+        taken << codec->mibEnum();
+        texts << codec->toUnicode(bytes).toUtf8();
     }
     return texts;
 }

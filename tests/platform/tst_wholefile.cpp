@@ -51,6 +51,12 @@ QByteArray elementWithAttributes(int count)
     return element + "/></root>\n";
 }
 
+// The codec a page reader decodes the page with when its meta element names one.
+QTextCodec *codecOfPage(const QByteArray &page)
+{
+    return QTextCodec::codecForHtml(page, QTextCodec::codecForName("UTF-8"));
+}
+
 // Names of libxml2's HTML reader of length characters each, none a prefix of another: the
 // reader takes at most 100 characters for a name, and the rest of a longer one for the next.
 QByteArray distinctNames(int count, int length)
@@ -459,6 +465,57 @@ private slots:
         QCOMPARE(file.isRead(), read);
         if (!read)
             QCOMPARE(file.outcome(), WholeFile::Outcome::TooManyAttributes);
+    }
+
+    // A page's text is decoded as the charset its meta element, or its XML declaration, names: in
+    // UTF-7, EBCDIC or UTF-16 its markup is no ASCII byte of the file.
+    void aDocumentInADeclaredEncodingIsCountedAsItsText_data()
+    {
+        QTest::addColumn<QByteArray>("charset");
+        QTest::addColumn<bool>("xmlDeclaration");
+        QTest::newRow("UTF-7, a meta element") << QByteArray("UTF-7") << false;
+        QTest::newRow("UTF-7, an XML declaration") << QByteArray("UTF-7") << true;
+        QTest::newRow("EBCDIC, a meta element") << QByteArray("IBM037") << false;
+        QTest::newRow("UTF-16 after an 8-bit meta element") << QByteArray("UTF-16LE") << false;
+    }
+
+    void aDocumentInADeclaredEncodingIsCountedAsItsText()
+    {
+        QFETCH(QByteArray, charset);
+        QFETCH(bool, xmlDeclaration);
+        QTextCodec *codec = QTextCodec::codecForName(charset);
+        QVERIFY(codec);
+        for (const int attributes : {10, 2000}) {
+            QString body = QStringLiteral("<p");
+            for (int i = 0; i < attributes; ++i)
+                body += QStringLiteral(" a%1=\"\"").arg(i);
+            body += QStringLiteral(">x</p></body></html>");
+            QByteArray encoded;
+            if (charset == "UTF-7") {
+                // Every character shifted, blanks, quotes and '<' too, as a UTF-7 writer may.
+                QByteArray wide;
+                for (const QChar c : qAsConst(body))
+                    wide += char(c.unicode() >> 8), wide += char(c.unicode() & 0xFF);
+                encoded = '+' + wide.toBase64(QByteArray::OmitTrailingEquals) + '-';
+            } else {
+                const QScopedPointer<QTextEncoder> encoder(codec->makeEncoder(QTextCodec::IgnoreHeader));
+                encoded = encoder->fromUnicode(body);
+            }
+            const QByteArray head = xmlDeclaration
+                                        ? "<?xml version=\"1.0\" encoding=\"" + charset + "\"?>\n<html><body>"
+                                        : "<html><head><meta charset=\"" + charset + "\"/></head><body>";
+            // A wide text begins at an even byte.
+            const QByteArray page = head + QByteArray(head.size() % 2, ' ') + encoded;
+            if (!xmlDeclaration)
+                QVERIFY(codecOfPage(page)->toUnicode(page).contains(QStringLiteral(" a%1=\"\">x").arg(attributes - 1)));
+            const QString path = dir.filePath(QStringLiteral("declared-%1-%2-%3.html")
+                                                  .arg(QString::fromLatin1(charset)).arg(xmlDeclaration).arg(attributes));
+            QVERIFY(writeFile(path, page));
+            const WholeFile file = WholeFile::read(path, FileKind::Document);
+            QCOMPARE(file.isRead(), attributes <= WholeFile::kMostAttributes);
+            // The count stops once past the bound.
+            QCOMPARE(WholeFile::mostAttributes(page), std::min(attributes, WholeFile::kMostAttributes + 1));
+        }
     }
 
     void aDocumentAtTheAttributeBoundIsReadAndOnePastIsRefused_data()
