@@ -1,6 +1,7 @@
 #include "WholeFile.h"
 
 #include <QFile>
+#include <QSet>
 #include <QTextCodec>
 #include <QVector>
 
@@ -733,9 +734,29 @@ QVector<QByteArray> WholeFile::wideReadings(const QByteArray &bytes)
 
 QVector<QByteArray> WholeFile::declaredReadings(const QByteArray &bytes)
 {
-    // As the page readers take it: the charset of a meta element (or a byte order mark), and
+    // As the page readers take it: the charset a meta element names (Qt's decoder looks in the
+    // first 1,024 bytes, the page engine to the end of the head: every "charset" is taken), and
     // the encoding of the XML declaration.
     QVector<QTextCodec *> codecs{QTextCodec::codecForHtml(bytes, nullptr)};
+    QSet<QByteArray> names;
+    const char *const end = bytes.constData() + bytes.size();
+    for (const char *p = bytes.constData(); end - p > 7; ++p) {
+        if ((*p | 0x20) != 'c' || qstrnicmp(p, "charset", 7) != 0)
+            continue;
+        const char *q = p + 7;
+        while (q < end && (isSpace(*q) || *q == '=' || *q == '"' || *q == '\''))
+            ++q;
+        const char *nameEnd = q;
+        while (nameEnd < end && nameEnd - q < 40
+               && (std::isalnum(uchar(*nameEnd)) || *nameEnd == '-' || *nameEnd == '_' || *nameEnd == '.' || *nameEnd == ':'))
+            ++nameEnd;
+        const QByteArray name(q, int(nameEnd - q));
+        if (!name.isEmpty() && !names.contains(name)) {
+            names.insert(name);
+            if (QTextCodec *codec = QTextCodec::codecForName(name))
+                codecs << codec;
+        }
+    }
     const int declarationStart = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
     if (bytes.mid(declarationStart, 5) == "<?xml") {
         const int close = bytes.indexOf("?>", declarationStart);
@@ -752,10 +773,13 @@ QVector<QByteArray> WholeFile::declaredReadings(const QByteArray &bytes)
         return mib == 3 || (mib >= 4 && mib <= 13) || mib == 106 || (mib >= 109 && mib <= 112) || mib == 2084
                || mib == 2088 || (mib >= 2250 && mib <= 2258);
     };
+    // A reader takes one charset, the first it knows: a few decodings cover what real pages
+    // name, and a page naming many cannot make the count cost as many passes.
+    constexpr int kMostDecodings = 8;
     QVector<QByteArray> texts;
     QVector<int> taken;
     for (QTextCodec *codec : qAsConst(codecs)) {
-        if (!codec || keepsAscii(codec->mibEnum()) || taken.contains(codec->mibEnum()))
+        if (!codec || keepsAscii(codec->mibEnum()) || taken.contains(codec->mibEnum()) || taken.size() == kMostDecodings)
             continue;
         taken << codec->mibEnum();
         texts << codec->toUnicode(bytes).toUtf8();

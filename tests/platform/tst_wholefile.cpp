@@ -473,16 +473,20 @@ private slots:
     {
         QTest::addColumn<QByteArray>("charset");
         QTest::addColumn<bool>("xmlDeclaration");
-        QTest::newRow("UTF-7, a meta element") << QByteArray("UTF-7") << false;
-        QTest::newRow("UTF-7, an XML declaration") << QByteArray("UTF-7") << true;
-        QTest::newRow("EBCDIC, a meta element") << QByteArray("IBM037") << false;
-        QTest::newRow("UTF-16 after an 8-bit meta element") << QByteArray("UTF-16LE") << false;
+        QTest::addColumn<int>("titleLength");
+        QTest::newRow("UTF-7, a meta element") << QByteArray("UTF-7") << false << 0;
+        QTest::newRow("UTF-7, an XML declaration") << QByteArray("UTF-7") << true << 0;
+        QTest::newRow("EBCDIC, a meta element") << QByteArray("IBM037") << false << 0;
+        // The page engine looks for the meta element to the end of the head.
+        QTest::newRow("EBCDIC, a meta element after a long title") << QByteArray("IBM037") << false << 3000;
+        QTest::newRow("UTF-16 after an 8-bit meta element") << QByteArray("UTF-16LE") << false << 0;
     }
 
     void aDocumentInADeclaredEncodingIsCountedAsItsText()
     {
         QFETCH(QByteArray, charset);
         QFETCH(bool, xmlDeclaration);
+        QFETCH(int, titleLength);
         QTextCodec *codec = QTextCodec::codecForName(charset);
         QVERIFY(codec);
         for (const int attributes : {10, 2000}) {
@@ -503,10 +507,11 @@ private slots:
             }
             const QByteArray head = xmlDeclaration
                                         ? "<?xml version=\"1.0\" encoding=\"" + charset + "\"?>\n<html><body>"
-                                        : "<html><head><meta charset=\"" + charset + "\"/></head><body>";
+                                        : "<html><head><title>" + QByteArray(titleLength, 't') + "</title><meta charset=\""
+                                              + charset + "\"/></head><body>";
             // A wide text begins at an even byte.
             const QByteArray page = head + QByteArray(head.size() % 2, ' ') + encoded;
-            if (!xmlDeclaration)
+            if (!xmlDeclaration && titleLength == 0)
                 QVERIFY(codecOfPage(page)->toUnicode(page).contains(QStringLiteral(" a%1=\"\">x").arg(attributes - 1)));
             const QString path = dir.filePath(QStringLiteral("declared-%1-%2-%3.html")
                                                   .arg(QString::fromLatin1(charset)).arg(xmlDeclaration).arg(attributes));
