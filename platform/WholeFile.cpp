@@ -735,12 +735,15 @@ QVector<QByteArray> WholeFile::wideReadings(const QByteArray &bytes)
 QVector<QByteArray> WholeFile::declaredReadings(const QByteArray &bytes)
 {
     // As the page readers take it: the charset a meta element names (Qt's decoder looks in the
-    // first 1,024 bytes, the page engine to the end of the head: every "charset" is taken), and
-    // the encoding of the XML declaration.
+    // first 1,024 bytes, the page engine to the end of the head and through character
+    // references: every "charset" is taken), and the encoding of the XML declaration.
     QVector<QTextCodec *> codecs{QTextCodec::codecForHtml(bytes, nullptr)};
     QSet<QByteArray> names;
-    const char *const end = bytes.constData() + bytes.size();
-    for (const char *p = bytes.constData(); end - p > 7; ++p) {
+    // The engine reads a meta element's value with its character references.
+    const QByteArray text = bytes.contains("&#") ? withCharacterReferences(bytes.constData(), bytes.constData() + bytes.size())
+                                                 : bytes;
+    const char *const end = text.constData() + text.size();
+    for (const char *p = text.constData(); end - p > 7; ++p) {
         if ((*p | 0x20) != 'c' || qstrnicmp(p, "charset", 7) != 0)
             continue;
         const char *q = p + 7;

@@ -480,6 +480,8 @@ private slots:
         // The page engine looks for the meta element to the end of the head.
         QTest::newRow("EBCDIC, a meta element after a long title") << QByteArray("IBM037") << false << 3000;
         QTest::newRow("UTF-16 after an 8-bit meta element") << QByteArray("UTF-16LE") << false << 0;
+        // The page engine reads the meta element's value with its character references.
+        QTest::newRow("EBCDIC, named in character references") << QByteArray("&#73;BM037") << false << 0;
     }
 
     void aDocumentInADeclaredEncodingIsCountedAsItsText()
@@ -487,7 +489,7 @@ private slots:
         QFETCH(QByteArray, charset);
         QFETCH(bool, xmlDeclaration);
         QFETCH(int, titleLength);
-        QTextCodec *codec = QTextCodec::codecForName(charset);
+        QTextCodec *codec = QTextCodec::codecForName(QByteArray(charset).replace("&#73;", "I"));
         QVERIFY(codec);
         for (const int attributes : {10, 2000}) {
             QString body = QStringLiteral("<p");
@@ -505,16 +507,22 @@ private slots:
                 const QScopedPointer<QTextEncoder> encoder(codec->makeEncoder(QTextCodec::IgnoreHeader));
                 encoded = encoder->fromUnicode(body);
             }
-            const QByteArray head = xmlDeclaration
+            const QByteArray head = charset.contains('&')
+                                        ? "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; &#99;harset="
+                                              + charset + "\"/></head><body>"
+                                    : xmlDeclaration
                                         ? "<?xml version=\"1.0\" encoding=\"" + charset + "\"?>\n<html><body>"
                                         : "<html><head><title>" + QByteArray(titleLength, 't') + "</title><meta charset=\""
                                               + charset + "\"/></head><body>";
             // A wide text begins at an even byte.
             const QByteArray page = head + QByteArray(head.size() % 2, ' ') + encoded;
-            if (!xmlDeclaration && titleLength == 0)
+            if (!xmlDeclaration && titleLength == 0 && !charset.contains('&'))
                 QVERIFY(codecOfPage(page)->toUnicode(page).contains(QStringLiteral(" a%1=\"\">x").arg(attributes - 1)));
-            const QString path = dir.filePath(QStringLiteral("declared-%1-%2-%3.html")
-                                                  .arg(QString::fromLatin1(charset)).arg(xmlDeclaration).arg(attributes));
+            const QString path = dir.filePath(QStringLiteral("declared-%1-%2-%3-%4.html")
+                                                  .arg(QString::fromLatin1(codec->name()))
+                                                  .arg(xmlDeclaration)
+                                                  .arg(titleLength)
+                                                  .arg(attributes));
             QVERIFY(writeFile(path, page));
             const WholeFile file = WholeFile::read(path, FileKind::Document);
             QCOMPARE(file.isRead(), attributes <= WholeFile::kMostAttributes);
