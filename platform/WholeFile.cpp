@@ -779,10 +779,14 @@ QVector<QByteArray> WholeFile::declaredReadings(const QByteArray &bytes)
     // A reader takes one charset, the first it knows: a few decodings cover what real pages
     // name, and a page naming many cannot make the count cost as many passes.
     constexpr int kMostDecodings = 8;
+    // A byte order mark is read so whatever a page names: wideReadings has that text.
+    const bool marked = bytes.startsWith("\xFE\xFF") || bytes.startsWith("\xFF\xFE") || bytes.startsWith(QByteArray("\0\0\xFE\xFF", 4));
+    const auto wide = [](int mib) { return mib >= 1013 && mib <= 1019; };
     QVector<QByteArray> texts;
     QVector<int> taken;
     for (QTextCodec *codec : qAsConst(codecs)) {
-        if (!codec || keepsAscii(codec->mibEnum()) || taken.contains(codec->mibEnum()) || taken.size() == kMostDecodings)
+        if (!codec || keepsAscii(codec->mibEnum()) || (marked && wide(codec->mibEnum())) || taken.contains(codec->mibEnum())
+            || taken.size() == kMostDecodings)
             continue;
         taken << codec->mibEnum();
         texts << codec->toUnicode(bytes).toUtf8();
