@@ -140,7 +140,9 @@ const char *pastLibxmlName(const char *q, const char *end)
     return q;
 }
 
-// An entity value as declared: its character references replaced by what they spell (UTF-8).
+// An entity value as declared, or an attribute value as an HTML reader takes it: its character
+// references replaced by what they spell (UTF-8). The HTML forms ("&#X", no ';') are taken
+// too: read so, an entity value spells markup its XML reader refuses, which only counts more.
 QByteArray withCharacterReferences(const char *p, const char *end)
 {
     QByteArray text;
@@ -154,7 +156,7 @@ QByteArray withCharacterReferences(const char *p, const char *end)
             continue;
         }
         text.append(p, int(amp - p));
-        const bool hex = amp + 2 < end && (amp[2] == 'x');
+        const bool hex = amp + 2 < end && (amp[2] == 'x' || amp[2] == 'X');
         const char *digits = amp + (hex ? 3 : 2);
         const char *q = digits;
         uint code = 0;
@@ -163,13 +165,13 @@ QByteArray withCharacterReferences(const char *p, const char *end)
             code = code * (hex ? 16 : 10) + uint(digit);
             ++q;
         }
-        if (q == digits || q >= end || *q != ';') {
+        if (q == digits) {
             text.append(amp, int(q - amp));
             p = q;
             continue;
         }
         text += QString::fromUcs4(&code, 1).toUtf8();
-        p = q + 1;
+        p = q < end && *q == ';' ? q + 1 : q;
     }
     return text;
 }

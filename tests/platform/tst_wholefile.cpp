@@ -482,6 +482,7 @@ private slots:
         QTest::newRow("UTF-16 after an 8-bit meta element") << QByteArray("UTF-16LE") << false << 0;
         // The page engine reads the meta element's value with its character references.
         QTest::newRow("EBCDIC, named in character references") << QByteArray("&#73;BM037") << false << 0;
+        QTest::newRow("EBCDIC, named in a character reference without its ';'") << QByteArray("&#73BM037") << false << 0;
     }
 
     void aDocumentInADeclaredEncodingIsCountedAsItsText()
@@ -489,7 +490,7 @@ private slots:
         QFETCH(QByteArray, charset);
         QFETCH(bool, xmlDeclaration);
         QFETCH(int, titleLength);
-        QTextCodec *codec = QTextCodec::codecForName(QByteArray(charset).replace("&#73;", "I"));
+        QTextCodec *codec = QTextCodec::codecForName(QByteArray(charset).replace("&#73;", "I").replace("&#73", "I"));
         QVERIFY(codec);
         for (const int attributes : {10, 2000}) {
             QString body = QStringLiteral("<p");
@@ -508,7 +509,7 @@ private slots:
                 encoded = encoder->fromUnicode(body);
             }
             const QByteArray head = charset.contains('&')
-                                        ? "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; &#99;harset="
+                                        ? "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; &#X63;harset="
                                               + charset + "\"/></head><body>"
                                     : xmlDeclaration
                                         ? "<?xml version=\"1.0\" encoding=\"" + charset + "\"?>\n<html><body>"
