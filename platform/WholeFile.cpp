@@ -742,8 +742,8 @@ QVector<QByteArray> WholeFile::declaredReadings(const QByteArray &bytes)
     QVector<QTextCodec *> codecs{QTextCodec::codecForHtml(bytes, nullptr)};
     QSet<QByteArray> names;
     // The engine reads a meta element's value with its character references.
-    const QByteArray text = bytes.contains("&#") ? withCharacterReferences(bytes.constData(), bytes.constData() + bytes.size())
-                                                 : bytes;
+    const QByteArray text =
+        bytes.contains("&#") ? withCharacterReferences(bytes.constData(), bytes.constData() + bytes.size()) : bytes;
     const char *const end = text.constData() + text.size();
     for (const char *p = text.constData(); end - p > 7; ++p) {
         if ((*p | 0x20) != 'c' || qstrnicmp(p, "charset", 7) != 0)
@@ -752,8 +752,10 @@ QVector<QByteArray> WholeFile::declaredReadings(const QByteArray &bytes)
         while (q < end && (isSpace(*q) || *q == '=' || *q == '"' || *q == '\''))
             ++q;
         const char *nameEnd = q;
-        while (nameEnd < end && nameEnd - q < 40
-               && (std::isalnum(uchar(*nameEnd)) || *nameEnd == '-' || *nameEnd == '_' || *nameEnd == '.' || *nameEnd == ':'))
+        const auto nameChar = [](char c) {
+            return std::isalnum(uchar(c)) || c == '-' || c == '_' || c == '.' || c == ':';
+        };
+        while (nameEnd < end && nameEnd - q < 40 && nameChar(*nameEnd))
             ++nameEnd;
         const QByteArray name(q, int(nameEnd - q));
         if (!name.isEmpty() && !names.contains(name)) {
@@ -766,10 +768,12 @@ QVector<QByteArray> WholeFile::declaredReadings(const QByteArray &bytes)
     if (bytes.mid(declarationStart, 5) == "<?xml") {
         const int close = bytes.indexOf("?>", declarationStart);
         const QByteArray declaration = bytes.mid(declarationStart, close < 0 ? 256 : close - declarationStart);
+        const auto isQuote = [](char c) { return c == '"' || c == '\''; };
         int quote = declaration.indexOf("encoding");
-        while (quote >= 0 && quote < declaration.size() && declaration.at(quote) != '"' && declaration.at(quote) != '\'')
+        while (quote >= 0 && quote < declaration.size() && !isQuote(declaration.at(quote)))
             ++quote;
-        const int end = quote < 0 || quote >= declaration.size() ? -1 : declaration.indexOf(declaration.at(quote), quote + 1);
+        const bool quoted = quote >= 0 && quote < declaration.size();
+        const int end = quoted ? declaration.indexOf(declaration.at(quote), quote + 1) : -1;
         if (end > quote)
             codecs << QTextCodec::codecForName(declaration.mid(quote + 1, end - quote - 1).trimmed());
     }
@@ -782,15 +786,16 @@ QVector<QByteArray> WholeFile::declaredReadings(const QByteArray &bytes)
     // name, and a page naming many cannot make the count cost as many passes.
     constexpr int kMostDecodings = 8;
     // A byte order mark is read so whatever a page names: wideReadings has that text.
-    const bool marked = bytes.startsWith("\xFE\xFF") || bytes.startsWith("\xFF\xFE") || bytes.startsWith(QByteArray("\0\0\xFE\xFF", 4));
+    const bool marked = bytes.startsWith("\xFE\xFF") || bytes.startsWith("\xFF\xFE")
+                        || bytes.startsWith(QByteArray("\0\0\xFE\xFF", 4));
     const auto wide = [](int mib) { return mib >= 1013 && mib <= 1019; };
     QVector<QByteArray> texts;
     QVector<int> taken;
     for (QTextCodec *codec : qAsConst(codecs)) {
-        if (!codec || keepsAscii(codec->mibEnum()) || (marked && wide(codec->mibEnum())) || taken.contains(codec->mibEnum())
-            || taken.size() == kMostDecodings)
+        const int mib = codec ? codec->mibEnum() : 0;
+        if (!codec || keepsAscii(mib) || (marked && wide(mib)) || taken.contains(mib) || taken.size() == kMostDecodings)
             continue;
-        taken << codec->mibEnum();
+        taken << mib;
         texts << codec->toUnicode(bytes).toUtf8();
     }
     return texts;
