@@ -1,11 +1,13 @@
 #include "WholeFile.h"
 
 #include <QFile>
+#include <QSet>
 #include <QTextCodec>
 #include <QVector>
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <limits>
 #include <cerrno>
 #include <cstring>
@@ -123,6 +125,55 @@ bool isLibxmlNameChar(char c)
 bool isLibxmlNameStart(char c)
 {
     return isAsciiLetter(c) || c == ':' || c == '_' || c == '.';
+}
+
+// libxml2's HTML reader takes at most this many characters for a tag or attribute name and reads
+// the rest of a longer one as the next attribute's name (or, not starting as a name, as junk).
+constexpr int kLibxmlNameChars = 100;
+
+// Just past the name libxml2's HTML reader takes at q.
+const char *pastLibxmlName(const char *q, const char *end)
+{
+    const char *const stop = q + std::min<ptrdiff_t>(end - q, kLibxmlNameChars);
+    while (q < stop && isLibxmlNameChar(*q))
+        ++q;
+    return q;
+}
+
+// An entity value as declared, or an attribute value as an HTML reader takes it: its character
+// references replaced by what they spell (UTF-8). The HTML forms ("&#X", no ';') are taken
+// too: read so, an entity value spells markup its XML reader refuses, which only counts more.
+QByteArray withCharacterReferences(const char *p, const char *end)
+{
+    QByteArray text;
+    text.reserve(int(end - p));
+    while (p < end) {
+        const char *amp = static_cast<const char *>(std::memchr(p, '&', size_t(end - p)));
+        if (!amp || !startsWith(amp, end, "&#")) {
+            const char *next = amp ? amp + 1 : end;
+            text.append(p, int(next - p));
+            p = next;
+            continue;
+        }
+        text.append(p, int(amp - p));
+        const bool hex = amp + 2 < end && (amp[2] == 'x' || amp[2] == 'X');
+        const char *digits = amp + (hex ? 3 : 2);
+        const char *q = digits;
+        uint code = 0;
+        while (q < end && q - digits < 8 && (hex ? std::isxdigit(uchar(*q)) : std::isdigit(uchar(*q)))) {
+            const int digit = std::isdigit(uchar(*q)) ? *q - '0' : std::tolower(uchar(*q)) - 'a' + 10;
+            code = code * (hex ? 16 : 10) + uint(digit);
+            ++q;
+        }
+        if (q == digits) {
+            text.append(amp, int(q - amp));
+            p = q;
+            continue;
+        }
+        text += QString::fromUcs4(&code, 1).toUtf8();
+        p = q < end && *q == ';' ? q + 1 : q;
+    }
+    return text;
 }
 
 // Just past the first '>' at or after p; end when there is none.
@@ -371,7 +422,8 @@ struct Scan
                 const char *close = static_cast<const char *>(std::memchr(p + 1, c, size_t(end - p - 1)));
                 const char *stop = close ? close : end;
                 if (entity) {
-                    Scan inner{p + 1, stop, limit, reading};
+                    const QByteArray value = withCharacterReferences(p + 1, stop);
+                    Scan inner{value.constData(), value.constData() + value.size(), limit, reading};
                     inner.markup();
                     note(inner.most);
                 }
@@ -483,16 +535,14 @@ struct Scan
     void libxmlTag()
     {
         const char *name = p;
-        while (p < end && isLibxmlNameChar(*p))
-            ++p;
+        p = pastLibxmlName(p, end);
         const size_t nameLength = size_t(p - name);
         int count = 0;
         bool closed = false;
         p = skipBlanks(p);
         while (p < end && *p != '>' && !startsWith(p, end, "/>") && count <= limit) {
             if (isLibxmlNameStart(*p)) {
-                while (p < end && isLibxmlNameChar(*p))
-                    ++p;
+                p = pastLibxmlName(p, end);
                 ++count;
                 p = skipBlanks(p);
                 if (p < end && *p == '=') {
@@ -567,16 +617,19 @@ struct Scan
 //   unquoted value ends at a blank; the tag's name ends at a blank, '/' or '>'. So the byte
 //   before is a blank, '/' or a quote; '>' ends the tag and '/' never counts.
 // - libxmlTag(): an attribute is a name start (never blank, '>' or '/') reached after blanks
-//   are skipped, after a quoted literal, or after junk that runs to a blank; a name directly
-//   after a name, or after the tag's name, is impossible, as a name start is a name character.
-// - an entity's text is scanned as part of these same bytes, so its attributes are positions
-//   here too.
+//   are skipped, after a quoted literal, or after junk that runs to a blank; or it is the rest
+//   of a name (the tag's too) past kLibxmlNameChars characters, all of one run of bytes none of
+//   blank, quote, '/' or '>': each byte kLibxmlNameChars, 2 * kLibxmlNameChars... into such a
+//   run is counted too.
+// - an entity's text, without character references, is scanned as part of these same bytes,
+//   so its attributes are positions here too.
 // Declared attribute lists are counted otherwise (tokens of "<!ATTLIST"): a text that holds
-// "ATTLIST" gets no bound. Counting every such position of the document over-counts any
-// single element.
+// "ATTLIST" gets no bound, nor one that declares entities and holds character references.
+// Counting every such position of the document over-counts any single element.
 int WholeFile::attributeBound(const QByteArray &text)
 {
-    if (text.contains("ATTLIST"))
+    // An entity's character references may spell any markup, blanks and quotes included.
+    if (text.contains("ATTLIST") || (text.contains("ENTITY") && text.contains("&#")))
         return std::numeric_limits<int>::max();
     static const auto table = [] {
         std::array<unsigned char, 256> kinds{};
@@ -589,12 +642,19 @@ int WholeFile::attributeBound(const QByteArray &text)
         return kinds;
     }();
     int count = 0;
+    int untilPiece = kLibxmlNameChars + 1;
     const uchar *p = reinterpret_cast<const uchar *>(text.constData());
     const uchar *const end = p + text.size();
     for (bool after = false; p < end; ++p) {
         const unsigned char kind = table[*p];
         count += after && !(kind & 2);
         after = kind & 1;
+        if (kind) {
+            untilPiece = kLibxmlNameChars + 1;
+        } else if (--untilPiece == 0) {
+            ++count;
+            untilPiece = kLibxmlNameChars;
+        }
     }
     return count;
 }
@@ -619,8 +679,8 @@ qint64 WholeFile::largest(FileKind kind)
 
 bool WholeFile::hasTooManyAttributes(const QByteArray &bytes)
 {
-    // Wide texts are counted as the texts they decode to.
-    if (wideReadings(bytes).isEmpty() && attributeBound(bytes) <= kMostAttributes)
+    // Wide texts, and texts of a charset they name, are counted as the texts they decode to.
+    if (wideReadings(bytes).isEmpty() && declaredReadings(bytes).isEmpty() && attributeBound(bytes) <= kMostAttributes)
         return false;
     return mostAttributes(bytes) > kMostAttributes;
 }
@@ -640,9 +700,10 @@ int WholeFile::mostAttributes(const QByteArray &bytes, int limit)
         return most;
     };
     int most = scanned(bytes);
-    // Markup of UTF-16 and UTF-32 is counted as the text it decodes to.
+    // Markup of UTF-16 and UTF-32, or of a charset the document names, is counted as the text it
+    // decodes to.
     if (most <= limit) {
-        for (const QByteArray &text : wideReadings(bytes)) {
+        for (const QByteArray &text : wideReadings(bytes) + declaredReadings(bytes)) {
             most = std::max(most, scanned(text));
             if (most > limit)
                 break;
@@ -669,6 +730,73 @@ QVector<QByteArray> WholeFile::wideReadings(const QByteArray &bytes)
     for (const int mib : qAsConst(wide)) {
         if (QTextCodec *codec = QTextCodec::codecForMib(mib))
             texts << codec->toUnicode(bytes).toUtf8();
+    }
+    return texts;
+}
+
+QVector<QByteArray> WholeFile::declaredReadings(const QByteArray &bytes)
+{
+    // As the page readers take it: the charset a meta element names (Qt's decoder looks in the
+    // first 1,024 bytes, the page engine to the end of the head and through character
+    // references: every "charset" is taken), and the encoding of the XML declaration.
+    QVector<QTextCodec *> codecs{QTextCodec::codecForHtml(bytes, nullptr)};
+    QSet<QByteArray> names;
+    // The engine reads a meta element's value with its character references.
+    const QByteArray text =
+        bytes.contains("&#") ? withCharacterReferences(bytes.constData(), bytes.constData() + bytes.size()) : bytes;
+    const char *const end = text.constData() + text.size();
+    for (const char *p = text.constData(); end - p > 7; ++p) {
+        if ((*p | 0x20) != 'c' || qstrnicmp(p, "charset", 7) != 0)
+            continue;
+        const char *q = p + 7;
+        while (q < end && (isSpace(*q) || *q == '=' || *q == '"' || *q == '\''))
+            ++q;
+        const char *nameEnd = q;
+        const auto nameChar = [](char c) {
+            return std::isalnum(uchar(c)) || c == '-' || c == '_' || c == '.' || c == ':';
+        };
+        while (nameEnd < end && nameEnd - q < 40 && nameChar(*nameEnd))
+            ++nameEnd;
+        const QByteArray name(q, int(nameEnd - q));
+        if (!name.isEmpty() && !names.contains(name)) {
+            names.insert(name);
+            if (QTextCodec *codec = QTextCodec::codecForName(name))
+                codecs << codec;
+        }
+    }
+    const int declarationStart = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    if (bytes.mid(declarationStart, 5) == "<?xml") {
+        const int close = bytes.indexOf("?>", declarationStart);
+        const QByteArray declaration = bytes.mid(declarationStart, close < 0 ? 256 : close - declarationStart);
+        const auto isQuote = [](char c) { return c == '"' || c == '\''; };
+        int quote = declaration.indexOf("encoding");
+        while (quote >= 0 && quote < declaration.size() && !isQuote(declaration.at(quote)))
+            ++quote;
+        const bool quoted = quote >= 0 && quote < declaration.size();
+        const int end = quoted ? declaration.indexOf(declaration.at(quote), quote + 1) : -1;
+        if (end > quote)
+            codecs << QTextCodec::codecForName(declaration.mid(quote + 1, end - quote - 1).trimmed());
+    }
+    // ASCII, UTF-8, ISO 8859, KOI8 and the Windows code pages keep ASCII's bytes as they are.
+    const auto keepsAscii = [](int mib) {
+        return mib == 3 || (mib >= 4 && mib <= 13) || mib == 106 || (mib >= 109 && mib <= 112) || mib == 2084
+               || mib == 2088 || (mib >= 2250 && mib <= 2258);
+    };
+    // A reader takes one charset, the first it knows: a few decodings cover what real pages
+    // name, and a page naming many cannot make the count cost as many passes.
+    constexpr int kMostDecodings = 8;
+    // A byte order mark is read so whatever a page names: wideReadings has that text.
+    const bool marked = bytes.startsWith("\xFE\xFF") || bytes.startsWith("\xFF\xFE")
+                        || bytes.startsWith(QByteArray("\0\0\xFE\xFF", 4));
+    const auto wide = [](int mib) { return mib >= 1013 && mib <= 1019; };
+    QVector<QByteArray> texts;
+    QVector<int> taken;
+    for (QTextCodec *codec : qAsConst(codecs)) {
+        const int mib = codec ? codec->mibEnum() : 0;
+        if (!codec || keepsAscii(mib) || (marked && wide(mib)) || taken.contains(mib) || taken.size() == kMostDecodings)
+            continue;
+        taken << mib;
+        texts << codec->toUnicode(bytes).toUtf8();
     }
     return texts;
 }

@@ -71,6 +71,10 @@ public:
     // The UTF-8 texts a document of UTF-16 or UTF-32 decodes to, one for each reading its byte
     // order mark or the spelling of its first '<' allows; none for a document of 8-bit units.
     static QVector<QByteArray> wideReadings(const QByteArray &bytes);
+    // The UTF-8 text a document of 8-bit units decodes to when its meta element or its XML
+    // declaration names a charset whose markup need not be ASCII bytes (UTF-7, EBCDIC, UTF-16);
+    // none when it names none, or one ASCII's letters, blanks and signs are bytes of.
+    static QVector<QByteArray> declaredReadings(const QByteArray &bytes);
 
     bool isRead() const { return m_outcome == Outcome::Read; }
     Outcome outcome() const { return m_outcome; }

@@ -51,6 +51,24 @@ QByteArray elementWithAttributes(int count)
     return element + "/></root>\n";
 }
 
+// The codec a page reader decodes the page with when its meta element names one.
+QTextCodec *codecOfPage(const QByteArray &page)
+{
+    return QTextCodec::codecForHtml(page, QTextCodec::codecForName("UTF-8"));
+}
+
+// Names of libxml2's HTML reader of length characters each, none a prefix of another: the
+// reader takes at most 100 characters for a name, and the rest of a longer one for the next.
+QByteArray distinctNames(int count, int length)
+{
+    QByteArray names;
+    for (int i = 0; i < count; ++i) {
+        const QByteArray number = QByteArray::number(i);
+        names += 'x' + QByteArray(length - 1 - number.size(), '0') + number;
+    }
+    return names;
+}
+
 } // namespace
 
 class TestWholeFile : public QObject
@@ -198,6 +216,22 @@ private slots:
         QTest::newRow("text with '<'") << QByteArray("1 < 2 and 3 <= 4") << 0;
         QTest::newRow("an entity's markup")
             << QByteArray("<!DOCTYPE a [<!ENTITY e '<b p=\"\" q=\"\" r=\"\" s=\"\"/>'>]><a>&e;</a>") << 4;
+        QTest::newRow("a name libxml2 reads as one attribute a piece")
+            << QByteArray("<p " + QByteArray(100, 'a') + QByteArray(100, 'b') + QByteArray(50, 'c') + ">") << 3;
+        QTest::newRow("a tag name libxml2 reads past its first piece as attributes")
+            << QByteArray("<p" + QByteArray(99, 'a') + QByteArray(100, 'b') + QByteArray(10, 'c') + " d>") << 3;
+        QTest::newRow("a piece of a name that starts with a digit, skipped to a blank by libxml2")
+            << QByteArray("<p " + QByteArray(100, 'a') + QByteArray(100, '1') + QByteArray(100, 'b') + " c>") << 2;
+        // An entity's value has its character references replaced when it is declared: what they
+        // spell is markup where the entity is referred to.
+        QTest::newRow("an entity's markup written as character references")
+            << QByteArray("<!DOCTYPE a [<!ENTITY e '&#60;b&#32;p=&#34;&#34;&#x20;q=&#x22;&#x22;&#32;r=&#34;&#34;/&#62;'>]>"
+                          "<a>&e;</a>")
+            << 3;
+        QTest::newRow("attribute lists declared in a parameter entity's character references")
+            << QByteArray("<!DOCTYPE a [<!ENTITY % d '&#60;!&#65;TTLIST a p CDATA \"1\" q CDATA #IMPLIED r (x|y) \"x\"&#62;'>"
+                          " %d;]><a/>")
+            << 3;
         QTest::newRow("declared attribute lists")
             << QByteArray("<!DOCTYPE a [<!ATTLIST a p CDATA \"1\" q CDATA #IMPLIED r (x|y) \"x\">]><a/>") << 3;
     }
@@ -377,6 +411,125 @@ private slots:
         const qint64 wideElapsed = timer.elapsed();
         qInfo("%lld bytes of UTF-16 judged in %lld ms", qint64(wide.size()), wideElapsed);
         QVERIFY2(wideElapsed < kLargestScanTimeMs, qPrintable(QString::number(wideElapsed)));
+    }
+
+    // libxml2's HTML reader takes a name of 100,100 characters for 1,001 attributes, compared
+    // with each other as any: such a page is refused as one with as many attributes.
+    void aLongNameIsRefusedAsTheAttributesLibxml2ReadsInIt_data()
+    {
+        QTest::addColumn<int>("pieces");
+        QTest::addColumn<bool>("read");
+        QTest::newRow("at the bound") << WholeFile::kMostAttributes << true;
+        QTest::newRow("one past") << WholeFile::kMostAttributes + 1 << false;
+        QTest::newRow("20,000") << 20000 << false;
+    }
+
+    void aLongNameIsRefusedAsTheAttributesLibxml2ReadsInIt()
+    {
+        QFETCH(int, pieces);
+        QFETCH(bool, read);
+        const QByteArray page = "<html><body><p " + distinctNames(pieces, 100) + ">text</p></body></html>\n";
+        QCOMPARE(WholeFile::mostAttributes(page) > WholeFile::kMostAttributes, !read);
+        QVERIFY(WholeFile::attributeBound(page) >= std::min(pieces, WholeFile::kMostAttributes + 1));
+        const QString path = dir.filePath(QStringLiteral("long-name-%1.html").arg(pieces));
+        QVERIFY(writeFile(path, page));
+        const WholeFile file = WholeFile::read(path, FileKind::Document);
+        QCOMPARE(file.isRead(), read);
+        if (!read)
+            QCOMPARE(file.outcome(), WholeFile::Outcome::TooManyAttributes);
+    }
+
+    // XML readers take an entity's character references for what they spell when it is declared,
+    // and read the markup they spell as the entity's where it is referred to.
+    void anEntitySpellingManyAttributesIsRefused_data()
+    {
+        QTest::addColumn<int>("attributes");
+        QTest::addColumn<bool>("read");
+        QTest::newRow("at the bound") << WholeFile::kMostAttributes << true;
+        QTest::newRow("one past") << WholeFile::kMostAttributes + 1 << false;
+        QTest::newRow("20,000") << 20000 << false;
+    }
+
+    void anEntitySpellingManyAttributesIsRefused()
+    {
+        QFETCH(int, attributes);
+        QFETCH(bool, read);
+        QByteArray page = "<?xml version=\"1.0\"?>\n<!DOCTYPE html [<!ENTITY e \"&#60;p";
+        for (int i = 0; i < attributes; ++i)
+            page += "&#32;a" + QByteArray::number(i) + "=&#34;&#34;";
+        page += "&#62;x&#60;/p&#62;\">]>\n<html xmlns=\"http://www.w3.org/1999/xhtml\"><head><title>t</title></head>"
+                "<body>&e;</body></html>\n";
+        const QString path = dir.filePath(QStringLiteral("entity-%1.xhtml").arg(attributes));
+        QVERIFY(writeFile(path, page));
+        const WholeFile file = WholeFile::read(path, FileKind::Document);
+        QCOMPARE(file.isRead(), read);
+        if (!read)
+            QCOMPARE(file.outcome(), WholeFile::Outcome::TooManyAttributes);
+    }
+
+    // A page's text is decoded as the charset its meta element, or its XML declaration, names: in
+    // UTF-7, EBCDIC or UTF-16 its markup is no ASCII byte of the file.
+    void aDocumentInADeclaredEncodingIsCountedAsItsText_data()
+    {
+        QTest::addColumn<QByteArray>("charset");
+        QTest::addColumn<bool>("xmlDeclaration");
+        QTest::addColumn<int>("titleLength");
+        QTest::newRow("UTF-7, a meta element") << QByteArray("UTF-7") << false << 0;
+        QTest::newRow("UTF-7, an XML declaration") << QByteArray("UTF-7") << true << 0;
+        QTest::newRow("EBCDIC, a meta element") << QByteArray("IBM037") << false << 0;
+        // The page engine looks for the meta element to the end of the head.
+        QTest::newRow("EBCDIC, a meta element after a long title") << QByteArray("IBM037") << false << 3000;
+        QTest::newRow("UTF-16 after an 8-bit meta element") << QByteArray("UTF-16LE") << false << 0;
+        // The page engine reads the meta element's value with its character references.
+        QTest::newRow("EBCDIC, named in character references") << QByteArray("&#73;BM037") << false << 0;
+        QTest::newRow("EBCDIC, named in a character reference without its ';'") << QByteArray("&#73BM037") << false << 0;
+    }
+
+    void aDocumentInADeclaredEncodingIsCountedAsItsText()
+    {
+        QFETCH(QByteArray, charset);
+        QFETCH(bool, xmlDeclaration);
+        QFETCH(int, titleLength);
+        QTextCodec *codec = QTextCodec::codecForName(QByteArray(charset).replace("&#73;", "I").replace("&#73", "I"));
+        QVERIFY(codec);
+        for (const int attributes : {10, 2000}) {
+            QString body = QStringLiteral("<p");
+            for (int i = 0; i < attributes; ++i)
+                body += QStringLiteral(" a%1=\"\"").arg(i);
+            body += QStringLiteral(">x</p></body></html>");
+            QByteArray encoded;
+            if (charset == "UTF-7") {
+                // Every character shifted, blanks, quotes and '<' too, as a UTF-7 writer may.
+                QByteArray wide;
+                for (const QChar c : qAsConst(body))
+                    wide += char(c.unicode() >> 8), wide += char(c.unicode() & 0xFF);
+                encoded = '+' + wide.toBase64(QByteArray::OmitTrailingEquals) + '-';
+            } else {
+                const QScopedPointer<QTextEncoder> encoder(codec->makeEncoder(QTextCodec::IgnoreHeader));
+                encoded = encoder->fromUnicode(body);
+            }
+            const QByteArray head = charset.contains('&')
+                                        ? "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; &#X63;harset="
+                                              + charset + "\"/></head><body>"
+                                    : xmlDeclaration
+                                        ? "<?xml version=\"1.0\" encoding=\"" + charset + "\"?>\n<html><body>"
+                                        : "<html><head><title>" + QByteArray(titleLength, 't') + "</title><meta charset=\""
+                                              + charset + "\"/></head><body>";
+            // A wide text begins at an even byte.
+            const QByteArray page = head + QByteArray(head.size() % 2, ' ') + encoded;
+            if (!xmlDeclaration && titleLength == 0 && !charset.contains('&'))
+                QVERIFY(codecOfPage(page)->toUnicode(page).contains(QStringLiteral(" a%1=\"\">x").arg(attributes - 1)));
+            const QString path = dir.filePath(QStringLiteral("declared-%1-%2-%3-%4.html")
+                                                  .arg(QString::fromLatin1(codec->name()))
+                                                  .arg(xmlDeclaration)
+                                                  .arg(titleLength)
+                                                  .arg(attributes));
+            QVERIFY(writeFile(path, page));
+            const WholeFile file = WholeFile::read(path, FileKind::Document);
+            QCOMPARE(file.isRead(), attributes <= WholeFile::kMostAttributes);
+            // The count stops once past the bound.
+            QCOMPARE(WholeFile::mostAttributes(page), std::min(attributes, WholeFile::kMostAttributes + 1));
+        }
     }
 
     void aDocumentAtTheAttributeBoundIsReadAndOnePastIsRefused_data()
