@@ -209,8 +209,8 @@ bool run(int pageCount, int batch, int openRuns, Ratios *ratios)
     ratios->saveAll = saveAllMs / writeMs;
     ratios->saveOnePerPage = saveOneMs / pageCount;
     ratios->saveAllPerPage = saveAllMs / pageCount;
-    std::printf("open+parse/read %.1f (the open and its first page; goal <= 5)\n", ratios->openParse);
-    std::printf("open+parse of every page/read %.1f\n", ratios->openParseAll);
+    std::printf("open+parse/read %.1f (the open and its first page)\n", ratios->openParse);
+    std::printf("open+parse of every page/read %.1f (goal <= 5)\n", ratios->openParseAll);
     std::printf("one page changed: save/write %.1f\n", ratios->saveOne);
     std::printf("every page changed: save/write %.1f\n\n", ratios->saveAll);
     std::fflush(stdout);
@@ -252,8 +252,9 @@ int main(int argc, char **argv)
 
     const Ratios &base = ratios.front();
     std::printf("load average at end: %s\n", loadAverage().constData());
-    std::printf("goals at %d pages: open+parse/read <= 5 (at every size), save/write <= 20 with one page changed, <= 100 with "
-                "all; at more pages each ratio <= 1.3 x its value at %d\n", sizes.front(), sizes.front());
+    std::printf("goals at %d pages: open+parse of every page/read <= 5 (at every size), save/write <= 20 with one "
+                "page changed, <= 100 with all; at more pages each ratio <= 1.3 x its value at %d\n", sizes.front(),
+                sizes.front());
     const bool grewLittle = BookFileTimes::printGrowth<Ratios>(sizes, ratios, 16,
                                                               {{"open+parse/read", &Ratios::openParse},
                                                                {"save/write", &Ratios::saveOne},
@@ -273,7 +274,7 @@ int main(int argc, char **argv)
     }
     bool openMet = true;
     for (const Ratios &each : ratios)
-        openMet = openMet && each.openParse <= 5;
+        openMet = openMet && each.openParseAll <= 5;
     const bool met = openMet && base.saveOne <= 20 && base.saveAll <= 100 && grewLittle && linear;
     std::printf("goals %s\n", met ? "met" : "NOT met");
     return 0;

@@ -31,6 +31,21 @@ bool BookPath::isInside(const QString &folder, const QString &path)
     return Vellor::Files::liesInside(realFolder, QFileInfo(path).isAbsolute() ? path : realFolder + QLatin1Char('/') + path);
 }
 
+QVector<bool> BookPath::eachInside(const QString &folder, const QStringList &paths)
+{
+    if (folder.trimmed().isEmpty())
+        return QVector<bool>(paths.size(), false);
+    const QString realFolder = Vellor::Files::systemPath(folder);
+    QStringList joined;
+    joined.reserve(paths.size());
+    for (const QString &path : paths)
+        joined << (QFileInfo(path).isAbsolute() ? path : realFolder + QLatin1Char('/') + path);
+    QVector<bool> inside = Vellor::Files::eachLiesInside(realFolder, joined);
+    for (int i = 0; i < paths.size(); ++i)
+        inside[i] = inside[i] && !paths[i].trimmed().isEmpty();
+    return inside;
+}
+
 QString BookPath::chosenFolder(const QString &folder)
 {
     // The folder's own "." is its last name: the folder, a link too, is then resolved whole.

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+#include <QVector>
 
 // Where a book may write: hrefs read from a package or a page are untrusted, so every write
 // or removal they lead to is checked against the book folder first.
@@ -11,6 +13,8 @@ public:
     // from folder: path's real location lies inside folder's (not folder itself). A folder
     // that is not there holds nothing.
     static bool isInside(const QString &folder, const QString &path);
+    // isInside for each of paths, checked at one time (Vellor::Files::eachLiesInside).
+    static QVector<bool> eachInside(const QString &folder, const QStringList &paths);
     // A book folder the author chose, as an open of a package in it finds that package: the
     // system's reading (Files::systemPath, a ".." after a link climbing from where the link
     // leads), a link at its end followed too. What is not there yet keeps its place under the

@@ -217,14 +217,20 @@ void FixedLayoutBook::addSpinePages()
     logger()->debug(QStringLiteral("%1 pagess in OPF").arg(count));
     const QDir opfDir(m_bookDirectory);
     QList<QDomElement> notPages;
+    QStringList pagePaths;
+    pagePaths.reserve(count);
+    for (const OPFDocument::SpineEntry &item : spine)
+        pagePaths << Href::resolve(opfDir, item.href);
+    // Checked at once: the book folder and each page folder are resolved once, not once a page.
+    const QVector<bool> inside = BookPath::eachInside(packageRoot(), pagePaths);
     for (int i = 0; i < count; ++i) {
         const OPFDocument::SpineEntry &item = spine[i];
         logger()->debug(QStringLiteral("Parsing page %1").arg(i));
-        QString pagePath = Href::resolve(opfDir, item.href);
+        QString pagePath = pagePaths[i];
         logger()->debug(QStringLiteral("Opening page: ") + pagePath);
 
         // A page left out stays in the package as it is: the save keeps its item and itemref.
-        if (!isSpineFileInBook(pagePath, item.href)) {
+        if (!isSpineFileInBook(pagePath, item.href, inside[i])) {
             opf->keepSpineItem(item.itemref);
             continue;
         }
@@ -281,7 +287,7 @@ bool FixedLayoutBook::addSpinePage(const QString &path, const QString &title, bo
     return true;
 }
 
-bool FixedLayoutBook::isSpineFileInBook(const QString &path, const QString &href)
+bool FixedLayoutBook::isSpineFileInBook(const QString &path, const QString &href, bool inside)
 {
     if (path.isEmpty() || !QFileInfo(path).isFile()) {
         const QString named = path.isEmpty() ? href : path;
@@ -290,7 +296,7 @@ bool FixedLayoutBook::isSpineFileInBook(const QString &path, const QString &href
         return false;
     }
     // Saving writes every page back: a page outside the package would be written there.
-    if (!isInsideBook(path)) {
+    if (!inside) {
         logger()->warn(QStringLiteral("Page %1 lies outside the book folder; left out").arg(path));
         emit emitConsoleMessage(tr("Page %1 lies outside the book folder and is left out").arg(path));
         return false;

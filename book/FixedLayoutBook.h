@@ -209,8 +209,9 @@ protected:
     void readPackageMetadata();
     void readOriginalResolution();
     void addSpinePages();
-    // Whether a spine item's file exists inside the book; says why not when it does not.
-    bool isSpineFileInBook(const QString &path, const QString &href);
+    // Whether a spine item's file exists inside the book (inside: isInsideBook of path); says
+    // why not when it does not.
+    bool isSpineFileInBook(const QString &path, const QString &href, bool inside);
     // Makes the page that shows a spine image in its place (spine, contents, guide); its path.
     QString putPageInPlaceOfImage(const QString &imagePath, const QDomElement &itemref);
     // Whether a page file is small enough to be read as a page; says why not when it is not.

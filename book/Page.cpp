@@ -354,11 +354,12 @@ void Page::takeCreatedStyleSheets(const PageDocument &doc)
         return;
     }
     QString href = links.last();
-    if (!href.isEmpty() && book && !book->isInsideBook(resolveInPageFolder(href))) {
+    const QString sheet = resolveInPageFolder(href);
+    if (!href.isEmpty() && book && !book->isInsideBook(sheet)) {
         logger()->warn(QStringLiteral("Refused page style sheet outside the book folder: %1").arg(href));
         emit emitConsoleMessage(tr("Refused the page style sheet %1: it lies outside the book folder").arg(href));
         href.clear();
-    } else if (QFileInfo(resolveInPageFolder(href)).size() > QDomUtils::kLargestDocument) {
+    } else if (QFileInfo(sheet).size() > QDomUtils::kLargestDocument) {
         logger()->warn(QStringLiteral("Refused page style sheet larger than a page may be: %1").arg(href));
         reportToConsole(sheetSizeRefusal(href));
         href.clear();
@@ -378,12 +379,22 @@ void Page::takeCreatedStyleSheets(const PageDocument &doc)
     }
     if (!href.isEmpty() && !pageLevelCss) {
         logger()->info(QStringLiteral("Reading the content from %1 created style sheet").arg(kProductName));
-        pageLevelCss = new QString(QFileUtils::readSheetText(resolveInPageFolder(href)));
-        sheetStamp.noteFile(resolveInPageFolder(href));
+        pageLevelCss = new QString(readNotedSheet(sheet));
     } else {
         logger()->info(QStringLiteral("%1 created stylesheet not found and already stripped.").arg(kProductName));
         logger()->debug(filePath);
     }
+}
+
+QString Page::readNotedSheet(const QString &path)
+{
+    // Read once: the stamp is of the very bytes the sheet is read from.
+    const QByteArray bytes = QFileUtils::readSheetFile(path);
+    if (!bytes.isNull())
+        sheetStamp.note(path, bytes);
+    else
+        sheetStamp.noteFile(path);
+    return QFileUtils::decodeText(bytes);
 }
 
 QString Page::resolveImageSrc(const QString &src) const
@@ -865,8 +876,7 @@ void Page::extractCreatedStyleSheets(QWebElement root)
 
     if (!href.isEmpty() && !pageLevelCss) {
         logger()->info(QStringLiteral("Reading the content from %1 created style sheet").arg(kProductName));
-        pageLevelCss = new QString(QFileUtils::readSheetText(resolveInPageFolder(href)));
-        sheetStamp.noteFile(resolveInPageFolder(href));
+        pageLevelCss = new QString(readNotedSheet(resolveInPageFolder(href)));
     } else {
         logger()->info(QStringLiteral("%1 created stylesheet not found and already stripped.").arg(kProductName));
         logger()->debug(filePath);

@@ -248,6 +248,8 @@ protected:
     // Learns the generated style sheets from a parsed page, as extractCreatedStyleSheets does
     // from a web view's document (nothing is removed: the parsed document is not kept).
     void takeCreatedStyleSheets(const PageDocument &doc);
+    // The text of the page's sheet at path, its stamp noted.
+    QString readNotedSheet(const QString &path);
     // The page image named by a parsed page, resolved against the page's folder; empty, and
     // said on the console, when the page shows no image.
     QString imagePathIn(const PageDocument &doc, bool anyImage);

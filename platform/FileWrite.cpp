@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QRandomGenerator>
 #include <QSaveFile>
 
@@ -76,9 +77,37 @@ bool entryExists(const QString &path)
     return ::lstat(QFile::encodeName(path).constData(), &st) == 0;
 }
 
+// What the system made of one folder's name: its real name, and whether that name leads back
+// to the same bytes; a null name when it could not be resolved.
+struct ResolvedFolder
+{
+    QString text;
+    bool sameBytes = false;
+};
+// Folders resolved during one check of many paths made at one time.
+using ResolvedFolders = QHash<QString, ResolvedFolder>;
+
+ResolvedFolder resolveFolder(const QString &folder, ResolvedFolders *folders)
+{
+    if (folders) {
+        const auto known = folders->constFind(folder);
+        if (known != folders->constEnd())
+            return known.value();
+    }
+    ResolvedFolder result;
+    char resolved[PATH_MAX];
+    if (::realpath(QFile::encodeName(folder).constData(), resolved)) {
+        result.text = QFile::decodeName(resolved);
+        result.sameBytes = QFile::encodeName(result.text) == resolved;
+    }
+    if (folders)
+        folders->insert(folder, result);
+    return result;
+}
+
 // systemPath; folderResolved tells whether the system resolved the folder the path's last
 // name stands in (not only one further up, as for a folder not there or not searchable).
-QString resolvedPath(const QString &path, bool *folderResolved)
+QString resolvedPath(const QString &path, bool *folderResolved, ResolvedFolders *folders = nullptr)
 {
     if (folderResolved)
         *folderResolved = false;
@@ -97,14 +126,13 @@ QString resolvedPath(const QString &path, bool *folderResolved)
     for (;;) {
         if (folder.isEmpty())
             folder = QStringLiteral("/");
-        char resolved[PATH_MAX];
-        if (::realpath(QFile::encodeName(folder).constData(), resolved)) {
-            const QString text = QFile::decodeName(resolved);
+        const ResolvedFolder resolved = resolveFolder(folder, folders);
+        if (!resolved.text.isNull()) {
             // The folder the name stands in, not one further up, and named by text that leads
             // back to the same bytes (a name that is no text reads back as another name).
             if (folderResolved)
-                *folderResolved = !rest.contains(QLatin1Char('/')) && QFile::encodeName(text) == resolved;
-            return QDir::cleanPath(text + QLatin1Char('/') + rest);
+                *folderResolved = !rest.contains(QLatin1Char('/')) && resolved.sameBytes;
+            return QDir::cleanPath(resolved.text + QLatin1Char('/') + rest);
         }
         if (folder == QLatin1String("/"))
             return QDir::cleanPath(absolute);
@@ -117,10 +145,11 @@ QString resolvedPath(const QString &path, bool *folderResolved)
 // Where path really is: with followLast the chain of links at its end followed, then every
 // folder above it resolved. A name not there yet keeps its place under its nearest existing
 // folder; a dangling link on the way has no real location.
-bool realLocation(const QString &path, bool followLast, QString *real, QString *error)
+bool realLocation(const QString &path, bool followLast, QString *real, QString *error,
+                  ResolvedFolders *folders = nullptr)
 {
     bool folderResolved = false;
-    QString target = resolvedPath(path, &folderResolved);
+    QString target = resolvedPath(path, &folderResolved, folders);
     const QString resolved = target;
     if (followLast && !followLinks(target, &target, error))
         return false;
@@ -412,6 +441,20 @@ bool liesInside(const QString &folder, const QString &path, QString *why)
     QString realFolder;
     QString real;
     return within(folder, path, true, &realFolder, &real, why);
+}
+
+QVector<bool> eachLiesInside(const QString &folder, const QStringList &paths)
+{
+    QVector<bool> inside(paths.size(), false);
+    const QString realFolder = QFileInfo(folder).canonicalFilePath();
+    if (folder.trimmed().isEmpty() || realFolder.isEmpty())
+        return inside;
+    ResolvedFolders folders;
+    for (int i = 0; i < paths.size(); ++i) {
+        QString real;
+        inside[i] = realLocation(paths[i], true, &real, nullptr, &folders) && strictlyUnder(realFolder, real);
+    }
+    return inside;
 }
 
 bool writeWhole(const QString &path, const QByteArray &bytes, QString *error, bool *opened)

@@ -6,6 +6,8 @@
 #include <QByteArray>
 #include <QSet>
 #include <QString>
+#include <QStringList>
+#include <QVector>
 
 #include <functional>
 #include <memory>
@@ -19,6 +21,9 @@ namespace Files {
 // dangling one to the file it would make) lies inside folder's real location. False, with
 // the file and where it leads in why, otherwise.
 bool liesInside(const QString &folder, const QString &path, QString *why = nullptr);
+// liesInside for each of paths, checked at one time: the folder and each folder the paths
+// stand in are resolved by the system once, not once a path.
+QVector<bool> eachLiesInside(const QString &folder, const QStringList &paths);
 
 // Writes bytes into a new file beside path and renames it over path once every byte is on
 // the disk (fdatasync) and the file closed cleanly, when path lies inside folder (liesInside):

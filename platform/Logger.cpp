@@ -71,7 +71,8 @@ QString plainText(const QString &message, bool markup)
                        "code|table|tr|td|th|strong|center|html|body|qt)(?=[\\s/>])[^<>]*>"),
         QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression reference(QStringLiteral("&(#[0-9]{1,7}|#[xX][0-9a-fA-F]{1,6}|[a-zA-Z]{2,6});"));
-    if (!markup && !message.contains(tag))
+    // Every tag begins with "<": most messages are passed without running the expression.
+    if (!markup && (!message.contains(QLatin1Char('<')) || !message.contains(tag)))
         return message;
     QString text;
     int from = 0;

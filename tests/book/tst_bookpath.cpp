@@ -56,6 +56,9 @@ private slots:
         QFETCH(bool, inside);
         path.replace(QLatin1Char('@'), m_book);
         QCOMPARE(BookPath::isInside(m_book, path), inside);
+        // In a batch, after paths whose folders it shares, it is judged the same.
+        const QStringList batch{QStringLiteral("html/a.html"), QStringLiteral("html/out/a.css"), path, path};
+        QCOMPARE(BookPath::eachInside(m_book, batch), (QVector<bool>{true, false, inside, inside}));
     }
 
     // The folder's ".." after html/out climbs from where the link leads, as the system climbs:

@@ -270,6 +270,43 @@ private slots:
         QCOMPARE(entries(dir.filePath("elsewhere")), QStringList());
     }
 
+    // Checked together (one resolution of each folder for all), paths get each the answer
+    // liesInside gives it alone: links in and out, climbs after links, names not there yet.
+    void eachPathOfABatchIsJudgedAsAlone()
+    {
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkpath("book/html/sub") && QDir(dir.path()).mkpath("common")
+                && QDir(dir.path()).mkpath("disk2/Other") && QDir(dir.path()).mkpath("book/Other"));
+        const QString book = dir.filePath("book");
+        QVERIFY(writeFile(dir.filePath("book/html/page.xhtml"), "p"));
+        QVERIFY(writeFile(dir.filePath("common/fonts.css"), "f"));
+        QVERIFY(writeFile(dir.filePath("disk2/Other/page.xhtml"), "o"));
+        link("../../common/fonts.css", dir.filePath("book/html/out.css"));
+        link("page.xhtml", dir.filePath("book/html/in.xhtml"));
+        link("../../common/missing.css", dir.filePath("book/html/dangling.css"));
+        link(dir.filePath("common"), dir.filePath("book/html/common"));
+        link(dir.filePath("disk2/Other"), dir.filePath("book/html/away"));
+        link("loop2", dir.filePath("book/html/loop1"));
+        link("loop1", dir.filePath("book/html/loop2"));
+        const QStringList names{"html/page.xhtml", "html/in.xhtml",        "html/out.css",        "html/dangling.css",
+                                "html/common/fonts.css", "html/away/page.xhtml", "html/away/../Other/x.xhtml",
+                                "html/../Other/x.xhtml", "html/../../common/fonts.css", "html/sub/../page.xhtml",
+                                "html/new/deeper.xhtml", "html/loop1",          "",                     "html/sub",
+                                "html/page.xhtml",       "html/out.css"};
+        QStringList paths;
+        for (const QString &name : names)
+            paths << (name.isEmpty() ? book : book + "/" + name);
+        paths << dir.filePath("common/fonts.css") << dir.filePath("disk2/Other/page.xhtml");
+
+        const QVector<bool> each = Vellor::Files::eachLiesInside(book, paths);
+        QCOMPARE(each.size(), paths.size());
+        for (int i = 0; i < paths.size(); ++i)
+            QVERIFY2(each[i] == Vellor::Files::liesInside(book, paths[i]), qPrintable(paths[i]));
+        QVERIFY(each[0] && each[1] && !each[2] && !each[3] && !each[4] && !each[5] && each[7] && !each[11]
+                && !each[12]);
+        QCOMPARE(Vellor::Files::eachLiesInside(dir.filePath("not-there"), paths), QVector<bool>(paths.size(), false));
+    }
+
     void aLoopOfLinksIsRefused()
     {
         QTemporaryDir dir;
