@@ -26,9 +26,12 @@ bool BookPath::isInside(const QString &folder, const QString &path)
 {
     if (folder.trimmed().isEmpty() || path.trimmed().isEmpty())
         return false;
+    // The check resolves the folder itself: only a relative path needs it first.
+    if (QFileInfo(path).isAbsolute())
+        return Vellor::Files::liesInside(folder, path);
     // Joined, not cleaned: a ".." after a link is the system's to take (Files::systemPath).
     const QString realFolder = Vellor::Files::systemPath(folder);
-    return Vellor::Files::liesInside(realFolder, QFileInfo(path).isAbsolute() ? path : realFolder + QLatin1Char('/') + path);
+    return Vellor::Files::liesInside(realFolder, realFolder + QLatin1Char('/') + path);
 }
 
 QVector<bool> BookPath::eachInside(const QString &folder, const QStringList &paths)

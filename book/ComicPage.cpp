@@ -534,16 +534,15 @@ void ComicPage::parseDocument(const PageDocument &doc, bool empty)
         logger()->debug(QStringLiteral("New page without an image yet: its size comes with the image"));
         return;
     }
-    // The header says the size; the pixels are decoded only for a thumbnail that is shown.
-    // A page that shows no image was reported as such when its image was looked for.
+    // The header says the size, read when it is first wanted; the pixels are decoded only for
+    // a thumbnail that is shown. A page that shows no image was reported as such when its image
+    // was looked for.
     if (imagePath.isEmpty())
         return;
-    const QSize size = ImageUtils::imageSize(imagePath);
-    if (size.isEmpty()) {
-        logger()->error(QStringLiteral("Error loading the image %1 for size detection").arg(imagePath));
-        return;
+    {
+        QMutexLocker lock(&imageSizeLock);
+        imageSizeToRead = true;
     }
-    imageSize = size;
     parsed = true;
     updateThumbnail(QString(), QRect());
 }
@@ -612,7 +611,8 @@ bool ComicPage::detectRegions()
     // The image and the panels it is measured against are the page file's.
     parseBeforeUse();
     completeScaling();
-    if (imageSize.width() < 1 || imageSize.height() < 1) {
+    const QSize size = knownImageSize();
+    if (size.width() < 1 || size.height() < 1) {
         logger()->error(QStringLiteral("Scaling failed to return scaled size for pane detection"));
         emit emitConsoleMessage(tr("Panel detection failed: the page image cannot be read %1").arg(imagePath));
         return false;
@@ -668,7 +668,7 @@ bool ComicPage::detectRegions()
     }
     copy.remove();
 
-    regions = toPercentRegions(detected, imageSize.width(), imageSize.height());
+    regions = toPercentRegions(detected, size.width(), size.height());
     const qint64 elapsed = QDateTime::currentMSecsSinceEpoch() - start;
     logger()->info(QStringLiteral("%1 Found Regions in %2 %3 ( %4 sec) %5 %6")
                     .arg(QStringLiteral("<font style=\"color:green\">"), imagePath, QStringLiteral("<b>"),

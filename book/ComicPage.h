@@ -52,7 +52,7 @@ public:
     void setRegions(const std::vector<PanelRegion> &newRegions) { regions = newRegions; markChanged(); }
     double getMagnificationFactor() const { return magnificationFactor; }
     void setMagnificationFactor(double factor) { magnificationFactor = factor; }
-    QSize getImageSize() const { return imageSize; }
+    QSize getImageSize() const { return knownImageSize(); }
     QSize getDisplaySize() const { return displaySize; }
     QSize getPageSize() const { return pageSize; }
 

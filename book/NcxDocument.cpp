@@ -149,7 +149,7 @@ NcxDocument::NcxDocument(const QString &ncxPath, OPFDocument *opf)
 
     if (QFileInfo::exists(m_path)) {
         logger()->info(QStringLiteral("NCX file exists %1").arg(m_path));
-        const Vellor::WholeFile file = Vellor::WholeFile::read(m_path, Vellor::FileKind::Document);
+        const Vellor::WholeFile file = Vellor::WholeFile::read(m_path, Vellor::FileKind::XmlDocument);
         QString error;
         int line = 0;
         int column = 0;

@@ -69,9 +69,9 @@ bool OPFDocument::initOrLoad()
     logger()->info(QStringLiteral("Initializing OPF file"));
     if (QFileInfo::exists(m_opfPath)) {
         // The bytes parsed are the bytes a later save compares the file with.
-        const Vellor::WholeFile file = Vellor::WholeFile::read(m_opfPath, Vellor::FileKind::Document);
+        const Vellor::WholeFile file = Vellor::WholeFile::read(m_opfPath, Vellor::FileKind::XmlDocument);
         if (file.isRead()) {
-            m_loadResult = loadBytes(file.bytes());
+            m_loadResult = loadBytes(file.bytes(), true);
             if (m_loadResult)
                 m_disk.note(m_opfPath, file.bytes());
         } else if (file.outcome() == Vellor::WholeFile::Outcome::TooLarge
@@ -150,9 +150,9 @@ bool OPFDocument::refuseManyAttributes()
     return false;
 }
 
-bool OPFDocument::loadBytes(const QByteArray &bytes)
+bool OPFDocument::loadBytes(const QByteArray &bytes, bool attributesJudged)
 {
-    if (Vellor::WholeFile::hasTooManyAttributes(bytes))
+    if (!attributesJudged && Vellor::WholeFile::hasTooManyAttributes(bytes, true))
         return refuseManyAttributes();
     QString message;
     int line = 0;

@@ -153,8 +153,9 @@ public:
     bool isTocItem(int spineIndex) const;
 
 private:
-    // Parses bytes, refused past the attribute bound; false with errorString when not loaded.
-    bool loadBytes(const QByteArray &bytes);
+    // Parses bytes, refused past the attribute bound unless the file reader judged them
+    // already; false with errorString when not loaded.
+    bool loadBytes(const QByteArray &bytes, bool attributesJudged = false);
     // Note why the package is not read; always false.
     bool refuseTooLarge();
     bool refuseManyAttributes();

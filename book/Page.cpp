@@ -342,13 +342,15 @@ void Page::noteFileContents(const PageDocument &file)
     // the page is edited.
     fileCurrent = file.isXml() || !file.isWhole() || fileTooDeepForView;
     fileEntitiesRefused = file.entitiesTooLarge();
-    fileLinksFonts = !file.linkHrefs(kCreatedStyleAttribute, kFontStyleMarker).isEmpty();
-    fileLinksTemplate = !file.linkHrefs(kCreatedStyleAttribute, kTemplateStyleMarker).isEmpty();
+    const QHash<QString, QStringList> links = file.linkHrefsByValue(kCreatedStyleAttribute);
+    fileLinksFonts = !links.value(kFontStyleMarker).isEmpty();
+    fileLinksTemplate = !links.value(kTemplateStyleMarker).isEmpty();
 }
 
 void Page::takeCreatedStyleSheets(const PageDocument &doc)
 {
-    const QStringList links = doc.linkHrefs(kCreatedStyleAttribute, kCreatedStyleAttribute);
+    const QHash<QString, QStringList> linked = doc.linkHrefsByValue(kCreatedStyleAttribute);
+    const QStringList links = linked.value(kCreatedStyleAttribute);
     if (links.isEmpty()) {
         logger()->info(QStringLiteral("%1 created stylesheet not found").arg(kProductName));
         return;
@@ -367,12 +369,12 @@ void Page::takeCreatedStyleSheets(const PageDocument &doc)
         pageCssPath = href;
         sheetPathChanged();
     }
-    const QStringList templates = doc.linkHrefs(kCreatedStyleAttribute, kTemplateStyleMarker);
+    const QStringList templates = linked.value(kTemplateStyleMarker);
     if (!templates.isEmpty() && !templates.last().isEmpty() && book) {
         logger()->info(QStringLiteral("Obtained book level template CSS path from HTML"));
         book->setTemplateCssPath(resolveInPageFolder(templates.last()));
     }
-    const QStringList fonts = doc.linkHrefs(kCreatedStyleAttribute, kFontStyleMarker);
+    const QStringList fonts = linked.value(kFontStyleMarker);
     if (!fonts.isEmpty() && !fonts.last().isEmpty() && book) {
         logger()->info(QStringLiteral("Obtained book level font CSS path from HTML"));
         book->setFontsCssPath(resolveInPageFolder(fonts.last()));

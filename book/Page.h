@@ -5,6 +5,7 @@
 #include <QFuture>
 #include <QHash>
 #include <QImage>
+#include <QMutex>
 #include <QObject>
 #include <QPixmap>
 #include <QRect>
@@ -197,6 +198,10 @@ protected:
     Page(const QString &filePath, const QString &pageName, FixedLayoutBook *book);
     // A new page whose scaled images go to imageFolder; dirty until its file is written.
     Page(const QString &imageFolder, const QString &filePath, const QString &pageName, FixedLayoutBook *book);
+    // imageSize, its header read first when the parse left it to be read.
+    QSize knownImageSize() const;
+    // A copy being made gives the size: nothing left to read from a header.
+    void imageSizeKnown();
 
     // For the constructors: a page made on the open-book worker thread is parsed later, on
     // the user-interface thread, by the first call that needs the model.
@@ -294,6 +299,10 @@ protected:
     QString imagePath;
     QString imageFolder;
     QSize imageSize{-1, -1};
+    // The parse found the image: its header is read when its size is first wanted, so that
+    // a long book's pages are read without opening every image.
+    bool imageSizeToRead = false;
+    mutable QMutex imageSizeLock;
     QSize displaySize{-1, -1};
     QSize pageSize{-1, -1};
     int flags = 0;

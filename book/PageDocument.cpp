@@ -1248,6 +1248,19 @@ QStringList PageDocument::linkHrefs(const QString &attributeName, const QString 
     return hrefs;
 }
 
+QHash<QString, QStringList> PageDocument::linkHrefsByValue(const QString &attributeName) const
+{
+    QHash<QString, QStringList> hrefs;
+    if (!d->doc)
+        return hrefs;
+    walk(xmlDocGetRootElement(d->doc), [&](const xmlNode *n) {
+        if (named(n, "link") && hasAttribute(n, attributeName))
+            hrefs[attribute(n, attributeName)] << attribute(n, QStringLiteral("href"));
+        return true;
+    });
+    return hrefs;
+}
+
 void PageDocument::setStyleSheetLink(const QString &attributeName, const QString &value, const QString &href)
 {
     if (!d->doc)

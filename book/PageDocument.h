@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -42,6 +43,9 @@ public:
     QString metaContent(const QString &name) const;
     // The hrefs of the link elements whose attribute has that value, in document order.
     QStringList linkHrefs(const QString &attribute, const QString &value) const;
+    // The hrefs of the link elements that have attribute, in document order, by its value: one
+    // walk for what several linkHrefs would ask.
+    QHash<QString, QStringList> linkHrefsByValue(const QString &attribute) const;
     // Replaces the links whose attribute has that value by one style sheet link to href, the
     // head's last child; with an empty href they are only removed.
     void setStyleSheetLink(const QString &attribute, const QString &value, const QString &href);

@@ -85,6 +85,7 @@ void Page::scaleImage(const QString &sourcePath, const QString &nameSuffix, cons
     }
     imagePath = QFileInfo(reserveCopyPath(writeBound(imageFolder), imageFolder, baseName, format)).absoluteFilePath();
     markChanged();
+    imageSizeKnown();
     scalingJob = ScalingJob(sourcePath, rect, this);
 }
 
@@ -110,6 +111,7 @@ void Page::takeScaledCopy(const QString &sourcePath, const QString &nameSuffix, 
     const QString baseName = source.completeBaseName() + nameSuffix;
     imagePath = QFileInfo(reserveCopyPath(writeBound(imageFolder), imageFolder, baseName, format)).absoluteFilePath();
     markChanged();
+    imageSizeKnown();
     scalingJob = ScalingJob(sourcePath, QRect());
     QString error;
     if (bytes.isEmpty() || !Files::replaceWholeInside(writeBound(imagePath), imagePath, bytes, &error)) {
@@ -186,6 +188,27 @@ bool Page::saveScaledImage(const QImage &image, qint64 sizeLimit, QImage *result
         return false;
     }
     return false;
+}
+
+QSize Page::knownImageSize() const
+{
+    QMutexLocker lock(&imageSizeLock);
+    if (!imageSizeToRead)
+        return imageSize;
+    auto *self = const_cast<Page *>(this);
+    self->imageSizeToRead = false;
+    const QSize size = ImageUtils::imageSize(imagePath);
+    if (size.isEmpty())
+        logger()->error(QStringLiteral("Error loading the image %1 for size detection").arg(imagePath));
+    else
+        self->imageSize = size;
+    return imageSize;
+}
+
+void Page::imageSizeKnown()
+{
+    QMutexLocker lock(&imageSizeLock);
+    imageSizeToRead = false;
 }
 
 void Page::updateThumbnail(const QString &path, const QRect &rect)

@@ -30,6 +30,7 @@ QString kindName(FileKind kind)
 {
     switch (kind) {
     case FileKind::Document:
+    case FileKind::XmlDocument:
         return english("document");
     case FileKind::Sheet:
         return english("style sheet");
@@ -663,6 +664,7 @@ qint64 WholeFile::largest(FileKind kind)
 {
     switch (kind) {
     case FileKind::Document:
+    case FileKind::XmlDocument:
     case FileKind::Sheet:
     case FileKind::Script:
     case FileKind::Text:
@@ -677,20 +679,25 @@ qint64 WholeFile::largest(FileKind kind)
     return kLargestText;
 }
 
-bool WholeFile::hasTooManyAttributes(const QByteArray &bytes)
+bool WholeFile::hasTooManyAttributes(const QByteArray &bytes, bool xmlOnly)
 {
     // Wide texts, and texts of a charset they name, are counted as the texts they decode to.
-    if (wideReadings(bytes).isEmpty() && declaredReadings(bytes).isEmpty() && attributeBound(bytes) <= kMostAttributes)
+    // One reading's pass costs about what the bound does, which a long package passes anyway.
+    if (!xmlOnly && wideReadings(bytes).isEmpty() && declaredReadings(bytes).isEmpty()
+        && attributeBound(bytes) <= kMostAttributes)
         return false;
-    return mostAttributes(bytes) > kMostAttributes;
+    return mostAttributes(bytes, kMostAttributes, xmlOnly) > kMostAttributes;
 }
 
-int WholeFile::mostAttributes(const QByteArray &bytes, int limit)
+int WholeFile::mostAttributes(const QByteArray &bytes, int limit, bool xmlOnly)
 {
-    const auto scanned = [limit](const QByteArray &text) {
+    static const QVector<Reading> every{kXml, kEngineScripted, kEngineUnscripted, kEngineForeign,
+                                        kEngineMixedScripted, kEngineMixedUnscripted, kLibxmlHtml};
+    static const QVector<Reading> xml{kXml};
+    const QVector<Reading> &readings = xmlOnly ? xml : every;
+    const auto scanned = [limit, &readings](const QByteArray &text) {
         int most = 0;
-        for (const Reading &reading : {kXml, kEngineScripted, kEngineUnscripted, kEngineForeign, kEngineMixedScripted,
-                                        kEngineMixedUnscripted, kLibxmlHtml}) {
+        for (const Reading &reading : readings) {
             Scan scan{text.constData(), text.constData() + text.size(), limit, reading};
             scan.markup();
             most = std::max(most, scan.most);
@@ -895,8 +902,8 @@ WholeFile WholeFile::open(const QString &path, FileKind kind, bool readIt)
             bytes.append(more, int(extra));
         }
     }
-    if (kind == FileKind::Document) {
-        if (hasTooManyAttributes(bytes)) {
+    if (kind == FileKind::Document || kind == FileKind::XmlDocument) {
+        if (hasTooManyAttributes(bytes, kind == FileKind::XmlDocument)) {
             file.m_outcome = Outcome::TooManyAttributes;
             file.m_size = bytes.size();
             file.m_message = english("The document %1 has an element with more than %2 attributes, more than any "

@@ -14,7 +14,8 @@
 namespace Vellor {
 
 enum class FileKind {
-    Document, // XML or HTML handed to a parser or a view: a package, outline, page, container, SVG
+    Document, // XML or HTML handed to a parser or a view: a page, container, SVG
+    XmlDocument, // XML that only Qt's XML readers parse: a package, an outline
     Sheet,    // a style sheet
     Script,   // a script a page loads
     Text,     // any other text file a page loads
@@ -61,13 +62,14 @@ public:
     // only in the readings that skip it. Script text that merely looks like a tag with more
     // attributes than the bound thus counts: an XML reader takes it for one. The count stops
     // once it passes limit.
-    static int mostAttributes(const QByteArray &bytes, int limit = kMostAttributes);
+    static int mostAttributes(const QByteArray &bytes, int limit = kMostAttributes, bool xmlOnly = false);
     // At least mostAttributes(text) for a text of 8-bit units, in one cheap pass: the bytes that
     // could each start an attribute in some reading (INT_MAX when it declares attribute lists).
     static int attributeBound(const QByteArray &text);
     // Whether mostAttributes passes kMostAttributes; attributeBound settles most documents
-    // without its passes.
-    static bool hasTooManyAttributes(const QByteArray &bytes);
+    // without its passes. With xmlOnly, only as an XML reader reads the text (and the texts it
+    // decodes to): for bytes that go to no other reader.
+    static bool hasTooManyAttributes(const QByteArray &bytes, bool xmlOnly = false);
     // The UTF-8 texts a document of UTF-16 or UTF-32 decodes to, one for each reading its byte
     // order mark or the spelling of its first '<' allows; none for a document of 8-bit units.
     static QVector<QByteArray> wideReadings(const QByteArray &bytes);
