@@ -3,6 +3,7 @@
 // takes per page grow with the book. The open is timed as the window waits for it (the book on
 // the worker, then the first page read); reading every other page, which the window does while
 // idle, is timed too, and so is a save made before any of them was read.
+// The raw read is also timed in turn with each open, and the best of all its timings is taken.
 // Saving and its raw baseline make the same syncs: each written file's data, each folder once.
 // Usage: bench_book [pages ...] [--open-runs N]   (N repeats the open, for a profiler)
 
@@ -88,7 +89,7 @@ bool run(int pageCount, int batch, int openRuns, Ratios *ratios)
     }
     const QStringList files = bookFiles(folder);
     qint64 bytes = 0;
-    const double readMs = best(kRepeats, batch, [&] { return rawRead(files, &bytes); });
+    double readMs = best(kRepeats, batch, [&] { return rawRead(files, &bytes); });
 
     // Open as the shell does: the factory on a worker thread, pages parsed on this thread.
     Vellor::BookFactory *factory = Vellor::BookFactory::instance();
@@ -99,9 +100,13 @@ bool run(int pageCount, int batch, int openRuns, Ratios *ratios)
     double sampleOpen = 0;
     double sampleParse = 0;
     double sampleRest = 0;
+    double sampleRead = 0;
     for (int run = 0; run < std::max(openRuns, kRepeats) * batch; ++run) {
         book.reset();
         settle();
+        // Taking turns with the open: a change in the machine's pace weighs on both alike.
+        qint64 readBytes = 0;
+        sampleRead += rawRead(files, &readBytes);
         Vellor::FixedLayoutBook *opened = nullptr;
         QElapsedTimer t;
         t.start();
@@ -133,7 +138,8 @@ bool run(int pageCount, int batch, int openRuns, Ratios *ratios)
             parseMs = sampleParse / batch;
         }
         restMs = restMs > 0 ? std::min(restMs, sampleRest / batch) : sampleRest / batch;
-        sampleOpen = sampleParse = sampleRest = 0;
+        readMs = std::min(readMs, sampleRead / batch);
+        sampleOpen = sampleParse = sampleRest = sampleRead = 0;
     }
 
     // Saves as the shell does (the table of contents rebuilt, each file synced, each folder

@@ -225,12 +225,16 @@ void FixedLayoutBook::addSpinePages()
     const QVector<bool> inside = BookPath::eachInside(packageRoot(), pagePaths);
     for (int i = 0; i < count; ++i) {
         const OPFDocument::SpineEntry &item = spine[i];
-        logger()->debug(QStringLiteral("Parsing page %1").arg(i));
         QString pagePath = pagePaths[i];
-        logger()->debug(QStringLiteral("Opening page: ") + pagePath);
+        if (logger()->isDebugEnabled()) {
+            logger()->debug(QStringLiteral("Parsing page %1").arg(i));
+            logger()->debug(QStringLiteral("Opening page: ") + pagePath);
+        }
+        // One status for both checks of the file.
+        const QFileInfo file(pagePath);
 
         // A page left out stays in the package as it is: the save keeps its item and itemref.
-        if (!isSpineFileInBook(pagePath, item.href, inside[i])) {
+        if (!isSpineFileInBook(pagePath, item.href, inside[i], !pagePath.isEmpty() && file.isFile())) {
             opf->keepSpineItem(item.itemref);
             continue;
         }
@@ -257,7 +261,7 @@ void FixedLayoutBook::addSpinePages()
             pagePath = putPageInPlaceOfImage(pagePath, item.itemref);
         if (title.isEmpty())
             title = QStringLiteral("Page-%1").arg(i + 1);
-        if (!fitsInAPage(pagePath)) {
+        if (!fitsInAPage(pagePath, image ? QFileInfo(pagePath).size() : file.size())) {
             opf->keepSpineItem(item.itemref);
             continue;
         }
@@ -287,9 +291,9 @@ bool FixedLayoutBook::addSpinePage(const QString &path, const QString &title, bo
     return true;
 }
 
-bool FixedLayoutBook::isSpineFileInBook(const QString &path, const QString &href, bool inside)
+bool FixedLayoutBook::isSpineFileInBook(const QString &path, const QString &href, bool inside, bool isFile)
 {
-    if (path.isEmpty() || !QFileInfo(path).isFile()) {
+    if (!isFile) {
         const QString named = path.isEmpty() ? href : path;
         logger()->warn(QStringLiteral("File Not Found : %1").arg(named));
         emit emitConsoleMessage(tr("File Not Found : %1").arg(named));
@@ -326,10 +330,10 @@ QString FixedLayoutBook::putPageInPlaceOfImage(const QString &imagePath, const Q
     return newPage;
 }
 
-bool FixedLayoutBook::fitsInAPage(const QString &path)
+bool FixedLayoutBook::fitsInAPage(const QString &path, qint64 size)
 {
     // Read whole and parsed, a page takes many times its size in memory.
-    if (QFileInfo(path).size() <= QDomUtils::kLargestDocument)
+    if (size <= QDomUtils::kLargestDocument)
         return true;
     logger()->warn(QStringLiteral("Page %1 is larger than a page may be; left out").arg(path));
     emit emitConsoleMessage(tr("The page %1 is larger than %2 MB, more than a page of a book may be: it is left "

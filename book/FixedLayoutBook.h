@@ -209,13 +209,14 @@ protected:
     void readPackageMetadata();
     void readOriginalResolution();
     void addSpinePages();
-    // Whether a spine item's file exists inside the book (inside: isInsideBook of path); says
-    // why not when it does not.
-    bool isSpineFileInBook(const QString &path, const QString &href, bool inside);
+    // Whether a spine item's file exists inside the book (inside: isInsideBook of path; isFile:
+    // whether path names a regular file); says why not when it does not.
+    bool isSpineFileInBook(const QString &path, const QString &href, bool inside, bool isFile);
     // Makes the page that shows a spine image in its place (spine, contents, guide); its path.
     QString putPageInPlaceOfImage(const QString &imagePath, const QDomElement &itemref);
-    // Whether a page file is small enough to be read as a page; says why not when it is not.
-    bool fitsInAPage(const QString &path);
+    // Whether a page file of size bytes is small enough to be read as a page; says why not when
+    // it is not.
+    bool fitsInAPage(const QString &path, qint64 size);
     // Opens the page of a spine item and appends it to the pages; false when it cannot be opened.
     bool addSpinePage(const QString &path, const QString &title, bool titleKept, const QString &properties);
     // Lists in the manifest every style sheet the editor wrote for the book or its pages, and

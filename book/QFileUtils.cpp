@@ -242,13 +242,14 @@ bool QFileUtils::fileHolds(const QString &path, const QByteArray &bytes)
 
 QString QFileUtils::decodeText(const QByteArray &data)
 {
-    QTextCodec *latin1 = QTextCodec::codecForName("ISO-8859-1");
+    // Looked up once: a lookup by name searches every codec Qt has.
+    static QTextCodec *const latin1 = QTextCodec::codecForName("ISO-8859-1");
+    static QTextCodec *const utf8 = QTextCodec::codecForName("UTF-8");
     QTextCodec *codec = QTextCodec::codecForHtml(data, nullptr);
     if (codec)
         return codec->toUnicode(data);
     // Files without a byte-order mark or charset are written in UTF-8 here; only bytes that
     // are not valid UTF-8 are taken as Latin-1.
-    QTextCodec *utf8 = QTextCodec::codecForName("UTF-8");
     QTextCodec::ConverterState state;
     const QString text = utf8->toUnicode(data.constData(), data.size(), &state);
     if (state.invalidChars == 0 && state.remainingChars == 0)

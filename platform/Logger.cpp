@@ -18,6 +18,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -123,6 +124,12 @@ class PlainMessageFlag : public spdlog::custom_flag_formatter
 public:
     void format(const spdlog::details::log_msg &msg, const std::tm &, spdlog::memory_buf_t &dest) override
     {
+        // Without a "<" there is no tag, and a message not known to be HTML stays as it is.
+        const char *payload = msg.payload.data();
+        if (!std::memchr(payload, '<', msg.payload.size()) && !isMarkupLogger(msg.logger_name)) {
+            dest.append(payload, payload + msg.payload.size());
+            return;
+        }
         const QByteArray text = plainText(QString::fromUtf8(msg.payload.data(), int(msg.payload.size())),
                                           isMarkupLogger(msg.logger_name))
                                     .toUtf8();
