@@ -1,5 +1,7 @@
 #include "WholeFile.h"
 
+#include "XmlText.h"
+
 #include <QFile>
 #include <QSet>
 #include <QTextCodec>
@@ -715,6 +717,13 @@ int WholeFile::mostAttributes(const QByteArray &bytes, int limit, bool xmlOnly)
             if (most > limit)
                 break;
         }
+    }
+    // The XML readers parse the one text XmlText decodes, whatever the charsets named above.
+    if (xmlOnly && most <= limit) {
+        bool utf8 = false;
+        const QString text = XmlText::decode(bytes, &utf8);
+        if (!utf8)
+            most = std::max(most, scanned(text.toUtf8()));
     }
     return most;
 }
