@@ -719,12 +719,8 @@ int WholeFile::mostAttributes(const QByteArray &bytes, int limit, bool xmlOnly)
         }
     }
     // The XML readers parse the one text XmlText decodes, whatever the charsets named above.
-    if (xmlOnly && most <= limit) {
-        bool utf8 = false;
-        const QString text = XmlText::decode(bytes, &utf8);
-        if (!utf8)
-            most = std::max(most, scanned(text.toUtf8()));
-    }
+    if (xmlOnly && most <= limit && XmlText::codec(bytes)->mibEnum() != 106)
+        most = std::max(most, scanned(XmlText::decode(bytes).toUtf8()));
     return most;
 }
 

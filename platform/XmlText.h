@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+class QTextCodec;
+
 namespace Vellor {
 
 // The text an XML file's bytes are read as before Qt's XML readers parse it: one decoding, so
@@ -13,8 +15,9 @@ public:
     // The text of an XML file's bytes, in the encoding its byte order mark or declaration
     // gives, else UTF-8. Qt's reader takes the encoding from any instruction the bytes start
     // with ("<?xml-stylesheet ... encoding=...?>"): parsed from this text it is not misled.
-    // utf8, when given, says whether the bytes were read as UTF-8.
-    static QString decode(const QByteArray &bytes, bool *utf8 = nullptr);
+    static QString decode(const QByteArray &bytes);
+    // The encoding decode reads the bytes in.
+    static QTextCodec *codec(const QByteArray &bytes);
 };
 
 } // namespace Vellor
