@@ -666,9 +666,18 @@ bool ComicPage::detectRegions()
         emit emitConsoleMessage(tr("Panel detection failed: the page image cannot be read %1").arg(imagePath));
         return false;
     }
+    // The panels are placed by the size of the image the detector read: the file may have been
+    // replaced since its size was last read.
+    const QSize measured = ImageUtils::imageSize(path);
     copy.remove();
+    if (measured.isEmpty()) {
+        logger()->error(QStringLiteral("Panel detection could not read the image %1").arg(imagePath));
+        emit emitConsoleMessage(tr("Panel detection failed: the page image cannot be read %1").arg(imagePath));
+        return false;
+    }
+    imageSizeMeasured(measured);
 
-    regions = toPercentRegions(detected, size.width(), size.height());
+    regions = toPercentRegions(detected, measured.width(), measured.height());
     const qint64 elapsed = QDateTime::currentMSecsSinceEpoch() - start;
     logger()->info(QStringLiteral("%1 Found Regions in %2 %3 ( %4 sec) %5 %6")
                     .arg(QStringLiteral("<font style=\"color:green\">"), imagePath, QStringLiteral("<b>"),

@@ -202,6 +202,8 @@ protected:
     QSize knownImageSize() const;
     // A copy being made gives the size: nothing left to read from a header.
     void imageSizeKnown();
+    // The size of the image as it is now on disk, read by the caller.
+    void imageSizeMeasured(const QSize &size);
 
     // For the constructors: a page made on the open-book worker thread is parsed later, on
     // the user-interface thread, by the first call that needs the model.

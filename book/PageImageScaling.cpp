@@ -195,13 +195,15 @@ QSize Page::knownImageSize() const
     QMutexLocker lock(&imageSizeLock);
     if (!imageSizeToRead)
         return imageSize;
+    const QSize size = ImageUtils::imageSize(imagePath);
+    if (size.isEmpty()) {
+        // Left to be read: an image missing now may be readable when the size is next wanted.
+        logger()->error(QStringLiteral("Error loading the image %1 for size detection").arg(imagePath));
+        return imageSize;
+    }
     auto *self = const_cast<Page *>(this);
     self->imageSizeToRead = false;
-    const QSize size = ImageUtils::imageSize(imagePath);
-    if (size.isEmpty())
-        logger()->error(QStringLiteral("Error loading the image %1 for size detection").arg(imagePath));
-    else
-        self->imageSize = size;
+    self->imageSize = size;
     return imageSize;
 }
 
@@ -209,6 +211,13 @@ void Page::imageSizeKnown()
 {
     QMutexLocker lock(&imageSizeLock);
     imageSizeToRead = false;
+}
+
+void Page::imageSizeMeasured(const QSize &size)
+{
+    QMutexLocker lock(&imageSizeLock);
+    imageSizeToRead = false;
+    imageSize = size;
 }
 
 void Page::updateThumbnail(const QString &path, const QRect &rect)

@@ -1,5 +1,7 @@
 #include "WholeFile.h"
 
+#include "XmlText.h"
+
 #include <QFile>
 #include <QSet>
 #include <QTextCodec>
@@ -716,6 +718,9 @@ int WholeFile::mostAttributes(const QByteArray &bytes, int limit, bool xmlOnly)
                 break;
         }
     }
+    // The XML readers parse the one text XmlText decodes, whatever the charsets named above.
+    if (xmlOnly && most <= limit && XmlText::codec(bytes)->mibEnum() != 106)
+        most = std::max(most, scanned(XmlText::decode(bytes).toUtf8()));
     return most;
 }
 

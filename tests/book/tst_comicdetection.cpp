@@ -13,6 +13,8 @@
 
 #include <memory>
 
+#include <sys/stat.h>
+
 using Vellor::ComicPage;
 using Vellor::RegionDetectionThread;
 using namespace Vellor::Log;
@@ -279,6 +281,97 @@ private slots:
             QCOMPARE(pages[2]->getRegions().size(), size_t(4));
         }
         QCOMPARE(tempEntries(), QStringList());
+    }
+
+    // A page read from its file learns its image's size when detection first wants it; an image
+    // that could not be read then is read again by the next run, once it can be.
+    void anImageUnreadableAtTheFirstRunIsReadByTheNext_data()
+    {
+        QTest::addColumn<QString>("unreadable");
+        QTest::newRow("missing") << "missing";
+        QTest::newRow("a folder") << "folder";
+        QTest::newRow("a pipe") << "fifo";
+        QTest::newRow("damaged bytes") << "damaged";
+    }
+    void anImageUnreadableAtTheFirstRunIsReadByTheNext()
+    {
+        QFETCH(QString, unreadable);
+        const QSize size(600, 900);
+        ComicPage *made = newPage("Page-1", ComicImages::page(size, ComicImages::grid(size)));
+        made->completeScaling();
+        QVERIFY(made->save());
+        const QString file = made->getFilePath();
+        const QString image = made->getImagePath();
+        const QByteArray imageBytes = bytesOf(image);
+        QVERIFY(!imageBytes.isEmpty());
+        book->forget(made);
+        delete made;
+        auto *page = static_cast<ComicPage *>(book->addPage(file, "Page-1"));
+        QCOMPARE(page->getImagePath(), image);
+
+        QVERIFY(QFile::remove(image));
+        if (unreadable == "folder")
+            QVERIFY(QDir().mkdir(image));
+        else if (unreadable == "fifo")
+            QCOMPARE(::mkfifo(QFile::encodeName(image).constData(), 0600), 0);
+        else if (unreadable == "damaged")
+            writeBytes(image, "damaged");
+        QVERIFY(!runDetection(page));
+        QVERIFY(page->getRegions().empty());
+        QTRY_VERIFY(!book->consoleLines.isEmpty());
+        QVERIFY2(book->consoleLines.last().contains("cannot be read " + image), qPrintable(book->consoleLines.last()));
+
+        // The image is back: the run reads it, and places the panels by its size.
+        if (unreadable == "folder")
+            QVERIFY(QDir().rmdir(image));
+        else if (unreadable != "missing")
+            QVERIFY(QFile::remove(image));
+        writeBytes(image, imageBytes);
+        book->consoleLines.clear();
+        QVERIFY(runDetection(page));
+        QCOMPARE(page->getImageSize(), size);
+        QCOMPARE(page->getRegions().size(), size_t(4));
+        const QRect first = ComicImages::grid(size).first();
+        const QRectF got = page->getRegions().front().toRectF();
+        QVERIFY2(qAbs(got.right() - (first.x() + first.width()) * 100.0 / size.width()) < 2
+                     && qAbs(got.bottom() - (first.y() + first.height()) * 100.0 / size.height()) < 2,
+                 qPrintable(QString("%1,%2 %3x%4").arg(got.x()).arg(got.y()).arg(got.width()).arg(got.height())));
+        QCOMPARE(bytesOf(image), imageBytes);
+        QCOMPARE(tempEntries(), QStringList());
+    }
+
+    // The image is replaced by one of another size after a run measured it: the next run places
+    // the panels by the size of the image it detects them in.
+    void anImageReplacedAfterARunIsMeasuredAgain()
+    {
+        const QSize size(600, 900);
+        ComicPage *made = newPage("Page-1", ComicImages::page(size, ComicImages::grid(size)));
+        made->completeScaling();
+        QVERIFY(made->save());
+        const QString file = made->getFilePath();
+        const QString image = made->getImagePath();
+        book->forget(made);
+        delete made;
+        auto *page = static_cast<ComicPage *>(book->addPage(file, "Page-1"));
+        QVERIFY(runDetection(page));
+        QCOMPARE(page->getImageSize(), size);
+        const std::vector<PanelRegion> first = page->getRegions();
+        QCOMPARE(first.size(), size_t(4));
+
+        const QSize larger(900, 1350);
+        QVERIFY(ComicImages::page(larger, ComicImages::grid(larger)).save(image, "PNG"));
+        QVERIFY(runDetection(page));
+        QCOMPARE(page->getImageSize(), larger);
+        const std::vector<PanelRegion> second = page->getRegions();
+        QCOMPARE(second.size(), size_t(4));
+        for (size_t i = 0; i < 4; ++i) {
+            const QRectF a = first[i].toRectF();
+            const QRectF b = second[i].toRectF();
+            QVERIFY2(qAbs(a.right() - b.right()) < 2 && qAbs(a.bottom() - b.bottom()) < 2 && b.right() <= 100
+                         && b.bottom() <= 100,
+                     qPrintable(QString("panel %1: %2,%3 %4x%5").arg(i).arg(b.x()).arg(b.y()).arg(b.width())
+                                    .arg(b.height())));
+        }
     }
 
     void missingImageSizeStopsEarly()

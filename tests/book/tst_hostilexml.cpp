@@ -8,6 +8,7 @@
 #include "book/OPFDocument.h"
 #include "book/PageDocument.h"
 #include "book/QDomUtils.h"
+#include "platform/WholeFile.h"
 #include "tests/support/PackageFixture.h"
 #include "tests/support/TestFiles.h"
 
@@ -701,6 +702,99 @@ private slots:
         QVERIFY2(told.first().contains("toc.ncx"), qPrintable(told.first()));
         book->setModified();
         QVERIFY(!book->save());
+        QCOMPARE(bytesOf(folder + "/toc.ncx"), ncx);
+    }
+
+    // An element whose attributes only the XML reader's decoding shows (UTF-7 that shifts every
+    // character) is counted as that reader reads it, however the declaration is spelled.
+    void packagesAndOutlinesPastTheBoundInTheirDeclaredEncodingAreRefused_data()
+    {
+        QTest::addColumn<bool>("outline");
+        QTest::addColumn<QByteArray>("declaration");
+        QTest::addColumn<QByteArray>("before"); // unshifted text before the shifted rest
+        QTest::addColumn<int>("attributes");
+        QByteArray charsets = "<!--";
+        for (const char *name : {"Shift_JIS", "EUC-JP", "Big5", "GB18030", "EUC-KR", "ISO-2022-JP", "IBM037", "IBM500",
+                                 "IBM273"})
+            charsets += QByteArray(" charset=") + name;
+        charsets += " -->";
+        // Its "?>" shifted too: no "?>" among the file's bytes.
+        const QByteArray longDeclaration = "<?xml version=\"1.0\"" + QByteArray(300, ' ') + " encoding=\"UTF-7\"";
+        const QByteArray declaration = "<?xml version=\"1.0\" encoding=\"UTF-7\"?>";
+        for (const bool outline : {false, true}) {
+            const QString kind = outline ? "outline" : "package";
+            for (const int attributes : {10, 2000}) {
+                QTest::newRow(qPrintable(QString("%1, a long declaration, %2 attributes").arg(kind).arg(attributes)))
+                    << outline << longDeclaration << QByteArray() << attributes;
+                QTest::newRow(qPrintable(QString("%1, charsets named first, %2 attributes").arg(kind).arg(attributes)))
+                    << outline << declaration << charsets << attributes;
+            }
+        }
+    }
+    void packagesAndOutlinesPastTheBoundInTheirDeclaredEncodingAreRefused()
+    {
+        QFETCH(bool, outline);
+        QFETCH(QByteArray, declaration);
+        QFETCH(QByteArray, before);
+        QFETCH(int, attributes);
+        const auto shifted = [](const QString &text) {
+            QByteArray wide;
+            for (const QChar c : text)
+                wide += char(c.unicode() >> 8), wide += char(c.unicode() & 0xFF);
+            return '+' + wide.toBase64(QByteArray::OmitTrailingEquals) + '-';
+        };
+        QString many;
+        for (int i = 0; i < attributes; ++i)
+            many += QString(" a%1=\"\"").arg(i);
+        const QString close = declaration.endsWith("?>") ? QString() : QString("?>");
+        QTemporaryDir dir;
+        const QString folder = dir.filePath("book");
+        const QByteArray plainPackage =
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+            "<package xmlns=\"http://www.idpf.org/2007/opf\" version=\"2.0\" unique-identifier=\"id\">"
+            "<metadata xmlns:dc=\"http://purl.org/dc/elements/1.1/\"><dc:title>T</dc:title>"
+            "<meta name=\"book-type\" content=\"comic\"/><meta name=\"fixed-layout\" content=\"true\"/>"
+            "<meta name=\"original-resolution\" content=\"600x800\"/></metadata>"
+            "<manifest><item id=\"ncx\" href=\"toc.ncx\" media-type=\"application/x-dtbncx+xml\"/></manifest>"
+            "<spine toc=\"ncx\"/></package>";
+        QByteArray package = plainPackage;
+        QByteArray ncx = ncxWithLabel("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n", "L");
+        QByteArray &hidden = outline ? ncx : package;
+        const int rest = hidden.indexOf("?>") + 2;
+        QString text = close + QString::fromUtf8(hidden.mid(rest));
+        // The first element holds the attributes.
+        const int firstEnd = text.indexOf(outline ? "<ncx " : "<package ") + (outline ? 4 : 8);
+        text.insert(firstEnd, many);
+        hidden = declaration + before + shifted(text);
+        QVERIFY(!hidden.contains("?>") || declaration.endsWith("?>"));
+        writeBytes(folder + "/content.opf", package);
+        writeBytes(folder + "/toc.ncx", ncx);
+
+        QSignalSpy said(Vellor::BookFactory::instance(), &Vellor::BookFactory::emitConsoleMessage);
+        std::unique_ptr<Vellor::FixedLayoutBook> book(Vellor::BookFactory::instance()->openBook(folder + "/content.opf"));
+        const bool refused = attributes > Vellor::WholeFile::kMostAttributes;
+        if (!outline) {
+            QCOMPARE(!book, refused);
+            if (refused) {
+                QCOMPARE(said.count(), 1);
+                const QString told = said.at(0).at(0).toString();
+                QVERIFY2(told.contains("content.opf") && told.contains(QString::number(Vellor::WholeFile::kMostAttributes))
+                             && told.contains("attributes"),
+                         qPrintable(told));
+            } else {
+                // The package was read in its encoding: the title is the shifted one.
+                QCOMPARE(book->bookMetadata().title(), QString("T"));
+            }
+        } else {
+            QVERIFY(book);
+            const QStringList told = book->takeOpenMessages().filter(
+                QString("more than %1 attributes").arg(Vellor::WholeFile::kMostAttributes));
+            QCOMPARE(told.size(), refused ? 1 : 0);
+            if (refused)
+                QVERIFY2(told.first().contains("toc.ncx"), qPrintable(told.first()));
+        }
+        book.reset();
+        QCOMPARE(bytesOf(folder + "/content.opf"), package);
         QCOMPARE(bytesOf(folder + "/toc.ncx"), ncx);
     }
 

@@ -3,6 +3,7 @@
 // attributes than any book's is refused after one pass, long before a parser would finish it.
 
 #include "platform/WholeFile.h"
+#include "platform/XmlText.h"
 
 #include <QDir>
 #include <algorithm>
@@ -529,6 +530,48 @@ private slots:
             QCOMPARE(file.isRead(), attributes <= WholeFile::kMostAttributes);
             // The count stops once past the bound.
             QCOMPARE(WholeFile::mostAttributes(page), std::min(attributes, WholeFile::kMostAttributes + 1));
+        }
+    }
+
+    // A package or an outline goes to the XML reader alone, which reads it in the encoding its
+    // declaration names, however the declaration is spelled and whatever charsets it names besides.
+    void anXmlDocumentIsCountedAsTheTextTheXmlReaderReads_data()
+    {
+        QTest::addColumn<QByteArray>("declaration");
+        QTest::addColumn<QByteArray>("before");
+        QByteArray charsets = "<!--";
+        for (const char *name : {"Shift_JIS", "EUC-JP", "Big5", "GB18030", "EUC-KR", "ISO-2022-JP", "IBM037", "IBM500",
+                                 "IBM273"})
+            charsets += QByteArray(" charset=") + name;
+        charsets += " -->";
+        QTest::newRow("a declaration past 256 bytes, its end shifted")
+            << "<?xml version=\"1.0\"" + QByteArray(300, ' ') + " encoding=\"UTF-7\"" << QByteArray();
+        QTest::newRow("nine charsets named before the text")
+            << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-7\"?>") << charsets;
+    }
+    void anXmlDocumentIsCountedAsTheTextTheXmlReaderReads()
+    {
+        QFETCH(QByteArray, declaration);
+        QFETCH(QByteArray, before);
+        for (const int attributes : {10, WholeFile::kMostAttributes + 1}) {
+            QString text = declaration.endsWith("?>") ? QString() : QStringLiteral("?>");
+            text += QStringLiteral("<package");
+            for (int i = 0; i < attributes; ++i)
+                text += QStringLiteral(" a%1=\"\"").arg(i);
+            text += QStringLiteral("/>");
+            QByteArray wide;
+            for (const QChar c : qAsConst(text))
+                wide += char(c.unicode() >> 8), wide += char(c.unicode() & 0xFF);
+            const QByteArray bytes = declaration + before + '+' + wide.toBase64(QByteArray::OmitTrailingEquals) + '-';
+            QXmlStreamReader xml(Vellor::XmlText::decode(bytes));
+            while (!xml.atEnd() && !xml.isStartElement())
+                xml.readNext();
+            QCOMPARE(xml.attributes().size(), attributes);
+            const QString path = dir.filePath(QStringLiteral("declared-%1-%2.opf").arg(QTest::currentDataTag()).arg(attributes));
+            QVERIFY(writeFile(path, bytes));
+            const WholeFile file = WholeFile::read(path, FileKind::XmlDocument);
+            QCOMPARE(file.isRead(), attributes <= WholeFile::kMostAttributes);
+            QCOMPARE(WholeFile::hasTooManyAttributes(bytes, true), attributes > WholeFile::kMostAttributes);
         }
     }
 
