@@ -54,6 +54,22 @@ class TestComicDetection : public QObject
         return page;
     }
 
+    // A page of a grid image of size, saved, then read from its file as the open reads it;
+    // image gets its image's path. Null when it was not saved.
+    ComicPage *savedAndReadAgain(const QSize &size, QString *image)
+    {
+        ComicPage *made = newPage("Page-1", ComicImages::page(size, ComicImages::grid(size)));
+        made->completeScaling();
+        if (!made->save())
+            return nullptr;
+        const QString file = made->getFilePath();
+        *image = made->getImagePath();
+        book->forget(made);
+        delete made;
+        auto *page = static_cast<ComicPage *>(book->addPage(file, "Page-1"));
+        return page && page->getImagePath() == *image ? page : nullptr;
+    }
+
     QStringList tempEntries() const
     {
         return QDir(temp->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden);
@@ -297,17 +313,11 @@ private slots:
     {
         QFETCH(QString, unreadable);
         const QSize size(600, 900);
-        ComicPage *made = newPage("Page-1", ComicImages::page(size, ComicImages::grid(size)));
-        made->completeScaling();
-        QVERIFY(made->save());
-        const QString file = made->getFilePath();
-        const QString image = made->getImagePath();
+        QString image;
+        ComicPage *page = savedAndReadAgain(size, &image);
+        QVERIFY(page);
         const QByteArray imageBytes = bytesOf(image);
         QVERIFY(!imageBytes.isEmpty());
-        book->forget(made);
-        delete made;
-        auto *page = static_cast<ComicPage *>(book->addPage(file, "Page-1"));
-        QCOMPARE(page->getImagePath(), image);
 
         QVERIFY(QFile::remove(image));
         if (unreadable == "folder")
@@ -345,14 +355,9 @@ private slots:
     void anImageReplacedAfterARunIsMeasuredAgain()
     {
         const QSize size(600, 900);
-        ComicPage *made = newPage("Page-1", ComicImages::page(size, ComicImages::grid(size)));
-        made->completeScaling();
-        QVERIFY(made->save());
-        const QString file = made->getFilePath();
-        const QString image = made->getImagePath();
-        book->forget(made);
-        delete made;
-        auto *page = static_cast<ComicPage *>(book->addPage(file, "Page-1"));
+        QString image;
+        ComicPage *page = savedAndReadAgain(size, &image);
+        QVERIFY(page);
         QVERIFY(runDetection(page));
         QCOMPARE(page->getImageSize(), size);
         const std::vector<PanelRegion> first = page->getRegions();

@@ -37,6 +37,16 @@
 
 namespace {
 
+// A comic package whose manifest lists only its outline, toc.ncx.
+const QByteArray kOutlineOnlyPackage =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+    "<package xmlns=\"http://www.idpf.org/2007/opf\" version=\"2.0\" unique-identifier=\"id\">"
+    "<metadata xmlns:dc=\"http://purl.org/dc/elements/1.1/\"><dc:title>T</dc:title>"
+    "<meta name=\"book-type\" content=\"comic\"/><meta name=\"fixed-layout\" content=\"true\"/>"
+    "<meta name=\"original-resolution\" content=\"600x800\"/></metadata>"
+    "<manifest><item id=\"ncx\" href=\"toc.ncx\" media-type=\"application/x-dtbncx+xml\"/></manifest>"
+    "<spine toc=\"ncx\"/></package>";
+
 QByteArray opfWithTitle(const QByteArray &declaration, const QByteArray &title)
 {
     return declaration
@@ -679,14 +689,7 @@ private slots:
         QCOMPARE(bytesOf(folder + "/content.opf"), large);
 
         // The outline: the book opens without it, and its file is left alone by a save.
-        writeBytes(folder + "/content.opf",
-                   "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                   "<package xmlns=\"http://www.idpf.org/2007/opf\" version=\"2.0\" unique-identifier=\"id\">"
-                   "<metadata xmlns:dc=\"http://purl.org/dc/elements/1.1/\"><dc:title>T</dc:title>"
-                   "<meta name=\"book-type\" content=\"comic\"/><meta name=\"fixed-layout\" content=\"true\"/>"
-                   "<meta name=\"original-resolution\" content=\"600x800\"/></metadata>"
-                   "<manifest><item id=\"ncx\" href=\"toc.ncx\" media-type=\"application/x-dtbncx+xml\"/></manifest>"
-                   "<spine toc=\"ncx\"/></package>");
+        writeBytes(folder + "/content.opf", kOutlineOnlyPackage);
         QByteArray points;
         const QByteArray point = "<navPoint id=\"n\" playOrder=\"1\"><navLabel><text>x</text></navLabel>"
                                  "<content src=\"p.xhtml\"/></navPoint>\n";
@@ -749,14 +752,7 @@ private slots:
         const QString close = declaration.endsWith("?>") ? QString() : QString("?>");
         QTemporaryDir dir;
         const QString folder = dir.filePath("book");
-        const QByteArray plainPackage =
-            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-            "<package xmlns=\"http://www.idpf.org/2007/opf\" version=\"2.0\" unique-identifier=\"id\">"
-            "<metadata xmlns:dc=\"http://purl.org/dc/elements/1.1/\"><dc:title>T</dc:title>"
-            "<meta name=\"book-type\" content=\"comic\"/><meta name=\"fixed-layout\" content=\"true\"/>"
-            "<meta name=\"original-resolution\" content=\"600x800\"/></metadata>"
-            "<manifest><item id=\"ncx\" href=\"toc.ncx\" media-type=\"application/x-dtbncx+xml\"/></manifest>"
-            "<spine toc=\"ncx\"/></package>";
+        const QByteArray plainPackage = kOutlineOnlyPackage;
         QByteArray package = plainPackage;
         QByteArray ncx = ncxWithLabel("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n", "L");
         QByteArray &hidden = outline ? ncx : package;
