@@ -93,6 +93,17 @@ bool run(int pageCount, int batch, int openRuns, Ratios *ratios)
 
     // Open as the shell does: the factory on a worker thread, pages parsed on this thread.
     Vellor::BookFactory *factory = Vellor::BookFactory::instance();
+    const auto openOnWorker = [&]() -> Vellor::FixedLayoutBook * {
+        Vellor::FixedLayoutBook *opened = nullptr;
+        std::unique_ptr<QThread> worker(QThread::create([&] {
+            opened = factory->openBook(opfPath);
+            if (opened)
+                opened->moveToThread(qApp->thread());
+        }));
+        worker->start();
+        worker->wait();
+        return opened;
+    };
     std::unique_ptr<Vellor::FixedLayoutBook> book;
     double openMs = -1;
     double parseMs = 0;
@@ -107,16 +118,9 @@ bool run(int pageCount, int batch, int openRuns, Ratios *ratios)
         // Taking turns with the open: a change in the machine's pace weighs on both alike.
         qint64 readBytes = 0;
         sampleRead += rawRead(files, &readBytes);
-        Vellor::FixedLayoutBook *opened = nullptr;
         QElapsedTimer t;
         t.start();
-        std::unique_ptr<QThread> worker(QThread::create([&] {
-            opened = factory->openBook(opfPath);
-            if (opened)
-                opened->moveToThread(qApp->thread());
-        }));
-        worker->start();
-        worker->wait();
+        Vellor::FixedLayoutBook *opened = openOnWorker();
         const double open = elapsedMs(t);
         book.reset(opened);
         if (!book || book->pageCount() != pageCount) {
@@ -158,14 +162,7 @@ bool run(int pageCount, int batch, int openRuns, Ratios *ratios)
     for (int run = 0; run < kRepeats; ++run) {
         book.reset();
         settle();
-        Vellor::FixedLayoutBook *opened = nullptr;
-        std::unique_ptr<QThread> worker(QThread::create([&] {
-            opened = factory->openBook(opfPath);
-            if (opened)
-                opened->moveToThread(qApp->thread());
-        }));
-        worker->start();
-        worker->wait();
+        Vellor::FixedLayoutBook *opened = openOnWorker();
         book.reset(opened);
         book->page(0)->parsePage();
         book->page(pageCount / 2)->setDirty();

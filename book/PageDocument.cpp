@@ -1237,15 +1237,7 @@ QString PageDocument::metaContent(const QString &name) const
 
 QStringList PageDocument::linkHrefs(const QString &attributeName, const QString &value) const
 {
-    QStringList hrefs;
-    if (!d->doc)
-        return hrefs;
-    walk(xmlDocGetRootElement(d->doc), [&](const xmlNode *n) {
-        if (named(n, "link") && hasAttribute(n, attributeName) && attribute(n, attributeName) == value)
-            hrefs << attribute(n, QStringLiteral("href"));
-        return true;
-    });
-    return hrefs;
+    return linkHrefsByValue(attributeName).value(value);
 }
 
 QHash<QString, QStringList> PageDocument::linkHrefsByValue(const QString &attributeName) const
