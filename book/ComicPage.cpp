@@ -22,6 +22,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QPair>
 #include <QSet>
 #include <QTemporaryFile>
@@ -35,6 +36,10 @@
 #include <QWebSettings>
 
 #include <memory>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace Vellor {
 
@@ -637,18 +642,46 @@ bool ComicPage::detectRegions()
     QString path = imagePath;
     bool copied = false;
     {
-        QFile source(imagePath);
-        if (copy.open() && source.open(QIODevice::ReadOnly)) {
+        // Opened without blocking and taken only as a regular file within the image bound: the
+        // image may have been replaced (by a pipe, by a huge file) since it was judged.
+        const int fd = ::open(QFile::encodeName(imagePath).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+        struct stat info;
+        const bool regular = fd >= 0 && ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)
+                             && info.st_size <= Vellor::ImageBound::kLargestImageFile;
+        QFile source;
+        if (!regular) {
+            if (fd >= 0)
+                ::close(fd);
+            logger()->error(QStringLiteral("Panel detection could not read the image %1").arg(imagePath));
+            emit emitConsoleMessage(tr("Panel detection failed: the page image cannot be read %1").arg(imagePath));
+            return false;
+        }
+        if (copy.open() && source.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
             copied = true;
+            qint64 total = 0;
             while (copied && !source.atEnd()) {
                 const QByteArray chunk = source.read(1 << 20);
-                copied = !chunk.isEmpty() && copy.write(chunk) == chunk.size();
+                total += chunk.size();
+                copied = !chunk.isEmpty() && total <= Vellor::ImageBound::kLargestImageFile
+                         && copy.write(chunk) == chunk.size();
             }
             copied = copied && copy.flush();
+        } else if (!source.isOpen()) {
+            ::close(fd);
         }
         if (copied) {
             path = copy.fileName();
             logger()->info(QStringLiteral("copied %1 to %2").arg(imagePath, path));
+            // What the detector reads is the copy: it is judged itself, named as the page's image.
+            QImageReader reader(path);
+            reader.setDecideFormatFromContent(true);
+            if (!Vellor::ImageBound::allows(reader, imagePath, &refusal)) {
+                logger()->error(QStringLiteral("Panel detection could not read the image %1").arg(imagePath));
+                emit emitConsoleMessage(refusal.isEmpty()
+                                            ? tr("Panel detection failed: the page image cannot be read %1").arg(imagePath)
+                                            : refusal);
+                return false;
+            }
         } else {
             logger()->warn(QStringLiteral("Failed to copy %1 to %2. Using original file name.")
                             .arg(imagePath, copy.fileName()));
