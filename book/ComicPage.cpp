@@ -22,7 +22,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QPair>
 #include <QSet>
 #include <QTemporaryFile>
@@ -673,9 +672,7 @@ bool ComicPage::detectRegions()
             path = copy.fileName();
             logger()->info(QStringLiteral("copied %1 to %2").arg(imagePath, path));
             // What the detector reads is the copy: it is judged itself, named as the page's image.
-            QImageReader reader(path);
-            reader.setDecideFormatFromContent(true);
-            if (!Vellor::ImageBound::allows(reader, imagePath, &refusal)) {
+            if (!Vellor::ImageBound::allowsFileAs(path, imagePath, &refusal)) {
                 logger()->error(QStringLiteral("Panel detection could not read the image %1").arg(imagePath));
                 emit emitConsoleMessage(refusal.isEmpty()
                                             ? tr("Panel detection failed: the page image cannot be read %1").arg(imagePath)

@@ -258,12 +258,17 @@ bool allowsSvgDocument(const QString &path, QString *message)
 
 bool allowsFile(const QString &path, QString *message)
 {
+    return allowsFileAs(path, path, message);
+}
+
+bool allowsFileAs(const QString &path, const QString &shownAs, QString *message)
+{
     // A device or a pipe named as an image would be read without end.
     if (!QFileInfo(path).isFile())
         return false;
     QImageReader reader(QFileInfo(path).absoluteFilePath());
     reader.setDecideFormatFromContent(true);
-    return allows(reader, path, message);
+    return allows(reader, shownAs, message);
 }
 
 bool allowsData(const QByteArray &bytes, const QString &path, QString *message)

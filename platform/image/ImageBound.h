@@ -53,6 +53,9 @@ bool allowsSvgDocument(const QString &path, QString *message = nullptr);
 // The same for the file at path, its format found from its content; a file that is not a
 // regular file is refused too, without a message.
 bool allowsFile(const QString &path, QString *message = nullptr);
+// As allowsFile, with the file named shownAs in what is logged and said (a private copy read
+// in the image's place).
+bool allowsFileAs(const QString &path, const QString &shownAs, QString *message = nullptr);
 
 // The same for an image file read whole into bytes, the content of the file at path; bytes
 // past kLargestImageFile are refused with a message too.
