@@ -43,8 +43,14 @@ void FileStamp::note(const QString &path, const QByteArray &bytes)
     m_known = true;
     m_size = -1;
     m_modifiedNs = 0;
-    sizeAndTime(path, &m_size, &m_modifiedNs);
     m_identity = identityOf(path);
+    // A regular file at the name is what a link followed would reach too.
+    if (m_identity.regular) {
+        m_size = m_identity.size;
+        m_modifiedNs = m_identity.modifiedNs;
+    } else {
+        sizeAndTime(path, &m_size, &m_modifiedNs);
+    }
     m_path = path;
     m_regularAtName = m_identity.regular || regularBefore;
     m_safe = true;

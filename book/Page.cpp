@@ -239,9 +239,11 @@ void Page::acceptFilesOnDisk()
 
 QString Page::pageFileText(QByteArray *bytes)
 {
-    if (QFileInfo(filePath).isFile()) {
-        bool tooLarge = false;
-        *bytes = readPageFile(filePath, &tooLarge);
+    // Read first: a page that was read was a file, and only one that was not is looked at.
+    bool tooLarge = false;
+    const QByteArray read = readPageFile(filePath, &tooLarge);
+    if (!read.isNull() || tooLarge || QFileInfo(filePath).isFile()) {
+        *bytes = read;
         fileTooLarge = tooLarge;
         return bytes->isNull() ? QString() : QFileUtils::decodeText(*bytes);
     }
@@ -357,11 +359,25 @@ void Page::takeCreatedStyleSheets(const PageDocument &doc)
     }
     QString href = links.last();
     const QString sheet = resolveInPageFolder(href);
-    if (!href.isEmpty() && book && !book->isInsideBook(sheet)) {
+    // A sheet to be read is judged by the descriptor it is read through.
+    bool inside = true;
+    bool tooLarge = false;
+    QByteArray sheetBytes;
+    const bool readNow = !href.isEmpty() && book && !pageLevelCss && QFileInfo(sheet).isAbsolute();
+    if (readNow) {
+        const Vellor::WholeFile file =
+            Vellor::WholeFile::readInside(book->packageRoot(), sheet, Vellor::FileKind::Sheet, &inside);
+        tooLarge = file.outcome() == Vellor::WholeFile::Outcome::TooLarge;
+        sheetBytes = file.bytes();
+    } else {
+        inside = href.isEmpty() || !book || book->isInsideBook(sheet);
+        tooLarge = inside && QFileInfo(sheet).size() > QDomUtils::kLargestDocument;
+    }
+    if (!inside) {
         logger()->warn(QStringLiteral("Refused page style sheet outside the book folder: %1").arg(href));
         emit emitConsoleMessage(tr("Refused the page style sheet %1: it lies outside the book folder").arg(href));
         href.clear();
-    } else if (QFileInfo(sheet).size() > QDomUtils::kLargestDocument) {
+    } else if (tooLarge) {
         logger()->warn(QStringLiteral("Refused page style sheet larger than a page may be: %1").arg(href));
         reportToConsole(sheetSizeRefusal(href));
         href.clear();
@@ -381,7 +397,7 @@ void Page::takeCreatedStyleSheets(const PageDocument &doc)
     }
     if (!href.isEmpty() && !pageLevelCss) {
         logger()->info(QStringLiteral("Reading the content from %1 created style sheet").arg(kProductName));
-        pageLevelCss = new QString(readNotedSheet(sheet));
+        pageLevelCss = new QString(readNow ? notedSheet(sheet, sheetBytes) : readNotedSheet(sheet));
     } else {
         logger()->info(QStringLiteral("%1 created stylesheet not found and already stripped.").arg(kProductName));
         logger()->debug(filePath);
@@ -391,7 +407,11 @@ void Page::takeCreatedStyleSheets(const PageDocument &doc)
 QString Page::readNotedSheet(const QString &path)
 {
     // Read once: the stamp is of the very bytes the sheet is read from.
-    const QByteArray bytes = QFileUtils::readSheetFile(path);
+    return notedSheet(path, QFileUtils::readSheetFile(path));
+}
+
+QString Page::notedSheet(const QString &path, const QByteArray &bytes)
+{
     if (!bytes.isNull())
         sheetStamp.note(path, bytes);
     else

@@ -257,6 +257,8 @@ protected:
     void takeCreatedStyleSheets(const PageDocument &doc);
     // The text of the page's sheet at path, its stamp noted.
     QString readNotedSheet(const QString &path);
+    // The sheet's text from bytes just read from path, noted as what the file holds.
+    QString notedSheet(const QString &path, const QByteArray &bytes);
     // The page image named by a parsed page, resolved against the page's folder; empty, and
     // said on the console, when the page shows no image.
     QString imagePathIn(const PageDocument &doc, bool anyImage);

@@ -1,5 +1,6 @@
 #include "WholeFile.h"
 
+#include "FileWrite.h"
 #include "XmlText.h"
 
 #include <QFile>
@@ -14,7 +15,9 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <linux/openat2.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace Vellor {
@@ -82,6 +85,49 @@ qint64 readFully(int fd, char *into, qint64 count)
         done += got;
     }
     return done;
+}
+
+// A regular file at path opened by the system only if every step to it stays beneath folder,
+// links included: no other program can move it out between the check and the read. -1 when
+// the system cannot tell (no such call, a link by an absolute name, a name not spelled under
+// folder): the caller then judges by the names.
+int openRegularBeneath(const QString &folder, const QString &path, struct stat *info)
+{
+#ifdef SYS_openat2
+    QString root = folder;
+    while (root.size() > 1 && root.endsWith(QLatin1Char('/')))
+        root.chop(1);
+    if (!root.startsWith(QLatin1Char('/')) || !path.startsWith(root + QLatin1Char('/')) || path.contains(QChar(0)))
+        return -1;
+    const QString relative = path.mid(root.size() + 1);
+    for (const QStringRef &name : relative.splitRef(QLatin1Char('/'))) {
+        if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+            return -1;
+    }
+    const Descriptor rootFd(::open(QFile::encodeName(root).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (rootFd.fd() < 0)
+        return -1;
+    struct open_how how;
+    std::memset(&how, 0, sizeof how);
+    // Non-blocking: a pipe put at the name must not hang the open.
+    how.flags = O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
+    how.resolve = RESOLVE_BENEATH | RESOLVE_NO_MAGICLINKS;
+    const QByteArray name = QFile::encodeName(relative);
+    const int fd = int(::syscall(SYS_openat2, rootFd.fd(), name.constData(), &how, sizeof how));
+    if (fd < 0)
+        return -1;
+    // Only a regular file: a folder reached could be folder itself, which is not inside it.
+    if (::fstat(fd, info) != 0 || !S_ISREG(info->st_mode)) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+#else
+    Q_UNUSED(folder)
+    Q_UNUSED(path)
+    Q_UNUSED(info)
+    return -1;
+#endif
 }
 
 bool isSpace(char c)
@@ -853,21 +899,48 @@ WholeFile WholeFile::embedded(const QString &path, FileKind kind, bool readIt)
 
 WholeFile WholeFile::open(const QString &path, FileKind kind, bool readIt)
 {
-    WholeFile file;
-    const qint64 bound = largest(kind);
-    // Non-blocking: a pipe put at the name must not hang the open; a regular file ignores it.
-    const Descriptor fd(path.isEmpty() ? -1 : ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (path.startsWith(QLatin1Char(':')))
         return embedded(path, kind, readIt);
+    WholeFile file;
+    // Non-blocking: a pipe put at the name must not hang the open; a regular file ignores it.
+    const int fd = path.isEmpty() ? -1 : ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    struct stat info;
+    if (fd < 0 || ::fstat(fd, &info) != 0) {
+        const int code = errno;
+        if (fd >= 0)
+            ::close(fd);
+        file.m_message = english("The file %1 could not be read: %2").arg(path, QString::fromLocal8Bit(std::strerror(code)));
+        return file;
+    }
+    return fromDescriptor(fd, info, path, kind, readIt);
+}
+
+WholeFile WholeFile::readInside(const QString &folder, const QString &path, FileKind kind, bool *inside)
+{
+    struct stat info;
+    const int fd = openRegularBeneath(folder, path, &info);
+    if (fd >= 0) {
+        *inside = true;
+        return fromDescriptor(fd, info, path, kind, true);
+    }
+    *inside = Files::liesInside(folder, path);
+    if (*inside)
+        return read(path, kind);
+    WholeFile file;
+    file.m_message = english("%1 lies outside the folder %2: it is not read").arg(path, folder);
+    return file;
+}
+
+WholeFile WholeFile::fromDescriptor(int descriptor, const struct stat &info, const QString &path, FileKind kind,
+                                    bool readIt)
+{
+    const Descriptor fd(descriptor);
+    WholeFile file;
+    const qint64 bound = largest(kind);
     const auto unreadable = [&file, &path](int code) {
         file.m_message = english("The file %1 could not be read: %2").arg(path, QString::fromLocal8Bit(std::strerror(code)));
         return file;
     };
-    if (fd.fd() < 0)
-        return unreadable(errno);
-    struct stat info;
-    if (::fstat(fd.fd(), &info) != 0)
-        return unreadable(errno);
     file.m_size = info.st_size;
     if (!S_ISREG(info.st_mode)) {
         file.m_outcome = Outcome::NotAFile;

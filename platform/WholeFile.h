@@ -11,6 +11,8 @@
 #include <QString>
 #include <QtGlobal>
 
+struct stat;
+
 namespace Vellor {
 
 enum class FileKind {
@@ -55,6 +57,10 @@ public:
     // As read, but nothing is read: whether the file is a regular file within its kind's byte
     // bound. The attributes of a document are not looked at.
     static WholeFile check(const QString &path, FileKind kind);
+    // As read, for a file that must lie inside folder as Files::liesInside judges it (links
+    // followed): inside tells whether it does, and a file outside is not read. When the system
+    // can tell, the file judged inside is the very file read.
+    static WholeFile readInside(const QString &folder, const QString &path, FileKind kind, bool *inside);
 
     // The most attributes one element of the markup in bytes has as any of the readers would
     // see it, counted without parsing in one pass for each way of reading it (XML, the page
@@ -90,6 +96,8 @@ public:
 private:
     WholeFile() = default;
     static WholeFile open(const QString &path, FileKind kind, bool readIt);
+    // Takes over fd, open on path, whose status is info.
+    static WholeFile fromDescriptor(int fd, const struct stat &info, const QString &path, FileKind kind, bool readIt);
     // An embedded resource (":/..."), which the system cannot open.
     static WholeFile embedded(const QString &path, FileKind kind, bool readIt);
 

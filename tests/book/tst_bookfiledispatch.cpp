@@ -615,6 +615,93 @@ private slots:
         QCOMPARE(readAll(folder + '/' + large), container.isEmpty() ? files.value(large) : container);
     }
 
+    // A page's own sheet is read only where it really lies inside the book, whatever links lead
+    // to it; one outside is refused, said, and not read.
+    void aPagesSheetIsReadOnlyWhereItLiesInsideTheBook_data()
+    {
+        QTest::addColumn<QString>("href");   // as the page links it, from html/
+        QTest::addColumn<QString>("layout"); // the links made first: "name>target" (target "@..." from the book)
+        QTest::addColumn<bool>("throughLink"); // the book opened through a link to its folder
+        QTest::addColumn<bool>("read");
+        QTest::newRow("beside the page") << "own.css" << "" << false << true;
+        QTest::newRow("through a relative link inside") << "l.css" << "html/l.css>css/own.css" << false << true;
+        QTest::newRow("through a link by its full name inside") << "a.css" << "html/a.css>@html/own.css" << false
+                                                                << true;
+        QTest::newRow("climbing out and back in") << "../html/own.css" << "" << false << true;
+        QTest::newRow("in a book opened through a link") << "own.css" << "" << true << true;
+        QTest::newRow("through a link out of the book") << "out.css" << "html/out.css>../../secret.css" << false
+                                                        << false;
+        QTest::newRow("through a link by its full name out of the book")
+            << "abs.css" << "html/abs.css>@../secret.css" << false << false;
+        QTest::newRow("in a folder linked out of the book") << "styles/secret.css" << "html/styles>../.." << false
+                                                            << false;
+        QTest::newRow("named out of the book") << "../../secret.css" << "" << false << false;
+        QTest::newRow("a link to the book folder") << "up" << "html/up>.." << false << false;
+    }
+
+    void aPagesSheetIsReadOnlyWhereItLiesInsideTheBook()
+    {
+        QFETCH(QString, href);
+        QFETCH(QString, layout);
+        QFETCH(bool, throughLink);
+        QFETCH(bool, read);
+        QTemporaryDir dir;
+        const QString folder = dir.filePath("Tide");
+        QMap<QString, QByteArray> files = writeTwoPageComic(folder);
+        const QByteArray secret = "p { color: secret; }";
+        const QByteArray own = "p { color: own; }";
+        PackageFixture::writeFile(dir.filePath("secret.css"), secret);
+        PackageFixture::writeFile(folder + "/html/own.css", own);
+        PackageFixture::writeFile(folder + "/html/css/own.css", own);
+        files["html/p1.xhtml"].replace("</head>", "<link rel=\"stylesheet\" type=\"text/css\" href=\"" + href.toUtf8()
+                                                      + "\" data-app-orvn-lx-created-style=\"data-app-orvn-lx-created-"
+                                                        "style\"/></head>");
+        PackageFixture::writeFile(folder + "/html/p1.xhtml", files["html/p1.xhtml"]);
+        if (!layout.isEmpty()) {
+            const QStringList parts = layout.split('>');
+            QString target = parts.at(1);
+            if (target.startsWith('@'))
+                target = QDir::cleanPath(folder + '/' + target.mid(1));
+            QVERIFY(QFile::link(target, folder + '/' + parts.at(0)));
+        }
+        QString opened = folder;
+        if (throughLink) {
+            opened = dir.filePath("TideLink");
+            QVERIFY(QFile::link(folder, opened));
+        }
+        const auto before = [&] {
+            QMap<QString, QByteArray> all;
+            for (QDirIterator it(dir.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); it.hasNext();) {
+                const QString path = it.next();
+                // The package the open completes is not the page's to keep.
+                if (!QFileInfo(path).isSymLink() && QFileInfo(path).absolutePath() != folder)
+                    all.insert(path, readAll(path));
+            }
+            return all;
+        };
+        const QMap<QString, QByteArray> untouched = before();
+
+        std::unique_ptr<Vellor::FixedLayoutBook> book(Vellor::BookFactory::instance()->openBook(opened + "/content.opf"));
+        QVERIFY(book);
+        Vellor::Page *page = book->page(0);
+        page->parsePage();
+        const QString refusal = QStringLiteral("Refused page style sheet outside the book folder: %1").arg(href);
+        if (read) {
+            QVERIFY(page->getPageLevelCSS());
+            QCOMPARE(*page->getPageLevelCSS(), QString::fromUtf8(own));
+            QCOMPARE(page->pageCssHref(), href);
+            QVERIFY(!m_capture->containsText(refusal));
+        } else {
+            QVERIFY(!page->getPageLevelCSS() || !page->getPageLevelCSS()->contains("secret"));
+            QCOMPARE(page->pageCssHref(), QString());
+            QVERIFY(m_capture->containsText(refusal));
+        }
+        book.reset();
+        const QMap<QString, QByteArray> after = before();
+        for (auto it = untouched.cbegin(); it != untouched.cend(); ++it)
+            QVERIFY2(after.value(it.key()) == it.value(), qPrintable(it.key()));
+    }
+
     // Cancel, while the entries are being written: the unpacking stops at the entry it is
     // writing, says nothing, and takes away what it wrote, in the background.
     void aCancelledOpenStopsUnpackingAndLeavesNothing()

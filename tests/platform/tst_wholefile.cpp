@@ -2,6 +2,7 @@
 // byte past it, what is no regular file is refused, and a document whose element has more
 // attributes than any book's is refused after one pass, long before a parser would finish it.
 
+#include "platform/FileWrite.h"
 #include "platform/WholeFile.h"
 #include "platform/XmlText.h"
 
@@ -159,6 +160,79 @@ private slots:
         QCOMPARE(file.outcome(), outcome);
         QVERIFY(file.bytes().isNull());
         QVERIFY2(file.message().contains(path), qPrintable(file.message()));
+    }
+
+    // readInside answers as the check by names does, and reads only what lies inside.
+    void aFileReadInsideIsJudgedAsByItsNames_data()
+    {
+        QTest::addColumn<QString>("name");   // from the book folder
+        QTest::addColumn<QString>("layout"); // "entry>target" links, or "entry/" folders, "entry|" pipes
+        QTest::addColumn<bool>("inside");
+        QTest::addColumn<WholeFile::Outcome>("outcome");
+        const auto read = WholeFile::Outcome::Read;
+        const auto unreadable = WholeFile::Outcome::Unreadable;
+        const auto notAFile = WholeFile::Outcome::NotAFile;
+        QTest::newRow("a file") << "css/a.css" << "" << true << read;
+        QTest::newRow("a relative link inside") << "css/l.css" << "css/l.css>a.css" << true << read;
+        QTest::newRow("a link by full name inside") << "css/f.css" << "css/f.css>@css/a.css" << true << read;
+        QTest::newRow("a folder linked inside") << "in/a.css" << "in>css" << true << read;
+        QTest::newRow("a relative link out") << "css/o.css" << "css/o.css>../../outside/secret.css" << false
+                                             << unreadable;
+        QTest::newRow("a link by full name out") << "css/o.css" << "css/o.css>@../outside/secret.css" << false
+                                                 << unreadable;
+        QTest::newRow("a folder linked out") << "out/secret.css" << "out>../outside" << false << unreadable;
+        QTest::newRow("a link to the folder itself") << "css/up" << "css/up>.." << false << unreadable;
+        QTest::newRow("a name climbing out") << "../outside/secret.css" << "" << false << unreadable;
+        QTest::newRow("a name climbing out and back") << "css/../css/a.css" << "" << true << read;
+        QTest::newRow("a dangling link") << "css/d.css" << "css/d.css>gone.css" << true << unreadable;
+        QTest::newRow("nothing there") << "css/missing.css" << "" << true << unreadable;
+        QTest::newRow("a folder") << "css/dir.css" << "css/dir.css/" << true << notAFile;
+        QTest::newRow("a pipe") << "css/p.css" << "css/p.css|" << true << notAFile;
+    }
+
+    void aFileReadInsideIsJudgedAsByItsNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, layout);
+        QFETCH(bool, inside);
+        QFETCH(WholeFile::Outcome, outcome);
+        QTemporaryDir root;
+        const QString book = root.filePath(QStringLiteral("book"));
+        QVERIFY(QDir().mkpath(book + QStringLiteral("/css")));
+        QVERIFY(QDir().mkpath(root.filePath(QStringLiteral("outside"))));
+        QVERIFY(writeFile(book + QStringLiteral("/css/a.css"), "inside"));
+        QVERIFY(writeFile(root.filePath(QStringLiteral("outside/secret.css")), "secret"));
+        QString entry = book + QLatin1Char('/') + layout.section(QLatin1Char('>'), 0, 0);
+        if (entry.endsWith(QLatin1Char('/')) || entry.endsWith(QLatin1Char('|')))
+            entry.chop(1);
+        if (layout.contains(QLatin1Char('>'))) {
+            QString target = layout.section(QLatin1Char('>'), 1);
+            if (target.startsWith(QLatin1Char('@')))
+                target = QDir::cleanPath(book + QLatin1Char('/') + target.mid(1));
+            QVERIFY(QFile::link(target, entry));
+        } else if (layout.endsWith(QLatin1Char('/'))) {
+            QVERIFY(QDir().mkpath(entry));
+        } else if (layout.endsWith(QLatin1Char('|'))) {
+            QCOMPARE(::mkfifo(QFile::encodeName(entry).constData(), 0600), 0);
+        }
+        const QString path = book + QLatin1Char('/') + name;
+        QCOMPARE(Vellor::Files::liesInside(book, path), inside);
+
+        bool judged = !inside;
+        // A pipe with no writer would hang a blocking open: this returns.
+        const WholeFile file = WholeFile::readInside(book, path, FileKind::Sheet, &judged);
+        QCOMPARE(judged, inside);
+        QCOMPARE(file.outcome(), outcome);
+        QCOMPARE(file.bytes(), outcome == WholeFile::Outcome::Read ? QByteArray("inside") : QByteArray());
+        QVERIFY2(file.isRead() || file.message().contains(path), qPrintable(file.message()));
+        // The book folder named with a slash at its end, or through a link, is the same folder.
+        QCOMPARE(WholeFile::readInside(book + QLatin1Char('/'), path, FileKind::Sheet, &judged).outcome(), outcome);
+        QCOMPARE(judged, inside);
+        const QString linked = root.filePath(QStringLiteral("linked"));
+        QVERIFY(QFile::link(book, linked));
+        QCOMPARE(WholeFile::readInside(linked, linked + QLatin1Char('/') + name, FileKind::Sheet, &judged).outcome(),
+                 outcome);
+        QCOMPARE(judged, inside);
     }
 
     void anEmptyFileIsReadAsEmpty()
