@@ -34,8 +34,10 @@ bool BookPath::isInside(const QString &folder, const QString &path)
     return Vellor::Files::liesInside(realFolder, realFolder + QLatin1Char('/') + path);
 }
 
-QVector<bool> BookPath::eachInside(const QString &folder, const QStringList &paths)
+QVector<bool> BookPath::eachInside(const QString &folder, const QStringList &paths, QVector<qint64> *regularSizes)
 {
+    if (regularSizes)
+        regularSizes->fill(-1, paths.size());
     if (folder.trimmed().isEmpty())
         return QVector<bool>(paths.size(), false);
     const QString realFolder = Vellor::Files::systemPath(folder);
@@ -43,7 +45,7 @@ QVector<bool> BookPath::eachInside(const QString &folder, const QStringList &pat
     joined.reserve(paths.size());
     for (const QString &path : paths)
         joined << (QFileInfo(path).isAbsolute() ? path : realFolder + QLatin1Char('/') + path);
-    QVector<bool> inside = Vellor::Files::eachLiesInside(realFolder, joined);
+    QVector<bool> inside = Vellor::Files::eachLiesInside(realFolder, joined, regularSizes);
     for (int i = 0; i < paths.size(); ++i)
         inside[i] = inside[i] && !paths[i].trimmed().isEmpty();
     return inside;

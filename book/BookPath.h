@@ -14,7 +14,9 @@ public:
     // that is not there holds nothing.
     static bool isInside(const QString &folder, const QString &path);
     // isInside for each of paths, checked at one time (Vellor::Files::eachLiesInside).
-    static QVector<bool> eachInside(const QString &folder, const QStringList &paths);
+    // With regularSizes, the size of each path that names a regular file (no link), else -1.
+    static QVector<bool> eachInside(const QString &folder, const QStringList &paths,
+                                    QVector<qint64> *regularSizes = nullptr);
     // A book folder the author chose, as an open of a package in it finds that package: the
     // system's reading (Files::systemPath, a ".." after a link climbing from where the link
     // leads), a link at its end followed too. What is not there yet keeps its place under the

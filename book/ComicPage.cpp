@@ -520,7 +520,7 @@ void ComicPage::parseDocument(const PageDocument &doc, bool empty)
     if (!empty) {
         takeCreatedStyleSheets(doc);
         imagePath = imagePathIn(doc, false);
-        imageFolder = QFileInfo(imagePath).absolutePath();
+        imageFolder = QFileUtils::folderOf(imagePath);
         logger()->info(QStringLiteral("Parsing comic page for counting number of panes"));
         paneCount = doc.countElements(QStringLiteral("a"), QStringLiteral("class"), PanelMarkup::kMagnifyClass);
         ownViewport = doc.metaContent(QStringLiteral("viewport")).trimmed();

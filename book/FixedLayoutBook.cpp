@@ -222,7 +222,9 @@ void FixedLayoutBook::addSpinePages()
     for (const OPFDocument::SpineEntry &item : spine)
         pagePaths << Href::resolve(opfDir, item.href);
     // Checked at once: the book folder and each page folder are resolved once, not once a page.
-    const QVector<bool> inside = BookPath::eachInside(packageRoot(), pagePaths);
+    QVector<qint64> regularSizes;
+    const QVector<bool> inside = BookPath::eachInside(packageRoot(), pagePaths, &regularSizes);
+    const QString ncxFolder = m_ncxDocument ? m_ncxDocument->getBookDir().absolutePath() : QString();
     for (int i = 0; i < count; ++i) {
         const OPFDocument::SpineEntry &item = spine[i];
         QString pagePath = pagePaths[i];
@@ -230,11 +232,15 @@ void FixedLayoutBook::addSpinePages()
             logger()->debug(QStringLiteral("Parsing page %1").arg(i));
             logger()->debug(QStringLiteral("Opening page: ") + pagePath);
         }
-        // One status for both checks of the file.
+        // One status for both checks of the file: the inside check's, when the name is a
+        // regular file itself.
         const QFileInfo file(pagePath);
+        const bool known = regularSizes[i] >= 0;
+        const bool isFile = known || file.isFile();
+        const qint64 fileSize = known ? regularSizes[i] : file.size();
 
         // A page left out stays in the package as it is: the save keeps its item and itemref.
-        if (!isSpineFileInBook(pagePath, item.href, inside[i], !pagePath.isEmpty() && file.isFile())) {
+        if (!isSpineFileInBook(pagePath, item.href, inside[i], !pagePath.isEmpty() && isFile)) {
             opf->keepSpineItem(item.itemref);
             continue;
         }
@@ -242,7 +248,7 @@ void FixedLayoutBook::addSpinePages()
         QString title;
         bool titleKept = false;
         if (m_ncxDocument) {
-            const QString relative = m_ncxDocument->getBookDir().relativeFilePath(pagePath);
+            const QString relative = QFileUtils::relativeFilePath(m_ncxDocument->getBookDir(), ncxFolder, pagePath);
             title = titles.title(relative);
             titleKept = titles.isKept(relative);
         }
@@ -261,7 +267,7 @@ void FixedLayoutBook::addSpinePages()
             pagePath = putPageInPlaceOfImage(pagePath, item.itemref);
         if (title.isEmpty())
             title = QStringLiteral("Page-%1").arg(i + 1);
-        if (!fitsInAPage(pagePath, image ? QFileInfo(pagePath).size() : file.size())) {
+        if (!fitsInAPage(pagePath, image ? QFileInfo(pagePath).size() : fileSize)) {
             opf->keepSpineItem(item.itemref);
             continue;
         }

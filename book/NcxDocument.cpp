@@ -463,16 +463,69 @@ QString lastPathPart(const QString &path)
 
 NcxTitles NcxDocument::pageTitles() const
 {
-    NcxTitles titles;
-    const QList<QDomElement> navPoints = ncxElements(*this, QStringLiteral("navPoint"));
-    for (int i = 0; i < navPoints.size(); ++i) {
-        const QDomElement point = navPoints.at(i);
-        const QDomElement content = firstNcxElement(point, QStringLiteral("content"));
-        if (content.isNull() || !content.hasAttribute(QStringLiteral("src")))
+    // One walk for the whole outline: each navPoint takes the first content and the first text
+    // below it in document order, as a search from the point itself finds them.
+    struct Point
+    {
+        QDomNode node;
+        QDomElement content;
+        QDomElement text;
+    };
+    QVector<Point> points;
+    QVector<int> open;
+    const auto localNameIs = [](const QDomElement &element, QLatin1String name) {
+        const QString tag = element.tagName();
+        return tag.midRef(tag.indexOf(QLatin1Char(':')) + 1) == name;
+    };
+    const auto enter = [&](const QDomNode &n) {
+        const QDomElement element = n.toElement();
+        if (element.isNull())
+            return;
+        if (localNameIs(element, QLatin1String("navPoint")) && isNcxElement(n, QStringLiteral("navPoint"))) {
+            open.append(points.size());
+            points.append({n, QDomElement(), QDomElement()});
+        } else if (!open.isEmpty() && localNameIs(element, QLatin1String("content"))
+                   && isNcxElement(n, QStringLiteral("content"))) {
+            for (int index : qAsConst(open)) {
+                if (points[index].content.isNull())
+                    points[index].content = element;
+            }
+        } else if (!open.isEmpty() && localNameIs(element, QLatin1String("text"))
+                   && isNcxElement(n, QStringLiteral("text"))) {
+            for (int index : qAsConst(open)) {
+                if (points[index].text.isNull())
+                    points[index].text = element;
+            }
+        }
+    };
+    const auto leave = [&](const QDomNode &n) {
+        if (!open.isEmpty() && points[open.last()].node == n)
+            open.removeLast();
+    };
+    const QDomNode root = *this;
+    QDomNode n = root.firstChild();
+    while (!n.isNull()) {
+        enter(n);
+        if (n.hasChildNodes()) {
+            n = n.firstChild();
             continue;
-        const QString src = srcPath(m_bookDir, content);
-        const QString title =
-            firstNcxElement(point, QStringLiteral("text")).firstChild().nodeValue();
+        }
+        while (!n.isNull() && n.nextSibling().isNull() && n != root) {
+            leave(n);
+            n = n.parentNode();
+        }
+        if (n.isNull() || n == root)
+            break;
+        leave(n);
+        n = n.nextSibling();
+    }
+
+    NcxTitles titles;
+    for (const Point &point : qAsConst(points)) {
+        if (point.content.isNull() || !point.content.hasAttribute(QStringLiteral("src")))
+            continue;
+        const QString src = srcPath(m_bookDir, point.content);
+        const QString title = point.text.firstChild().nodeValue();
         const int index = titles.m_points.size();
         titles.m_points.append({src, title});
         const QString name = lastPathPart(src);

@@ -422,12 +422,12 @@ QString Page::notedSheet(const QString &path, const QByteArray &bytes)
 QString Page::resolveImageSrc(const QString &src) const
 {
     const QString decoded = QUrl::fromPercentEncoding(src.toUtf8());
-    if (QDir::isAbsolutePath(decoded)) {
+    if (QFileUtils::isAbsolutePath(decoded)) {
         logger()->info(QStringLiteral("Found absolute image path in comic page"));
         return decoded;
     }
     logger()->info(QStringLiteral("Found relative image path in comic page"));
-    return QFileInfo(filePath).absolutePath() + QLatin1Char('/') + decoded;
+    return QFileUtils::folderOf(filePath) + QLatin1Char('/') + decoded;
 }
 
 QString Page::imagePathIn(const PageDocument &doc, bool anyImage)
@@ -641,7 +641,13 @@ void Page::setBookModified()
 
 QString Page::resolveInPageFolder(const QString &href) const
 {
-    return QDir::cleanPath(QFileInfo(filePath).absoluteDir().absoluteFilePath(href));
+    // Joined as text, as QDir joins them: a page's read resolves several of its links.
+    if (filePath.isEmpty())
+        return QDir::cleanPath(QDir::current().absoluteFilePath(href));
+    if (QFileUtils::isAbsolutePath(href))
+        return QDir::cleanPath(href);
+    const QString folder = QFileUtils::folderOf(filePath);
+    return QDir::cleanPath(href.isEmpty() ? folder : folder + QLatin1Char('/') + href);
 }
 
 QString Page::writeBound(const QString &absolutePath) const

@@ -174,6 +174,42 @@ bool QFileUtils::isDirectoryWritable(const QString &dir)
     return ::faccessat(AT_FDCWD, path.constData(), W_OK | X_OK, AT_EACCESS) == 0;
 }
 
+bool QFileUtils::isAbsolutePath(const QString &path)
+{
+    // A resource (":/...") counts as absolute, as for QDir.
+    return path.startsWith(QLatin1Char('/')) || path.startsWith(QLatin1Char(':'));
+}
+
+namespace {
+
+// An absolute name without empty, "." or ".." parts and without a slash at its end.
+bool isCleanAbsolute(const QString &path)
+{
+    return path.startsWith(QLatin1Char('/')) && !path.endsWith(QLatin1Char('/')) && !path.contains(QLatin1String("//"))
+           && !path.contains(QLatin1String("/./")) && !path.contains(QLatin1String("/../"))
+           && !path.endsWith(QLatin1String("/.")) && !path.endsWith(QLatin1String("/.."));
+}
+
+} // namespace
+
+QString QFileUtils::relativeFilePath(const QDir &dir, const QString &dirPath, const QString &path)
+{
+    // A clean name under the folder is the rest of its text.
+    if (path.size() > dirPath.size() + 1 && path.at(dirPath.size()) == QLatin1Char('/') && path.startsWith(dirPath)
+        && isCleanAbsolute(dirPath) && isCleanAbsolute(path))
+        return path.mid(dirPath.size() + 1);
+    return dir.relativeFilePath(path);
+}
+
+QString QFileUtils::folderOf(const QString &path)
+{
+    // Only a clean absolute name is cut as text; the rest goes to the system's rules.
+    if (!isCleanAbsolute(path))
+        return QFileInfo(path).absolutePath();
+    const int cut = path.lastIndexOf(QLatin1Char('/'));
+    return cut == 0 ? QStringLiteral("/") : path.left(cut);
+}
+
 QString QFileUtils::helpPath()
 {
     return QStringLiteral(":/help/help/") + LocalizationUtils::locale() + QLatin1Char('/');

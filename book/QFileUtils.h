@@ -19,6 +19,12 @@ public:
     static QString generateUniqueName();
 
     static QString relativePath(const QString &fromFile, const QString &toFile);
+    // QDir::isAbsolutePath and QFileInfo::absolutePath, answered from the text where it can be:
+    // a book's read asks them of every page.
+    static bool isAbsolutePath(const QString &path);
+    static QString folderOf(const QString &path);
+    // dir.relativeFilePath(path), dirPath being dir.absolutePath().
+    static QString relativeFilePath(const QDir &dir, const QString &dirPath, const QString &path);
     static QString percentEncode(const QString &text);
     static bool fileExists(const QString &path);
     // Where a file dialog starts: the remembered folder while it is there, else the user's home

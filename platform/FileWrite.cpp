@@ -47,13 +47,19 @@ QString systemError(int code)
 }
 
 // The file a write to path lands in: path itself, or the end of its chain of links.
-bool followLinks(const QString &path, QString *target, QString *error)
+// With regularSize, the size of path when it names a regular file itself, else -1.
+bool followLinks(const QString &path, QString *target, QString *error, qint64 *regularSize = nullptr)
 {
     QString current = QFileInfo(path).absoluteFilePath();
+    if (regularSize)
+        *regularSize = -1;
     for (int hop = 0; hop <= kMaxLinks; ++hop) {
         const QByteArray name = QFile::encodeName(current);
         struct stat st;
-        if (::lstat(name.constData(), &st) != 0 || !S_ISLNK(st.st_mode)) {
+        const bool there = ::lstat(name.constData(), &st) == 0;
+        if (!there || !S_ISLNK(st.st_mode)) {
+            if (regularSize && there && hop == 0 && S_ISREG(st.st_mode))
+                *regularSize = qint64(st.st_size);
             *target = current;
             return true;
         }
@@ -146,12 +152,12 @@ QString resolvedPath(const QString &path, bool *folderResolved, ResolvedFolders 
 // folder above it resolved. A name not there yet keeps its place under its nearest existing
 // folder; a dangling link on the way has no real location.
 bool realLocation(const QString &path, bool followLast, QString *real, QString *error,
-                  ResolvedFolders *folders = nullptr)
+                  ResolvedFolders *folders = nullptr, qint64 *regularSize = nullptr)
 {
     bool folderResolved = false;
     QString target = resolvedPath(path, &folderResolved, folders);
     const QString resolved = target;
-    if (followLast && !followLinks(target, &target, error))
+    if (followLast && !followLinks(target, &target, error, regularSize))
         return false;
     // No link at its end: the folder it stands in was resolved by the system just now.
     if (folderResolved && target == resolved) {
@@ -443,16 +449,19 @@ bool liesInside(const QString &folder, const QString &path, QString *why)
     return within(folder, path, true, &realFolder, &real, why);
 }
 
-QVector<bool> eachLiesInside(const QString &folder, const QStringList &paths)
+QVector<bool> eachLiesInside(const QString &folder, const QStringList &paths, QVector<qint64> *regularSizes)
 {
     QVector<bool> inside(paths.size(), false);
+    if (regularSizes)
+        regularSizes->fill(-1, paths.size());
     const QString realFolder = QFileInfo(folder).canonicalFilePath();
     if (folder.trimmed().isEmpty() || realFolder.isEmpty())
         return inside;
     ResolvedFolders folders;
     for (int i = 0; i < paths.size(); ++i) {
         QString real;
-        inside[i] = realLocation(paths[i], true, &real, nullptr, &folders) && strictlyUnder(realFolder, real);
+        inside[i] = realLocation(paths[i], true, &real, nullptr, &folders, regularSizes ? &(*regularSizes)[i] : nullptr)
+                    && strictlyUnder(realFolder, real);
     }
     return inside;
 }

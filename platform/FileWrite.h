@@ -23,7 +23,9 @@ namespace Files {
 bool liesInside(const QString &folder, const QString &path, QString *why = nullptr);
 // liesInside for each of paths, checked at one time: the folder and each folder the paths
 // stand in are resolved by the system once, not once a path.
-QVector<bool> eachLiesInside(const QString &folder, const QStringList &paths);
+// With regularSizes, the size of each path that names a regular file (no link) as the check
+// saw it, -1 for any other.
+QVector<bool> eachLiesInside(const QString &folder, const QStringList &paths, QVector<qint64> *regularSizes = nullptr);
 
 // Writes bytes into a new file beside path and renames it over path once every byte is on
 // the disk (fdatasync) and the file closed cleanly, when path lies inside folder (liesInside):

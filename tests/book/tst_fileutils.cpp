@@ -58,6 +58,43 @@ private slots:
         QCOMPARE(QFileUtils::chosenPaths({chosen}), QStringList{QFileUtils::chosenPath(chosen)});
     }
 
+    // The answers from the text are Qt's for every spelling of a path.
+    void aPathsFolderIsQtsAnswer_data()
+    {
+        QTest::addColumn<QString>("path");
+        for (const char *path : {"/a/b/p.xhtml", "/p.xhtml", "/", "/a/b/", "/a/b/..", "/a/b/.", "/a/../b/p.xhtml",
+                                 "/a//b/p.xhtml", "/a/./b/p.xhtml", "//a/p.xhtml", "/a b/\xc3\xa9/p.xhtml",
+                                 "/a/.hidden", "/a/..b", "/a/b../c", "rel/p.xhtml", "p.xhtml", "./p", "../x/p.html",
+                                 "", ":/r/p.html", ":r", "~/p", "C:/p", "\\\\host\\p"})
+            QTest::newRow(path) << QString::fromUtf8(path);
+    }
+
+    void aPathsFolderIsQtsAnswer()
+    {
+        QFETCH(QString, path);
+        QCOMPARE(QFileUtils::folderOf(path), QFileInfo(path).absolutePath());
+        QCOMPARE(QFileUtils::isAbsolutePath(path), QDir::isAbsolutePath(path));
+    }
+
+    void aPathRelativeToAFolderIsQtsAnswer_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("path");
+        for (const char *folder : {"/b", "/b/", "/b/c", "/b/./c", "/", "/B", "rel", ""}) {
+            for (const char *path : {"/b/c/p.html", "/b/p.html", "/bc/p.html", "/b", "/b/", "/b/c/../p.html",
+                                     "/b//p.html", "/b/./p.html", "/B/p.html", "/x/p.html", "p.html", "", "/b/c/.."})
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(folder, path))) << folder << path;
+        }
+    }
+
+    void aPathRelativeToAFolderIsQtsAnswer()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QString, path);
+        const QDir dir(folder);
+        QCOMPARE(QFileUtils::relativeFilePath(dir, dir.absolutePath(), path), dir.relativeFilePath(path));
+    }
+
     void tempDirectoryIsNewEveryTime()
     {
         QCOMPARE(QDir::tempPath(), m_sandbox->tempPath());

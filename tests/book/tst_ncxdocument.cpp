@@ -214,6 +214,45 @@ private slots:
         QCOMPARE(ncx.getContentPath(points.at(3)), QDir::toNativeSeparators(dir.filePath(QStringLiteral("html/x.html"))));
     }
 
+    // The titles read for the whole outline at once are those each page's own lookup finds,
+    // however the outline nests and spells its entries.
+    void theOutlinesTitlesAreEachPagesLookup()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("toc.ncx"));
+        writeFile(path, QByteArray(
+            "<n:ncx xmlns:n=\"http://www.daisy.org/z3986/2005/ncx/\" xmlns:o=\"urn:other\"><n:head/><n:navMap>"
+            // A point whose own content comes after a nested point's: the nested one's is first.
+            "<n:navPoint id=\"a\"><n:navPoint id=\"a1\"><n:navLabel><n:text>A1</n:text></n:navLabel>"
+            "<n:content src=\"p/1.html\"/></n:navPoint><n:navLabel><n:text>A</n:text></n:navLabel>"
+            "<n:content src=\"p/2.html\"/></n:navPoint>"
+            // Elements of another namespace named as the outline's are not the outline's.
+            "<n:navPoint id=\"b\"><o:navLabel><o:text>Foreign</o:text></o:navLabel><o:content src=\"p/3.html\"/>"
+            "<n:navLabel><n:text>B</n:text></n:navLabel><n:content src=\"p/3.html\"/></n:navPoint>"
+            // No text at all, then a label with its text after the content.
+            "<n:navPoint id=\"c\"><n:content src=\"p/4.html\"/></n:navPoint>"
+            "<n:navPoint id=\"d\"><n:content src=\"p/5.html\"/><n:navLabel><n:text>D</n:text></n:navLabel>"
+            "<n:navPoint id=\"d1\"><n:navLabel><n:text>D1</n:text></n:navLabel><n:content src=\"p/6.html\"/>"
+            "</n:navPoint></n:navPoint>"
+            // An outline element out of any point, and a point in another namespace.
+            "<n:content src=\"p/7.html\"/><o:navPoint><n:navLabel><n:text>O</n:text></n:navLabel>"
+            "<n:content src=\"p/8.html\"/></o:navPoint>"
+            // A later entry of a page that an earlier one named, by another spelling.
+            "<n:navPoint id=\"e\"><n:navLabel><n:text>Again</n:text></n:navLabel><n:content src=\"P/1.HTML\"/>"
+            "</n:navPoint></n:navMap></n:ncx>"));
+        NcxDocument ncx(path, nullptr);
+        QVERIFY(ncx.isLoaded());
+        const NcxTitles titles = ncx.pageTitles();
+        for (int i = 1; i <= 9; ++i) {
+            const QString page = QStringLiteral("p/%1.html").arg(i);
+            QCOMPARE(titles.outlineTitle(page), ncx.getPageTitle(page));
+        }
+        QCOMPARE(titles.outlineTitle(QStringLiteral("p/1.html")), QStringLiteral("A1"));
+        QCOMPARE(titles.outlineTitle(QStringLiteral("p/3.html")), QStringLiteral("B"));
+        QCOMPARE(titles.outlineTitle(QStringLiteral("p/5.html")), QStringLiteral("D"));
+        QCOMPARE(titles.outlineTitle(QStringLiteral("p/6.html")), QStringLiteral("D1"));
+    }
+
     void dialogEntriesNestAndNumberInDocumentOrder()
     {
         QTemporaryDir dir;

@@ -304,7 +304,18 @@ private slots:
             QVERIFY2(each[i] == Vellor::Files::liesInside(book, paths[i]), qPrintable(paths[i]));
         QVERIFY(each[0] && each[1] && !each[2] && !each[3] && !each[4] && !each[5] && each[7] && !each[11]
                 && !each[12]);
-        QCOMPARE(Vellor::Files::eachLiesInside(dir.filePath("not-there"), paths), QVector<bool>(paths.size(), false));
+        // The sizes the check saw are those of the names that are regular files themselves.
+        QVector<qint64> sizes;
+        QCOMPARE(Vellor::Files::eachLiesInside(book, paths, &sizes), each);
+        QCOMPARE(sizes.size(), paths.size());
+        for (int i = 0; i < paths.size(); ++i) {
+            const QFileInfo info(paths[i]);
+            QVERIFY2(sizes[i] == (info.isFile() && !info.isSymLink() ? info.size() : -1), qPrintable(paths[i]));
+        }
+        QCOMPARE(sizes[0], qint64(1));
+        QCOMPARE(sizes[1], qint64(-1));
+        QCOMPARE(Vellor::Files::eachLiesInside(dir.filePath("not-there"), paths, &sizes), QVector<bool>(paths.size(), false));
+        QCOMPARE(sizes, QVector<qint64>(paths.size(), -1));
     }
 
     void aLoopOfLinksIsRefused()
