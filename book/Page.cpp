@@ -339,19 +339,24 @@ QString Page::entitiesRefusal() const
 
 void Page::noteFileContents(const PageDocument &file)
 {
+    noteFileContents(file, file.linkHrefsByValue(kCreatedStyleAttribute));
+}
+
+void Page::noteFileContents(const PageDocument &file, const QHash<QString, QStringList> &links)
+{
     fileTooDeepForView = file.depth() > kViewElementDepth;
     // A file no reader reads whole, or that the view would flatten, is kept as it is unless
     // the page is edited.
     fileCurrent = file.isXml() || !file.isWhole() || fileTooDeepForView;
     fileEntitiesRefused = file.entitiesTooLarge();
-    const QHash<QString, QStringList> links = file.linkHrefsByValue(kCreatedStyleAttribute);
     fileLinksFonts = !links.value(kFontStyleMarker).isEmpty();
     fileLinksTemplate = !links.value(kTemplateStyleMarker).isEmpty();
 }
 
 void Page::takeCreatedStyleSheets(const PageDocument &doc)
 {
-    const QHash<QString, QStringList> linked = doc.linkHrefsByValue(kCreatedStyleAttribute);
+    const QHash<QString, QStringList> linked =
+        linksWalked && linksWalkedIn == &doc ? *linksWalked : doc.linkHrefsByValue(kCreatedStyleAttribute);
     const QStringList links = linked.value(kCreatedStyleAttribute);
     if (links.isEmpty()) {
         logger()->info(QStringLiteral("%1 created stylesheet not found").arg(kProductName));
@@ -471,7 +476,8 @@ void Page::parsePage()
         QByteArray bytes;
         const QString text = filePath.isEmpty() ? QString() : pageFileText(&bytes);
         const PageDocument file(text);
-        noteFileContents(file);
+        const QHash<QString, QStringList> links = file.linkHrefsByValue(kCreatedStyleAttribute);
+        noteFileContents(file, links);
         if (changedBeforeRead)
             fileCurrent = false;
         if (fileTooLarge) {
@@ -501,7 +507,11 @@ void Page::parsePage()
             fileStamp.note(filePath, bytes);
         else if (!filePath.isEmpty())
             fileStamp.noteFile(filePath);
-        parseFile(file, text);
+        {
+            const QScopedValueRollback<const PageDocument *> walkedIn(linksWalkedIn, &file);
+            const QScopedValueRollback<const QHash<QString, QStringList> *> walked(linksWalked, &links);
+            parseFile(file, text);
+        }
         parsed = true;
     }
 }

@@ -239,6 +239,7 @@ protected:
     }
     // Notes what the page file holds, as read or just written.
     void noteFileContents(const PageDocument &file);
+    void noteFileContents(const PageDocument &file, const QHash<QString, QStringList> &links);
     // The page file's own XHTML document type (PageDocument::xhtmlDoctypeOf); empty when none.
     QString fileXhtmlDoctype() const;
     // What the author is told of a page whose entities grow past the reader's bound.
@@ -315,6 +316,9 @@ protected:
     int thumbnailChanges = 0;
     bool parsed = false;
     bool parsing = false;
+    // While a file is read: its generated sheets' links, walked once for every reader of them.
+    const PageDocument *linksWalkedIn = nullptr;
+    const QHash<QString, QStringList> *linksWalked = nullptr;
     // The model was changed before the page file was first read: the read must not take the
     // file for what the page holds.
     bool changedBeforeRead = false;
