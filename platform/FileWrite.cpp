@@ -159,6 +159,9 @@ bool realLocation(const QString &path, bool followLast, QString *real, QString *
     const QString resolved = target;
     if (followLast && !followLinks(target, &target, error, regularSize))
         return false;
+    // A folder named by text that reads back as other bytes: what was looked at is another file.
+    if (regularSize && !folderResolved)
+        *regularSize = -1;
     // No link at its end: the folder it stands in was resolved by the system just now.
     if (folderResolved && target == resolved) {
         *real = target;
