@@ -47,8 +47,10 @@ QString systemError(int code)
 }
 
 // The file a write to path lands in: path itself, or the end of its chain of links.
-// With regularSize, the size of path when it names a regular file itself, else -1.
-bool followLinks(const QString &path, QString *target, QString *error, qint64 *regularSize = nullptr)
+// With regularSize, the size of path when it names a regular file itself, else -1. notText is
+// set when a link on the way leads to a name that is no text.
+bool followLinks(const QString &path, QString *target, QString *error, qint64 *regularSize = nullptr,
+                 bool *notText = nullptr)
 {
     QString current = QFileInfo(path).absoluteFilePath();
     if (regularSize)
@@ -68,9 +70,15 @@ bool followLinks(const QString &path, QString *target, QString *error, qint64 *r
         if (length < 0 || length >= link.size())
             return fail(error, systemError(length < 0 ? errno : ENAMETOOLONG));
         link.truncate(int(length));
+        // A target that is no text would be looked for under another name.
+        const QString text = QFile::decodeName(link);
+        if (QFile::encodeName(text) != link) {
+            if (notText)
+                *notText = true;
+            return fail(error, QStringLiteral("%1 is a link whose target's name is no text").arg(current));
+        }
         // A relative link is relative to the folder that holds it; a ".." in it climbs from
         // where the links before it lead, as the system climbs.
-        const QString text = QFile::decodeName(link);
         current = systemPath(text.startsWith(QLatin1Char('/')) ? text
                                                                : QFileInfo(current).path() + QLatin1Char('/') + text);
     }
@@ -113,10 +121,13 @@ ResolvedFolder resolveFolder(const QString &folder, ResolvedFolders *folders)
 
 // systemPath; folderResolved tells whether the system resolved the folder the path's last
 // name stands in (not only one further up, as for a folder not there or not searchable).
-QString resolvedPath(const QString &path, bool *folderResolved, ResolvedFolders *folders = nullptr)
+QString resolvedPath(const QString &path, bool *folderResolved, ResolvedFolders *folders = nullptr,
+                     bool *nameIsText = nullptr)
 {
     if (folderResolved)
         *folderResolved = false;
+    if (nameIsText)
+        *nameIsText = true;
     QString absolute = QFileInfo(path).isAbsolute() ? path : QDir::currentPath() + QLatin1Char('/') + path;
     while (absolute.size() > 1 && absolute.endsWith(QLatin1Char('/')))
         absolute.chop(1);
@@ -138,6 +149,8 @@ QString resolvedPath(const QString &path, bool *folderResolved, ResolvedFolders 
             // back to the same bytes (a name that is no text reads back as another name).
             if (folderResolved)
                 *folderResolved = !rest.contains(QLatin1Char('/')) && resolved.sameBytes;
+            if (nameIsText)
+                *nameIsText = resolved.sameBytes;
             return QDir::cleanPath(resolved.text + QLatin1Char('/') + rest);
         }
         if (folder == QLatin1String("/"))
@@ -150,14 +163,23 @@ QString resolvedPath(const QString &path, bool *folderResolved, ResolvedFolders 
 
 // Where path really is: with followLast the chain of links at its end followed, then every
 // folder above it resolved. A name not there yet keeps its place under its nearest existing
-// folder; a dangling link on the way has no real location.
+// folder; a dangling link on the way has no real location. A real name that is no text would
+// read back as another place's: the path has no real location as text then, and notText is set.
 bool realLocation(const QString &path, bool followLast, QString *real, QString *error,
-                  ResolvedFolders *folders = nullptr, qint64 *regularSize = nullptr)
+                  ResolvedFolders *folders = nullptr, qint64 *regularSize = nullptr, bool *notText = nullptr)
 {
+    const auto noText = [&]() {
+        if (notText)
+            *notText = true;
+        return fail(error, QStringLiteral("%1 leads through a folder whose name is no text").arg(path));
+    };
     bool folderResolved = false;
-    QString target = resolvedPath(path, &folderResolved, folders);
+    bool nameIsText = true;
+    QString target = resolvedPath(path, &folderResolved, folders, &nameIsText);
+    if (!nameIsText)
+        return noText();
     const QString resolved = target;
-    if (followLast && !followLinks(target, &target, error, regularSize))
+    if (followLast && !followLinks(target, &target, error, regularSize, notText))
         return false;
     // A folder named by text that reads back as other bytes: what was looked at is another file.
     if (regularSize && !folderResolved)
@@ -176,11 +198,45 @@ bool realLocation(const QString &path, bool followLast, QString *real, QString *
         rest = QFileInfo(parent).fileName() + QLatin1Char('/') + rest;
         parent = up;
     }
-    const QString canonical = QFileInfo(parent).canonicalFilePath();
-    if (canonical.isEmpty())
+    char resolvedName[PATH_MAX];
+    if (!::realpath(QFile::encodeName(parent).constData(), resolvedName))
         return fail(error, QStringLiteral("%1 leads through %2, which leads nowhere").arg(path, parent));
+    const QString canonical = QFile::decodeName(resolvedName);
+    if (QFile::encodeName(canonical) != QByteArray(resolvedName))
+        return noText();
     *real = QDir::cleanPath(canonical + QLatin1Char('/') + rest);
     return true;
+}
+
+// The folder's real name; empty when it is not there, or when that name is no text (it would
+// read back as another folder's; notText is set then).
+QString realFolderOf(const QString &folder, bool *notText = nullptr)
+{
+    char resolved[PATH_MAX];
+    if (folder.isEmpty() || !::realpath(QFile::encodeName(folder).constData(), resolved))
+        return QString();
+    const QString text = QFile::decodeName(resolved);
+    if (QFile::encodeName(text) == QByteArray(resolved))
+        return text;
+    if (notText)
+        *notText = true;
+    return QString();
+}
+
+// Whether the file path names (links followed) is there and really lies inside folder, judged
+// on the system's own bytes: for names that are no text, which the rules on text cannot follow.
+bool insideByBytes(const QString &folder, const QString &path)
+{
+    char realFolder[PATH_MAX];
+    char real[PATH_MAX];
+    if (folder.trimmed().isEmpty() || path.isEmpty() || !::realpath(QFile::encodeName(folder).constData(), realFolder)
+        || !::realpath(QFile::encodeName(path).constData(), real))
+        return false;
+    QByteArray under(realFolder);
+    if (!under.endsWith('/'))
+        under += '/';
+    const QByteArray location(real);
+    return location.startsWith(under) && location.size() > under.size();
 }
 
 bool strictlyUnder(const QString &realFolder, const QString &real)
@@ -191,12 +247,14 @@ bool strictlyUnder(const QString &realFolder, const QString &real)
 // Checks that path (with followLast the end of its chain of links, else the name itself) really
 // lies inside folder; realFolder and real get both real locations.
 bool within(const QString &folder, const QString &path, bool followLast, QString *realFolder, QString *real,
-            QString *why)
+            QString *why, bool *notText = nullptr)
 {
-    *realFolder = QFileInfo(folder).canonicalFilePath();
+    *realFolder = realFolderOf(folder, notText);
+    if (notText && *notText)
+        return fail(why, QStringLiteral("%1 is not changed: the book folder %2 has a name that is no text").arg(path, folder));
     if (folder.trimmed().isEmpty() || realFolder->isEmpty())
         return fail(why, QStringLiteral("%1 is not changed: the book folder %2 is not there").arg(path, folder));
-    if (!realLocation(path, followLast, real, why))
+    if (!realLocation(path, followLast, real, why, nullptr, nullptr, notText))
         return false;
     if (strictlyUnder(*realFolder, *real))
         return true;
@@ -449,7 +507,11 @@ bool liesInside(const QString &folder, const QString &path, QString *why)
 {
     QString realFolder;
     QString real;
-    return within(folder, path, true, &realFolder, &real, why);
+    bool notText = false;
+    if (within(folder, path, true, &realFolder, &real, why, &notText))
+        return true;
+    // Read through the name given, such a file is the one judged; a write refuses it (place).
+    return notText && insideByBytes(folder, path);
 }
 
 QVector<bool> eachLiesInside(const QString &folder, const QStringList &paths, QVector<qint64> *regularSizes)
@@ -457,14 +519,23 @@ QVector<bool> eachLiesInside(const QString &folder, const QStringList &paths, QV
     QVector<bool> inside(paths.size(), false);
     if (regularSizes)
         regularSizes->fill(-1, paths.size());
-    const QString realFolder = QFileInfo(folder).canonicalFilePath();
-    if (folder.trimmed().isEmpty() || realFolder.isEmpty())
+    bool folderNotText = false;
+    const QString realFolder = realFolderOf(folder, &folderNotText);
+    if (folder.trimmed().isEmpty() || (realFolder.isEmpty() && !folderNotText))
         return inside;
     ResolvedFolders folders;
     for (int i = 0; i < paths.size(); ++i) {
         QString real;
-        inside[i] = realLocation(paths[i], true, &real, nullptr, &folders, regularSizes ? &(*regularSizes)[i] : nullptr)
+        bool notText = folderNotText;
+        inside[i] = !notText
+                    && realLocation(paths[i], true, &real, nullptr, &folders,
+                                    regularSizes ? &(*regularSizes)[i] : nullptr, &notText)
                     && strictlyUnder(realFolder, real);
+        if (notText) {
+            inside[i] = insideByBytes(folder, paths[i]);
+            if (regularSizes)
+                (*regularSizes)[i] = -1;
+        }
     }
     return inside;
 }

@@ -178,6 +178,8 @@ public:
         QString message;
         const QString opf = QFileUtils::opfPathFor(arguments.value(0), &message);
         const qint64 rise = PeakMemory::peak() - baseline;
+        // As the editor does before it ends: what a refused unpacking left goes first.
+        UnpackedCopies::waitForDiscards(120000);
         QFile report(arguments.value(1));
         return baseline > 0 && report.open(QIODevice::WriteOnly)
                && report.write((opf + '\n' + message + '\n' + QString::number(rise) + '\n').toUtf8()) > 0;
@@ -211,6 +213,7 @@ public:
             }
         }
         const qint64 rise = PeakMemory::peak() - baseline;
+        UnpackedCopies::waitForDiscards(120000);
         QFile report(arguments.value(1));
         const QStringList lines = QStringList{opf, QString::number(pages), QString::number(rise)} + said;
         return baseline > 0 && report.open(QIODevice::WriteOnly) && report.write(lines.join('\n').toUtf8()) > 0;

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <fcntl.h>
 #include <grp.h>
 #include <climits>
 #include <cstring>
@@ -316,6 +317,68 @@ private slots:
         QCOMPARE(sizes[1], qint64(-1));
         QCOMPARE(Vellor::Files::eachLiesInside(dir.filePath("not-there"), paths, &sizes), QVector<bool>(paths.size(), false));
         QCOMPARE(sizes, QVector<qint64>(paths.size(), -1));
+    }
+
+    // A folder whose real name is no text reads back as another folder's name: a write there
+    // is refused, not made in the folder of that other name; reading judges it by its bytes.
+    void aNameThatIsNoTextIsNeverWrittenThroughItsReadBack_data()
+    {
+        QTest::addColumn<QByteArray>("linkTarget"); // what html/ leads to, from the book
+        QTest::addColumn<bool>("inside");
+        QTest::newRow("a folder inside") << QByteArray("\xff") << true;
+        QTest::newRow("a folder beside the book") << QByteArray("../\xff") << false;
+    }
+
+    void aNameThatIsNoTextIsNeverWrittenThroughItsReadBack()
+    {
+        QFETCH(QByteArray, linkTarget);
+        QFETCH(bool, inside);
+        QTemporaryDir dir;
+        const QByteArray top = QFile::encodeName(dir.path());
+        const QByteArray book = top + "/book";
+        const QByteArray undecodable = linkTarget.startsWith("../") ? top + "/\xff" : book + "/\xff";
+        // The name the undecodable one reads back as, U+FFFD in UTF-8.
+        const QByteArray readBack = linkTarget.startsWith("../") ? top + "/\xef\xbf\xbd" : book + "/\xef\xbf\xbd";
+        const auto cleanUp = qScopeGuard([&] {
+            ::unlink((undecodable + "/p.xhtml").constData());
+            ::rmdir(undecodable.constData());
+            ::unlink((readBack + "/p.xhtml").constData());
+            ::rmdir(readBack.constData());
+        });
+        QCOMPARE(::mkdir(book.constData(), 0755), 0);
+        QCOMPARE(::mkdir(undecodable.constData(), 0755), 0);
+        QCOMPARE(::mkdir(readBack.constData(), 0755), 0);
+        // Written by their bytes: as text the first name would be the second.
+        const auto writeRaw = [](const QByteArray &path, const QByteArray &bytes) {
+            const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+            const bool written = fd >= 0 && ::write(fd, bytes.constData(), size_t(bytes.size())) == bytes.size();
+            if (fd >= 0)
+                ::close(fd);
+            return written;
+        };
+        QVERIFY(writeRaw(undecodable + "/p.xhtml", "real"));
+        QVERIFY(writeRaw(readBack + "/p.xhtml", "other"));
+        QCOMPARE(::symlink(linkTarget.constData(), (book + "/html").constData()), 0);
+        const QString folder = QFile::decodeName(book);
+        const QString page = folder + "/html/p.xhtml";
+
+        QString why;
+        const bool judged = Vellor::Files::liesInside(folder, page, &why);
+        QVERIFY2(judged == inside, qPrintable(why));
+        QCOMPARE(Vellor::Files::eachLiesInside(folder, {page}), QVector<bool>{inside});
+        QString error;
+        QVERIFY(!Vellor::Files::writeWholeInside(folder, page, "new", &error));
+        QVERIFY(!Vellor::Files::replaceWholeInside(folder, page, "new", &error));
+        QVERIFY(!error.isEmpty());
+        QFile other(QFile::decodeName(readBack + "/p.xhtml"));
+        char buffer[16] = {};
+        const int fd = ::open((undecodable + "/p.xhtml").constData(), O_RDONLY);
+        QVERIFY(fd >= 0);
+        QCOMPARE(int(::read(fd, buffer, sizeof buffer)), 4);
+        ::close(fd);
+        QCOMPARE(QByteArray(buffer), QByteArray("real"));
+        QVERIFY(other.open(QIODevice::ReadOnly));
+        QCOMPARE(other.readAll(), QByteArray("other"));
     }
 
     void aLoopOfLinksIsRefused()
