@@ -5,9 +5,7 @@
 #include <QCryptographicHash>
 #include <QFile>
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -68,19 +66,9 @@ void FileStamp::noteUnsafe(const QString &path, const QByteArray &bytes)
 
 void FileStamp::noteFile(const QString &path)
 {
-    // Only a regular file is hashed, opened without waiting: a pipe at the name may never get a
-    // writer, and a device may never end.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    struct stat st;
-    if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        if (fd >= 0)
-            ::close(fd);
-        forget();
-        return;
-    }
+    // Only a regular file is hashed: a pipe at the name may never get a writer, a device never end.
     QFile file;
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
+    if (!Vellor::Files::openRegular(path, &file)) {
         forget();
         return;
     }
@@ -105,8 +93,8 @@ bool FileStamp::isChanged(const QString &path) const
     // put in the file's place is another file: such a one is read again.
     if (size == m_size && modifiedNs == m_modifiedNs && identityOf(path) == m_identity)
         return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!Vellor::Files::openRegular(path, &file))
         return true;
     if (hashOf(&file) != m_hash)
         return true;

@@ -36,9 +36,9 @@ PX_LOGGER("FixedLayoutBook")
 
 bool sameFileContents(const QString &a, const QString &b)
 {
-    QFile fa(a);
-    QFile fb(b);
-    if (!fa.open(QIODevice::ReadOnly) || !fb.open(QIODevice::ReadOnly) || fa.size() != fb.size())
+    QFile fa;
+    QFile fb;
+    if (!Files::openRegular(a, &fa) || !Files::openRegular(b, &fb) || fa.size() != fb.size())
         return false;
     // In pieces: a font may be tens of megabytes.
     for (;;) {

@@ -195,8 +195,8 @@ QString Page::fileXhtmlDoctype() const
 {
     // The prolog is at the start: a page is read further only when its prolog runs on past this.
     const qint64 prologBound = 64 * 1024;
-    QFile file(filePath);
-    if (!QFileInfo(filePath).isFile() || !file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!Files::openRegular(filePath, &file))
         return QString();
     const QByteArray start = file.read(prologBound);
     if (file.atEnd())

@@ -270,8 +270,8 @@ QString QFileUtils::readSheetText(const QString &path, bool *tooLarge, QString *
 
 bool QFileUtils::fileHolds(const QString &path, const QByteArray &bytes)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() != bytes.size())
+    QFile file;
+    if (!Vellor::Files::openRegular(path, &file) || file.size() != bytes.size())
         return false;
     return file.read(bytes.size() + 1) == bytes;
 }

@@ -503,6 +503,22 @@ void setCheckedHook(std::function<void(const QString &)> hook)
     checkedHook() = std::move(hook);
 }
 
+bool openRegular(const QString &path, QFile *file)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    struct stat info;
+    if (fd < 0 || ::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        if (fd >= 0)
+            ::close(fd);
+        return false;
+    }
+    if (!file->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
+    return true;
+}
+
 bool liesInside(const QString &folder, const QString &path, QString *why)
 {
     QString realFolder;

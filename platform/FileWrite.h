@@ -14,6 +14,8 @@
 
 class QSaveFile;
 
+class QFile;
+
 namespace Vellor {
 namespace Files {
 
@@ -21,6 +23,9 @@ namespace Files {
 // dangling one to the file it would make) lies inside folder's real location. False, with
 // the file and where it leads in why, otherwise.
 bool liesInside(const QString &folder, const QString &path, QString *why = nullptr);
+// Opens path for reading into file, without waiting and only when it is a regular file: a pipe
+// put at a book file's name may never get a writer, and a device may never end.
+bool openRegular(const QString &path, QFile *file);
 // liesInside for each of paths, checked at one time: the folder and each folder the paths
 // stand in are resolved by the system once, not once a path.
 // With regularSizes, the size of each path that names a regular file (no link) as the check

@@ -107,6 +107,42 @@ private slots:
         delete watch;
         QVERIFY2(!waited.loadAcquire(), "the page's read waited on the pipe");
     }
+
+    // A save that compares the page's sheet with what it would write does not wait on a pipe
+    // put at the sheet's name either.
+    void aSaveNeverWaitsForAPipeAtTheSheetsName()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath("Tide");
+        PackageFixture::writePackage(folder, kMetadata,
+                                     {{"p1", "html/p1.xhtml", QString(), false}, {"p2", "html/p2.xhtml", QString()}});
+        PackageFixture::writeFile(folder + "/html/p1.xhtml",
+                                  PackageFixture::pageXhtml("p1", sheetLink("own.css")).toUtf8());
+        PackageFixture::writeFile(folder + "/html/own.css", "p { color: own; }");
+        std::unique_ptr<Vellor::FixedLayoutBook> book(Vellor::BookFactory::instance()->openBook(folder + "/content.opf"));
+        QVERIFY(book);
+        for (int i = 0; i < book->pageCount(); ++i)
+            book->page(i)->parsePage();
+        const QString pipePath = folder + "/html/own.css";
+        QVERIFY(QFile::remove(pipePath) && ::mkfifo(QFile::encodeName(pipePath).constData(), 0600) == 0);
+        book->page(0)->setDirty();
+
+        QSemaphore saved;
+        QAtomicInt waited(0);
+        QThread *watch = QThread::create([&saved, &waited, &pipePath] {
+            if (saved.tryAcquire(1, 20000))
+                return;
+            waited = 1;
+            while (!saved.tryAcquire(1, 50))
+                releaseReaders(pipePath);
+        });
+        watch->start();
+        book->save();
+        saved.release();
+        watch->wait();
+        delete watch;
+        QVERIFY2(!waited.loadAcquire(), "the save waited on the pipe");
+    }
 };
 
 QTEST_MAIN(TestPagePipes)
