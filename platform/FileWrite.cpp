@@ -480,7 +480,12 @@ bool nameTooLong(const QString &path)
 
 QString systemPath(const QString &path)
 {
-    return resolvedPath(path, nullptr);
+    bool nameIsText = true;
+    const QString resolved = resolvedPath(path, nullptr, nullptr, &nameIsText);
+    if (nameIsText)
+        return resolved;
+    // The real name would read back as another file's: the path as given still leads to its own.
+    return QFileInfo(path).isAbsolute() ? path : QDir::currentPath() + QLatin1Char('/') + path;
 }
 
 bool isTemporaryName(const QString &name)

@@ -124,6 +124,7 @@ bool nameTooLong(const QString &path);
 // each ".." taken after them (where the links lead, not where their names are), the last name
 // kept as it is (a link there is not followed). What is not there yet keeps its place under the
 // nearest folder that is. Every book file is read, locked and written through this one path.
+// Where a real name on the way is no text, path as given (made absolute).
 QString systemPath(const QString &path);
 
 // Ends a save file whose every write the caller checked: flushes, and commits only when the
