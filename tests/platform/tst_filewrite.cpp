@@ -381,6 +381,66 @@ private slots:
         QCOMPARE(other.readAll(), QByteArray("other"));
     }
 
+    // A link leads through a second link to a folder whose name is no text; the name that
+    // folder reads back as stands in the book too. A write lands in the file the system finds
+    // through the name given, or nowhere.
+    void aChainOfLinksThroughANameThatIsNoTextIsNotWrittenElsewhere_data()
+    {
+        QTest::addColumn<bool>("otherFile"); // a file of the same name under the read-back folder
+        QTest::addColumn<QByteArray>("chain"); // what the written name leads to
+        QTest::newRow("the other file there") << true << QByteArray("sub/p.xhtml");
+        QTest::newRow("only the other folder there") << false << QByteArray("sub/p.xhtml");
+        QTest::newRow("the other file there, absolute") << true << QByteArray("/sub/p.xhtml");
+    }
+
+    void aChainOfLinksThroughANameThatIsNoTextIsNotWrittenElsewhere()
+    {
+        QFETCH(bool, otherFile);
+        QFETCH(QByteArray, chain);
+        QTemporaryDir dir;
+        const QByteArray book = QFile::encodeName(dir.path()) + "/book";
+        const QByteArray undecodable = book + "/\xff";
+        const QByteArray readBack = book + "/\xef\xbf\xbd";
+        const auto cleanUp = qScopeGuard([&] {
+            for (const QByteArray &name : {undecodable + "/p.xhtml", readBack + "/p.xhtml"})
+                ::unlink(name.constData());
+            ::rmdir(undecodable.constData());
+            ::rmdir(readBack.constData());
+        });
+        QCOMPARE(::mkdir(book.constData(), 0755), 0);
+        QCOMPARE(::mkdir(undecodable.constData(), 0755), 0);
+        QCOMPARE(::mkdir(readBack.constData(), 0755), 0);
+        const auto writeRaw = [](const QByteArray &path, const QByteArray &bytes) {
+            const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+            const bool written = fd >= 0 && ::write(fd, bytes.constData(), size_t(bytes.size())) == bytes.size();
+            if (fd >= 0)
+                ::close(fd);
+            return written;
+        };
+        const auto readRaw = [](const QByteArray &path) {
+            QByteArray bytes(64, '\0');
+            const int fd = ::open(path.constData(), O_RDONLY);
+            const ssize_t n = fd >= 0 ? ::read(fd, bytes.data(), size_t(bytes.size())) : -1;
+            if (fd >= 0)
+                ::close(fd);
+            return n < 0 ? QByteArray("(none)") : bytes.left(int(n));
+        };
+        QVERIFY(writeRaw(undecodable + "/p.xhtml", "real"));
+        if (otherFile)
+            QVERIFY(writeRaw(readBack + "/p.xhtml", "other"));
+        QCOMPARE(::symlink("\xff", (book + "/sub").constData()), 0);
+        const QByteArray target = chain.startsWith('/') ? book + chain : chain;
+        QCOMPARE(::symlink(target.constData(), (book + "/page.xhtml").constData()), 0);
+        const QString folder = QFile::decodeName(book);
+        const QString page = folder + "/page.xhtml";
+
+        QString error;
+        const bool written = Vellor::Files::writeWholeInside(folder, page, "new", &error);
+        QCOMPARE(readRaw(readBack + "/p.xhtml"), otherFile ? QByteArray("other") : QByteArray("(none)"));
+        QCOMPARE(readRaw(undecodable + "/p.xhtml"), written ? QByteArray("new") : QByteArray("real"));
+        QVERIFY(Vellor::Files::liesInside(folder, page));
+    }
+
     void aLoopOfLinksIsRefused()
     {
         QTemporaryDir dir;
