@@ -27,17 +27,18 @@ namespace {
 const QByteArray kUndecodable = "\xff";
 const QByteArray kReadBack = "\xef\xbf\xbd";
 
-// Every file under folder (text names only) with its bytes, the lock aside.
-QMap<QString, QByteArray> folderBytes(const QString &folder)
+// Every file under folder (text names only) with its bytes, the lock aside; with relative, named
+// from folder and the logs aside too.
+QMap<QString, QByteArray> folderBytes(const QString &folder, bool relative = false)
 {
     QMap<QString, QByteArray> files;
     QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
-        if (it.fileName() == Vellor::BookLock::kFileName)
+        if (it.fileName() == Vellor::BookLock::kFileName || (relative && it.fileName().endsWith(QLatin1String(".log"))))
             continue;
         QFile file(path);
-        files.insert(path, file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("unreadable"));
+        files.insert(relative ? QDir(folder).relativeFilePath(path) : path, file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("unreadable"));
     }
     return files;
 }
@@ -115,6 +116,48 @@ private slots:
         QVERIFY2(changed.isEmpty(), qPrintable(changed.join(QStringLiteral(", "))));
         // Whatever was opened, it is not the other folder's book.
         QVERIFY2(!opened.startsWith(other + '/'), qPrintable(opened));
+    }
+
+    // Names in UTF-8 beyond ASCII, reached directly, through a link or a "..": the book saves
+    // byte for byte as the same book in a plain folder does, twice over.
+    void aBookOfTextNamesSavesAsAPlainOne_data()
+    {
+        QTest::addColumn<QString>("folder"); // the book's folder, under the temporary one
+        QTest::addColumn<QString>("given"); // how its package is named, from the temporary one
+        QTest::newRow("direct") << QStringLiteral("Caf\u00e9/\u30da\u30fc\u30b8") << QStringLiteral("Caf\u00e9/\u30da\u30fc\u30b8/");
+        QTest::newRow("through a link") << QStringLiteral("Caf\u00e9/\u30da\u30fc\u30b8") << QStringLiteral("shelf/");
+        QTest::newRow("'..' after a link") << QStringLiteral("Caf\u00e9/\u30da\u30fc\u30b8")
+                                           << QStringLiteral("shelf/html/../");
+    }
+
+    void aBookOfTextNamesSavesAsAPlainOne()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QString, given);
+        QTemporaryDir dir;
+        const QString plain = PagedBooks::writeComic(dir.filePath(QStringLiteral("plain")), 2);
+        const QString book = dir.filePath(folder);
+        const QString opf = PagedBooks::writeComic(book, 2);
+        QVERIFY(!plain.isEmpty() && !opf.isEmpty());
+        QVERIFY(QFile::link(QFile::encodeName(folder), dir.filePath(QStringLiteral("shelf"))));
+        const auto saveTwice = [](const QString &path) {
+            for (int round = 0; round < 2; ++round) {
+                BookController controller;
+                PxTest::ModalAnswerer answers;
+                controller.openBookAction(path);
+                if (!controller.book())
+                    return false;
+                controller.book()->setModified();
+                const bool saved = controller.saveBook(true);
+                controller.closeBook(BookController::DiscardChanges);
+                if (!saved)
+                    return false;
+            }
+            return true;
+        };
+        QVERIFY(saveTwice(plain));
+        QVERIFY(saveTwice(dir.filePath(given + QFileInfo(opf).fileName())));
+        QCOMPARE(folderBytes(book, true), folderBytes(QFileInfo(plain).path(), true));
     }
 
 private:
