@@ -142,6 +142,40 @@ private slots:
             QVERIFY(m_capture->containsText(said));
         QVERIFY(!m_capture->containsText("larger than a page may be"));
     }
+
+    // The package lies in a folder of a book folder reached through a link whose folder's name
+    // is no text: the pages are judged where they are, not under the name it reads back as.
+    void thePagesOfAPackageBeyondALinkAreRead_data()
+    {
+        QTest::addColumn<bool>("otherThere"); // the read-back folder there, with no pages
+        QTest::newRow("no other folder") << false;
+        QTest::newRow("another folder") << true;
+    }
+
+    void thePagesOfAPackageBeyondALinkAreRead()
+    {
+        QFETCH(bool, otherThere);
+        QTemporaryDir dir;
+        const QByteArray top = QFile::encodeName(dir.path());
+        const QString staging = dir.filePath("staging");
+        PackageFixture::writePackage(staging + "/OEBPS", kMetadata,
+                                     {{"p1", "html/p1.xhtml", QString(), false}, {"p2", "html/p2.xhtml", QString(), false}});
+        PackageFixture::writeFile(staging + "/OEBPS/html/p1.xhtml", PackageFixture::pageXhtml("p1").toUtf8());
+        PackageFixture::writeFile(staging + "/OEBPS/html/p2.xhtml", PackageFixture::pageXhtml("p2").toUtf8());
+        const QByteArray real = top + '/' + kUndecodable;
+        QCOMPARE(::rename(QFile::encodeName(staging).constData(), real.constData()), 0);
+        // The temporary folder cannot remove a name that is no text: it gets one back first.
+        const auto giveBack = qScopeGuard([&] { ::rename(real.constData(), (top + "/gone").constData()); });
+        if (otherThere)
+            QVERIFY(QDir().mkpath(QFile::decodeName(top + '/' + kReadBack + "/OEBPS/html")));
+        QCOMPARE(::symlink(kUndecodable.constData(), (top + "/shelf").constData()), 0);
+
+        std::unique_ptr<Vellor::FixedLayoutBook> opened(
+            Vellor::BookFactory::instance()->openBook(QFile::decodeName(top + "/shelf/OEBPS/content.opf")));
+        QVERIFY(opened);
+        QCOMPARE(opened->pageCount(), 2);
+        QVERIFY(!m_capture->containsText("File Not Found"));
+    }
 };
 
 QTEST_MAIN(TestUndecodableNames)
