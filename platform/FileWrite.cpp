@@ -508,6 +508,16 @@ void setCheckedHook(std::function<void(const QString &)> hook)
     checkedHook() = std::move(hook);
 }
 
+bool namedByText(const QString &path)
+{
+    if (path.isEmpty() || QFileInfo(path).isAbsolute())
+        return true;
+    char working[PATH_MAX];
+    if (!::getcwd(working, sizeof working))
+        return false;
+    return QFile::encodeName(QFile::decodeName(working)) == QByteArray(working);
+}
+
 bool openRegular(const QString &path, QFile *file)
 {
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);

@@ -23,6 +23,9 @@ namespace Files {
 // dangling one to the file it would make) lies inside folder's real location. False, with
 // the file and where it leads in why, otherwise.
 bool liesInside(const QString &folder, const QString &path, QString *why = nullptr);
+// Whether path names its file by text: false for a relative path taken from a working folder
+// whose name is no text, which Qt reads back as another folder's name.
+bool namedByText(const QString &path);
 // Opens path for reading into file, without waiting and only when it is a regular file: a pipe
 // put at a book file's name may never get a writer, and a device may never end.
 bool openRegular(const QString &path, QFile *file);

@@ -69,6 +69,13 @@ void BookController::openBook(const QString &givenPath, std::unique_ptr<Vellor::
 {
     logger()->info(QStringLiteral("Attempting to open file"));
     logger()->debug(givenPath);
+    // Made whole as text, the name would lead to the folder the working folder's name reads
+    // back as: another book.
+    if (!Vellor::Files::namedByText(givenPath)) {
+        logger()->error(QStringLiteral("%1 is named from a working folder whose name is no text: not opened").arg(givenPath));
+        emit consoleMessage(tr("Could not open Book %1.").arg(givenPath).toHtmlEscaped());
+        return;
+    }
     // One place for the whole book: a ".." after a link names another folder by text than the
     // system finds, and the package, the pages, the lock and every write must be the same book.
     const QString path = Vellor::Files::systemPath(givenPath);
