@@ -14,6 +14,7 @@
 #include <QtTest>
 
 #include <fcntl.h>
+#include <functional>
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -38,6 +39,27 @@ void releaseReaders(const QString &pipe)
     const int fd = ::open(QFile::encodeName(pipe).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd >= 0)
         ::close(fd);
+}
+
+// Runs work; whether it was still stuck on the pipe after a while. It is then let go, so that
+// the test ends and says so.
+bool waitedOnPipe(const QString &pipe, const std::function<void()> &work)
+{
+    QSemaphore done;
+    QAtomicInt waited(0);
+    QThread *watch = QThread::create([&done, &waited, &pipe] {
+        if (done.tryAcquire(1, 20000))
+            return;
+        waited = 1;
+        while (!done.tryAcquire(1, 50))
+            releaseReaders(pipe);
+    });
+    watch->start();
+    work();
+    done.release();
+    watch->wait();
+    delete watch;
+    return waited.loadAcquire();
 }
 
 } // namespace
@@ -89,23 +111,11 @@ private slots:
         if (afterOpen)
             QVERIFY(makePipe());
 
-        // A read stuck on the pipe is let go after a while, so that the test ends and says so.
-        QSemaphore read;
-        QAtomicInt waited(0);
-        QThread *watch = QThread::create([&read, &waited, &pipePath] {
-            if (read.tryAcquire(1, 20000))
-                return;
-            waited = 1;
-            while (!read.tryAcquire(1, 50))
-                releaseReaders(pipePath);
-        });
-        watch->start();
-        for (int i = 0; i < book->pageCount(); ++i)
-            book->page(i)->parsePage();
-        read.release();
-        watch->wait();
-        delete watch;
-        QVERIFY2(!waited.loadAcquire(), "the page's read waited on the pipe");
+        QVERIFY2(!waitedOnPipe(pipePath, [&book] {
+                     for (int i = 0; i < book->pageCount(); ++i)
+                         book->page(i)->parsePage();
+                 }),
+                 "the page's read waited on the pipe");
     }
 
     // A save that compares the page's sheet with what it would write does not wait on a pipe
@@ -127,21 +137,7 @@ private slots:
         QVERIFY(QFile::remove(pipePath) && ::mkfifo(QFile::encodeName(pipePath).constData(), 0600) == 0);
         book->page(0)->setDirty();
 
-        QSemaphore saved;
-        QAtomicInt waited(0);
-        QThread *watch = QThread::create([&saved, &waited, &pipePath] {
-            if (saved.tryAcquire(1, 20000))
-                return;
-            waited = 1;
-            while (!saved.tryAcquire(1, 50))
-                releaseReaders(pipePath);
-        });
-        watch->start();
-        book->save();
-        saved.release();
-        watch->wait();
-        delete watch;
-        QVERIFY2(!waited.loadAcquire(), "the save waited on the pipe");
+        QVERIFY2(!waitedOnPipe(pipePath, [&book] { book->save(); }), "the save waited on the pipe");
     }
 };
 

@@ -48,6 +48,26 @@ void link(const QString &target, const QString &path)
              qPrintable(path));
 }
 
+// A file made and read by its bytes: a name that is no text would, as text, be another's.
+bool writeRaw(const QByteArray &path, const QByteArray &bytes)
+{
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+    const bool written = fd >= 0 && ::write(fd, bytes.constData(), size_t(bytes.size())) == bytes.size();
+    if (fd >= 0)
+        ::close(fd);
+    return written;
+}
+
+QByteArray readRaw(const QByteArray &path)
+{
+    QByteArray bytes(64, '\0');
+    const int fd = ::open(path.constData(), O_RDONLY);
+    const ssize_t n = fd >= 0 ? ::read(fd, bytes.data(), size_t(bytes.size())) : -1;
+    if (fd >= 0)
+        ::close(fd);
+    return n < 0 ? QByteArray("(none)") : bytes.left(int(n));
+}
+
 QStringList entries(const QString &folder)
 {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
@@ -348,14 +368,6 @@ private slots:
         QCOMPARE(::mkdir(book.constData(), 0755), 0);
         QCOMPARE(::mkdir(undecodable.constData(), 0755), 0);
         QCOMPARE(::mkdir(readBack.constData(), 0755), 0);
-        // Written by their bytes: as text the first name would be the second.
-        const auto writeRaw = [](const QByteArray &path, const QByteArray &bytes) {
-            const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
-            const bool written = fd >= 0 && ::write(fd, bytes.constData(), size_t(bytes.size())) == bytes.size();
-            if (fd >= 0)
-                ::close(fd);
-            return written;
-        };
         QVERIFY(writeRaw(undecodable + "/p.xhtml", "real"));
         QVERIFY(writeRaw(readBack + "/p.xhtml", "other"));
         QCOMPARE(::symlink(linkTarget.constData(), (book + "/html").constData()), 0);
@@ -370,15 +382,8 @@ private slots:
         QVERIFY(!Vellor::Files::writeWholeInside(folder, page, "new", &error));
         QVERIFY(!Vellor::Files::replaceWholeInside(folder, page, "new", &error));
         QVERIFY(!error.isEmpty());
-        QFile other(QFile::decodeName(readBack + "/p.xhtml"));
-        char buffer[16] = {};
-        const int fd = ::open((undecodable + "/p.xhtml").constData(), O_RDONLY);
-        QVERIFY(fd >= 0);
-        QCOMPARE(int(::read(fd, buffer, sizeof buffer)), 4);
-        ::close(fd);
-        QCOMPARE(QByteArray(buffer), QByteArray("real"));
-        QVERIFY(other.open(QIODevice::ReadOnly));
-        QCOMPARE(other.readAll(), QByteArray("other"));
+        QCOMPARE(readRaw(undecodable + "/p.xhtml"), QByteArray("real"));
+        QCOMPARE(readRaw(readBack + "/p.xhtml"), QByteArray("other"));
     }
 
     // A link leads through a second link to a folder whose name is no text; the name that
@@ -410,21 +415,6 @@ private slots:
         QCOMPARE(::mkdir(book.constData(), 0755), 0);
         QCOMPARE(::mkdir(undecodable.constData(), 0755), 0);
         QCOMPARE(::mkdir(readBack.constData(), 0755), 0);
-        const auto writeRaw = [](const QByteArray &path, const QByteArray &bytes) {
-            const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
-            const bool written = fd >= 0 && ::write(fd, bytes.constData(), size_t(bytes.size())) == bytes.size();
-            if (fd >= 0)
-                ::close(fd);
-            return written;
-        };
-        const auto readRaw = [](const QByteArray &path) {
-            QByteArray bytes(64, '\0');
-            const int fd = ::open(path.constData(), O_RDONLY);
-            const ssize_t n = fd >= 0 ? ::read(fd, bytes.data(), size_t(bytes.size())) : -1;
-            if (fd >= 0)
-                ::close(fd);
-            return n < 0 ? QByteArray("(none)") : bytes.left(int(n));
-        };
         QVERIFY(writeRaw(undecodable + "/p.xhtml", "real"));
         if (otherFile)
             QVERIFY(writeRaw(readBack + "/p.xhtml", "other"));
