@@ -1,5 +1,6 @@
 #include "ImageUtils.h"
 
+#include "platform/FileWrite.h"
 #include "platform/image/ImageBound.h"
 #include "web/core/WebFileUtils.h"
 
@@ -52,8 +53,8 @@ namespace {
 // view box. Read without rendering it, as rendering decodes every image it holds.
 QSize svgSize(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!Vellor::Files::openRegular(path, &file))
         return QSize();
     QXmlStreamReader xml(&file);
     while (!xml.atEnd() && !xml.isStartElement())
@@ -87,10 +88,12 @@ QSize svgSize(const QString &path)
 
 QImage ImageUtils::loadImage(const QString &path, QString *refusal)
 {
-    // A device or a pipe named as a page image would be read without end.
-    if (!QFileInfo(path).isFile())
+    // Read from the file the check took: a device or a pipe named as a page image would be read
+    // without end, and a name cleaned as text may lead elsewhere than the system's.
+    QFile file;
+    if (!Vellor::Files::openRegular(path, &file))
         return QImage();
-    QImageReader reader(QFileInfo(path).absoluteFilePath());
+    QImageReader reader(&file);
     reader.setDecideFormatFromContent(true);
     if (!Vellor::ImageBound::allows(reader, path, refusal))
         return QImage();
@@ -99,28 +102,31 @@ QImage ImageUtils::loadImage(const QString &path, QString *refusal)
 
 QSize ImageUtils::imageSize(const QString &path)
 {
-    if (!QFileInfo(path).isFile())
+    QFile file;
+    if (!Vellor::Files::openRegular(path, &file))
         return QSize();
-    // The plug-in of the name's format is asked first whether it knows the content, then the
-    // others: asking every plug-in first costs more than reading the header.
-    QImageReader reader(QFileInfo(path).absoluteFilePath());
+    // Judged by the content: a reader of an open file has no name to take a format from.
+    QImageReader reader(&file);
+    reader.setDecideFormatFromContent(true);
     QSize size = Vellor::ImageBound::namedSize(reader);
-    if (size.isEmpty()) {
-        // A name whose format is not the content's: the content's plug-in reads the header.
-        QImageReader byContent(QFileInfo(path).absoluteFilePath());
-        byContent.setDecideFormatFromContent(true);
-        size = Vellor::ImageBound::namedSize(byContent);
-        if (size.isEmpty() && byContent.format() == "svg")
-            size = svgSize(path);
+    if (size.isEmpty() && reader.format() == "svg")
+        return svgSize(path);
+    // A format no content names (TGA): the name's suffix, as a reader given the name takes it.
+    QFile again;
+    if (size.isEmpty() && Vellor::Files::openRegular(path, &again)) {
+        QImageReader bySuffix(&again, QFileInfo(path).suffix().toLower().toLatin1());
+        if (bySuffix.canRead())
+            size = Vellor::ImageBound::namedSize(bySuffix);
     }
     return size.isEmpty() ? QSize() : size;
 }
 
 QImage ImageUtils::loadThumbnail(const QString &path, int bound, QString *refusal)
 {
-    if (path.isEmpty() || !QFileInfo(path).isFile())
+    QFile file;
+    if (path.isEmpty() || !Vellor::Files::openRegular(path, &file))
         return QImage();
-    QImageReader reader(QFileInfo(path).absoluteFilePath());
+    QImageReader reader(&file);
     reader.setDecideFormatFromContent(true);
     if (!Vellor::ImageBound::allows(reader, path, refusal))
         return QImage();

@@ -1,5 +1,6 @@
 #include "ImageBound.h"
 
+#include "platform/FileWrite.h"
 #include "platform/Logger.h"
 #include "platform/WholeFile.h"
 
@@ -234,8 +235,8 @@ bool allows(QImageReader &reader, const QString &path, QString *message)
 
 bool allowsSvgDocument(const QString &path, QString *message)
 {
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!Files::openRegular(path, &file))
         return false;
     if (file.size() > kLargestImageFile) {
         logger()->error(QStringLiteral("The image %1 has %2 bytes, past the bound: not read").arg(path).arg(file.size()));
@@ -263,10 +264,12 @@ bool allowsFile(const QString &path, QString *message)
 
 bool allowsFileAs(const QString &path, const QString &shownAs, QString *message)
 {
-    // A device or a pipe named as an image would be read without end.
-    if (!QFileInfo(path).isFile())
+    // Read from the file the check took: a device or a pipe named as an image would be read
+    // without end, and a name cleaned as text may lead elsewhere than the system's.
+    QFile file;
+    if (!Files::openRegular(path, &file))
         return false;
-    QImageReader reader(QFileInfo(path).absoluteFilePath());
+    QImageReader reader(&file);
     reader.setDecideFormatFromContent(true);
     return allows(reader, shownAs, message);
 }
