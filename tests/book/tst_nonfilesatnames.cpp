@@ -3,11 +3,13 @@
 // read it without end.
 
 #include "book/BookFactory.h"
+#include "book/ImageUtils.h"
 #include "book/BookMetadata.h"
 #include "book/ComicPage.h"
 #include "book/ComicBook.h"
 #include "book/OPFDocument.h"
 #include "book/Page.h"
+#include "platform/image/ImageBound.h"
 #include "tests/support/ComicFixture.h"
 #include "tests/support/PackageFixture.h"
 #include "tests/support/TestFiles.h"
@@ -240,6 +242,37 @@ private slots:
                                 again.page(i)->parsePage();
                         }),
                  "the next open waited");
+    }
+
+    // The same name with another image at the name cleaned as text: the page measures the image
+    // the system finds, the one the views show.
+    void anImageNamedThroughALinkIsMeasuredAsTheSystemFindsIt()
+    {
+        QTemporaryDir dir;
+        const QString folder = QFileInfo(dir.path()).canonicalFilePath() + QStringLiteral("/Tide");
+        PackageFixture::writePackage(folder,
+                                     QStringLiteral("<dc:title>Tide</dc:title><meta name=\"book-type\" content=\"comic\"/>"
+                                                    "<meta name=\"original-resolution\" content=\"300x450\"/>"),
+                                     {{"p1", "html/p1.xhtml", QString(), false}});
+        PackageFixture::writeFile(folder + QStringLiteral("/html/p1.xhtml"),
+                                  "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<html xmlns=\"http://www.w3.org/1999/xhtml\">"
+                                  "<head><title>p1</title></head><body><div><img src=\"sub/../images/p.png\"/></div></body></html>");
+        QVERIFY(QDir().mkpath(folder + QStringLiteral("/other/deep")));
+        QVERIFY(QDir().mkpath(folder + QStringLiteral("/other/images")));
+        QVERIFY(QDir().mkpath(folder + QStringLiteral("/html/images")));
+        QVERIFY(ComicImages::page(QSize(300, 450), ComicImages::grid(QSize(300, 450)))
+                    .save(folder + QStringLiteral("/other/images/p.png")));
+        QVERIFY(ComicImages::page(QSize(80, 40), ComicImages::grid(QSize(80, 40)))
+                    .save(folder + QStringLiteral("/html/images/p.png")));
+        QVERIFY(QFile::link(QStringLiteral("../other/deep"), folder + QStringLiteral("/html/sub")));
+        std::unique_ptr<Vellor::FixedLayoutBook> book(
+            Vellor::BookFactory::instance()->openBook(folder + QStringLiteral("/content.opf")));
+        QVERIFY(book);
+        const QString shown = book->page(0)->getImagePath();
+        QCOMPARE(QImage(shown).size(), QSize(300, 450));
+        QCOMPARE(ImageUtils::imageSize(shown), QSize(300, 450));
+        QCOMPARE(ImageUtils::loadImage(shown).size(), QSize(300, 450));
+        QVERIFY(Vellor::ImageBound::allowsFile(shown));
     }
 
     // A page image named with a ".." after a link: the file the system finds there is a regular
