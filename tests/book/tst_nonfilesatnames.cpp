@@ -244,8 +244,8 @@ private slots:
                  "the next open waited");
     }
 
-    // The same name with another image at the name cleaned as text: the page measures the image
-    // the system finds, the one the views show.
+    // The same name with another image at the name cleaned as text: the page measures, reads and
+    // checks the one image the system finds there.
     void anImageNamedThroughALinkIsMeasuredAsTheSystemFindsIt()
     {
         QTemporaryDir dir;
