@@ -150,6 +150,24 @@ QStringList changedBetween(const QMap<QString, QByteArray> &now, const QMap<QStr
     return changed;
 }
 
+// A comic page whose image is named "sub/../images/p.png", html/sub a link to other/deep: the
+// system finds other/images/p.png (300x450); html/images is left for the test to fill.
+bool writeImageBeyondALink(const QString &folder)
+{
+    PackageFixture::writePackage(folder,
+                                 QStringLiteral("<dc:title>Tide</dc:title><meta name=\"book-type\" content=\"comic\"/>"
+                                                "<meta name=\"original-resolution\" content=\"300x450\"/>"),
+                                 {{"p1", "html/p1.xhtml", QString(), false}});
+    PackageFixture::writeFile(folder + QStringLiteral("/html/p1.xhtml"),
+                              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<html xmlns=\"http://www.w3.org/1999/xhtml\">"
+                              "<head><title>p1</title></head><body><div><img src=\"sub/../images/p.png\"/></div></body></html>");
+    return QDir().mkpath(folder + QStringLiteral("/other/deep")) && QDir().mkpath(folder + QStringLiteral("/other/images"))
+           && QDir().mkpath(folder + QStringLiteral("/html/images"))
+           && ComicImages::page(QSize(300, 450), ComicImages::grid(QSize(300, 450)))
+                  .save(folder + QStringLiteral("/other/images/p.png"))
+           && QFile::link(QStringLiteral("../other/deep"), folder + QStringLiteral("/html/sub"));
+}
+
 } // namespace
 
 class TestNonFilesAtNames : public QObject
@@ -250,21 +268,9 @@ private slots:
     {
         QTemporaryDir dir;
         const QString folder = QFileInfo(dir.path()).canonicalFilePath() + QStringLiteral("/Tide");
-        PackageFixture::writePackage(folder,
-                                     QStringLiteral("<dc:title>Tide</dc:title><meta name=\"book-type\" content=\"comic\"/>"
-                                                    "<meta name=\"original-resolution\" content=\"300x450\"/>"),
-                                     {{"p1", "html/p1.xhtml", QString(), false}});
-        PackageFixture::writeFile(folder + QStringLiteral("/html/p1.xhtml"),
-                                  "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<html xmlns=\"http://www.w3.org/1999/xhtml\">"
-                                  "<head><title>p1</title></head><body><div><img src=\"sub/../images/p.png\"/></div></body></html>");
-        QVERIFY(QDir().mkpath(folder + QStringLiteral("/other/deep")));
-        QVERIFY(QDir().mkpath(folder + QStringLiteral("/other/images")));
-        QVERIFY(QDir().mkpath(folder + QStringLiteral("/html/images")));
-        QVERIFY(ComicImages::page(QSize(300, 450), ComicImages::grid(QSize(300, 450)))
-                    .save(folder + QStringLiteral("/other/images/p.png")));
+        QVERIFY(writeImageBeyondALink(folder));
         QVERIFY(ComicImages::page(QSize(80, 40), ComicImages::grid(QSize(80, 40)))
                     .save(folder + QStringLiteral("/html/images/p.png")));
-        QVERIFY(QFile::link(QStringLiteral("../other/deep"), folder + QStringLiteral("/html/sub")));
         std::unique_ptr<Vellor::FixedLayoutBook> book(
             Vellor::BookFactory::instance()->openBook(folder + QStringLiteral("/content.opf")));
         QVERIFY(book);
@@ -281,19 +287,7 @@ private slots:
     {
         QTemporaryDir dir;
         const QString folder = QFileInfo(dir.path()).canonicalFilePath() + QStringLiteral("/Tide");
-        PackageFixture::writePackage(folder,
-                                     QStringLiteral("<dc:title>Tide</dc:title><meta name=\"book-type\" content=\"comic\"/>"
-                                                    "<meta name=\"original-resolution\" content=\"300x450\"/>"),
-                                     {{"p1", "html/p1.xhtml", QString(), false}});
-        PackageFixture::writeFile(folder + QStringLiteral("/html/p1.xhtml"),
-                                  "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<html xmlns=\"http://www.w3.org/1999/xhtml\">"
-                                  "<head><title>p1</title></head><body><div><img src=\"sub/../images/p.png\"/></div></body></html>");
-        QVERIFY(QDir().mkpath(folder + QStringLiteral("/other/deep")));
-        QVERIFY(QDir().mkpath(folder + QStringLiteral("/other/images")));
-        QVERIFY(QDir().mkpath(folder + QStringLiteral("/html/images")));
-        QVERIFY(ComicImages::page(QSize(300, 450), ComicImages::grid(QSize(300, 450)))
-                    .save(folder + QStringLiteral("/other/images/p.png")));
-        QVERIFY(QFile::link(QStringLiteral("../other/deep"), folder + QStringLiteral("/html/sub")));
+        QVERIFY(writeImageBeyondALink(folder));
         const QString pipe = folder + QStringLiteral("/html/images/p.png");
         QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
 

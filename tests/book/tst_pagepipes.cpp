@@ -33,6 +33,16 @@ QString sheetLink(const QString &href)
         .arg(href);
 }
 
+// Two pages in folder; the first links its own sheet "own.css" beside it. Gives the folder.
+QString writeTwoPagesWithOwnSheet(const QString &folder)
+{
+    PackageFixture::writePackage(folder, kMetadata,
+                                 {{"p1", "html/p1.xhtml", QString(), false}, {"p2", "html/p2.xhtml", QString()}});
+    PackageFixture::writeFile(folder + "/html/p1.xhtml", PackageFixture::pageXhtml("p1", sheetLink("own.css")).toUtf8());
+    PackageFixture::writeFile(folder + "/html/own.css", "p { color: own; }");
+    return folder;
+}
+
 // Lets a reader blocked on the pipe go: a writer that opens and closes it.
 void releaseReaders(const QString &pipe)
 {
@@ -83,12 +93,7 @@ private slots:
         QFETCH(QString, pipe);
         QFETCH(bool, afterOpen);
         QTemporaryDir dir;
-        const QString folder = dir.filePath("Tide");
-        PackageFixture::writePackage(folder, kMetadata,
-                                     {{"p1", "html/p1.xhtml", QString(), false}, {"p2", "html/p2.xhtml", QString()}});
-        PackageFixture::writeFile(folder + "/html/p1.xhtml",
-                                  PackageFixture::pageXhtml("p1", sheetLink("own.css")).toUtf8());
-        PackageFixture::writeFile(folder + "/html/own.css", "p { color: own; }");
+        const QString folder = writeTwoPagesWithOwnSheet(dir.filePath("Tide"));
         const QString pipePath = folder + '/' + pipe;
         const auto makePipe = [&pipePath] {
             return QFile::remove(pipePath) && ::mkfifo(QFile::encodeName(pipePath).constData(), 0600) == 0;
@@ -123,12 +128,7 @@ private slots:
     void aSaveNeverWaitsForAPipeAtTheSheetsName()
     {
         QTemporaryDir dir;
-        const QString folder = dir.filePath("Tide");
-        PackageFixture::writePackage(folder, kMetadata,
-                                     {{"p1", "html/p1.xhtml", QString(), false}, {"p2", "html/p2.xhtml", QString()}});
-        PackageFixture::writeFile(folder + "/html/p1.xhtml",
-                                  PackageFixture::pageXhtml("p1", sheetLink("own.css")).toUtf8());
-        PackageFixture::writeFile(folder + "/html/own.css", "p { color: own; }");
+        const QString folder = writeTwoPagesWithOwnSheet(dir.filePath("Tide"));
         std::unique_ptr<Vellor::FixedLayoutBook> book(Vellor::BookFactory::instance()->openBook(folder + "/content.opf"));
         QVERIFY(book);
         for (int i = 0; i < book->pageCount(); ++i)
