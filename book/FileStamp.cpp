@@ -37,13 +37,25 @@ bool sizeAndTime(const QString &path, qint64 *size, qint64 *modifiedNs)
 
 void FileStamp::note(const QString &path, const QByteArray &bytes)
 {
+    noteAs(path, identityOf(path));
+    m_hash = hashOf(bytes);
+}
+
+void FileStamp::noteRead(const QString &path, const QByteArray &hash, const struct stat &atName)
+{
+    noteAs(path, identityFrom(atName));
+    m_hash = hash;
+}
+
+void FileStamp::noteAs(const QString &path, const Identity &identity)
+{
     // Taking the file as it is now (the author's Save over a change) keeps that a link found
     // at a name read as a regular file was put there since.
     const bool regularBefore = m_known && path == m_path && m_regularAtName;
     m_known = true;
     m_size = -1;
     m_modifiedNs = 0;
-    m_identity = identityOf(path);
+    m_identity = identity;
     // A regular file at the name is what a link followed would reach too.
     if (m_identity.regular) {
         m_size = m_identity.size;
@@ -55,7 +67,6 @@ void FileStamp::note(const QString &path, const QByteArray &bytes)
     m_regularAtName = m_identity.regular || regularBefore;
     m_safe = true;
     m_syncFailures = Vellor::Files::folderSyncFailures();
-    m_hash = hashOf(bytes);
 }
 
 void FileStamp::noteUnsafe(const QString &path, const QByteArray &bytes)
@@ -123,10 +134,15 @@ bool FileStamp::holds(const QString &path, const QByteArray &bytes) const
 
 FileStamp::Identity FileStamp::identityOf(const QString &path)
 {
-    Identity identity;
     struct stat st;
     if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
-        return identity;
+        return Identity();
+    return identityFrom(st);
+}
+
+FileStamp::Identity FileStamp::identityFrom(const struct stat &st)
+{
+    Identity identity;
     identity.device = quint64(st.st_dev);
     identity.inode = quint64(st.st_ino);
     identity.size = qint64(st.st_size);

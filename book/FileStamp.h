@@ -4,6 +4,8 @@
 #include <QDateTime>
 #include <QString>
 
+struct stat;
+
 // What a file of the book held when the editor last read or wrote it, so that a save can tell
 // whether another program changed it meanwhile. The size and time spare reading it again while
 // nobody touched it.
@@ -12,6 +14,9 @@ class FileStamp
 public:
     // Notes bytes as what the file at path holds now (just read from it or written to it).
     void note(const QString &path, const QByteArray &bytes);
+    // As note, for bytes whose SHA-1 is hash, read from the regular file whose status atName
+    // the name has now.
+    void noteRead(const QString &path, const QByteArray &hash, const struct stat &atName);
     // As note, for bytes whose write ended in a failure after they were put in place: they may
     // not be safe on the disk, so holds() does not vouch for them.
     void noteUnsafe(const QString &path, const QByteArray &bytes);
@@ -51,6 +56,8 @@ private:
         }
     };
     static Identity identityOf(const QString &path);
+    static Identity identityFrom(const struct stat &st);
+    void noteAs(const QString &path, const Identity &identity);
 
     bool m_known = false;
     QString m_path;

@@ -81,6 +81,7 @@ FixedLayoutBook::~FixedLayoutBook()
     // Each waits for its scaling job, so no image copy is written after this.
     qDeleteAll(findChildren<Page *>(QString(), Qt::FindDirectChildrenOnly));
     m_pages.clear();
+    m_readAhead.reset();
     removeNewFiles(m_newFiles);
     delete m_opfDocument;
     delete m_ncxDocument;
@@ -224,6 +225,16 @@ void FixedLayoutBook::addSpinePages()
     // Checked at once: the book folder and each page folder are resolved once, not once a page.
     QVector<qint64> regularSizes;
     const QVector<bool> inside = BookPath::eachInside(packageRoot(), pagePaths, &regularSizes);
+    // The pages are read ahead while the window reads them one by one.
+    QStringList readAhead;
+    for (int i = 0; i < count; ++i) {
+        if (inside[i] && regularSizes[i] >= 0 && !isImageItem(spine[i].mediaType, pagePaths[i])
+            && isPageItem(spine[i].mediaType, pagePaths[i]))
+            readAhead << pagePaths[i];
+    }
+    if (!readAhead.isEmpty())
+        m_readAhead = std::make_unique<PageReadAhead>(readAhead, packageRoot(), kCreatedStyleAttribute,
+                                                      kCreatedStyleAttribute);
     const QString ncxFolder = m_ncxDocument ? m_ncxDocument->getBookDir().absolutePath() : QString();
     for (int i = 0; i < count; ++i) {
         const OPFDocument::SpineEntry &item = spine[i];

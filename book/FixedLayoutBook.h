@@ -26,6 +26,7 @@ class Appender;
 }
 
 class Page;
+class PageReadAhead;
 class PageSheetIndex;
 
 // The open book: the in-memory model of one book package on disk. Abstract; its kinds
@@ -145,6 +146,8 @@ public:
 
     // The pages' sheets while a save runs; null otherwise.
     PageSheetIndex *sheetIndex() const { return m_sheetIndex; }
+    // The page files read ahead since the open; null when none are.
+    PageReadAhead *readAhead() const { return m_readAhead.get(); }
 
     bool isModified() const { return m_modified; }
     void setModified();
@@ -261,6 +264,7 @@ protected:
     QString m_bookLogPath;
     std::shared_ptr<Log::Appender> m_bookLogAppender;
     PageSheetIndex *m_sheetIndex = nullptr;
+    std::unique_ptr<PageReadAhead> m_readAhead;
     friend class PageSheetIndex;
 };
 

@@ -5,6 +5,7 @@
 #include "FixedLayoutBook.h"
 #include "HtmlUtils.h"
 #include "PageDocument.h"
+#include "PageReadAhead.h"
 #include "QDomUtils.h"
 #include "QFileUtils.h"
 #include "platform/FileWrite.h"
@@ -339,12 +340,12 @@ QString Page::entitiesRefusal() const
 
 void Page::noteFileContents(const PageDocument &file)
 {
-    noteFileContents(file, file.linkHrefsByValue(kCreatedStyleAttribute));
+    noteFileContents(file, file.linkHrefsByValue(kCreatedStyleAttribute), file.depth());
 }
 
-void Page::noteFileContents(const PageDocument &file, const QHash<QString, QStringList> &links)
+void Page::noteFileContents(const PageDocument &file, const QHash<QString, QStringList> &links, int depth)
 {
-    fileTooDeepForView = file.depth() > kViewElementDepth;
+    fileTooDeepForView = depth > kViewElementDepth;
     // A file no reader reads whole, or that the view would flatten, is kept as it is unless
     // the page is edited.
     fileCurrent = file.isXml() || !file.isWhole() || fileTooDeepForView;
@@ -363,13 +364,18 @@ void Page::takeCreatedStyleSheets(const PageDocument &doc)
         return;
     }
     QString href = links.last();
-    const QString sheet = resolveInPageFolder(href);
+    const PageReadAhead::Sheet *ahead = sheetReadAhead && sheetReadAhead->href == href ? sheetReadAhead : nullptr;
+    const QString sheet = ahead ? ahead->path : resolveInPageFolder(href);
     // A sheet to be read is judged by the descriptor it is read through.
     bool inside = true;
     bool tooLarge = false;
     QByteArray sheetBytes;
     const bool readNow = !href.isEmpty() && book && !pageLevelCss && QFileInfo(sheet).isAbsolute();
-    if (readNow) {
+    if (readNow && ahead) {
+        inside = ahead->inside;
+        tooLarge = ahead->file.outcome() == Vellor::WholeFile::Outcome::TooLarge;
+        sheetBytes = ahead->file.bytes();
+    } else if (readNow) {
         const Vellor::WholeFile file =
             Vellor::WholeFile::readInside(book->packageRoot(), sheet, Vellor::FileKind::Sheet, &inside);
         tooLarge = file.outcome() == Vellor::WholeFile::Outcome::TooLarge;
@@ -402,7 +408,12 @@ void Page::takeCreatedStyleSheets(const PageDocument &doc)
     }
     if (!href.isEmpty() && !pageLevelCss) {
         logger()->info(QStringLiteral("Reading the content from %1 created style sheet").arg(kProductName));
-        pageLevelCss = new QString(readNow ? notedSheet(sheet, sheetBytes) : readNotedSheet(sheet));
+        if (readNow && ahead && !sheetBytes.isNull()) {
+            sheetStamp.noteRead(sheet, ahead->hash, ahead->atName);
+            pageLevelCss = new QString(ahead->text);
+        } else {
+            pageLevelCss = new QString(readNow ? notedSheet(sheet, sheetBytes) : readNotedSheet(sheet));
+        }
     } else {
         logger()->info(QStringLiteral("%1 created stylesheet not found and already stripped.").arg(kProductName));
         logger()->debug(filePath);
@@ -473,11 +484,18 @@ void Page::parsePage()
     if (!parsed) {
         const QScopedValueRollback<bool> inParse(parsing, true);
         // Read once: the stamp is of the very bytes the model is read from.
-        QByteArray bytes;
-        const QString text = filePath.isEmpty() ? QString() : pageFileText(&bytes);
-        const PageDocument file(text);
-        const QHash<QString, QStringList> links = file.linkHrefsByValue(kCreatedStyleAttribute);
-        noteFileContents(file, links);
+        PageReadAhead::Read ahead;
+        const bool readAhead = book && book->readAhead() && book->readAhead()->take(filePath, &ahead);
+        QByteArray bytes = ahead.bytes;
+        const QString text = readAhead ? ahead.text : filePath.isEmpty() ? QString() : pageFileText(&bytes);
+        if (readAhead)
+            fileTooLarge = false;
+        if (!ahead.document)
+            ahead.document = std::make_unique<PageDocument>(text);
+        const PageDocument &file = *ahead.document;
+        const QHash<QString, QStringList> links =
+            readAhead ? ahead.links : file.linkHrefsByValue(kCreatedStyleAttribute);
+        noteFileContents(file, links, readAhead ? ahead.depth : file.depth());
         if (changedBeforeRead)
             fileCurrent = false;
         if (fileTooLarge) {
@@ -503,16 +521,23 @@ void Page::parsePage()
             else
                 emit emitConsoleMessage(message);
         }
-        if (!bytes.isNull())
+        if (readAhead)
+            fileStamp.noteRead(filePath, ahead.hash, ahead.atName);
+        else if (!bytes.isNull())
             fileStamp.note(filePath, bytes);
         else if (!filePath.isEmpty())
             fileStamp.noteFile(filePath);
         {
             const QScopedValueRollback<const PageDocument *> walkedIn(linksWalkedIn, &file);
             const QScopedValueRollback<const QHash<QString, QStringList> *> walked(linksWalked, &links);
+            const QScopedValueRollback<const PageReadAhead::Sheet *> sheetRead(
+                sheetReadAhead, ahead.sheet ? &*ahead.sheet : nullptr);
             parseFile(file, text);
         }
         parsed = true;
+        // The document is freed off this thread too.
+        if (book && book->readAhead())
+            book->readAhead()->giveBack(std::move(ahead));
     }
 }
 
@@ -654,10 +679,7 @@ QString Page::resolveInPageFolder(const QString &href) const
     // Joined as text, as QDir joins them: a page's read resolves several of its links.
     if (filePath.isEmpty())
         return QDir::cleanPath(QDir::current().absoluteFilePath(href));
-    if (QFileUtils::isAbsolutePath(href))
-        return QDir::cleanPath(href);
-    const QString folder = QFileUtils::folderOf(filePath);
-    return QDir::cleanPath(href.isEmpty() ? folder : folder + QLatin1Char('/') + href);
+    return PageReadAhead::resolveIn(filePath, href);
 }
 
 QString Page::writeBound(const QString &absolutePath) const

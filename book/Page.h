@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FileStamp.h"
+#include "PageReadAhead.h"
 
 #include <QFuture>
 #include <QHash>
@@ -239,7 +240,8 @@ protected:
     }
     // Notes what the page file holds, as read or just written.
     void noteFileContents(const PageDocument &file);
-    void noteFileContents(const PageDocument &file, const QHash<QString, QStringList> &links);
+    // depth: file.depth(), when known already.
+    void noteFileContents(const PageDocument &file, const QHash<QString, QStringList> &links, int depth);
     // The page file's own XHTML document type (PageDocument::xhtmlDoctypeOf); empty when none.
     QString fileXhtmlDoctype() const;
     // What the author is told of a page whose entities grow past the reader's bound.
@@ -319,6 +321,8 @@ protected:
     // While a file is read: its generated sheets' links, walked once for every reader of them.
     const PageDocument *linksWalkedIn = nullptr;
     const QHash<QString, QStringList> *linksWalked = nullptr;
+    // While a file is read: its sheet, when it was read with the file ahead of the page's read.
+    const PageReadAhead::Sheet *sheetReadAhead = nullptr;
     // The model was changed before the page file was first read: the read must not take the
     // file for what the page holds.
     bool changedBeforeRead = false;

@@ -1,0 +1,298 @@
+#include "PageReadAhead.h"
+
+#include "PageDocument.h"
+#include "QFileUtils.h"
+#include "platform/image/ImageBound.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QThread>
+
+#include <algorithm>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include <sys/stat.h>
+
+namespace Vellor {
+
+namespace {
+
+// Parsed, a page costs many times its bytes; a book's read-ahead holds no more than this of
+// what the window has not taken yet.
+const qint64 kHeldBound = qint64(64) << 20;
+const qint64 kParsedPerByte = 16;
+const size_t kFreedTogether = 32;
+
+// What only a write, a rename or a link over the name changes (a link not followed).
+bool sameFile(const struct stat &a, const struct stat &b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size && a.st_mode == b.st_mode
+           && a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec
+           && a.st_ctim.tv_sec == b.st_ctim.tv_sec && a.st_ctim.tv_nsec == b.st_ctim.tv_nsec;
+}
+
+// The status of the name itself; false unless it is a regular file.
+bool regularAt(const QString &path, struct stat *st)
+{
+    return ::lstat(QFile::encodeName(path).constData(), st) == 0 && S_ISREG(st->st_mode);
+}
+
+QByteArray hashOf(const QByteArray &bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha1);
+}
+
+} // namespace
+
+struct PageReadAhead::State
+{
+    enum class Step { Waiting, Reading, Ready, Gone };
+    struct Entry
+    {
+        QString path;
+        Step step = Step::Waiting;
+        Read read;
+        qint64 cost = 0;
+    };
+
+    QString root;
+    QString attribute;
+    QString sheetLink;
+    std::mutex lock;
+    std::condition_variable changed;
+    std::vector<Entry> entries;
+    QHash<QString, int> index;
+    size_t next = 0;
+    // Entries not yet Gone.
+    int pending = 0;
+    qint64 held = 0;
+    bool stopping = false;
+    int working = 0;
+    // The window's thread waits for a read under way.
+    bool takerWaiting = false;
+    std::vector<Read> givenBack;
+    std::vector<std::thread> threads;
+
+    bool readPage(const QString &path, Read *read) const;
+    void work();
+    // Reads handed back are freed together: each wake of a thread costs the window's thread.
+    bool freeNow() const { return givenBack.size() >= kFreedTogether; }
+    void leave(Entry &entry)
+    {
+        entry.step = Step::Gone;
+        --pending;
+    }
+};
+
+bool PageReadAhead::State::readPage(const QString &path, Read *read) const
+{
+    // Only a plain file, unchanged while it was read; anything else the page's own read meets.
+    struct stat before;
+    struct stat after;
+    if (!regularAt(path, &before))
+        return false;
+    const WholeFile file = WholeFile::read(path, FileKind::Document);
+    if (!file.isRead() || !ImageBound::allowsCarried(file.bytes(), path) || !regularAt(path, &after)
+        || !sameFile(before, after))
+        return false;
+    read->bytes = file.bytes();
+    read->hash = hashOf(read->bytes);
+    read->text = QFileUtils::decodeText(read->bytes);
+    read->document = std::make_unique<PageDocument>(read->text);
+    read->depth = read->document->depth();
+    read->links = read->document->linkHrefsByValue(attribute);
+    read->atName = before;
+    const QStringList links = read->links.value(sheetLink);
+    if (links.isEmpty() || links.last().isEmpty())
+        return true;
+    const QString href = links.last();
+    const QString sheet = resolveIn(path, href);
+    if (!QFileInfo(sheet).isAbsolute() || !regularAt(sheet, &before))
+        return true;
+    bool inside = false;
+    WholeFile sheetFile = WholeFile::readInside(root, sheet, FileKind::Sheet, &inside);
+    if (!regularAt(sheet, &after) || !sameFile(before, after))
+        return true;
+    const QByteArray bytes = sheetFile.bytes();
+    read->sheet = Sheet{href, sheet, std::move(sheetFile), inside, bytes.isNull() ? QByteArray() : hashOf(bytes),
+                        QFileUtils::decodeText(bytes), before};
+    return true;
+}
+
+void PageReadAhead::State::work()
+{
+    std::unique_lock<std::mutex> hold(lock);
+    for (;;) {
+        changed.wait(hold, [this] {
+            return stopping || freeNow() || pending == 0 || (next < entries.size() && held < kHeldBound);
+        });
+        if (!givenBack.empty() && (freeNow() || stopping || pending == 0)) {
+            std::vector<Read> freed;
+            freed.swap(givenBack);
+            hold.unlock();
+            freed.clear();
+            hold.lock();
+            continue;
+        }
+        while (next < entries.size() && entries[next].step != Step::Waiting)
+            ++next;
+        if (stopping || pending == 0)
+            break;
+        if (next >= entries.size()) {
+            // Everything is read: what is taken is still handed back to be freed.
+            changed.wait(hold, [this] { return stopping || freeNow() || pending == 0; });
+            continue;
+        }
+        Entry &entry = entries[next++];
+        entry.step = Step::Reading;
+        const QString path = entry.path;
+        hold.unlock();
+        Read read;
+        const bool done = readPage(path, &read);
+        const qint64 cost = 4096 + kParsedPerByte * read.bytes.size()
+                            + (read.sheet ? 3 * read.sheet->file.bytes().size() : 0);
+        hold.lock();
+        if (done && !stopping) {
+            entry.read = std::move(read);
+            entry.cost = cost;
+            entry.step = Step::Ready;
+            held += cost;
+        } else {
+            leave(entry);
+            // What was read goes outside the lock.
+            hold.unlock();
+            read = Read();
+            hold.lock();
+        }
+        if (takerWaiting || pending == 0)
+            changed.notify_all();
+    }
+    --working;
+}
+
+PageReadAhead::PageReadAhead(const QStringList &paths, const QString &root, const QString &linkAttribute,
+                             const QString &sheetLink)
+    : m_state(std::make_shared<State>())
+{
+    State &state = *m_state;
+    state.root = root;
+    state.attribute = linkAttribute;
+    state.sheetLink = sheetLink;
+    state.entries.resize(size_t(paths.size()));
+    for (int i = 0; i < paths.size(); ++i) {
+        state.entries[size_t(i)].path = paths.at(i);
+        // A page listed twice is read by its first reader.
+        if (state.index.contains(paths.at(i)))
+            state.entries[size_t(i)].step = State::Step::Gone;
+        else
+            state.index.insert(paths.at(i), i);
+    }
+    state.pending = state.index.size();
+    if (state.index.isEmpty())
+        return;
+    // The window reads on its own thread meanwhile.
+    const int threads = std::max(1, std::min({3, QThread::idealThreadCount() - 1, int(state.index.size())}));
+    state.working = threads;
+    for (int i = 0; i < threads; ++i)
+        state.threads.emplace_back([&state] { state.work(); });
+}
+
+PageReadAhead::~PageReadAhead()
+{
+    {
+        std::lock_guard<std::mutex> hold(m_state->lock);
+        m_state->stopping = true;
+    }
+    m_state->changed.notify_all();
+    for (std::thread &thread : m_state->threads)
+        thread.join();
+}
+
+bool PageReadAhead::take(const QString &path, Read *read)
+{
+    State &state = *m_state;
+    Read taken;
+    bool wake = false;
+    {
+        std::unique_lock<std::mutex> hold(state.lock);
+        const auto found = state.index.constFind(path);
+        if (found == state.index.constEnd())
+            return false;
+        State::Entry &entry = state.entries[size_t(found.value())];
+        if (entry.step == State::Step::Waiting) {
+            state.leave(entry);
+            if (state.pending == 0)
+                state.changed.notify_all();
+            return false;
+        }
+        if (entry.step == State::Step::Reading) {
+            state.takerWaiting = true;
+            state.changed.wait(hold, [&entry] { return entry.step != State::Step::Reading; });
+            state.takerWaiting = false;
+        }
+        if (entry.step != State::Step::Ready)
+            return false;
+        taken = std::move(entry.read);
+        entry.read = Read();
+        state.leave(entry);
+        // Threads wait for room, or to end once every page is taken.
+        wake = (state.held >= kHeldBound && state.held - entry.cost < kHeldBound) || state.pending == 0;
+        state.held -= entry.cost;
+    }
+    if (wake)
+        state.changed.notify_all();
+    // Changed since it was read: read again, as if it had never been read ahead.
+    struct stat now;
+    if (!regularAt(path, &now) || !sameFile(now, taken.atName)) {
+        giveBack(std::move(taken));
+        return false;
+    }
+    taken.atName = now;
+    if (taken.sheet) {
+        if (regularAt(taken.sheet->path, &now) && sameFile(now, taken.sheet->atName))
+            taken.sheet->atName = now;
+        else
+            taken.sheet.reset();
+    }
+    *read = std::move(taken);
+    return true;
+}
+
+bool PageReadAhead::isDone() const
+{
+    std::lock_guard<std::mutex> hold(m_state->lock);
+    return std::none_of(m_state->entries.begin(), m_state->entries.end(), [](const State::Entry &entry) {
+        return entry.step == State::Step::Waiting || entry.step == State::Step::Reading;
+    });
+}
+
+void PageReadAhead::giveBack(Read &&read)
+{
+    State &state = *m_state;
+    {
+        std::lock_guard<std::mutex> hold(state.lock);
+        if (state.working > 0) {
+            state.givenBack.push_back(std::move(read));
+            if (state.freeNow())
+                state.changed.notify_all();
+            return;
+        }
+    }
+    Read freed = std::move(read);
+}
+
+QString PageReadAhead::resolveIn(const QString &pagePath, const QString &href)
+{
+    // Joined as text, as QDir joins them.
+    if (QFileUtils::isAbsolutePath(href))
+        return QDir::cleanPath(href);
+    const QString folder = QFileUtils::folderOf(pagePath);
+    return QDir::cleanPath(href.isEmpty() ? folder : folder + QLatin1Char('/') + href);
+}
+
+} // namespace Vellor
