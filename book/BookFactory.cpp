@@ -21,6 +21,7 @@ BookFactory *BookFactory::instance()
 
 FixedLayoutBook *BookFactory::openBook(QString opfPath)
 {
+    FixedLayoutBook::NcxAhead ncxAhead = FixedLayoutBook::readNcxAhead(opfPath);
     // Read once: the check and the book take this tree.
     auto package = std::make_unique<OPFDocument>(opfPath);
     OPFDocument &document = *package;
@@ -50,8 +51,8 @@ FixedLayoutBook *BookFactory::openBook(QString opfPath)
         || (!regionMagnification.isEmpty() && regionMagnification != QLatin1String("true"));
     emit readingBook(manga ? MangaBookType : ComicBookType);
     if (manga)
-        return new MangaBook(opfPath, std::move(package));
-    return new ComicBook(opfPath, std::move(package));
+        return new MangaBook(opfPath, std::move(package), std::move(ncxAhead));
+    return new ComicBook(opfPath, std::move(package), std::move(ncxAhead));
 }
 
 } // namespace Vellor

@@ -24,8 +24,8 @@ ComicBook::ComicBook(const QString &opfPath)
 {
 }
 
-ComicBook::ComicBook(const QString &opfPath, std::unique_ptr<OPFDocument> package)
-    : FixedLayoutBook(opfPath, std::move(package))
+ComicBook::ComicBook(const QString &opfPath, std::unique_ptr<OPFDocument> package, NcxAhead ncxAhead)
+    : FixedLayoutBook(opfPath, std::move(package), std::move(ncxAhead))
 {
     setUpBookLog();
     logger()->info(QStringLiteral("Opening comic book"));

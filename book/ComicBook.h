@@ -15,7 +15,7 @@ public:
     // Opens the package at opfPath.
     explicit ComicBook(const QString &opfPath);
     // Opens the package at opfPath, already read into package.
-    ComicBook(const QString &opfPath, std::unique_ptr<OPFDocument> package);
+    ComicBook(const QString &opfPath, std::unique_ptr<OPFDocument> package, NcxAhead ncxAhead = NcxAhead());
     // Creates a new package in bookDirectory.
     ComicBook(const QString &title, const QString &bookDirectory);
     ~ComicBook() override;

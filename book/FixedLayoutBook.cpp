@@ -51,7 +51,13 @@ FixedLayoutBook::FixedLayoutBook(const QString &opfPath)
 {
 }
 
-FixedLayoutBook::FixedLayoutBook(const QString &opfPath, std::unique_ptr<OPFDocument> package)
+FixedLayoutBook::NcxAhead FixedLayoutBook::readNcxAhead(const QString &opfPath)
+{
+    const QString usualNcx = QFileInfo(opfPath).absoluteDir().absoluteFilePath(kNcxFileName);
+    return std::async(std::launch::async, [usualNcx] { return NcxDocument::readAhead(usualNcx); });
+}
+
+FixedLayoutBook::FixedLayoutBook(const QString &opfPath, std::unique_ptr<OPFDocument> package, NcxAhead ncxAhead)
     : QObject(nullptr)
     , m_opfPath(opfPath)
 {
@@ -64,6 +70,8 @@ FixedLayoutBook::FixedLayoutBook(const QString &opfPath, std::unique_ptr<OPFDocu
             m_openMessages.append(message);
     });
 
+    if (!ncxAhead.valid())
+        ncxAhead = readNcxAhead(opfPath);
     if (package) {
         m_opfDocument = package.release();
     } else {
@@ -71,7 +79,7 @@ FixedLayoutBook::FixedLayoutBook(const QString &opfPath, std::unique_ptr<OPFDocu
         m_opfDocument->initOrLoad();
     }
 
-    loadNcx(QFileInfo(m_opfPath));
+    loadNcx(QFileInfo(m_opfPath), &ncxAhead);
     m_metadata.setTocPage(m_opfDocument->tocHref());
 }
 
@@ -133,7 +141,7 @@ void FixedLayoutBook::initBookFolders()
     m_outputPath = m_bookDirectory + QLatin1Char('/') + fileTitle + QStringLiteral(".zeno");
 }
 
-void FixedLayoutBook::loadNcx(const QFileInfo &opfFile)
+void FixedLayoutBook::loadNcx(const QFileInfo &opfFile, NcxAhead *readAhead)
 {
     QString href = m_opfDocument ? m_opfDocument->ncxHref() : QString();
     if (Href::path(href).isEmpty())
@@ -153,8 +161,9 @@ void FixedLayoutBook::loadNcx(const QFileInfo &opfFile)
         }
         path = fallback;
     }
+    const std::shared_ptr<const NcxDocument::ReadAhead> ahead = readAhead ? readAhead->get() : nullptr;
     delete m_ncxDocument;
-    m_ncxDocument = new NcxDocument(path, m_opfDocument);
+    m_ncxDocument = new NcxDocument(path, m_opfDocument, ahead && ahead->path == path ? ahead.get() : nullptr);
     if (!m_ncxDocument->errorString().isEmpty())
         emit emitConsoleMessage(m_ncxDocument->errorString());
 }

@@ -11,10 +11,12 @@
 #include <QString>
 #include <QStringList>
 
+#include <future>
 #include <memory>
 #include <vector>
 
 class NcxDocument;
+struct NcxReadAhead;
 class QDomElement;
 class OPFDocument;
 class TocDocument;
@@ -46,6 +48,10 @@ public:
     // package lists, package and NCX. False when any of them could not be written; the book
     // then stays modified, as it does when the record holds what only writeOPF writes.
     virtual bool save();
+    using NcxAhead = std::future<std::shared_ptr<const NcxReadAhead>>;
+    // Starts reading, on a thread of its own, the outline a package at opfPath most often has
+    // (beside it, under the usual name), so that it is read while the package is.
+    static NcxAhead readNcxAhead(const QString &opfPath);
 
     // Saving (FixedLayoutBookSave.cpp)
     void writeOPF();
@@ -169,7 +175,8 @@ protected:
     // For the kinds' open constructors: reads the package document and the NCX.
     explicit FixedLayoutBook(const QString &opfPath);
     // The same with the package document at opfPath already read.
-    FixedLayoutBook(const QString &opfPath, std::unique_ptr<OPFDocument> package);
+    // The outline read ahead (readNcxAhead), or nothing: it is read ahead from here then.
+    FixedLayoutBook(const QString &opfPath, std::unique_ptr<OPFDocument> package, NcxAhead ncxAhead = NcxAhead());
 
     // For the kinds' create constructors: the record, the folders and a new package with the
     // metadata both kinds write ("region-mag" only where panels are magnified).
@@ -177,7 +184,8 @@ protected:
                        bool regionMagnification);
     void createBookFolders();
     void initBookFolders();
-    void loadNcx(const QFileInfo &opfFile);
+    // readAhead: the outline read ahead at some path, taken when it is the outline's.
+    void loadNcx(const QFileInfo &opfFile, NcxAhead *readAhead = nullptr);
     // The outline after a page command: a generated one follows the pages, a hand-made one
     // keeps its entries for the pages that remain.
     void updateOutline();

@@ -18,8 +18,8 @@ MangaBook::MangaBook(const QString &opfPath)
 {
 }
 
-MangaBook::MangaBook(const QString &opfPath, std::unique_ptr<OPFDocument> package)
-    : FixedLayoutBook(opfPath, std::move(package))
+MangaBook::MangaBook(const QString &opfPath, std::unique_ptr<OPFDocument> package, NcxAhead ncxAhead)
+    : FixedLayoutBook(opfPath, std::move(package), std::move(ncxAhead))
 {
     setUpBookLog();
     logger()->info(QStringLiteral("Opening Manga book"));

@@ -13,7 +13,7 @@ public:
     // Opens the package at opfPath.
     explicit MangaBook(const QString &opfPath);
     // Opens the package at opfPath, already read into package.
-    MangaBook(const QString &opfPath, std::unique_ptr<OPFDocument> package);
+    MangaBook(const QString &opfPath, std::unique_ptr<OPFDocument> package, NcxAhead ncxAhead = NcxAhead());
     // Creates a new package in bookDirectory.
     MangaBook(const QString &title, const QString &bookDirectory);
     ~MangaBook() override;

@@ -10,6 +10,7 @@
 #include "platform/Logger.h"
 #include "platform/WholeFile.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -140,7 +141,55 @@ static void initNcxResources()
     Q_INIT_RESOURCE(bookcore);
 }
 
-NcxDocument::NcxDocument(const QString &ncxPath, OPFDocument *opf)
+namespace {
+
+bool regularAt(const QString &path, struct stat *st)
+{
+    return ::lstat(QFile::encodeName(path).constData(), st) == 0 && S_ISREG(st->st_mode);
+}
+
+bool sameFile(const struct stat &a, const struct stat &b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size && a.st_mode == b.st_mode
+           && a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec
+           && a.st_ctim.tv_sec == b.st_ctim.tv_sec && a.st_ctim.tv_nsec == b.st_ctim.tv_nsec;
+}
+
+} // namespace
+
+std::shared_ptr<const NcxDocument::ReadAhead> NcxDocument::readAhead(const QString &path)
+{
+    // Nothing is logged here: the document says what it says of the file when it is made.
+    auto ahead = std::make_shared<ReadAhead>();
+    struct stat before;
+    if (!regularAt(path, &before))
+        return ahead;
+    Vellor::WholeFile file = Vellor::WholeFile::read(path, Vellor::FileKind::XmlDocument);
+    struct stat after;
+    if (!regularAt(path, &after) || !sameFile(before, after))
+        return ahead;
+    if (file.isRead()) {
+        ahead->parsedWhole = ahead->parsed.setContent(QDomUtils::xmlText(file.bytes()), false, &ahead->error,
+                                                      &ahead->line, &ahead->column);
+        ahead->hash = QCryptographicHash::hash(file.bytes(), QCryptographicHash::Sha1);
+    }
+    ahead->file = std::move(file);
+    ahead->atName = before;
+    ahead->path = path;
+    return ahead;
+}
+
+bool NcxDocument::takeParsed(const ReadAhead &ahead, QString *error, int *line, int *column)
+{
+    // As setContent leaves this document, whole or not.
+    QDomDocument::operator=(ahead.parsed);
+    *error = ahead.error;
+    *line = ahead.line;
+    *column = ahead.column;
+    return ahead.parsedWhole;
+}
+
+NcxDocument::NcxDocument(const QString &ncxPath, OPFDocument *opf, const ReadAhead *ahead)
     : m_path(ncxPath)
     , m_opf(opf)
 {
@@ -149,7 +198,11 @@ NcxDocument::NcxDocument(const QString &ncxPath, OPFDocument *opf)
 
     if (QFileInfo::exists(m_path)) {
         logger()->info(QStringLiteral("NCX file exists %1").arg(m_path));
-        const Vellor::WholeFile file = Vellor::WholeFile::read(m_path, Vellor::FileKind::XmlDocument);
+        struct stat now {};
+        if (ahead && (ahead->path != m_path || !regularAt(m_path, &now) || !sameFile(now, ahead->atName)))
+            ahead = nullptr;
+        const Vellor::WholeFile file =
+            ahead ? *ahead->file : Vellor::WholeFile::read(m_path, Vellor::FileKind::XmlDocument);
         QString error;
         int line = 0;
         int column = 0;
@@ -173,10 +226,14 @@ NcxDocument::NcxDocument(const QString &ncxPath, OPFDocument *opf)
             logger()->warn(file.message());
             m_readFailed = true;
             return;
-        } else if (!setContent(QDomUtils::xmlText(file.bytes()), false, &error, &line, &column)) {
+        } else if (!(ahead ? takeParsed(*ahead, &error, &line, &column)
+                           : setContent(QDomUtils::xmlText(file.bytes()), false, &error, &line, &column))) {
             logger()->error(QStringLiteral("NCX parse error: %1 on line %2 at column %3")
                                 .arg(error).arg(line).arg(column));
             m_readFailed = true;
+        } else if (ahead) {
+            m_loaded = true;
+            m_disk.noteRead(m_path, ahead->hash, now);
         } else {
             m_loaded = true;
             m_disk.note(m_path, file.bytes());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FileStamp.h"
+#include "platform/WholeFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -13,6 +14,11 @@
 #include <QVector>
 #include <QList>
 #include <QString>
+
+#include <memory>
+#include <optional>
+
+#include <sys/stat.h>
 
 class OPFDocument;
 
@@ -37,13 +43,33 @@ private:
 };
 
 // The book's NCX table of contents ("toc.ncx"), kept as a DOM document while the book is open.
+// The file at a path read and parsed on any thread ahead of the document made of it, which
+// takes it only while the file at its name is still the one read.
+struct NcxReadAhead
+{
+    QString path;
+    std::optional<Vellor::WholeFile> file;
+    QDomDocument parsed;
+    bool parsedWhole = false;
+    QString error;
+    int line = 0;
+    int column = 0;
+    QByteArray hash;
+    // The name's status before and after the read: a regular file, the same.
+    struct stat atName {};
+};
+
 class NcxDocument : public QDomDocument
 {
     Q_DECLARE_TR_FUNCTIONS(NcxDocument)
 
 public:
+    using ReadAhead = NcxReadAhead;
+    static std::shared_ptr<const ReadAhead> readAhead(const QString &path);
+
     // Loads the NCX at ncxPath, or creates it from the template and the package's spine.
-    NcxDocument(const QString &ncxPath, OPFDocument *opf);
+    // ahead: the file read ahead, taken when it is the file at ncxPath still.
+    NcxDocument(const QString &ncxPath, OPFDocument *opf, const ReadAhead *ahead = nullptr);
     ~NcxDocument();
 
     // Writes the document to its file. False (and logged) when nothing was written: the file
@@ -98,6 +124,7 @@ public:
 
 private:
     void createFromSpine();
+    bool takeParsed(const ReadAhead &ahead, QString *error, int *line, int *column);
     QDomElement buildNavPoint(const QString &title, const QString &src);
     QDomElement generatedMeta() const;
     int navPointCount() const;

@@ -16,6 +16,10 @@
 
 #include <memory>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace PackageFixture;
 using Vellor::Log::CaptureAppender;
 using Vellor::Log::Level;
@@ -323,6 +327,100 @@ private slots:
         QVERIFY(!ncx.save());
         QCOMPARE(readFile(path), broken);
         QVERIFY(m_log->containsText(QStringLiteral("NCX parse error")));
+    }
+
+    // An outline read ahead is taken as the document would read it then, and only while the file
+    // at its name is still the one read: the same tree, log lines, messages and save.
+    void anOutlineReadAheadIsReadAsTheFileIsWhenTaken_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("change"); // what happens between the read ahead and the document
+        const QByteArray good = ncxText({{QStringLiteral("html/a.html"), QStringLiteral("A")},
+                                         {QStringLiteral("html/b.html"), QStringLiteral("B")}})
+                                    .toUtf8();
+        const QByteArray broken = QByteArray(good).replace("</navMap>", "<navPoint>");
+        QByteArray crowded = good;
+        QByteArray attributes;
+        for (int i = 0; i < Vellor::WholeFile::kMostAttributes + 1; ++i)
+            attributes += " a" + QByteArray::number(i) + "=\"\"";
+        crowded.replace("<navMap>", "<navMap" + attributes + ">");
+        for (const QString change : {"", "renamed over", "rewritten in place", "made a link", "removed"}) {
+            QTest::newRow(qPrintable("well formed " + change)) << good << change;
+            QTest::newRow(qPrintable("not well formed " + change)) << broken << change;
+        }
+        QTest::newRow("too many attributes") << crowded << "";
+        QTest::newRow("a folder at its name") << QByteArray() << "folder";
+        QTest::newRow("none at its name") << QByteArray() << "none";
+    }
+
+    void anOutlineReadAheadIsReadAsTheFileIsWhenTaken()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, change);
+        struct Outcome
+        {
+            QString tree;
+            bool loaded = false;
+            QString error;
+            bool changedOnDisk = false;
+            QStringList log;
+            QByteArray saved;
+        };
+        // The same in a folder of its own, with the outline read ahead or not.
+        const auto run = [&](bool readAhead) {
+            Outcome outcome;
+            QTemporaryDir dir;
+            const QString path = dir.filePath(QStringLiteral("toc.ncx"));
+            if (change == "folder")
+                QDir().mkpath(path);
+            else if (change != "none")
+                writeFile(path, content);
+            const std::shared_ptr<const NcxReadAhead> ahead = NcxDocument::readAhead(path);
+            // The same length, another title: only the bytes tell them apart.
+            const QByteArray other = QByteArray(content).replace(">B<", ">C<");
+            struct stat before;
+            ::stat(QFile::encodeName(path).constData(), &before);
+            if (change == "renamed over") {
+                writeFile(path + ".new", other);
+                ::rename(QFile::encodeName(path + ".new").constData(), QFile::encodeName(path).constData());
+            } else if (change == "rewritten in place") {
+                const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+                if (fd >= 0) {
+                    const bool written = ::write(fd, other.constData(), size_t(other.size())) == other.size();
+                    const struct timespec times[2] = {before.st_atim, before.st_mtim};
+                    if (!written || ::futimens(fd, times) != 0)
+                        outcome.error = QStringLiteral("not rewritten");
+                    ::close(fd);
+                }
+            } else if (change == "made a link") {
+                writeFile(dir.filePath(QStringLiteral("other.ncx")), other);
+                QFile::remove(path);
+                QFile::link(QStringLiteral("other.ncx"), path);
+            } else if (change == "removed") {
+                QFile::remove(path);
+            }
+            m_log->clear();
+            NcxDocument ncx(path, nullptr, readAhead ? ahead.get() : nullptr);
+            for (const CaptureAppender::Record &record : m_log->records())
+                outcome.log << QString(record.message).replace(dir.path(), QStringLiteral("<dir>"));
+            outcome.tree = ncx.toString();
+            outcome.loaded = ncx.isLoaded();
+            outcome.error += ncx.errorString().replace(dir.path(), QStringLiteral("<dir>"));
+            outcome.changedOnDisk = ncx.isChangedOnDisk();
+            ncx.save();
+            outcome.saved = readFile(path);
+            return outcome;
+        };
+        const Outcome taken = run(true);
+        const Outcome read = run(false);
+        QCOMPARE(taken.tree, read.tree);
+        QCOMPARE(taken.loaded, read.loaded);
+        QCOMPARE(taken.error, read.error);
+        QCOMPARE(taken.changedOnDisk, read.changedOnDisk);
+        QCOMPARE(taken.log, read.log);
+        QCOMPARE(taken.saved, read.saved);
+        if (!content.isEmpty() && change != "removed" && change != "folder" && change != "none")
+            QCOMPARE(taken.tree.contains(QStringLiteral(">C<")), change != "");
     }
 
     void appendNavPointWithoutNavMapDoesNothing()
