@@ -2,7 +2,6 @@
 
 #include "PageDocument.h"
 #include "QFileUtils.h"
-#include "platform/image/ImageBound.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -40,6 +39,17 @@ bool sameFile(const struct stat &a, const struct stat &b)
 bool regularAt(const QString &path, struct stat *st)
 {
     return ::lstat(QFile::encodeName(path).constData(), st) == 0 && S_ISREG(st->st_mode);
+}
+
+// Whether the image gate finds nothing to look at in a page: no inline data URL, no text of
+// wide characters. Any other page is left to its own read, whose gate says what it finds.
+bool carriesNothing(const QByteArray &bytes)
+{
+    for (int colon = bytes.indexOf(':', 4); colon >= 0; colon = bytes.indexOf(':', colon + 1)) {
+        if (qstrnicmp(bytes.constData() + colon - 4, "data", 4) == 0)
+            return false;
+    }
+    return WholeFile::wideReadings(bytes).isEmpty();
 }
 
 QByteArray hashOf(const QByteArray &bytes)
@@ -97,7 +107,7 @@ bool PageReadAhead::State::readPage(const QString &path, Read *read) const
     if (!regularAt(path, &before))
         return false;
     const WholeFile file = WholeFile::read(path, FileKind::Document);
-    if (!file.isRead() || !ImageBound::allowsCarried(file.bytes(), path) || !regularAt(path, &after)
+    if (!file.isRead() || !carriesNothing(file.bytes()) || !regularAt(path, &after)
         || !sameFile(before, after))
         return false;
     read->bytes = file.bytes();

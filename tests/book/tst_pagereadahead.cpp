@@ -6,6 +6,8 @@
 #include "book/FixedLayoutBook.h"
 #include "book/Page.h"
 #include "book/PageReadAhead.h"
+#include "platform/Logger.h"
+#include "tests/support/CaptureAppender.h"
 #include "tests/support/PackageFixture.h"
 
 #include <QDir>
@@ -211,6 +213,38 @@ private slots:
         QVERIFY(book->save());
         QVERIFY(PackageFixture::readFile(page).contains("z3.png"));
         QVERIFY(!PackageFixture::readFile(page).contains("a3.png"));
+    }
+
+    // A page the image gate refuses is refused by the page's own read, which says why.
+    void aPageCarryingARefusedImageIsRefusedByItsOwnRead()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath("Tide");
+        const QString opf = writeBook(folder, 4);
+        const QString carrying = folder + "/html/p2.xhtml";
+        PackageFixture::writeFile(carrying, PackageFixture::readFile(carrying).replace(
+                                                "<!--", "<img src=\"data:image/svg+xml,%3Csvg/%3E\"/><!--"));
+        auto log = std::make_shared<Vellor::Log::CaptureAppender>();
+        Vellor::Log::Logger::addAppender(log);
+        std::unique_ptr<Vellor::FixedLayoutBook> book = openBook(opf);
+        QVERIFY(book);
+        QTRY_VERIFY_WITH_TIMEOUT(book->readAhead()->isDone(), 60000);
+        for (int i = 0; i < book->pageCount(); ++i)
+            book->page(i)->parsePage();
+        Vellor::Log::Logger::removeAppender(log);
+        // Said by the page's read on the window's thread, in its order, as without the read ahead.
+        const QString windowThread = QStringLiteral("[%1]").arg(long(::gettid()));
+        int said = 0;
+        for (const Vellor::Log::CaptureAppender::Record &record : log->records()) {
+            if (record.message.contains("carries inline an image")) {
+                ++said;
+                QVERIFY2(record.line.contains(windowThread), qPrintable(record.line));
+            }
+        }
+        QVERIFY(said > 0);
+        // Refused: nothing of it is shown, and an edit of it is not saved over it.
+        QVERIFY(book->page(1)->getImagePath().isEmpty());
+        QCOMPARE(QFileInfo(book->page(0)->getImagePath()).fileName(), QStringLiteral("a1.png"));
     }
 
     // Pages that together pass what is held read ahead: the reads wait for room, every page is
