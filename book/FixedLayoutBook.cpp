@@ -17,6 +17,7 @@
 #include <QDirIterator>
 
 #include <algorithm>
+#include <system_error>
 
 namespace Vellor {
 
@@ -54,7 +55,12 @@ FixedLayoutBook::FixedLayoutBook(const QString &opfPath)
 FixedLayoutBook::NcxAhead FixedLayoutBook::readNcxAhead(const QString &opfPath)
 {
     const QString usualNcx = QFileInfo(opfPath).absoluteDir().absoluteFilePath(kNcxFileName);
-    return std::async(std::launch::async, [usualNcx] { return NcxDocument::readAhead(usualNcx); });
+    try {
+        return std::async(std::launch::async, [usualNcx] { return NcxDocument::readAhead(usualNcx); });
+    } catch (const std::system_error &) {
+        // No thread to be had: the book reads its outline itself.
+        return NcxAhead();
+    }
 }
 
 FixedLayoutBook::FixedLayoutBook(const QString &opfPath, std::unique_ptr<OPFDocument> package, NcxAhead ncxAhead)
@@ -161,7 +167,8 @@ void FixedLayoutBook::loadNcx(const QFileInfo &opfFile, NcxAhead *readAhead)
         }
         path = fallback;
     }
-    const std::shared_ptr<const NcxDocument::ReadAhead> ahead = readAhead ? readAhead->get() : nullptr;
+    const std::shared_ptr<const NcxDocument::ReadAhead> ahead =
+        readAhead && readAhead->valid() ? readAhead->get() : nullptr;
     delete m_ncxDocument;
     m_ncxDocument = new NcxDocument(path, m_opfDocument, ahead && ahead->path == path ? ahead.get() : nullptr);
     if (!m_ncxDocument->errorString().isEmpty())

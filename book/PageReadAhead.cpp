@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <condition_variable>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -207,9 +208,16 @@ PageReadAhead::PageReadAhead(const QStringList &paths, const QString &root, cons
         return;
     // The window reads on its own thread meanwhile.
     const int threads = std::max(1, std::min({3, QThread::idealThreadCount() - 1, int(state.index.size())}));
-    state.working = threads;
-    for (int i = 0; i < threads; ++i)
-        state.threads.emplace_back([&state] { state.work(); });
+    for (int i = 0; i < threads; ++i) {
+        std::lock_guard<std::mutex> hold(state.lock);
+        try {
+            state.threads.emplace_back([&state] { state.work(); });
+            ++state.working;
+        } catch (const std::system_error &) {
+            // No thread to be had: the pages read what is left themselves.
+            break;
+        }
+    }
 }
 
 PageReadAhead::~PageReadAhead()

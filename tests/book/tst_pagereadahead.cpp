@@ -16,7 +16,12 @@
 #include <QHash>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QApplication>
+#include <QProcess>
+#include <QTextStream>
 #include <QtTest>
+
+#include <cstring>
 
 #include <fcntl.h>
 #include <memory>
@@ -108,6 +113,26 @@ bool replaceByRename(const QString &path, const QByteArray &bytes)
     const QString fresh = path + QStringLiteral(".new");
     PackageFixture::writeFile(fresh, bytes);
     return ::rename(QFile::encodeName(fresh).constData(), QFile::encodeName(path).constData()) == 0;
+}
+
+const char kReadWithoutThreads[] = "--read-without-threads";
+
+// The child: opens the book on this thread, reads every page and its outline, and prints
+// each page's image and sheet.
+int readWithoutThreads(const QString &opf)
+{
+    std::unique_ptr<Vellor::FixedLayoutBook> book(Vellor::BookFactory::instance()->openBook(opf));
+    if (!book)
+        return 2;
+    QTextStream out(stdout);
+    for (int i = 0; i < book->pageCount(); ++i) {
+        Vellor::Page *page = book->page(i);
+        page->parsePage();
+        out << QFileInfo(page->getImagePath()).fileName() << ' '
+            << (page->getPageLevelCSS() ? *page->getPageLevelCSS() : QString()) << '\n';
+    }
+    out << "titles " << book->page(0)->getPageName() << '\n';
+    return 0;
 }
 
 } // namespace
@@ -247,6 +272,39 @@ private slots:
         QCOMPARE(QFileInfo(book->page(0)->getImagePath()).fileName(), QStringLiteral("a1.png"));
     }
 
+    // A process that may start no thread more still opens and reads its books, by itself.
+    void aBookIsReadWhereNoThreadCanBeStarted()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath("Tide");
+        const QString opf = writeBook(folder, 5);
+        {
+            // An outline beside the package, which the book reads ahead too.
+            std::unique_ptr<Vellor::FixedLayoutBook> book = openBook(opf);
+            QVERIFY(book);
+            book->generateNCX(true);
+            QVERIFY(book->save());
+        }
+        QVERIFY(QFileInfo::exists(folder + "/toc.ncx"));
+        const auto run = [&opf](bool threads) {
+            QProcess child;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.remove(QStringLiteral("LD_PRELOAD"));
+            if (!threads)
+                env.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(PX_THREAD_SHIM));
+            env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+            child.setProcessEnvironment(env);
+            child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kReadWithoutThreads), opf});
+            const bool ended = child.waitForFinished(120000) && child.exitStatus() == QProcess::NormalExit
+                               && child.exitCode() == 0;
+            return ended ? QString::fromUtf8(child.readAllStandardOutput()) : QStringLiteral("failed: ")
+                               + QString::fromUtf8(child.readAllStandardError().right(2000));
+        };
+        const QString withThreads = run(true);
+        QVERIFY2(withThreads.startsWith("a1.png "), qPrintable(withThreads));
+        QCOMPARE(run(false), withThreads);
+    }
+
     // Pages that together pass what is held read ahead: the reads wait for room, every page is
     // still read whole, and a book closed meanwhile closes.
     void pagesPastWhatIsHeldAreEachReadWhole()
@@ -285,5 +343,13 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPageReadAhead)
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    if (argc == 3 && std::strcmp(argv[1], kReadWithoutThreads) == 0)
+        return readWithoutThreads(QString::fromLocal8Bit(argv[2]));
+    TestPageReadAhead test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_pagereadahead.moc"
