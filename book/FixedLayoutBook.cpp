@@ -229,7 +229,9 @@ void FixedLayoutBook::addSpinePages()
     OPFDocument *opf = m_opfDocument;
     // Taken once: item by item, a spine of hundreds of pages is searched hundreds of times.
     const QVector<OPFDocument::SpineEntry> spine = opf->spineEntries();
-    const NcxTitles titles = m_ncxDocument ? m_ncxDocument->pageTitles() : NcxTitles();
+    // The open's outline is as read: its titles were taken as it was read.
+    const std::optional<NcxTitles> asRead = m_ncxDocument ? m_ncxDocument->takeTitlesAsRead() : std::nullopt;
+    const NcxTitles titles = asRead ? *asRead : m_ncxDocument ? m_ncxDocument->pageTitles() : NcxTitles();
     const int count = spine.size();
     logger()->debug(QStringLiteral("%1 pagess in OPF").arg(count));
     const QDir opfDir(m_bookDirectory);

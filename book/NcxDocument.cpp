@@ -172,6 +172,8 @@ std::shared_ptr<const NcxDocument::ReadAhead> NcxDocument::readAhead(const QStri
         ahead->parsedWhole = ahead->parsed.setContent(QDomUtils::xmlText(file.bytes()), false, &ahead->error,
                                                       &ahead->line, &ahead->column);
         ahead->hash = QCryptographicHash::hash(file.bytes(), QCryptographicHash::Sha1);
+        if (ahead->parsedWhole)
+            ahead->titles = titlesOf(ahead->parsed, QFileInfo(path).absoluteDir());
     }
     ahead->file = std::move(file);
     ahead->atName = before;
@@ -233,6 +235,7 @@ NcxDocument::NcxDocument(const QString &ncxPath, OPFDocument *opf, const ReadAhe
             m_readFailed = true;
         } else if (ahead) {
             m_loaded = true;
+            m_titlesAsRead = ahead->titles;
             m_disk.noteRead(m_path, ahead->hash, now);
         } else {
             m_loaded = true;
@@ -520,6 +523,11 @@ QString lastPathPart(const QString &path)
 
 NcxTitles NcxDocument::pageTitles() const
 {
+    return titlesOf(*this, m_bookDir);
+}
+
+NcxTitles NcxDocument::titlesOf(const QDomDocument &document, const QDir &bookDir)
+{
     // One walk for the whole outline: each navPoint takes the first content and the first text
     // below it in document order, as a search from the point itself finds them.
     struct Point
@@ -559,7 +567,7 @@ NcxTitles NcxDocument::pageTitles() const
         if (!open.isEmpty() && points[open.last()].node == n)
             open.removeLast();
     };
-    const QDomNode root = *this;
+    const QDomNode root = document;
     QDomNode n = root.firstChild();
     while (!n.isNull()) {
         enter(n);
@@ -581,7 +589,7 @@ NcxTitles NcxDocument::pageTitles() const
     for (const Point &point : qAsConst(points)) {
         if (point.content.isNull() || !point.content.hasAttribute(QStringLiteral("src")))
             continue;
-        const QString src = srcPath(m_bookDir, point.content);
+        const QString src = srcPath(bookDir, point.content);
         const QString title = point.text.firstChild().nodeValue();
         const int index = titles.m_points.size();
         titles.m_points.append({src, title});
@@ -591,14 +599,19 @@ NcxTitles NcxDocument::pageTitles() const
         else
             titles.m_byFileName[name].append(index);
     }
-    titles.m_kept = keptPageNames();
+    titles.m_kept = keptPageNamesOf(document);
     return titles;
 }
 
 QHash<QString, QString> NcxDocument::keptPageNames() const
 {
+    return keptPageNamesOf(*this);
+}
+
+QHash<QString, QString> NcxDocument::keptPageNamesOf(const QDomDocument &document)
+{
     QHash<QString, QString> names;
-    const QDomElement head = firstNcxElement(*this, QStringLiteral("head"));
+    const QDomElement head = firstNcxElement(document, QStringLiteral("head"));
     for (const QDomElement &meta : ncxChildren(head, QStringLiteral("meta"))) {
         if (meta.attribute(QStringLiteral("name")) != kPageNameMeta)
             continue;

@@ -17,6 +17,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include <sys/stat.h>
 
@@ -55,6 +56,8 @@ struct NcxReadAhead
     int line = 0;
     int column = 0;
     QByteArray hash;
+    // NcxDocument::pageTitles of the tree parsed whole.
+    std::optional<NcxTitles> titles;
     // The name's status before and after the read: a regular file, the same.
     struct stat atName {};
 };
@@ -115,16 +118,22 @@ public:
 
     QString getPageTitle(const QString &pagePath) const;
     NcxTitles pageTitles() const;
+    // pageTitles() of the file as it was read, once, when the document was made of a read ahead
+    // and nothing has been asked of it since; nothing otherwise.
+    std::optional<NcxTitles> takeTitlesAsRead() { return std::exchange(m_titlesAsRead, std::nullopt); }
     // Names the author gave that the outline cannot give back (a page it does not list, or
     // lists under another label), kept in the head so that reopening finds them. Keys are page paths
     // relative to getBookDir(); setting replaces all of them, in the order given.
     QHash<QString, QString> keptPageNames() const;
+    static QHash<QString, QString> keptPageNamesOf(const QDomDocument &document);
+    static NcxTitles titlesOf(const QDomDocument &document, const QDir &bookDir);
     void setKeptPageNames(const QVector<QPair<QString, QString>> &names);
     void setPageTitle(const QString &pagePath, const QString &title);
 
 private:
     void createFromSpine();
     bool takeParsed(const ReadAhead &ahead, QString *error, int *line, int *column);
+    std::optional<NcxTitles> m_titlesAsRead;
     QDomElement buildNavPoint(const QString &title, const QString &src);
     QDomElement generatedMeta() const;
     int navPointCount() const;

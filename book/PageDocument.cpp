@@ -632,6 +632,20 @@ public:
 struct PageDocument::Data
 {
     xmlDocPtr doc = nullptr;
+    // What the queries found, kept while the document is unchanged: a page read ahead is
+    // asked on another thread first.
+    bool imagesFound = false;
+    const xmlNode *imageInDiv = nullptr;
+    const xmlNode *imageInBody = nullptr;
+    const xmlNode *imageInSvg = nullptr;
+    QHash<QString, QString> metaContents;
+    QHash<QString, int> elementCounts;
+    void forgetFound()
+    {
+        imagesFound = false;
+        metaContents.clear();
+        elementCounts.clear();
+    }
     ~Data()
     {
         if (doc)
@@ -1177,9 +1191,29 @@ ImageFind findImages(xmlDocPtr doc)
 
 } // namespace
 
+namespace {
+
+ImageFind foundImages(PageDocument::Data *d)
+{
+    if (!d->imagesFound) {
+        const ImageFind found = findImages(d->doc);
+        d->imageInDiv = found.inDiv;
+        d->imageInBody = found.inBody;
+        d->imageInSvg = found.inSvg;
+        d->imagesFound = true;
+    }
+    ImageFind found;
+    found.inDiv = d->imageInDiv;
+    found.inBody = d->imageInBody;
+    found.inSvg = d->imageInSvg;
+    return found;
+}
+
+} // namespace
+
 QString PageDocument::imageSrc() const
 {
-    const ImageFind found = findImages(d->doc);
+    const ImageFind found = foundImages(d.get());
     const xmlNode *img = found.inDiv ? found.inDiv : found.inBody;
     if (img)
         return attribute(img, QStringLiteral("src"));
@@ -1189,7 +1223,7 @@ QString PageDocument::imageSrc() const
 
 bool PageDocument::imageOutsideDiv() const
 {
-    const ImageFind found = findImages(d->doc);
+    const ImageFind found = foundImages(d.get());
     return !found.inDiv && found.inBody;
 }
 
@@ -1197,6 +1231,10 @@ int PageDocument::countElements(const QString &tag, const QString &attributeName
 {
     if (!d->doc)
         return 0;
+    const QString key = tag + QChar(0) + attributeName + QChar(0) + value;
+    const auto known = d->elementCounts.constFind(key);
+    if (known != d->elementCounts.constEnd())
+        return known.value();
     const QByteArray name = tag.toUtf8();
     int count = 0;
     walk(xmlDocGetRootElement(d->doc), [&](const xmlNode *n) {
@@ -1204,6 +1242,7 @@ int PageDocument::countElements(const QString &tag, const QString &attributeName
             ++count;
         return true;
     });
+    d->elementCounts.insert(key, count);
     return count;
 }
 
@@ -1224,6 +1263,9 @@ QString PageDocument::metaContent(const QString &name) const
 {
     if (!d->doc)
         return QString();
+    const auto known = d->metaContents.constFind(name);
+    if (known != d->metaContents.constEnd())
+        return known.value();
     QString content;
     walk(xmlDocGetRootElement(d->doc), [&](const xmlNode *n) {
         if (named(n, "meta") && attribute(n, QStringLiteral("name")) == name) {
@@ -1232,6 +1274,7 @@ QString PageDocument::metaContent(const QString &name) const
         }
         return true;
     });
+    d->metaContents.insert(name, content);
     return content;
 }
 
@@ -1255,6 +1298,7 @@ QHash<QString, QStringList> PageDocument::linkHrefsByValue(const QString &attrib
 
 void PageDocument::setStyleSheetLink(const QString &attributeName, const QString &value, const QString &href)
 {
+    d->forgetFound();
     if (!d->doc)
         return;
     QList<xmlNodePtr> old;
@@ -1717,6 +1761,7 @@ void takeImageAttributes(xmlNodePtr kept, const xmlNode *designed)
 
 bool PageDocument::takePanelsFrom(const PageDocument &designed)
 {
+    d->forgetFound();
     if (!m_xml || !d->doc || !designed.d->doc)
         return false;
     const xmlNode *designedFrame = panelFrame(designed.d->doc);

@@ -88,8 +88,10 @@ public:
     // entities that do not grow too large (isXml() of the same text).
     static bool isWellFormedXml(const QString &text);
 
-private:
+    // The document and what was found in it (opaque).
     struct Data;
+
+private:
     std::unique_ptr<Data> d;
     bool m_xml = false;
     bool m_whole = true;

@@ -1,6 +1,7 @@
 #include "PageReadAhead.h"
 
 #include "PageDocument.h"
+#include "PanelMarkup.h"
 #include "QFileUtils.h"
 
 #include <QCryptographicHash>
@@ -117,6 +118,13 @@ bool PageReadAhead::State::readPage(const QString &path, Read *read) const
     read->document = std::make_unique<PageDocument>(read->text);
     read->depth = read->document->depth();
     read->links = read->document->linkHrefsByValue(attribute);
+    // What a page's read asks of its document is found here; the document keeps the answers.
+    const PageDocument &document = *read->document;
+    document.imageSrc();
+    document.imageOutsideDiv();
+    document.metaContent(QStringLiteral("viewport"));
+    document.metaContent(QStringLiteral("generator"));
+    document.countElements(QStringLiteral("a"), QStringLiteral("class"), PanelMarkup::kMagnifyClass);
     read->atName = before;
     const QStringList links = read->links.value(sheetLink);
     if (links.isEmpty() || links.last().isEmpty())

@@ -365,6 +365,8 @@ private slots:
             bool changedOnDisk = false;
             QStringList log;
             QByteArray saved;
+            bool titlesAsRead = false;
+            QStringList titles;
         };
         // The same in a folder of its own, with the outline read ahead or not.
         const auto run = [&](bool readAhead) {
@@ -407,6 +409,17 @@ private slots:
             outcome.loaded = ncx.isLoaded();
             outcome.error += ncx.errorString().replace(dir.path(), QStringLiteral("<dir>"));
             outcome.changedOnDisk = ncx.isChangedOnDisk();
+            // The titles taken as read are the document's own.
+            const std::optional<NcxTitles> asRead = ncx.takeTitlesAsRead();
+            outcome.titlesAsRead = asRead.has_value();
+            const NcxTitles titles = ncx.pageTitles();
+            for (const QString page : {QStringLiteral("html/a.html"), QStringLiteral("html/b.html")}) {
+                outcome.titles << titles.title(page);
+                if (asRead && asRead->title(page) != titles.title(page))
+                    outcome.titles << QStringLiteral("as read: ") + asRead->title(page);
+            }
+            if (ncx.takeTitlesAsRead())
+                outcome.titles << QStringLiteral("taken twice");
             ncx.save();
             outcome.saved = readFile(path);
             return outcome;
@@ -419,6 +432,9 @@ private slots:
         QCOMPARE(taken.changedOnDisk, read.changedOnDisk);
         QCOMPARE(taken.log, read.log);
         QCOMPARE(taken.saved, read.saved);
+        QCOMPARE(taken.titles, read.titles);
+        QVERIFY(!read.titlesAsRead);
+        QCOMPARE(taken.titlesAsRead, taken.loaded && change.isEmpty());
         if (!content.isEmpty() && change != "removed" && change != "folder" && change != "none")
             QCOMPARE(taken.tree.contains(QStringLiteral(">C<")), change != "");
     }
