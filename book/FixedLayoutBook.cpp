@@ -251,8 +251,7 @@ void FixedLayoutBook::addSpinePages()
             readAhead << pagePaths[i];
     }
     if (!readAhead.isEmpty())
-        m_readAhead = std::make_unique<PageReadAhead>(readAhead, packageRoot(), kCreatedStyleAttribute,
-                                                      kCreatedStyleAttribute);
+        m_readAhead = std::make_unique<PageReadAhead>(readAhead, kCreatedStyleAttribute);
     const QString ncxFolder = m_ncxDocument ? m_ncxDocument->getBookDir().absolutePath() : QString();
     for (int i = 0; i < count; ++i) {
         const OPFDocument::SpineEntry &item = spine[i];

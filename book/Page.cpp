@@ -364,18 +364,13 @@ void Page::takeCreatedStyleSheets(const PageDocument &doc)
         return;
     }
     QString href = links.last();
-    const PageReadAhead::Sheet *ahead = sheetReadAhead && sheetReadAhead->href == href ? sheetReadAhead : nullptr;
-    const QString sheet = ahead ? ahead->path : resolveInPageFolder(href);
+    const QString sheet = resolveInPageFolder(href);
     // A sheet to be read is judged by the descriptor it is read through.
     bool inside = true;
     bool tooLarge = false;
     QByteArray sheetBytes;
     const bool readNow = !href.isEmpty() && book && !pageLevelCss && QFileInfo(sheet).isAbsolute();
-    if (readNow && ahead) {
-        inside = ahead->inside;
-        tooLarge = ahead->file.outcome() == Vellor::WholeFile::Outcome::TooLarge;
-        sheetBytes = ahead->file.bytes();
-    } else if (readNow) {
+    if (readNow) {
         const Vellor::WholeFile file =
             Vellor::WholeFile::readInside(book->packageRoot(), sheet, Vellor::FileKind::Sheet, &inside);
         tooLarge = file.outcome() == Vellor::WholeFile::Outcome::TooLarge;
@@ -408,12 +403,7 @@ void Page::takeCreatedStyleSheets(const PageDocument &doc)
     }
     if (!href.isEmpty() && !pageLevelCss) {
         logger()->info(QStringLiteral("Reading the content from %1 created style sheet").arg(kProductName));
-        if (readNow && ahead && !sheetBytes.isNull()) {
-            sheetStamp.noteRead(sheet, ahead->hash, ahead->atName);
-            pageLevelCss = new QString(ahead->text);
-        } else {
-            pageLevelCss = new QString(readNow ? notedSheet(sheet, sheetBytes) : readNotedSheet(sheet));
-        }
+        pageLevelCss = new QString(readNow ? notedSheet(sheet, sheetBytes) : readNotedSheet(sheet));
     } else {
         logger()->info(QStringLiteral("%1 created stylesheet not found and already stripped.").arg(kProductName));
         logger()->debug(filePath);
@@ -530,14 +520,14 @@ void Page::parsePage()
         {
             const QScopedValueRollback<const PageDocument *> walkedIn(linksWalkedIn, &file);
             const QScopedValueRollback<const QHash<QString, QStringList> *> walked(linksWalked, &links);
-            const QScopedValueRollback<const PageReadAhead::Sheet *> sheetRead(
-                sheetReadAhead, ahead.sheet ? &*ahead.sheet : nullptr);
             parseFile(file, text);
         }
         parsed = true;
         // The document is freed off this thread too.
-        if (book && book->readAhead())
+        if (book && book->readAhead()) {
+            ahead.bytes = bytes;
             book->readAhead()->giveBack(std::move(ahead));
+        }
     }
 }
 
@@ -679,7 +669,10 @@ QString Page::resolveInPageFolder(const QString &href) const
     // Joined as text, as QDir joins them: a page's read resolves several of its links.
     if (filePath.isEmpty())
         return QDir::cleanPath(QDir::current().absoluteFilePath(href));
-    return PageReadAhead::resolveIn(filePath, href);
+    if (QFileUtils::isAbsolutePath(href))
+        return QDir::cleanPath(href);
+    const QString folder = QFileUtils::folderOf(filePath);
+    return QDir::cleanPath(href.isEmpty() ? folder : folder + QLatin1Char('/') + href);
 }
 
 QString Page::writeBound(const QString &absolutePath) const

@@ -321,8 +321,6 @@ protected:
     // While a file is read: its generated sheets' links, walked once for every reader of them.
     const PageDocument *linksWalkedIn = nullptr;
     const QHash<QString, QStringList> *linksWalked = nullptr;
-    // While a file is read: its sheet, when it was read with the file ahead of the page's read.
-    const PageReadAhead::Sheet *sheetReadAhead = nullptr;
     // The model was changed before the page file was first read: the read must not take the
     // file for what the page holds.
     bool changedBeforeRead = false;

@@ -3,6 +3,7 @@
 #include "PageDocument.h"
 #include "PanelMarkup.h"
 #include "QFileUtils.h"
+#include "platform/WholeFile.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -23,11 +24,22 @@ namespace Vellor {
 
 namespace {
 
-// Parsed, a page costs many times its bytes; a book's read-ahead holds no more than this of
-// what the window has not taken yet.
+// Parsed, a page costs many times its bytes (some forty times for one of many small elements);
+// what the reads hold is bounded by that estimate, reserved before each read.
 const qint64 kHeldBound = qint64(64) << 20;
-const qint64 kParsedPerByte = 16;
+const qint64 kParsedPerByte = 40;
+// A larger page is left to its own read: held ahead, it would take much of the bound, and a
+// close would wait for its parse.
+const qint64 kLargestAhead = qint64(1) << 20;
+// Handed back reads are freed together (each wake of a thread costs the window's thread), and
+// at once on the window's thread when they are large.
 const size_t kFreedTogether = 32;
+const qint64 kFreedAtOnce = qint64(8) << 20;
+
+qint64 costOf(qint64 bytes)
+{
+    return 4096 + kParsedPerByte * bytes;
+}
 
 // What only a write, a rename or a link over the name changes (a link not followed).
 bool sameFile(const struct stat &a, const struct stat &b)
@@ -72,45 +84,45 @@ struct PageReadAhead::State
         qint64 cost = 0;
     };
 
-    QString root;
     QString attribute;
-    QString sheetLink;
-    std::mutex lock;
+    mutable std::mutex lock;
     std::condition_variable changed;
     std::vector<Entry> entries;
     QHash<QString, int> index;
     size_t next = 0;
     // Entries not yet Gone.
     int pending = 0;
+    // Reserved for reads under way and held by reads not taken.
     qint64 held = 0;
+    int waitingForRoom = 0;
     bool stopping = false;
     int working = 0;
     // The window's thread waits for a read under way.
     bool takerWaiting = false;
     std::vector<Read> givenBack;
+    qint64 givenBackCost = 0;
     std::vector<std::thread> threads;
 
-    bool readPage(const QString &path, Read *read) const;
+    bool readPage(const QString &path, const struct stat &expected, Read *read) const;
     void work();
-    // Reads handed back are freed together: each wake of a thread costs the window's thread.
-    bool freeNow() const { return givenBack.size() >= kFreedTogether; }
     void leave(Entry &entry)
     {
         entry.step = Step::Gone;
         --pending;
     }
+    bool freeNow() const { return givenBack.size() >= kFreedTogether || givenBackCost >= kFreedAtOnce; }
 };
 
-bool PageReadAhead::State::readPage(const QString &path, Read *read) const
+bool PageReadAhead::State::readPage(const QString &path, const struct stat &expected, Read *read) const
 {
-    // Only a plain file, unchanged while it was read; anything else the page's own read meets.
+    // Only the plain file the reservation was made for, unchanged while it was read.
     struct stat before;
     struct stat after;
-    if (!regularAt(path, &before))
+    if (!regularAt(path, &before) || !sameFile(before, expected))
         return false;
     const WholeFile file = WholeFile::read(path, FileKind::Document);
-    if (!file.isRead() || !carriesNothing(file.bytes()) || !regularAt(path, &after)
-        || !sameFile(before, after))
+    if (!file.isRead() || file.bytes().size() != before.st_size || !carriesNothing(file.bytes())
+        || !regularAt(path, &after) || !sameFile(before, after))
         return false;
     read->bytes = file.bytes();
     read->hash = hashOf(read->bytes);
@@ -126,20 +138,6 @@ bool PageReadAhead::State::readPage(const QString &path, Read *read) const
     document.metaContent(QStringLiteral("generator"));
     document.countElements(QStringLiteral("a"), QStringLiteral("class"), PanelMarkup::kMagnifyClass);
     read->atName = before;
-    const QStringList links = read->links.value(sheetLink);
-    if (links.isEmpty() || links.last().isEmpty())
-        return true;
-    const QString href = links.last();
-    const QString sheet = resolveIn(path, href);
-    if (!QFileInfo(sheet).isAbsolute() || !regularAt(sheet, &before))
-        return true;
-    bool inside = false;
-    WholeFile sheetFile = WholeFile::readInside(root, sheet, FileKind::Sheet, &inside);
-    if (!regularAt(sheet, &after) || !sameFile(before, after))
-        return true;
-    const QByteArray bytes = sheetFile.bytes();
-    read->sheet = Sheet{href, sheet, std::move(sheetFile), inside, bytes.isNull() ? QByteArray() : hashOf(bytes),
-                        QFileUtils::decodeText(bytes), before};
     return true;
 }
 
@@ -147,12 +145,11 @@ void PageReadAhead::State::work()
 {
     std::unique_lock<std::mutex> hold(lock);
     for (;;) {
-        changed.wait(hold, [this] {
-            return stopping || freeNow() || pending == 0 || (next < entries.size() && held < kHeldBound);
-        });
+        changed.wait(hold, [this] { return stopping || freeNow() || pending == 0 || next < entries.size(); });
         if (!givenBack.empty() && (freeNow() || stopping || pending == 0)) {
             std::vector<Read> freed;
             freed.swap(givenBack);
+            givenBackCost = 0;
             hold.unlock();
             freed.clear();
             hold.lock();
@@ -167,41 +164,64 @@ void PageReadAhead::State::work()
             changed.wait(hold, [this] { return stopping || freeNow() || pending == 0; });
             continue;
         }
-        Entry &entry = entries[next++];
+        // Looked at before it is claimed: the window may take it meanwhile, or while room is awaited.
+        const size_t at = next;
+        const QString path = entries[at].path;
+        hold.unlock();
+        struct stat st;
+        const bool regular = regularAt(path, &st);
+        hold.lock();
+        Entry &entry = entries[at];
+        if (entry.step != Step::Waiting)
+            continue;
+        if (!regular || st.st_size > kLargestAhead) {
+            leave(entry);
+            if (pending == 0)
+                changed.notify_all();
+            continue;
+        }
+        const qint64 cost = costOf(st.st_size);
+        if (held > 0 && held + cost > kHeldBound) {
+            ++waitingForRoom;
+            changed.wait(hold, [&] {
+                return stopping || freeNow() || pending == 0 || entry.step != Step::Waiting
+                       || held + cost <= kHeldBound;
+            });
+            --waitingForRoom;
+            continue;
+        }
         entry.step = Step::Reading;
-        const QString path = entry.path;
+        entry.cost = cost;
+        held += cost;
+        if (next == at)
+            ++next;
         hold.unlock();
         Read read;
-        const bool done = readPage(path, &read);
-        const qint64 cost = 4096 + kParsedPerByte * read.bytes.size()
-                            + (read.sheet ? 3 * read.sheet->file.bytes().size() : 0);
+        const bool done = readPage(path, st, &read);
         hold.lock();
         if (done && !stopping) {
             entry.read = std::move(read);
-            entry.cost = cost;
             entry.step = Step::Ready;
-            held += cost;
         } else {
+            held -= entry.cost;
             leave(entry);
             // What was read goes outside the lock.
             hold.unlock();
             read = Read();
             hold.lock();
         }
-        if (takerWaiting || pending == 0)
+        if (takerWaiting || pending == 0 || waitingForRoom > 0)
             changed.notify_all();
     }
     --working;
+    changed.notify_all();
 }
 
-PageReadAhead::PageReadAhead(const QStringList &paths, const QString &root, const QString &linkAttribute,
-                             const QString &sheetLink)
+PageReadAhead::PageReadAhead(const QStringList &paths, const QString &linkAttribute)
     : m_state(std::make_shared<State>())
 {
     State &state = *m_state;
-    state.root = root;
     state.attribute = linkAttribute;
-    state.sheetLink = sheetLink;
     state.entries.resize(size_t(paths.size()));
     for (int i = 0; i < paths.size(); ++i) {
         state.entries[size_t(i)].path = paths.at(i);
@@ -252,7 +272,7 @@ bool PageReadAhead::take(const QString &path, Read *read)
         State::Entry &entry = state.entries[size_t(found.value())];
         if (entry.step == State::Step::Waiting) {
             state.leave(entry);
-            if (state.pending == 0)
+            if (state.pending == 0 || state.waitingForRoom > 0)
                 state.changed.notify_all();
             return false;
         }
@@ -266,9 +286,9 @@ bool PageReadAhead::take(const QString &path, Read *read)
         taken = std::move(entry.read);
         entry.read = Read();
         state.leave(entry);
-        // Threads wait for room, or to end once every page is taken.
-        wake = (state.held >= kHeldBound && state.held - entry.cost < kHeldBound) || state.pending == 0;
         state.held -= entry.cost;
+        // Threads wait for room, or to end once every page is taken.
+        wake = state.waitingForRoom > 0 || state.pending == 0;
     }
     if (wake)
         state.changed.notify_all();
@@ -279,46 +299,38 @@ bool PageReadAhead::take(const QString &path, Read *read)
         return false;
     }
     taken.atName = now;
-    if (taken.sheet) {
-        if (regularAt(taken.sheet->path, &now) && sameFile(now, taken.sheet->atName))
-            taken.sheet->atName = now;
-        else
-            taken.sheet.reset();
-    }
     *read = std::move(taken);
     return true;
 }
 
 bool PageReadAhead::isDone() const
 {
-    std::lock_guard<std::mutex> hold(m_state->lock);
-    return std::none_of(m_state->entries.begin(), m_state->entries.end(), [](const State::Entry &entry) {
-        return entry.step == State::Step::Waiting || entry.step == State::Step::Reading;
-    });
+    const State &state = *m_state;
+    std::lock_guard<std::mutex> hold(state.lock);
+    bool waiting = false;
+    for (const State::Entry &entry : state.entries) {
+        if (entry.step == State::Step::Reading)
+            return false;
+        waiting = waiting || entry.step == State::Step::Waiting;
+    }
+    return !waiting || state.working == 0 || state.waitingForRoom == state.working;
 }
 
 void PageReadAhead::giveBack(Read &&read)
 {
     State &state = *m_state;
-    {
+    const qint64 cost = costOf(read.bytes.size());
+    if (cost < kFreedAtOnce) {
         std::lock_guard<std::mutex> hold(state.lock);
         if (state.working > 0) {
             state.givenBack.push_back(std::move(read));
+            state.givenBackCost += cost;
             if (state.freeNow())
                 state.changed.notify_all();
             return;
         }
     }
     Read freed = std::move(read);
-}
-
-QString PageReadAhead::resolveIn(const QString &pagePath, const QString &href)
-{
-    // Joined as text, as QDir joins them.
-    if (QFileUtils::isAbsolutePath(href))
-        return QDir::cleanPath(href);
-    const QString folder = QFileUtils::folderOf(pagePath);
-    return QDir::cleanPath(href.isEmpty() ? folder : folder + QLatin1Char('/') + href);
 }
 
 } // namespace Vellor

@@ -1,14 +1,11 @@
 #pragma once
 
-#include "platform/WholeFile.h"
-
 #include <QByteArray>
 #include <QHash>
 #include <QString>
 #include <QStringList>
 
 #include <memory>
-#include <optional>
 
 #include <sys/stat.h>
 
@@ -16,26 +13,15 @@ class PageDocument;
 
 namespace Vellor {
 
-// Reads an opened book's page files, and the sheets they link, on threads of their own while
-// the window reads the pages one by one: a page's read then finds its file read and parsed.
-// Nothing is logged or said here; a file that is not a plain regular page (a link, a refusal,
-// an error) is left to the page's own read, which says what it says of it. What was read is
-// handed out only while the file at its name is still the one read.
+// Reads an opened book's page files on threads of their own while the window reads the pages
+// one by one: a page's read then finds its file read and parsed. Nothing is logged or said here;
+// a file that is not a plain regular page of a modest size (a link, a refusal, an error, an image
+// carried inline) is left to the page's own read, which says what it says of it. What was read is
+// handed out only while the file at its name is still the one read. What is held, read or being
+// read, stays within a bound; a page's sheet is read by the page, which judges where it lies.
 class PageReadAhead
 {
 public:
-    struct Sheet
-    {
-        QString href;
-        QString path;
-        // As WholeFile::readInside gave it, with its judgement.
-        WholeFile file;
-        bool inside;
-        // Its bytes' hash and text, and the status of its name now (a regular file).
-        QByteArray hash;
-        QString text;
-        struct stat atName {};
-    };
     struct Read
     {
         QByteArray bytes;
@@ -46,15 +32,11 @@ public:
         QHash<QString, QStringList> links;
         // The status of the page file's name now (a regular file).
         struct stat atName {};
-        // The sheet the page's last sheetLink names, when it was read with the page.
-        std::optional<Sheet> sheet;
     };
 
-    // Starts reading paths, in their order; root is the folder the sheets must lie inside,
-    // linkAttribute the attribute that marks the links to read and which of them names the sheet.
-    PageReadAhead(const QStringList &paths, const QString &root, const QString &linkAttribute,
-                  const QString &sheetLink);
-    // Stops the reads and waits for the ones under way.
+    // Starts reading paths, in their order; linkAttribute: the attribute of the links walked.
+    PageReadAhead(const QStringList &paths, const QString &linkAttribute);
+    // Stops the reads and waits for the ones under way (each of a page of modest size).
     ~PageReadAhead();
     PageReadAhead(const PageReadAhead &) = delete;
     PageReadAhead &operator=(const PageReadAhead &) = delete;
@@ -62,12 +44,11 @@ public:
     // What was read of the file at path, when it is still the file read; false when it was not
     // read ahead (it is then not read ahead any more). Waits for a read under way.
     bool take(const QString &path, Read *read);
-    // Whether no file is being read or waits to be: each was read or left to its page's read.
+    // Whether no file is being read, and none will be until a read is taken or handed back: each
+    // was read or left to its page's read, or the reads wait for room.
     bool isDone() const;
     // Hands a taken read back, to be freed on the reading threads.
     void giveBack(Read &&read);
-    // href joined to the folder of the page file at pagePath, as a page resolves its links.
-    static QString resolveIn(const QString &pagePath, const QString &href);
 
     struct State;
 
