@@ -164,9 +164,12 @@ std::shared_ptr<const NcxDocument::ReadAhead> NcxDocument::readAhead(const QStri
     struct stat before;
     if (!regularAt(path, &before))
         return ahead;
-    Vellor::WholeFile file = Vellor::WholeFile::read(path, Vellor::FileKind::XmlDocument);
+    // A folder on the way swapped and back leaves the name's status as it was: the file read
+    // must be the one that status is of.
+    struct stat opened;
+    Vellor::WholeFile file = Vellor::WholeFile::read(path, Vellor::FileKind::XmlDocument, &opened);
     struct stat after;
-    if (!regularAt(path, &after) || !sameFile(before, after))
+    if (!sameFile(before, opened) || !regularAt(path, &after) || !sameFile(before, after))
         return ahead;
     if (file.isRead()) {
         ahead->parsedWhole = ahead->parsed.setContent(QDomUtils::xmlText(file.bytes()), false, &ahead->error,

@@ -864,6 +864,11 @@ WholeFile WholeFile::read(const QString &path, FileKind kind)
     return open(path, kind, true);
 }
 
+WholeFile WholeFile::read(const QString &path, FileKind kind, struct stat *opened)
+{
+    return open(path, kind, true, opened);
+}
+
 WholeFile WholeFile::check(const QString &path, FileKind kind)
 {
     return open(path, kind, false);
@@ -897,8 +902,10 @@ WholeFile WholeFile::embedded(const QString &path, FileKind kind, bool readIt)
     return file;
 }
 
-WholeFile WholeFile::open(const QString &path, FileKind kind, bool readIt)
+WholeFile WholeFile::open(const QString &path, FileKind kind, bool readIt, struct stat *opened)
 {
+    if (opened)
+        *opened = {};
     if (path.startsWith(QLatin1Char(':')))
         return embedded(path, kind, readIt);
     WholeFile file;
@@ -912,6 +919,8 @@ WholeFile WholeFile::open(const QString &path, FileKind kind, bool readIt)
         file.m_message = english("The file %1 could not be read: %2").arg(path, QString::fromLocal8Bit(std::strerror(code)));
         return file;
     }
+    if (opened)
+        *opened = info;
     return fromDescriptor(fd, info, path, kind, readIt);
 }
 

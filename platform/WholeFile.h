@@ -54,6 +54,9 @@ public:
 
     // The file at path, read whole when its kind allows it (see the outcomes).
     static WholeFile read(const QString &path, FileKind kind);
+    // As read; opened takes the status of the file the system opened at path (zeroed when none
+    // was), which a name changed meanwhile no longer shows.
+    static WholeFile read(const QString &path, FileKind kind, struct stat *opened);
     // As read, but nothing is read: whether the file is a regular file within its kind's byte
     // bound. The attributes of a document are not looked at.
     static WholeFile check(const QString &path, FileKind kind);
@@ -95,7 +98,7 @@ public:
 
 private:
     WholeFile() = default;
-    static WholeFile open(const QString &path, FileKind kind, bool readIt);
+    static WholeFile open(const QString &path, FileKind kind, bool readIt, struct stat *opened = nullptr);
     // Takes over fd, open on path, whose status is info.
     static WholeFile fromDescriptor(int fd, const struct stat &info, const QString &path, FileKind kind, bool readIt);
     // An embedded resource (":/..."), which the system cannot open.
