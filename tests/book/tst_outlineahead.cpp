@@ -3,29 +3,41 @@
 // that does not need the usual outline is not held up by it.
 
 #include "book/BookFactory.h"
+#include "book/ComicBook.h"
 #include "book/FixedLayoutBook.h"
 #include "book/NcxDocument.h"
+#include "book/OPFDocument.h"
+#include "platform/Logger.h"
+#include "tests/support/CaptureAppender.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/PackageFixture.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <atomic>
+#include <future>
 #include <memory>
 #include <new>
 #include <thread>
 
 #include <fcntl.h>
 #include <stdio.h>
+#include <string.h>
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 using namespace PackageFixture;
+using Vellor::Log::CaptureAppender;
+using Vellor::ComicBook;
+using Vellor::FixedLayoutBook;
 
 namespace {
 
@@ -78,6 +90,32 @@ QString labelsOf(const QDomDocument &document)
     return labels.join(QLatin1Char('|'));
 }
 
+// Every file and link under root, by its path there; a log by its messages alone.
+QStringList snapshot(const QString &root)
+{
+    QStringList files;
+    QDirIterator it(root, QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QFileInfo info(path);
+        const QString name = QDir(root).relativeFilePath(path);
+        if (info.isSymLink()) {
+            files << name + QStringLiteral(" -> ") + info.symLinkTarget().replace(root, QStringLiteral("<root>"));
+        } else if (info.isDir()) {
+            files << name + QLatin1Char('/');
+        } else if (name.endsWith(QLatin1String(".log"))) {
+            QString text = QString::fromUtf8(readFile(path)).replace(root, QStringLiteral("<root>"));
+            text.remove(QRegularExpression(QStringLiteral("(?m)^[^\\n]*?\\] ")));
+            files << name + QStringLiteral(":\n") + text;
+        } else {
+            files << name + QStringLiteral(":\n") + QString::fromUtf8(readFile(path)).replace(root, QStringLiteral("<root>"));
+        }
+    }
+    files.sort();
+    return files;
+}
+
 } // namespace
 
 class TestOutlineAhead : public QObject
@@ -113,6 +151,106 @@ public:
     }
 
 private slots:
+    // Open, save, close and open again: with the outline read ahead or by the book itself, the
+    // same outline, messages, log and files inside and outside the book.
+    void anOpenReadingTheOutlineAheadEndsAsOneReadingItItself_data()
+    {
+        QTest::addColumn<QString>("layout");
+        for (const char *layout : {"beside", "beside not well formed", "beside too large", "beside too many attributes",
+                                   "named, missing", "none named, beside", "none named, none beside",
+                                   "elsewhere inside, beside too", "elsewhere inside missing, beside",
+                                   "outside, beside too", "outside, none beside", "beside a link inside",
+                                   "beside a link outside", "second package naming another"})
+            QTest::newRow(layout) << QString::fromLatin1(layout);
+    }
+
+    void anOpenReadingTheOutlineAheadEndsAsOneReadingItItself()
+    {
+        QFETCH(QString, layout);
+        const auto run = [&](bool ahead) {
+            QStringList outcome;
+            QTemporaryDir root;
+            const QString book = root.filePath(QStringLiteral("book"));
+            QString named = QStringLiteral("toc.ncx");
+            if (layout.startsWith(QLatin1String("none named")))
+                named.clear();
+            else if (layout.startsWith(QLatin1String("elsewhere inside")))
+                named = QStringLiteral("nav/named.ncx");
+            else if (layout.startsWith(QLatin1String("outside")))
+                named = QStringLiteral("../outside/toc.ncx");
+            QString opf = writePackage(book, kComicMetadata, onePage(), named);
+            const QString beside = book + QStringLiteral("/toc.ncx");
+            if (layout.contains(QLatin1String("beside")) && !layout.contains(QLatin1String("none beside"))
+                && !layout.contains(QLatin1String("link")))
+                writeFile(beside, outline(QStringLiteral("Beside")));
+            if (layout == QLatin1String("beside not well formed"))
+                writeFile(beside, outline(QStringLiteral("Beside")).replace("</navMap>", "<navPoint>"));
+            if (layout == QLatin1String("beside too large"))
+                writeFile(beside, outline(QStringLiteral("Beside")) + QByteArray((16 << 20) + 1 - outline("").size(), ' '));
+            if (layout == QLatin1String("beside too many attributes")) {
+                QByteArray attributes;
+                for (int i = 0; i <= Vellor::WholeFile::kMostAttributes; ++i)
+                    attributes += " a" + QByteArray::number(i) + "=\"\"";
+                writeFile(beside, outline(QStringLiteral("Beside")).replace("<navMap>", "<navMap" + attributes + ">"));
+            }
+            if (layout.startsWith(QLatin1String("elsewhere inside, ")))
+                writeFile(book + QStringLiteral("/nav/named.ncx"), outline(QStringLiteral("Named")));
+            if (layout.startsWith(QLatin1String("outside")) || layout.endsWith(QLatin1String("link outside")))
+                writeFile(root.filePath(QStringLiteral("outside/toc.ncx")), outline(QStringLiteral("Outside")));
+            if (layout == QLatin1String("beside a link inside")) {
+                writeFile(book + QStringLiteral("/nav/real.ncx"), outline(QStringLiteral("Real")));
+                QFile::link(QStringLiteral("nav/real.ncx"), beside);
+            }
+            if (layout == QLatin1String("beside a link outside"))
+                QFile::link(QStringLiteral("../outside/toc.ncx"), beside);
+            if (layout == QLatin1String("second package naming another")) {
+                writeFile(book + QStringLiteral("/other.ncx"), outline(QStringLiteral("Other")));
+                QByteArray second = readFile(opf);
+                second.replace("href=\"toc.ncx\"", "href=\"other.ncx\"");
+                opf = book + QStringLiteral("/second.opf");
+                writeFile(opf, second);
+            }
+
+            auto log = std::make_shared<CaptureAppender>();
+            Vellor::Log::Logger::addAppender(log);
+            {
+                FixedLayoutBook::NcxAhead readAhead;
+                if (ahead) {
+                    readAhead = FixedLayoutBook::readNcxAhead(opf);
+                } else {
+                    std::promise<std::shared_ptr<const NcxReadAhead>> nothing;
+                    nothing.set_value(std::make_shared<NcxReadAhead>());
+                    readAhead = nothing.get_future();
+                }
+                auto package = std::make_unique<OPFDocument>(opf);
+                outcome << QStringLiteral("package read: %1").arg(package->initOrLoad());
+                std::unique_ptr<FixedLayoutBook> opened(new ComicBook(opf, std::move(package), std::move(readAhead)));
+                outcome << QStringLiteral("outline: ") + (opened->ncxDocument() ? opened->ncxDocument()->toString() : QString());
+                outcome << opened->takeOpenMessages();
+                outcome << QStringLiteral("modified: %1").arg(opened->isModified());
+                outcome << QStringLiteral("saved: %1").arg(opened->save());
+            }
+            outcome << snapshot(root.path());
+            {
+                std::unique_ptr<FixedLayoutBook> again(Vellor::BookFactory::instance()->openBook(opf));
+                outcome << QStringLiteral("again: ") + (again && again->ncxDocument() ? again->ncxDocument()->toString() : QString());
+                if (again)
+                    outcome << again->takeOpenMessages() << QStringLiteral("saved: %1").arg(again->save());
+            }
+            outcome << snapshot(root.path());
+            Vellor::Log::Logger::removeAppender(log);
+            for (const CaptureAppender::Record &record : log->records())
+                outcome << record.logger + QStringLiteral(": ") + record.message;
+            for (QString &line : outcome)
+                line.replace(root.path(), QStringLiteral("<root>"));
+            return outcome;
+        };
+        const QStringList taken = run(true);
+        const QStringList read = run(false);
+        for (int i = 0; i < qMax(taken.size(), read.size()); ++i)
+            QCOMPARE(taken.value(i), read.value(i));
+    }
+
     // The file read ahead is the one whose status it keeps: a folder on the way swapped for
     // another while it is read gives neither the other's bytes under this one's name nor a
     // book holding the other's outline.
@@ -150,6 +288,31 @@ private slots:
         const NcxDocument read(path, nullptr, nullptr);
         QCOMPARE(labelsOf(taken), labelsOf(read));
         QCOMPARE(taken.toString(), read.toString());
+    }
+
+    // Written through a mapping already written through, the file keeps its times and size: the
+    // outline taken is still the one the file holds when the book is made.
+    void anOutlineChangedThroughAWrittenMappingIsTakenAsItIsNow()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("toc.ncx"));
+        const QByteArray before = outline(QStringLiteral("Before"));
+        const QByteArray after = outline(QStringLiteral("Later!"));
+        QCOMPARE(after.size(), before.size());
+        writeFile(path, before);
+        const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC);
+        QVERIFY(fd >= 0);
+        void *const mapped = ::mmap(nullptr, size_t(before.size()), PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+        ::close(fd);
+        QVERIFY(mapped != MAP_FAILED);
+        memcpy(mapped, before.constData(), size_t(before.size()));
+        const std::shared_ptr<const NcxReadAhead> ahead = NcxDocument::readAhead(path);
+        memcpy(mapped, after.constData(), size_t(after.size()));
+        ::munmap(mapped, size_t(before.size()));
+        QCOMPARE(readFile(path), after);
+        const NcxDocument taken(path, nullptr, ahead.get());
+        const NcxDocument read(path, nullptr, nullptr);
+        QCOMPARE(labelsOf(taken), labelsOf(read));
     }
 
     // A crowded toc.ncx beside a package that names its outline elsewhere is never read by the
