@@ -160,7 +160,9 @@ private slots:
                                    "named, missing", "none named, beside", "none named, none beside",
                                    "elsewhere inside, beside too", "elsewhere inside missing, beside",
                                    "outside, beside too", "outside, none beside", "beside a link inside",
-                                   "beside a link outside", "second package naming another"})
+                                   "beside a link outside", "second package naming another", "named through .., beside",
+                                   "named percent-encoded, beside", "named with a fragment, beside",
+                                   "named in a subfolder as toc.ncx, beside", "named by a missing id, beside"})
             QTest::newRow(layout) << QString::fromLatin1(layout);
     }
 
@@ -178,7 +180,19 @@ private slots:
                 named = QStringLiteral("nav/named.ncx");
             else if (layout.startsWith(QLatin1String("outside")))
                 named = QStringLiteral("../outside/toc.ncx");
+            if (layout.startsWith(QLatin1String("named through ..")))
+                named = QStringLiteral("html/../toc.ncx");
+            else if (layout.startsWith(QLatin1String("named percent-encoded")))
+                named = QStringLiteral("%74oc.ncx");
+            else if (layout.startsWith(QLatin1String("named with a fragment")))
+                named = QStringLiteral("toc.ncx#top");
+            else if (layout.startsWith(QLatin1String("named in a subfolder")))
+                named = QStringLiteral("sub/toc.ncx");
             QString opf = writePackage(book, kComicMetadata, onePage(), named);
+            if (layout.startsWith(QLatin1String("named in a subfolder")))
+                writeFile(book + QStringLiteral("/sub/toc.ncx"), outline(QStringLiteral("Sub")));
+            if (layout.startsWith(QLatin1String("named by a missing id")))
+                writeFile(opf, readFile(opf).replace("toc=\"ncx\"", "toc=\"gone\""));
             const QString beside = book + QStringLiteral("/toc.ncx");
             if (layout.contains(QLatin1String("beside")) && !layout.contains(QLatin1String("none beside"))
                 && !layout.contains(QLatin1String("link")))
