@@ -143,6 +143,8 @@ static void initNcxResources()
 
 namespace {
 
+const qint64 kLargestOutlineAhead = 512 * 1024;
+
 bool regularAt(const QString &path, struct stat *st)
 {
     return ::lstat(QFile::encodeName(path).constData(), st) == 0 && S_ISREG(st->st_mode);
@@ -161,8 +163,10 @@ std::shared_ptr<const NcxDocument::ReadAhead> NcxDocument::readAhead(const QStri
 {
     // Nothing is logged here: the document says what it says of the file when it is made.
     auto ahead = std::make_shared<ReadAhead>();
+    // A larger outline is read by the book itself: one it never takes (the package names
+    // another, or the open fails) would cost the open its parse.
     struct stat before;
-    if (!regularAt(path, &before))
+    if (!regularAt(path, &before) || before.st_size > kLargestOutlineAhead)
         return ahead;
     // A folder on the way swapped and back leaves the name's status as it was: the file read
     // must be the one that status is of.
@@ -171,7 +175,9 @@ std::shared_ptr<const NcxDocument::ReadAhead> NcxDocument::readAhead(const QStri
     struct stat after;
     if (!sameFile(before, opened) || !regularAt(path, &after) || !sameFile(before, after))
         return ahead;
-    if (file.isRead()) {
+    if (!file.isRead())
+        return ahead;
+    {
         ahead->parsedWhole = ahead->parsed.setContent(QDomUtils::xmlText(file.bytes()), false, &ahead->error,
                                                       &ahead->line, &ahead->column);
         ahead->hash = QCryptographicHash::hash(file.bytes(), QCryptographicHash::Sha1);
@@ -203,11 +209,11 @@ NcxDocument::NcxDocument(const QString &ncxPath, OPFDocument *opf, const ReadAhe
 
     if (QFileInfo::exists(m_path)) {
         logger()->info(QStringLiteral("NCX file exists %1").arg(m_path));
-        struct stat now {};
-        if (ahead && (ahead->path != m_path || !regularAt(m_path, &now) || !sameFile(now, ahead->atName)))
+        // Read again, always: only the very bytes read ahead are taken as parsed ahead. A status
+        // can stay the same over a write (through a mapping, within a coarse clock's tick).
+        const Vellor::WholeFile file = Vellor::WholeFile::read(m_path, Vellor::FileKind::XmlDocument);
+        if (ahead && (ahead->path != m_path || !ahead->file || !file.isRead() || file.bytes() != ahead->file->bytes()))
             ahead = nullptr;
-        const Vellor::WholeFile file =
-            ahead ? *ahead->file : Vellor::WholeFile::read(m_path, Vellor::FileKind::XmlDocument);
         QString error;
         int line = 0;
         int column = 0;
@@ -239,7 +245,11 @@ NcxDocument::NcxDocument(const QString &ncxPath, OPFDocument *opf, const ReadAhe
         } else if (ahead) {
             m_loaded = true;
             m_titlesAsRead = ahead->titles;
-            m_disk.noteRead(m_path, ahead->hash, now);
+            struct stat now;
+            if (regularAt(m_path, &now))
+                m_disk.noteRead(m_path, ahead->hash, now);
+            else
+                m_disk.note(m_path, file.bytes());
         } else {
             m_loaded = true;
             m_disk.note(m_path, file.bytes());

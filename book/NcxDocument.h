@@ -58,7 +58,7 @@ struct NcxReadAhead
     QByteArray hash;
     // NcxDocument::pageTitles of the tree parsed whole.
     std::optional<NcxTitles> titles;
-    // The name's status before and after the read: a regular file, the same.
+    // The status of the file read (a regular file at the name before and after the read).
     struct stat atName {};
 };
 

@@ -120,9 +120,12 @@ bool PageReadAhead::State::readPage(const QString &path, const struct stat &expe
     struct stat after;
     if (!regularAt(path, &before) || !sameFile(before, expected))
         return false;
-    const WholeFile file = WholeFile::read(path, FileKind::Document);
-    if (!file.isRead() || file.bytes().size() != before.st_size || !carriesNothing(file.bytes())
-        || !regularAt(path, &after) || !sameFile(before, after))
+    // A folder on the way swapped and back leaves the name's status as it was: the file read
+    // must be the one that status is of.
+    struct stat opened;
+    const WholeFile file = WholeFile::read(path, FileKind::Document, &opened);
+    if (!file.isRead() || !sameFile(before, opened) || file.bytes().size() != before.st_size
+        || !carriesNothing(file.bytes()) || !regularAt(path, &after) || !sameFile(before, after))
         return false;
     read->bytes = file.bytes();
     read->hash = hashOf(read->bytes);
