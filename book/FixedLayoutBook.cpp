@@ -167,8 +167,13 @@ void FixedLayoutBook::loadNcx(const QFileInfo &opfFile, NcxAhead *readAhead)
         }
         path = fallback;
     }
-    const std::shared_ptr<const NcxDocument::ReadAhead> ahead =
-        readAhead && readAhead->valid() ? readAhead->get() : nullptr;
+    std::shared_ptr<const NcxDocument::ReadAhead> ahead;
+    try {
+        if (readAhead && readAhead->valid())
+            ahead = readAhead->get();
+    } catch (const std::exception &) {
+        // The read ahead failed (memory): the book reads its outline itself.
+    }
     delete m_ncxDocument;
     m_ncxDocument = new NcxDocument(path, m_opfDocument, ahead && ahead->path == path ? ahead.get() : nullptr);
     if (!m_ncxDocument->errorString().isEmpty())
