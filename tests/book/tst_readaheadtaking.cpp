@@ -1,0 +1,184 @@
+// Pages read ahead are taken by the window in any order, or never, while the reading threads
+// wait for room; a page taken is the file as it is when taken.
+
+#include "book/PageDocument.h"
+#include "book/PageReadAhead.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <atomic>
+#include <cstring>
+#include <memory>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+using Vellor::PageReadAhead;
+
+namespace {
+
+const QString kAttribute = QStringLiteral("data-app-orvn-lx-created-style");
+
+QByteArray pageText(int n, int size)
+{
+    QByteArray text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<html xmlns=\"http://www.w3.org/1999/xhtml\"><head>"
+                      "<title>p"
+                      + QByteArray::number(n) + "</title></head><body><div class=\"fs\"><img src=\"a.png\"/></div><!--";
+    const QByteArray end = "--></body></html>\n";
+    if (text.size() + end.size() < size)
+        text += QByteArray(size - text.size() - end.size(), 'x');
+    return text + end;
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), qint64(bytes.size()));
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// count pages of size bytes each; gives their paths.
+QStringList writePages(const QTemporaryDir &dir, int count, int size)
+{
+    QStringList paths;
+    for (int n = 1; n <= count; ++n) {
+        const QString path = dir.filePath(QStringLiteral("p%1.xhtml").arg(n));
+        writeFile(path, pageText(n, size));
+        paths << path;
+    }
+    return paths;
+}
+
+// Runs work on a thread of its own: a hang is seen as the flag never set.
+template<typename Work>
+bool finishes(Work work)
+{
+    auto done = std::make_shared<std::atomic<bool>>(false);
+    std::thread runner([work, done] {
+        work();
+        *done = true;
+    });
+    const bool finished = QTest::qWaitFor([&] { return done->load(); }, 120000);
+    if (finished)
+        runner.join();
+    else
+        runner.detach();
+    return finished;
+}
+
+} // namespace
+
+class ReadAheadTakingTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Pages just under the largest read ahead: one is held at a time, the others wait for room.
+    void pagesTakenInAnyOrderAreTheirFiles_data()
+    {
+        QTest::addColumn<QString>("order");
+        QTest::newRow("last first") << QStringLiteral("reverse");
+        QTest::newRow("random") << QStringLiteral("random");
+        QTest::newRow("each twice") << QStringLiteral("twice");
+        QTest::newRow("every other, then the rest") << QStringLiteral("skip");
+    }
+    void pagesTakenInAnyOrderAreTheirFiles()
+    {
+        QFETCH(QString, order);
+        QTemporaryDir dir;
+        const int count = 12;
+        const QStringList paths = writePages(dir, count, (1 << 20) - 64);
+        QList<int> taking;
+        for (int i = 0; i < count; ++i)
+            taking << i;
+        if (order == QLatin1String("reverse")) {
+            std::reverse(taking.begin(), taking.end());
+        } else if (order == QLatin1String("random")) {
+            std::shuffle(taking.begin(), taking.end(), *QRandomGenerator::global());
+        } else if (order == QLatin1String("twice")) {
+            QList<int> doubled;
+            for (int i : taking)
+                doubled << i << i;
+            taking = doubled;
+        } else {
+            QList<int> skipped;
+            for (int i = 0; i < count; i += 2)
+                skipped << i;
+            for (int i = 1; i < count; i += 2)
+                skipped << i;
+            taking = skipped;
+        }
+        QStringList wrong;
+        const bool finished = finishes([&] {
+            PageReadAhead ahead(paths, kAttribute);
+            for (int i : taking) {
+                PageReadAhead::Read read;
+                if (ahead.take(paths.at(i), &read)) {
+                    if (read.bytes != readFile(paths.at(i)))
+                        wrong << paths.at(i);
+                    ahead.giveBack(std::move(read));
+                }
+            }
+        });
+        QVERIFY(finished);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char(' '))));
+    }
+
+    // Threads waiting for room, pages removed and put back meanwhile, nothing ever taken: the
+    // reads end when asked to.
+    void readsWaitingForRoomEndWhenTheBookCloses()
+    {
+        QTemporaryDir dir;
+        const QStringList paths = writePages(dir, 16, (1 << 20) - 64);
+        const bool finished = finishes([&] {
+            PageReadAhead ahead(paths, kAttribute);
+            QFile::remove(paths.at(5));
+            writeFile(paths.at(5), pageText(5, 100));
+            while (!ahead.isDone())
+                std::this_thread::yield();
+        });
+        QVERIFY(finished);
+    }
+
+    // Written through a mapping already written through, a page keeps its times and size: the
+    // page taken must still be the bytes its file holds when it is taken.
+    void aPageChangedThroughAWrittenMappingIsTakenAsItIsNow()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("p1.xhtml"));
+        const QByteArray before = pageText(1, 4096);
+        QByteArray after = before;
+        after.replace("<title>p1</title>", "<title>q1</title>");
+        QCOMPARE(after.size(), before.size());
+        writeFile(path, before);
+        const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC);
+        QVERIFY(fd >= 0);
+        void *const mapped = ::mmap(nullptr, size_t(before.size()), PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+        ::close(fd);
+        QVERIFY(mapped != MAP_FAILED);
+        memcpy(mapped, before.constData(), size_t(before.size()));
+        PageReadAhead ahead({path}, kAttribute);
+        QTRY_VERIFY_WITH_TIMEOUT(ahead.isDone(), 60000);
+        memcpy(mapped, after.constData(), size_t(after.size()));
+        ::munmap(mapped, size_t(before.size()));
+        QCOMPARE(readFile(path), after);
+        PageReadAhead::Read read;
+        if (ahead.take(path, &read))
+            QCOMPARE(read.bytes, after);
+    }
+};
+
+QTEST_GUILESS_MAIN(ReadAheadTakingTest)
+#include "tst_readaheadtaking.moc"
