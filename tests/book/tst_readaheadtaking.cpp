@@ -1,10 +1,17 @@
 // Pages read ahead are taken by the window in any order, or never, while the reading threads
 // wait for room; a page taken is the file as it is when taken.
 
+#include "book/BookFactory.h"
+#include "book/FixedLayoutBook.h"
+#include "book/Page.h"
 #include "book/PageDocument.h"
 #include "book/PageReadAhead.h"
 
+#include "tests/support/PackageFixture.h"
+
 #include <QByteArray>
+#include <QFileInfo>
+#include <QThread>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -76,6 +83,20 @@ bool finishes(Work work)
     else
         runner.detach();
     return finished;
+}
+
+// Opened off the window's thread, as the editor opens.
+std::unique_ptr<Vellor::FixedLayoutBook> openBook(const QString &opf)
+{
+    std::unique_ptr<Vellor::FixedLayoutBook> book;
+    std::unique_ptr<QThread> opener(QThread::create([&book, &opf] {
+        book.reset(Vellor::BookFactory::instance()->openBook(opf));
+        if (book)
+            book->moveToThread(QCoreApplication::instance()->thread());
+    }));
+    opener->start();
+    opener->wait();
+    return book;
 }
 
 } // namespace
@@ -177,6 +198,54 @@ private slots:
         PageReadAhead::Read read;
         if (ahead.take(path, &read))
             QCOMPARE(read.bytes, after);
+    }
+
+    // The same change through a mapping, in an opened book: the page shows what its file holds.
+    void aBookPageChangedThroughAWrittenMappingShowsItsFile()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("Tide"));
+        const int count = 8;
+        QList<PackageFixture::SpineItem> spine;
+        for (int n = 1; n <= count; ++n)
+            spine.append({QStringLiteral("p%1").arg(n), QStringLiteral("html/p%1.xhtml").arg(n), QString(), false});
+        const QString opf = PackageFixture::writePackage(
+            folder,
+            QStringLiteral("<dc:title>Tide</dc:title><meta name=\"book-type\" content=\"comic\"/>"
+                           "<meta name=\"fixed-layout\" content=\"true\"/>"
+                           "<meta name=\"original-resolution\" content=\"600x800\"/>"),
+            spine);
+        for (int n = 1; n <= count; ++n) {
+            QByteArray text = pageText(n, 2048);
+            text.replace("a.png", "../images/a" + QByteArray::number(n) + ".png");
+            PackageFixture::writeFile(folder + QStringLiteral("/html/p%1.xhtml").arg(n), text);
+        }
+        const QString page = folder + QStringLiteral("/html/p5.xhtml");
+        const QByteArray before = readFile(page);
+        QByteArray after = before;
+        after.replace("a5.png", "b5.png");
+        const int fd = ::open(QFile::encodeName(page).constData(), O_RDWR | O_CLOEXEC);
+        QVERIFY(fd >= 0);
+        void *const mapped = ::mmap(nullptr, size_t(before.size()), PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+        ::close(fd);
+        QVERIFY(mapped != MAP_FAILED);
+        memcpy(mapped, before.constData(), size_t(before.size()));
+        std::unique_ptr<Vellor::FixedLayoutBook> book = openBook(opf);
+        QVERIFY(book);
+        QVERIFY(book->readAhead());
+        QTRY_VERIFY_WITH_TIMEOUT(book->readAhead()->isDone(), 60000);
+        memcpy(mapped, after.constData(), size_t(after.size()));
+        ::munmap(mapped, size_t(before.size()));
+        QCOMPARE(readFile(page), after);
+        Vellor::Page *p = book->page(4);
+        p->parsePage();
+        const QString shown = QFileInfo(p->getImagePath()).fileName();
+        // Edited and saved: the change made on disk is kept, or the save says why it is not.
+        p->setDirty();
+        book->save();
+        const QByteArray saved = readFile(page);
+        QVERIFY2(saved.contains("b5.png"), saved.constData());
+        QCOMPARE(shown, QStringLiteral("b5.png"));
     }
 };
 
