@@ -3,6 +3,7 @@
 
 #include "book/BookFactory.h"
 #include "book/FixedLayoutBook.h"
+#include "book/NcxDocument.h"
 #include "book/Page.h"
 #include "book/PageDocument.h"
 #include "book/PageReadAhead.h"
@@ -246,6 +247,48 @@ private slots:
         const QByteArray saved = readFile(page);
         QVERIFY2(saved.contains("b5.png"), saved.constData());
         QCOMPARE(shown, QStringLiteral("b5.png"));
+    }
+
+    // An outline of the largest size read ahead, and one byte more: each gives the document,
+    // titles and kept names that the book's own read gives.
+    void outlinesAtTheBoundAreAsRead_data()
+    {
+        QTest::addColumn<int>("extra");
+        QTest::newRow("at the bound") << 0;
+        QTest::newRow("one byte past") << 1;
+    }
+    void outlinesAtTheBoundAreAsRead()
+    {
+        QFETCH(int, extra);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("toc.ncx"));
+        QByteArray head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                          "<ncx xmlns=\"http://www.daisy.org/z3986/2005/ncx/\" version=\"2005-1\"><head>"
+                          "<meta name=\"dtb:uid\" content=\"u\"/></head><docTitle><text>T</text></docTitle><navMap>";
+        for (int n = 1; n <= 40; ++n)
+            head += "<navPoint id=\"n" + QByteArray::number(n) + "\" playOrder=\"" + QByteArray::number(n)
+                    + "\"><navLabel><text>Label " + QByteArray::number(n) + "</text></navLabel><content src=\"html/p"
+                    + QByteArray::number(n) + ".xhtml\"/></navPoint>";
+        const QByteArray tail = "</navMap></ncx>\n";
+        const int size = 512 * 1024 + extra;
+        QByteArray text = head + "<!--" + QByteArray(size - head.size() - tail.size() - 7, 'y') + "-->" + tail;
+        QCOMPARE(text.size(), size);
+        writeFile(path, text);
+        const std::shared_ptr<const NcxReadAhead> ahead = NcxDocument::readAhead(path);
+        QVERIFY(ahead);
+        QCOMPARE(bool(ahead->file), extra == 0);
+        NcxDocument taken(path, nullptr, ahead.get());
+        const NcxDocument read(path, nullptr, nullptr);
+        QCOMPARE(taken.toString(), read.toString());
+        const std::optional<NcxTitles> asRead = taken.takeTitlesAsRead();
+        QCOMPARE(bool(asRead), extra == 0);
+        const NcxTitles titles = read.pageTitles();
+        for (int n = 1; n <= 40; ++n) {
+            const QString page = dir.filePath(QStringLiteral("html/p%1.xhtml").arg(n));
+            QCOMPARE(titles.title(page), QStringLiteral("Label %1").arg(n));
+            if (asRead)
+                QCOMPARE(asRead->title(page), titles.title(page));
+        }
     }
 };
 
