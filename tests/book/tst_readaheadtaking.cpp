@@ -24,6 +24,7 @@
 #include <thread>
 
 #include <fcntl.h>
+#include <malloc.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -84,6 +85,13 @@ bool finishes(Work work)
     else
         runner.detach();
     return finished;
+}
+
+// Bytes the heap has handed out, mapped blocks included.
+qint64 heapInUse()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return qint64(info.uordblks) + qint64(info.hblkhd);
 }
 
 // Opened off the window's thread, as the editor opens.
@@ -289,6 +297,63 @@ private slots:
             if (asRead)
                 QCOMPARE(asRead->title(page), titles.title(page));
         }
+    }
+
+    // What a page read ahead holds stays within the estimate reserved for it.
+    void aPageReadAheadHoldsNoMoreThanItsEstimate_data()
+    {
+        QTest::addColumn<QByteArray>("unit");
+        QTest::addColumn<QByteArray>("prefix");
+        QTest::newRow("empty elements") << QByteArray("<a/>") << QByteArray("<?xml version=\"1.0\"?><html><body>");
+        QTest::newRow("html paragraphs") << QByteArray("<p>") << QByteArray("<html><body>");
+    }
+    void aPageReadAheadHoldsNoMoreThanItsEstimate()
+    {
+        QFETCH(QByteArray, unit);
+        QFETCH(QByteArray, prefix);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("p1.xhtml"));
+        QByteArray text = prefix;
+        while (text.size() + unit.size() <= (1 << 20) - 32)
+            text += unit;
+        writeFile(path, text);
+        const qint64 before = heapInUse();
+        qint64 held = 0;
+        {
+            PageReadAhead ahead({path}, kAttribute);
+            QTRY_VERIFY_WITH_TIMEOUT(ahead.isDone(), 60000);
+            held = heapInUse() - before;
+            PageReadAhead::Read read;
+            QVERIFY(ahead.take(path, &read));
+        }
+        const qint64 estimate = 4096 + 40 * qint64(text.size());
+        qInfo("held %lld, estimate %lld (%.1f times the file)", held, estimate, double(held) / text.size());
+        QVERIFY2(held <= estimate, qPrintable(QStringLiteral("%1 > %2").arg(held).arg(estimate)));
+    }
+
+    // Pages of half the largest size read ahead, of HTML paragraphs: what the reads hold
+    // together stays within the bound promised.
+    void pagesReadAheadTogetherStayWithinTheBound()
+    {
+        QTemporaryDir dir;
+        QStringList paths;
+        for (int n = 1; n <= 8; ++n) {
+            QByteArray text = "<html><body>";
+            while (text.size() + 3 <= (1 << 19) + 4096)
+                text += "<p>";
+            const QString path = dir.filePath(QStringLiteral("p%1.html").arg(n));
+            writeFile(path, text);
+            paths << path;
+        }
+        const qint64 before = heapInUse();
+        qint64 held = 0;
+        {
+            PageReadAhead ahead(paths, kAttribute);
+            QTRY_VERIFY_WITH_TIMEOUT(ahead.isDone(), 60000);
+            held = heapInUse() - before;
+        }
+        qInfo("held %lld", held);
+        QVERIFY2(held <= qint64(64) << 20, qPrintable(QString::number(held)));
     }
 };
 
