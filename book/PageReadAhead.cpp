@@ -24,10 +24,10 @@ namespace Vellor {
 
 namespace {
 
-// Parsed, a page costs many times its bytes (some forty times for one of many small elements);
+// Parsed, a page costs many times its bytes (some fifty-six times for HTML of short paragraphs);
 // what the reads hold is bounded by that estimate, reserved before each read.
 const qint64 kHeldBound = qint64(64) << 20;
-const qint64 kParsedPerByte = 40;
+const qint64 kParsedPerByte = 64;
 // A larger page is left to its own read: held ahead, it would take much of the bound, and a
 // close would wait for its parse.
 const qint64 kLargestAhead = qint64(1) << 20;
@@ -39,6 +39,15 @@ const qint64 kFreedAtOnce = qint64(8) << 20;
 qint64 costOf(qint64 bytes)
 {
     return 4096 + kParsedPerByte * bytes;
+}
+
+// What a read page holds, reckoned from its markup once read: its bytes, its text, and a few
+// hundred bytes for each node its tags, attributes and references make. Never more than its
+// reservation.
+qint64 settledCostOf(const QByteArray &bytes)
+{
+    const qint64 nodes = bytes.count('<') + bytes.count('=') + bytes.count('&');
+    return std::min(costOf(bytes.size()), 4096 + 3 * qint64(bytes.size()) + 256 * nodes);
 }
 
 // What only a write, a rename or a link over the name changes (a link not followed).
@@ -203,6 +212,9 @@ void PageReadAhead::State::work()
         const bool done = readPage(path, st, &read);
         hold.lock();
         if (done && !stopping) {
+            const qint64 settled = settledCostOf(read.bytes);
+            held += settled - entry.cost;
+            entry.cost = settled;
             entry.read = std::move(read);
             entry.step = Step::Ready;
         } else {
@@ -295,15 +307,25 @@ bool PageReadAhead::take(const QString &path, Read *read)
     }
     if (wake)
         state.changed.notify_all();
-    // Changed since it was read: read again, as if it had never been read ahead.
+    // Only the very bytes the file holds now are taken as parsed ahead: a status can stay the
+    // same over a write (through a mapping, within a coarse clock's tick).
     struct stat now;
-    if (!regularAt(path, &now) || !sameFile(now, taken.atName)) {
+    struct stat opened;
+    const bool same = regularAt(path, &now)
+                      && WholeFile::read(path, FileKind::Document, &opened).bytes() == taken.bytes
+                      && sameFile(now, opened);
+    if (!same) {
         giveBack(std::move(taken));
         return false;
     }
     taken.atName = now;
     *read = std::move(taken);
     return true;
+}
+
+qint64 PageReadAhead::reservedFor(qint64 bytes)
+{
+    return costOf(bytes);
 }
 
 bool PageReadAhead::isDone() const

@@ -17,7 +17,7 @@ namespace Vellor {
 // one by one: a page's read then finds its file read and parsed. Nothing is logged or said here;
 // a file that is not a plain regular page of a modest size (a link, a refusal, an error, an image
 // carried inline) is left to the page's own read, which says what it says of it. What was read is
-// handed out only while the file at its name is still the one read. What is held, read or being
+// handed out only while the file at its name is still the one read and holds the bytes read. What is held, read or being
 // read, stays within a bound; a page's sheet is read by the page, which judges where it lies.
 class PageReadAhead
 {
@@ -47,6 +47,8 @@ public:
     // Whether no file is being read, and none will be until a read is taken or handed back: each
     // was read or left to its page's read, or the reads wait for room.
     bool isDone() const;
+    // What a page file of bytes is reckoned to hold once read and parsed: what its read reserves.
+    static qint64 reservedFor(qint64 bytes);
     // Hands a taken read back, to be freed on the reading threads.
     void giveBack(Read &&read);
 

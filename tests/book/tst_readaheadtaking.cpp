@@ -326,7 +326,7 @@ private slots:
             PageReadAhead::Read read;
             QVERIFY(ahead.take(path, &read));
         }
-        const qint64 estimate = 4096 + 40 * qint64(text.size());
+        const qint64 estimate = Vellor::PageReadAhead::reservedFor(text.size());
         qInfo("held %lld, estimate %lld (%.1f times the file)", held, estimate, double(held) / text.size());
         QVERIFY2(held <= estimate, qPrintable(QStringLiteral("%1 > %2").arg(held).arg(estimate)));
     }
