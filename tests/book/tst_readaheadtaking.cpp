@@ -8,6 +8,7 @@
 #include "book/PageDocument.h"
 #include "book/PageReadAhead.h"
 
+#include "tests/support/BookOpening.h"
 #include "tests/support/PackageFixture.h"
 
 #include <QByteArray>
@@ -97,15 +98,7 @@ qint64 heapInUse()
 // Opened off the window's thread, as the editor opens.
 std::unique_ptr<Vellor::FixedLayoutBook> openBook(const QString &opf)
 {
-    std::unique_ptr<Vellor::FixedLayoutBook> book;
-    std::unique_ptr<QThread> opener(QThread::create([&book, &opf] {
-        book.reset(Vellor::BookFactory::instance()->openBook(opf));
-        if (book)
-            book->moveToThread(QCoreApplication::instance()->thread());
-    }));
-    opener->start();
-    opener->wait();
-    return book;
+    return BookOpening::asTheShellDoes(opf);
 }
 
 } // namespace
