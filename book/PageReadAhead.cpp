@@ -18,7 +18,12 @@
 #include <thread>
 #include <vector>
 
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace Vellor {
 
@@ -73,6 +78,34 @@ bool carriesNothing(const QByteArray &bytes)
             return false;
     }
     return WholeFile::wideReadings(bytes).isEmpty();
+}
+
+// Whether the regular file at the name itself (no link) holds bytes and nothing more, read
+// without waiting; st takes its status.
+bool holdsExactly(const QString &path, const QByteArray &bytes, struct stat *st)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    bool same = ::fstat(fd, st) == 0 && S_ISREG(st->st_mode) && st->st_size == bytes.size();
+    if (same) {
+        // One byte more than expected shows a file that grew since its status was taken.
+        QByteArray now(bytes.size() + 1, Qt::Uninitialized);
+        qint64 got = 0;
+        for (;;) {
+            const ssize_t n = ::read(fd, now.data() + got, size_t(now.size() - got));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                break;
+            got += n;
+            if (got == now.size())
+                break;
+        }
+        same = got == bytes.size() && std::memcmp(now.constData(), bytes.constData(), size_t(got)) == 0;
+    }
+    ::close(fd);
+    return same;
 }
 
 QByteArray hashOf(const QByteArray &bytes)
@@ -310,11 +343,7 @@ bool PageReadAhead::take(const QString &path, Read *read)
     // Only the very bytes the file holds now are taken as parsed ahead: a status can stay the
     // same over a write (through a mapping, within a coarse clock's tick).
     struct stat now;
-    struct stat opened;
-    const bool same = regularAt(path, &now)
-                      && WholeFile::read(path, FileKind::Document, &opened).bytes() == taken.bytes
-                      && sameFile(now, opened);
-    if (!same) {
+    if (!holdsExactly(path, taken.bytes, &now)) {
         giveBack(std::move(taken));
         return false;
     }
