@@ -47,6 +47,12 @@ void FileStamp::noteRead(const QString &path, const QByteArray &hash, const stru
     m_hash = hash;
 }
 
+void FileStamp::noteRead(const QString &path, const struct stat &atName, const QByteArray &bytes)
+{
+    noteAs(path, identityFrom(atName));
+    m_hash = hashOf(bytes);
+}
+
 void FileStamp::noteAs(const QString &path, const Identity &identity)
 {
     // Taking the file as it is now (the author's Save over a change) keeps that a link found

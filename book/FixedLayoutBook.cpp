@@ -325,7 +325,7 @@ bool FixedLayoutBook::addSpinePage(const QString &path, const QString &title, bo
     if (titleKept)
         newPage->setPageName(title);
     newPage->setPageFlags(OPFDocument::propertiesToFlags(properties));
-    connect(newPage, SIGNAL(emitConsoleMessage(QString)), this, SIGNAL(emitConsoleMessage(QString)));
+    connect(newPage, &Page::emitConsoleMessage, this, &FixedLayoutBook::emitConsoleMessage);
     m_pages.push_back(newPage);
     return true;
 }

@@ -583,20 +583,13 @@ QString OPFDocument::spineItemMediaType(int index) const
 
 QVector<OPFDocument::SpineEntry> OPFDocument::spineEntries() const
 {
-    QHash<QString, QDomElement> items;
-    for (QDomNode n = m_manifest.firstChild(); !n.isNull(); n = n.nextSibling()) {
-        const QDomElement e = n.toElement();
-        const QString id = e.attribute(QStringLiteral("id"), QString());
-        if (!items.contains(id))
-            items.insert(id, e);
-    }
     QVector<SpineEntry> entries;
     const QDomNodeList refs = m_spine.elementsByTagName(QStringLiteral("itemref"));
     const int count = refs.count();
     entries.reserve(count);
     for (int i = 0; i < count; ++i) {
         const QDomElement ref = refs.item(i).toElement();
-        const QDomElement item = items.value(ref.attribute(QStringLiteral("idref")));
+        const QDomElement item = manifestItem(ref.attribute(QStringLiteral("idref")));
         entries.append({item.attribute(QStringLiteral("href")), ref.attribute(QStringLiteral("properties")),
                         item.attribute(QStringLiteral("media-type")), ref});
     }

@@ -369,10 +369,11 @@ void Page::takeCreatedStyleSheets(const PageDocument &doc)
     bool inside = true;
     bool tooLarge = false;
     QByteArray sheetBytes;
-    const bool readNow = !href.isEmpty() && book && !pageLevelCss && QFileInfo(sheet).isAbsolute();
+    struct stat sheetAtName = {};
+    const bool readNow = !href.isEmpty() && book && !pageLevelCss && QFileUtils::isAbsolutePath(sheet);
     if (readNow) {
         const Vellor::WholeFile file =
-            Vellor::WholeFile::readInside(book->packageRoot(), sheet, Vellor::FileKind::Sheet, &inside);
+            Vellor::WholeFile::readInside(book->packageRoot(), sheet, Vellor::FileKind::Sheet, &inside, &sheetAtName);
         tooLarge = file.outcome() == Vellor::WholeFile::Outcome::TooLarge;
         sheetBytes = file.bytes();
     } else {
@@ -403,7 +404,7 @@ void Page::takeCreatedStyleSheets(const PageDocument &doc)
     }
     if (!href.isEmpty() && !pageLevelCss) {
         logger()->info(QStringLiteral("Reading the content from %1 created style sheet").arg(kProductName));
-        pageLevelCss = new QString(readNow ? notedSheet(sheet, sheetBytes) : readNotedSheet(sheet));
+        pageLevelCss = new QString(readNow ? notedSheet(sheet, sheetBytes, sheetAtName) : readNotedSheet(sheet));
     } else {
         logger()->info(QStringLiteral("%1 created stylesheet not found and already stripped.").arg(kProductName));
         logger()->debug(filePath);
@@ -416,9 +417,12 @@ QString Page::readNotedSheet(const QString &path)
     return notedSheet(path, QFileUtils::readSheetFile(path));
 }
 
-QString Page::notedSheet(const QString &path, const QByteArray &bytes)
+QString Page::notedSheet(const QString &path, const QByteArray &bytes, const struct stat &atName)
 {
-    if (!bytes.isNull())
+    // A status taken as the bytes were read spares looking at the name again.
+    if (!bytes.isNull() && S_ISREG(atName.st_mode))
+        sheetStamp.noteRead(path, atName, bytes);
+    else if (!bytes.isNull())
         sheetStamp.note(path, bytes);
     else
         sheetStamp.noteFile(path);

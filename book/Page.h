@@ -261,7 +261,8 @@ protected:
     // The text of the page's sheet at path, its stamp noted.
     QString readNotedSheet(const QString &path);
     // The sheet's text from bytes just read from path, noted as what the file holds.
-    QString notedSheet(const QString &path, const QByteArray &bytes);
+    // atName: the sheet's status as its bytes were read, when known (a regular file's).
+    QString notedSheet(const QString &path, const QByteArray &bytes, const struct stat &atName = {});
     // The page image named by a parsed page, resolved against the page's folder; empty, and
     // said on the console, when the page shows no image.
     QString imagePathIn(const PageDocument &doc, bool anyImage);

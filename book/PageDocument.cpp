@@ -638,11 +638,15 @@ struct PageDocument::Data
     const xmlNode *imageInDiv = nullptr;
     const xmlNode *imageInBody = nullptr;
     const xmlNode *imageInSvg = nullptr;
+    bool imageSrcKnown = false;
+    QString imageSrc;
     QHash<QString, QString> metaContents;
     QHash<QString, int> elementCounts;
     void forgetFound()
     {
         imagesFound = false;
+        imageSrcKnown = false;
+        imageSrc.clear();
         metaContents.clear();
         elementCounts.clear();
     }
@@ -1213,12 +1217,14 @@ ImageFind foundImages(PageDocument::Data *d)
 
 QString PageDocument::imageSrc() const
 {
+    if (d->imageSrcKnown)
+        return d->imageSrc;
     const ImageFind found = foundImages(d.get());
     const xmlNode *img = found.inDiv ? found.inDiv : found.inBody;
-    if (img)
-        return attribute(img, QStringLiteral("src"));
     // Pages of other tools often draw the page image in an inline SVG.
-    return found.inSvg ? svgImageHref(found.inSvg) : QString();
+    d->imageSrc = img ? attribute(img, QStringLiteral("src")) : found.inSvg ? svgImageHref(found.inSvg) : QString();
+    d->imageSrcKnown = true;
+    return d->imageSrc;
 }
 
 bool PageDocument::imageOutsideDiv() const

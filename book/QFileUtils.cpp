@@ -182,12 +182,24 @@ bool QFileUtils::isAbsolutePath(const QString &path)
 
 namespace {
 
-// An absolute name without empty, "." or ".." parts and without a slash at its end.
+// An absolute name without empty, "." or ".." parts and without a slash at its end; in one
+// pass, as it is asked for every link of every page.
 bool isCleanAbsolute(const QString &path)
 {
-    return path.startsWith(QLatin1Char('/')) && !path.endsWith(QLatin1Char('/')) && !path.contains(QLatin1String("//"))
-           && !path.contains(QLatin1String("/./")) && !path.contains(QLatin1String("/../"))
-           && !path.endsWith(QLatin1String("/.")) && !path.endsWith(QLatin1String("/.."));
+    const QChar *text = path.constData();
+    const int size = path.size();
+    if (size < 2 || text[0] != QLatin1Char('/'))
+        return false;
+    int start = 1;
+    for (int i = 1; i <= size; ++i) {
+        if (i < size && text[i] != QLatin1Char('/'))
+            continue;
+        const int length = i - start;
+        if (length == 0 || (text[start] == QLatin1Char('.') && (length == 1 || (length == 2 && text[start + 1] == QLatin1Char('.')))))
+            return false;
+        start = i + 1;
+    }
+    return true;
 }
 
 } // namespace

@@ -7,12 +7,16 @@
 #include <QRandomGenerator>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <functional>
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <system_error>
+#include <thread>
+#include <vector>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -25,6 +29,8 @@ namespace {
 // As many links as the kernel follows in one path.
 const int kMaxLinks = 40;
 const int kMaxNameAttempts = 100;
+// Fewer names than this are not worth a thread of their own.
+const int kPathsForAPart = 128;
 // Marks a temporary file of writeWholeInside: ".<name>.px2tmp-<random>".
 const char kTempMark[] = ".px2tmp-";
 const int kTempRandomLength = 12;
@@ -554,20 +560,42 @@ QVector<bool> eachLiesInside(const QString &folder, const QStringList &paths, QV
     const QString realFolder = realFolderOf(folder, &folderNotText);
     if (folder.trimmed().isEmpty() || (realFolder.isEmpty() && !folderNotText))
         return inside;
-    ResolvedFolders folders;
-    for (int i = 0; i < paths.size(); ++i) {
-        QString real;
-        bool notText = folderNotText;
-        inside[i] = !notText
-                    && realLocation(paths[i], true, &real, nullptr, &folders,
-                                    regularSizes ? &(*regularSizes)[i] : nullptr, &notText)
-                    && strictlyUnder(realFolder, real);
-        if (notText) {
-            inside[i] = insideByBytes(folder, paths[i]);
-            if (regularSizes)
-                (*regularSizes)[i] = -1;
+    // Sized and written before any thread starts: each thread writes its own entries only.
+    bool *insideAt = inside.data();
+    qint64 *sizeAt = regularSizes ? regularSizes->data() : nullptr;
+    const auto check = [&](int from, int to) {
+        ResolvedFolders folders;
+        for (int i = from; i < to; ++i) {
+            QString real;
+            bool notText = folderNotText;
+            insideAt[i] = !notText
+                          && realLocation(paths[i], true, &real, nullptr, &folders, sizeAt ? &sizeAt[i] : nullptr,
+                                          &notText)
+                          && strictlyUnder(realFolder, real);
+            if (notText) {
+                insideAt[i] = insideByBytes(folder, paths[i]);
+                if (sizeAt)
+                    sizeAt[i] = -1;
+            }
         }
+    };
+    // A long book's pages are looked at in parts side by side: each name is mostly text work.
+    const int parts = paths.size() >= kPathsForAPart * 2 ? std::min(3, paths.size() / kPathsForAPart) : 1;
+    std::vector<std::thread> helpers;
+    int from = paths.size();
+    for (int part = parts - 1; part > 0; --part) {
+        const int start = int(qint64(paths.size()) * part / parts);
+        try {
+            helpers.emplace_back(check, start, from);
+        } catch (const std::system_error &) {
+            // No thread to be had: this thread checks that part too.
+            break;
+        }
+        from = start;
     }
+    check(0, from);
+    for (std::thread &helper : helpers)
+        helper.join();
     return inside;
 }
 

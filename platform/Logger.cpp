@@ -56,8 +56,10 @@ class LevelFlag : public spdlog::custom_flag_formatter
 public:
     void format(const spdlog::details::log_msg &msg, const std::tm &, spdlog::memory_buf_t &dest) override
     {
-        const QByteArray name = levelName(fromSpd(msg.level)).toLatin1();
-        dest.append(name.constData(), name.constData() + name.size());
+        // Spelt as levelName spells them, without making a string for every line.
+        static const spdlog::string_view_t names[] = {"DEBUG", "INFO", "WARN", "ERROR"};
+        const spdlog::string_view_t name = names[int(fromSpd(msg.level))];
+        dest.append(name.data(), name.data() + name.size());
     }
     std::unique_ptr<custom_flag_formatter> clone() const override { return std::make_unique<LevelFlag>(); }
 };
@@ -318,6 +320,7 @@ struct Registry
     std::shared_ptr<spdlog::sinks::dist_sink_mt> root = std::make_shared<spdlog::sinks::dist_sink_mt>();
     std::atomic<int> level{int(Level::Debug)};
     QSet<QByteArray> markupLoggers;
+    std::atomic<int> markupCount{0};
 };
 
 Registry &registry()
@@ -329,6 +332,9 @@ Registry &registry()
 bool isMarkupLogger(spdlog::string_view_t name)
 {
     Registry &r = registry();
+    // Asked for every line: without such loggers the lock is not taken.
+    if (r.markupCount.load() == 0)
+        return false;
     std::lock_guard<std::mutex> lock(r.mutex);
     return !r.markupLoggers.isEmpty()
            && r.markupLoggers.contains(QByteArray::fromRawData(name.data(), int(name.size())));
@@ -406,6 +412,7 @@ void Logger::setMessagesAreMarkup(bool markup)
         r.markupLoggers.insert(m_name.toUtf8());
     else
         r.markupLoggers.remove(m_name.toUtf8());
+    r.markupCount = r.markupLoggers.size();
 }
 
 void Logger::log(Level level, const QString &message) const

@@ -91,8 +91,9 @@ qint64 readFully(int fd, char *into, qint64 count)
 // links included: no other program can move it out between the check and the read. -1 when
 // the system cannot tell (no such call, a link by an absolute name, a name not spelled under
 // folder): the caller then judges by the names.
-int openRegularBeneath(const QString &folder, const QString &path, struct stat *info)
+int openRegularBeneath(const QString &folder, const QString &path, struct stat *info, bool *noLinkOnTheWay)
 {
+    *noLinkOnTheWay = false;
 #ifdef SYS_openat2
     QString root = folder;
     while (root.size() > 1 && root.endsWith(QLatin1Char('/')))
@@ -111,14 +112,22 @@ int openRegularBeneath(const QString &folder, const QString &path, struct stat *
     std::memset(&how, 0, sizeof how);
     // Non-blocking: a pipe put at the name must not hang the open.
     how.flags = O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
-    how.resolve = RESOLVE_BENEATH | RESOLVE_NO_MAGICLINKS;
+    // First without any link on the way, so that the file's status is also its name's; a link
+    // inside the folder is then followed as before.
+    how.resolve = RESOLVE_BENEATH | RESOLVE_NO_MAGICLINKS | RESOLVE_NO_SYMLINKS;
     const QByteArray name = QFile::encodeName(relative);
-    const int fd = int(::syscall(SYS_openat2, rootFd.fd(), name.constData(), &how, sizeof how));
+    int fd = int(::syscall(SYS_openat2, rootFd.fd(), name.constData(), &how, sizeof how));
+    *noLinkOnTheWay = fd >= 0;
+    if (fd < 0) {
+        how.resolve = RESOLVE_BENEATH | RESOLVE_NO_MAGICLINKS;
+        fd = int(::syscall(SYS_openat2, rootFd.fd(), name.constData(), &how, sizeof how));
+    }
     if (fd < 0)
         return -1;
     // Only a regular file: a folder reached could be folder itself, which is not inside it.
     if (::fstat(fd, info) != 0 || !S_ISREG(info->st_mode)) {
         ::close(fd);
+        *noLinkOnTheWay = false;
         return -1;
     }
     return fd;
@@ -924,12 +933,18 @@ WholeFile WholeFile::open(const QString &path, FileKind kind, bool readIt, struc
     return fromDescriptor(fd, info, path, kind, readIt);
 }
 
-WholeFile WholeFile::readInside(const QString &folder, const QString &path, FileKind kind, bool *inside)
+WholeFile WholeFile::readInside(const QString &folder, const QString &path, FileKind kind, bool *inside,
+                                struct stat *atName)
 {
+    if (atName)
+        *atName = {};
     struct stat info;
-    const int fd = openRegularBeneath(folder, path, &info);
+    bool noLinkOnTheWay = false;
+    const int fd = openRegularBeneath(folder, path, &info, &noLinkOnTheWay);
     if (fd >= 0) {
         *inside = true;
+        if (atName && noLinkOnTheWay)
+            *atName = info;
         return fromDescriptor(fd, info, path, kind, true);
     }
     *inside = Files::liesInside(folder, path);

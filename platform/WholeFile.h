@@ -62,8 +62,10 @@ public:
     static WholeFile check(const QString &path, FileKind kind);
     // As read, for a file that must lie inside folder as Files::liesInside judges it (links
     // followed): inside tells whether it does, and a file outside is not read. When the system
-    // can tell, the file judged inside is the very file read.
-    static WholeFile readInside(const QString &folder, const QString &path, FileKind kind, bool *inside);
+    // can tell, the file judged inside is the very file read. atName takes that file's status
+    // when it is also the name's own (no link on the way); it is zeroed otherwise.
+    static WholeFile readInside(const QString &folder, const QString &path, FileKind kind, bool *inside,
+                                struct stat *atName = nullptr);
 
     // The most attributes one element of the markup in bytes has as any of the readers would
     // see it, counted without parsing in one pass for each way of reading it (XML, the page

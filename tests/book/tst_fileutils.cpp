@@ -64,7 +64,7 @@ private slots:
         QTest::addColumn<QString>("path");
         for (const char *path : {"/a/b/p.xhtml", "/p.xhtml", "/", "/a/b/", "/a/b/..", "/a/b/.", "/a/../b/p.xhtml",
                                  "/a//b/p.xhtml", "/a/./b/p.xhtml", "//a/p.xhtml", "/a b/\xc3\xa9/p.xhtml",
-                                 "/a/.hidden", "/a/..b", "/a/b../c", "rel/p.xhtml", "p.xhtml", "./p", "../x/p.html",
+                                 "/a/.hidden", "/a/..b", "/a/b../c", "/.", "/..", "/.../p", "/a/.../p", "/a/b/...", "rel/p.xhtml", "p.xhtml", "./p", "../x/p.html",
                                  "", ":/r/p.html", ":r", "~/p", "C:/p", "\\\\host\\p"})
             QTest::newRow(path) << QString::fromUtf8(path);
     }

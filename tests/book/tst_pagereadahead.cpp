@@ -270,7 +270,8 @@ private slots:
     {
         QTemporaryDir dir;
         const QString folder = dir.filePath("Tide");
-        const QString opf = writeBook(folder, 5);
+        // Long enough for the pages to be judged in parts side by side too.
+        const QString opf = writeBook(folder, 300);
         {
             // An outline beside the package, which the book reads ahead too.
             std::unique_ptr<Vellor::FixedLayoutBook> book = openBook(opf);

@@ -335,6 +335,20 @@ private slots:
         }
         QCOMPARE(sizes[0], qint64(1));
         QCOMPARE(sizes[1], qint64(-1));
+        // A long list is checked in parts side by side, each answer in its own place.
+        QStringList many;
+        QVector<bool> eachOfMany;
+        QVector<qint64> sizesOfMany;
+        for (int round = 0; round < 40; ++round) {
+            for (int i = 0; i < paths.size(); ++i) {
+                many << paths[(i + round) % paths.size()];
+                eachOfMany << each[(i + round) % paths.size()];
+                sizesOfMany << sizes[(i + round) % paths.size()];
+            }
+        }
+        QVector<qint64> sizesSeen;
+        QCOMPARE(Vellor::Files::eachLiesInside(book, many, &sizesSeen), eachOfMany);
+        QCOMPARE(sizesSeen, sizesOfMany);
         QCOMPARE(Vellor::Files::eachLiesInside(dir.filePath("not-there"), paths, &sizes), QVector<bool>(paths.size(), false));
         QCOMPARE(sizes, QVector<qint64>(paths.size(), -1));
     }

@@ -220,9 +220,16 @@ private slots:
 
         bool judged = !inside;
         // A pipe with no writer would hang a blocking open: this returns.
-        const WholeFile file = WholeFile::readInside(book, path, FileKind::Sheet, &judged);
+        struct stat atName;
+        const WholeFile file = WholeFile::readInside(book, path, FileKind::Sheet, &judged, &atName);
         QCOMPARE(judged, inside);
         QCOMPARE(file.outcome(), outcome);
+        // The status read is given as the name's only when it is the name's own: no link on the way.
+        struct stat named;
+        QCOMPARE(S_ISREG(atName.st_mode), name == QLatin1String("css/a.css"));
+        if (S_ISREG(atName.st_mode))
+            QVERIFY(::lstat(QFile::encodeName(path).constData(), &named) == 0 && named.st_ino == atName.st_ino
+                    && named.st_dev == atName.st_dev && S_ISREG(named.st_mode));
         QCOMPARE(file.bytes(), outcome == WholeFile::Outcome::Read ? QByteArray("inside") : QByteArray());
         QVERIFY2(file.isRead() || file.message().contains(path), qPrintable(file.message()));
         // The book folder named with a slash at its end, or through a link, is the same folder.
