@@ -21,15 +21,16 @@ QByteArray hashOf(QFile *file)
     return hash.addData(file) ? hash.result() : QByteArray();
 }
 
-// Size and modification time of what path names (a link followed); false when nothing is there
-// or it is no regular file.
-bool sizeAndTime(const QString &path, qint64 *size, qint64 *modifiedNs)
+// Size, modification and change time of what path names (a link followed); false when nothing
+// is there or it is no regular file.
+bool sizeAndTime(const QString &path, qint64 *size, qint64 *modifiedNs, qint64 *changedNs)
 {
     struct stat st;
     if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
         return false;
     *size = qint64(st.st_size);
     *modifiedNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    *changedNs = qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
     return true;
 }
 
@@ -61,13 +62,15 @@ void FileStamp::noteAs(const QString &path, const Identity &identity)
     m_known = true;
     m_size = -1;
     m_modifiedNs = 0;
+    m_changedNs = 0;
     m_identity = identity;
     // A regular file at the name is what a link followed would reach too.
     if (m_identity.regular) {
         m_size = m_identity.size;
         m_modifiedNs = m_identity.modifiedNs;
+        m_changedNs = m_identity.changedNs;
     } else {
-        sizeAndTime(path, &m_size, &m_modifiedNs);
+        sizeAndTime(path, &m_size, &m_modifiedNs, &m_changedNs);
     }
     m_path = path;
     m_regularAtName = m_identity.regular || regularBefore;
@@ -104,11 +107,13 @@ bool FileStamp::isChanged(const QString &path) const
         return false;
     qint64 size = 0;
     qint64 modifiedNs = 0;
-    if (!sizeAndTime(path, &size, &modifiedNs))
+    qint64 changedNs = 0;
+    if (!sizeAndTime(path, &size, &modifiedNs, &changedNs))
         return false;
-    // A write that sets the modification time back still moves the change time, and a link
-    // put in the file's place is another file: such a one is read again.
-    if (size == m_size && modifiedNs == m_modifiedNs && identityOf(path) == m_identity)
+    // A write that sets the modification time back still moves the change time (of the file a
+    // link leads to too), and a link put in the file's place is another file: such a one is
+    // read again.
+    if (size == m_size && modifiedNs == m_modifiedNs && changedNs == m_changedNs && identityOf(path) == m_identity)
         return false;
     QFile file;
     if (!Vellor::Files::openRegular(path, &file))
@@ -118,6 +123,7 @@ bool FileStamp::isChanged(const QString &path) const
     // Touched, not changed: the next look need not read it again.
     m_size = size;
     m_modifiedNs = modifiedNs;
+    m_changedNs = changedNs;
     m_identity = identityOf(path);
     return false;
 }

@@ -66,6 +66,7 @@ private:
     bool m_regularAtName = false;
     mutable qint64 m_size = 0;
     mutable qint64 m_modifiedNs = 0;
+    mutable qint64 m_changedNs = 0;
     mutable Identity m_identity;
     bool m_safe = false;
     quint64 m_syncFailures = 0;
