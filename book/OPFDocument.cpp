@@ -565,12 +565,19 @@ int OPFDocument::spineItemCount() const
     return m_spine.elementsByTagName(QStringLiteral("itemref")).count();
 }
 
+QDomElement OPFDocument::itemNamedBy(const QDomElement &itemref) const
+{
+    // No idref names no item: not the first one without an id.
+    const QString idref = itemref.attribute(QStringLiteral("idref"));
+    return idref.isEmpty() ? QDomElement() : manifestItem(idref);
+}
+
 QString OPFDocument::spineItemHref(int index) const
 {
     const QDomElement ref = itemref(index);
     if (ref.isNull())
         return QString();
-    return manifestItem(ref.attribute(QStringLiteral("idref"))).attribute(QStringLiteral("href"));
+    return itemNamedBy(ref).attribute(QStringLiteral("href"));
 }
 
 QString OPFDocument::spineItemMediaType(int index) const
@@ -578,7 +585,7 @@ QString OPFDocument::spineItemMediaType(int index) const
     const QDomElement ref = itemref(index);
     if (ref.isNull())
         return QString();
-    return manifestItem(ref.attribute(QStringLiteral("idref"))).attribute(QStringLiteral("media-type"));
+    return itemNamedBy(ref).attribute(QStringLiteral("media-type"));
 }
 
 QVector<OPFDocument::SpineEntry> OPFDocument::spineEntries() const
@@ -589,7 +596,7 @@ QVector<OPFDocument::SpineEntry> OPFDocument::spineEntries() const
     entries.reserve(count);
     for (int i = 0; i < count; ++i) {
         const QDomElement ref = refs.item(i).toElement();
-        const QDomElement item = manifestItem(ref.attribute(QStringLiteral("idref")));
+        const QDomElement item = itemNamedBy(ref);
         entries.append({item.attribute(QStringLiteral("href")), ref.attribute(QStringLiteral("properties")),
                         item.attribute(QStringLiteral("media-type")), ref});
     }

@@ -87,6 +87,8 @@ public:
     void removeManifestItem(const QString &id);
     QString removeManifestItemByHref(const QString &path);
     QDomElement manifestItem(const QString &id) const;
+    // The manifest item an itemref's idref names; none for an itemref without one.
+    QDomElement itemNamedBy(const QDomElement &itemref) const;
     // An id named after name that no element of the document has: an XML name (other
     // characters become '_'), "-2", "-3"... added until it is free.
     QString freeIdFor(const QString &name) const;

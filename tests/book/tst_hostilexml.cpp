@@ -669,6 +669,44 @@ private slots:
         }
     }
 
+    // An itemref without an idref names no item, not the first item without an id: it opens no
+    // page and a save keeps it where it was.
+    void anItemrefNamingNoItemOpensNoPageAndIsSavedAsItWas()
+    {
+        QTemporaryDir dir;
+        QList<PackageFixture::SpineItem> spine{{"p1", "html/p1.xhtml", QString(), true},
+                                               {"p2", "html/p2.xhtml", QString(), true}};
+        const QString opfPath = PackageFixture::writePackage(
+            dir.path(), "<dc:title>Refs</dc:title><meta name=\"book-type\" content=\"comic\"/>", spine);
+        QByteArray opf = bytesOf(opfPath);
+        // A page item without an id first in the manifest; itemrefs without and with an empty idref.
+        opf.replace("<manifest>", "<manifest><item href=\"html/p2.xhtml\" media-type=\"application/xhtml+xml\"/>");
+        opf.replace("<itemref idref=\"p1\"", "<itemref/><itemref idref=\"\"/><itemref idref=\"p1\"");
+        QVERIFY(opf.contains("<itemref/>"));
+        writeBytes(opfPath, opf);
+        const auto refs = [&opfPath] {
+            QStringList found;
+            const QDomNodeList list = PackageFixture::parse(opfPath).elementsByTagName("itemref");
+            for (int i = 0; i < list.count(); ++i) {
+                const QDomElement e = list.item(i).toElement();
+                found << (e.hasAttribute("idref") ? "[" + e.attribute("idref") + "]" : "none");
+            }
+            return found;
+        };
+        const QStringList before = refs();
+        QCOMPARE(before, (QStringList{"none", "[]", "[p1]", "[p2]"}));
+        {
+            std::unique_ptr<Vellor::FixedLayoutBook> book(Vellor::BookFactory::instance()->openBook(opfPath));
+            QVERIFY(book);
+            QCOMPARE(book->pageCount(), 2);
+            QCOMPARE(QFileInfo(book->page(0)->getFilePath()).fileName(), QString("p1.xhtml"));
+            QCOMPARE(QFileInfo(book->page(1)->getFilePath()).fileName(), QString("p2.xhtml"));
+            book->setModified();
+            QVERIFY(book->save());
+        }
+        QCOMPARE(refs(), before);
+    }
+
     // Past the bound a package is not opened and an outline is neither read nor written, each
     // said; the files stay as they are.
     void packagesAndOutlinesPastTheBoundAreRefused()
