@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QScopeGuard>
+#include <QSettings>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -59,6 +60,13 @@ int visibleWindows()
                  {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), QString()});
     search.waitForFinished();
     return search.readAllStandardOutput().count('\n');
+}
+
+// Whether a window titled as the Add Pages dialog is shown.
+bool dialogShown()
+{
+    return xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                    QStringLiteral("^Add Pages$")});
 }
 
 } // namespace
@@ -331,22 +339,32 @@ void TestPx2Exit::aTermDuringAddPagesEndsTheEditorAtOnceAndAddsNothing()
     const QString folder = m_dir->filePath(QStringLiteral("book"));
     const QString opf = PagedBooks::writeComic(folder, 0);
 
+    // The dialog opens in the folder the last pages came from, as for a user going on with a book.
+    // A folder typed into it brings completion pop-ups that take the keyboard for a while; on a
+    // loaded machine the names typed next can then miss the field or be cleared by the folder change.
+    {
+        QSettings settings(QDir(m_dir->filePath(QStringLiteral("config"))).filePath(QStringLiteral("Orvane/PX2.ini")),
+                           QSettings::IniFormat);
+        settings.setValue(QStringLiteral("images.directory"), sources);
+    }
+
     QVERIFY(start(kProgram, {opf}));
-    // As a user does it: the folder typed into the file dialog, then the files chosen in it.
+    // As a user does it: the files chosen by name in the file dialog.
     QVERIFY(xdotool({QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
-                     QStringLiteral("--name"), QStringLiteral("Add Pages"), QStringLiteral("windowfocus"),
+                     QStringLiteral("--name"), QStringLiteral("^Add Pages$"), QStringLiteral("windowfocus"),
                      QStringLiteral("--sync")}));
     // What the open wrote is there before the pages are asked for; the held book's mark goes at the end.
     const QStringList filesBefore = entriesUnder(folder).filter(QRegularExpression(
         QStringLiteral("^(?!.*%1$)").arg(QRegularExpression::escape(Vellor::BookLock::kFileName))));
-    QVERIFY(xdotool(
-        {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("2"), sources + QLatin1Char('/')}));
-    QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("Return")}));
     QStringList quoted;
     for (const QString &file : files)
         quoted << QLatin1Char('"') + QFileInfo(file).fileName() + QLatin1Char('"');
     QVERIFY(xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("2"), quoted.join(' ')}));
     QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("Return")}));
+    // The names landed when the dialog takes them and closes; a name it refuses keeps it open or
+    // brings a message of the same title.
+    QTRY_VERIFY2_WITH_TIMEOUT(!dialogShown() || m_process->state() != QProcess::Running,
+                              "the file dialog did not take the names typed", kStartTimeoutMs);
     const auto underWay = [&] {
         if (pdf) {
             const QFileInfoList imports = QDir(m_dir->path()).entryInfoList({"pdfimport-*"}, QDir::Dirs);
