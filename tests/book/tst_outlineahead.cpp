@@ -14,7 +14,6 @@
 
 #include <QDir>
 #include <QDirIterator>
-#include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QFile>
 #include <QTemporaryDir>
@@ -29,6 +28,7 @@
 #include <fcntl.h>
 #include <stdio.h>
 #include <string.h>
+#include <sys/inotify.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -344,7 +344,8 @@ private slots:
         QCOMPARE(FileSizeLimit::run(qint64(1) << 40, "openWithLittleMemory", {opf, QStringLiteral("400")}), 0);
     }
 
-    // An open that fails on its package returns without reading or parsing what lies beside it.
+    // An open that fails on its package returns without reading or parsing what lies beside it:
+    // nothing ever opens the crowded outline (inotify tells), so there is nothing to wait for.
     void aFailingOpenDoesNotWaitForTheOutlineBesideIt_data()
     {
         QTest::addColumn<QByteArray>("package");
@@ -360,17 +361,16 @@ private slots:
         QTemporaryDir dir;
         const QString opf = dir.filePath(QStringLiteral("content.opf"));
         writeFile(opf, package);
-        QElapsedTimer alone;
-        alone.start();
+        const QString ncx = dir.filePath(QStringLiteral("toc.ncx"));
+        writeFile(ncx, crowdedOutline());
+        const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        QVERIFY(watch >= 0);
+        const auto closeWatch = qScopeGuard([watch] { ::close(watch); });
+        QVERIFY(::inotify_add_watch(watch, QFile::encodeName(ncx).constData(), IN_OPEN | IN_ACCESS) >= 0);
         QVERIFY(!Vellor::BookFactory::instance()->openBook(opf));
-        const qint64 aloneMs = alone.elapsed();
-        writeFile(dir.filePath(QStringLiteral("toc.ncx")), crowdedOutline());
-        QElapsedTimer beside;
-        beside.start();
-        QVERIFY(!Vellor::BookFactory::instance()->openBook(opf));
-        const qint64 besideMs = beside.elapsed();
-        qInfo("failing open: %lld ms alone, %lld ms beside a crowded toc.ncx", aloneMs, besideMs);
-        QVERIFY2(besideMs < aloneMs + 250, qPrintable(QStringLiteral("%1 ms against %2 ms").arg(besideMs).arg(aloneMs)));
+        char events[4096];
+        const ssize_t got = ::read(watch, events, sizeof events);
+        QVERIFY2(got < 0 && errno == EAGAIN, "the outline beside the package was opened");
     }
 
 private:
