@@ -9,13 +9,8 @@
 
 namespace {
 
-QByteArray hashOf(const QByteArray &bytes)
-{
-    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha1);
-}
-
 // Read in pieces: a file of any size costs no more memory than a small one.
-QByteArray hashOf(QFile *file)
+QByteArray hashOfFile(QFile *file)
 {
     QCryptographicHash hash(QCryptographicHash::Sha1);
     return hash.addData(file) ? hash.result() : QByteArray();
@@ -48,10 +43,14 @@ void FileStamp::noteRead(const QString &path, const QByteArray &hash, const stru
     m_hash = hash;
 }
 
+QByteArray FileStamp::hashOf(const QByteArray &bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha1);
+}
+
 void FileStamp::noteRead(const QString &path, const struct stat &atName, const QByteArray &bytes)
 {
-    noteAs(path, identityFrom(atName));
-    m_hash = hashOf(bytes);
+    noteRead(path, hashOf(bytes), atName);
 }
 
 void FileStamp::noteAs(const QString &path, const Identity &identity)
@@ -92,7 +91,7 @@ void FileStamp::noteFile(const QString &path)
         forget();
         return;
     }
-    const QByteArray hash = hashOf(&file);
+    const QByteArray hash = hashOfFile(&file);
     if (hash.isEmpty()) {
         forget();
         return;
@@ -118,7 +117,7 @@ bool FileStamp::isChanged(const QString &path) const
     QFile file;
     if (!Vellor::Files::openRegular(path, &file))
         return true;
-    if (hashOf(&file) != m_hash)
+    if (hashOfFile(&file) != m_hash)
         return true;
     // Touched, not changed: the next look need not read it again.
     m_size = size;

@@ -17,6 +17,8 @@ public:
     // As note, for bytes whose SHA-1 is hash, read from the regular file whose status atName
     // the name has now.
     void noteRead(const QString &path, const QByteArray &hash, const struct stat &atName);
+    // The hash noteRead takes: what a reader elsewhere computes of the bytes it read.
+    static QByteArray hashOf(const QByteArray &bytes);
     // As note, for bytes read from the regular file whose status atName the name has.
     void noteRead(const QString &path, const struct stat &atName, const QByteArray &bytes);
     // As note, for bytes whose write ended in a failure after they were put in place: they may

@@ -10,7 +10,6 @@
 #include "platform/Logger.h"
 #include "platform/WholeFile.h"
 
-#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -180,7 +179,7 @@ std::shared_ptr<const NcxDocument::ReadAhead> NcxDocument::readAhead(const QStri
     {
         ahead->parsedWhole = ahead->parsed.setContent(QDomUtils::xmlText(file.bytes()), false, &ahead->error,
                                                       &ahead->line, &ahead->column);
-        ahead->hash = QCryptographicHash::hash(file.bytes(), QCryptographicHash::Sha1);
+        ahead->hash = FileStamp::hashOf(file.bytes());
         if (ahead->parsedWhole)
             ahead->titles = titlesOf(ahead->parsed, QFileInfo(path).absoluteDir());
     }

@@ -1,11 +1,11 @@
 #include "PageReadAhead.h"
 
+#include "FileStamp.h"
 #include "PageDocument.h"
 #include "PanelMarkup.h"
 #include "QFileUtils.h"
 #include "platform/WholeFile.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -108,11 +108,6 @@ bool holdsExactly(const QString &path, const QByteArray &bytes, struct stat *st)
     return same;
 }
 
-QByteArray hashOf(const QByteArray &bytes)
-{
-    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha1);
-}
-
 } // namespace
 
 struct PageReadAhead::State
@@ -170,7 +165,7 @@ bool PageReadAhead::State::readPage(const QString &path, const struct stat &expe
         || !carriesNothing(file.bytes()) || !regularAt(path, &after) || !sameFile(before, after))
         return false;
     read->bytes = file.bytes();
-    read->hash = hashOf(read->bytes);
+    read->hash = FileStamp::hashOf(read->bytes);
     read->text = QFileUtils::decodeText(read->bytes);
     read->document = std::make_unique<PageDocument>(read->text);
     read->depth = read->document->depth();
