@@ -173,11 +173,14 @@ private slots:
         silent.silent = true;
         m_server->setResponse(kPath, silent);
         UpdateTimings timings;
-        timings.replyTimeout = 100;
+        // Long enough for the request to reach the server on a loaded machine before it is given up.
+        timings.replyTimeout = 2000;
         auto worker = startWorker(timings);
         Records records(worker.get());
         worker->start();
         QTRY_VERIFY_WITH_TIMEOUT(m_capture->containsText("Update request timed out"), kWaitMs);
+        // The server reads on this thread: what reached it is taken in before it is counted.
+        QTRY_VERIFY_WITH_TIMEOUT(!m_server->requestsFor(kPath).isEmpty(), kWaitMs);
         stop(worker.get());
         QVERIFY(records.found.empty());
         // The cancellation's warning comes before the time-out line; no earlier retry is sent.
