@@ -133,8 +133,11 @@ bool Page::save()
         return false;
     }
     sheetNoted = false;
+    sheetRefused = false;
     QString *html = untouched ? nullptr : getEditedHTML();
-    if (!untouched && !storePageLevelCSS()) {
+    // Written without its sheet, the page would lose the places of its panels, and the save
+    // would count as done.
+    if (!untouched && (sheetRefused || !storePageLevelCSS())) {
         delete html;
         return false;
     }
@@ -964,6 +967,7 @@ bool Page::notePageLevelCSS(const QString &css, const std::function<QString()> &
                             const std::function<void()> &linkSheet)
 {
     sheetNoted = false;
+    sheetRefused = false;
     // Pages could share one sheet once: the first in the book keeps it, the others get their own.
     if (!pageCssPath.isEmpty() && pageWithSheet(resolveInPageFolder(pageCssPath), true)) {
         logger()->info(QStringLiteral("The page style sheet %1 of %2 is an earlier page's: the page gets its own")
@@ -975,15 +979,19 @@ bool Page::notePageLevelCSS(const QString &css, const std::function<QString()> &
         logger()->warn(QStringLiteral("No %1 created styles available for this page").arg(kProductName));
         if (pageCssPath.isEmpty())
             return true;
-        if (!mayWrite(resolveInPageFolder(pageCssPath)))
+        if (!mayWrite(resolveInPageFolder(pageCssPath))) {
+            sheetRefused = true;
             return false;
+        }
     } else {
         if (pageCssPath.isEmpty()) {
             pageCssPath = createdStyleSheetPath(firstLinkHref());
             sheetPathChanged();
         }
-        if (!mayWrite(resolveInPageFolder(pageCssPath)))
+        if (!mayWrite(resolveInPageFolder(pageCssPath))) {
+            sheetRefused = true;
             return false;
+        }
         linkSheet();
     }
     // Showing or reading a page writes nothing: the sheet goes to disk with the page, at save.

@@ -340,6 +340,8 @@ protected:
     // What applyPageLevelCSS noted for the sheet's file, kept until save writes it.
     bool sheetNoted = false;
     QString notedSheetCss;
+    // Set when the book refused the sheet's file: the page that links it must not be written.
+    bool sheetRefused = false;
     // Set by the scaling task on its worker thread.
     std::atomic<bool> copyFailed{false};
 

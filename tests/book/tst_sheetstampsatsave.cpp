@@ -145,6 +145,7 @@ private slots:
         for (const QString &layout : layouts)
             for (const QString &change : changes)
                 QTest::newRow(qPrintable(layout + ", " + change)) << layout << change;
+        QTest::newRow("link out of the book, none") << QStringLiteral("link out") << QStringLiteral("none");
     }
 
     void aSheetChangedBeforeASaveIsJudgedAsThePageReadIt()
@@ -189,6 +190,8 @@ private slots:
         }
         if (layout == "hard link")
             QVERIFY(::link(QFile::encodeName(sheet).constData(), QFile::encodeName(real + "/store/hard.css").constData()) == 0);
+        if (layout == "link out")
+            QVERIFY(QFile::remove(sheet) && QFile::link(outside + "/o.css", sheet));
         if (layout == "link to folder") {
             QVERIFY(QDir().mkpath(real + "/store/s1.css.d"));
             QVERIFY(QFile::remove(sheet) && QFile::link("../store/s1.css.d", sheet));
@@ -215,7 +218,7 @@ private slots:
         auto *page = qobject_cast<Vellor::ComicPage *>(book->page(0));
         QVERIFY(page);
         page->parsePage();
-        if (layout != "link to folder") {
+        if (layout != "link to folder" && layout != "link out") {
             QVERIFY(page->getPageLevelCSS());
             QVERIFY2(page->getPageLevelCSS()->contains("c1"), qPrintable(*page->getPageLevelCSS()));
         }
@@ -240,6 +243,7 @@ private slots:
             QVERIFY(QFile::remove(named) && QDir().mkpath(named));
 
         const QMap<QString, QByteArray> outsideBefore = treeOf(outside);
+        const QByteArray pageBefore = PackageFixture::readFile(real + "/html/p1.xhtml");
         page->setPageLevelCSS(QString::fromUtf8(sheetText("e1")));
         const bool saved = book->save();
         book.reset();
@@ -250,10 +254,27 @@ private slots:
         const bool theirs = change != "none" && change != "link to same bytes" && change != "folder";
         if (layout != "link to folder")
             QVERIFY2(asked.isEmpty() != theirs, qPrintable(asked.join(", ")));
-        if (layout != "link to folder" && change != "folder")
+        // A sheet that now leads out of the book is not written, and neither is the page that
+        // links it: written alone, it would lose its panels' places. The save says it failed.
+        if (layout == "link out") {
+            // Refused when read, the sheet was never the page's: the page gets one of its own.
             QVERIFY(saved);
+            const QStringList sheets = QDir(real + "/html").entryList({"*.css"}, QDir::Files);
+            QString own;
+            for (const QString &name : sheets) {
+                if (PackageFixture::readFile(real + "/html/" + name) == sheetText("e1"))
+                    own = name;
+            }
+            QVERIFY2(!own.isEmpty() && own != sheetName, qPrintable(sheets.join(", ")));
+            QVERIFY(PackageFixture::readFile(real + "/html/p1.xhtml").contains(own.toUtf8()));
+        } else if (change == "link outside") {
+            QVERIFY(!saved);
+            QCOMPARE(PackageFixture::readFile(real + "/html/p1.xhtml"), pageBefore);
+        } else if (layout != "link to folder" && change != "folder") {
+            QVERIFY(saved);
+        }
         QCOMPARE(treeOf(outside), outsideBefore);
-        if (change == "link outside")
+        if (change == "link outside" || layout == "link out")
             QVERIFY(QFileInfo(real + "/html/" + sheetName).isSymLink());
     }
 };
