@@ -5,6 +5,9 @@
 #include <QCryptographicHash>
 #include <QFile>
 
+#include <climits>
+#include <cstdlib>
+
 #include <sys/stat.h>
 
 namespace {
@@ -27,6 +30,13 @@ bool sizeAndTime(const QString &path, qint64 *size, qint64 *modifiedNs, qint64 *
     *modifiedNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
     *changedNs = qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
     return true;
+}
+
+// Where path really leads, links followed; empty when nowhere.
+QString realTarget(const QString &path)
+{
+    char resolved[PATH_MAX];
+    return ::realpath(QFile::encodeName(path).constData(), resolved) ? QFile::decodeName(resolved) : QString();
 }
 
 } // namespace
@@ -58,7 +68,11 @@ void FileStamp::noteAs(const QString &path, const Identity &identity)
     // Taking the file as it is now (the author's Save over a change) keeps that a link found
     // at a name read as a regular file was put there since.
     const bool regularBefore = m_known && path == m_path && m_regularAtName;
+    // The same for a link read that leads elsewhere now.
+    const QString leadsBefore = m_known && path == m_path ? m_leadsTo : QString();
+    const bool redirectedBefore = m_known && path == m_path && m_linkRedirected;
     m_known = true;
+    m_noFile = false;
     m_size = -1;
     m_modifiedNs = 0;
     m_changedNs = 0;
@@ -73,6 +87,13 @@ void FileStamp::noteAs(const QString &path, const Identity &identity)
     }
     m_path = path;
     m_regularAtName = m_identity.regular || regularBefore;
+    // Only a name that is no regular file is looked up: a link's end is where it leads.
+    m_leadsTo.clear();
+    m_linkRedirected = false;
+    if (!m_identity.regular) {
+        m_leadsTo = realTarget(path);
+        m_linkRedirected = redirectedBefore || (!leadsBefore.isEmpty() && m_leadsTo != leadsBefore);
+    }
     m_safe = true;
     m_syncFailures = Vellor::Files::folderSyncFailures();
 }
@@ -88,7 +109,15 @@ void FileStamp::noteFile(const QString &path)
     // Only a regular file is hashed: a pipe at the name may never get a writer, a device never end.
     QFile file;
     if (!Vellor::Files::openRegular(path, &file)) {
-        forget();
+        struct stat st;
+        const bool noFile = ::stat(QFile::encodeName(path).constData(), &st) == 0 && !S_ISREG(st.st_mode);
+        if (!noFile) {
+            forget();
+            return;
+        }
+        note(path, QByteArray());
+        m_hash.clear();
+        m_noFile = true;
         return;
     }
     const QByteArray hash = hashOfFile(&file);
@@ -109,6 +138,8 @@ bool FileStamp::isChanged(const QString &path) const
     qint64 changedNs = 0;
     if (!sizeAndTime(path, &size, &modifiedNs, &changedNs))
         return false;
+    if (m_noFile || leadsElsewhere(path))
+        return true;
     // A write that sets the modification time back still moves the change time (of the file a
     // link leads to too), and a link put in the file's place is another file: such a one is
     // read again.
@@ -130,8 +161,14 @@ bool FileStamp::isChanged(const QString &path) const
 bool FileStamp::linkPutInPlace(const QString &path) const
 {
     struct stat st;
-    return m_known && m_regularAtName && path == m_path && ::lstat(QFile::encodeName(path).constData(), &st) == 0
-           && S_ISLNK(st.st_mode);
+    if (!m_known || path != m_path || ::lstat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISLNK(st.st_mode))
+        return false;
+    return m_regularAtName || m_linkRedirected || leadsElsewhere(path);
+}
+
+bool FileStamp::leadsElsewhere(const QString &path) const
+{
+    return m_known && !m_regularAtName && !m_leadsTo.isEmpty() && path == m_path && realTarget(path) != m_leadsTo;
 }
 
 bool FileStamp::holds(const QString &path, const QByteArray &bytes) const

@@ -24,18 +24,21 @@ public:
     // As note, for bytes whose write ended in a failure after they were put in place: they may
     // not be safe on the disk, so holds() does not vouch for them.
     void noteUnsafe(const QString &path, const QByteArray &bytes);
-    // Notes what the file holds now; forgets it when it cannot be read.
+    // Notes what the file holds now. Something there that is no regular file (a folder, a link
+    // to one) is noted as no file; nothing there, or a file that cannot be read, is forgotten.
     void noteFile(const QString &path);
     void forget() { m_known = false; }
     bool isKnown() const { return m_known; }
 
-    // Whether the file at path holds other bytes than noted. False when nothing was noted and
-    // when no file is there any more (nothing of another program's is lost then).
+    // Whether the file at path holds other bytes than noted, or is another file than the one
+    // noted: a link that leads elsewhere now, a file where no file was. False when nothing was
+    // noted and when no file is there any more (nothing of another program's is lost then).
     bool isChanged(const QString &path) const;
-    // Whether the name path was a regular file when noted and is a symbolic link now: another
-    // program put the link in the file's place, so writing where it leads would change another
-    // file than the one read. A write replaces such a link (Files::replaceWholeInside); a name
-    // that was a link when read is the book's own and is followed.
+    // Whether the name path is a symbolic link that another program put there since it was
+    // noted: in the place of the regular file read, or in the place of the link read, leading
+    // elsewhere now. Writing where it leads would change another file than the one read, so a
+    // write replaces such a link (Files::replaceWholeInside); a link that still leads where it
+    // did is the book's own and is followed.
     bool linkPutInPlace(const QString &path) const;
     // Whether the file at path is still the regular file noted, untouched since, and bytes are
     // what it holds: writing them again would change nothing. False after any folder sync
@@ -60,12 +63,20 @@ private:
         }
     };
     static Identity identityOf(const QString &path);
+    // Whether the name, a link when noted, leads to another place now.
+    bool leadsElsewhere(const QString &path) const;
     static Identity identityFrom(const struct stat &st);
     void noteAs(const QString &path, const Identity &identity);
 
     bool m_known = false;
     QString m_path;
     bool m_regularAtName = false;
+    // Where the name led when it was a link: a link that leads elsewhere now is another file.
+    QString m_leadsTo;
+    // The link noted led elsewhere when noted before: taking it as it is keeps that.
+    bool m_linkRedirected = false;
+    // Something other than a regular file was at the name: a file there now is another's.
+    bool m_noFile = false;
     mutable qint64 m_size = 0;
     mutable qint64 m_modifiedNs = 0;
     mutable qint64 m_changedNs = 0;

@@ -251,9 +251,17 @@ private slots:
         // Any change another program made to the sheet the page read is asked about before the
         // save writes over it, whether the page's name for the sheet is a link or not.
         // (A link to a folder gave the page no sheet to compare with.)
-        const bool theirs = change != "none" && change != "link to same bytes" && change != "folder";
-        if (layout != "link to folder")
-            QVERIFY2(asked.isEmpty() != theirs, qPrintable(asked.join(", ")));
+        // A name that was a link is another file once it leads elsewhere, whatever it holds; a
+        // file where no file was is another program's.
+        const bool linkRead = layout == "relative link" || layout == "chain" || layout == "absolute link";
+        bool theirs = change != "none" && change != "folder" && (change != "link to same bytes" || linkRead);
+        if (layout == "link to folder")
+            theirs = change == "renamed over" || change == "link inside" || change == "link outside"
+                     || change == "link to same bytes";
+        QVERIFY2(asked.isEmpty() != theirs, qPrintable(asked.join(", ")));
+        // Another file of the book a link now leads to is never written in the sheet's place.
+        QCOMPARE(PackageFixture::readFile(real + "/store/other.css"), sheetText("x1"));
+        QCOMPARE(PackageFixture::readFile(real + "/store/same.css"), sheetText("c1"));
         // A sheet that now leads out of the book is not written, and neither is the page that
         // links it: written alone, it would lose its panels' places. The save says it failed.
         if (layout == "link out") {
