@@ -84,7 +84,7 @@ QString BookController::builtBookRefusal() const
         .arg(path, folder);
 }
 
-void BookController::takeBook(FixedLayoutBook *book)
+void BookController::takeBook(FixedLayoutBook *book, bool leftoversRemoved)
 {
     m_book = book;
     // A build that was killed may have left the last built book hidden.
@@ -93,7 +93,7 @@ void BookController::takeBook(FixedLayoutBook *book)
         Vellor::Voravaziz::VoravazizBuilder::recoverSetAsideBook(output);
     // A save that was killed may have left its temporary files; with the book held by this copy
     // of PX2 none of them is being written.
-    if (m_bookLock)
+    if (m_bookLock && !leftoversRemoved)
         book->removeWriteLeftovers();
     connect(book, &FixedLayoutBook::emitConsoleMessage, this, &BookController::tellPlainText);
     connect(book, &FixedLayoutBook::valuesChanged, this, &BookController::valuesChanged);

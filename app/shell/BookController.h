@@ -112,7 +112,8 @@ private:
     bool dropUnpacked(const OpenBookThread &worker);
     // Tells where the book was unpacked, and of an earlier unpacked copy.
     void tellUnpacked(const OpenBookThread &worker);
-    void takeBook(FixedLayoutBook *book);
+    // leftoversRemoved: the open already removed what a save cut short left.
+    void takeBook(FixedLayoutBook *book, bool leftoversRemoved = false);
     // Marks the book folder as open here. False, after telling the user, when another running
     // editor has it open: two editors on one package lose each other's pages.
     bool lockBookFolder(const QString &bookDirectory);

@@ -214,7 +214,7 @@ void BookController::takeOpenedBook(OpenBookThread &worker, const QString &path)
         emit forceShowConsole();
         return;
     }
-    takeBook(book);
+    takeBook(book, worker.leftoversRemoved());
     logger()->info(QStringLiteral("BookFactory: Opened the book %1").arg(path));
     emit bookLoaded(book);
     // Said while the book was made, before it had a listener: pages left out, and why.

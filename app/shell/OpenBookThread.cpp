@@ -87,6 +87,12 @@ void OpenBookThread::open()
         m_lock->unlock();
         return;
     }
+    // Tidied here while the window builds its views: with the mark held, no save of another
+    // copy of PX2 is writing them.
+    if (m_lock->result() == Vellor::BookLock::Result::Taken) {
+        book->removeWriteLeftovers();
+        m_leftoversRemoved = true;
+    }
     book->moveToThread(QCoreApplication::instance()->thread());
     m_book = book;
 }

@@ -34,6 +34,8 @@ public:
     QString unpackedFolder() const { return m_unpackedFolder; }
     // Where the book was unpacked and where an earlier unpacked copy of it is, for the console.
     QStringList unpackMessages() const { return m_unpackMessages; }
+    // Whether the run removed what a save cut short left in the book (it held the book's mark).
+    bool leftoversRemoved() const { return m_leftoversRemoved; }
 
 signals:
     // Plain text, which the shell escapes for the console.
@@ -50,5 +52,6 @@ private:
     Vellor::FixedLayoutBook *m_book = nullptr;
     std::unique_ptr<Vellor::BookLock> m_lock;
     QString m_unpackedFolder;
+    bool m_leftoversRemoved = false;
     QStringList m_unpackMessages;
 };
