@@ -9,6 +9,7 @@
 #include "book/NcxDocument.h"
 #include "book/Page.h"
 #include "platform/Logger.h"
+#include "platform/image/IconCache.h"
 
 #include <QCursor>
 #include <QDir>
@@ -80,8 +81,9 @@ void TOCDialog::fillPageList()
         item->setData(kPathRole, QDir::toNativeSeparators(page->getFilePath()));
         item->setData(kInNcxRole, false);
         const QPixmap *thumbnail = page->getThumbnail();
-        item->setIcon(thumbnail && !thumbnail->isNull() ? QIcon(*thumbnail)
-                                                        : QIcon(QStringLiteral(":/icon/icons/page.svg")));
+        item->setIcon(thumbnail && !thumbnail->isNull()
+                          ? QIcon(*thumbnail)
+                          : Vellor::IconCache::icon(QStringLiteral(":/icon/icons/page.svg")));
         item->setToolTip(page->getFilePath());
     }
     // Loading announces every entry: the marks follow, but nothing is renamed by merely opening.

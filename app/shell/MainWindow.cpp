@@ -31,6 +31,7 @@
 #include "web/designviews/DesignView.h"
 #include "web/designviews/MangaViewUtils.h"
 #include "platform/Logger.h"
+#include "platform/image/IconCache.h"
 #include "update/UpdateManager.h"
 #include "web/docks/FontManagerDockWidget.h"
 
@@ -518,7 +519,8 @@ QMenu *MainWindow::createPopupMenu()
 void MainWindow::showWelcome()
 {
     ui->pageTabWidget->clear();
-    ui->pageTabWidget->insertTab(0, ui->welcomeTab, QIcon(QStringLiteral(":/icon/icons/empty.png")), tr("Welcome"));
+    ui->pageTabWidget->insertTab(0, ui->welcomeTab, Vellor::IconCache::icon(QStringLiteral(":/icon/icons/empty.png")),
+                                 tr("Welcome"));
 }
 
 void MainWindow::appendConsoleMessage(QString message)

@@ -5,10 +5,10 @@
 #include "PreviewTab.h"
 
 #include "platform/Logger.h"
+#include "platform/image/IconCache.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
-#include <QIcon>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -168,7 +168,7 @@ void TabManager::toggleTab(int index, bool show)
     const QString title = QCoreApplication::translate("MainWindow", look.title);
     const int at = m_tabWidget->indexOf(page);
     if (at < 0) {
-        m_tabWidget->insertTab(look.position, page, QIcon(QString::fromLatin1(look.icon)), title);
+        m_tabWidget->insertTab(look.position, page, Vellor::IconCache::icon(QString::fromLatin1(look.icon)), title);
     } else {
         // Inserting a page twice would list it twice: move it instead.
         const int to = qMin(look.position, m_tabWidget->count() - 1);

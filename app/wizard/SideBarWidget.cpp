@@ -2,7 +2,8 @@
 
 #include "ui_SideBarWidget.h"
 
-#include <QIcon>
+#include "platform/image/IconCache.h"
+
 #include <QListWidgetItem>
 
 namespace {
@@ -33,7 +34,7 @@ void SideBarWidget::clear()
 
 void SideBarWidget::setCurrentItem(int index)
 {
-    const QIcon blank(kBlankIcon);
+    using Vellor::IconCache;
     for (int row = 0; row < ui->pagesList->count(); ++row)
-        ui->pagesList->item(row)->setIcon(row == index ? QIcon(kCurrentIcon) : blank);
+        ui->pagesList->item(row)->setIcon(IconCache::icon(row == index ? kCurrentIcon : kBlankIcon));
 }

@@ -225,6 +225,43 @@ private slots:
         QCOMPARE(tabWidget->count(), 3);
     }
 
+    void aTabShownAgainHasItsFilesIconSharedWithTheLastShowing_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("HTML") << int(TabManager::HtmlTabIndex) << "htmlEditorTab" << ":/icon/icons/text-html.svg";
+        QTest::newRow("preview") << int(TabManager::PreviewTabIndex) << "previewTab" << ":/icon/icons/preview.svg";
+    }
+
+    void aTabShownAgainHasItsFilesIconSharedWithTheLastShowing()
+    {
+        QFETCH(int, tab);
+        QFETCH(QString, page);
+        QFETCH(QString, file);
+        const auto toggle = [this, tab](bool show) {
+            if (tab == TabManager::HtmlTabIndex)
+                manager->toggleHtmlView(show);
+            else
+                manager->togglePreview(show);
+        };
+        const auto iconOfPage = [this, &page] {
+            for (int i = 0; i < tabWidget->count(); ++i) {
+                if (tabWidget->widget(i)->objectName() == page)
+                    return tabWidget->tabIcon(i);
+            }
+            return QIcon();
+        };
+        toggle(false);
+        toggle(true);
+        const QIcon first = iconOfPage();
+        const QSize size(32, 32);
+        QCOMPARE(first.pixmap(size).toImage(), QIcon(file).pixmap(size).toImage());
+        toggle(false);
+        toggle(true);
+        QCOMPARE(iconOfPage().cacheKey(), first.cacheKey());
+    }
+
     void deletingTheManagerPutsEveryPageBackInOrder_data()
     {
         QTest::addColumn<bool>("html");

@@ -93,6 +93,7 @@ private slots:
     void outlineEdits();
     void removingAnEntryLiftsItsChildrenAndSignalsOnce();
     void pagesInTheOutlineAreMarkedAndDrawnWithACheck();
+    void pagesWithoutAThumbnailShareOnePageIcon();
     void addingAPageFollowsTheNearestEarlierEntry();
     void renamesAndOutlineChangesWaitForOk_data();
     void renamesAndOutlineChangesWaitForOk();
@@ -282,6 +283,29 @@ void TestTocDialog::pagesInTheOutlineAreMarkedAndDrawnWithACheck()
     };
     QVERIFY(greenAt(0));
     QVERIFY(!greenAt(1));
+}
+
+void TestTocDialog::pagesWithoutAThumbnailShareOnePageIcon()
+{
+    const QSize size(32, 32);
+    const QImage pageIcon = QIcon(QStringLiteral(":/icon/icons/page.svg")).pixmap(size).toImage();
+    QVERIFY(!pageIcon.isNull());
+    QList<qint64> keys;
+    for (int round = 0; round < 2; ++round) {
+        TOCDialog dialog(m_book);
+        auto *list = dialog.findChild<QListWidget *>("listWidget");
+        QCOMPARE(list->count(), m_book->pageCount());
+        for (int i = 0; i < list->count(); ++i) {
+            const QPixmap *thumbnail = m_book->page(i)->getThumbnail();
+            if (thumbnail && !thumbnail->isNull())
+                continue;
+            const QIcon icon = list->item(i)->icon();
+            QCOMPARE(icon.pixmap(size).toImage(), pageIcon);
+            keys << icon.cacheKey();
+        }
+    }
+    QVERIFY(!keys.isEmpty());
+    QCOMPARE(keys.count(keys.first()), keys.size());
 }
 
 void TestTocDialog::addingAPageFollowsTheNearestEarlierEntry()

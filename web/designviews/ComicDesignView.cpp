@@ -11,6 +11,7 @@
 #include "book/RegionDetectionThread.h"
 #include "import/dialogs/PaneDetectionSettingsDialog.h"
 #include "platform/Logger.h"
+#include "platform/image/IconCache.h"
 #include "web/bridges/ComicPageJSB.h"
 #include "web/bridges/PanelManagerBridge.h"
 #include "web/bridges/PropertiesBridge.h"
@@ -39,6 +40,7 @@
 #include <QWebSettings>
 
 #include <memory>
+#include <utility>
 
 using Vellor::Log::Logger;
 
@@ -81,7 +83,9 @@ ComicDesignView::ComicDesignView(QWidget *parent)
     : DesignView(parent)
     , ui(new Ui::ComicDesignView)
 {
+    setWindowIcon(Vellor::IconCache::icon(QStringLiteral(":/icon/icons/book.png")));
     ui->setupUi(this);
+    setIcons();
 
     m_richTextToolbar = new RichTextToolbar(this);
     m_richTextBridge = new RichtextBridge(this);
@@ -148,6 +152,31 @@ ComicDesignView::~ComicDesignView()
     dropUnplaced(m_imageManagerDock);
     dropUnplaced(m_panelToolBar);
     delete ui;
+}
+
+// The form names no icons: each comes from the shared cache, so that a view made at every open
+// reads and draws none of them again.
+void ComicDesignView::setIcons()
+{
+    using Vellor::IconCache;
+    const std::pair<QAction *, const char *> icons[] = {
+        {ui->actionDetectPane, ":/icon/icons/detect-pane.svg"},
+        {ui->actionNextPane, ":/icon/icons/next.svg"},
+        {ui->actionPreviousPane, ":/icon/icons/previous.svg"},
+        {ui->actionPaneDetectionSettings, ":/icon/icons/preferences-pane.svg"},
+        {ui->actionUndo, ":/icon/icons/undo.svg"},
+        {ui->actionSortPane, ":/icon/icons/sort.svg"},
+        {ui->actionDragTapRegion, ":/icon/icons/drag-tap-region.svg"},
+        {ui->actionProperties, ":/icon/icons/css-properties.svg"},
+        {ui->actionEditPanelView, ":/icon/icons/edit-panel-view.svg"},
+        {ui->actionSetMagFactor, ":/icon/icons/set-magnification-factor.svg"},
+        {ui->actionShowPanelView, ":/icon/icons/show-panel-view.svg"},
+        {ui->actionEditCSS, ":/icon/icons/edit-css.svg"},
+    };
+    for (const auto &[action, file] : icons)
+        action->setIcon(IconCache::icon(QString::fromLatin1(file)));
+    ui->actionViewPaneAutoAdjust->setIcon(
+        IconCache::icon(QStringLiteral(":/icon/icons/unlocked.svg"), QStringLiteral(":/icon/icons/locked.svg")));
 }
 
 void ComicDesignView::buildComicToolBar()

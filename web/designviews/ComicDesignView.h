@@ -117,6 +117,7 @@ private:
     void showViewAgain();
     void showPanelListAgain();
     bool isPanelListHeld() const;
+    void setIcons();
     void initSignalMapper();
     void buildComicToolBar();
     QList<QAction *> paneActions() const;

@@ -10,6 +10,7 @@
 #include "book/LocalizationUtils.h"
 #include "book/QDomUtils.h"
 #include "platform/Logger.h"
+#include "platform/image/IconCache.h"
 #include "web/bridges/KidsBookJSB.h"
 #include "web/bridges/PropertiesBridge.h"
 #include "web/core/LXNetworkAccessManager.h"
@@ -26,6 +27,7 @@
 #include <QWebSettings>
 
 #include <memory>
+#include <utility>
 
 using Vellor::Log::Logger;
 
@@ -50,7 +52,9 @@ KidsBookDesignView::KidsBookDesignView(QWidget *parent)
     : DesignView(parent)
     , ui(new Ui::KidsBookDesignView)
 {
+    setWindowIcon(Vellor::IconCache::icon(QStringLiteral(":/icon/icons/vellorember.ico")));
     ui->setupUi(this);
+    setIcons();
     m_richTextToolbar = new RichTextToolbar(this);
     m_richTextToolbar->setEnabled(false);
 
@@ -90,6 +94,20 @@ KidsBookDesignView::~KidsBookDesignView()
 {
     delete m_bridge;
     delete ui;
+}
+
+// The form names no icons: each comes from the shared cache, so that a view made at every open
+// reads and draws none of them again.
+void KidsBookDesignView::setIcons()
+{
+    const std::pair<QAction *, const char *> icons[] = {
+        {ui->actionToggleTapRegionVisibility, ":/icon/icons/show-both.svg"},
+        {ui->actionEditCSS, ":/icon/icons/edit-css.svg"},
+        {ui->actionProperties, ":/icon/icons/css-properties.svg"},
+        {ui->actionBaseTextToPopup, ":/icon/icons/base_text_to_popup.svg"},
+    };
+    for (const auto &[action, file] : icons)
+        action->setIcon(Vellor::IconCache::icon(QString::fromLatin1(file)));
 }
 
 void KidsBookDesignView::initWebView()

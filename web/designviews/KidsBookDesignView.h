@@ -65,6 +65,7 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    void setIcons();
     void initWebView();
     QVariant evaluate(const QString &script) const;
 

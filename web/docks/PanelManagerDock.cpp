@@ -2,6 +2,7 @@
 #include "PanelManagerTree.h"
 #include "ui_PanelManagerDock.h"
 
+#include "platform/image/IconCache.h"
 #include "web/bridges/PanelManagerBridge.h"
 #include "web/toolbars/PanelToolBar.h"
 
@@ -15,6 +16,10 @@ PanelManagerDock::PanelManagerDock(QWidget *parent, PanelManagerBridge *bridge)
     , ui(new Ui::PanelManagerDock)
 {
     ui->setupUi(this);
+    // From the shared cache, not the form: a dock made at every open reads and draws no icon again.
+    using Vellor::IconCache;
+    ui->actionDelete_Pane->setIcon(IconCache::icon(QStringLiteral(":/icon/icons/delete-pane.svg")));
+    ui->actionDelete_All_Pane->setIcon(IconCache::icon(QStringLiteral(":/icon/icons/delete-all-panes.svg")));
     m_tree = ui->twPanelTree;
     setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea | Qt::TopDockWidgetArea
                     | Qt::BottomDockWidgetArea);

@@ -1,9 +1,10 @@
 #include "FontSizeController.h"
 
+#include "platform/image/IconCache.h"
+
 #include <QAction>
 #include <QComboBox>
 #include <QEvent>
-#include <QIcon>
 #include <QLineEdit>
 #include <QRegExpValidator>
 #include <QRegularExpression>
@@ -30,8 +31,8 @@ int pixelValue(const QString &text)
 FontSizeController::FontSizeController(QWidget *parent)
     : QWidget(parent)
     , m_sizeBox(new QComboBox)
-    , m_increase(new QAction(QIcon(QStringLiteral(":/icon/icons/plus.svg")), QString(), this))
-    , m_decrease(new QAction(QIcon(QStringLiteral(":/icon/icons/minus.svg")), QString(), this))
+    , m_increase(new QAction(Vellor::IconCache::icon(QStringLiteral(":/icon/icons/plus.svg")), QString(), this))
+    , m_decrease(new QAction(Vellor::IconCache::icon(QStringLiteral(":/icon/icons/minus.svg")), QString(), this))
     , m_validator(nullptr)
 {
     m_sizeBox->setEditable(true);

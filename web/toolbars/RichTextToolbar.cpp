@@ -8,6 +8,7 @@
 #include "book/QFileUtils.h"
 #include "platform/FileWrite.h"
 #include "platform/Logger.h"
+#include "platform/image/IconCache.h"
 #include "platform/image/ImageBound.h"
 #include "web/bridges/RichtextBridge.h"
 
@@ -20,7 +21,6 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QIcon>
 #include <QLocale>
 #include <QSettings>
 #include <QUrl>
@@ -29,9 +29,14 @@ namespace {
 
 PX_LOGGER("RichTextToolbar")
 
+QAction *iconAction(const QString &icon, QObject *parent)
+{
+    return new QAction(Vellor::IconCache::icon(icon), QString(), parent);
+}
+
 QAction *toggle(const QString &icon, QObject *parent)
 {
-    auto *action = new QAction(QIcon(icon), QString(), parent);
+    QAction *action = iconAction(icon, parent);
     action->setCheckable(true);
     return action;
 }
@@ -62,8 +67,8 @@ RichTextToolbar::RichTextToolbar(QWidget *parent)
     , m_bold(toggle(QStringLiteral(":/icon/icons/Format-text-bold.svg"), this))
     , m_italic(toggle(QStringLiteral(":/icon/icons/Format-text-italic.svg"), this))
     , m_underline(toggle(QStringLiteral(":/icon/icons/Format-text-underline.svg"), this))
-    , m_fontColor(new QAction(QIcon(QStringLiteral(":/icon/icons/text-color.svg")), QString(), this))
-    , m_insertImage(new QAction(QIcon(QStringLiteral(":/icon/icons/insert-image.svg")), QString(), this))
+    , m_fontColor(iconAction(QStringLiteral(":/icon/icons/text-color.svg"), this))
+    , m_insertImage(iconAction(QStringLiteral(":/icon/icons/insert-image.svg"), this))
     , m_lineHeight(emBox(0, 10, 0.1, this))
     , m_letterSpacing(emBox(-10, 10, 0.01, this))
 {
