@@ -466,6 +466,7 @@ void FileBrowserTree::parseSomePages()
 {
     // Short slices: a click or a page load waits at most one of them.
     constexpr int kSliceMs = 4;
+    constexpr int kViewLoadingPauseMs = 15;
     QElapsedTimer slice;
     slice.start();
     QList<Vellor::Page *> inView;
@@ -488,7 +489,10 @@ void FileBrowserTree::parseSomePages()
         if (page->isParsed() && !page->isThumbnailMade())
             requestThumbnail(page);
     }
-    while (!m_unparsed.isEmpty() && slice.elapsed() < kSliceMs) {
+    // Each slice would hold up the page's load by as much again; looked at again shortly.
+    const bool viewLoading = m_viewLoading && m_viewLoading();
+    m_parseTimer->setInterval(viewLoading ? kViewLoadingPauseMs : 0);
+    while (!viewLoading && !m_unparsed.isEmpty() && slice.elapsed() < kSliceMs) {
         const QPointer<Vellor::Page> page = m_unparsed.takeFirst();
         if (page && !page->isParsed()) {
             page->parseBeforeUse();

@@ -10,6 +10,8 @@
 #include <QSet>
 #include <QTreeWidget>
 
+#include <functional>
+
 class QThreadPool;
 class QTimer;
 
@@ -54,6 +56,9 @@ public:
     // Reads the pages' files into their models a slice at a time while the event loop is idle,
     // the rows in view first: a page's row is named without it, and its thumbnail waits for it.
     void parsePagesWhenIdle(const QList<Vellor::Page *> &pages);
+    // While viewLoading says a page is loading for the author to see, only the rows in view are
+    // parsed: the rest wait until it is shown.
+    void setViewLoading(std::function<bool()> viewLoading) { m_viewLoading = std::move(viewLoading); }
 
 signals:
     void itemMoved(QList<Vellor::Page *> pages, int index);
@@ -92,4 +97,5 @@ private:
     // Pages left to parse, in book order, and the zero-delay timer that parses them.
     QList<QPointer<Vellor::Page>> m_unparsed;
     QTimer *m_parseTimer;
+    std::function<bool()> m_viewLoading;
 };

@@ -221,6 +221,7 @@ void MainWindow::setUpBookManager()
             view->stopLoading();
     };
     m_pageTurns = new PageTurns(m_bookManager->tree(), hooks, this);
+    m_bookManager->tree()->setViewLoading(hooks.loading);
     connect(m_bookManager, &BookManagerDock::itemSelectionChanged, this, [this] {
         if (!m_pageTurns->take())
             updateComicPageTabs();

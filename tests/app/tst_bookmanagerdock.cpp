@@ -162,6 +162,7 @@ private slots:
     void openingAComicFillsTheListWithThumbnailsAndClosingEmptiesAndHidesIt();
     void openingALongBookMakesThumbnailsOnlyForTheRowsInView();
     void rowsScrolledIntoViewGetTheirThumbnails();
+    void theRowsOutOfViewAreParsedOnceTheShownPageHasLoaded();
     void theHeaderNamesTheKindOfBook_data();
     void theHeaderNamesTheKindOfBook();
     void mangaThumbnailViewPairsPagesRightToLeftAndTitleViewDoesNot();
@@ -302,6 +303,26 @@ void TestBookManagerDock::openingALongBookMakesThumbnailsOnlyForTheRowsInView()
     QVERIFY2(made <= inView + 2, qPrintable(QString::number(made)));
     QVERIFY(!book()->page(pages - 1)->isThumbnailMade());
     QCOMPARE(row(pages - 1)->icon(0).pixmap(200, 200).size(), QSize(96, 96));
+}
+
+void TestBookManagerDock::theRowsOutOfViewAreParsedOnceTheShownPageHasLoaded()
+{
+    constexpr int pages = 60;
+    bool loading = true;
+    int asked = 0;
+    list()->setViewLoading([&] {
+        ++asked;
+        return loading;
+    });
+    open(PagedBooks::writeComic(m_dir->path(), pages));
+    // The rows in view are named and get their thumbnails while the page loads.
+    QTRY_VERIFY(book()->page(0)->isThumbnailMade());
+    QTRY_VERIFY(asked >= 5);
+    QVERIFY(!book()->page(pages - 1)->isParsed());
+    QVERIFY(!book()->page(pages / 2)->isParsed());
+    loading = false;
+    QTRY_VERIFY(book()->page(pages - 1)->isParsed());
+    QVERIFY(book()->page(pages / 2)->isParsed());
 }
 
 void TestBookManagerDock::rowsScrolledIntoViewGetTheirThumbnails()
