@@ -4,7 +4,16 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <linux/openat2.h>
+#include <sys/syscall.h>
 #include <unistd.h>
+
+namespace {
+
+// Never waits for a writer (a pipe) or a line (a device), never becomes a terminal's.
+const int kFlags = O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
+
+} // namespace
 
 BookFile::~BookFile()
 {
@@ -32,7 +41,7 @@ std::string BookFile::tooLarge(uint64_t size) const
         + " bytes it may hold";
 }
 
-bool BookFile::open(const std::string &path, const std::string &name, uint64_t bound, Links links)
+void BookFile::start(const std::string &name, uint64_t bound)
 {
     close();
     m_name = name;
@@ -40,24 +49,19 @@ bool BookFile::open(const std::string &path, const std::string &name, uint64_t b
     m_read = 0;
     m_status = {};
     m_error.clear();
-    // Judged by the name first, so that a device at it is not even opened; the descriptor's
-    // status below is what counts.
-    struct stat named{};
-    const int looked = links == Links::Follow ? ::stat(path.c_str(), &named) : ::lstat(path.c_str(), &named);
-    if (looked != 0 && errno == ENOENT)
-        return refuse(Outcome::Missing, "is missing");
-    if (looked == 0 && !S_ISREG(named.st_mode))
-        return refuse(Outcome::NotAFile, "is not a regular file");
-    const int flags = O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | (links == Links::Refuse ? O_NOFOLLOW : 0);
-    m_fd = ::open(path.c_str(), flags);
-    if (m_fd < 0) {
+}
+
+bool BookFile::judge(int fd)
+{
+    if (fd < 0) {
         const int code = errno;
         if (code == ENOENT)
             return refuse(Outcome::Missing, "is missing");
-        if (code == ELOOP && links == Links::Refuse)
-            return refuse(Outcome::NotAFile, "is not a regular file");
+        if (code == ELOOP || code == EXDEV)
+            return refuse(Outcome::NotAFile, "is reached through a symbolic link");
         return refuse(Outcome::Unreadable, std::string("could not be read: ") + std::strerror(code));
     }
+    m_fd = fd;
     if (::fstat(m_fd, &m_status) != 0) {
         const int code = errno;
         m_status = {};
@@ -65,10 +69,52 @@ bool BookFile::open(const std::string &path, const std::string &name, uint64_t b
     }
     if (!S_ISREG(m_status.st_mode))
         return refuse(Outcome::NotAFile, "is not a regular file");
-    if (m_status.st_size < 0 || uint64_t(m_status.st_size) > bound)
+    if (m_status.st_size < 0 || uint64_t(m_status.st_size) > m_bound)
         return refuse(Outcome::TooLarge, tooLarge(uint64_t(m_status.st_size)));
     m_outcome = Outcome::Open;
     return true;
+}
+
+bool BookFile::open(const std::string &path, const std::string &name, uint64_t bound)
+{
+    start(name, bound);
+    // Judged by the name first, so that a device there is not even opened; what counts is the
+    // status of the descriptor.
+    struct stat named{};
+    const int looked = ::stat(path.c_str(), &named);
+    if (looked != 0 && errno == ENOENT)
+        return refuse(Outcome::Missing, "is missing");
+    if (looked == 0 && !S_ISREG(named.st_mode))
+        return refuse(Outcome::NotAFile, "is not a regular file");
+    return judge(::open(path.c_str(), kFlags));
+}
+
+bool BookFile::openInside(const std::string &folder, const std::string &relative, uint64_t bound)
+{
+    start(relative, bound);
+    const std::string path = folder + "/" + relative;
+    struct stat named{};
+    const int looked = ::lstat(path.c_str(), &named);
+    if (looked != 0 && errno == ENOENT)
+        return refuse(Outcome::Missing, "is missing");
+    if (looked == 0 && !S_ISREG(named.st_mode))
+        return refuse(Outcome::NotAFile, "is not a regular file");
+#ifdef SYS_openat2
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0)
+        return judge(-1);
+    open_how how{};
+    how.flags = kFlags | O_NOFOLLOW;
+    how.resolve = RESOLVE_BENEATH | RESOLVE_NO_SYMLINKS | RESOLVE_NO_MAGICLINKS;
+    const int fd = int(::syscall(SYS_openat2, dir, relative.c_str(), &how, sizeof how));
+    const int code = errno;
+    ::close(dir);
+    if (fd >= 0 || code != ENOSYS) {
+        errno = code;
+        return judge(fd);
+    }
+#endif
+    return judge(::open(path.c_str(), kFlags | O_NOFOLLOW));
 }
 
 long long BookFile::read(char *buffer, size_t count)

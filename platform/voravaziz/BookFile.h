@@ -17,12 +17,10 @@ public:
     enum class Outcome {
         Open,       // ready to read; status() holds what was opened
         Missing,    // nothing at the name
-        NotAFile,   // a folder, a pipe, a device; with Links::Refuse also a link
+        NotAFile,   // a folder, a pipe, a device; for openInside also a link on the way
         TooLarge,   // more bytes than the bound
         Unreadable, // the system refused to open or read it
     };
-    enum class Links { Follow, Refuse };
-
     // Parsed, a text costs many times its size; the editor reads no larger page or package.
     static constexpr uint64_t kLargestText = uint64_t(16) << 20;
     // A Zeno book holds at most 650 MiB: no larger file fits into one.
@@ -33,9 +31,14 @@ public:
     BookFile(const BookFile &) = delete;
     BookFile &operator=(const BookFile &) = delete;
 
-    // Opens path, called name in messages, to read at most bound bytes. False with outcome()
-    // and error() set when it is missing, no regular file, larger than bound or cannot be opened.
-    bool open(const std::string &path, const std::string &name, uint64_t bound, Links links = Links::Follow);
+    // Opens path, called name in messages, to read at most bound bytes; links are followed.
+    // False with outcome() and error() set when it is missing, no regular file, larger than
+    // bound or cannot be opened.
+    bool open(const std::string &path, const std::string &name, uint64_t bound);
+    // As open, for the file relative (so called in messages) beneath folder, reached without
+    // any link: a link at its name or on the way to it counts as no regular file. Where the
+    // system cannot resolve beneath a folder, only a link at the name is refused.
+    bool openInside(const std::string &folder, const std::string &relative, uint64_t bound);
     // Up to count bytes; 0 at the end; -1 with error() set when the read fails or the file
     // passes its bound (outcome() then TooLarge).
     long long read(char *buffer, size_t count);
@@ -49,6 +52,9 @@ public:
     const std::string &error() const { return m_error; }
 
 private:
+    void start(const std::string &name, uint64_t bound);
+    // Judges the descriptor the system opened (-1 with errno set when it opened none).
+    bool judge(int fd);
     bool refuse(Outcome outcome, const std::string &why);
     std::string tooLarge(uint64_t size) const;
     void close();

@@ -201,9 +201,9 @@ int Converter::run()
         && epub.addBytes("META-INF/container.xml", EpubWriter::containerXml(opf.filename().generic_string()));
     std::string refusal;
     for (size_t i = 0; ok && i < files.size(); ++i) {
-        // Listed as regular files, not links: a link found now was put there since.
+        // Listed as regular files reached without links: a link found now was put there since.
         BookFile file;
-        if (file.open((folder / files[i]).string(), files[i], BookFile::kLargestBook, BookFile::Links::Refuse)) {
+        if (file.openInside(folder.string(), files[i], BookFile::kLargestBook)) {
             ok = epub.addFile(files[i], file);
             refusal = file.error();
             // No book holds more than a Zeno file: packing stops once the package passes that.

@@ -7,6 +7,7 @@
 #include "srcpeel/StrippedCopyWriter.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <vector>
 
@@ -99,7 +100,8 @@ bool ZenoWriter::write(const std::string &path, const ZenoBook &book, std::strin
 {
     // Its size goes into the record table before its bytes are copied: both come from one open file.
     BookFile source;
-    if (!source.open(book.epubPath, book.epubPath, BookFile::kLargestBook, BookFile::Links::Refuse)) {
+    const std::filesystem::path epub(book.epubPath);
+    if (!source.openInside(epub.parent_path().string(), epub.filename().string(), BookFile::kLargestBook)) {
         error = source.outcome() == BookFile::Outcome::TooLarge ? "the book is too large for a Zeno file"
                                                                  : "the source package " + source.error();
         return false;

@@ -34,6 +34,7 @@ enum class Put {
     SparseFile,     // a regular file of the row's size that takes no room on disk
     PaddedPage,     // the page itself, padded with blanks to the row's size
     LinkOutside,    // a symbolic link to a regular file outside the book
+    FolderOutside,  // the file's folder moved out of the book, a symbolic link to it in its place
 };
 
 const QString kBookFolder = QStringLiteral("book");
@@ -66,7 +67,8 @@ void put(const QString &folder, const QString &relative, Put what, qint64 size)
     QByteArray page;
     if (what == Put::PaddedPage)
         page = bytesOf(path);
-    QFile::remove(path);
+    if (what != Put::FolderOutside)
+        QFile::remove(path);
     switch (what) {
     case Put::Pipe:
         QVERIFY2(::mkfifo(encoded.constData(), 0644) == 0, std::strerror(errno));
@@ -89,6 +91,13 @@ void put(const QString &folder, const QString &relative, Put what, qint64 size)
         page.insert(body, QByteArray(int(size - page.size()), ' '));
         QCOMPARE(qint64(page.size()), size);
         writeBytes(path, page);
+        break;
+    }
+    case Put::FolderOutside: {
+        const QString inside = QFileInfo(path).absolutePath();
+        const QString outside = QDir(folder).filePath(QStringLiteral("../moved-out"));
+        QVERIFY(QDir().rename(inside, outside));
+        QVERIFY(QFile::link(outside, inside));
         break;
     }
     case Put::LinkOutside: {
@@ -206,15 +215,21 @@ void TestVoravazizBookFiles::eachBuildEndsAndNamesTheFileItRefuses()
 void TestVoravazizBookFiles::aFileSwappedWhilePackingEndsTheBuild_data()
 {
     QTest::addColumn<Put>("what");
-    QTest::newRow("for a pipe") << Put::Pipe;
-    QTest::newRow("for a link to /dev/zero") << Put::LinkToZero;
-    QTest::newRow("for a link to a file outside the book") << Put::LinkOutside;
+    QTest::addColumn<QString>("message");
+    const QString notAFile = QStringLiteral("ERROR: html/page-1.xhtml is not a regular file");
+    QTest::newRow("for a pipe") << Put::Pipe << notAFile;
+    QTest::newRow("for a link to /dev/zero") << Put::LinkToZero << notAFile;
+    QTest::newRow("for a link to a file outside the book") << Put::LinkOutside << notAFile;
+    QTest::newRow("its folder for a link to a folder outside the book")
+        << Put::FolderOutside << "ERROR: html/page-1.xhtml is reached through a symbolic link";
 }
 
-// The package is checked, then packed: a page swapped in between is judged as it is opened.
+// The package is checked, then packed: a page or its folder swapped in between is judged as
+// the page is opened.
 void TestVoravazizBookFiles::aFileSwappedWhilePackingEndsTheBuild()
 {
     QFETCH(Put, what);
+    QFETCH(QString, message);
     QTemporaryDir dir;
     const QString folder = dir.filePath(kBookFolder);
     const QString opf = writePackage(folder);
@@ -245,8 +260,7 @@ void TestVoravazizBookFiles::aFileSwappedWhilePackingEndsTheBuild()
     QVERIFY2(finished, "the converter still ran after the guard's minute");
     QCOMPARE(converter.exitStatus(), QProcess::NormalExit);
     QVERIFY2(converter.exitCode() == 2, qPrintable(output));
-    QVERIFY2(output.split(QLatin1Char('\n')).contains(QStringLiteral("ERROR: html/page-1.xhtml is not a regular file")),
-             qPrintable(output));
+    QVERIFY2(output.split(QLatin1Char('\n')).contains(message), qPrintable(output));
     QCOMPARE(leftovers(folder), QStringList());
 }
 
