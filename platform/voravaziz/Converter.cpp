@@ -1,5 +1,6 @@
 #include "Converter.h"
 
+#include "BookFile.h"
 #include "Console.h"
 #include "EpubWriter.h"
 #include "PackageCheck.h"
@@ -143,8 +144,10 @@ int Converter::run()
 {
     std::error_code ec;
     const fs::path opf = fs::absolute(m_options.opfPath).lexically_normal();
-    if (!fs::is_regular_file(opf, ec)) {
-        m_console.error("package file not found: " + opf.string());
+    BookFile package;
+    if (!package.open(opf.string(), opf.string(), BookFile::kLargestText)) {
+        m_console.error(package.outcome() == BookFile::Outcome::Missing ? "package file not found: " + opf.string()
+                                                                          : "the package document " + package.error());
         return finish(Failed);
     }
     const fs::path folder = opf.parent_path();
@@ -196,22 +199,35 @@ int Converter::run()
     bool ok = epub.create(epubPath.string(), m_options.compression)
         && epub.addBytes("mimetype", "application/epub+zip", true)
         && epub.addBytes("META-INF/container.xml", EpubWriter::containerXml(opf.filename().generic_string()));
+    std::string refusal;
     for (size_t i = 0; ok && i < files.size(); ++i) {
-        ok = epub.addFile(files[i], (folder / files[i]).string());
-        // The editor's scratch copies come and go while it runs; one gone since the listing
-        // was never part of the book.
-        if (!ok && !fs::exists(fs::symlink_status(folder / files[i], ec))) {
+        // Listed as regular files reached without links: a link found now was put there since.
+        BookFile file;
+        if (file.openInside(folder.string(), files[i], BookFile::kLargestBook)) {
+            ok = epub.addFile(files[i], file);
+            refusal = file.error();
+            // No book holds more than a Zeno file: packing stops once the package passes that.
+            const std::uintmax_t packed = fs::file_size(epubPath, ec);
+            if (ok && !ec && packed > BookFile::kLargestBook) {
+                ok = false;
+                refusal = "the book is too large for a Zeno file";
+            }
+        } else if (file.outcome() == BookFile::Outcome::Missing) {
+            // The editor's scratch copies come and go while it runs; one gone since the listing
+            // was never part of the book.
             m_console.warning("file removed while packing, left out of the book: " + files[i]);
-            ok = true;
+        } else {
+            ok = false;
+            refusal = file.error();
         }
-        if (pauseMs > 0)
+        if (ok && pauseMs > 0)
             std::this_thread::sleep_for(std::chrono::milliseconds(pauseMs));
     }
     ok = epub.close() && ok;
     if (!ok) {
         removeQuietly(epubPath);
         removeQuietly(partPath);
-        m_console.error("the source package could not be written in " + folder.string());
+        m_console.error(refusal.empty() ? "the source package could not be written in " + folder.string() : refusal);
         return finish(Failed);
     }
 

@@ -1,10 +1,10 @@
 #include "EpubWriter.h"
 
+#include "BookFile.h"
+
 #include <minizip/zip.h>
 
 #include <ctime>
-#include <fstream>
-#include <sys/stat.h>
 #include <vector>
 
 EpubWriter::~EpubWriter()
@@ -70,23 +70,23 @@ bool EpubWriter::addBytes(const std::string &entryName, const std::string &bytes
     return zipCloseFileInZip(static_cast<zipFile>(m_zip)) == ZIP_OK && ok;
 }
 
-bool EpubWriter::addFile(const std::string &entryName, const std::string &filePath)
+bool EpubWriter::addFile(const std::string &entryName, BookFile &file)
 {
-    struct stat st{};
-    if (!m_zip || stat(filePath.c_str(), &st) != 0)
-        return false;
-    std::ifstream in(filePath, std::ios::binary);
-    if (!in || !open(entryName, false, st.st_mtime))
+    if (!m_zip || !open(entryName, false, file.status().st_mtime))
         return false;
     std::vector<char> buffer(1 << 16);
     bool ok = true;
-    while (ok && in) {
-        in.read(buffer.data(), std::streamsize(buffer.size()));
-        const std::streamsize n = in.gcount();
-        if (n > 0)
-            ok = zipWriteInFileInZip(static_cast<zipFile>(m_zip), buffer.data(), unsigned(n)) == ZIP_OK;
+    for (;;) {
+        const long long n = file.read(buffer.data(), buffer.size());
+        if (n <= 0) {
+            ok = n == 0;
+            break;
+        }
+        if (zipWriteInFileInZip(static_cast<zipFile>(m_zip), buffer.data(), unsigned(n)) != ZIP_OK) {
+            ok = false;
+            break;
+        }
     }
-    ok = ok && !in.bad();
     return zipCloseFileInZip(static_cast<zipFile>(m_zip)) == ZIP_OK && ok;
 }
 

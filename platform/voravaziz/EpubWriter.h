@@ -4,6 +4,8 @@
 
 #include <string>
 
+class BookFile;
+
 class EpubWriter
 {
 public:
@@ -12,7 +14,9 @@ public:
     // level: 0 stores every entry, 1 the default deflate, 2 the best.
     bool create(const std::string &path, int level);
     bool addBytes(const std::string &entryName, const std::string &bytes, bool stored = false);
-    bool addFile(const std::string &entryName, const std::string &filePath);
+    // The rest of file, under its modification time; false when it cannot be read (its error()
+    // then says why) or the entry cannot be written.
+    bool addFile(const std::string &entryName, BookFile &file);
     bool close();
 
     static std::string containerXml(const std::string &opfEntry);

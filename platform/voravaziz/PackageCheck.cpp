@@ -1,5 +1,6 @@
 #include "PackageCheck.h"
 
+#include "BookFile.h"
 #include "Console.h"
 #include "XmlDocument.h"
 
@@ -88,8 +89,14 @@ PackageInfo PackageCheck::run()
 {
     PackageInfo info;
     m_console.line("Checking package " + m_opfPath.string());
+    BookFile file;
+    std::string text;
+    if (!file.open(m_opfPath.string(), m_opfRelative, BookFile::kLargestText) || !file.readAll(text)) {
+        m_console.error("the package document " + file.error());
+        return info;
+    }
     XmlDocument opf;
-    if (!opf.load(m_opfPath.string())) {
+    if (!opf.parse(text)) {
         m_console.error("the package document " + m_opfRelative + " is not well-formed: " + opf.error());
         return info;
     }
@@ -152,9 +159,14 @@ void PackageCheck::checkManifest(const XmlElement &manifest, PackageInfo &info)
         if (entry.mediaType == kBookLogMediaType) {
             info.bookLogs.insert(entry.path);
         } else {
-            std::error_code ec;
-            if (!fs::is_regular_file(m_folder / entry.path, ec))
-                m_console.error("file not found: " + entry.path + " (manifest item " + entry.id + ")");
+            BookFile file;
+            if (!file.open((m_folder / entry.path).string(), entry.path, BookFile::kLargestBook)) {
+                if (file.outcome() == BookFile::Outcome::Missing)
+                    m_console.error("file not found: " + entry.path + " (manifest item " + entry.id + ")");
+                else
+                    m_console.error(file.error() + " (manifest item " + entry.id + ")");
+                m_refused.insert(entry.path);
+            }
         }
         m_manifestPaths.insert(entry.path);
         m_items.push_back(entry);
@@ -193,13 +205,17 @@ void PackageCheck::checkPage(const std::string &relative, size_t number, size_t 
 {
     if (m_verbose)
         m_console.line("Page " + std::to_string(number) + " of " + std::to_string(count) + ": " + relative);
-    std::error_code ec;
-    if (!fs::is_regular_file(m_folder / relative, ec))
-        return; // reported with the manifest
     const std::string path = (m_folder / relative).string();
-    const bool html = XmlDocument::looksLikeHtml(path);
+    BookFile file;
+    std::string text;
+    if (!file.open(path, relative, BookFile::kLargestText) || !file.readAll(text)) {
+        if (!m_refused.count(relative))
+            m_console.error("page " + file.error());
+        return;
+    }
+    const bool html = XmlDocument::looksLikeHtml(path, text);
     XmlDocument page;
-    if (!page.load(path, html)) {
+    if (!page.parse(text, html)) {
         m_console.error("page " + relative + " is not well-formed " + (html ? "HTML: " : "XHTML: ") + page.error());
         return;
     }
@@ -214,7 +230,18 @@ void PackageCheck::checkPage(const std::string &relative, size_t number, size_t 
         const std::string image = resolve(relative, href);
         if (image.empty())
             m_console.error("page " + relative + ": image " + href + " lies outside the book folder");
-        else if (!fs::is_regular_file(m_folder / image, ec))
-            m_console.error("page " + relative + ": image not found: " + image);
+        else
+            checkImage(relative, image);
     }
+}
+
+void PackageCheck::checkImage(const std::string &page, const std::string &image)
+{
+    BookFile file;
+    if (file.open((m_folder / image).string(), image, BookFile::kLargestBook))
+        return;
+    if (file.outcome() == BookFile::Outcome::Missing)
+        m_console.error("page " + page + ": image not found: " + image);
+    else if (!m_refused.count(image))
+        m_console.error("page " + page + ": image " + file.error());
 }

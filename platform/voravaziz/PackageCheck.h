@@ -38,6 +38,7 @@ private:
     void checkManifest(const XmlElement &manifest, PackageInfo &info);
     void checkSpine(const XmlElement &package, PackageInfo &info);
     void checkPage(const std::string &relative, size_t number, size_t count);
+    void checkImage(const std::string &page, const std::string &image);
 
     std::filesystem::path m_opfPath;
     std::filesystem::path m_folder;
@@ -50,4 +51,6 @@ private:
     };
     std::vector<Item> m_items;
     std::set<std::string> m_manifestPaths;
+    // Manifest files already reported as refused: a page or image among them is not reported again.
+    std::set<std::string> m_refused;
 };

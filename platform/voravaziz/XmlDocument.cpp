@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
 namespace {
 
@@ -460,15 +458,12 @@ void XmlElement::collect(const std::string &local, std::vector<const XmlElement 
     }
 }
 
-bool XmlDocument::looksLikeHtml(const std::string &path)
+bool XmlDocument::looksLikeHtml(const std::string &path, const std::string &text)
 {
     const std::string name = lower(path);
     if (name.size() >= 6 && name.compare(name.size() - 6, 6, ".xhtml") == 0)
         return false;
-    std::ifstream in(path, std::ios::binary);
-    std::string head(64, '\0');
-    in.read(&head[0], std::streamsize(head.size()));
-    head.resize(size_t(in.gcount()));
+    const std::string head = text.substr(0, 64);
     size_t at = head.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
     while (at < head.size() && isSpace(head[at]))
         ++at;
@@ -481,17 +476,4 @@ bool XmlDocument::parse(const std::string &text, bool html)
     Parser parser(text, html);
     m_root = parser.run(m_error);
     return m_root != nullptr;
-}
-
-bool XmlDocument::load(const std::string &path, bool html)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        m_root.reset();
-        m_error = "cannot be read";
-        return false;
-    }
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    return parse(buffer.str(), html);
 }

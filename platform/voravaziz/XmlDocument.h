@@ -34,9 +34,8 @@ public:
     // (pages the editor writes as HTML) names ignore case, void elements need no end tag,
     // attributes may go unquoted or without value, and script and style hold raw text.
     bool parse(const std::string &text, bool html = false);
-    bool load(const std::string &path, bool html = false);
-    // HTML unless the file declares itself XML or is named ".xhtml".
-    static bool looksLikeHtml(const std::string &path);
+    // HTML unless the file's text declares itself XML or it is named ".xhtml".
+    static bool looksLikeHtml(const std::string &path, const std::string &text);
 
     const XmlElement *root() const { return m_root.get(); }
     const std::string &error() const { return m_error; }

@@ -1,12 +1,14 @@
 #include "ZenoWriter.h"
 
+#include "BookFile.h"
+
 #include "srcpeel/RecordWords.h"
 #include "srcpeel/String.h"
 #include "srcpeel/StrippedCopyWriter.h"
 
-#include <fstream>
+#include <algorithm>
+#include <filesystem>
 #include <functional>
-#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -17,7 +19,6 @@ const unsigned kNone = 0xFFFFFFFF;
 const unsigned kExthRoom = 64;
 const unsigned kSourceHeader = 12;
 const unsigned kTextRecordSize = 4096;
-const uint64_t kMaxBookSize = 681574400; // 650 MiB, the record database's limit
 
 void put32(std::string &b, size_t at, unsigned v)
 {
@@ -97,15 +98,15 @@ std::string ZenoWriter::recordZero(const ZenoBook &book, unsigned textLength, un
 
 bool ZenoWriter::write(const std::string &path, const ZenoBook &book, std::string &error)
 {
-    struct stat st{};
-    if (stat(book.epubPath.c_str(), &st) != 0) {
-        error = "the source package could not be read";
+    // Its size goes into the record table before its bytes are copied: both come from one open file.
+    BookFile source;
+    const std::filesystem::path epub(book.epubPath);
+    if (!source.openInside(epub.parent_path().string(), epub.filename().string(), BookFile::kLargestBook)) {
+        error = source.outcome() == BookFile::Outcome::TooLarge ? "the book is too large for a Zeno file"
+                                                                 : "the source package " + source.error();
         return false;
     }
-    if (uint64_t(st.st_size) > kMaxBookSize) {
-        error = "the book is too large for a Zeno file";
-        return false;
-    }
+    const struct stat &st = source.status();
     const unsigned uniqueId = unsigned(std::hash<std::string>()(book.title + std::to_string(st.st_mtime))) & 0x7FFFFFFF;
     const std::string zero = recordZero(book, unsigned(book.text.size()), uniqueId);
     const std::string sourceHead = "SRCS" + be32(kSourceHeader) + be32(SourceKindEpub);
@@ -124,14 +125,18 @@ bool ZenoWriter::write(const std::string &path, const ZenoBook &book, std::strin
     }
     bool ok = out.write(zero.data(), zero.size()) && out.write(book.text.data(), book.text.size())
         && out.write(sourceHead.data(), sourceHead.size());
-    std::ifstream in(book.epubPath, std::ios::binary);
     std::vector<char> buffer(1 << 16);
-    while (ok && in) {
-        in.read(buffer.data(), std::streamsize(buffer.size()));
-        if (in.gcount() > 0)
-            ok = out.write(buffer.data(), size_t(in.gcount()));
+    for (uint64_t left = uint64_t(st.st_size); ok && left > 0;) {
+        const long long n = source.read(buffer.data(), size_t(std::min<uint64_t>(left, buffer.size())));
+        if (n <= 0) {
+            error = n < 0 ? "the source package " + source.error()
+                          : "the source package " + book.epubPath + " changed while it was read";
+            return false;
+        }
+        ok = out.write(buffer.data(), size_t(n));
+        left -= uint64_t(n);
     }
-    ok = ok && !in.bad() && out.write(endRecord.data(), endRecord.size());
+    ok = ok && out.write(endRecord.data(), endRecord.size());
     if (!out.finish() || !ok) {
         error = "the output file could not be written";
         return false;
