@@ -381,6 +381,7 @@ private slots:
         }
         QTest::newRow("clip.mp4: pipe, HEAD") << "clip.mp4" << files.last().second << "pipe" << true;
         QTest::newRow("pic.png: link out, HEAD") << "pic.png" << png.data() << "link out" << true;
+        QTest::newRow("page.xhtml: folder, HEAD") << "page.xhtml" << files.first().second << "folder" << true;
     }
     void aFileIsServedFromTheOpeningItWasJudgedBy()
     {

@@ -81,17 +81,14 @@ QNetworkReply *LXNetworkAccessManager::answerRequest(bool refuse, const QString 
         emit requestRejected(request.url());
         return refusedReply(op, request);
     }
-    if (served && op == HeadOperation)
-        return new LXFileNetworkReply(op, request, *served, this);
-    if (served && !served->bytes().isNull())
-        return new LXQByteArrayNetworkReply(GetOperation, request, served->bytes(), this);
-    if (WebFileUtils::isFontSuffix(suffix) && op == GetOperation) {
+    const bool font = WebFileUtils::isFontSuffix(suffix) && op == GetOperation;
+    if (served && !font)
+        return servedReply(op, request, *served, this);
+    if (font) {
         logger()->debug(QStringLiteral("Requested url is a font file. So renaming the font"));
         return served ? renamedFontReply(GetOperation, request, served->readAs(FileKind::Font))
                       : fontReply(GetOperation, request, nullptr);
     }
-    if (served)
-        return new LXFileNetworkReply(op, request, *served, this);
     if (op == GetOperation && request.url().scheme() == QLatin1String("qrc")) {
         const QByteArray bytes = request.url().query() == JSUtils::kWithRequiresQuery
             ? JSUtils::textWithRequires(QLatin1Char(':') + request.url().path())

@@ -32,9 +32,10 @@ public:
     // Whether a local file may be given to a page, by its kind (WebFileUtils::fileKind): within
     // the byte bound of a font, a video or audio file, an image the page's engine would decode
     // (its content says so, not its name, and its pixels are bounded too), a document (whose
-    // elements' attributes are bounded too), a style sheet, a script, any other text. A refusal
-    // is logged and the file kept. Served, a document or a sheet is the bytes it was judged by,
-    // a font is read whole, and every other file is read from the file in pieces.
+    // elements' attributes are bounded too), a style sheet, a script, any other text; never what
+    // is no regular file. A refusal is logged and the file kept. The file is opened once, and
+    // served from that opening: a document or a sheet is the bytes it was judged by, a font is
+    // read whole, and every other file is read from the file in pieces.
     static bool servable(const QString &path, const QString &suffix);
     // As servable, for the file opened at path (WholeFile::openJudged or openJudgedInside), its
     // name not looked up again; served takes what to serve: the bytes judged, or the file opened.
