@@ -644,7 +644,8 @@ bool ComicPage::detectRegions()
     if (copied)
         logger()->info(QStringLiteral("copied %1 to %2").arg(imagePath, copy.fileName()));
     else
-        logger()->warn(QStringLiteral("Failed to copy %1 to %2. Using original file name.").arg(imagePath, copy.fileName()));
+        logger()->warn(QStringLiteral("Failed to copy %1 to %2. Using original file name.")
+                           .arg(imagePath, copy.fileName()));
 
     const QColor background = paneDetectionParams.backgroundColor;
     std::vector<RegionDetection::DetectedRegion> detected;

@@ -89,6 +89,11 @@ qint64 readFully(int fd, char *into, qint64 count)
     return done;
 }
 
+QString notRead(const QString &path, int code)
+{
+    return english("The file %1 could not be read: %2").arg(path, QString::fromLocal8Bit(std::strerror(code)));
+}
+
 // Where the file open at fd lies, every link resolved, as the system names it; empty when the
 // system cannot tell (no /proc) or it is no file of a folder (a pipe made by pipe()).
 QByteArray openedLocation(int fd)
@@ -976,7 +981,7 @@ WholeFile WholeFile::readInside(const QString &folder, const QString &path, File
     if (*inside && path.startsWith(QLatin1Char(':')))
         return read(path, kind);
     WholeFile file;
-    file.m_message = *inside ? english("The file %1 could not be read: %2").arg(path, QString::fromLocal8Bit(std::strerror(code)))
+    file.m_message = *inside ? notRead(path, code)
                              : english("%1 lies outside the folder %2: it is not read").arg(path, folder);
     return file;
 }
@@ -993,7 +998,7 @@ WholeFile WholeFile::openJudged(const QString &path, FileKind kind)
         if (fd >= 0)
             ::close(fd);
         WholeFile file;
-        file.m_message = english("The file %1 could not be read: %2").arg(path, QString::fromLocal8Bit(std::strerror(code)));
+        file.m_message = notRead(path, code);
         return file;
     }
     return keptOpen(fd, info, path, kind);
@@ -1010,7 +1015,7 @@ WholeFile WholeFile::openJudgedInside(const QString &folder, const QString &path
     if (*inside && path.startsWith(QLatin1Char(':')))
         return open(path, kind, false);
     WholeFile file;
-    file.m_message = *inside ? english("The file %1 could not be read: %2").arg(path, QString::fromLocal8Bit(std::strerror(code)))
+    file.m_message = *inside ? notRead(path, code)
                              : english("%1 lies outside the folder %2: it is not read").arg(path, folder);
     return file;
 }
@@ -1025,7 +1030,7 @@ WholeFile WholeFile::readAs(FileKind kind) const
         if (fd >= 0)
             ::close(fd);
         WholeFile file;
-        file.m_message = english("The file %1 could not be read: %2").arg(m_path, QString::fromLocal8Bit(std::strerror(code)));
+        file.m_message = notRead(m_path, code);
         return file;
     }
     return fromDescriptor(fd, info, m_path, kind, true);
@@ -1074,7 +1079,7 @@ WholeFile WholeFile::keptOpen(int fd, const struct stat &info, const QString &pa
         const int code = errno;
         ::close(fd);
         WholeFile file;
-        file.m_message = english("The file %1 could not be read: %2").arg(path, QString::fromLocal8Bit(std::strerror(code)));
+        file.m_message = notRead(path, code);
         return file;
     }
     WholeFile file = fromDescriptor(judged, info, path, kind, false);
