@@ -13,6 +13,7 @@
 #include "import/core/ImageProbe.h"
 #include "import/core/RegionDetector.h"
 #include "platform/Logger.h"
+#include "platform/WholeFile.h"
 #include "platform/image/ImageBound.h"
 #include "web/core/JSUtils.h"
 #include "web/core/LXQWebView.h"
@@ -35,10 +36,6 @@
 #include <QWebSettings>
 
 #include <memory>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace Vellor {
 
@@ -621,8 +618,12 @@ bool ComicPage::detectRegions()
         emit emitConsoleMessage(tr("Panel detection failed: the page image cannot be read %1").arg(imagePath));
         return false;
     }
+    // Read once, without blocking and only as a regular file within the image bound, and judged
+    // by those bytes: the detector, the copy and the size all come from them, never from the
+    // name looked up again, which by then may lead to a pipe, a huge file or another image.
+    const Vellor::WholeFile image = Vellor::WholeFile::read(imagePath, Vellor::FileKind::Image);
     QString refusal;
-    if (!Vellor::ImageBound::allowsFile(imagePath, &refusal)) {
+    if (!image.isRead() || !Vellor::ImageBound::allowsData(image.bytes(), imagePath, &refusal)) {
         logger()->error(QStringLiteral("Panel detection could not read the image %1").arg(imagePath));
         emit emitConsoleMessage(refusal.isEmpty()
                                     ? tr("Panel detection failed: the page image cannot be read %1").arg(imagePath)
@@ -638,68 +639,35 @@ bool ComicPage::detectRegions()
 
     // A private copy, created exclusively, so that runs and users cannot collide on it.
     QTemporaryFile copy(QDir::temp().absoluteFilePath(QStringLiteral("px2-XXXXXX")));
-    QString path = imagePath;
-    bool copied = false;
-    {
-        // Opened without blocking and taken only as a regular file within the image bound: the
-        // image may have been replaced (by a pipe, by a huge file) since it was judged.
-        const int fd = ::open(QFile::encodeName(imagePath).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-        struct stat info;
-        const bool regular = fd >= 0 && ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)
-                             && info.st_size <= Vellor::ImageBound::kLargestImageFile;
-        QFile source;
-        if (!regular) {
-            if (fd >= 0)
-                ::close(fd);
-            logger()->error(QStringLiteral("Panel detection could not read the image %1").arg(imagePath));
-            emit emitConsoleMessage(tr("Panel detection failed: the page image cannot be read %1").arg(imagePath));
-            return false;
-        }
-        if (copy.open() && source.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-            copied = true;
-            qint64 total = 0;
-            while (copied && !source.atEnd()) {
-                const QByteArray chunk = source.read(1 << 20);
-                total += chunk.size();
-                copied = !chunk.isEmpty() && total <= Vellor::ImageBound::kLargestImageFile
-                         && copy.write(chunk) == chunk.size();
-            }
-            copied = copied && copy.flush();
-        } else if (!source.isOpen()) {
-            ::close(fd);
-        }
-        if (copied) {
-            path = copy.fileName();
-            logger()->info(QStringLiteral("copied %1 to %2").arg(imagePath, path));
-            // What the detector reads is the copy: it is judged itself, named as the page's image.
-            if (!Vellor::ImageBound::allowsFileAs(path, imagePath, &refusal)) {
-                logger()->error(QStringLiteral("Panel detection could not read the image %1").arg(imagePath));
-                emit emitConsoleMessage(refusal.isEmpty()
-                                            ? tr("Panel detection failed: the page image cannot be read %1").arg(imagePath)
-                                            : refusal);
-                return false;
-            }
-        } else {
-            logger()->warn(QStringLiteral("Failed to copy %1 to %2. Using original file name.")
-                            .arg(imagePath, copy.fileName()));
-        }
-    }
+    const QByteArray &bytes = image.bytes();
+    const bool copied = copy.open() && copy.write(bytes) == bytes.size() && copy.flush();
+    if (copied)
+        logger()->info(QStringLiteral("copied %1 to %2").arg(imagePath, copy.fileName()));
+    else
+        logger()->warn(QStringLiteral("Failed to copy %1 to %2. Using original file name.")
+                           .arg(imagePath, copy.fileName()));
 
     const QColor background = paneDetectionParams.backgroundColor;
-    std::vector<RegionDetection::DetectedRegion> detected =
-        detector.detect(path.toStdString(), background.red(), background.green(), background.blue());
-
-    // An empty result also comes from an image the detector cannot read; that is a failed
-    // run, not a page without panels.
-    if (detected.empty() && !RegionDetection::isReadableImage(path.toStdString())) {
-        logger()->error(QStringLiteral("Panel detection could not read the image %1").arg(imagePath));
-        emit emitConsoleMessage(tr("Panel detection failed: the page image cannot be read %1").arg(imagePath));
-        return false;
+    std::vector<RegionDetection::DetectedRegion> detected;
+    QSize measured;
+    if (copied) {
+        const std::string path = copy.fileName().toStdString();
+        detected = detector.detect(path, background.red(), background.green(), background.blue());
+        // An empty result also comes from an image the detector cannot read; that is a failed
+        // run, not a page without panels.
+        if (!detected.empty() || RegionDetection::isReadableImage(path))
+            measured = ImageUtils::imageSize(copy.fileName());
+    } else {
+        // The bytes read are the original file's: decoded from memory, with the size decoded.
+        int width = 0;
+        int height = 0;
+        detected = detector.detectData(bytes, imagePath, background.red(), background.green(), background.blue(),
+                                       &width, &height);
+        measured = QSize(width, height);
     }
+    copy.remove();
     // The panels are placed by the size of the image the detector read: the file may have been
     // replaced since its size was last read.
-    const QSize measured = ImageUtils::imageSize(path);
-    copy.remove();
     if (measured.isEmpty()) {
         logger()->error(QStringLiteral("Panel detection could not read the image %1").arg(imagePath));
         emit emitConsoleMessage(tr("Panel detection failed: the page image cannot be read %1").arg(imagePath));

@@ -11,6 +11,8 @@
 #include <QNetworkReply>
 #include <QTimer>
 
+#include <optional>
+
 #include <cerrno>
 #include <cstring>
 #include <unistd.h>
@@ -57,53 +59,53 @@ HtmlDependenciesTracker::HtmlDependenciesTracker(const QString &pagePath, const 
 
 HtmlDependenciesTracker::~HtmlDependenciesTracker() = default;
 
-bool HtmlDependenciesTracker::copyInPieces(const QString &source, const QString &target, QString *error) const
+bool HtmlDependenciesTracker::copyInPieces(const Vellor::WholeFile &source, const QString &target, QString *error) const
 {
-    QFile from(source);
-    if (!from.open(QIODevice::ReadOnly)) {
-        *error = from.errorString();
-        return false;
-    }
     if (QFileInfo(target).exists() || QFileInfo(target).isSymLink()) {
         *error = QStringLiteral("%1 exists").arg(target);
         return false;
     }
-    const int to = Vellor::Files::openAppendInside(m_bookFolder, target, error);
-    if (to < 0)
+    Vellor::Files::PieceWriter to;
+    if (!to.open(m_bookFolder, target, error))
         return false;
-    bool copied = true;
-    while (copied && !from.atEnd()) {
-        const QByteArray piece = from.read(1 << 20);
-        copied = !piece.isEmpty();
-        for (qint64 done = 0; copied && done < piece.size();) {
-            const ssize_t wrote = ::write(to, piece.constData() + done, size_t(piece.size() - done));
-            if (wrote < 0 && errno == EINTR)
-                continue;
-            copied = wrote > 0;
-            done += wrote;
+    const qint64 bound = Vellor::WholeFile::largest(Vellor::FileKind::Media);
+    QByteArray piece(1 << 20, Qt::Uninitialized);
+    for (qint64 done = 0;;) {
+        // At its own offset: the descriptor's position is shared with the reply that serves it.
+        const ssize_t got = ::pread(source.descriptor(), piece.data(), size_t(piece.size()), off_t(done));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            *error = QStringLiteral("%1: %2").arg(target, QString::fromLocal8Bit(std::strerror(errno)));
+            return false;
         }
+        if (got == 0)
+            break;
+        done += got;
+        // A file that grew past its bound since it was judged is no copy either.
+        if (done > bound) {
+            *error = QStringLiteral("%1 holds more than the %2 bytes a book's video or audio file may hold")
+                         .arg(target)
+                         .arg(bound);
+            return false;
+        }
+        if (!to.write(piece.constData(), got, error))
+            return false;
     }
-    if (copied)
-        copied = ::fsync(to) == 0;
-    if (!copied)
-        *error = QStringLiteral("%1: %2").arg(target, QString::fromLocal8Bit(std::strerror(errno)));
-    ::close(to);
-    // Half a file is no copy.
-    if (!copied)
-        Vellor::Files::removeInside(m_bookFolder, target);
-    return copied;
+    // Half a file is no copy, and one that took the name meanwhile is kept.
+    return to.commitNew(Vellor::Files::DataSync::Now, error);
 }
 
-bool HtmlDependenciesTracker::copyWithinBound(const QString &source, const QString &target, QString *error) const
+bool HtmlDependenciesTracker::copyWithinBound(const Vellor::WholeFile &source, const QString &target,
+                                              QString *error) const
 {
-    const Vellor::FileKind kind = Vellor::Utils::WebFileUtils::fileKind(QFileInfo(source).suffix());
+    const Vellor::FileKind kind = Vellor::Utils::WebFileUtils::fileKind(QFileInfo(target).suffix());
     // Video and audio are copied in pieces, within their bound; every other kind is read once.
     if (kind == Vellor::FileKind::Media) {
-        const Vellor::WholeFile checked = Vellor::WholeFile::check(source, kind);
-        *error = checked.message();
-        return checked.isRead() && copyInPieces(source, target, error);
+        *error = source.message();
+        return source.isRead() && copyInPieces(source, target, error);
     }
-    const Vellor::WholeFile file = Vellor::WholeFile::read(source, kind);
+    const Vellor::WholeFile file = source.readAs(kind);
     *error = file.message();
     return file.isRead() && Vellor::Files::createInside(m_bookFolder, target, file.bytes(), error);
 }
@@ -116,7 +118,15 @@ QNetworkReply *HtmlDependenciesTracker::createRequest(Operation op, const QNetwo
     const QString local = url.toLocalFile();
     if (local == m_pagePath || (!local.isEmpty() && QFileInfo(local) == QFileInfo(m_pagePath))) {
         logger()->debug(QStringLiteral("Ignored file %1").arg(local));
-        return track(QNetworkAccessManager::createRequest(op, request, outgoingData));
+        if (op != GetOperation && op != HeadOperation)
+            return track(QNetworkAccessManager::createRequest(op, request, outgoingData));
+        // Read once, as any page handed to a view: a pipe put at its name must not hang the view.
+        const Vellor::WholeFile page = Vellor::WholeFile::read(local, Vellor::FileKind::Document);
+        if (!page.isRead()) {
+            logger()->warn(QStringLiteral("Refused %1: %2").arg(url.toString(), page.message()));
+            return track(new RefusedReply(op, request, this));
+        }
+        return track(Vellor::Utils::LXNetworkAccessManager::servedReply(op, request, page, this));
     }
 
     // Only files of the page's own folder tree are read and copied; links are resolved first
@@ -127,11 +137,27 @@ QNetworkReply *HtmlDependenciesTracker::createRequest(Operation op, const QNetwo
         logger()->warn(QStringLiteral("Refused %1: not a file of the page's folder").arg(url.toString()));
         return track(new RefusedReply(op, request, this));
     }
+    // Judged, copied and served from one opening of the file, made inside the page's folder: its
+    // name looked up again may by then lead elsewhere, or to a pipe that never ends.
+    const QString suffix = QFileInfo(canonical).suffix();
+    bool inside = false;
+    const Vellor::WholeFile opened = Vellor::WholeFile::openJudgedInside(
+        pageFolder, canonical, Vellor::Utils::WebFileUtils::fileKind(suffix), &inside);
+    if (!inside) {
+        logger()->warn(QStringLiteral("Refused %1: not a file of the page's folder").arg(url.toString()));
+        return track(new RefusedReply(op, request, this));
+    }
 
     const QString relative = QDir(pageFolder).relativeFilePath(canonical);
     const QString target = m_targetDir.absoluteFilePath(relative);
+    if (opened.descriptor() < 0) {
+        logger()->warn(QStringLiteral("Failed copying %1 to %2").arg(local, target));
+        logger()->debug(opened.message());
+        return track(new RefusedReply(op, request, this));
+    }
     // Past the bound of its kind a file is neither copied nor handed to the view.
-    if (!Vellor::Utils::LXNetworkAccessManager::servable(canonical, QFileInfo(canonical).suffix())) {
+    std::optional<Vellor::WholeFile> served;
+    if (!Vellor::Utils::LXNetworkAccessManager::servable(opened, canonical, suffix, &served)) {
         logger()->warn(QStringLiteral("Failed copying %1 to %2: past the bound of its kind").arg(local, target));
         return track(new RefusedReply(op, request, this));
     }
@@ -141,13 +167,13 @@ QNetworkReply *HtmlDependenciesTracker::createRequest(Operation op, const QNetwo
     if (QDir::cleanPath(targetFolder) != QDir::cleanPath(m_targetDir.absolutePath())
         && !Vellor::Files::makeFoldersInside(m_bookFolder, targetFolder, &error)) {
         logger()->warn(QStringLiteral("Not copied %1: %2").arg(local, error));
-    } else if (!copyWithinBound(canonical, target, &error)) {
+    } else if (!copyWithinBound(opened, target, &error)) {
         logger()->warn(QStringLiteral("Failed copying %1 to %2").arg(local, target));
         logger()->debug(error);
     } else {
         logger()->debug(QStringLiteral("Copied %1 to %2").arg(local, target));
     }
-    return track(QNetworkAccessManager::createRequest(op, request, outgoingData));
+    return track(Vellor::Utils::LXNetworkAccessManager::servedReply(op, request, *served, this));
 }
 
 QNetworkReply *HtmlDependenciesTracker::track(QNetworkReply *reply)

@@ -6,6 +6,10 @@
 
 #include <functional>
 
+namespace Vellor {
+class WholeFile;
+}
+
 // Network access manager of a hidden view that loads a page: every local file the page
 // loads from inside its own folder tree is copied to the same relative place under the
 // target folder, when the copy lies inside bookFolder (the book's). Anything else (files outside
@@ -26,10 +30,11 @@ protected:
                                  QIODevice *outgoingData = nullptr) override;
 
 private:
-    // Copies source to target within the bound of its kind (Vellor::WholeFile); false with error.
-    bool copyWithinBound(const QString &source, const QString &target, QString *error) const;
-    // Copies source to the new file target in pieces, never holding it whole; a failed copy is removed.
-    bool copyInPieces(const QString &source, const QString &target, QString *error) const;
+    // Copies the file source opened to target within the bound of its kind; false with error.
+    bool copyWithinBound(const Vellor::WholeFile &source, const QString &target, QString *error) const;
+    // Copies the file source opened to the new file target in pieces, never holding it whole; a
+    // failed copy leaves nothing at target.
+    bool copyInPieces(const Vellor::WholeFile &source, const QString &target, QString *error) const;
 
     QString m_pagePath;
     QDir m_targetDir;

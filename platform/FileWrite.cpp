@@ -673,6 +673,25 @@ bool replaceWholeInside(const QString &bound, const QString &path, const QByteAr
     return writeWholeAt(bound, path, bytes, false, error, opened);
 }
 
+namespace {
+
+// Renames from to a name nothing has: an entry that took to's name meanwhile stays, and the
+// rename fails with EEXIST.
+bool renameNew(int folder, const QByteArray &from, const QByteArray &to)
+{
+    if (::renameat2(folder, from.constData(), folder, to.constData(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+    // A file system without the flag: a hard link is made only under a free name too.
+    if (::linkat(folder, from.constData(), folder, to.constData(), 0) != 0)
+        return false;
+    ::unlinkat(folder, from.constData(), 0);
+    return true;
+}
+
+} // namespace
+
 struct PieceWriter::State
 {
     Place where;
@@ -731,6 +750,16 @@ bool PieceWriter::write(const char *data, qint64 size, QString *error)
 
 bool PieceWriter::commit(DataSync sync, QString *error)
 {
+    return finish(sync, true, error);
+}
+
+bool PieceWriter::commitNew(DataSync sync, QString *error)
+{
+    return finish(sync, false, error);
+}
+
+bool PieceWriter::finish(DataSync sync, bool replace, QString *error)
+{
     if (!d)
         return fail(error, systemError(EBADF));
     bool ok = true;
@@ -749,7 +778,8 @@ bool PieceWriter::commit(DataSync sync, QString *error)
     }
     d->fd = -1;
     const int folder = d->where.folder.fd();
-    if (ok && ::renameat(folder, d->tempName.constData(), folder, d->where.name.constData()) != 0) {
+    if (ok && !(replace ? ::renameat(folder, d->tempName.constData(), folder, d->where.name.constData()) == 0
+                        : renameNew(folder, d->tempName, d->where.name))) {
         ok = false;
         code = errno;
     }

@@ -94,9 +94,14 @@ public:
     bool open(const QString &folder, const QString &path, QString *error = nullptr);
     bool write(const char *data, qint64 size, QString *error = nullptr);
     bool commit(DataSync sync, QString *error = nullptr);
+    // As commit, but path is only ever made, never replaced: refused, with whatever has path's
+    // name by then left as it is, when anything has.
+    bool commitNew(DataSync sync, QString *error = nullptr);
     void cancel();
 
 private:
+    bool finish(DataSync sync, bool replace, QString *error);
+
     struct State;
     std::unique_ptr<State> d;
 };

@@ -13,6 +13,8 @@
 #include <cctype>
 #include <limits>
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <linux/openat2.h>
@@ -85,6 +87,35 @@ qint64 readFully(int fd, char *into, qint64 count)
         done += got;
     }
     return done;
+}
+
+QString notRead(const QString &path, int code)
+{
+    return english("The file %1 could not be read: %2").arg(path, QString::fromLocal8Bit(std::strerror(code)));
+}
+
+// Where the file open at fd lies, every link resolved, as the system names it; empty when the
+// system cannot tell (no /proc) or it is no file of a folder (a pipe made by pipe()).
+QByteArray openedLocation(int fd)
+{
+    const QByteArray link = "/proc/self/fd/" + QByteArray::number(fd);
+    QByteArray location(PATH_MAX + 1, Qt::Uninitialized);
+    const ssize_t length = ::readlink(link.constData(), location.data(), size_t(location.size()));
+    if (length <= 0 || length >= location.size() || location.at(0) != '/')
+        return QByteArray();
+    location.resize(int(length));
+    return location;
+}
+
+// folder's real location, every link resolved; empty when it has none.
+QByteArray realFolder(const QString &folder)
+{
+    char *resolved = ::realpath(QFile::encodeName(folder).constData(), nullptr);
+    if (!resolved)
+        return QByteArray();
+    const QByteArray location(resolved);
+    std::free(resolved);
+    return location;
 }
 
 // A regular file at path opened by the system only if every step to it stays beneath folder,
@@ -940,18 +971,123 @@ WholeFile WholeFile::readInside(const QString &folder, const QString &path, File
         *atName = {};
     struct stat info;
     bool noLinkOnTheWay = false;
-    const int fd = openRegularBeneath(folder, path, &info, &noLinkOnTheWay);
+    const int fd = openInside(folder, path, &info, &noLinkOnTheWay, inside);
     if (fd >= 0) {
-        *inside = true;
         if (atName && noLinkOnTheWay)
             *atName = info;
         return fromDescriptor(fd, info, path, kind, true);
     }
-    *inside = Files::liesInside(folder, path);
-    if (*inside)
+    const int code = errno;
+    if (*inside && path.startsWith(QLatin1Char(':')))
         return read(path, kind);
     WholeFile file;
-    file.m_message = english("%1 lies outside the folder %2: it is not read").arg(path, folder);
+    file.m_message = *inside ? notRead(path, code)
+                             : english("%1 lies outside the folder %2: it is not read").arg(path, folder);
+    return file;
+}
+
+WholeFile WholeFile::openJudged(const QString &path, FileKind kind)
+{
+    if (path.isEmpty() || path.startsWith(QLatin1Char(':')))
+        return open(path, kind, false);
+    // Non-blocking: a pipe put at the name must not hang the open.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    struct stat info;
+    if (fd < 0 || ::fstat(fd, &info) != 0) {
+        const int code = errno;
+        if (fd >= 0)
+            ::close(fd);
+        WholeFile file;
+        file.m_message = notRead(path, code);
+        return file;
+    }
+    return keptOpen(fd, info, path, kind);
+}
+
+WholeFile WholeFile::openJudgedInside(const QString &folder, const QString &path, FileKind kind, bool *inside)
+{
+    struct stat info;
+    bool noLinkOnTheWay = false;
+    const int fd = openInside(folder, path, &info, &noLinkOnTheWay, inside);
+    if (fd >= 0)
+        return keptOpen(fd, info, path, kind);
+    const int code = errno;
+    if (*inside && path.startsWith(QLatin1Char(':')))
+        return open(path, kind, false);
+    WholeFile file;
+    file.m_message = *inside ? notRead(path, code)
+                             : english("%1 lies outside the folder %2: it is not read").arg(path, folder);
+    return file;
+}
+
+WholeFile WholeFile::readAs(FileKind kind) const
+{
+    struct stat info;
+    // A second descriptor of the same open file: it shares the reading position, which starts over.
+    const int fd = m_open ? ::dup(*m_open) : -1;
+    if (fd < 0 || ::lseek(fd, 0, SEEK_SET) != 0 || ::fstat(fd, &info) != 0) {
+        const int code = m_open ? errno : EBADF;
+        if (fd >= 0)
+            ::close(fd);
+        WholeFile file;
+        file.m_message = notRead(m_path, code);
+        return file;
+    }
+    return fromDescriptor(fd, info, m_path, kind, true);
+}
+
+int WholeFile::openInside(const QString &folder, const QString &path, struct stat *info, bool *noLinkOnTheWay,
+                          bool *inside)
+{
+    const int beneath = openRegularBeneath(folder, path, info, noLinkOnTheWay);
+    if (beneath >= 0) {
+        *inside = true;
+        return beneath;
+    }
+    *noLinkOnTheWay = false;
+    const int fd = path.isEmpty() || path.startsWith(QLatin1Char(':'))
+        ? -1
+        : ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0 || ::fstat(fd, info) != 0) {
+        const int code = fd < 0 ? (path.isEmpty() ? ENOENT : errno) : errno;
+        if (fd >= 0)
+            ::close(fd);
+        // Nothing was opened, so nothing is read: the names are all there is to judge.
+        *inside = Files::liesInside(folder, path);
+        errno = code;
+        return -1;
+    }
+    const QByteArray location = openedLocation(fd);
+    const QByteArray root = realFolder(folder);
+    if (location.isEmpty() || root.isEmpty())
+        *inside = Files::liesInside(folder, path);
+    else
+        *inside = location.size() > root.size() + 1 && location.startsWith(root == "/" ? root : root + '/');
+    if (!*inside) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+WholeFile WholeFile::keptOpen(int fd, const struct stat &info, const QString &path, FileKind kind)
+{
+    if (!S_ISREG(info.st_mode))
+        return fromDescriptor(fd, info, path, kind, false);
+    const int judged = ::dup(fd);
+    if (judged < 0) {
+        const int code = errno;
+        ::close(fd);
+        WholeFile file;
+        file.m_message = notRead(path, code);
+        return file;
+    }
+    WholeFile file = fromDescriptor(judged, info, path, kind, false);
+    file.m_path = path;
+    file.m_open = std::shared_ptr<const int>(new int(fd), [](const int *kept) {
+        ::close(*kept);
+        delete kept;
+    });
     return file;
 }
 

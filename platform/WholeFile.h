@@ -11,6 +11,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <memory>
+
 struct stat;
 
 namespace Vellor {
@@ -66,6 +68,13 @@ public:
     // when it is also the name's own (no link on the way); it is zeroed otherwise.
     static WholeFile readInside(const QString &folder, const QString &path, FileKind kind, bool *inside,
                                 struct stat *atName = nullptr);
+    // As check, but a regular file (within its bound or not) stays open: descriptor() is the very
+    // file judged, to be read in pieces or judged again as another kind (readAs) without its name
+    // being looked up again, which by then may lead to another file.
+    static WholeFile openJudged(const QString &path, FileKind kind);
+    // As openJudged, for a file that must lie inside folder as readInside judges it: a file
+    // outside is not kept open.
+    static WholeFile openJudgedInside(const QString &folder, const QString &path, FileKind kind, bool *inside);
 
     // The most attributes one element of the markup in bytes has as any of the readers would
     // see it, counted without parsing in one pass for each way of reading it (XML, the page
@@ -97,6 +106,11 @@ public:
     qint64 size() const { return m_size; }
     // Why the file was not read: it names the file, its size and the bound passed. Empty when read.
     QString message() const { return m_message; }
+    // The regular file openJudged opened, open while this or a copy lives; -1 when none is.
+    int descriptor() const { return m_open ? *m_open : -1; }
+    // The file openJudged opened, judged as kind and read whole from its start; Unreadable when
+    // none is open.
+    WholeFile readAs(FileKind kind) const;
 
 private:
     WholeFile() = default;
@@ -105,11 +119,19 @@ private:
     static WholeFile fromDescriptor(int fd, const struct stat &info, const QString &path, FileKind kind, bool readIt);
     // An embedded resource (":/..."), which the system cannot open.
     static WholeFile embedded(const QString &path, FileKind kind, bool readIt);
+    // The file at path opened without waiting, and whether it lies inside folder: judged by where
+    // the file opened lies, not by its name. -1 when it could not be opened.
+    static int openInside(const QString &folder, const QString &path, struct stat *info, bool *noLinkOnTheWay,
+                          bool *inside);
+    // Keeps the regular file fd open in the result; closes any other.
+    static WholeFile keptOpen(int fd, const struct stat &info, const QString &path, FileKind kind);
 
     Outcome m_outcome = Outcome::Unreadable;
     QByteArray m_bytes;
     qint64 m_size = -1;
     QString m_message;
+    QString m_path;
+    std::shared_ptr<const int> m_open;
 };
 
 } // namespace Vellor

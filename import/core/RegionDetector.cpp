@@ -3,6 +3,9 @@
 #include "RegionDetectorSteps.h"
 #include "platform/image/ImageBound.h"
 
+#include <QByteArray>
+#include <QString>
+
 #include <opencv2/imgcodecs.hpp>
 
 #include <algorithm>
@@ -101,10 +104,37 @@ std::vector<DetectedRegion> RegionDetector::detect(std::string imagePath, int re
     }
 }
 
+std::vector<DetectedRegion> RegionDetector::detectData(const QByteArray &bytes, const QString &shownAs, int red,
+                                                      int green, int blue, int *width, int *height)
+{
+    *width = 0;
+    *height = 0;
+    if (!Vellor::ImageBound::allowsData(bytes, shownAs))
+        return {};
+    try {
+        const cv::Mat encoded(1, bytes.size(), CV_8UC1, const_cast<char *>(bytes.constData()));
+        // Orientation tags are ignored, as detect ignores them.
+        const cv::Mat loaded = cv::imdecode(encoded, cv::IMREAD_COLOR | cv::IMREAD_IGNORE_ORIENTATION);
+        if (loaded.empty())
+            return {};
+        *width = loaded.cols;
+        *height = loaded.rows;
+        return detectLoaded(loaded, red, green, blue);
+    } catch (const cv::Exception &) {
+        return {};
+    } catch (const std::bad_alloc &) {
+        return {};
+    }
+}
+
 std::vector<DetectedRegion> RegionDetector::detectAllowed(const std::string &imagePath, int red, int green, int blue)
 {
     // Orientation tags are ignored: the page's own image size does not apply them either.
-    const cv::Mat loaded = cv::imread(imagePath, cv::IMREAD_COLOR | cv::IMREAD_IGNORE_ORIENTATION);
+    return detectLoaded(cv::imread(imagePath, cv::IMREAD_COLOR | cv::IMREAD_IGNORE_ORIENTATION), red, green, blue);
+}
+
+std::vector<DetectedRegion> RegionDetector::detectLoaded(const cv::Mat &loaded, int red, int green, int blue)
+{
     if (loaded.empty() || loaded.depth() != CV_8U || loaded.channels() != 3)
         return {};
 

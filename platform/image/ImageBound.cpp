@@ -238,13 +238,18 @@ bool allowsSvgDocument(const QString &path, QString *message)
     QFile file;
     if (!Files::openRegular(path, &file))
         return false;
-    if (file.size() > kLargestImageFile) {
-        logger()->error(QStringLiteral("The image %1 has %2 bytes, past the bound: not read").arg(path).arg(file.size()));
+    return allowsSvgIn(&file, path, message);
+}
+
+bool allowsSvgIn(QIODevice *document, const QString &path, QString *message)
+{
+    if (document->size() > kLargestImageFile) {
+        logger()->error(QStringLiteral("The image %1 has %2 bytes, past the bound: not read").arg(path).arg(document->size()));
         if (message)
-            *message = fileRefusal(path, file.size());
+            *message = fileRefusal(path, document->size());
         return false;
     }
-    QXmlStreamReader xml(&file);
+    QXmlStreamReader xml(document);
     bool carries = false;
     while (!carries && !xml.atEnd()) {
         xml.readNext();

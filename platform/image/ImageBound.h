@@ -4,6 +4,7 @@
 #include <QString>
 
 class QByteArray;
+class QIODevice;
 class QImageReader;
 
 namespace Vellor {
@@ -49,6 +50,9 @@ bool allows(QImageReader &reader, const QString &path, QString *message = nullpt
 // carries as data is decoded within the engine. An SVG that carries data, is compressed or
 // is no well-formed XML is refused with a message.
 bool allowsSvgDocument(const QString &path, QString *message = nullptr);
+// As allowsSvgDocument, for the content of the file at path read from document, open at its
+// start: the file opened once, not its name looked up again.
+bool allowsSvgIn(QIODevice *document, const QString &path, QString *message = nullptr);
 
 // The same for the file at path, its format found from its content; a file that is not a
 // regular file is refused too, without a message.

@@ -1,6 +1,8 @@
 #include "tests/support/CaptureAppender.h"
 #include "tests/support/ComicFixture.h"
 #include "tests/support/ImageHeaders.h"
+#include "tests/support/NameSwap.h"
+#include "tests/support/OpenCount.h"
 #include "tests/support/TestFiles.h"
 
 #include "book/ComicPage.h"
@@ -184,6 +186,74 @@ private slots:
         QVERIFY(QFile::exists(page->getImagePath()));
         QVERIFY(capture->containsText("Failed to copy " + page->getImagePath()));
         QVERIFY(capture->containsText("Using original file name."));
+    }
+
+    // A run reads the page image once, with its private copy or without one: the detector, the
+    // copy and the size come from those bytes, never from the name looked up again.
+    void aRunReadsThePageImageOnce_data()
+    {
+        QTest::addColumn<bool>("copyFails");
+        QTest::newRow("with the private copy") << false;
+        QTest::newRow("without a copy") << true;
+    }
+    void aRunReadsThePageImageOnce()
+    {
+        QFETCH(bool, copyFails);
+        if (copyFails) {
+            const QString notAFolder = dir->filePath("tmpfile");
+            writeBytes(notAFolder, QByteArray());
+            qputenv("TMPDIR", notAFolder.toLocal8Bit());
+        }
+        const QSize size(600, 900);
+        ComicPage *page = newPage("Page-1", ComicImages::page(size, ComicImages::grid(size)));
+        page->completeScaling();
+        QCOMPARE(page->getImageSize(), size);
+        OpenCount image(page->getImagePath());
+        QVERIFY(image.watching());
+        QVERIFY(runDetection(page));
+        QCOMPARE(image.opens(), 1);
+        QCOMPARE(page->getRegions().size(), size_t(4));
+        QCOMPARE(capture->containsText("Failed to copy " + page->getImagePath()), copyFails);
+        QCOMPARE(capture->containsText("copied " + page->getImagePath() + " to "), !copyFails);
+        QCOMPARE(tempEntries(), QStringList());
+    }
+
+    // A page image whose name already leads to no image file of the bound (a pipe, a folder, a
+    // link to a text, a file past the bound, another file) fails its run at once, the console
+    // naming the image, with the private copy or without one.
+    void aPageImageThatIsNoImageFileFailsItsRunAtOnce_data()
+    {
+        QTest::addColumn<QString>("swap");
+        QTest::addColumn<bool>("copyFails");
+        for (const QString &swap : NameSwap::kinds()) {
+            QTest::newRow(qPrintable(swap)) << swap << false;
+            QTest::newRow(qPrintable(swap + QStringLiteral(", without a copy"))) << swap << true;
+        }
+    }
+    void aPageImageThatIsNoImageFileFailsItsRunAtOnce()
+    {
+        QFETCH(QString, swap);
+        QFETCH(bool, copyFails);
+        if (copyFails) {
+            const QString notAFolder = dir->filePath("tmpfile");
+            writeBytes(notAFolder, QByteArray());
+            qputenv("TMPDIR", notAFolder.toLocal8Bit());
+        }
+        const QSize size(600, 900);
+        ComicPage *page = newPage("Page-1", ComicImages::page(size, ComicImages::grid(size)));
+        page->completeScaling();
+        QCOMPARE(page->getImageSize(), size);
+        const std::vector<PanelRegion> kept{PanelRegion(1, 2, 3, 4)};
+        page->setRegions(kept);
+        QVERIFY(NameSwap::swap(page->getImagePath(), swap, dir->filePath("elsewhere.txt"),
+                               Vellor::ImageBound::kLargestImageFile));
+
+        QVERIFY(!runDetection(page));
+        QVERIFY(page->getRegions() == kept);
+        QTRY_VERIFY(!book->consoleLines.isEmpty());
+        QVERIFY2(book->consoleLines.last().contains(page->getImagePath()), qPrintable(book->consoleLines.last()));
+        QVERIFY(capture->contains(kLogger, Level::Error, "Panel detection could not read the image " + page->getImagePath()));
+        QCOMPARE(tempEntries(), QStringList());
     }
 
     void noPanelsEmptiesTheList()

@@ -2,11 +2,18 @@
 
 #include "book/HtmlDependenciesTracker.h"
 #include "book/QFileUtils.h"
+#include "tests/support/NameSwap.h"
+#include "tests/support/OpenCount.h"
 #include "tests/support/TestFiles.h"
+#include "platform/FileWrite.h"
 #include "platform/Logger.h"
+#include "platform/WholeFile.h"
+#include "web/core/WebFileUtils.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QImage>
+#include <QNetworkReply>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -15,6 +22,8 @@
 #include <QWebSettings>
 #include <QWebView>
 #include <QtTest>
+
+#include <memory>
 
 using namespace Vellor::Log;
 
@@ -48,6 +57,14 @@ class TestPageCopy : public QObject
     std::shared_ptr<CaptureAppender> m_capture;
     QString m_source; // folder of the chosen page
     QString m_page;
+    int m_books = 0;
+
+    // A new book folder for one run.
+    QString newBook()
+    {
+        const QString book = m_dir.filePath(QStringLiteral("run-%1").arg(++m_books));
+        return QDir().mkpath(book) ? book : QString();
+    }
 
     // A page with dependencies inside its folder tree, and references that leave it.
     void makeSource()
@@ -201,6 +218,97 @@ private slots:
         QCOMPARE(QFileInfo(book + "/css/at.css").size(), qint64(16 << 20));
         QVERIFY(!QFileInfo::exists(book + "/css/large.css"));
         QVERIFY(m_capture->containsText("Failed copying " + source.filePath("css/large.css")));
+    }
+
+    // A dependency is judged, copied and served from one opening of it: whatever takes its name
+    // once it was judged (as the copy's folder is made) is neither copied nor served.
+    void aDependencyIsCopiedAndServedFromTheOpeningItWasJudgedBy_data()
+    {
+        QTest::addColumn<QString>("name"); // in the page's folder
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("swap");
+        QBuffer png;
+        QImage image(8, 8, QImage::Format_RGB32);
+        image.fill(Qt::blue);
+        QVERIFY(png.open(QIODevice::WriteOnly) && image.save(&png, "PNG"));
+        const QList<QPair<QString, QByteArray>> files{
+            {"images/a.png", png.data()},
+            {"media/clip.mp4", "a video, copied in pieces"},
+            {"css/toc.css", "body { color: #123456; }"},
+            {"js/toc.js", "var judged = 1;"},
+        };
+        for (const auto &file : files) {
+            for (const QString &swap : NameSwap::kinds())
+                QTest::newRow(qPrintable(file.first + QStringLiteral(": ") + swap)) << file.first << file.second << swap;
+        }
+    }
+    void aDependencyIsCopiedAndServedFromTheOpeningItWasJudgedBy()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, swap);
+        QTemporaryDir source;
+        const QString page = source.filePath(QStringLiteral("toc.html"));
+        writeBytes(page, "<html><body><p>t</p></body></html>");
+        const QString file = source.filePath(name);
+        writeBytes(file, bytes);
+        const QString book = newBook();
+        const QString target = book + QLatin1Char('/') + name;
+        const qint64 bound = Vellor::WholeFile::largest(Vellor::Utils::WebFileUtils::fileKind(QFileInfo(name).suffix()));
+        bool swapped = false;
+        Vellor::Files::setCheckedHook([&](const QString &) {
+            if (!swapped)
+                swapped = NameSwap::swap(file, swap, m_dir.filePath(QStringLiteral("elsewhere.txt")), bound);
+        });
+        HtmlDependenciesTracker tracker(page, QDir(book), book);
+        OpenCount opened(file);
+        QVERIFY(opened.watching());
+        std::unique_ptr<QNetworkReply> reply(tracker.get(QNetworkRequest(QUrl::fromLocalFile(file))));
+        Vellor::Files::setCheckedHook(nullptr);
+        QVERIFY(swapped);
+        QCOMPARE(opened.opens(), 1);
+        QCOMPARE(bytesOf(target), bytes);
+        QTRY_VERIFY(reply->isFinished());
+        QCOMPARE(reply->error(), QNetworkReply::NoError);
+        QCOMPARE(reply->readAll(), bytes);
+        QVERIFY(m_capture->contains("HtmlDependenciesTracker", Level::Debug, "Copied " + file + " to " + target));
+    }
+
+    // A dependency whose name already is a pipe, a folder or a link out of the page's folder is
+    // refused at once: nothing is copied, and the view is answered without waiting on a pipe.
+    void aDependencyThatIsNoFileOfThePageIsRefusedAtOnce_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("swap");
+        QTest::addColumn<QString>("told"); // with the request's file, or its URL
+        for (const char *name : {"images/a.png", "media/clip.mp4", "css/toc.css"}) {
+            QTest::newRow(qPrintable(QStringLiteral("%1: pipe").arg(name))) << name << "pipe" << "Failed copying @";
+            QTest::newRow(qPrintable(QStringLiteral("%1: folder").arg(name))) << name << "folder" << "Failed copying @";
+            QTest::newRow(qPrintable(QStringLiteral("%1: link out").arg(name)))
+                << name << "link out" << "Refused url: not a file of the page's folder";
+        }
+    }
+    void aDependencyThatIsNoFileOfThePageIsRefusedAtOnce()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, swap);
+        QFETCH(QString, told);
+        QTemporaryDir source;
+        const QString page = source.filePath(QStringLiteral("toc.html"));
+        writeBytes(page, "<html><body><p>t</p></body></html>");
+        const QString file = source.filePath(name);
+        writeBytes(file, "judged");
+        QVERIFY(NameSwap::swap(file, swap, m_dir.filePath(QStringLiteral("elsewhere.txt")), 0));
+        const QString book = newBook();
+        HtmlDependenciesTracker tracker(page, QDir(book), book);
+        const QUrl url = QUrl::fromLocalFile(file);
+        std::unique_ptr<QNetworkReply> reply(tracker.get(QNetworkRequest(url)));
+        QTRY_VERIFY(reply->isFinished());
+        QVERIFY(reply->error() != QNetworkReply::NoError);
+        QCOMPARE(reply->readAll(), QByteArray());
+        QVERIFY(!QFileInfo::exists(book + QLatin1Char('/') + name));
+        told.replace(QLatin1String("@"), file).replace(QLatin1String("url"), url.toString());
+        QVERIFY2(m_capture->containsText(told), qPrintable(told));
     }
 };
 

@@ -562,6 +562,46 @@ private slots:
         QCOMPARE(treeBytes(dir.path()), before);
     }
 
+    // A new file in pieces is only ever made: whatever took its name while it was written (a
+    // file, a link, a folder) stays as it is, and nothing is left beside it.
+    void aNewFileInPiecesNeverReplacesWhatTookItsName_data()
+    {
+        QTest::addColumn<QString>("taken"); // "", or what takes the name once the writer is open
+        QTest::newRow("nothing") << "";
+        QTest::newRow("a file") << "file";
+        QTest::newRow("a link") << "link";
+        QTest::newRow("a folder") << "folder";
+    }
+    void aNewFileInPiecesNeverReplacesWhatTookItsName()
+    {
+        QFETCH(QString, taken);
+        QTemporaryDir dir;
+        const QString book = dir.filePath("book");
+        QVERIFY(QDir().mkpath(book));
+        const QString path = book + "/clip.mp4";
+        Vellor::Files::PieceWriter writer;
+        QVERIFY(writer.open(book, path));
+        QVERIFY(writer.write("new", 3));
+        if (taken == "file")
+            QVERIFY(writeFile(path, "taken"));
+        else if (taken == "link")
+            link("elsewhere.mp4", path);
+        else if (taken == "folder")
+            QVERIFY(QDir().mkdir(path));
+        const QMap<QString, QByteArray> before = treeBytes(book);
+        const QStringList beside = entries(book).filter(".px2tmp-");
+        QCOMPARE(beside.size(), 1);
+        QString error;
+        QCOMPARE(writer.commitNew(Vellor::Files::DataSync::Now, &error), taken.isEmpty());
+        if (taken.isEmpty()) {
+            QCOMPARE(readFile(path), QByteArray("new"));
+            QCOMPARE(entries(book), QStringList{"clip.mp4"});
+        } else {
+            QVERIFY(!error.isEmpty());
+            QCOMPARE(treeBytes(book), treeWithout(before, beside));
+        }
+    }
+
     void honoursTheUmaskForNewFiles_data()
     {
         QTest::addColumn<int>("mask");

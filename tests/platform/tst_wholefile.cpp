@@ -5,6 +5,7 @@
 #include "platform/FileWrite.h"
 #include "platform/WholeFile.h"
 #include "platform/XmlText.h"
+#include "tests/support/NameSwap.h"
 
 #include <QDir>
 #include <algorithm>
@@ -15,6 +16,7 @@
 #include <QXmlStreamReader>
 #include <QtTest>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
@@ -240,6 +242,89 @@ private slots:
         QCOMPARE(WholeFile::readInside(linked, linked + QLatin1Char('/') + name, FileKind::Sheet, &judged).outcome(),
                  outcome);
         QCOMPARE(judged, inside);
+    }
+
+    // A file opened and judged stays the file read: whatever takes its name afterwards (a link
+    // out, a pipe, a folder, a file past the bound, another file) is never read in its place.
+    void aFileOpenedJudgedIsReadAsOpenedWhateverTakesItsName_data()
+    {
+        QTest::addColumn<QString>("swap");
+        QTest::addColumn<bool>("inside"); // opened through openJudgedInside
+        for (const QString &swap : NameSwap::kinds()) {
+            QTest::newRow(qPrintable(swap + QStringLiteral(", by name"))) << swap << false;
+            QTest::newRow(qPrintable(swap + QStringLiteral(", inside the book"))) << swap << true;
+        }
+    }
+    void aFileOpenedJudgedIsReadAsOpenedWhateverTakesItsName()
+    {
+        QFETCH(QString, swap);
+        QFETCH(bool, inside);
+        QTemporaryDir root;
+        const QString book = root.filePath(QStringLiteral("book"));
+        QVERIFY(QDir().mkpath(book + QStringLiteral("/css")));
+        const QString path = book + QStringLiteral("/css/a.css");
+        QVERIFY(writeFile(path, "judged"));
+        bool judgedInside = false;
+        const WholeFile opened = inside ? WholeFile::openJudgedInside(book, path, FileKind::Sheet, &judgedInside)
+                                        : WholeFile::openJudged(path, FileKind::Sheet);
+        QVERIFY(opened.isRead());
+        QVERIFY(opened.descriptor() >= 0);
+        QVERIFY(opened.bytes().isNull());
+        QCOMPARE(judgedInside, inside);
+        QVERIFY(NameSwap::swap(path, swap, root.filePath(QStringLiteral("secret.css")), WholeFile::kLargestText));
+        QCOMPARE(opened.readAs(FileKind::Sheet).bytes(), QByteArray("judged"));
+        // Each read starts over at the beginning of the same file.
+        QCOMPARE(opened.readAs(FileKind::Sheet).bytes(), QByteArray("judged"));
+    }
+
+    // Given a name that already is no regular file of the book, the answer comes at once (a pipe
+    // with no writer is not waited for) and names the file; only a regular file is kept open.
+    void aNameThatIsNoFileOfTheBookIsNotKeptOpen_data()
+    {
+        QTest::addColumn<QString>("swap"); // NameSwap's, or "no UTF-8": a link by full name to such a name inside
+        QTest::addColumn<bool>("inside");
+        QTest::addColumn<WholeFile::Outcome>("outcome");
+        QTest::addColumn<bool>("keptOpen");
+        QTest::newRow("a pipe") << "pipe" << true << WholeFile::Outcome::NotAFile << false;
+        QTest::newRow("a folder") << "folder" << true << WholeFile::Outcome::NotAFile << false;
+        QTest::newRow("a link out") << "link out" << false << WholeFile::Outcome::Unreadable << false;
+        QTest::newRow("a file past the bound") << "past the bound" << true << WholeFile::Outcome::TooLarge << true;
+        QTest::newRow("another file") << "another file" << true << WholeFile::Outcome::Read << true;
+        QTest::newRow("a link to a name that is no UTF-8") << "no UTF-8" << true << WholeFile::Outcome::Read << true;
+    }
+    void aNameThatIsNoFileOfTheBookIsNotKeptOpen()
+    {
+        QFETCH(QString, swap);
+        QFETCH(bool, inside);
+        QFETCH(WholeFile::Outcome, outcome);
+        QFETCH(bool, keptOpen);
+        QTemporaryDir root;
+        const QString book = root.filePath(QStringLiteral("book"));
+        QVERIFY(QDir().mkpath(book + QStringLiteral("/css")));
+        const QString path = book + QStringLiteral("/css/a.css");
+        if (swap == QLatin1String("no UTF-8")) {
+            // Reached by a link by full name, which the system does not resolve beneath the book.
+            const QByteArray raw = QFile::encodeName(book) + "/css/\xff\xfe.css";
+            const int fd = ::open(raw.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+            QVERIFY(fd >= 0);
+            QCOMPARE(::write(fd, "raw", 3), ssize_t(3));
+            ::close(fd);
+            QCOMPARE(::symlink(raw.constData(), QFile::encodeName(path).constData()), 0);
+        } else {
+            QVERIFY(writeFile(path, "judged"));
+            QVERIFY(NameSwap::swap(path, swap, root.filePath(QStringLiteral("secret.css")), WholeFile::kLargestText));
+        }
+        bool judged = !inside;
+        const WholeFile opened = WholeFile::openJudgedInside(book, path, FileKind::Sheet, &judged);
+        QCOMPARE(judged, inside);
+        QCOMPARE(opened.outcome(), outcome);
+        QCOMPARE(opened.descriptor() >= 0, keptOpen);
+        QVERIFY2(opened.isRead() || opened.message().contains(path), qPrintable(opened.message()));
+        if (opened.isRead())
+            QVERIFY(!opened.readAs(FileKind::Sheet).bytes().isEmpty());
+        // Judged by its name alone, a link out leads to a regular file, which is kept open.
+        const WholeFile byName = WholeFile::openJudged(path, FileKind::Sheet);
+        QCOMPARE(byName.descriptor() >= 0, keptOpen || swap == QLatin1String("link out"));
     }
 
     void anEmptyFileIsReadAsEmpty()

@@ -1,5 +1,7 @@
 #include "tests/support/CaptureAppender.h"
 #include "tests/support/ImageHeaders.h"
+#include "tests/support/NameSwap.h"
+#include "tests/support/OpenCount.h"
 
 #include "platform/Logger.h"
 #include "platform/WholeFile.h"
@@ -8,7 +10,9 @@
 #include "web/core/LXNetworkAccessManager.h"
 #include "web/core/LXQByteArrayNetworkReply.h"
 #include "web/core/LXQWebView.h"
+#include "web/core/WebFileUtils.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFontDatabase>
@@ -22,6 +26,8 @@
 #include <QtTest>
 
 #include <memory>
+
+#include <sys/stat.h>
 
 using namespace Vellor::Utils;
 using Vellor::Log::CaptureAppender;
@@ -191,7 +197,7 @@ private slots:
         QVERIFY(names[0] != names[1]);
         QCOMPARE(readAll(path("FACE.TTF")), onDisk);
 
-        // A HEAD goes to the base manager, which describes the file as it lies on disk.
+        // A HEAD describes the file as it lies on disk, not renamed.
         std::unique_ptr<QNetworkReply> head(manager.head(QNetworkRequest(fileUrl("face.ttf"))));
         QVERIFY(!qobject_cast<LXQByteArrayNetworkReply *>(head.get()));
         QVERIFY(waitFinished(head.get()));
@@ -348,6 +354,88 @@ private slots:
         QVERIFY(waitFinished(reply.get()));
         QCOMPARE(reply->error(), QNetworkReply::NoError);
         QCOMPARE(reply->readAll(), bytes);
+    }
+
+    // A file is served from the opening it was judged by: whatever takes its name once the
+    // request is made is not what the page gets, nor is it waited for.
+    void aFileIsServedFromTheOpeningItWasJudgedBy_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("swap");
+        QTest::addColumn<bool>("head");
+        QBuffer png;
+        QImage image(8, 8, QImage::Format_RGB32);
+        image.fill(Qt::blue);
+        QVERIFY(png.open(QIODevice::WriteOnly) && image.save(&png, "PNG"));
+        const QList<QPair<QString, QByteArray>> files{
+            {"page.xhtml", "<html xmlns=\"http://www.w3.org/1999/xhtml\"><body>judged</body></html>"},
+            {"pic.png", png.data()},
+            {"script.js", "var judged = 1;"},
+            {"clip.mp4", "a video, served in pieces"},
+        };
+        for (const auto &file : files) {
+            for (const QString &swap : NameSwap::kinds())
+                QTest::newRow(qPrintable(file.first + QStringLiteral(": ") + swap)) << file.first << file.second << swap
+                                                                                    << false;
+        }
+        QTest::newRow("clip.mp4: pipe, HEAD") << "clip.mp4" << files.last().second << "pipe" << true;
+        QTest::newRow("pic.png: link out, HEAD") << "pic.png" << png.data() << "link out" << true;
+        QTest::newRow("page.xhtml: folder, HEAD") << "page.xhtml" << files.first().second << "folder" << true;
+    }
+    void aFileIsServedFromTheOpeningItWasJudgedBy()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, swap);
+        QFETCH(bool, head);
+        QTemporaryDir here;
+        const QString file = here.filePath(name);
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size());
+        out.close();
+        LXNetworkAccessManager manager(LXNetworkAccessManager::AnyLocalResource);
+        QSignalSpy rejected(&manager, &LXNetworkAccessManager::requestRejected);
+        const QNetworkRequest request(QUrl::fromLocalFile(file));
+        OpenCount opened(file);
+        QVERIFY(opened.watching());
+        std::unique_ptr<QNetworkReply> reply(head ? manager.head(request) : manager.get(request));
+        // Judged and answered from one opening: no second look-up of the name could meet a swap.
+        QCOMPARE(opened.opens(), 1);
+        // The name is taken from the file once the request is answered.
+        const qint64 bound = Vellor::WholeFile::largest(WebFileUtils::fileKind(QFileInfo(file).suffix()));
+        QVERIFY(NameSwap::swap(file, swap, here.filePath(QStringLiteral("elsewhere.txt")), bound));
+        QVERIFY(waitFinished(reply.get()));
+        QCOMPARE(reply->error(), QNetworkReply::NoError);
+        QCOMPARE(rejected.count(), 0);
+        QCOMPARE(reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(), qint64(bytes.size()));
+        QCOMPARE(reply->readAll(), bytes);
+    }
+
+    // A name that already is a pipe or a folder is refused at once, the file named, whatever
+    // kind its name says: a pipe with no writer is never waited for.
+    void aNameThatIsNoRegularFileIsRefusedAtOnce_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("swap");
+        for (const char *name : {"page.xhtml", "style.css", "pic.png", "script.js", "face.ttf", "clip.mp4", "notes.txt"}) {
+            for (const char *swap : {"pipe", "folder"})
+                QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(name, swap))) << name << swap;
+        }
+    }
+    void aNameThatIsNoRegularFileIsRefusedAtOnce()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, swap);
+        QTemporaryDir here;
+        const QString file = here.filePath(name);
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.close();
+        QVERIFY(NameSwap::swap(file, swap, QString(), 0));
+        QVERIFY(!LXNetworkAccessManager::servable(file, QFileInfo(file).suffix()));
+        QVERIFY(capture->contains("LXNetworkAccessManager", Level::Error,
+                                  file + " is not a regular file: it is not read: not served, and kept as it is"));
     }
 
     void byteArrayReply()

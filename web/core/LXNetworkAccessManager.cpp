@@ -1,6 +1,7 @@
 #include "LXNetworkAccessManager.h"
 
 #include "JSUtils.h"
+#include "LXFileNetworkReply.h"
 #include "LXQByteArrayNetworkReply.h"
 #include "LXRefusedNetworkReply.h"
 #include "WebFileUtils.h"
@@ -18,6 +19,8 @@
 #include <QMutexLocker>
 
 #include <optional>
+
+#include <unistd.h>
 
 namespace Vellor {
 namespace Utils {
@@ -71,16 +74,20 @@ QNetworkReply *LXNetworkAccessManager::answerRequest(bool refuse, const QString 
         emit requestRejected(request.url());
         return refusedReply(op, request);
     }
-    QByteArray judged;
-    if (op == GetOperation && request.url().isLocalFile() && !servable(request.url().toLocalFile(), suffix, &judged)) {
+    // A local file is served from the one opening it was judged by, for every operation that reads it.
+    std::optional<WholeFile> served;
+    if ((op == GetOperation || op == HeadOperation) && request.url().isLocalFile()
+        && !servable(request.url().toLocalFile(), suffix, &served)) {
         emit requestRejected(request.url());
         return refusedReply(op, request);
     }
-    if (!judged.isNull())
-        return new LXQByteArrayNetworkReply(GetOperation, request, judged, this);
-    if (WebFileUtils::isFontSuffix(suffix) && op == GetOperation) {
+    const bool font = WebFileUtils::isFontSuffix(suffix) && op == GetOperation;
+    if (served && !font)
+        return servedReply(op, request, *served, this);
+    if (font) {
         logger()->debug(QStringLiteral("Requested url is a font file. So renaming the font"));
-        return fontReply(GetOperation, request, nullptr);
+        return served ? renamedFontReply(GetOperation, request, served->readAs(FileKind::Font))
+                      : fontReply(GetOperation, request, nullptr);
     }
     if (op == GetOperation && request.url().scheme() == QLatin1String("qrc")) {
         const QByteArray bytes = request.url().query() == JSUtils::kWithRequiresQuery
@@ -102,35 +109,51 @@ bool LXNetworkAccessManager::servable(const QString &path, const QString &suffix
     return servable(path, suffix, nullptr);
 }
 
-bool LXNetworkAccessManager::servable(const QString &path, const QString &suffix, QByteArray *judgedBytes)
+bool LXNetworkAccessManager::servable(const QString &path, const QString &suffix, std::optional<WholeFile> *served)
 {
+    // Judged and served from one opening of the file: its name looked up again may by then lead
+    // to another file, or to a pipe that never ends.
+    return servable(WholeFile::openJudged(path, WebFileUtils::fileKind(suffix)), path, suffix, served);
+}
+
+bool LXNetworkAccessManager::servable(const WholeFile &opened, const QString &path, const QString &suffix,
+                                      std::optional<WholeFile> *served)
+{
+    if (opened.descriptor() < 0) {
+        logger()->error(opened.message() + QStringLiteral(": not served, and kept as it is"));
+        return false;
+    }
     const FileKind kind = WebFileUtils::fileKind(suffix);
-    // A document or a sheet is read whole to be judged: its content is judged from those bytes,
-    // the file opened and looked at once. What could not be read so is judged from the file.
+    // A document or a sheet is read whole to be judged: its content is judged from those bytes.
+    // What could not be read so is judged from the file.
     const bool read = kind == FileKind::Document || kind == FileKind::Sheet;
     std::optional<WholeFile> inHand;
     if (read)
-        inHand = WholeFile::read(path, kind);
+        inHand = opened.readAs(kind);
     const bool held = inHand && inHand->isRead();
     // Served as judged: the file may change once read.
     const auto serve = [&]() {
-        if (held && judgedBytes)
-            *judgedBytes = inHand->bytes().isNull() ? QByteArray("") : inHand->bytes();
+        if (served)
+            *served = held ? *inHand : opened;
         return true;
     };
     // A document read is far within an image file's bound.
     static_assert(WholeFile::kLargestText < WholeFile::kLargestImage, "a document read is within an image's bound");
-    if (!held && !QFileInfo(path).isFile())
-        return true;
     if (kind != FileKind::Font && kind != FileKind::Media) {
         // The page's engine decodes an image whatever its name: judged by its content.
         QBuffer content;
-        QFile file(path);
+        QFile file;
         if (held) {
             content.setData(inHand->bytes());
             content.open(QIODevice::ReadOnly);
+        } else if (::lseek(opened.descriptor(), 0, SEEK_SET) != 0
+                   || !file.open(opened.descriptor(), QIODevice::ReadOnly | QIODevice::Unbuffered,
+                                 QFileDevice::DontCloseHandle)) {
+            logger()->error(QStringLiteral("The file %1 could not be read: not served, and kept as it is").arg(path));
+            return false;
         }
-        QImageReader reader(held ? static_cast<QIODevice *>(&content) : &file);
+        QIODevice *device = held ? static_cast<QIODevice *>(&content) : &file;
+        QImageReader reader(device);
         reader.setDecideFormatFromContent(true);
         const QByteArray format = reader.format();
         // The engine renders an SVG itself and asks here for each image it links. It knows one by
@@ -139,13 +162,13 @@ bool LXNetworkAccessManager::servable(const QString &path, const QString &suffix
             || suffix.compare(QLatin1String("svgz"), Qt::CaseInsensitive) == 0
             || (format == "svg" && !WebFileUtils::isHtmlSuffix(suffix));
         // One past a document's bound is refused below, unread.
-        if (svg && (held || WholeFile::check(path, kind).outcome() != WholeFile::Outcome::TooLarge)
-            && !ImageBound::allowsSvgDocument(path))
+        if (svg && (held || opened.outcome() != WholeFile::Outcome::TooLarge)
+            && (!device->seek(0) || !ImageBound::allowsSvgIn(device, path)))
             return false;
         if (!format.isEmpty() && format != "svg") {
             QString refusal;
             if (ImageBound::allows(reader, path, &refusal)
-                && (held || WholeFile::check(path, FileKind::Image).outcome() != WholeFile::Outcome::TooLarge))
+                && (held || opened.size() <= WholeFile::largest(FileKind::Image)))
                 return serve();
             logger()->error(refusal.isEmpty() ? QStringLiteral("The image %1 is larger than an image of a book may be: "
                                                                "not served, and kept as it is")
@@ -157,9 +180,13 @@ bool LXNetworkAccessManager::servable(const QString &path, const QString &suffix
     // A document is handed to the page's engine, which compares each attribute of an element
     // with every earlier one: its attributes are counted too. A document or a sheet may carry
     // images as data, which the engine decodes itself. Other kinds are served from the file.
-    const WholeFile judged = held ? *inHand : read ? WholeFile::read(path, kind) : WholeFile::check(path, kind);
+    const WholeFile &judged = read ? *inHand : opened;
     if (judged.outcome() != WholeFile::Outcome::TooLarge && judged.outcome() != WholeFile::Outcome::TooManyAttributes) {
-        if (!read || !judged.isRead() || ImageBound::allowsCarried(judged.bytes(), path))
+        if (!judged.isRead()) {
+            logger()->error(judged.message() + QStringLiteral(": not served, and kept as it is"));
+            return false;
+        }
+        if (!read || ImageBound::allowsCarried(judged.bytes(), path))
             return serve();
         logger()->error(QStringLiteral("The file %1 carries inline an image past the bound: not served, and kept as it is")
                             .arg(path));
@@ -172,6 +199,14 @@ bool LXNetworkAccessManager::servable(const QString &path, const QString &suffix
                             .arg(WholeFile::largest(kind) >> 20));
     logger()->error(judged.message() + QStringLiteral(": not served, and kept as it is"));
     return false;
+}
+
+QNetworkReply *LXNetworkAccessManager::servedReply(Operation op, const QNetworkRequest &request,
+                                                   const WholeFile &served, QObject *parent)
+{
+    if (!served.bytes().isNull())
+        return new LXQByteArrayNetworkReply(op, request, served.bytes(), parent);
+    return new LXFileNetworkReply(op, request, served, parent);
 }
 
 QByteArray LXNetworkAccessManager::resourceBytes(const QUrl &url)
@@ -198,7 +233,12 @@ QByteArray LXNetworkAccessManager::resourceBytes(const QUrl &url)
 QNetworkReply *LXNetworkAccessManager::fontReply(Operation op, const QNetworkRequest &request, QIODevice *)
 {
     // Read once, within a font's bound: renamed, it is held whole twice.
-    const WholeFile file = WholeFile::read(request.url().toLocalFile(), FileKind::Font);
+    return renamedFontReply(op, request, WholeFile::read(request.url().toLocalFile(), FileKind::Font));
+}
+
+QNetworkReply *LXNetworkAccessManager::renamedFontReply(Operation op, const QNetworkRequest &request,
+                                                        const WholeFile &file)
+{
     if (!file.isRead()) {
         logger()->error(QStringLiteral("Opening the font file for renaming failed"));
         logger()->error(file.message());

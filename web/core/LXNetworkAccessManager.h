@@ -6,6 +6,8 @@
 #include <QNetworkAccessManager>
 #include <QUrl>
 
+#include <optional>
+
 namespace Vellor {
 namespace Utils {
 
@@ -30,10 +32,19 @@ public:
     // Whether a local file may be given to a page, by its kind (WebFileUtils::fileKind): within
     // the byte bound of a font, a video or audio file, an image the page's engine would decode
     // (its content says so, not its name, and its pixels are bounded too), a document (whose
-    // elements' attributes are bounded too), a style sheet, a script, any other text. A refusal
-    // is logged and the file kept. Served, a document or a sheet is the bytes it was judged by,
-    // a font is read whole, and every other file is read from the file in pieces.
+    // elements' attributes are bounded too), a style sheet, a script, any other text; never what
+    // is no regular file. A refusal is logged and the file kept. The file is opened once, and
+    // served from that opening: a document or a sheet is the bytes it was judged by, a font is
+    // read whole, and every other file is read from the file in pieces.
     static bool servable(const QString &path, const QString &suffix);
+    // As servable, for the file opened at path (WholeFile::openJudged or openJudgedInside), its
+    // name not looked up again; served takes what to serve: the bytes judged, or the file opened.
+    static bool servable(const WholeFile &opened, const QString &path, const QString &suffix,
+                         std::optional<WholeFile> *served);
+    // The reply that gives a page what servable judged: the bytes held, or the opened file
+    // read in pieces.
+    static QNetworkReply *servedReply(Operation op, const QNetworkRequest &request, const WholeFile &served,
+                                      QObject *parent);
 
     // The bytes of an embedded file by its qrc URL, read once; null when there is no such file.
     static QByteArray resourceBytes(const QUrl &url);
@@ -49,9 +60,10 @@ protected:
                                  const QNetworkRequest &request, QIODevice *outgoingData);
 
 private:
-    // As servable(path, suffix); a document or a sheet served is given in judgedBytes, which
-    // stays null for a file served from the file.
-    static bool servable(const QString &path, const QString &suffix, QByteArray *judgedBytes);
+    // As servable(path, suffix), opening the file once; served as for the overload above.
+    static bool servable(const QString &path, const QString &suffix, std::optional<WholeFile> *served);
+    // The font read into file under a fresh family name, as fontReply answers.
+    QNetworkReply *renamedFontReply(Operation op, const QNetworkRequest &request, const WholeFile &file);
     // An image file within the pixel bound holds at most four bytes a pixel, uncompressed.
     static_assert(WholeFile::kLargestImage == ImageBound::kLargestImagePixels * 4, "the image bounds agree");
 
