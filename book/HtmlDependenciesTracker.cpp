@@ -113,13 +113,17 @@ bool HtmlDependenciesTracker::copyWithinBound(const Vellor::WholeFile &source, c
 QNetworkReply *HtmlDependenciesTracker::createRequest(Operation op, const QNetworkRequest &request,
                                                       QIODevice *outgoingData)
 {
+    Q_UNUSED(outgoingData)
     const QUrl url = request.url();
     logger()->debug(QStringLiteral("Adding file %1").arg(url.toString()));
     const QString local = url.toLocalFile();
     if (local == m_pagePath || (!local.isEmpty() && QFileInfo(local) == QFileInfo(m_pagePath))) {
         logger()->debug(QStringLiteral("Ignored file %1").arg(local));
-        if (op != GetOperation && op != HeadOperation)
-            return track(QNetworkAccessManager::createRequest(op, request, outgoingData));
+        // A page's script may ask to write its own file: only the editor writes.
+        if (op != GetOperation && op != HeadOperation) {
+            logger()->warn(QStringLiteral("Refused %1: a page writes no file").arg(url.toString()));
+            return track(new RefusedReply(op, request, this));
+        }
         // Read once, as any page handed to a view: a pipe put at its name must not hang the view.
         const Vellor::WholeFile page = Vellor::WholeFile::read(local, Vellor::FileKind::Document);
         if (!page.isRead()) {

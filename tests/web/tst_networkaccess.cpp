@@ -7,6 +7,7 @@
 #include "platform/WholeFile.h"
 #include "platform/image/ImageBound.h"
 #include "tests/support/WebFixture.h"
+#include "book/HtmlDependenciesTracker.h"
 #include "web/core/LXNetworkAccessManager.h"
 #include "web/core/LXQByteArrayNetworkReply.h"
 #include "web/core/LXQWebView.h"
@@ -225,6 +226,53 @@ private slots:
 
     // A refused request is answered once: one error and one finished, whether the page takes
     // the answer or drops the request first (a page replaced while it was still loading).
+    // A page's script asking to write or remove a file by its URL is refused: the file keeps
+    // its bytes, whichever view or copy of pages the page is in.
+    void aRequestToWriteAFileIsRefused_data()
+    {
+        QTest::addColumn<QString>("manager");
+        QTest::addColumn<QByteArray>("verb");
+        for (const char *manager : {"view", "page copy, its own page", "page copy, a file beside"}) {
+            for (const char *verb : {"PUT", "POST", "DELETE", "PATCH"})
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(manager, verb))) << manager << QByteArray(verb);
+        }
+    }
+    void aRequestToWriteAFileIsRefused()
+    {
+        QFETCH(QString, manager);
+        QFETCH(QByteArray, verb);
+        QTemporaryDir book;
+        QTemporaryDir source;
+        const QString page = source.filePath("toc.html");
+        const QString beside = source.filePath("style.css");
+        for (const QString &file : {page, beside}) {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("kept");
+        }
+        const QString target = manager.endsWith("beside") ? beside : page;
+        std::unique_ptr<QNetworkAccessManager> access;
+        if (manager == "view")
+            access = std::make_unique<LXNetworkAccessManager>(LXNetworkAccessManager::AnyLocalResource);
+        else
+            access = std::make_unique<HtmlDependenciesTracker>(page, QDir(book.path()), book.path());
+        QNetworkRequest request(QUrl::fromLocalFile(target));
+        std::unique_ptr<QNetworkReply> reply;
+        if (verb == "PUT")
+            reply.reset(access->put(request, QByteArray("written by a page")));
+        else if (verb == "POST")
+            reply.reset(access->post(request, QByteArray("written by a page")));
+        else if (verb == "DELETE")
+            reply.reset(access->deleteResource(request));
+        else
+            reply.reset(access->sendCustomRequest(request, verb, QByteArray("written by a page")));
+        QTRY_VERIFY(reply->isFinished());
+        QVERIFY(reply->error() != QNetworkReply::NoError);
+        QFile f(target);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("kept"));
+    }
+
     void aRefusedRequestReportsItsErrorOnce_data()
     {
         QTest::addColumn<bool>("abortedAtOnce");

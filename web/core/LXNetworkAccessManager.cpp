@@ -49,7 +49,8 @@ QNetworkReply *LXNetworkAccessManager::createRequest(Operation op, const QNetwor
         emit addImage(localFile.filePath());
     }
 
-    bool refuse = !allowed;
+    // A page's script may ask to write, or remove, a file by its URL: only the editor writes.
+    bool refuse = !allowed || (op != GetOperation && op != HeadOperation);
     switch (accessMode) {
     case AnyLocalResource:
         break;
