@@ -1,5 +1,7 @@
 #include "FileWrite.h"
 
+#include "platform/WholeFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -837,15 +839,14 @@ bool createInside(const QString &bound, const QString &path, const QByteArray &b
     return where.folder.sync(error);
 }
 
-bool copyInside(const QString &bound, const QString &source, const QString &target, QString *error)
+bool copyInside(const QString &bound, const QString &source, const QString &target, QString *error, FileKind kind)
 {
-    QFile from(source);
-    if (!from.open(QIODevice::ReadOnly))
-        return fail(error, QStringLiteral("%1: %2").arg(source, from.errorString()));
-    const QByteArray bytes = from.readAll();
-    if (from.error() != QFileDevice::NoError)
-        return fail(error, QStringLiteral("%1: %2").arg(source, from.errorString()));
-    return createInside(bound, target, bytes, error);
+    // Read through one judged opening: a pipe put at the name since it was looked at must not
+    // hang the editor, nor a file grown past its kind's bound fill the memory.
+    const WholeFile from = WholeFile::read(source, kind);
+    if (!from.isRead())
+        return fail(error, from.message());
+    return createInside(bound, target, from.bytes(), error);
 }
 
 bool makeFoldersInside(const QString &bound, const QString &path, QString *error)

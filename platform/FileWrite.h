@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include "platform/WholeFile.h"
+
 #include <functional>
 #include <memory>
 
@@ -65,8 +67,10 @@ bool renameInside(const QString &folder, const QString &from, const QString &to,
 // Makes the new file path holding bytes, refused when any entry (a link too) has that name or
 // its folder does not lie inside folder.
 bool createInside(const QString &folder, const QString &path, const QByteArray &bytes, QString *error = nullptr);
-// As createInside with the bytes of source, which may lie anywhere.
-bool copyInside(const QString &folder, const QString &source, const QString &target, QString *error = nullptr);
+// As createInside with the bytes of source, which may lie anywhere: a regular file read whole
+// within the bound of its kind.
+bool copyInside(const QString &folder, const QString &source, const QString &target, QString *error = nullptr,
+                FileKind kind = FileKind::Image);
 // Makes path and every missing folder above it, when it lies inside folder (not folder itself).
 bool makeFoldersInside(const QString &folder, const QString &path, QString *error = nullptr);
 // Opens path for appending, made when missing, when its folder lies inside folder and the name is

@@ -2,6 +2,7 @@
 // their own mode bits, and new files under the user's umask.
 
 #include "platform/FileWrite.h"
+#include "platform/WholeFile.h"
 #include "tests/support/TestFiles.h"
 
 #include <QDir>
@@ -773,6 +774,22 @@ private slots:
         QVERIFY(!Vellor::Files::makeFoldersInside(book, book));
         QVERIFY(!Vellor::Files::makeFoldersInside(book, dir.filePath("elsewhere")));
         QCOMPARE(treeBytes(dir.path()), expected);
+
+        // A source that is no regular file, or past its kind's bound, is refused at once and
+        // makes nothing: a pipe without a writer is not waited on.
+        QVERIFY(::mkfifo(QFile::encodeName(dir.filePath("source/pipe.png")).constData(), 0600) == 0);
+        QVERIFY(QDir().mkpath(dir.filePath("source/folder.png")));
+        {
+            QFile large(dir.filePath("source/large.png"));
+            QVERIFY(large.open(QIODevice::WriteOnly) && large.resize(Vellor::WholeFile::largest(Vellor::FileKind::Image) + 1));
+        }
+        for (const char *source : {"source/pipe.png", "source/folder.png", "source/large.png"}) {
+            QString why;
+            QVERIFY2(!Vellor::Files::copyInside(book, dir.filePath(source), dir.filePath("book/html/copy.png"), &why),
+                     source);
+            QVERIFY2(why.contains(dir.filePath(source)), qPrintable(why));
+            QVERIFY(!QFileInfo::exists(dir.filePath("book/html/copy.png")));
+        }
     }
 
     // The race: html is swapped for a link to a folder outside after the check. Whatever the

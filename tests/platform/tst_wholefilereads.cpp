@@ -48,8 +48,6 @@ const Allowed kAllowed[] = {
     {"import/TIFFConversionHelper.cpp", "process.readAll()", "a tool's output"},
     {"import/ImageFileImporter.cpp", "reader.read(&buffer)", "an image decoded behind the image gate"},
     {"import/core/UnzipWrapper.cpp", "directory.read(kLocalHeaderOffsetField + 4)", "a few bytes of a zip header"},
-    {"platform/FileWrite.cpp", "from.readAll()", "copyInside: images chosen by the author (behind the image gate) and media "
-                                                 "checked against their bound first"},
     {"platform/divivarudodavav/ZenoBookFile.cpp", "file.readAll()", "the previewer stand-in, a program of its own"},
     {"platform/divivarudodavav/main.cpp", "page.read(book.sourcePackage())", "the previewer stand-in, a program of its own"},
     {"platform/voravaziz/BookFile.h", "bool readAll(std::string &bytes)", "the converter stand-in's own bounded reader"},
