@@ -110,7 +110,11 @@ void FileStamp::noteFile(const QString &path)
     QFile file;
     if (!Vellor::Files::openRegular(path, &file)) {
         struct stat st;
-        const bool noFile = ::stat(QFile::encodeName(path).constData(), &st) == 0 && !S_ISREG(st.st_mode);
+        const QByteArray name = QFile::encodeName(path);
+        // A link that leads nowhere is no file too: forgotten, a write would follow it.
+        const bool noFile = ::stat(name.constData(), &st) == 0
+                                ? !S_ISREG(st.st_mode)
+                                : ::lstat(name.constData(), &st) == 0 && S_ISLNK(st.st_mode);
         if (!noFile) {
             forget();
             return;

@@ -25,7 +25,8 @@ public:
     // not be safe on the disk, so holds() does not vouch for them.
     void noteUnsafe(const QString &path, const QByteArray &bytes);
     // Notes what the file holds now. Something there that is no regular file (a folder, a link
-    // to one) is noted as no file; nothing there, or a file that cannot be read, is forgotten.
+    // to one, a link that leads nowhere) is noted as no file; nothing there, or a file that
+    // cannot be read, is forgotten.
     void noteFile(const QString &path);
     void forget() { m_known = false; }
     bool isKnown() const { return m_known; }
