@@ -15,6 +15,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -182,6 +183,58 @@ private slots:
             QVERIFY(book->isModified());
             QVERIFY(!console.isEmpty());
         }
+    }
+
+    // The book opened through a link to its folder; another program points the link at a copy
+    // of the book (another editor may have the copy open) before the save.
+    void aBookFolderLinkRedirectedToACopyLeavesTheCopyAlone()
+    {
+        QTemporaryDir dir;
+        const QString base = QDir(dir.path()).canonicalPath();
+        const QString real = base + "/Tide";
+        const QString copy = base + "/TideCopy";
+        QVERIFY(QDir().mkpath(real + "/html"));
+        QList<PackageFixture::SpineItem> spine;
+        for (int n = 1; n <= 2; ++n)
+            spine.append({QStringLiteral("p%1").arg(n), QStringLiteral("html/p%1.xhtml").arg(n), QString(), false});
+        PackageFixture::writePackage(real, kMetadata, spine);
+        for (int n = 1; n <= 2; ++n) {
+            PackageFixture::writeFile(real + QStringLiteral("/html/p%1.xhtml").arg(n),
+                                      pageText(n, QStringLiteral("s%1.css").arg(n)));
+            PackageFixture::writeFile(real + QStringLiteral("/html/s%1.css").arg(n), sheetText(n == 1 ? "c1" : "c2"));
+        }
+        const QString linked = base + "/TideLink";
+        QVERIFY(QFile::link(real, linked));
+
+        QStringList asked;
+        OPFDocument::setOverwriteAsker([&](const QString &, const QStringList &changed, OPFDocument::ReadBy) {
+            asked << changed;
+            return false;
+        });
+        std::unique_ptr<Vellor::FixedLayoutBook> book = BookOpening::asTheShellDoes(linked + "/content.opf");
+        QVERIFY(book);
+        if (book->readAhead())
+            QTRY_VERIFY_WITH_TIMEOUT(book->readAhead()->isDone(), 60000);
+        auto *page = qobject_cast<Vellor::ComicPage *>(book->page(0));
+        QVERIFY(page);
+        page->parsePage();
+        QVERIFY(page->getPageLevelCSS());
+
+        // A copy as it is on disk now, the open's own files with it.
+        QVERIFY(QProcess::execute("cp", {"-a", real, copy}) == 0);
+        QVERIFY(relink(linked, copy));
+        const QMap<QString, QByteArray> copyBefore = treeOf(copy);
+
+        page->setPageLevelCSS(QString::fromUtf8(sheetText("e1")));
+        const bool saved = book->save();
+        QMap<QString, QByteArray> copyAfter = treeOf(copy);
+        copyAfter.remove(QStringLiteral("/.px2-book.lock"));
+        QMap<QString, QByteArray> before = copyBefore;
+        before.remove(QStringLiteral("/.px2-book.lock"));
+        for (auto it = copyAfter.begin(); it != copyAfter.end(); ++it)
+            if (before.value(it.key()) != it.value())
+                qWarning("changed in the copy: %s", qPrintable(it.key()));
+        QVERIFY2(copyAfter == before, qPrintable(QStringLiteral("saved %1, asked %2").arg(saved).arg(asked.join(", "))));
     }
 };
 
