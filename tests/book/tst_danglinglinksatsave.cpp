@@ -236,6 +236,73 @@ private slots:
                 qWarning("changed in the copy: %s", qPrintable(it.key()));
         QVERIFY2(copyAfter == before, qPrintable(QStringLiteral("saved %1, asked %2").arg(saved).arg(asked.join(", "))));
     }
+
+    // A sheet the page read, pointed out of the book before the save: every save fails and says
+    // so, the book stays unsaved, and once the name leads into the book again the save is whole.
+    void aSheetLedOutFailsEverySaveUntilItLeadsBackIn()
+    {
+        QTemporaryDir dir;
+        const QString base = QDir(dir.path()).canonicalPath();
+        const QString real = base + "/Tide";
+        const QString outside = base + "/outside";
+        QVERIFY(QDir().mkpath(outside));
+        QVERIFY(QDir().mkpath(real + "/html"));
+        QVERIFY(QDir().mkpath(real + "/store"));
+        PackageFixture::writeFile(outside + "/o.css", sheetText("o9"));
+        QList<PackageFixture::SpineItem> spine;
+        for (int n = 1; n <= 2; ++n)
+            spine.append({QStringLiteral("p%1").arg(n), QStringLiteral("html/p%1.xhtml").arg(n), QString(), false});
+        PackageFixture::writePackage(real, kMetadata, spine);
+        for (int n = 1; n <= 2; ++n) {
+            PackageFixture::writeFile(real + QStringLiteral("/html/p%1.xhtml").arg(n),
+                                      pageText(n, QStringLiteral("s%1.css").arg(n)));
+            PackageFixture::writeFile(real + QStringLiteral("/html/s%1.css").arg(n), sheetText(n == 1 ? "c1" : "c2"));
+        }
+        const QString sheet = real + "/html/s1.css";
+        QVERIFY(QFile::rename(sheet, real + "/store/s1.css"));
+        QVERIFY(QFile::link("../store/s1.css", sheet));
+
+        QStringList asked;
+        OPFDocument::setOverwriteAsker([&](const QString &, const QStringList &changed, OPFDocument::ReadBy) {
+            asked << changed;
+            return true;
+        });
+        std::unique_ptr<Vellor::FixedLayoutBook> book = BookOpening::asTheShellDoes(real + "/content.opf");
+        QVERIFY(book);
+        if (book->readAhead())
+            QTRY_VERIFY_WITH_TIMEOUT(book->readAhead()->isDone(), 60000);
+        auto *page = qobject_cast<Vellor::ComicPage *>(book->page(0));
+        QVERIFY(page);
+        page->parsePage();
+        QVERIFY(page->getPageLevelCSS());
+
+        QVERIFY(relink(sheet, outside + "/o.css"));
+        const QMap<QString, QByteArray> outsideBefore = treeOf(outside);
+        const QByteArray pageBefore = PackageFixture::readFile(real + "/html/p1.xhtml");
+        page->setPageLevelCSS(QString::fromUtf8(sheetText("e1")));
+        QSignalSpy console(book.get(), &Vellor::FixedLayoutBook::emitConsoleMessage);
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            console.clear();
+            QVERIFY(!book->save());
+            QVERIFY(book->isModified());
+            QVERIFY2(BookOpening::texts(console).join('\n').contains(QLatin1String("s1.css")),
+                     qPrintable(BookOpening::texts(console).join('\n')));
+            QCOMPARE(treeOf(outside), outsideBefore);
+            QCOMPARE(PackageFixture::readFile(real + "/html/p1.xhtml"), pageBefore);
+            QCOMPARE(PackageFixture::readFile(real + "/store/s1.css"), sheetText("c1"));
+        }
+
+        // Pointed back where the page read it, the link is the book's own again: the next save
+        // writes the page, and the sheet where the link leads.
+        QVERIFY(relink(sheet, "../store/s1.css"));
+        QVERIFY(book->save());
+        QVERIFY(!book->isModified());
+        QCOMPARE(treeOf(outside), outsideBefore);
+        QVERIFY(PackageFixture::readFile(sheet).contains("e1"));
+        QVERIFY(PackageFixture::readFile(real + "/html/p1.xhtml").contains("s1.css"));
+        QVERIFY2(QFileInfo(sheet).isSymLink(), "the book's own link was replaced by a file");
+        QVERIFY(PackageFixture::readFile(real + "/store/s1.css").contains("e1"));
+    }
 };
 
 QTEST_MAIN(TestDanglingLinksAtSave)
