@@ -68,9 +68,9 @@ void FileStamp::noteAs(const QString &path, const Identity &identity)
     // Taking the file as it is now (the author's Save over a change) keeps that a link found
     // at a name read as a regular file was put there since.
     const bool regularBefore = m_known && path == m_path && m_regularAtName;
-    // The same for a link read that leads elsewhere now.
-    const QString leadsBefore = m_known && path == m_path ? m_leadsTo : QString();
-    const bool redirectedBefore = m_known && path == m_path && m_linkRedirected;
+    // The same for a link that leads elsewhere than where it led when first noted; led back
+    // there, it is the book's own again.
+    const QString firstBefore = m_known && path == m_path ? m_firstLeadsTo : QString();
     m_known = true;
     m_noFile = false;
     m_size = -1;
@@ -90,9 +90,12 @@ void FileStamp::noteAs(const QString &path, const Identity &identity)
     // Only a name that is no regular file is looked up: a link's end is where it leads.
     m_leadsTo.clear();
     m_linkRedirected = false;
+    m_firstLeadsTo = firstBefore;
     if (!m_identity.regular) {
         m_leadsTo = realTarget(path);
-        m_linkRedirected = redirectedBefore || (!leadsBefore.isEmpty() && m_leadsTo != leadsBefore);
+        if (m_firstLeadsTo.isEmpty())
+            m_firstLeadsTo = m_leadsTo;
+        m_linkRedirected = m_leadsTo != m_firstLeadsTo;
     }
     m_safe = true;
     m_syncFailures = Vellor::Files::folderSyncFailures();

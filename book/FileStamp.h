@@ -74,7 +74,9 @@ private:
     bool m_regularAtName = false;
     // Where the name led when it was a link: a link that leads elsewhere now is another file.
     QString m_leadsTo;
-    // The link noted led elsewhere when noted before: taking it as it is keeps that.
+    // Where the name led when first noted: a link taken as it is while it leads elsewhere is
+    // still another file.
+    QString m_firstLeadsTo;
     bool m_linkRedirected = false;
     // Something other than a regular file was at the name: a file there now is another's.
     bool m_noFile = false;
