@@ -11,11 +11,13 @@
 #include "tests/support/BookOpening.h"
 #include "tests/support/PackageFixture.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -302,6 +304,71 @@ private slots:
         QVERIFY(PackageFixture::readFile(real + "/html/p1.xhtml").contains("s1.css"));
         QVERIFY2(QFileInfo(sheet).isSymLink(), "the book's own link was replaced by a file");
         QVERIFY(PackageFixture::readFile(real + "/store/s1.css").contains("e1"));
+    }
+
+    // A book whose files are the author's links, none changed by anyone: saved without a
+    // question, through its links, twice.
+    void aBookOfLinksNobodyChangesSavesWithoutAQuestion()
+    {
+        QTemporaryDir dir;
+        const QString base = QDir(dir.path()).canonicalPath();
+        const QString real = base + "/Tide";
+        QVERIFY(QDir().mkpath(real + "/html"));
+        QVERIFY(QDir().mkpath(real + "/store"));
+        QList<PackageFixture::SpineItem> spine;
+        for (int n = 1; n <= 3; ++n)
+            spine.append({QStringLiteral("p%1").arg(n), QStringLiteral("html/p%1.xhtml").arg(n), QString(), false});
+        PackageFixture::writePackage(real, kMetadata, spine);
+        for (int n = 1; n <= 3; ++n) {
+            PackageFixture::writeFile(real + QStringLiteral("/store/p%1.xhtml").arg(n),
+                                      pageText(n, QStringLiteral("s%1.css").arg(n)));
+            PackageFixture::writeFile(real + QStringLiteral("/store/s%1.css").arg(n), sheetText("c1"));
+        }
+        QVERIFY(QFile::link("../store/p1.xhtml", real + "/html/p1.xhtml"));
+        QVERIFY(QFile::link(real + "/store/p2.xhtml", real + "/html/p2.xhtml"));
+        QVERIFY(QFile::link("p3b.xhtml", real + "/html/p3.xhtml"));
+        QVERIFY(QFile::link("../store/p3.xhtml", real + "/html/p3b.xhtml"));
+        QVERIFY(QFile::link("../store/s1.css", real + "/html/s1.css"));
+        QVERIFY(QFile::link(real + "/store/s2.css", real + "/html/s2.css"));
+        QVERIFY(QFile::link("s3b.css", real + "/html/s3.css"));
+        QVERIFY(QFile::link("../store/s3.css", real + "/html/s3b.css"));
+        QVERIFY(QFile::rename(real + "/content.opf", real + "/store/content.opf"));
+        QVERIFY(QFile::link("store/content.opf", real + "/content.opf"));
+
+        QStringList asked;
+        OPFDocument::setOverwriteAsker([&](const QString &, const QStringList &changed, OPFDocument::ReadBy) {
+            asked << changed;
+            return false;
+        });
+        std::unique_ptr<Vellor::FixedLayoutBook> book = BookOpening::asTheShellDoes(real + "/content.opf");
+        QVERIFY(book);
+        if (book->readAhead())
+            QTRY_VERIFY_WITH_TIMEOUT(book->readAhead()->isDone(), 60000);
+        for (int round = 0; round < 2; ++round) {
+            for (int n = 0; n < 3; ++n) {
+                auto *page = qobject_cast<Vellor::ComicPage *>(book->page(n));
+                QVERIFY(page);
+                page->parsePage();
+                page->setPageLevelCSS(QStringLiteral("p { color: r%1p%2; }").arg(round).arg(n + 1));
+            }
+            QVERIFY(book->save());
+            QVERIFY2(asked.isEmpty(), qPrintable(asked.join(", ")));
+            for (int n = 1; n <= 3; ++n)
+                QVERIFY(PackageFixture::readFile(real + QStringLiteral("/store/s%1.css").arg(n))
+                            .contains(QStringLiteral("r%1p%2").arg(round).arg(n).toUtf8()));
+        }
+        book.reset();
+        const QMap<QString, QByteArray> tree = treeOf(real);
+        for (auto it = tree.begin(); it != tree.end(); ++it) {
+            QByteArray bytes = it.value();
+            bytes.replace(QRegularExpression(QStringLiteral("PX2/[^\"]*")).pattern().toUtf8(), "");
+            qInfo("tree %s %s", qPrintable(it.key()),
+                  it.value().startsWith("link") ? it.value().constData()
+                                                : QCryptographicHash::hash(it.value(), QCryptographicHash::Sha1).toHex().constData());
+        }
+        for (const QString &name : {"content.opf", "html/p1.xhtml", "html/p2.xhtml", "html/p3.xhtml", "html/s1.css",
+                                    "html/s2.css", "html/s3.css"})
+            QVERIFY2(QFileInfo(real + "/" + name).isSymLink(), qPrintable(name));
     }
 };
 
