@@ -17,7 +17,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -358,10 +357,9 @@ private slots:
                             .contains(QStringLiteral("r%1p%2").arg(round).arg(n).toUtf8()));
         }
         book.reset();
+        // Listed, to compare with another build's.
         const QMap<QString, QByteArray> tree = treeOf(real);
         for (auto it = tree.begin(); it != tree.end(); ++it) {
-            QByteArray bytes = it.value();
-            bytes.replace(QRegularExpression(QStringLiteral("PX2/[^\"]*")).pattern().toUtf8(), "");
             qInfo("tree %s %s", qPrintable(it.key()),
                   it.value().startsWith("link") ? it.value().constData()
                                                 : QCryptographicHash::hash(it.value(), QCryptographicHash::Sha1).toHex().constData());
