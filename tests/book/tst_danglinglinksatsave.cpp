@@ -368,6 +368,49 @@ private slots:
                                     "html/s2.css", "html/s3.css"})
             QVERIFY2(QFileInfo(real + "/" + name).isSymLink(), qPrintable(name));
     }
+
+    // The same for the book's page folder, a link to a folder inside the book, pointed at a
+    // copy of that folder beside it.
+    void aPageFolderLinkRedirectedToACopyLeavesTheCopyAlone()
+    {
+        QTemporaryDir dir;
+        const QString base = QDir(dir.path()).canonicalPath();
+        const QString real = base + "/Tide";
+        QVERIFY(QDir().mkpath(real + "/pages"));
+        QVERIFY(QFile::link("pages", real + "/html"));
+        QList<PackageFixture::SpineItem> spine;
+        for (int n = 1; n <= 2; ++n)
+            spine.append({QStringLiteral("p%1").arg(n), QStringLiteral("html/p%1.xhtml").arg(n), QString(), false});
+        PackageFixture::writePackage(real, kMetadata, spine);
+        for (int n = 1; n <= 2; ++n) {
+            PackageFixture::writeFile(real + QStringLiteral("/pages/p%1.xhtml").arg(n),
+                                      pageText(n, QStringLiteral("s%1.css").arg(n)));
+            PackageFixture::writeFile(real + QStringLiteral("/pages/s%1.css").arg(n), sheetText(n == 1 ? "c1" : "c2"));
+        }
+
+        QStringList asked;
+        OPFDocument::setOverwriteAsker([&](const QString &, const QStringList &changed, OPFDocument::ReadBy) {
+            asked << changed;
+            return false;
+        });
+        std::unique_ptr<Vellor::FixedLayoutBook> book = BookOpening::asTheShellDoes(real + "/content.opf");
+        QVERIFY(book);
+        if (book->readAhead())
+            QTRY_VERIFY_WITH_TIMEOUT(book->readAhead()->isDone(), 60000);
+        auto *page = qobject_cast<Vellor::ComicPage *>(book->page(0));
+        QVERIFY(page);
+        page->parsePage();
+        QVERIFY(page->getPageLevelCSS());
+
+        QVERIFY(QProcess::execute("cp", {"-a", real + "/pages", real + "/pages-copy"}) == 0);
+        QVERIFY(relink(real + "/html", "pages-copy"));
+        const QMap<QString, QByteArray> copyBefore = treeOf(real + "/pages-copy");
+
+        page->setPageLevelCSS(QString::fromUtf8(sheetText("e1")));
+        const bool saved = book->save();
+        QVERIFY2(treeOf(real + "/pages-copy") == copyBefore,
+                 qPrintable(QStringLiteral("saved %1, asked %2").arg(saved).arg(asked.join(", "))));
+    }
 };
 
 QTEST_MAIN(TestDanglingLinksAtSave)
