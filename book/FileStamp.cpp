@@ -4,6 +4,7 @@
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QFileInfo>
 
 #include <climits>
 #include <cstdlib>
@@ -86,6 +87,7 @@ void FileStamp::noteAs(const QString &path, const Identity &identity)
         sizeAndTime(path, &m_size, &m_modifiedNs, &m_changedNs);
     }
     m_path = path;
+    m_folderLeadsTo = realTarget(QFileInfo(path).absolutePath());
     m_regularAtName = m_identity.regular || regularBefore;
     // Only a name that is no regular file is looked up: a link's end is where it leads.
     m_leadsTo.clear();
@@ -145,7 +147,7 @@ bool FileStamp::isChanged(const QString &path) const
     qint64 changedNs = 0;
     if (!sizeAndTime(path, &size, &modifiedNs, &changedNs))
         return false;
-    if (m_noFile || leadsElsewhere(path))
+    if (m_noFile || leadsElsewhere(path) || folderLeadsElsewhere(path))
         return true;
     // A write that sets the modification time back still moves the change time (of the file a
     // link leads to too), and a link put in the file's place is another file: such a one is
@@ -176,6 +178,12 @@ bool FileStamp::linkPutInPlace(const QString &path) const
 bool FileStamp::leadsElsewhere(const QString &path) const
 {
     return m_known && !m_regularAtName && !m_leadsTo.isEmpty() && path == m_path && realTarget(path) != m_leadsTo;
+}
+
+bool FileStamp::folderLeadsElsewhere(const QString &path) const
+{
+    return m_known && path == m_path && !m_folderLeadsTo.isEmpty()
+           && realTarget(QFileInfo(path).absolutePath()) != m_folderLeadsTo;
 }
 
 bool FileStamp::holds(const QString &path, const QByteArray &bytes) const

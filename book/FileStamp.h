@@ -66,6 +66,8 @@ private:
     static Identity identityOf(const QString &path);
     // Whether the name, a link when noted, leads to another place now.
     bool leadsElsewhere(const QString &path) const;
+    // Whether the name's folder is another now (a linked folder on the way pointed elsewhere).
+    bool folderLeadsElsewhere(const QString &path) const;
     static Identity identityFrom(const struct stat &st);
     void noteAs(const QString &path, const Identity &identity);
 
@@ -74,6 +76,8 @@ private:
     bool m_regularAtName = false;
     // Where the name led when it was a link: a link that leads elsewhere now is another file.
     QString m_leadsTo;
+    // Where the name's folder led: the same name in another folder is another file.
+    QString m_folderLeadsTo;
     // Where the name led when first noted: a link taken as it is while it leads elsewhere is
     // still another file.
     QString m_firstLeadsTo;

@@ -236,6 +236,10 @@ private slots:
             if (before.value(it.key()) != it.value())
                 qWarning("changed in the copy: %s", qPrintable(it.key()));
         QVERIFY2(copyAfter == before, qPrintable(QStringLiteral("saved %1, asked %2").arg(saved).arg(asked.join(", "))));
+        // Asked about, and refused by the author: the book is not saved and stays so.
+        QVERIFY(!asked.isEmpty());
+        QVERIFY(!saved);
+        QVERIFY(book->isModified());
     }
 
     // A sheet the page read, pointed out of the book before the save: every save fails and says
@@ -410,6 +414,9 @@ private slots:
         const bool saved = book->save();
         QVERIFY2(treeOf(real + "/pages-copy") == copyBefore,
                  qPrintable(QStringLiteral("saved %1, asked %2").arg(saved).arg(asked.join(", "))));
+        QVERIFY(!asked.isEmpty());
+        QVERIFY(!saved);
+        QVERIFY(book->isModified());
     }
 };
 
