@@ -4,6 +4,7 @@
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QFileInfo>
 
 #include <climits>
 #include <cstdlib>
@@ -68,9 +69,9 @@ void FileStamp::noteAs(const QString &path, const Identity &identity)
     // Taking the file as it is now (the author's Save over a change) keeps that a link found
     // at a name read as a regular file was put there since.
     const bool regularBefore = m_known && path == m_path && m_regularAtName;
-    // The same for a link read that leads elsewhere now.
-    const QString leadsBefore = m_known && path == m_path ? m_leadsTo : QString();
-    const bool redirectedBefore = m_known && path == m_path && m_linkRedirected;
+    // The same for a link that leads elsewhere than where it led when first noted; led back
+    // there, it is the book's own again.
+    const QString firstBefore = m_known && path == m_path ? m_firstLeadsTo : QString();
     m_known = true;
     m_noFile = false;
     m_size = -1;
@@ -86,13 +87,17 @@ void FileStamp::noteAs(const QString &path, const Identity &identity)
         sizeAndTime(path, &m_size, &m_modifiedNs, &m_changedNs);
     }
     m_path = path;
+    m_folderLeadsTo = realTarget(QFileInfo(path).absolutePath());
     m_regularAtName = m_identity.regular || regularBefore;
     // Only a name that is no regular file is looked up: a link's end is where it leads.
     m_leadsTo.clear();
     m_linkRedirected = false;
+    m_firstLeadsTo = firstBefore;
     if (!m_identity.regular) {
         m_leadsTo = realTarget(path);
-        m_linkRedirected = redirectedBefore || (!leadsBefore.isEmpty() && m_leadsTo != leadsBefore);
+        if (m_firstLeadsTo.isEmpty())
+            m_firstLeadsTo = m_leadsTo;
+        m_linkRedirected = m_leadsTo != m_firstLeadsTo;
     }
     m_safe = true;
     m_syncFailures = Vellor::Files::folderSyncFailures();
@@ -110,7 +115,11 @@ void FileStamp::noteFile(const QString &path)
     QFile file;
     if (!Vellor::Files::openRegular(path, &file)) {
         struct stat st;
-        const bool noFile = ::stat(QFile::encodeName(path).constData(), &st) == 0 && !S_ISREG(st.st_mode);
+        const QByteArray name = QFile::encodeName(path);
+        // A link that leads nowhere is no file too: forgotten, a write would follow it.
+        const bool noFile = ::stat(name.constData(), &st) == 0
+                                ? !S_ISREG(st.st_mode)
+                                : ::lstat(name.constData(), &st) == 0 && S_ISLNK(st.st_mode);
         if (!noFile) {
             forget();
             return;
@@ -138,7 +147,7 @@ bool FileStamp::isChanged(const QString &path) const
     qint64 changedNs = 0;
     if (!sizeAndTime(path, &size, &modifiedNs, &changedNs))
         return false;
-    if (m_noFile || leadsElsewhere(path))
+    if (m_noFile || leadsElsewhere(path) || folderLeadsElsewhere(path))
         return true;
     // A write that sets the modification time back still moves the change time (of the file a
     // link leads to too), and a link put in the file's place is another file: such a one is
@@ -169,6 +178,12 @@ bool FileStamp::linkPutInPlace(const QString &path) const
 bool FileStamp::leadsElsewhere(const QString &path) const
 {
     return m_known && !m_regularAtName && !m_leadsTo.isEmpty() && path == m_path && realTarget(path) != m_leadsTo;
+}
+
+bool FileStamp::folderLeadsElsewhere(const QString &path) const
+{
+    return m_known && path == m_path && !m_folderLeadsTo.isEmpty()
+           && realTarget(QFileInfo(path).absolutePath()) != m_folderLeadsTo;
 }
 
 bool FileStamp::holds(const QString &path, const QByteArray &bytes) const

@@ -25,7 +25,8 @@ public:
     // not be safe on the disk, so holds() does not vouch for them.
     void noteUnsafe(const QString &path, const QByteArray &bytes);
     // Notes what the file holds now. Something there that is no regular file (a folder, a link
-    // to one) is noted as no file; nothing there, or a file that cannot be read, is forgotten.
+    // to one, a link that leads nowhere) is noted as no file; nothing there, or a file that
+    // cannot be read, is forgotten.
     void noteFile(const QString &path);
     void forget() { m_known = false; }
     bool isKnown() const { return m_known; }
@@ -65,6 +66,8 @@ private:
     static Identity identityOf(const QString &path);
     // Whether the name, a link when noted, leads to another place now.
     bool leadsElsewhere(const QString &path) const;
+    // Whether the name's folder is another now (a linked folder on the way pointed elsewhere).
+    bool folderLeadsElsewhere(const QString &path) const;
     static Identity identityFrom(const struct stat &st);
     void noteAs(const QString &path, const Identity &identity);
 
@@ -73,7 +76,11 @@ private:
     bool m_regularAtName = false;
     // Where the name led when it was a link: a link that leads elsewhere now is another file.
     QString m_leadsTo;
-    // The link noted led elsewhere when noted before: taking it as it is keeps that.
+    // Where the name's folder led: the same name in another folder is another file.
+    QString m_folderLeadsTo;
+    // Where the name led when first noted: a link taken as it is while it leads elsewhere is
+    // still another file.
+    QString m_firstLeadsTo;
     bool m_linkRedirected = false;
     // Something other than a regular file was at the name: a file there now is another's.
     bool m_noFile = false;
