@@ -4,10 +4,10 @@
 
 #include <QCryptographicHash>
 #include <QFile>
-#include <QFileInfo>
 
 #include <climits>
 #include <cstdlib>
+#include <utility>
 
 #include <sys/stat.h>
 
@@ -31,6 +31,19 @@ bool sizeAndTime(const QString &path, qint64 *size, qint64 *modifiedNs, qint64 *
     *modifiedNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
     *changedNs = qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
     return true;
+}
+
+// The folder path stands in, links followed: its device and inode, or zeros when none. One
+// look at it, not a walk of every name above it.
+std::pair<quint64, quint64> folderOf(const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    const int slash = name.lastIndexOf('/');
+    struct stat st;
+    const QByteArray folder = slash > 0 ? name.left(slash) : QByteArray(slash == 0 ? "/" : ".");
+    if (::stat(folder.constData(), &st) != 0 || !S_ISDIR(st.st_mode))
+        return {0, 0};
+    return {quint64(st.st_dev), quint64(st.st_ino)};
 }
 
 // Where path really leads, links followed; empty when nowhere.
@@ -87,7 +100,7 @@ void FileStamp::noteAs(const QString &path, const Identity &identity)
         sizeAndTime(path, &m_size, &m_modifiedNs, &m_changedNs);
     }
     m_path = path;
-    m_folderLeadsTo = realTarget(QFileInfo(path).absolutePath());
+    m_folder = folderOf(path);
     m_regularAtName = m_identity.regular || regularBefore;
     // Only a name that is no regular file is looked up: a link's end is where it leads.
     m_leadsTo.clear();
@@ -182,8 +195,7 @@ bool FileStamp::leadsElsewhere(const QString &path) const
 
 bool FileStamp::folderLeadsElsewhere(const QString &path) const
 {
-    return m_known && path == m_path && !m_folderLeadsTo.isEmpty()
-           && realTarget(QFileInfo(path).absolutePath()) != m_folderLeadsTo;
+    return m_known && path == m_path && m_folder.second != 0 && folderOf(path) != m_folder;
 }
 
 bool FileStamp::holds(const QString &path, const QByteArray &bytes) const

@@ -4,6 +4,8 @@
 #include <QDateTime>
 #include <QString>
 
+#include <utility>
+
 struct stat;
 
 // What a file of the book held when the editor last read or wrote it, so that a save can tell
@@ -76,8 +78,9 @@ private:
     bool m_regularAtName = false;
     // Where the name led when it was a link: a link that leads elsewhere now is another file.
     QString m_leadsTo;
-    // Where the name's folder led: the same name in another folder is another file.
-    QString m_folderLeadsTo;
+    // The folder the name stood in (device, inode): the same name in another folder is another
+    // file.
+    std::pair<quint64, quint64> m_folder{0, 0};
     // Where the name led when first noted: a link taken as it is while it leads elsewhere is
     // still another file.
     QString m_firstLeadsTo;

@@ -368,7 +368,7 @@ private slots:
                   it.value().startsWith("link") ? it.value().constData()
                                                 : QCryptographicHash::hash(it.value(), QCryptographicHash::Sha1).toHex().constData());
         }
-        for (const QString &name : {"content.opf", "html/p1.xhtml", "html/p2.xhtml", "html/p3.xhtml", "html/s1.css",
+        for (const QString name : {"content.opf", "html/p1.xhtml", "html/p2.xhtml", "html/p3.xhtml", "html/s1.css",
                                     "html/s2.css", "html/s3.css"})
             QVERIFY2(QFileInfo(real + "/" + name).isSymLink(), qPrintable(name));
     }
