@@ -2,13 +2,18 @@
 // it up, stops it. The page validator names such a page and checks the next pages as ever; a
 // save builds the page through its hidden view; a view the author sees goes on.
 #include "tests/support/CaptureAppender.h"
+#include "tests/support/ComicFixture.h"
 #include "tests/support/SettingsSandbox.h"
 
 #include "app/validation/FixedLayoutPageValidator.h"
 #include "book/ComicBook.h"
 #include "book/ComicPage.h"
+#include "book/Constants.h"
+#include "book/LXSettings.h"
 #include "book/LocalizationUtils.h"
 #include "platform/Logger.h"
+#include "web/PluginWidget.h"
+#include "web/designviews/ComicDesignView.h"
 #include "web/core/LXQWebView.h"
 #include "web/core/ScriptEngineOptions.h"
 #include "web/core/ScriptTimeLimit.h"
@@ -104,6 +109,7 @@ private slots:
     void aPageWhoseScriptNeverEndsIsFoundAndTheNextPagesAreCheckedAsEver();
     void aSaveOfAPageWhoseScriptNeverEndsIsWritten();
     void aShownViewGoesOnAfterItsPagesScriptIsStopped();
+    void theDesignViewShowsAPageWhoseScriptNeverEnds();
 
 private:
     Vellor::Page *writePage(const QString &name, const QByteArray &bytes);
@@ -217,10 +223,54 @@ void TestRunawayScripts::aShownViewGoesOnAfterItsPagesScriptIsStopped()
                                 "<script>setTimeout(function () { while (true) {} }, 0);"
                                 "setTimeout(function () { document.title = 'after'; }, 10);</script>"
                                 "</body></html>"));
-    QTRY_COMPARE_WITH_TIMEOUT(view.title(), QStringLiteral("after"), 120000);
+    QTRY_COMPARE_WITH_TIMEOUT(view.title(), QStringLiteral("after"), 60000);
     QCOMPARE(view.page()->mainFrame()->evaluateJavaScript(QStringLiteral("6 * 7")).toInt(), 42);
     QCOMPARE(view.page()->mainFrame()->documentElement().findFirst(QStringLiteral("p")).toPlainText(),
              QStringLiteral("shown"));
+}
+
+void TestRunawayScripts::theDesignViewShowsAPageWhoseScriptNeverEnds()
+{
+    HangGuard guard("theDesignViewShowsAPageWhoseScriptNeverEnds");
+    LXSettings::instance()->setDeviceMode(kTabletDeviceName);
+    QTemporaryDir dir;
+    const QSize size(600, 800);
+    ComicFixtureBook book(dir.filePath(QStringLiteral("book")), size);
+    book.writeBookStyleSheets();
+    Vellor::ComicPage *written = book.insertComicPage(QStringLiteral("Page-1"));
+    const QString image = dir.filePath(QStringLiteral("page.png"));
+    QVERIFY(ComicImages::page(size, ComicImages::grid(size)).save(image));
+    written->scaleImage(image, QString(), QRect());
+    written->completeScaling();
+    QVERIFY(written->save());
+    // The page as another tool may leave it: a script of its own that never ends, and a
+    // handler of its load that never ends.
+    const QString path = written->getFilePath();
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QString text = QString::fromUtf8(file.readAll());
+    file.close();
+    QVERIFY(text.contains(QStringLiteral("</head>")));
+    text.replace(QStringLiteral("</head>"),
+                 script("window.addEventListener('load', function () { for (;;) {} }, false); while (true) {}")
+                     + QStringLiteral("</head>"));
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QVERIFY(file.write(text.toUtf8()) > 0);
+    file.close();
+    auto *page = qobject_cast<Vellor::ComicPage *>(book.addPage(path, QStringLiteral("Loop")));
+    QVERIFY(page);
+
+    std::unique_ptr<ComicDesignView> view(static_cast<ComicDesignView *>(DesignView::create(Vellor::ComicBookType)));
+    view->showPage(page);
+    QTRY_VERIFY_WITH_TIMEOUT(view->isReady(), 60000);
+    // The editor's own scripts run in it as in any page.
+    QCOMPARE(view->frame()->evaluateJavaScript(QStringLiteral("typeof bridge")).toString(), QStringLiteral("object"));
+    QVERIFY(!view->frame()->findFirstElement(QStringLiteral("div.fs")).isNull());
+    // Its tool bars are the window's once placed; here no window takes them.
+    for (PluginWidget *plugin : view->plugins()) {
+        if (auto *toolBar = dynamic_cast<QWidget *>(plugin); toolBar && !toolBar->parent())
+            delete toolBar;
+    }
 }
 
 QTEST_MAIN(TestRunawayScripts)
