@@ -22,6 +22,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QWebFrame>
+#include <QWebView>
 #include <QtTest>
 
 #include <chrono>
@@ -108,6 +109,7 @@ private slots:
     void aPageWhoseScriptNeverEndsIsFoundAndTheNextPagesAreCheckedAsEver_data();
     void aPageWhoseScriptNeverEndsIsFoundAndTheNextPagesAreCheckedAsEver();
     void aSaveOfAPageWhoseScriptNeverEndsIsWritten();
+    void aShownViewGoesOnAfterItsPagesScriptIsStopped_data();
     void aShownViewGoesOnAfterItsPagesScriptIsStopped();
     void theDesignViewShowsAPageWhoseScriptNeverEnds();
 
@@ -211,10 +213,20 @@ void TestRunawayScripts::aSaveOfAPageWhoseScriptNeverEndsIsWritten()
     QVERIFY2(text.contains(QStringLiteral("<p>text</p>")), qPrintable(text));
 }
 
+void TestRunawayScripts::aShownViewGoesOnAfterItsPagesScriptIsStopped_data()
+{
+    QTest::addColumn<bool>("editors");
+    QTest::newRow("the editor's view") << true;
+    // As a page copied in from another book is loaded to find what it uses.
+    QTest::newRow("a plain view") << false;
+}
+
 void TestRunawayScripts::aShownViewGoesOnAfterItsPagesScriptIsStopped()
 {
-    HangGuard guard("aShownViewGoesOnAfterItsPagesScriptIsStopped");
-    Vellor::Utils::LXQWebView view;
+    QFETCH(bool, editors);
+    HangGuard guard(QTest::currentDataTag());
+    std::unique_ptr<QWebView> shown(editors ? new Vellor::Utils::LXQWebView : new QWebView);
+    QWebView &view = *shown;
     view.resize(400, 300);
     view.show();
     // A loop at load, then one that a timer of the page starts; a later timer of the page runs.
