@@ -4,6 +4,7 @@
 #include "tests/support/CaptureAppender.h"
 #include "tests/support/ComicFixture.h"
 #include "tests/support/SettingsSandbox.h"
+#include "tests/support/TestFiles.h"
 
 #include "app/validation/FixedLayoutPageValidator.h"
 #include "book/ComicBook.h"
@@ -19,7 +20,6 @@
 #include "web/core/ScriptTimeLimit.h"
 
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QWebFrame>
 #include <QWebView>
@@ -147,11 +147,7 @@ void TestRunawayScripts::cleanupTestCase()
 Vellor::Page *TestRunawayScripts::writePage(const QString &name, const QByteArray &bytes)
 {
     const QString path = QDir(m_book->htmlDirectory()).filePath(QStringLiteral("page-%1.xhtml").arg(++m_pages));
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        return nullptr;
-    file.close();
+    writeBytes(path, bytes);
     return m_book->addPage(path, name);
 }
 
@@ -206,9 +202,7 @@ void TestRunawayScripts::aSaveOfAPageWhoseScriptNeverEndsIsWritten()
     // Changed, the page is built anew through its hidden view.
     page->setRegions(page->getRegions());
     QVERIFY(page->save());
-    QFile saved(page->getFilePath());
-    QVERIFY(saved.open(QIODevice::ReadOnly));
-    const QString text = QString::fromUtf8(saved.readAll());
+    const QString text = QString::fromUtf8(bytesOf(page->getFilePath()));
     QVERIFY2(text.contains(loop), qPrintable(text));
     QVERIFY2(text.contains(QStringLiteral("<p>text</p>")), qPrintable(text));
 }
@@ -258,17 +252,12 @@ void TestRunawayScripts::theDesignViewShowsAPageWhoseScriptNeverEnds()
     // The page as another tool may leave it: a script of its own that never ends, and a
     // handler of its load that never ends.
     const QString path = written->getFilePath();
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QString text = QString::fromUtf8(file.readAll());
-    file.close();
+    QString text = QString::fromUtf8(bytesOf(path));
     QVERIFY(text.contains(QStringLiteral("</head>")));
     text.replace(QStringLiteral("</head>"),
                  script("window.addEventListener('load', function () { for (;;) {} }, false); while (true) {}")
                      + QStringLiteral("</head>"));
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QVERIFY(file.write(text.toUtf8()) > 0);
-    file.close();
+    writeBytes(path, text.toUtf8());
     auto *page = qobject_cast<Vellor::ComicPage *>(book.addPage(path, QStringLiteral("Loop")));
     QVERIFY(page);
 
