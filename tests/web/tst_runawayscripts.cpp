@@ -131,6 +131,7 @@ void TestRunawayScripts::initTestCase()
     m_book = std::make_unique<Vellor::ComicBook>(QStringLiteral("Pages"), m_dir.filePath(QStringLiteral("Pages")));
     m_capture = std::make_shared<Vellor::Log::CaptureAppender>();
     Vellor::Log::Logger::addAppender(m_capture);
+    Vellor::Log::Logger::setRootLevel(Vellor::Log::Level::Debug);
 }
 
 void TestRunawayScripts::init()
@@ -199,9 +200,10 @@ void TestRunawayScripts::aSaveOfAPageWhoseScriptNeverEndsIsWritten()
     auto *page = qobject_cast<Vellor::ComicPage *>(
         writePage(QStringLiteral("Saved"), pageFile(script(loop), " onload=\"for (;;) {}\"", "<p>text</p>")));
     QVERIFY(page);
-    // Changed, the page is built anew through its hidden view.
+    // Changed, the page is built anew through its hidden view, as the book's save writes it.
     page->setRegions(page->getRegions());
     QVERIFY(page->save());
+    QVERIFY(m_capture->containsText(QStringLiteral("Get edited HTML for comic page")));
     const QString text = QString::fromUtf8(bytesOf(page->getFilePath()));
     QVERIFY2(text.contains(loop), qPrintable(text));
     QVERIFY2(text.contains(QStringLiteral("<p>text</p>")), qPrintable(text));
