@@ -1,5 +1,7 @@
 #include "ScriptEngineOptions.h"
 
+#include "web/core/ScriptTimeLimit.h"
+
 #include <QWebSettings>
 #include <QtGlobal>
 
@@ -24,6 +26,10 @@ QList<QPair<QByteArray, QByteArray>> ScriptEngineOptions::values()
         // page, or held a key) then touches all of its picture's memory anew, which costs as
         // much again as decoding it. The system's allocator keeps it for the next page.
         {"Malloc", "1"},
+        // A page's script that never ends would hold the program, and with it the author's
+        // editing, a validation or a build, for good: the engine stops a run of script that
+        // lasts this many milliseconds.
+        {"JSC_watchdog", QByteArray::number(ScriptTimeLimit::kDefaultMs)},
     };
 }
 
@@ -36,6 +42,8 @@ void ScriptEngineOptions::apply()
             added << option.first;
         }
     }
+    // Before any thread of the engine's runs.
+    ScriptTimeLimit::install(qEnvironmentVariableIntValue("JSC_watchdog"));
     // Making the global settings starts the engine, which reads its options now and never again.
     QWebSettings::globalSettings();
     for (const QByteArray &name : added)
