@@ -87,6 +87,6 @@ function(px_add_tests)
     add_test(NAME ${exe} COMMAND ${exe})
     # The web and script engines as the editor runs them (ScriptEngineOptions).
     set_tests_properties(${exe} PROPERTIES LABELS ${ARG_LABEL} TIMEOUT ${ARG_TIMEOUT}
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8;LC_ALL=C.UTF-8;JSC_useJIT=false;JSC_percentCPUPerMBForFullTimer=0.1;JSC_collectionTimerMaxPercentCPU=0.25;Malloc=1;JSC_watchdog=5000;${ARG_ENV}")
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8;LC_ALL=C.UTF-8;JSC_useJIT=false;JSC_percentCPUPerMBForFullTimer=0.1;JSC_collectionTimerMaxPercentCPU=0.25;Malloc=1;${ARG_ENV}")
   endforeach()
 endfunction()

@@ -8,9 +8,7 @@
 #include "web/core/LXNetworkAccessManager.h"
 #include "web/core/LXQWebPage.h"
 #include "web/core/LXQWebView.h"
-#include "web/core/ScriptTimeLimit.h"
 
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
@@ -32,17 +30,6 @@ const QString kDefaultFontModule = QStringLiteral(":/js/js/defaultfontvalidator.
 const QString kDefaultFontCall = QStringLiteral("DefaultFontValidator.validate();");
 const QString kPanelOverlapModule = QStringLiteral(":/js/js/paneloverlapvalidator.js");
 const QString kPanelOverlapCall = QStringLiteral("PanelOverlapValidator.validate();");
-
-// While a page loads, how often the wait looks whether a script held the thread.
-const int kHoldCheckMs = 100;
-
-// A script that held the thread for the engine's limit in one go was stopped there: what the
-// page or the module gave is not the page's.
-bool reachedTheScriptLimit(qint64 heldMs)
-{
-    const int limit = Utils::ScriptTimeLimit::milliseconds();
-    return limit > 0 && heldMs >= limit;
-}
 
 } // namespace
 
@@ -114,21 +101,9 @@ QList<ValidationMessage> FixedLayoutPageValidator::validate(Vellor::Page *page)
         return findings;
     }
     for (const auto &module : qAsConst(m_modules)) {
-        QElapsedTimer held;
-        held.start();
         if (!installModule(module.first))
             continue;
-        const bool installStopped = reachedTheScriptLimit(held.restart());
-        const QList<ValidationMessage> found = runModule(page, module.second);
-        if (installStopped || reachedTheScriptLimit(held.elapsed())) {
-            logger()->error(QStringLiteral("A script of the page ran until the script time limit stopped it"));
-            logger()->debug(page->getFilePath());
-            // Its scripts may have left more runs behind, timers and handlers, for the next turns.
-            m_view->page()->mainFrame()->setHtml(QString());
-            findings << ValidationMessage{name, tr("Validation timed out")};
-            return findings;
-        }
-        findings << found;
+        findings << runModule(page, module.second);
     }
     return findings;
 }
@@ -153,37 +128,18 @@ FixedLayoutPageValidator::LoadResult FixedLayoutPageValidator::loadPage(Vellor::
     connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
     connect(this, &FixedLayoutPageValidator::pageLoadEnded, &loop, &QEventLoop::quit);
     timer.start(m_loadTimeoutMs);
-    // The page's scripts run inside setContent and, for a load that ends later, between turns
-    // of the wait: the longest stretch without a turn is the longest a script held the thread.
-    qint64 longestHold = 0;
-    QElapsedTimer sinceTurn;
-    QTimer turns;
-    turns.setInterval(kHoldCheckMs);
-    connect(&turns, &QTimer::timeout, &loop, [&] { longestHold = qMax(longestHold, sinceTurn.restart()); });
-    sinceTurn.start();
     // As the design views read the page: the web engine's XML reader would not know the
     // characters of the XHTML entity sets the page's subset pulls in.
     m_view->page()->mainFrame()->setContent(page->pageFileForView(),
                                             QMimeDatabase().mimeTypeForFile(filePath, QMimeDatabase::MatchExtension).name(),
                                             m_expectedUrl);
-    longestHold = sinceTurn.restart();
-    if (!m_loadEnded) {
-        turns.start();
+    if (!m_loadEnded)
         loop.exec();
-        turns.stop();
-        longestHold = qMax(longestHold, sinceTurn.elapsed());
-    }
 
-    // The engine stopped a script of the page: the page did not load as written, whatever the
-    // load reported.
-    const bool scriptStopped = reachedTheScriptLimit(longestHold);
-    if (!m_loadEnded || scriptStopped) {
+    if (!m_loadEnded) {
         // A load that ends later must not count for the next page.
         m_expectedUrl = QUrl();
         m_view->stop();
-        // Its scripts may have left more runs behind, timers and handlers, for the next turns.
-        if (scriptStopped)
-            m_view->page()->mainFrame()->setHtml(QString());
         if (Vellor::Stop::programEnding())
             return LoadResult::Stopped;
         logger()->error(QStringLiteral("Loading the HTML for validation timed out"));

@@ -1,9 +1,7 @@
 #pragma once
 // Checks one page by loading its XHTML file into an offscreen web view and running the
 // validation scripts inside it; each string a script returns is one finding. The findings are
-// in the user-interface language at the validator's making. A page whose script held the
-// program until the script engine stopped it (ScriptTimeLimit) ends its findings with one:
-// its validation timed out.
+// in the user-interface language at the validator's making.
 
 #include "app/validation/ValidationMessage.h"
 

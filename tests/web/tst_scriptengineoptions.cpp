@@ -3,7 +3,6 @@
 // started with.
 
 #include "web/core/ScriptEngineOptions.h"
-#include "web/core/ScriptTimeLimit.h"
 
 #include <QPainter>
 #include <QProcess>
@@ -17,7 +16,6 @@
 #include <unistd.h>
 
 using Vellor::Utils::ScriptEngineOptions;
-using Vellor::Utils::ScriptTimeLimit;
 
 namespace {
 
@@ -83,9 +81,6 @@ void TestScriptEngineOptions::theEngineRunsWithTheOptionsAndChildrenGetTheEnviro
     QVERIFY2(engine.contains("useJIT=false"), engine.constData());
     QVERIFY2(engine.contains("percentCPUPerMBForFullTimer=0.1 "), engine.constData());
     QVERIFY2(engine.contains("collectionTimerMaxPercentCPU=0.5 "), engine.constData());
-    QVERIFY2(engine.contains(QByteArray("watchdog=") + QByteArray::number(ScriptTimeLimit::kDefaultMs) + ' '),
-             engine.constData());
-    QCOMPARE(ScriptTimeLimit::milliseconds(), ScriptTimeLimit::kDefaultMs);
     // Pages run on that engine.
     QWebPage page;
     QCOMPARE(page.mainFrame()->evaluateJavaScript("6 * 7").toInt(), 42);

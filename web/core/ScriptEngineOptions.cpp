@@ -1,7 +1,5 @@
 #include "ScriptEngineOptions.h"
 
-#include "web/core/ScriptTimeLimit.h"
-
 #include <QWebSettings>
 #include <QtGlobal>
 
@@ -26,10 +24,6 @@ QList<QPair<QByteArray, QByteArray>> ScriptEngineOptions::values()
         // page, or held a key) then touches all of its picture's memory anew, which costs as
         // much again as decoding it. The system's allocator keeps it for the next page.
         {"Malloc", "1"},
-        // A page's script that never ends would hold the program, and with it the author's
-        // editing, a validation or a build, for good: the engine stops a run of script that
-        // lasts this many milliseconds.
-        {"JSC_watchdog", QByteArray::number(ScriptTimeLimit::kDefaultMs)},
     };
 }
 
@@ -42,8 +36,6 @@ void ScriptEngineOptions::apply()
             added << option.first;
         }
     }
-    // Before any thread of the engine's runs.
-    ScriptTimeLimit::install(qEnvironmentVariableIntValue("JSC_watchdog"));
     // Making the global settings starts the engine, which reads its options now and never again.
     QWebSettings::globalSettings();
     for (const QByteArray &name : added)
