@@ -128,6 +128,8 @@ private slots:
     void eachBuildEndsAndNamesTheFileItRefuses();
     void aFileSwappedWhilePackingEndsTheBuild_data();
     void aFileSwappedWhilePackingEndsTheBuild();
+    void aBookFileReachedThroughALinkFromTheStartEndsTheBuild_data();
+    void aBookFileReachedThroughALinkFromTheStartEndsTheBuild();
 };
 
 void TestVoravazizBookFiles::initTestCase()
@@ -261,6 +263,35 @@ void TestVoravazizBookFiles::aFileSwappedWhilePackingEndsTheBuild()
     QCOMPARE(converter.exitStatus(), QProcess::NormalExit);
     QVERIFY2(converter.exitCode() == 2, qPrintable(output));
     QVERIFY2(output.split(QLatin1Char('\n')).contains(message), qPrintable(output));
+    QCOMPARE(leftovers(folder), QStringList());
+}
+
+void TestVoravazizBookFiles::aBookFileReachedThroughALinkFromTheStartEndsTheBuild_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<Put>("what");
+    QTest::newRow("page linked to a file outside the book") << "html/page-2.xhtml" << Put::LinkOutside;
+    QTest::newRow("images folder linked to a folder outside the book") << "images/scan-1.png" << Put::FolderOutside;
+}
+
+// A link there before the build is no more part of the book than one put there while it
+// packs: the book would lack a file its package names, so the build must fail, not warn.
+void TestVoravazizBookFiles::aBookFileReachedThroughALinkFromTheStartEndsTheBuild()
+{
+    QFETCH(QString, target);
+    QFETCH(Put, what);
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(kBookFolder);
+    const QString opf = writePackage(folder);
+    put(folder, target, what, 0);
+    if (QTest::currentTestFailed())
+        return;
+
+    const Run r = run(program(QStringLiteral("voravaziz")), arguments(opf));
+    QVERIFY2(r.finished, "the converter still ran after the guard's minute");
+    QCOMPARE(r.exitStatus, QProcess::NormalExit);
+    QVERIFY2(r.exitCode == 2, qPrintable(r.output));
+    QVERIFY2(r.lines().last().startsWith(QLatin1String("Build failed: ")), qPrintable(r.output));
     QCOMPARE(leftovers(folder), QStringList());
 }
 
