@@ -158,9 +158,13 @@ bool FileStamp::isChanged(const QString &path) const
     qint64 size = 0;
     qint64 modifiedNs = 0;
     qint64 changedNs = 0;
+    // Another folder now at the folder's name: written there, the file goes where it was never
+    // read from, whether or not a file of that name is there.
+    if (folderLeadsElsewhere(path))
+        return true;
     if (!sizeAndTime(path, &size, &modifiedNs, &changedNs))
         return false;
-    if (m_noFile || leadsElsewhere(path) || folderLeadsElsewhere(path))
+    if (m_noFile || leadsElsewhere(path))
         return true;
     // A write that sets the modification time back still moves the change time (of the file a
     // link leads to too), and a link put in the file's place is another file: such a one is
@@ -195,7 +199,11 @@ bool FileStamp::leadsElsewhere(const QString &path) const
 
 bool FileStamp::folderLeadsElsewhere(const QString &path) const
 {
-    return m_known && path == m_path && m_folder.second != 0 && folderOf(path) != m_folder;
+    if (!m_known || path != m_path || m_folder.second == 0)
+        return false;
+    // A folder gone with its files leaves nothing to lose, and none to write into.
+    const std::pair<quint64, quint64> now = folderOf(path);
+    return now.second != 0 && now != m_folder;
 }
 
 bool FileStamp::holds(const QString &path, const QByteArray &bytes) const

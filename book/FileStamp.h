@@ -34,8 +34,9 @@ public:
     bool isKnown() const { return m_known; }
 
     // Whether the file at path holds other bytes than noted, or is another file than the one
-    // noted: a link that leads elsewhere now, a file where no file was. False when nothing was
-    // noted and when no file is there any more (nothing of another program's is lost then).
+    // noted: a link that leads elsewhere now, a file where no file was, a name in another folder
+    // than the one noted. False when nothing was noted and when no file is there any more in the
+    // same folder (nothing of another program's is lost then).
     bool isChanged(const QString &path) const;
     // Whether the name path is a symbolic link that another program put there since it was
     // noted: in the place of the regular file read, or in the place of the link read, leading

@@ -160,7 +160,8 @@ void PackageCheck::checkManifest(const XmlElement &manifest, PackageInfo &info)
             info.bookLogs.insert(entry.path);
         } else {
             BookFile file;
-            if (!file.open((m_folder / entry.path).string(), entry.path, BookFile::kLargestBook)) {
+            // Judged as it is packed: a file reached through a link is left out of the book.
+            if (!file.openInside(m_folder.string(), entry.path, BookFile::kLargestBook)) {
                 if (file.outcome() == BookFile::Outcome::Missing)
                     m_console.error("file not found: " + entry.path + " (manifest item " + entry.id + ")");
                 else
