@@ -104,13 +104,11 @@ void FileStamp::noteAs(const QString &path, const Identity &identity)
     m_regularAtName = m_identity.regular || regularBefore;
     // Only a name that is no regular file is looked up: a link's end is where it leads.
     m_leadsTo.clear();
-    m_linkRedirected = false;
     m_firstLeadsTo = firstBefore;
     if (!m_identity.regular) {
         m_leadsTo = realTarget(path);
         if (m_firstLeadsTo.isEmpty())
             m_firstLeadsTo = m_leadsTo;
-        m_linkRedirected = m_leadsTo != m_firstLeadsTo;
     }
     m_safe = true;
     m_syncFailures = Vellor::Files::folderSyncFailures();
@@ -189,7 +187,9 @@ bool FileStamp::linkPutInPlace(const QString &path) const
     struct stat st;
     if (!m_known || path != m_path || ::lstat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISLNK(st.st_mode))
         return false;
-    return m_regularAtName || m_linkRedirected || leadsElsewhere(path);
+    // Taken as it is while it led elsewhere than when first noted, it is still not the book's.
+    const bool redirected = !m_firstLeadsTo.isEmpty() && m_leadsTo != m_firstLeadsTo;
+    return m_regularAtName || redirected || leadsElsewhere(path);
 }
 
 bool FileStamp::leadsElsewhere(const QString &path) const

@@ -85,7 +85,6 @@ private:
     // Where the name led when first noted: a link taken as it is while it leads elsewhere is
     // still another file.
     QString m_firstLeadsTo;
-    bool m_linkRedirected = false;
     // Something other than a regular file was at the name: a file there now is another's.
     bool m_noFile = false;
     mutable qint64 m_size = 0;
