@@ -67,6 +67,23 @@ void FileStamp::noteRead(const QString &path, const QByteArray &hash, const stru
     m_hash = hash;
 }
 
+void FileStamp::noteRead(const QString &path, const QByteArray &hash, const struct stat &atName, const Folder &folder)
+{
+    noteAs(path, identityFrom(atName), folder.second != 0 ? &folder : nullptr);
+    m_hash = hash;
+}
+
+void FileStamp::note(const QString &path, const QByteArray &bytes, const Folder &folder)
+{
+    noteAs(path, identityOf(path), folder.second != 0 ? &folder : nullptr);
+    m_hash = hashOf(bytes);
+}
+
+FileStamp::Folder FileStamp::folderIdentity(const QString &path)
+{
+    return folderOf(path);
+}
+
 QByteArray FileStamp::hashOf(const QByteArray &bytes)
 {
     return QCryptographicHash::hash(bytes, QCryptographicHash::Sha1);
@@ -77,7 +94,7 @@ void FileStamp::noteRead(const QString &path, const struct stat &atName, const Q
     noteRead(path, hashOf(bytes), atName);
 }
 
-void FileStamp::noteAs(const QString &path, const Identity &identity)
+void FileStamp::noteAs(const QString &path, const Identity &identity, const Folder *folder)
 {
     // Taking the file as it is now (the author's Save over a change) keeps that a link found
     // at a name read as a regular file was put there since.
@@ -100,7 +117,8 @@ void FileStamp::noteAs(const QString &path, const Identity &identity)
         sizeAndTime(path, &m_size, &m_modifiedNs, &m_changedNs);
     }
     m_path = path;
-    m_folder = folderOf(path);
+    // A folder looked at before the read: one swapped since reads as another at the save.
+    m_folder = folder ? *folder : folderOf(path);
     m_regularAtName = m_identity.regular || regularBefore;
     // Only a name that is no regular file is looked up: a link's end is where it leads.
     m_leadsTo.clear();

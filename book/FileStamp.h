@@ -19,6 +19,13 @@ public:
     // As note, for bytes whose SHA-1 is hash, read from the regular file whose status atName
     // the name has now.
     void noteRead(const QString &path, const QByteArray &hash, const struct stat &atName);
+    // The folder a name stands in, links followed (device, inode), or zeros when none.
+    using Folder = std::pair<quint64, quint64>;
+    static Folder folderIdentity(const QString &path);
+    // As note, with the folder the name stood in, looked at before the bytes were read.
+    void note(const QString &path, const QByteArray &bytes, const Folder &folder);
+    // As noteRead, with the folder the name stood in, looked at before the file was read.
+    void noteRead(const QString &path, const QByteArray &hash, const struct stat &atName, const Folder &folder);
     // The hash noteRead takes: what a reader elsewhere computes of the bytes it read.
     static QByteArray hashOf(const QByteArray &bytes);
     // As note, for bytes read from the regular file whose status atName the name has.
@@ -72,7 +79,7 @@ private:
     // Whether the name's folder is another now (a linked folder on the way pointed elsewhere).
     bool folderLeadsElsewhere(const QString &path) const;
     static Identity identityFrom(const struct stat &st);
-    void noteAs(const QString &path, const Identity &identity);
+    void noteAs(const QString &path, const Identity &identity, const Folder *folder = nullptr);
 
     bool m_known = false;
     QString m_path;

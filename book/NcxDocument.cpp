@@ -165,6 +165,8 @@ std::shared_ptr<const NcxDocument::ReadAhead> NcxDocument::readAhead(const QStri
     // A larger outline is read by the book itself: one it never takes (the package names
     // another, or the open fails) would cost the open its parse.
     struct stat before;
+    // The folder first: one swapped during the read reads as another at the save.
+    const FileStamp::Folder folder = FileStamp::folderIdentity(path);
     if (!regularAt(path, &before) || before.st_size > kLargestOutlineAhead)
         return ahead;
     // A folder on the way swapped and back leaves the name's status as it was: the file read
@@ -185,6 +187,7 @@ std::shared_ptr<const NcxDocument::ReadAhead> NcxDocument::readAhead(const QStri
     }
     ahead->file = std::move(file);
     ahead->atName = before;
+    ahead->folder = folder;
     ahead->path = path;
     return ahead;
 }
@@ -246,7 +249,7 @@ NcxDocument::NcxDocument(const QString &ncxPath, OPFDocument *opf, const ReadAhe
             m_titlesAsRead = ahead->titles;
             struct stat now;
             if (regularAt(m_path, &now))
-                m_disk.noteRead(m_path, ahead->hash, now);
+                m_disk.noteRead(m_path, ahead->hash, now, ahead->folder);
             else
                 m_disk.note(m_path, file.bytes());
         } else {

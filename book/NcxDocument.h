@@ -60,6 +60,8 @@ struct NcxReadAhead
     std::optional<NcxTitles> titles;
     // The status of the file read (a regular file at the name before and after the read).
     struct stat atName {};
+    // The folder the name stood in before the read (device, inode).
+    std::pair<quint64, quint64> folder{0, 0};
 };
 
 class NcxDocument : public QDomDocument

@@ -68,12 +68,14 @@ bool OPFDocument::initOrLoad()
     }
     logger()->info(QStringLiteral("Initializing OPF file"));
     if (QFileInfo::exists(m_opfPath)) {
-        // The bytes parsed are the bytes a later save compares the file with.
+        // The bytes parsed are the bytes a later save compares the file with; the folder is
+        // looked at first, so that one swapped during the read reads as another at the save.
+        const FileStamp::Folder folder = FileStamp::folderIdentity(m_opfPath);
         const Vellor::WholeFile file = Vellor::WholeFile::read(m_opfPath, Vellor::FileKind::XmlDocument);
         if (file.isRead()) {
             m_loadResult = loadBytes(file.bytes(), true);
             if (m_loadResult)
-                m_disk.note(m_opfPath, file.bytes());
+                m_disk.note(m_opfPath, file.bytes(), folder);
         } else if (file.outcome() == Vellor::WholeFile::Outcome::TooLarge
                    || file.outcome() == Vellor::WholeFile::Outcome::TooManyAttributes) {
             m_loadResult = file.outcome() == Vellor::WholeFile::Outcome::TooLarge ? refuseTooLarge()

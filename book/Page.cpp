@@ -374,7 +374,10 @@ void Page::takeCreatedStyleSheets(const PageDocument &doc)
     QByteArray sheetBytes;
     struct stat sheetAtName = {};
     const bool readNow = !href.isEmpty() && book && !pageLevelCss && QFileUtils::isAbsolutePath(sheet);
+    FileStamp::Folder sheetFolder{0, 0};
     if (readNow) {
+        // Before the read: a folder swapped meanwhile reads as another at the save.
+        sheetFolder = FileStamp::folderIdentity(sheet);
         const Vellor::WholeFile file =
             Vellor::WholeFile::readInside(book->packageRoot(), sheet, Vellor::FileKind::Sheet, &inside, &sheetAtName);
         tooLarge = file.outcome() == Vellor::WholeFile::Outcome::TooLarge;
@@ -407,7 +410,7 @@ void Page::takeCreatedStyleSheets(const PageDocument &doc)
     }
     if (!href.isEmpty() && !pageLevelCss) {
         logger()->info(QStringLiteral("Reading the content from %1 created style sheet").arg(kProductName));
-        pageLevelCss = new QString(readNow ? notedSheet(sheet, sheetBytes, sheetAtName) : readNotedSheet(sheet));
+        pageLevelCss = new QString(readNow ? notedSheet(sheet, sheetBytes, sheetAtName, sheetFolder) : readNotedSheet(sheet));
     } else {
         logger()->info(QStringLiteral("%1 created stylesheet not found and already stripped.").arg(kProductName));
         logger()->debug(filePath);
@@ -420,11 +423,12 @@ QString Page::readNotedSheet(const QString &path)
     return notedSheet(path, QFileUtils::readSheetFile(path));
 }
 
-QString Page::notedSheet(const QString &path, const QByteArray &bytes, const struct stat &atName)
+QString Page::notedSheet(const QString &path, const QByteArray &bytes, const struct stat &atName,
+                         const FileStamp::Folder &folder)
 {
     // A status taken as the bytes were read spares looking at the name again.
     if (!bytes.isNull() && S_ISREG(atName.st_mode))
-        sheetStamp.noteRead(path, atName, bytes);
+        sheetStamp.noteRead(path, FileStamp::hashOf(bytes), atName, folder);
     else if (!bytes.isNull())
         sheetStamp.note(path, bytes);
     else
@@ -480,10 +484,14 @@ void Page::parsePage()
     }
     if (!parsed) {
         const QScopedValueRollback<bool> inParse(parsing, true);
+        const Log::LinesTogether together;
         // Read once: the stamp is of the very bytes the model is read from.
         PageReadAhead::Read ahead;
         const bool readAhead = book && book->readAhead() && book->readAhead()->take(filePath, &ahead);
         QByteArray bytes = ahead.bytes;
+        // Looked at before the page's own read: a folder swapped meanwhile reads as another at the save.
+        const FileStamp::Folder folder =
+            readAhead || filePath.isEmpty() ? ahead.folder : FileStamp::folderIdentity(filePath);
         const QString text = readAhead ? ahead.text : filePath.isEmpty() ? QString() : pageFileText(&bytes);
         if (readAhead)
             fileTooLarge = false;
@@ -519,9 +527,9 @@ void Page::parsePage()
                 emit emitConsoleMessage(message);
         }
         if (readAhead)
-            fileStamp.noteRead(filePath, ahead.hash, ahead.atName);
+            fileStamp.noteRead(filePath, ahead.hash, ahead.atName, ahead.folder);
         else if (!bytes.isNull())
-            fileStamp.note(filePath, bytes);
+            fileStamp.note(filePath, bytes, folder);
         else if (!filePath.isEmpty())
             fileStamp.noteFile(filePath);
         {

@@ -262,7 +262,9 @@ protected:
     QString readNotedSheet(const QString &path);
     // The sheet's text from bytes just read from path, noted as what the file holds.
     // atName: the sheet's status as its bytes were read, when known (a regular file's).
-    QString notedSheet(const QString &path, const QByteArray &bytes, const struct stat &atName = {});
+    // folder: where the name stood before the read, when looked at then.
+    QString notedSheet(const QString &path, const QByteArray &bytes, const struct stat &atName = {},
+                       const FileStamp::Folder &folder = {0, 0});
     // The page image named by a parsed page, resolved against the page's folder; empty, and
     // said on the console, when the page shows no image.
     QString imagePathIn(const PageDocument &doc, bool anyImage);

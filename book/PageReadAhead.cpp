@@ -155,6 +155,8 @@ bool PageReadAhead::State::readPage(const QString &path, const struct stat &expe
     // Only the plain file the reservation was made for, unchanged while it was read.
     struct stat before;
     struct stat after;
+    // The folder first: one swapped during the read reads as another at the save.
+    read->folder = FileStamp::folderIdentity(path);
     if (!regularAt(path, &before) || !sameFile(before, expected))
         return false;
     // A folder on the way swapped and back leaves the name's status as it was: the file read

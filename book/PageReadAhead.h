@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <utility>
 
 #include <sys/stat.h>
 
@@ -32,6 +33,8 @@ public:
         QHash<QString, QStringList> links;
         // The status of the page file's name now (a regular file).
         struct stat atName {};
+        // The folder the name stood in before the read (device, inode).
+        std::pair<quint64, quint64> folder{0, 0};
     };
 
     // Starts reading paths, in their order; linkAttribute: the attribute of the links walked.

@@ -16,6 +16,8 @@
 #include <QThread>
 
 #include <atomic>
+#include <string>
+#include <thread>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -27,6 +29,9 @@ namespace Vellor {
 namespace Log {
 
 namespace {
+
+// How deep this thread is in LinesTogether scopes.
+thread_local int t_linesTogether = 0;
 
 spdlog::level::level_enum toSpd(Level level)
 {
@@ -171,8 +176,8 @@ public:
         }
         if (!openFile(&why))
             throw spdlog::spdlog_ex(why.toStdString());
+        remember(this);
     }
-    ~RollingSink() override { closeFile(); }
 
 protected:
     void sink_it_(const spdlog::details::log_msg &msg) override
@@ -180,17 +185,72 @@ protected:
         spdlog::memory_buf_t out;
         formatter_->format(msg, out);
         const qint64 length = qint64(out.size());
-        if (m_size > 0 && m_size + length > m_maxSize)
+        const bool holding = t_linesTogether > 0;
+        // Lines held for another thread, or for this one out of its scope now, go first.
+        if (!m_held.empty() && (!holding || m_heldBy != std::this_thread::get_id()))
+            writeHeld();
+        if (m_size > 0 && m_size + qint64(m_held.size()) + length > m_maxSize) {
+            writeHeld();
             rollOver();
+        }
         if (m_fd < 0) {
             // Dropped, and counted: the roll-over is tried again once as much as a whole file is.
             m_size += length;
             return;
         }
+        if (holding && m_held.size() + out.size() <= kHeldMost) {
+            m_held.append(out.data(), out.size());
+            m_heldBy = std::this_thread::get_id();
+            return;
+        }
+        writeHeld();
         writeOut(out.data(), out.size());
     }
-    // Every line goes straight to the file: nothing is buffered here.
-    void flush_() override {}
+    // Lines reach the file as they are logged, or at the end of the scope that holds them.
+    void flush_() override
+    {
+        if (!m_held.empty() && (t_linesTogether == 0 || m_heldBy != std::this_thread::get_id()))
+            writeHeld();
+    }
+
+public:
+    ~RollingSink() override
+    {
+        writeHeld();
+        closeFile();
+        forget(this);
+    }
+    // The held lines now, for a sink taken off the root.
+    void writeHeldNow()
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        writeHeld();
+    }
+    // At a crash: the held lines as they stand, unless a thread is amid a line of this sink.
+    void writeHeldAtCrash()
+    {
+        if (!mutex_.try_lock())
+            return;
+        writeHeld();
+        mutex_.unlock();
+    }
+    static void remember(RollingSink *sink)
+    {
+        for (std::atomic<RollingSink *> &slot : s_live) {
+            RollingSink *none = nullptr;
+            if (slot.compare_exchange_strong(none, sink))
+                return;
+        }
+    }
+    static void forget(RollingSink *sink)
+    {
+        for (std::atomic<RollingSink *> &slot : s_live) {
+            RollingSink *mine = sink;
+            slot.compare_exchange_strong(mine, nullptr);
+        }
+    }
+    // The sinks a crash writes the held lines of; one not found room for writes them at its end.
+    static std::atomic<RollingSink *> s_live[8];
 
 private:
     bool openFile(QString *why)
@@ -213,6 +273,14 @@ private:
     {
         struct stat st;
         return ::lstat(QFile::encodeName(path).constData(), &st) == 0;
+    }
+    void writeHeld()
+    {
+        if (m_held.empty())
+            return;
+        if (m_fd >= 0)
+            writeOut(m_held.data(), m_held.size());
+        m_held.clear();
     }
     void writeOut(const char *p, size_t left)
     {
@@ -311,7 +379,13 @@ private:
     qint64 m_size = 0;
     int m_fd = -1;
     bool m_rollOverFailing = false;
+    // Lines of one thread's LinesTogether scope, not written yet.
+    static constexpr size_t kHeldMost = 64 << 10;
+    std::string m_held;
+    std::thread::id m_heldBy;
 };
+
+std::atomic<RollingSink *> RollingSink::s_live[8];
 
 struct Registry
 {
@@ -395,8 +469,12 @@ void Logger::addAppender(const std::shared_ptr<Appender> &appender)
 
 void Logger::removeAppender(const std::shared_ptr<Appender> &appender)
 {
-    if (appender)
-        registry().root->remove_sink(appender->sink());
+    if (!appender)
+        return;
+    registry().root->remove_sink(appender->sink());
+    // Lines held for a scope still open would otherwise wait for the appender's end.
+    if (auto *rolling = dynamic_cast<RollingSink *>(appender->sink().get()))
+        rolling->writeHeldNow();
 }
 
 void Logger::setRootLevel(Level level) { registry().level = int(level); }
@@ -421,6 +499,25 @@ void Logger::log(Level level, const QString &message) const
         return;
     const QByteArray text = message.toUtf8();
     m_logger->log(toSpd(level), spdlog::string_view_t(text.constData(), size_t(text.size())));
+}
+
+LinesTogether::LinesTogether()
+{
+    ++t_linesTogether;
+}
+
+LinesTogether::~LinesTogether()
+{
+    if (--t_linesTogether == 0)
+        registry().root->flush();
+}
+
+void writeHeldLinesAtCrash()
+{
+    for (std::atomic<RollingSink *> &slot : RollingSink::s_live) {
+        if (RollingSink *sink = slot.load())
+            sink->writeHeldAtCrash();
+    }
 }
 
 void Logger::debug(const QString &message) const { log(Level::Debug, message); }

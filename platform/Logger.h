@@ -83,6 +83,23 @@ private:
     std::shared_ptr<spdlog::logger> m_logger;
 };
 
+// While one lives, the lines this thread logs reach each log file together, in one write, when
+// the outermost ends (a page's parse logs a handful of lines within microseconds, and each
+// write costs the file system more than the line). A line of another thread writes them first,
+// so each file keeps the order the lines were logged in.
+class LinesTogether
+{
+public:
+    LinesTogether();
+    ~LinesTogether();
+    LinesTogether(const LinesTogether &) = delete;
+    LinesTogether &operator=(const LinesTogether &) = delete;
+};
+
+// Writes the lines LinesTogether holds now, taking no lock that may be held: for a crash report,
+// whose process ends before the scope would.
+void writeHeldLinesAtCrash();
+
 } // namespace Log
 } // namespace Vellor
 

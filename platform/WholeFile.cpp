@@ -118,6 +118,26 @@ QByteArray realFolder(const QString &folder)
     return location;
 }
 
+// An absolute name of no empty, "." or ".." part.
+bool isCleanAbsolute(const QString &name)
+{
+    if (!name.startsWith(QLatin1Char('/')))
+        return false;
+    int start = 1;
+    while (start < name.size()) {
+        int end = name.indexOf(QLatin1Char('/'), start);
+        if (end < 0)
+            end = name.size();
+        const QStringRef part = name.midRef(start, end - start);
+        if (part.isEmpty() || part == QLatin1String(".") || part == QLatin1String(".."))
+            return false;
+        start = end + 1;
+        if (start == name.size())
+            return false;
+    }
+    return true;
+}
+
 // A regular file at path opened by the system only if every step to it stays beneath folder,
 // links included: no other program can move it out between the check and the read. -1 when
 // the system cannot tell (no such call, a link by an absolute name, a name not spelled under
@@ -136,13 +156,26 @@ int openRegularBeneath(const QString &folder, const QString &path, struct stat *
         if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
             return -1;
     }
-    const Descriptor rootFd(::open(QFile::encodeName(root).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
-    if (rootFd.fd() < 0)
-        return -1;
     struct open_how how;
     std::memset(&how, 0, sizeof how);
     // Non-blocking: a pipe put at the name must not hang the open.
     how.flags = O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
+    // A clean name with no link anywhere on it lies where it reads: one walk, no folder opened.
+    if (isCleanAbsolute(root)) {
+        how.resolve = RESOLVE_NO_MAGICLINKS | RESOLVE_NO_SYMLINKS;
+        const int fd = int(::syscall(SYS_openat2, AT_FDCWD, QFile::encodeName(path).constData(), &how, sizeof how));
+        if (fd >= 0) {
+            if (::fstat(fd, info) != 0 || !S_ISREG(info->st_mode)) {
+                ::close(fd);
+                return -1;
+            }
+            *noLinkOnTheWay = true;
+            return fd;
+        }
+    }
+    const Descriptor rootFd(::open(QFile::encodeName(root).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (rootFd.fd() < 0)
+        return -1;
     // First without any link on the way, so that the file's status is also its name's; a link
     // inside the folder is then followed as before.
     how.resolve = RESOLVE_BENEATH | RESOLVE_NO_MAGICLINKS | RESOLVE_NO_SYMLINKS;

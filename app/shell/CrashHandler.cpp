@@ -1,6 +1,7 @@
 #include "CrashHandler.h"
 
 #include "AppInfo.h"
+#include "platform/Logger.h"
 
 #include <QDir>
 
@@ -59,6 +60,8 @@ void onFatalSignal(int signo, siginfo_t *info, void *context)
     // Writing the report is not async-signal-safe; should it hang (a lock held by the crashed
     // code), the alarm still ends the process.
     alarm(kReportSeconds);
+    // The last lines logged say most of what led here.
+    Vellor::Log::writeHeldLinesAtCrash();
     char path[4096];
     std::snprintf(path, sizeof path, "%s/%s%ld-%d.txt", reportFolder.c_str(), crashFilePrefix.c_str(),
                   long(std::time(nullptr)), int(getpid()));

@@ -4,6 +4,7 @@
 #include "book/BookFactory.h"
 #include "book/FixedLayoutBook.h"
 #include "book/NcxDocument.h"
+#include "book/OPFDocument.h"
 #include "book/Page.h"
 #include "book/PageDocument.h"
 #include "book/PageReadAhead.h"
@@ -12,6 +13,7 @@
 #include "tests/support/PackageFixture.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <QFileInfo>
 #include <QThread>
 #include <QFile>
@@ -248,6 +250,50 @@ private slots:
         const QByteArray saved = readFile(page);
         QVERIFY2(saved.contains("b5.png"), saved.constData());
         QCOMPARE(shown, QStringLiteral("b5.png"));
+    }
+
+    // The page folder, a link, led to a copy of it after the pages were read ahead: the copy
+    // holds the same bytes, but a save that would write into it asks first.
+    void aPageFolderLedToACopyAfterTheReadAheadIsAskedAbout()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("Tide"));
+        const int count = 4;
+        QList<PackageFixture::SpineItem> spine;
+        for (int n = 1; n <= count; ++n)
+            spine.append({QStringLiteral("p%1").arg(n), QStringLiteral("html/p%1.xhtml").arg(n), QString(), false});
+        const QString opf = PackageFixture::writePackage(
+            folder,
+            QStringLiteral("<dc:title>Tide</dc:title><meta name=\"book-type\" content=\"comic\"/>"
+                           "<meta name=\"fixed-layout\" content=\"true\"/>"
+                           "<meta name=\"original-resolution\" content=\"600x800\"/>"),
+            spine);
+        for (int n = 1; n <= count; ++n)
+            PackageFixture::writeFile(folder + QStringLiteral("/html/p%1.xhtml").arg(n), pageText(n, 2048));
+        QVERIFY(QDir(folder).rename(QStringLiteral("html"), QStringLiteral("pages-a")));
+        QVERIFY(QFile::link(QStringLiteral("pages-a"), folder + QStringLiteral("/html")));
+        QStringList asked;
+        OPFDocument::setOverwriteAsker([&](const QString &, const QStringList &changed, OPFDocument::ReadBy) {
+            asked << changed;
+            return false;
+        });
+        std::unique_ptr<Vellor::FixedLayoutBook> book = openBook(opf);
+        QVERIFY(book);
+        QVERIFY(book->readAhead());
+        QTRY_VERIFY_WITH_TIMEOUT(book->readAhead()->isDone(), 60000);
+        QVERIFY(QDir(folder).mkpath(QStringLiteral("pages-b")));
+        for (const QString &name : QDir(folder + QStringLiteral("/pages-a")).entryList(QDir::Files))
+            QVERIFY(QFile::copy(folder + QStringLiteral("/pages-a/") + name, folder + QStringLiteral("/pages-b/") + name));
+        QVERIFY(QFile::remove(folder + QStringLiteral("/html")));
+        QVERIFY(QFile::link(QStringLiteral("pages-b"), folder + QStringLiteral("/html")));
+        const QByteArray copyBefore = PackageFixture::readFile(folder + QStringLiteral("/pages-b/p2.xhtml"));
+        Vellor::Page *p = book->page(1);
+        p->parsePage();
+        p->setDirty();
+        book->save();
+        OPFDocument::setOverwriteAsker(nullptr);
+        QVERIFY2(asked.join(QLatin1Char(' ')).contains(QStringLiteral("p2.xhtml")), qPrintable(asked.join(", ")));
+        QCOMPARE(PackageFixture::readFile(folder + QStringLiteral("/pages-b/p2.xhtml")), copyBefore);
     }
 
     // An outline of the largest size read ahead, and one byte more: each gives the document,

@@ -10,6 +10,8 @@
 #include <QtConcurrent/QtConcurrent>
 #include <QtTest>
 
+#include <thread>
+
 using namespace Vellor::Log;
 
 PX_LOGGER("FixedLayoutBook.TestLogger")
@@ -191,6 +193,76 @@ private slots:
             QVERIFY2(written.contains(QStringLiteral("line %1 %2 end\n").arg(i).arg(filler).toUtf8()), qPrintable(QString::number(i)));
         QVERIFY(bytesOf(path).contains("line 59 "));
         QVERIFY(QFileInfo(path).size() <= 2048);
+    }
+
+    // Lines held together reach the file in the order they were logged, a line of another
+    // thread in between included, over roll-overs, and within the file's size at every line.
+    void linesTogetherKeepTheirOrder_data()
+    {
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<qint64>("maxSize");
+        QTest::addColumn<int>("otherAt");
+        QTest::newRow("a page's lines") << 6 << qint64(1 << 20) << 3;
+        QTest::newRow("rolled over twice") << 60 << qint64(2048) << 25;
+        QTest::newRow("more than is held at once") << 1200 << qint64(1 << 20) << 700;
+    }
+
+    void linesTogetherKeepTheirOrder()
+    {
+        QFETCH(int, lines);
+        QFETCH(qint64, maxSize);
+        QFETCH(int, otherAt);
+        QTemporaryDir dir;
+        const QString path = dir.path() + "/misc/lx_book.log";
+        auto appender = std::make_shared<RollingFileAppender>(path, maxSize, 9, dir.path());
+        Logger::addAppender(appender);
+        const QString filler(60, QLatin1Char('y'));
+        qint64 largest = 0;
+        {
+            const LinesTogether together;
+            for (int i = 0; i < lines; ++i) {
+                if (i == otherAt) {
+                    std::thread other([&] { Logger::logger("Other")->info(QStringLiteral("other line %1").arg(filler)); });
+                    other.join();
+                }
+                const LinesTogether nested;
+                Logger::logger("FixedLayoutBook")->info(QStringLiteral("line %1 %2 end").arg(i).arg(filler));
+                largest = qMax(largest, QFileInfo(path).size());
+            }
+        }
+        // Every line is in the file once the scope ends, the appender still on.
+        QByteArray written;
+        for (int i = 9; i >= 1; --i)
+            written += bytesOf(path + QLatin1Char('.') + QString::number(i));
+        written += bytesOf(path);
+        Logger::removeAppender(appender);
+        QVERIFY2(largest <= maxSize, qPrintable(QString::number(largest)));
+        QStringList seen;
+        for (const QByteArray &line : written.split('\n')) {
+            const int dash = line.indexOf(" - ");
+            if (dash >= 0)
+                seen << QString::fromUtf8(line.mid(dash + 3));
+        }
+        QStringList expected;
+        for (int i = 0; i < lines; ++i) {
+            if (i == otherAt)
+                expected << QStringLiteral("other line %1").arg(filler);
+            expected << QStringLiteral("line %1 %2 end").arg(i).arg(filler);
+        }
+        QCOMPARE(seen, expected);
+    }
+
+    // An appender taken off while its lines are held (a book closed amid an open) still gets them.
+    void anAppenderTakenOffGetsTheLinesHeldForIt()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.path() + "/book.log";
+        auto appender = std::make_shared<RollingFileAppender>(path, 1 << 20, 1, dir.path());
+        Logger::addAppender(appender);
+        const LinesTogether together;
+        Logger::logger("FixedLayoutBook")->info(QStringLiteral("held for the book"));
+        Logger::removeAppender(appender);
+        QVERIFY(bytesOf(path).contains("INFO FixedLayoutBook - held for the book\n"));
     }
 
     void appendsToExistingFile()
