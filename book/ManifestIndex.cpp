@@ -42,8 +42,9 @@ void ManifestIndex::add(const QDomElement &item)
         const QString value = item.attribute(values == &m_ids ? kId : kHref, QString());
         if (value.isEmpty())
             continue;
-        if (values->count[value]++ == 0)
-            values->first.insert(value, item);
+        Holders &holders = values->held[value];
+        if (holders.count++ == 0)
+            holders.first = item;
     }
 }
 
@@ -51,15 +52,14 @@ bool ManifestIndex::drop(Values &values, const QString &value, const QDomElement
 {
     if (value.isEmpty())
         return true;
-    auto count = values.count.find(value);
-    if (count == values.count.end())
+    auto holders = values.held.find(value);
+    if (holders == values.held.end())
         return false;
-    if (--count.value() == 0) {
-        values.count.erase(count);
-        values.first.remove(value);
+    if (--holders->count == 0) {
+        values.held.erase(holders);
         return true;
     }
-    return values.first.value(value) != item;
+    return holders->first != item;
 }
 
 QDomElement ManifestIndex::find(const QDomElement &manifest, const QString &attribute, const QString &value)
@@ -68,12 +68,12 @@ QDomElement ManifestIndex::find(const QDomElement &manifest, const QString &attr
     if (value.isEmpty() || !valuesOf(attribute))
         return QDomUtils::getChildElementByAttribute(manifest, attribute, value);
     sync(manifest);
-    QDomElement found = valuesOf(attribute)->first.value(value);
+    QDomElement found = valuesOf(attribute)->first(value);
     if (found.isNull() || (found.parentNode() == manifest && found.attribute(attribute, QString()) == value))
         return found;
     m_valid = false;
     sync(manifest);
-    return valuesOf(attribute)->first.value(value);
+    return valuesOf(attribute)->first(value);
 }
 
 int ManifestIndex::childCount(const QDomElement &manifest)
@@ -115,12 +115,10 @@ void ManifestIndex::renamed(const QDomElement &item, const QString &attribute, c
     if (value == oldValue)
         return;
     // Which of two holders of the new value comes first is not known here.
-    if (!drop(*values, oldValue, item) || (!value.isEmpty() && values->count.value(value) > 0)) {
+    if (!drop(*values, oldValue, item) || (!value.isEmpty() && values->held.value(value).count > 0)) {
         m_valid = false;
         return;
     }
-    if (!value.isEmpty()) {
-        values->count.insert(value, 1);
-        values->first.insert(value, item);
-    }
+    if (!value.isEmpty())
+        values->held.insert(value, Holders{item, 1});
 }

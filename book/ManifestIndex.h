@@ -23,10 +23,15 @@ public:
 
 private:
     // One attribute's values: the first element holding each, and how many hold it.
+    struct Holders
+    {
+        QDomElement first;
+        int count = 0;
+    };
     struct Values
     {
-        QHash<QString, QDomElement> first;
-        QHash<QString, int> count;
+        QHash<QString, Holders> held;
+        QDomElement first(const QString &value) const { return held.value(value).first; }
     };
 
     Values *valuesOf(const QString &attribute);

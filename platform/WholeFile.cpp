@@ -829,8 +829,8 @@ int WholeFile::mostAttributes(const QByteArray &bytes, int limit, bool xmlOnly)
     };
     int most = scanned(bytes);
     // Markup of UTF-16 and UTF-32, or of a charset the document names, is counted as the text it
-    // decodes to.
-    if (most <= limit) {
+    // decodes to by the page readers; the XML readers decode only as below.
+    if (most <= limit && !xmlOnly) {
         for (const QByteArray &text : wideReadings(bytes) + declaredReadings(bytes)) {
             most = std::max(most, scanned(text));
             if (most > limit)
