@@ -189,7 +189,8 @@ protected:
         // Lines held for another thread, or for this one out of its scope now, go first.
         if (!m_held.empty() && (!holding || m_heldBy != std::this_thread::get_id()))
             writeHeld();
-        if (m_size > 0 && m_size + qint64(m_held.size()) + length > m_maxSize) {
+        // Held lines count as written: a fresh file too stays within its size.
+        if ((m_size > 0 || !m_held.empty()) && m_size + qint64(m_held.size()) + length > m_maxSize) {
             writeHeld();
             rollOver();
         }
