@@ -176,7 +176,7 @@ public:
         }
         if (!openFile(&why))
             throw spdlog::spdlog_ex(why.toStdString());
-        remember(this);
+        m_remembered = remember(this);
     }
 
 protected:
@@ -185,7 +185,8 @@ protected:
         spdlog::memory_buf_t out;
         formatter_->format(msg, out);
         const qint64 length = qint64(out.size());
-        const bool holding = t_linesTogether > 0;
+        // A sink a crash cannot reach holds nothing.
+        const bool holding = t_linesTogether > 0 && m_remembered;
         // Lines held for another thread, or for this one out of its scope now, go first.
         if (!m_held.empty() && (!holding || m_heldBy != std::this_thread::get_id()))
             writeHeld();
@@ -235,13 +236,14 @@ public:
         writeHeld();
         mutex_.unlock();
     }
-    static void remember(RollingSink *sink)
+    static bool remember(RollingSink *sink)
     {
         for (std::atomic<RollingSink *> &slot : s_live) {
             RollingSink *none = nullptr;
             if (slot.compare_exchange_strong(none, sink))
-                return;
+                return true;
         }
+        return false;
     }
     static void forget(RollingSink *sink)
     {
@@ -250,7 +252,7 @@ public:
             slot.compare_exchange_strong(mine, nullptr);
         }
     }
-    // The sinks a crash writes the held lines of; one not found room for writes them at its end.
+    // The sinks a crash writes the held lines of; one not found room for holds none.
     static std::atomic<RollingSink *> s_live[8];
 
 private:
@@ -384,6 +386,7 @@ private:
     static constexpr size_t kHeldMost = 64 << 10;
     std::string m_held;
     std::thread::id m_heldBy;
+    bool m_remembered = false;
 };
 
 std::atomic<RollingSink *> RollingSink::s_live[8];
