@@ -430,7 +430,7 @@ QString Page::notedSheet(const QString &path, const QByteArray &bytes, const str
     if (!bytes.isNull() && S_ISREG(atName.st_mode))
         sheetStamp.noteRead(path, FileStamp::hashOf(bytes), atName, folder);
     else if (!bytes.isNull())
-        sheetStamp.note(path, bytes);
+        sheetStamp.note(path, bytes, folder);
     else
         sheetStamp.noteFile(path);
     return QFileUtils::decodeText(bytes);
