@@ -4,7 +4,6 @@
 #include "FixedLayoutBookOPFValidator.h"
 #include "MangaBook.h"
 #include "OPFDocument.h"
-#include "platform/Logger.h"
 
 #include <memory>
 
@@ -22,8 +21,6 @@ BookFactory *BookFactory::instance()
 
 FixedLayoutBook *BookFactory::openBook(QString opfPath)
 {
-    // A line or more for every page: written together, not one write a line.
-    const Log::LinesTogether together;
     FixedLayoutBook::NcxAhead ncxAhead = FixedLayoutBook::readNcxAhead(opfPath);
     // Read once: the check and the book take this tree.
     auto package = std::make_unique<OPFDocument>(opfPath);

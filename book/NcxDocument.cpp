@@ -212,7 +212,9 @@ NcxDocument::NcxDocument(const QString &ncxPath, OPFDocument *opf, const ReadAhe
     if (QFileInfo::exists(m_path)) {
         logger()->info(QStringLiteral("NCX file exists %1").arg(m_path));
         // Read again, always: only the very bytes read ahead are taken as parsed ahead. A status
-        // can stay the same over a write (through a mapping, within a coarse clock's tick).
+        // can stay the same over a write (through a mapping, within a coarse clock's tick). The
+        // folder is looked at first: one swapped during the read reads as another at the save.
+        const FileStamp::Folder folder = FileStamp::folderIdentity(m_path);
         const Vellor::WholeFile file = Vellor::WholeFile::read(m_path, Vellor::FileKind::XmlDocument);
         if (ahead && (ahead->path != m_path || !ahead->file || !file.isRead() || file.bytes() != ahead->file->bytes()))
             ahead = nullptr;
@@ -251,10 +253,10 @@ NcxDocument::NcxDocument(const QString &ncxPath, OPFDocument *opf, const ReadAhe
             if (regularAt(m_path, &now))
                 m_disk.noteRead(m_path, ahead->hash, now, ahead->folder);
             else
-                m_disk.note(m_path, file.bytes());
+                m_disk.note(m_path, file.bytes(), folder);
         } else {
             m_loaded = true;
-            m_disk.note(m_path, file.bytes());
+            m_disk.note(m_path, file.bytes(), folder);
         }
         m_navMap = firstNcxElement(*this, QStringLiteral("navMap"));
         m_prefix = prefixOf(m_navMap);

@@ -383,7 +383,8 @@ private:
     int m_fd = -1;
     bool m_rollOverFailing = false;
     // Lines of one thread's LinesTogether scope, not written yet.
-    static constexpr size_t kHeldMost = 64 << 10;
+    // What a kill can take from the file: a page parse's lines fit many times over.
+    static constexpr size_t kHeldMost = 4 << 10;
     std::string m_held;
     std::thread::id m_heldBy;
     bool m_remembered = false;

@@ -86,7 +86,8 @@ private:
 // While one lives, the lines this thread logs reach each log file together, in one write, when
 // the outermost ends (a page's parse logs a handful of lines within microseconds, and each
 // write costs the file system more than the line). A line of another thread writes them first,
-// so each file keeps the order the lines were logged in.
+// so each file keeps the order this process logged them in. Held lines are written at 4 KiB, so
+// a kill takes no more than that; keep scopes to work that never waits.
 class LinesTogether
 {
 public:

@@ -57,11 +57,13 @@ private slots:
                      qPrintable(QStringLiteral("%1: %2 bytes").arg(name).arg(QFileInfo(name).size())));
     }
 
-    // A kill amid a scope (an open that hangs, then killed) keeps the lines logged before it.
-    void aKillKeepsTheLinesLoggedBeforeIt()
+    // A kill amid a scope keeps every line logged before the scope, and takes no more than the
+    // hold's bound of the lines logged within it.
+    void aKillTakesNoMoreThanTheHold()
     {
         QTemporaryDir dir;
         const QString path = dir.path() + "/PX2.log";
+        const int before = 50;
         const int lines = 500;
         int ready[2];
         QCOMPARE(::pipe(ready), 0);
@@ -71,6 +73,8 @@ private slots:
             ::close(ready[0]);
             auto appender = std::make_shared<RollingFileAppender>(path, 1 << 20, 1, dir.path());
             Logger::addAppender(appender);
+            for (int i = 0; i < before; ++i)
+                Logger::logger("FixedLayoutBook")->info(QStringLiteral("before the scope %1").arg(i));
             const LinesTogether together;
             for (int i = 0; i < lines; ++i)
                 Logger::logger("FixedLayoutBook")->info(QStringLiteral("opening page %1 of the book").arg(i));
@@ -86,8 +90,13 @@ private slots:
         ::kill(child, SIGKILL);
         int status = 0;
         QCOMPARE(::waitpid(child, &status, 0), child);
-        const int kept = linesIn(bytesOf(path), "opening page ");
-        QVERIFY2(kept == lines, qPrintable(QStringLiteral("%1 of %2 lines lost to the kill").arg(lines - kept).arg(lines)));
+        const QByteArray written = bytesOf(path);
+        QCOMPARE(linesIn(written, "before the scope "), before);
+        const int kept = linesIn(written, "opening page ");
+        const QByteArray oneLine = written.split('\n').value(before);
+        const int heldAtMost = int((4 << 10) / (oneLine.size() + 1)) + 1;
+        QVERIFY2(kept >= lines - heldAtMost,
+                 qPrintable(QStringLiteral("%1 of %2 lines lost to the kill").arg(lines - kept).arg(lines)));
     }
 
     // At a crash, every file's held lines are written, however many logs are open.
