@@ -382,9 +382,9 @@ private:
     qint64 m_size = 0;
     int m_fd = -1;
     bool m_rollOverFailing = false;
-    // Lines of one thread's LinesTogether scope, not written yet.
     // What a kill can take from the file: a page parse's lines fit many times over.
     static constexpr size_t kHeldMost = 4 << 10;
+    // Lines of one thread's LinesTogether scope, not written yet.
     std::string m_held;
     std::thread::id m_heldBy;
     bool m_remembered = false;
