@@ -98,6 +98,19 @@ qint64 heapInUse()
 }
 
 // Opened off the window's thread, as the editor opens.
+// The package of a comic book of count pages html/p1.xhtml...; the pages are the caller's.
+QString writeComicPackage(const QString &folder, int count)
+{
+    QList<PackageFixture::SpineItem> spine;
+    for (int n = 1; n <= count; ++n)
+        spine.append({QStringLiteral("p%1").arg(n), QStringLiteral("html/p%1.xhtml").arg(n), QString(), false});
+    return PackageFixture::writePackage(folder,
+                                        QStringLiteral("<dc:title>Tide</dc:title><meta name=\"book-type\" content=\"comic\"/>"
+                                                       "<meta name=\"fixed-layout\" content=\"true\"/>"
+                                                       "<meta name=\"original-resolution\" content=\"600x800\"/>"),
+                                        spine);
+}
+
 std::unique_ptr<Vellor::FixedLayoutBook> openBook(const QString &opf)
 {
     return BookOpening::asTheShellDoes(opf);
@@ -210,15 +223,7 @@ private slots:
         QTemporaryDir dir;
         const QString folder = dir.filePath(QStringLiteral("Tide"));
         const int count = 8;
-        QList<PackageFixture::SpineItem> spine;
-        for (int n = 1; n <= count; ++n)
-            spine.append({QStringLiteral("p%1").arg(n), QStringLiteral("html/p%1.xhtml").arg(n), QString(), false});
-        const QString opf = PackageFixture::writePackage(
-            folder,
-            QStringLiteral("<dc:title>Tide</dc:title><meta name=\"book-type\" content=\"comic\"/>"
-                           "<meta name=\"fixed-layout\" content=\"true\"/>"
-                           "<meta name=\"original-resolution\" content=\"600x800\"/>"),
-            spine);
+        const QString opf = writeComicPackage(folder, count);
         for (int n = 1; n <= count; ++n) {
             QByteArray text = pageText(n, 2048);
             text.replace("a.png", "../images/a" + QByteArray::number(n) + ".png");
@@ -259,15 +264,7 @@ private slots:
         QTemporaryDir dir;
         const QString folder = dir.filePath(QStringLiteral("Tide"));
         const int count = 4;
-        QList<PackageFixture::SpineItem> spine;
-        for (int n = 1; n <= count; ++n)
-            spine.append({QStringLiteral("p%1").arg(n), QStringLiteral("html/p%1.xhtml").arg(n), QString(), false});
-        const QString opf = PackageFixture::writePackage(
-            folder,
-            QStringLiteral("<dc:title>Tide</dc:title><meta name=\"book-type\" content=\"comic\"/>"
-                           "<meta name=\"fixed-layout\" content=\"true\"/>"
-                           "<meta name=\"original-resolution\" content=\"600x800\"/>"),
-            spine);
+        const QString opf = writeComicPackage(folder, count);
         for (int n = 1; n <= count; ++n)
             PackageFixture::writeFile(folder + QStringLiteral("/html/p%1.xhtml").arg(n), pageText(n, 2048));
         QVERIFY(QDir(folder).rename(QStringLiteral("html"), QStringLiteral("pages-a")));
